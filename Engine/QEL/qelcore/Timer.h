@@ -1,0 +1,21 @@
+#pragma once
+// Frame timer on the monotonic clock. With QEL_FIXED_DT set, every reading of
+// the elapsed time returns that value (deterministic runs).
+namespace qelcore {
+
+class CTimer {
+public:
+    CTimer();
+    void ZeroTimer();            // the next elapsed reading counts from now
+    float GetElapsedTime();      // seconds since the previous reading (or ZeroTimer)
+    float GetAbsoluteTime() const; // seconds since the timer was made
+    static void SetFixedStep(float seconds); // <= 0 switches the fixed step off
+    static float GetFixedStep();
+private:
+    double m_start;
+    double m_last;
+};
+
+double NowSeconds();  // monotonic seconds
+
+} // namespace qelcore

@@ -1,0 +1,106 @@
+#include "qelmath/Vec.h"
+
+namespace qelmath {
+
+Mat4 Mat4::Translation(float x, float y, float z) {
+    Mat4 r; r.m[3][0] = x; r.m[3][1] = y; r.m[3][2] = z; return r;
+}
+Mat4 Mat4::Scaling(float x, float y, float z) {
+    Mat4 r; r.m[0][0] = x; r.m[1][1] = y; r.m[2][2] = z; return r;
+}
+Mat4 Mat4::RotationX(float a) {
+    Mat4 r; float c = std::cos(a), s = std::sin(a);
+    r.m[1][1] = c; r.m[1][2] = s; r.m[2][1] = -s; r.m[2][2] = c; return r;
+}
+Mat4 Mat4::RotationY(float a) {
+    Mat4 r; float c = std::cos(a), s = std::sin(a);
+    r.m[0][0] = c; r.m[0][2] = -s; r.m[2][0] = s; r.m[2][2] = c; return r;
+}
+Mat4 Mat4::RotationZ(float a) {
+    Mat4 r; float c = std::cos(a), s = std::sin(a);
+    r.m[0][0] = c; r.m[0][1] = s; r.m[1][0] = -s; r.m[1][1] = c; return r;
+}
+Mat4 Mat4::RotationAxis(const Vec3& axis, float a) {
+    Vec3 n = axis; float len = n.Length();
+    if (len == 0.0f) return {};
+    n *= 1.0f / len;
+    float c = std::cos(a), s = std::sin(a), t = 1.0f - c;
+    Mat4 r;
+    r.m[0][0] = t * n.x * n.x + c;       r.m[0][1] = t * n.x * n.y + s * n.z; r.m[0][2] = t * n.x * n.z - s * n.y;
+    r.m[1][0] = t * n.x * n.y - s * n.z; r.m[1][1] = t * n.y * n.y + c;       r.m[1][2] = t * n.y * n.z + s * n.x;
+    r.m[2][0] = t * n.x * n.z + s * n.y; r.m[2][1] = t * n.y * n.z - s * n.x; r.m[2][2] = t * n.z * n.z + c;
+    return r;
+}
+Mat4 Mat4::OrthoLH(float w, float h, float zn, float zf) {
+    Mat4 r;
+    r.m[0][0] = 2.0f / w; r.m[1][1] = 2.0f / h; r.m[2][2] = 1.0f / (zf - zn);
+    r.m[3][2] = zn / (zn - zf);
+    return r;
+}
+Mat4 Mat4::PerspectiveFovLH(float fovY, float aspect, float zn, float zf) {
+    Mat4 r; float ys = 1.0f / std::tan(fovY * 0.5f);
+    r.m[0][0] = ys / aspect; r.m[1][1] = ys; r.m[2][2] = zf / (zf - zn); r.m[2][3] = 1;
+    r.m[3][2] = -zn * zf / (zf - zn); r.m[3][3] = 0;
+    return r;
+}
+Mat4 Mat4::LookAtLH(const Vec3& eye, const Vec3& at, const Vec3& up) {
+    Vec3 z = at - eye; z *= 1.0f / z.Length();
+    Vec3 x = up.Cross(z); float lx = x.Length(); if (lx != 0) x *= 1.0f / lx;
+    Vec3 y = z.Cross(x);
+    Mat4 r;
+    r.m[0][0] = x.x; r.m[0][1] = y.x; r.m[0][2] = z.x;
+    r.m[1][0] = x.y; r.m[1][1] = y.y; r.m[1][2] = z.y;
+    r.m[2][0] = x.z; r.m[2][1] = y.z; r.m[2][2] = z.z;
+    r.m[3][0] = -x.Dot(eye); r.m[3][1] = -y.Dot(eye); r.m[3][2] = -z.Dot(eye);
+    return r;
+}
+Mat4 Mat4::operator*(const Mat4& o) const {
+    Mat4 r;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) {
+            float s = 0;
+            for (int k = 0; k < 4; ++k) s += m[i][k] * o.m[k][j];
+            r.m[i][j] = s;
+        }
+    return r;
+}
+bool Mat4::operator==(const Mat4& o) const {
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            if (m[i][j] != o.m[i][j]) return false;
+    return true;
+}
+Vec3 Mat4::TransformPoint(const Vec3& v) const {
+    return {v.x * m[0][0] + v.y * m[1][0] + v.z * m[2][0] + m[3][0],
+            v.x * m[0][1] + v.y * m[1][1] + v.z * m[2][1] + m[3][1],
+            v.x * m[0][2] + v.y * m[1][2] + v.z * m[2][2] + m[3][2]};
+}
+Vec3 Mat4::TransformNormal(const Vec3& v) const {
+    return {v.x * m[0][0] + v.y * m[1][0] + v.z * m[2][0],
+            v.x * m[0][1] + v.y * m[1][1] + v.z * m[2][1],
+            v.x * m[0][2] + v.y * m[1][2] + v.z * m[2][2]};
+}
+Mat4 Mat4::Inverse() const {
+    // Gauss-Jordan on a copy; a singular matrix yields identity.
+    float a[4][8];
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 8; ++j) a[i][j] = j < 4 ? m[i][j] : (j - 4 == i ? 1.0f : 0.0f);
+    for (int c = 0; c < 4; ++c) {
+        int p = c;
+        for (int r = c + 1; r < 4; ++r) if (std::fabs(a[r][c]) > std::fabs(a[p][c])) p = r;
+        if (a[p][c] == 0.0f) return {};
+        if (p != c) for (int j = 0; j < 8; ++j) std::swap(a[p][j], a[c][j]);
+        float d = a[c][c];
+        for (int j = 0; j < 8; ++j) a[c][j] /= d;
+        for (int r = 0; r < 4; ++r) {
+            if (r == c) continue;
+            float f = a[r][c];
+            for (int j = 0; j < 8; ++j) a[r][j] -= f * a[c][j];
+        }
+    }
+    Mat4 r;
+    for (int i = 0; i < 4; ++i) for (int j = 0; j < 4; ++j) r.m[i][j] = a[i][j + 4];
+    return r;
+}
+
+} // namespace qelmath
