@@ -1,0 +1,164 @@
+#include "qelgame/ModelFile.h"
+#include <cmath>
+#include <cwchar>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include "qelcore/Path.h"
+#include "qelcore/Xml.h"
+#include "qelfile/FileSystem.h"
+
+namespace qelgame {
+
+namespace {
+
+constexpr size_t kMaxVertices = 1u << 20;
+
+// Reads up to n floats separated by spaces; false when fewer or not finite.
+bool ReadFloats(const std::wstring& text, float* out, int n) {
+    const wchar_t* p = text.c_str();
+    for (int i = 0; i < n; ++i) {
+        wchar_t* end = nullptr;
+        double v = std::wcstod(p, &end);
+        if (end == p || !std::isfinite(v)) return false;
+        out[i] = static_cast<float>(v);
+        p = end;
+        while (*p == L' ' || *p == L',' || *p == L'\t') ++p;
+    }
+    return true;
+}
+
+bool ReadVec3(const TiXmlElement* e, std::wstring_view attr, qelmath::Vec3& out) {
+    if (!qelxml::HasAttr(e, attr)) return true;
+    float f[3];
+    if (!ReadFloats(qelxml::AttrText(e, attr), f, 3)) return false;
+    out = {f[0], f[1], f[2]};
+    return true;
+}
+
+void AddQuad(SModelObject& obj, float w, float h, const float uv[4]) {
+    float x0 = -w * 0.5f, x1 = w * 0.5f, z0 = -h * 0.5f, z1 = h * 0.5f;
+    // Texture top (v0) at the top edge (z up).
+    SModelVertex tl{x0, 0, z1, obj.color, uv[0], uv[1]}, tr{x1, 0, z1, obj.color, uv[2], uv[1]};
+    SModelVertex bl{x0, 0, z0, obj.color, uv[0], uv[3]}, br{x1, 0, z0, obj.color, uv[2], uv[3]};
+    obj.vertices.insert(obj.vertices.end(), {tl, tr, bl, bl, tr, br});
+}
+
+bool ReadObject(const TiXmlElement* e, SModelObject& obj, std::string& error) {
+    obj.name = qelxml::AttrText(e, L"Name");
+    obj.texture = qelxml::AttrText(e, L"Texture");
+    obj.color = qelxml::AttrDword(e, L"Color", 0xFFFFFFFFu);
+    if (qelxml::HasAttr(e, L"Color")) {
+        std::wstring c = qelxml::AttrText(e, L"Color");
+        obj.color = static_cast<uint32_t>(std::wcstoul(c.c_str(), nullptr, 16));
+    }
+    if (!ReadVec3(e, L"Position", obj.position)) { error = "bad Position"; return false; }
+    for (const TiXmlElement* c = qelxml::FirstChildElementAny(e); c; c = qelxml::NextSiblingElementAny(c)) {
+        std::wstring kind = qelxml::ElementName(c);
+        if (kind == L"Quad") {
+            float uv[4] = {0, 0, 1, 1};
+            if (qelxml::HasAttr(c, L"UV") && !ReadFloats(qelxml::AttrText(c, L"UV"), uv, 4)) {
+                error = "bad UV"; return false;
+            }
+            float w = qelxml::AttrFloat(c, L"Width"), h = qelxml::AttrFloat(c, L"Height");
+            if (!(w > 0 && h > 0 && std::isfinite(w) && std::isfinite(h))) { error = "bad quad size"; return false; }
+            AddQuad(obj, w, h, uv);
+        } else if (kind == L"V") {
+            float p[3] = {0, 0, 0}, t[2] = {0, 0};
+            if (!ReadFloats(qelxml::AttrText(c, L"P"), p, 3)) { error = "bad vertex"; return false; }
+            if (qelxml::HasAttr(c, L"T") && !ReadFloats(qelxml::AttrText(c, L"T"), t, 2)) { error = "bad uv"; return false; }
+            obj.vertices.push_back({p[0], p[1], p[2], obj.color, t[0], t[1]});
+        } else if (kind == L"Point") {
+            float p[3];
+            if (!ReadFloats(qelxml::AttrText(c, L"P"), p, 3)) { error = "bad point"; return false; }
+            obj.points.push_back({p[0], p[1], p[2]});
+        }
+        if (obj.vertices.size() > kMaxVertices || obj.points.size() > kMaxVertices) { error = "too big"; return false; }
+    }
+    if (obj.vertices.size() % 3 != 0) { error = "vertex count is not a multiple of 3"; return false; }
+    bool first = true;
+    auto grow = [&](float x, float y, float z) {
+        if (first) { obj.boxMin = obj.boxMax = {x, y, z}; first = false; return; }
+        obj.boxMin = {std::min(obj.boxMin.x, x), std::min(obj.boxMin.y, y), std::min(obj.boxMin.z, z)};
+        obj.boxMax = {std::max(obj.boxMax.x, x), std::max(obj.boxMax.y, y), std::max(obj.boxMax.z, z)};
+    };
+    for (const auto& v : obj.vertices) grow(v.x, v.y, v.z);
+    for (const auto& p : obj.points) grow(p.x, p.y, p.z);
+    return true;
+}
+
+} // namespace
+
+bool CModelFile::ReadRoot(TiXmlElement* root) {
+    std::wstring rootName = qelxml::ElementName(root);
+    if (!root || (rootName != L"QELM" && rootName != L"QELT")) { m_error = "root is not QELM or QELT"; return false; }
+    for (TiXmlElement* e = qelxml::IterateChildrenElementUpper(root, L"Object", nullptr); e;
+         e = qelxml::IterateChildrenElementUpper(root, L"Object", e)) {
+        SModelObject obj;
+        if (!ReadObject(e, obj, m_error)) { m_objects.clear(); return false; }
+        m_objects.push_back(std::move(obj));
+    }
+    return true;
+}
+
+bool CModelFile::Parse(const std::string& utf8Text) {
+    m_objects.clear();
+    qelxml::CXmlDocument doc;
+    if (!doc.Parse(utf8Text)) { m_error = "not XML: " + doc.Error(); return false; }
+    return ReadRoot(doc.Root());
+}
+
+static std::filesystem::path ResolveModel(const std::wstring& path, const qelfile::CFileSystem* files) {
+    if (files) {
+        auto p = files->Resolve(path, qelfile::PATH_MODELS);
+        if (!p.empty()) return p;
+    }
+    return qelcore::ResolvePath(path);
+}
+
+bool CModelFile::Load(const std::wstring& path, const qelfile::CFileSystem* files) {
+    m_objects.clear();
+    std::filesystem::path p = ResolveModel(path, files);
+    if (p.empty()) { m_error = "file not found"; return false; }
+    qelxml::CXmlDocument doc;
+    if (!doc.Load(qelcore::ToWide(p))) { m_error = "cannot read: " + doc.Error(); return false; }
+    return ReadRoot(doc.Root());
+}
+
+const SModelObject* CModelFile::At(size_t index) const {
+    return index < m_objects.size() ? &m_objects[index] : nullptr;
+}
+
+const SModelObject* CModelFile::Find(const std::wstring& name) const {
+    for (const auto& o : m_objects)
+        if (o.name == name) return &o;
+    return nullptr;
+}
+
+namespace {
+std::mutex g_cacheMutex;
+std::map<std::wstring, std::shared_ptr<const CModelFile>> g_cache;
+}
+
+std::shared_ptr<const CModelFile> CModelFile::Open(const std::wstring& path, const qelfile::CFileSystem* files) {
+    std::filesystem::path p = ResolveModel(path, files);
+    if (p.empty()) return nullptr;
+    std::error_code ec;
+    auto stamp = std::filesystem::last_write_time(p, ec).time_since_epoch().count();
+    auto size = std::filesystem::file_size(p, ec);
+    std::wstring key = qelcore::ToWide(p) + L"|" + std::to_wstring(stamp) + L"|" + std::to_wstring(size);
+    std::lock_guard<std::mutex> lock(g_cacheMutex);
+    auto it = g_cache.find(key);
+    if (it != g_cache.end()) return it->second;
+    auto file = std::make_shared<CModelFile>();
+    if (!file->Load(qelcore::ToWide(p), nullptr)) return nullptr;
+    g_cache[key] = file;
+    return file;
+}
+
+void CModelFile::ClearCache() {
+    std::lock_guard<std::mutex> lock(g_cacheMutex);
+    g_cache.clear();
+}
+
+} // namespace qelgame
