@@ -1,0 +1,26 @@
+#include "Modifiers/ColorInterpolatorModifier.h"
+
+#include "Modifiers/LifeInterpolation.h"
+#include "Settings/SettingsReader.h"
+
+namespace Embervane {
+
+void CColorInterpolatorModifier::LoadContent(TiXmlElement* element)
+{
+    CModifier::LoadContent(element);
+    Settings::ReadColor(element, L"InitialColor", InitialColor);
+    Settings::ReadColor(element, L"MiddleColor", MiddleColor);
+    Settings::ReadFloat(element, L"MiddlePosition", MiddlePosition);
+    Settings::ReadColor(element, L"FinalColor", FinalColor);
+}
+
+void CColorInterpolatorModifier::Process(float, CParticle* p)
+{
+    if (!Acts(p)) return;
+    const float m = MiddlePosition;
+    p->Color.Red = ThreePoint(*p, InitialColor.Red, MiddleColor.Red, FinalColor.Red, m);
+    p->Color.Green = ThreePoint(*p, InitialColor.Green, MiddleColor.Green, FinalColor.Green, m);
+    p->Color.Blue = ThreePoint(*p, InitialColor.Blue, MiddleColor.Blue, FinalColor.Blue, m);
+}
+
+} // namespace Embervane

@@ -1,0 +1,21 @@
+#pragma once
+// Colour through three stops: Initial, Middle at MiddlePosition of the life, Final.
+#include "Modifiers/Modifier.h"
+#include "Values/ColorFloat3.h"
+
+namespace Embervane {
+
+class CColorInterpolatorModifier : public CModifier {
+public:
+    CColorInterpolatorModifier() : CModifier(ColorInterpolatorModifierType) {}
+    void LoadContent(TiXmlElement* element) override;
+    void Process(float dt, CParticle* particle) override;
+    CModifier* Clone() override { return CloneAs(*this); }
+
+    CColorFloat3 InitialColor{0, 0, 0};
+    CColorFloat3 MiddleColor{1, 1, 1};
+    float MiddlePosition = 0.5f;
+    CColorFloat3 FinalColor{0, 0, 0};
+};
+
+} // namespace Embervane

@@ -1,0 +1,19 @@
+#pragma once
+// Pulls the current colour towards MergeColor by a weight growing with age
+// (Age x 0.07, not clamped), so the pull compounds from frame to frame.
+#include "Modifiers/Modifier.h"
+#include "Values/ColorFloat3.h"
+
+namespace Embervane {
+
+class CColorMergeModifier : public CModifier {
+public:
+    CColorMergeModifier() : CModifier(ColorMergeModifierType) {}
+    void LoadContent(TiXmlElement* element) override;
+    void Process(float dt, CParticle* particle) override;
+    CModifier* Clone() override { return CloneAs(*this); }
+
+    CColorFloat3 MergeColor{1, 1, 1};
+};
+
+} // namespace Embervane

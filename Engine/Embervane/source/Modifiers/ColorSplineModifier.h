@@ -1,0 +1,19 @@
+#pragma once
+// Colour from three curves (red, green, blue); with any other number of
+// curves it changes nothing.
+#include "Modifiers/Modifier.h"
+#include "Modifiers/SplineCurve.h"
+
+namespace Embervane {
+
+class CColorSplineModifier : public CModifier {
+public:
+    CColorSplineModifier();
+    void LoadContent(TiXmlElement* element) override;
+    void Process(float dt, CParticle* particle) override;
+    CModifier* Clone() override { return CloneAs(*this); }
+
+    SplineCurves Curves;
+};
+
+} // namespace Embervane

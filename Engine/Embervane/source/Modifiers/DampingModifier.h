@@ -1,0 +1,18 @@
+#pragma once
+// Works against the particle's own impulse on X and Z: a coefficient of 1
+// cancels it, larger ones reverse it.
+#include "Modifiers/Modifier.h"
+
+namespace Embervane {
+
+class CDampingModifier : public CModifier {
+public:
+    CDampingModifier() : CModifier(DampingModifierType) {}
+    void LoadContent(TiXmlElement* element) override;
+    void Process(float dt, CParticle* particle) override;
+    CModifier* Clone() override { return CloneAs(*this); }
+
+    float DampingCoefficient = 5.0f;
+};
+
+} // namespace Embervane

@@ -1,0 +1,18 @@
+#pragma once
+// Blends over a particle's life shared by the colour, opacity and scale modifiers.
+#include "Particles/Particle.h"
+
+namespace Embervane {
+
+inline float LifeFraction(const CParticle& p) { return p.Age / p.LiveTime; }
+
+// Initial -> Middle until the middle position m of the life, then Middle -> Final.
+// The end of the second leg is 1.000001 held in single precision, not 1.
+inline float ThreePoint(const CParticle& p, float initial, float middle, float final, float m)
+{
+    const float f = p.Age / p.LiveTime;
+    if (p.LiveTime * m > p.Age) return initial + (f / m) * (middle - initial);
+    return middle + ((f - m) / (1.000001f - m)) * (final - middle);
+}
+
+} // namespace Embervane

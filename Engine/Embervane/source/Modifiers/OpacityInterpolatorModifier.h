@@ -1,0 +1,25 @@
+#pragma once
+// Both opacities through three stops; a channel whose three stops are all 0
+// is left as it is.
+#include "Modifiers/Modifier.h"
+
+namespace Embervane {
+
+class COpacityInterpolatorModifier : public CModifier {
+public:
+    COpacityInterpolatorModifier() : CModifier(OpacityInterpolatorModifierType) {}
+    void LoadContent(TiXmlElement* element) override;
+    void Process(float dt, CParticle* particle) override;
+    CModifier* Clone() override { return CloneAs(*this); }
+
+    float InitialOpacity = 1.0f;
+    float MiddleOpacity = 0.0f;
+    float MiddlePosition = 0.5f;
+    float FinalOpacity = 1.0f;
+    float InitialOpacityOverlay = 0.0f;
+    float MiddleOpacityOverlay = 0.0f;
+    float MiddlePositionOverlay = 0.5f;
+    float FinalOpacityOverlay = 0.0f;
+};
+
+} // namespace Embervane

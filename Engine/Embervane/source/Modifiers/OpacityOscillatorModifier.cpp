@@ -1,0 +1,36 @@
+#include "Modifiers/OpacityOscillatorModifier.h"
+
+#include <cmath>
+#include "Particles/Particle.h"
+#include "Settings/SettingsReader.h"
+
+namespace Embervane {
+
+void COpacityOscillatorModifier::LoadContent(TiXmlElement* element)
+{
+    CModifier::LoadContent(element);
+    Settings::ReadFloat(element, L"Frequency", Frequency);
+    Settings::ReadFloat01(element, L"MinimumOpacity", MinimumOpacity);
+    Settings::ReadFloat01(element, L"MaximumOpacity", MaximumOpacity);
+    Settings::ReadFloat(element, L"FrequencyOverlay", FrequencyOverlay);
+    Settings::ReadFloat01(element, L"MinimumOpacityOverlay", MinimumOpacityOverlay);
+    Settings::ReadFloat01(element, L"MaximumOpacityOverlay", MaximumOpacityOverlay);
+}
+
+namespace {
+float Wave(float minimum, float maximum, float frequency, float age)
+{
+    if (minimum == 0.0f && maximum == 0.0f) return 0.0f;
+    const float s = std::sin(frequency * 3.0f * age);
+    return minimum + (maximum - minimum) * (s + 1.0f) * 0.5f;
+}
+} // namespace
+
+void COpacityOscillatorModifier::Process(float, CParticle* p)
+{
+    if (!Acts(p)) return;
+    p->OpacityNormal = Wave(MinimumOpacity, MaximumOpacity, Frequency, p->Age);
+    p->OpacityOverlay = Wave(MinimumOpacityOverlay, MaximumOpacityOverlay, FrequencyOverlay, p->Age);
+}
+
+} // namespace Embervane

@@ -1,0 +1,21 @@
+#include "Modifiers/RotationRateModifier.h"
+
+#include "Modifiers/LifeInterpolation.h"
+#include "Settings/SettingsReader.h"
+
+namespace Embervane {
+
+void CRotationRateModifier::LoadContent(TiXmlElement* element)
+{
+    CModifier::LoadContent(element);
+    Settings::ReadFloat(element, L"InitialRate", InitialRate);
+    Settings::ReadFloat(element, L"FinalRate", FinalRate);
+}
+
+void CRotationRateModifier::Process(float, CParticle* p)
+{
+    if (!Acts(p)) return;
+    p->Rotation = InitialRate + LifeFraction(*p) * (FinalRate - InitialRate);
+}
+
+} // namespace Embervane

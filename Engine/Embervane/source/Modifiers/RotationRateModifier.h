@@ -1,0 +1,19 @@
+#pragma once
+// Sets the angle outright from InitialRate to FinalRate over the life
+// (the settings are angles despite their names).
+#include "Modifiers/Modifier.h"
+
+namespace Embervane {
+
+class CRotationRateModifier : public CModifier {
+public:
+    CRotationRateModifier() : CModifier(RotationRateModifierType) {}
+    void LoadContent(TiXmlElement* element) override;
+    void Process(float dt, CParticle* particle) override;
+    CModifier* Clone() override { return CloneAs(*this); }
+
+    float InitialRate = 0.0f;
+    float FinalRate = 1.0f;
+};
+
+} // namespace Embervane

@@ -1,0 +1,28 @@
+#include "Modifiers/ScaleFullSplineModifier.h"
+
+#include "Particles/Particle.h"
+#include "Settings/SettingsReader.h"
+
+namespace Embervane {
+
+CScaleFullSplineModifier::CScaleFullSplineModifier() : CModifier(ScaleFullSplineModifierType)
+{
+    Curves.push_back({Vector2(0.0f, 1.0f), Vector2(1.0f, 0.0f)});
+}
+
+void CScaleFullSplineModifier::LoadContent(TiXmlElement* element)
+{
+    CModifier::LoadContent(element);
+    Curves.clear();
+    AppendCurves(Settings::Child(element, L"ScaleFullSpline"), true, Curves);
+}
+
+void CScaleFullSplineModifier::Process(float, CParticle* p)
+{
+    // An empty first curve has no value to sample: keep the scale.
+    if (!Acts(p) || Curves.empty() || Curves.front().empty()) return;
+    const float v = SampleSpline(Curves.front(), SplineTime(p->Age, p->LiveTime));
+    p->Scale = qelmath::Vec3(v, 0.0f, v);
+}
+
+} // namespace Embervane

@@ -1,0 +1,19 @@
+#pragma once
+// Scale (v, 0, v) from the first curve. Without a curve, or with an empty
+// first curve, the scale is left as it is.
+#include "Modifiers/Modifier.h"
+#include "Modifiers/SplineCurve.h"
+
+namespace Embervane {
+
+class CScaleFullSplineModifier : public CModifier {
+public:
+    CScaleFullSplineModifier();
+    void LoadContent(TiXmlElement* element) override;
+    void Process(float dt, CParticle* particle) override;
+    CModifier* Clone() override { return CloneAs(*this); }
+
+    SplineCurves Curves;
+};
+
+} // namespace Embervane

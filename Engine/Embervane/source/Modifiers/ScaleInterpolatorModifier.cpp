@@ -1,0 +1,25 @@
+#include "Modifiers/ScaleInterpolatorModifier.h"
+
+#include "Modifiers/LifeInterpolation.h"
+#include "Settings/SettingsReader.h"
+
+namespace Embervane {
+
+void CScaleInterpolatorModifier::LoadContent(TiXmlElement* element)
+{
+    CModifier::LoadContent(element);
+    Settings::ReadFloat(element, L"InitialScale", InitialScale);
+    Settings::ReadFloat(element, L"MiddleScale", MiddleScale);
+    Settings::ReadFloat(element, L"MiddlePosition", MiddlePosition);
+    Settings::ReadFloat(element, L"FinalScale", FinalScale);
+}
+
+void CScaleInterpolatorModifier::Process(float, CParticle* p)
+{
+    if (!Acts(p)) return;
+    const float v = ThreePoint(*p, InitialScale, MiddleScale, FinalScale, MiddlePosition);
+    p->Scale.x = v;
+    p->Scale.z = v;
+}
+
+} // namespace Embervane

@@ -1,0 +1,20 @@
+#pragma once
+// Absolute X and Z scale through three stops over the life.
+#include "Modifiers/Modifier.h"
+
+namespace Embervane {
+
+class CScaleInterpolatorModifier : public CModifier {
+public:
+    CScaleInterpolatorModifier() : CModifier(ScaleInterpolatorModifierType) {}
+    void LoadContent(TiXmlElement* element) override;
+    void Process(float dt, CParticle* particle) override;
+    CModifier* Clone() override { return CloneAs(*this); }
+
+    float InitialScale = 1.0f;
+    float MiddleScale = 0.0f;
+    float MiddlePosition = 0.5f;
+    float FinalScale = 1.0f;
+};
+
+} // namespace Embervane

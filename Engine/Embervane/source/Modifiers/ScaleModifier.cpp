@@ -1,0 +1,23 @@
+#include "Modifiers/ScaleModifier.h"
+
+#include "Modifiers/LifeInterpolation.h"
+#include "Settings/SettingsReader.h"
+
+namespace Embervane {
+
+void CScaleModifier::LoadContent(TiXmlElement* element)
+{
+    CModifier::LoadContent(element);
+    Settings::ReadFloat(element, L"InitialScale", InitialScale);
+    Settings::ReadFloat(element, L"UltimateScale", UltimateScale);
+}
+
+void CScaleModifier::Process(float, CParticle* p)
+{
+    if (!Acts(p)) return;
+    const float k = InitialScale + LifeFraction(*p) * (UltimateScale - InitialScale);
+    p->Scale.x = p->ReleaseScale.x * k;
+    p->Scale.z = p->ReleaseScale.z * k;
+}
+
+} // namespace Embervane

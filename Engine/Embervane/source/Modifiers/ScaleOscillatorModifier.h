@@ -1,0 +1,19 @@
+#pragma once
+// Absolute X and Z scale swinging between a minimum and a maximum.
+#include "Modifiers/Modifier.h"
+
+namespace Embervane {
+
+class CScaleOscillatorModifier : public CModifier {
+public:
+    CScaleOscillatorModifier() : CModifier(ScaleOscillatorModifierType) {}
+    void LoadContent(TiXmlElement* element) override;
+    void Process(float dt, CParticle* particle) override;
+    CModifier* Clone() override { return CloneAs(*this); }
+
+    float Frequency = 5.0f;
+    float MinimumScale = 0.0f;
+    float MaximumScale = 1.0f;
+};
+
+} // namespace Embervane

@@ -1,0 +1,19 @@
+#pragma once
+// X scale from curve 0 and Z scale from curve 1; acts only with exactly two
+// curves. A curve without points gives 1.
+#include "Modifiers/Modifier.h"
+#include "Modifiers/SplineCurve.h"
+
+namespace Embervane {
+
+class CScaleSeparateSplineModifier : public CModifier {
+public:
+    CScaleSeparateSplineModifier();
+    void LoadContent(TiXmlElement* element) override;
+    void Process(float dt, CParticle* particle) override;
+    CModifier* Clone() override { return CloneAs(*this); }
+
+    SplineCurves Curves;
+};
+
+} // namespace Embervane

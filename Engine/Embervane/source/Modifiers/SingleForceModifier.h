@@ -1,0 +1,20 @@
+#pragma once
+// An oscillating push along the X = Z diagonal: cos(Frequency x Age) x
+// cos(Rotation) x Amplitude x dt on both axes.
+#include "Modifiers/Modifier.h"
+
+namespace Embervane {
+
+class CSingleForceModifier : public CModifier {
+public:
+    CSingleForceModifier() : CModifier(SingleForceModifierType) {}
+    void LoadContent(TiXmlElement* element) override;
+    void Process(float dt, CParticle* particle) override;
+    CModifier* Clone() override { return CloneAs(*this); }
+
+    float Frequency = 2.0f;
+    float Amplitude = 500.0f;
+    float Rotation = 0.0f;
+};
+
+} // namespace Embervane

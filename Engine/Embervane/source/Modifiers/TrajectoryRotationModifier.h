@@ -1,0 +1,18 @@
+#pragma once
+// Points the particle along its motion in the X-Z plane, plus an offset,
+// wrapped once into about (-pi, pi].
+#include "Modifiers/Modifier.h"
+
+namespace Embervane {
+
+class CTrajectoryRotationModifier : public CModifier {
+public:
+    CTrajectoryRotationModifier() : CModifier(TrajectoryRotationModifierType) {}
+    void LoadContent(TiXmlElement* element) override;
+    void Process(float dt, CParticle* particle) override;
+    CModifier* Clone() override { return CloneAs(*this); }
+
+    float RotationOffset = 1.0f;
+};
+
+} // namespace Embervane

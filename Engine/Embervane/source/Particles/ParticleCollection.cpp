@@ -1,0 +1,56 @@
+#include "Particles/ParticleCollection.h"
+#include "Particles/Particle.h"
+
+namespace Embervane {
+
+ParticleCollection::ParticleCollection(qelgame::CGameCore* core, int capacity)
+    : m_core(core), m_capacity(capacity) {}
+
+ParticleCollection::~ParticleCollection() { UnLoad(); }
+
+void ParticleCollection::Load()
+{
+    if (m_capacity >= 1 && m_particles.empty()) {
+        m_particles.reserve(static_cast<size_t>(m_capacity));
+        m_free.reserve(static_cast<size_t>(m_capacity));
+    }
+}
+
+void ParticleCollection::AddParticle(CParticle* particle)
+{
+    particle->PoolIndex = static_cast<int>(m_particles.size());
+    m_free.push_back(particle->PoolIndex);
+    m_particles.push_back(particle);
+}
+
+CParticle* ParticleCollection::PopFreeParticle()
+{
+    if (m_free.empty()) return nullptr;
+    const int index = m_free.back();
+    m_free.pop_back();
+    return m_particles[static_cast<size_t>(index)];
+}
+
+void ParticleCollection::PushFreeParticle(CParticle* particle)
+{
+    m_free.push_back(particle->PoolIndex);
+}
+
+void ParticleCollection::UnLoad()
+{
+    for (CParticle* p : m_particles) delete p;
+    m_particles.clear();
+    m_free.clear();
+}
+
+void ParticleCollection::ResizeCollection(int n)
+{
+    UnLoad();
+    m_capacity = n;
+    if (n > 0) {
+        m_particles.reserve(static_cast<size_t>(n));
+        m_free.reserve(static_cast<size_t>(n));
+    }
+}
+
+} // namespace Embervane

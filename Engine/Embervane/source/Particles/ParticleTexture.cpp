@@ -1,0 +1,2 @@
+#include "Particles/ParticleTexture.h"
+// Everything of CParticleTexture is inline; this unit keeps the one-class-per-pair layout.
