@@ -1,14 +1,23 @@
 #pragma once
-// Sounds and music by name from the sound list (DataLoc\Sounds\Sounds.xml,
-// docs/formats.md). Channels: 0 sounds, 1 music, 2 effects, 3 fixed.
-// After a failed Init the system stays silent and accepts every call.
+// Sounds and music by name from the sound list (qelgame/SoundList.h).
+// Channels: 0 sounds, 1 music, 2 effects, 3 fixed; a channel's volume scales
+// every sound of it. Music streams, one piece at a time: starting another
+// piece fades the playing one out first (over the new piece's fade-in time)
+// and starts the new one when it has gone. Other sounds play on voices,
+// several at once. Sound files load on first play.
+// After a failed Init the system is silent: every call is accepted and the
+// device is never touched again. Names match with ASCII case ignored.
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace qelgame {
 
 class ISoundBackend;
+struct SSoundInfo;
 
 enum ESoundChannel : int { SND_SOUND = 0, SND_MUSIC = 1, SND_EFFECT = 2, SND_FIXED = 3 };
 
@@ -16,37 +25,69 @@ class CGameSoundSystem {
 public:
     explicit CGameSoundSystem(std::unique_ptr<ISoundBackend> backend);
     ~CGameSoundSystem();
+    CGameSoundSystem(const CGameSoundSystem&) = delete;
+    CGameSoundSystem& operator=(const CGameSoundSystem&) = delete;
 
-    int Init(int arg);                 // < 0 on failure; the system is then silent
+    int Init(int arg);                 // 0, or < 0 on failure; the system is then silent
     bool IsInit() const { return m_init; }
-    int LoadSoundList(const std::wstring& file);   // < 0 on failure
+    // Adds the list's sounds; `progress` is called once per entry read.
+    // The number of sounds added, or < 0 when the list cannot be read.
+    int LoadSoundList(const std::wstring& file, const std::function<void()>& progress = {});
     bool HasSound(const std::wstring& name) const;
+    int GetChannel(const std::wstring& name) const;   // -1 for an unknown name
+    size_t Count() const { return m_sounds.size(); }
     void Release();
 
-    // volume scales the sound's own volume (0 means its default); loop 1 repeats.
+    // Results: 0 accepted, < 0 unknown name or the sound cannot be played.
+    // `loop` applies when the list leaves the sound's loop flag open. A looped
+    // sound that already plays is not started twice (a paused one resumes).
     int Play(const std::wstring& name, float fadeIn = 0.0f, int loop = 1);
     int Stop(const std::wstring& name, float fadeOut = 0.0f);
     int FadeIn(const std::wstring& name, float seconds, int loop = 1);
     int FadeOut(const std::wstring& name, float seconds);
+    // Playing: started and not yet ended or stopped (paused counts; a music
+    // piece waiting for the previous one to fade out counts).
     bool IsPlaying(const std::wstring& name) const;
     bool IsPaused(const std::wstring& name) const;
     void Pause(const std::wstring& name);
     void Resume(const std::wstring& name);
     void PauseAll();    // application suspended
-    void ResumeAll();
+    void ResumeAll();   // resumes only what PauseAll paused
     void StopAll();
-    void SetVolume(int channel, float volume);   // 0..1
-    float GetVolume(int channel) const;
+    void SetVolume(int channel, float volume);   // 0..1, clamped
+    float GetVolume(int channel) const;          // 0 for a channel outside 0..3
+    // Starts queued music whose predecessor has faded out; call once a frame.
     void Update(float dt);
 
     ISoundBackend* GetBackend() { return m_backend.get(); }
 
 private:
     struct SSound;
+    struct SPendingMusic { SSound* sound = nullptr; float fadeIn = 0; bool loop = false; };
+
+    SSound* Find(const std::wstring& name) const;   // warns once per unknown name
+    bool EnsureLoaded(SSound& s);
+    bool WantsLoop(const SSound& s, int loopArg) const;
+    int PlaySample(SSound& s, float fadeIn, int loopArg);
+    int PlayMusic(SSound& s, float fadeIn, int loopArg);
+    bool StartMusic(SSound& s, float fadeIn, bool loop);
+    void StopSound(SSound& s, float fadeOut);
+    void PruneVoices(SSound& s);
+    bool MusicLive(const SSound& s) const;
+    void Poll();
+
     std::unique_ptr<ISoundBackend> m_backend;
     std::map<std::wstring, std::unique_ptr<SSound>> m_sounds;  // keyed by folded name
+    mutable std::set<std::wstring> m_warned;
     float m_volumes[4] = {1, 1, 1, 1};
     bool m_init = false;
+    SSound* m_music = nullptr;            // the piece on the stream
+    bool m_musicFadingOut = false;
+    SPendingMusic m_pending;
+    bool m_suspended = false;
+    bool m_musicSuspended = false;
+    std::vector<int> m_suspendedVoices;
+    std::map<int, SSound*> m_voiceOwner;  // a voice belongs to the sound last started on it
 };
 
 } // namespace qelgame
