@@ -1,11 +1,13 @@
 #pragma once
 // Keyboard by DirectInput scan code (IsKey) and by Windows virtual key
 // (IsVKey), mouse buttons (IsButton). Modes, fixed once for all code:
-// 1 = went down this frame, 2 = held, 4 = went up this frame.
-#include <array>
-#include <cstdint>
+// 1 = went down this frame, 2 = held, 4 = went up this frame (a mask: 1|4
+// asks for either). Events reach the sinks below from the window pump or the
+// input script; Update() turns what came since the last frame into this
+// frame's view.
 #include <string>
 #include <vector>
+#include "qelcore/InputSwitches.h"
 #include "qelcore/Types.h"
 
 namespace qelcore {
@@ -14,29 +16,36 @@ enum EInputMode : int { INPUT_PRESSED = 1, INPUT_HELD = 2, INPUT_RELEASED = 4 };
 
 class CInputSystem {
 public:
+    // < 0 without a window.
     int Init(HWND window);
+    // Events are taken only while acquired.
     int Acquire();
     void UnAcquire();
     void Release();
     // Once a frame: takes the events gathered since the last call.
     void Update();
+    // Forgets held keys and buttons, edges and text; a release that follows is ignored.
     void ClearAllState();
 
     bool IsKey(int dikCode, int mode) const;
     bool IsVKey(int vkCode, int mode) const;
-    bool IsButton(int button, int mode) const;
+    bool IsButton(int button, int mode) const;  // 0 left, 1 right, 2 middle
 
-    // Cursor in window pixels and in 1024x768 interface pixels (origin top-left).
+    // Cursor in 1024x768 interface pixels, origin top-left.
     int GetMouseX() const { return m_mouseX; }
     int GetMouseY() const { return m_mouseY; }
     bool IsMouseInWindow() const { return m_mouseInWindow; }
+    // Wheel this frame, 120 per notch, positive away from the user.
     int GetWheel() const { return m_wheel; }
-    // Text typed this frame (edit boxes), and editing keys as DIK codes.
+    // Text typed this frame (edit boxes).
     const std::wstring& GetTypedText() const { return m_typed; }
+    // DirectInput codes pressed this frame including keyboard auto-repeat, in
+    // order (edit boxes repeat Backspace, Delete and the arrows with them).
+    const std::vector<int>& GetKeyStrokes() const { return m_strokes; }
 
     // Event sinks, called by the window pump or the input script.
-    void OnKey(int dikCode, bool down);
-    void OnMouseMove(int x, int y);
+    void OnKey(int dikCode, bool down, bool repeat = false);
+    void OnMouseMove(int x, int y);  // interface pixels
     void OnMouseButton(int button, bool down);
     void OnMouseWheel(int delta);
     void OnText(const std::wstring& text);
@@ -46,16 +55,16 @@ public:
     static int DikToVk(int dik);
 
 private:
-    std::array<uint8_t, 256> m_keysNow{}, m_keysPrev{}, m_keysRaw{};
-    std::array<uint8_t, 8> m_btnNow{}, m_btnPrev{}, m_btnRaw{};
-    // Presses that came and went between two updates still count once.
-    std::array<uint8_t, 256> m_keysTapped{};
-    std::array<uint8_t, 8> m_btnTapped{};
-    int m_mouseX = 512, m_mouseY = 384;
-    bool m_mouseInWindow = true;
-    int m_wheel = 0, m_wheelRaw = 0;
-    std::wstring m_typed, m_typedRaw;
+    CInputSwitches<256> m_keys;
+    CInputSwitches<8> m_buttons;
+    bool m_initialised = false;
     bool m_acquired = false;
+    int m_mouseX = 512, m_mouseY = 384;
+    int m_rawMouseX = 512, m_rawMouseY = 384;
+    bool m_mouseInWindow = true;
+    int m_wheel = 0, m_rawWheel = 0;
+    std::wstring m_typed, m_rawTyped;
+    std::vector<int> m_strokes, m_rawStrokes;
 };
 
 // DirectInput scan codes the game uses.

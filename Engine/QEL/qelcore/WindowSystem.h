@@ -1,33 +1,42 @@
 #pragma once
 // The window: an SDL window in the real backend, nothing in the headless one.
-// PeekMessageWindow pumps pending events, turns window events into window
-// messages for the window procedure (docs/engine.md has the table), feeds
-// keyboard and mouse events to the input system, and returns 3 once the
-// window is closing or gone.
+// PeekMessageWindow pumps pending events once a frame, turns window events
+// into window messages for the window procedure, feeds keyboard, mouse and
+// text events to the input system, plays the scripted input of the frame, and
+// returns 3 once the window is closing or gone.
 #include <memory>
 #include <string>
+#include "qelcore/SingleInstance.h"
 #include "qelcore/Types.h"
 
 namespace qelcore {
 
 class IWindowBackend;
 class CInputSystem;
+class CInputScript;
+struct SWindowEvent;
 
 class CWindowSystem {
 public:
     explicit CWindowSystem(std::unique_ptr<IWindowBackend> backend);
     ~CWindowSystem();
+    CWindowSystem(const CWindowSystem&) = delete;
+    CWindowSystem& operator=(const CWindowSystem&) = delete;
 
     void UpdateSizeDesktop();
-    int GetDesktopWidth() const;
-    int GetDesktopHeight() const;
-    // < 0 on failure; may change fullScreen (a size that needs full screen).
+    int GetDesktopWidth() const { return m_desktopW; }
+    int GetDesktopHeight() const { return m_desktopH; }
+    // < 0 on failure; sets fullScreen when the size cannot be shown in a window.
+    // Reads QEL_MAX_FRAMES and QEL_INPUT_SCRIPT.
     int Init(const std::wstring& title, const std::wstring& title2, int iconRes, int width, int height,
              int& fullScreen, WNDPROC proc, HWND parent);
     int ReInit(int width, int height, int& fullScreen, HWND parent);
+    // 3 once the window is destroyed or being destroyed, else 0.
     int PeekMessageWindow();
+    // True when the size reaches the desktop's in either dimension.
     bool IsModeFullScreen(int width, int height) const;
-    bool IsDelete() const;
+    bool IsDelete() const { return m_deleted; }
+    // Destroys the window. A live window first gets WM_DESTROY (and counts as deleted from then on).
     void DestroyWnd();
     HWND GetHWnd() const;
     void Minimize();
@@ -39,37 +48,41 @@ public:
     void SetInput(CInputSystem* input) { m_input = input; }
     WNDPROC GetWndProc() const { return m_proc; }
     IWindowBackend* GetBackend() { return m_backend.get(); }
+    // Replaces the scripted input (Init loads QEL_INPUT_SCRIPT over it when that is set).
+    void SetInputScript(std::unique_ptr<CInputScript> script);
 
     // Asks the loop to close the window from outside (as a desktop session
     // would): the window is destroyed at the next pump.
-    void RequestDestroyFromOutside();
-    // Frames pumped so far (QEL_MAX_FRAMES counts them).
+    void RequestDestroyFromOutside() { m_destroyRequested = true; }
+    // Pumps so far since Init (QEL_MAX_FRAMES and the input script count them).
     long GetPumpCount() const { return m_pumps; }
+    // Sends a message to the window procedure at once.
+    LRESULT Send(uint32_t message, WPARAM wParam, LPARAM lParam);
+    // The window system whose live window has this handle; null when none.
+    static CWindowSystem* FromHandle(HWND window);
 
 private:
+    void Dispatch(const SWindowEvent& event, bool& closeSent);
+    void DispatchInput(const SWindowEvent& event);
+    bool LoadScriptFromEnvironment();
+
     std::unique_ptr<IWindowBackend> m_backend;
+    std::unique_ptr<CInputScript> m_script;
     CInputSystem* m_input = nullptr;
     WNDPROC m_proc = nullptr;
     long m_pumps = 0;
+    long m_maxFrames = -1;       // QEL_MAX_FRAMES; -1 when unset
+    int m_desktopW = 0, m_desktopH = 0;
     bool m_deleted = false;
     bool m_created = false;
     bool m_destroyRequested = false;
+    bool m_active = true;        // has the focus
+    bool m_minimized = false;
 };
 
-// Single instance: an exclusive lock on a file in the working folder. A second
-// instance notifies the first (which raises its window) and is refused.
-class CSingleInstance {
-public:
-    ~CSingleInstance();
-    // True when this process is the only instance; otherwise the holder is told to come forward.
-    bool Acquire(const std::wstring& folder);
-    // The first instance polls this once a frame; true when a later start asked for the front.
-    bool ConsumeRaiseRequest();
-    void Release();
-private:
-    int m_lockFd = -1;
-    int m_sockFd = -1;
-    std::string m_sockPath;
-};
+// Shows or hides the desktop's mouse cursor over the window (the game may draw
+// its own). Returns 0 when shown and -1 when hidden, so a caller looping
+// "until the counter is >= 0" stops after one call.
+int ShowCursor(bool show);
 
 } // namespace qelcore

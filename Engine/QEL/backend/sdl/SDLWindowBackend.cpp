@@ -1,0 +1,141 @@
+#include "backend/sdl/SDLWindowBackend.h"
+
+#include <SDL2/SDL.h>
+
+#include "backend/sdl/SdlEventTranslate.h"
+#include "qelcore/Backends.h"
+#include "qelcore/Log.h"
+#include "qelcore/StringUtil.h"
+#include "qelcore/WindowSystem.h"
+
+namespace qelcore {
+namespace {
+
+void LogSdlError(const char* what, int line) {
+    LogError(Utf8ToWide(std::string(what) + ": " + SDL_GetError()), L"SDLWindowBackend", line);
+}
+
+} // namespace
+
+std::unique_ptr<IWindowBackend> CreateSDLWindowBackend() {
+    return std::make_unique<CSDLWindowBackend>();
+}
+
+int ShowCursor(bool show) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+    return show ? 0 : -1;
+}
+
+CSDLWindowBackend::~CSDLWindowBackend() {
+    Destroy();
+    if (m_videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool CSDLWindowBackend::EnsureVideo() {
+    if (m_videoInit) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        LogSdlError("SDL video", __LINE__);
+        return false;
+    }
+    m_videoInit = true;
+    return true;
+}
+
+bool CSDLWindowBackend::GetDesktopSize(int& width, int& height) {
+    if (!EnsureVideo()) return false;
+    int display = m_window ? SDL_GetWindowDisplayIndex(m_window) : 0;
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &mode) != 0) {
+        LogSdlError("SDL desktop mode", __LINE__);
+        return false;
+    }
+    width = mode.w;
+    height = mode.h;
+    return true;
+}
+
+bool CSDLWindowBackend::Create(const std::string& titleUtf8, int width, int height, bool fullScreen) {
+    if (m_window || !EnsureVideo()) return false;
+    // The render device makes a 3.3 core context on this window: the
+    // attributes must be set before the window exists.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
+    if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    m_window = SDL_CreateWindow(titleUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                flags);
+    if (!m_window) {
+        LogSdlError("SDL_CreateWindow", __LINE__);
+        return false;
+    }
+    SDL_StartTextInput();
+    return true;
+}
+
+bool CSDLWindowBackend::Resize(int width, int height, bool fullScreen) {
+    if (!m_window) return false;
+    if (fullScreen) {
+        if (SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+            LogSdlError("SDL full screen", __LINE__);
+            return false;
+        }
+        return true;
+    }
+    if (SDL_SetWindowFullscreen(m_window, 0) != 0) {
+        LogSdlError("SDL windowed", __LINE__);
+        return false;
+    }
+    SDL_SetWindowSize(m_window, width, height);
+    SDL_SetWindowPosition(m_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    return true;
+}
+
+void CSDLWindowBackend::Destroy() {
+    if (!m_window) return;
+    SDL_DestroyWindow(m_window);
+    m_window = nullptr;
+}
+
+bool CSDLWindowBackend::IsFullScreen() const {
+    return m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void CSDLWindowBackend::GetWindowSize(int& width, int& height) const {
+    width = height = 0;
+    if (m_window) SDL_GetWindowSize(m_window, &width, &height);
+}
+
+void CSDLWindowBackend::GetDrawableSize(int& width, int& height) const {
+    width = height = 0;
+    if (m_window) SDL_GL_GetDrawableSize(m_window, &width, &height);
+}
+
+bool CSDLWindowBackend::PollEvent(SWindowEvent& event) {
+    if (!m_videoInit) return false;
+    SDL_Event sdl;
+    while (SDL_PollEvent(&sdl)) {
+        // Window events of other windows (a test's own window) are not ours.
+        if (sdl.type == SDL_WINDOWEVENT && m_window && sdl.window.windowID != SDL_GetWindowID(m_window))
+            continue;
+        if (TranslateSdlEvent(sdl, event)) return true;
+    }
+    return false;
+}
+
+void CSDLWindowBackend::Minimize() {
+    if (m_window) SDL_MinimizeWindow(m_window);
+}
+
+void CSDLWindowBackend::RaiseAndRestore() {
+    if (!m_window) return;
+    SDL_RestoreWindow(m_window);
+    SDL_RaiseWindow(m_window);
+}
+
+} // namespace qelcore

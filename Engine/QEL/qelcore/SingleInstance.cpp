@@ -1,0 +1,141 @@
+#include "qelcore/SingleInstance.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <thread>
+
+#include "qelcore/Log.h"
+#include "qelcore/StringUtil.h"
+
+namespace qelcore {
+namespace {
+
+constexpr char kRaise[] = "raise";
+
+// The socket address for a folder. A path too long for sockaddr_un falls
+// back to an abstract socket named after the folder (nothing on disk).
+std::string SocketPathFor(const std::string& folder) {
+    std::string path = folder + "/Risewell.sock";
+    if (path.size() < sizeof(sockaddr_un::sun_path)) return path;
+    return std::string(1, '\0') + "Risewell-" + std::to_string(std::hash<std::string>{}(folder));
+}
+
+bool MakeAddress(const std::string& path, sockaddr_un& addr, socklen_t& len) {
+    if (path.size() >= sizeof(addr.sun_path)) return false;
+    std::memset(&addr, 0, sizeof(addr));
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, path.data(), path.size());
+    len = socklen_t(offsetof(sockaddr_un, sun_path) + path.size() + (path[0] == '\0' ? 0 : 1));
+    return true;
+}
+
+// Tells the holder to come forward. The holder may still be between taking
+// the lock and listening, so a refused connection is retried for a moment.
+void SendRaise(const std::string& path) {
+    sockaddr_un addr;
+    socklen_t len = 0;
+    if (!MakeAddress(path, addr, len)) return;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) return;
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), len) == 0) {
+            ssize_t sent = ::send(fd, kRaise, sizeof(kRaise) - 1, MSG_NOSIGNAL);
+            (void)sent;
+            ::close(fd);
+            return;
+        }
+        ::close(fd);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+} // namespace
+
+CSingleInstance::~CSingleInstance() {
+    Release();
+}
+
+bool CSingleInstance::Acquire(const std::wstring& folder) {
+    Release();
+    std::string dir = WideToUtf8(folder);
+    if (dir.empty()) dir = ".";
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    std::string lockPath = dir + "/Risewell.lock";
+    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        // A folder we cannot write to must not stop the game.
+        LogWarning(L"Single instance: cannot open " + Utf8ToWide(lockPath), L"SingleInstance", __LINE__);
+        return true;
+    }
+    m_sockPath = SocketPathFor(dir);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        SendRaise(m_sockPath);
+        m_sockPath.clear();
+        return false;
+    }
+    m_lockFd = fd;
+    if (!Listen())
+        LogWarning(L"Single instance: cannot listen for a second start", L"SingleInstance", __LINE__);
+    return true;
+}
+
+bool CSingleInstance::Listen() {
+    sockaddr_un addr;
+    socklen_t len = 0;
+    if (!MakeAddress(m_sockPath, addr, len)) return false;
+    // We hold the lock, so a socket file left here belongs to a dead instance.
+    if (m_sockPath[0] != '\0') ::unlink(m_sockPath.c_str());
+    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), len) != 0 || ::listen(fd, 4) != 0) {
+        ::close(fd);
+        return false;
+    }
+    m_sockFd = fd;
+    return true;
+}
+
+bool CSingleInstance::ConsumeRaiseRequest() {
+    if (m_sockFd < 0) return false;
+    for (int fd; (fd = ::accept4(m_sockFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0;)
+        m_pending.push_back(fd);
+    bool raise = false;
+    for (size_t i = 0; i < m_pending.size();) {
+        char buffer[16];
+        ssize_t n = ::recv(m_pending[i], buffer, sizeof(buffer), 0);
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            ++i;  // the message has not arrived yet
+            continue;
+        }
+        if (n >= ssize_t(sizeof(kRaise) - 1) && std::memcmp(buffer, kRaise, sizeof(kRaise) - 1) == 0) raise = true;
+        ::close(m_pending[i]);
+        m_pending.erase(m_pending.begin() + long(i));
+    }
+    return raise;
+}
+
+void CSingleInstance::Release() {
+    for (int fd : m_pending) ::close(fd);
+    m_pending.clear();
+    if (m_sockFd >= 0) {
+        ::close(m_sockFd);
+        m_sockFd = -1;
+        if (!m_sockPath.empty() && m_sockPath[0] != '\0') ::unlink(m_sockPath.c_str());
+    }
+    m_sockPath.clear();
+    if (m_lockFd >= 0) {
+        ::close(m_lockFd);  // drops the lock
+        m_lockFd = -1;
+    }
+}
+
+} // namespace qelcore

@@ -1,0 +1,175 @@
+#include "qelcore/WindowSystem.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "qelcore/InputScript.h"
+#include "qelcore/Log.h"
+#include "qelcore/StringUtil.h"
+#include "qelcore/WindowBackend.h"
+
+namespace qelcore {
+namespace {
+
+std::vector<CWindowSystem*>& Registry() {
+    static std::vector<CWindowSystem*> windows;
+    return windows;
+}
+
+void Unregister(CWindowSystem* window) {
+    auto& r = Registry();
+    r.erase(std::remove(r.begin(), r.end(), window), r.end());
+}
+
+// QEL_MAX_FRAMES as a count; -1 when unset or not a number.
+long MaxFramesFromEnvironment() {
+    const char* text = std::getenv("QEL_MAX_FRAMES");
+    if (!text || !*text) return -1;
+    char* end = nullptr;
+    long n = std::strtol(text, &end, 10);
+    if (*end != '\0' || n < 0) {
+        LogWarning(L"QEL_MAX_FRAMES is not a frame count: " + Utf8ToWide(text), L"WindowSystem", __LINE__);
+        return -1;
+    }
+    return n;
+}
+
+} // namespace
+
+CWindowSystem::CWindowSystem(std::unique_ptr<IWindowBackend> backend) : m_backend(std::move(backend)) {}
+
+CWindowSystem::~CWindowSystem() {
+    Unregister(this);
+    // No messages now: the procedure's owner may already be gone.
+    if (m_backend && m_backend->IsCreated()) m_backend->Destroy();
+}
+
+CWindowSystem* CWindowSystem::FromHandle(HWND window) {
+    if (!window) return nullptr;
+    for (CWindowSystem* w : Registry())
+        if (w->GetHWnd() == window) return w;
+    return nullptr;
+}
+
+void CWindowSystem::SetInputScript(std::unique_ptr<CInputScript> script) {
+    m_script = std::move(script);
+}
+
+void CWindowSystem::UpdateSizeDesktop() {
+    int w = 0, h = 0;
+    if (m_backend->GetDesktopSize(w, h) && w > 0 && h > 0) {
+        m_desktopW = w;
+        m_desktopH = h;
+    }
+}
+
+bool CWindowSystem::IsModeFullScreen(int width, int height) const {
+    if (m_desktopW <= 0 || m_desktopH <= 0) return false;
+    return width >= m_desktopW || height >= m_desktopH;
+}
+
+bool CWindowSystem::LoadScriptFromEnvironment() {
+    const char* path = std::getenv("QEL_INPUT_SCRIPT");
+    if (!path || !*path) return true;
+    auto script = std::make_unique<CInputScript>();
+    std::string error;
+    if (!script->LoadFile(path, &error)) {
+        LogError(L"Input script: " + Utf8ToWide(error), L"WindowSystem", __LINE__);
+        return false;
+    }
+    m_script = std::move(script);
+    return true;
+}
+
+int CWindowSystem::Init(const std::wstring& title, const std::wstring& /*title2*/, int /*iconRes*/, int width,
+                        int height, int& fullScreen, WNDPROC proc, HWND /*parent*/) {
+    if (m_created && !m_deleted) return -1;
+    if (width <= 0 || height <= 0) return -1;
+    if (m_desktopW <= 0) UpdateSizeDesktop();
+    if (IsModeFullScreen(width, height)) fullScreen = 1;
+    m_maxFrames = MaxFramesFromEnvironment();
+    if (!LoadScriptFromEnvironment()) return -1;
+    if (!m_backend->Create(WideToUtf8(title), width, height, fullScreen != 0)) return -1;
+    m_proc = proc;
+    m_created = true;
+    m_deleted = false;
+    m_destroyRequested = false;
+    m_pumps = 0;
+    m_active = true;
+    m_minimized = false;
+    Registry().push_back(this);
+    return 0;
+}
+
+int CWindowSystem::ReInit(int width, int height, int& fullScreen, HWND /*parent*/) {
+    if (!m_created || m_deleted || width <= 0 || height <= 0) return -1;
+    if (IsModeFullScreen(width, height)) fullScreen = 1;
+    return m_backend->Resize(width, height, fullScreen != 0) ? 0 : -1;
+}
+
+HWND CWindowSystem::GetHWnd() const {
+    return m_backend->GetHandle();
+}
+
+void CWindowSystem::DestroyWnd() {
+    if (!m_created) return;
+    if (!m_deleted) {
+        // Deleted from here on: the WM_DESTROY handling checks IsDelete().
+        m_deleted = true;
+        Send(WM_DESTROY, 0, 0);
+    }
+    if (m_backend->IsCreated()) m_backend->Destroy();
+    Unregister(this);
+}
+
+void CWindowSystem::Minimize() {
+    if (m_created && !m_deleted) m_backend->Minimize();
+}
+
+void CWindowSystem::RaiseAndRestore() {
+    if (m_created && !m_deleted) m_backend->RaiseAndRestore();
+}
+
+int CWindowSystem::GetWidth() const {
+    int w = 0, h = 0;
+    if (m_backend->IsCreated()) m_backend->GetDrawableSize(w, h);
+    return w;
+}
+
+int CWindowSystem::GetHeight() const {
+    int w = 0, h = 0;
+    if (m_backend->IsCreated()) m_backend->GetDrawableSize(w, h);
+    return h;
+}
+
+bool CWindowSystem::IsFullScreen() const {
+    return m_backend->IsCreated() && m_backend->IsFullScreen();
+}
+
+LRESULT CWindowSystem::Send(uint32_t message, WPARAM wParam, LPARAM lParam) {
+    return m_proc ? m_proc(GetHWnd(), message, wParam, lParam) : 0;
+}
+
+int CWindowSystem::PeekMessageWindow() {
+    if (m_deleted) return 3;
+    if (!m_created) return 0;
+    ++m_pumps;
+    if (m_destroyRequested || (m_maxFrames >= 0 && m_pumps > m_maxFrames)) {
+        DestroyWnd();
+        return 3;
+    }
+    // The window may be destroyed while a message is handled: stop there.
+    bool closeSent = false;
+    SWindowEvent event;
+    while (!m_deleted && m_backend->PollEvent(event)) Dispatch(event, closeSent);
+    if (m_script && !m_deleted) {
+        for (const SWindowEvent& scripted : m_script->EventsAt(m_pumps)) {
+            if (m_deleted) break;
+            Dispatch(scripted, closeSent);
+        }
+    }
+    return m_deleted ? 3 : 0;
+}
+
+} // namespace qelcore
