@@ -1,7 +1,11 @@
 #pragma once
 // The engine's HTML debug log. A message is built in steps: InitError sets the
 // pending text, ErrorAddFileAndLine its source place, AddDebugInfo/Warning/Error
-// files it. Three logs exist: core (log.html), sound and video.
+// files it. Three logs exist: core (log.html), sound and video. Each entry is one
+// table row (level, text, source file, line), flushed at once so that a crash
+// keeps the log. Entries filed while a log is not open stay in memory only
+// (errors are echoed to stderr).
+#include <cstdarg>
 #include <string>
 #include <vector>
 
@@ -16,7 +20,11 @@ struct LogEntry {
     int line = 0;
 };
 
-// Opens (truncates) folder/fileName as the core log. Returns false when it cannot be written.
+// The newest entries kept in memory per log (older ones are dropped in batches).
+constexpr size_t kLogMemoryEntries = 10000;
+
+// Opens (truncates) folder/fileName as the core log and forgets the entries in
+// memory. Returns false when it cannot be written.
 bool InitDebugSystem(const std::wstring& folder, const std::wstring& fileName);
 
 // printf-style wide format where %s takes a wide string (const wchar_t* or
@@ -35,22 +43,29 @@ void LogError(const std::wstring& text, const wchar_t* file = L"", int line = 0)
 
 // The entries filed on the core log since it was opened (tests read them).
 const std::vector<LogEntry>& GetLogEntries();
+// True when an entry's text on the core log equals text.
+bool LogHasText(const std::wstring& text);
 // Flushes and closes every log (the HTML footer is written).
 void ShutdownDebugSystems();
 
-// Formats like InitError without filing anything (%s = wide string).
+// Formats like InitError without filing anything (%s = wide string; %S and %hs
+// a narrow UTF-8 string; width, precision, '-', '+', ' ', '0' flags; d i u x X
+// o c s f e g p and the h l ll z length modifiers).
 std::wstring FormatWide(const wchar_t* format, ...);
+std::wstring FormatWideV(const wchar_t* format, va_list args);
 
 } // namespace qelcore
 
 namespace qelsound {
 bool InitDebugSystemSound(const std::wstring& folder, const std::wstring& fileName);
 void AddSoundLog(qelcore::LogLevel level, const std::wstring& text);
+const std::vector<qelcore::LogEntry>& GetSoundLogEntries();
 }
 
 namespace qelvideo {
 bool InitDebugSystemVideo(const std::wstring& folder, const std::wstring& fileName);
 void AddVideoLog(qelcore::LogLevel level, const std::wstring& text);
+const std::vector<qelcore::LogEntry>& GetVideoLogEntries();
 }
 
 // Source place for log entries: the file's path below the tree, without extension.

@@ -28,6 +28,8 @@ bool EqualsNoCase(std::wstring_view a, std::wstring_view b);
 // Number text in the C locale, whatever LC_NUMERIC says.
 std::wstring FormatFloat(double value, int decimals);  // "%.Nf"
 float ParseFloatC(std::wstring_view text, bool* ok = nullptr); // strtof rules, leading number
-int ParseIntLeading(std::wstring_view text, int fallback);     // "12abc" -> 12, no digits -> fallback
+// "12abc" -> 12, " -5" -> -5, "abc" -> 0 (as the Windows ini reader); only an empty
+// text gives the fallback. Out-of-range values clamp to the int range.
+int ParseIntLeading(std::wstring_view text, int fallback);
 
 } // namespace qelcore

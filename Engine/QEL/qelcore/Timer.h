@@ -1,6 +1,8 @@
 #pragma once
-// Frame timer on the monotonic clock. With QEL_FIXED_DT set, every reading of
-// the elapsed time returns that value (deterministic runs).
+// Frame timer on the monotonic clock. With QEL_FIXED_DT=<seconds> in the
+// environment (read once, when the first timer is made) or SetFixedStep, every
+// reading of the elapsed time returns that value, and the absolute time advances
+// by that value per reading (deterministic runs).
 namespace qelcore {
 
 class CTimer {
@@ -14,6 +16,7 @@ public:
 private:
     double m_start;
     double m_last;
+    double m_fixedTotal = 0.0;   // time handed out while the fixed step is on
 };
 
 double NowSeconds();  // monotonic seconds

@@ -5,6 +5,7 @@
 // int, float, dword and bool. Documents are capped in size and nesting depth.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <tinyxml.h>
 
 namespace qelxml {
@@ -18,6 +19,9 @@ public:
     // cap or nested deeper than the depth cap. False on any failure.
     bool Load(std::wstring_view path);
     bool Parse(const std::string& utf8Text);   // same checks, from memory
+    // Keep the white space of texts as written (line breaks in keyed texts);
+    // by default runs of white space condense to one space, as TinyXML does.
+    void SetKeepWhiteSpace(bool keep) { m_keepWhiteSpace = keep; }
     bool IsLoaded() const { return m_loaded; }
     TiXmlDocument& Doc() { return m_doc; }
     TiXmlElement* Root() { return m_doc.RootElement(); }
@@ -25,6 +29,7 @@ public:
 private:
     TiXmlDocument m_doc;
     bool m_loaded = false;
+    bool m_keepWhiteSpace = false;
     std::string m_error;
 };
 
@@ -44,6 +49,10 @@ const TiXmlAttribute* FindExact(const TiXmlElement* element, std::wstring_view n
 std::wstring ValueUtf8(const TiXmlAttribute* attribute);   // empty for null
 std::wstring ElementName(const TiXmlElement* element);
 std::wstring ElementText(const TiXmlElement* element);     // first text child, wide
+
+// Deepest element nesting of the text (root = 1), found without recursion; it
+// stops counting once past limit. Parse uses it before TinyXML, which recurses.
+int ScanNestingDepth(std::string_view utf8Text, int limit);
 
 // Attribute readers, case ignored; the fallback when the attribute is absent.
 bool HasAttr(const TiXmlElement* e, std::wstring_view name);

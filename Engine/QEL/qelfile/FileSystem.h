@@ -1,7 +1,7 @@
 #pragma once
 // The engine file system: search paths per kind of resource and packs.
-// A pack is a folder (or our archive, see docs/engine.md) whose files are
-// searched before the plain search paths.
+// A pack is a folder whose files are searched, by the name as given, before
+// the plain search paths (docs/engine.md).
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -29,11 +29,14 @@ public:
 
     // A game path ("Data\Logo\a.jpg" or a bare name "a.jpg"): tried as given
     // (relative to the working folder), then in each pack, then in the
-    // kind's search paths in insertion order. Empty path when not found.
+    // kind's search paths in insertion order (kindFlags may combine kinds; 0
+    // searches no kind path). Names resolve with backslashes and without regard
+    // to letter case. Empty path when not found.
     std::filesystem::path Resolve(std::wstring_view name, unsigned kindFlags = 0) const;
     bool Exists(std::wstring_view name, unsigned kindFlags = 0) const;
     bool ReadAll(std::wstring_view name, unsigned kindFlags, std::string& out) const;
 
+    // The folders that serve any of the kinds, in insertion order (valid until the next call).
     const std::vector<std::wstring>& GetPaths(unsigned kind) const;
     const std::vector<std::wstring>& GetPacks() const { return m_packs; }
 

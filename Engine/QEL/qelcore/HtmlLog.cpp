@@ -1,0 +1,79 @@
+#include "qelcore/HtmlLog.h"
+
+#include <ctime>
+#include "qelcore/Path.h"
+#include "qelcore/StringUtil.h"
+
+namespace qelcore {
+namespace {
+
+const char* LevelName(LogLevel level) {
+    switch (level) {
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+    default: return "info";
+    }
+}
+
+} // namespace
+
+std::string CHtmlLog::EscapeHtml(const std::wstring& text) {
+    // Only the three characters that change the markup: quotes and apostrophes
+    // stay, so the texts can be found in the file as written.
+    std::string utf8 = WideToUtf8(text), out;
+    out.reserve(utf8.size());
+    for (char c : utf8) {
+        if (c == '&') out += "&amp;";
+        else if (c == '<') out += "&lt;";
+        else if (c == '>') out += "&gt;";
+        else out += c;
+    }
+    return out;
+}
+
+bool CHtmlLog::Open(const std::wstring& folder, const std::wstring& fileName) {
+    Close();
+    m_entries.clear();
+    std::filesystem::path path = NormalizePath(fileName);
+    if (!folder.empty()) path = NormalizePath(folder) / path;
+    m_file = std::fopen(path.c_str(), "wb");
+    if (!m_file) return false;
+    char stamp[64] = "";
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    if (localtime_r(&now, &tm)) std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &tm);
+    std::fprintf(m_file,
+                 "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>%s</title>\n"
+                 "<style>body{font-family:sans-serif;font-size:13px}table{border-collapse:collapse}"
+                 "td,th{padding:1px 8px;border-bottom:1px solid #ddd;text-align:left;vertical-align:top}"
+                 "td.t{white-space:pre-wrap}tr.warning{background:#fff3c4}tr.error{background:#ffd2d2}"
+                 "</style></head>\n<body>\n<h3>%s, opened %s</h3>\n<table>\n"
+                 "<tr><th>Level</th><th>Text</th><th>File</th><th>Line</th></tr>\n",
+                 m_title.c_str(), m_title.c_str(), stamp);
+    std::fflush(m_file);
+    return true;
+}
+
+void CHtmlLog::Add(LogLevel level, const std::wstring& text, const std::wstring& file, int line) {
+    if (m_entries.size() >= kLogMemoryEntries + kLogMemoryEntries / 10)
+        m_entries.erase(m_entries.begin(), m_entries.end() - (kLogMemoryEntries - 1));
+    m_entries.push_back(LogEntry{level, text, file, line});
+    if (!m_file) {
+        if (level == LogLevel::Error) std::fprintf(stderr, "[%s] error: %s\n", m_title.c_str(), WideToUtf8(text).c_str());
+        return;
+    }
+    std::fprintf(m_file, "<tr class=\"%s\"><td>%s</td><td class=\"t\">%s</td><td>%s</td><td>%d</td></tr>\n",
+                 LevelName(level), LevelName(level), EscapeHtml(text).c_str(), EscapeHtml(file).c_str(), line);
+    // fflush, not fsync: the text reaches the kernel, which keeps it across a crash of
+    // the program, and start-up stays fast.
+    std::fflush(m_file);
+}
+
+void CHtmlLog::Close() {
+    if (!m_file) return;
+    std::fputs("</table>\n</body></html>\n", m_file);
+    std::fclose(m_file);
+    m_file = nullptr;
+}
+
+} // namespace qelcore

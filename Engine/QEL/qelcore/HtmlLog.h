@@ -1,0 +1,34 @@
+#pragma once
+// One HTML log file: a header at open, one table row per entry flushed at once,
+// a footer at close. Keeps the newest entries in memory. Not locked: the log
+// functions (Log.cpp) serialise every call.
+#include <cstdio>
+#include <string>
+#include <vector>
+#include "qelcore/Log.h"
+
+namespace qelcore {
+
+class CHtmlLog {
+public:
+    explicit CHtmlLog(const char* title) : m_title(title) {}
+    ~CHtmlLog() { Close(); }
+    CHtmlLog(const CHtmlLog&) = delete;
+    CHtmlLog& operator=(const CHtmlLog&) = delete;
+
+    // Truncates the file and writes the header; the memory entries are cleared.
+    bool Open(const std::wstring& folder, const std::wstring& fileName);
+    void Add(LogLevel level, const std::wstring& text, const std::wstring& file, int line);
+    void Close();           // footer, then close; entries stay in memory
+    bool IsOpen() const { return m_file != nullptr; }
+    const std::vector<LogEntry>& Entries() const { return m_entries; }
+
+    static std::string EscapeHtml(const std::wstring& text);
+
+private:
+    std::string m_title;
+    std::FILE* m_file = nullptr;
+    std::vector<LogEntry> m_entries;
+};
+
+} // namespace qelcore

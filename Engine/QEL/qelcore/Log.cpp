@@ -1,0 +1,108 @@
+#include "qelcore/Log.h"
+
+#include <cstdarg>
+#include <mutex>
+#include "qelcore/HtmlLog.h"
+
+namespace qelcore {
+namespace {
+
+// Every log call may come from the sound thread too: one lock for all.
+std::mutex& Lock() {
+    static std::mutex m;
+    return m;
+}
+CHtmlLog& Core() { static CHtmlLog log("log"); return log; }
+CHtmlLog& Sound() { static CHtmlLog log("soundlog"); return log; }
+CHtmlLog& Video() { static CHtmlLog log("videolog"); return log; }
+
+struct SPending {
+    std::wstring text, file;
+    int line = 0;
+};
+SPending& Pending() { static SPending p; return p; }
+
+void FilePending(LogLevel level) {
+    std::lock_guard<std::mutex> guard(Lock());
+    SPending& p = Pending();
+    Core().Add(level, p.text, p.file, p.line);
+    p = SPending{};
+}
+
+void FileDirect(LogLevel level, const std::wstring& text, const wchar_t* file, int line) {
+    std::lock_guard<std::mutex> guard(Lock());
+    Core().Add(level, text, file ? file : L"", line);
+}
+
+} // namespace
+
+bool InitDebugSystem(const std::wstring& folder, const std::wstring& fileName) {
+    std::lock_guard<std::mutex> guard(Lock());
+    Pending() = SPending{};
+    return Core().Open(folder, fileName);
+}
+
+void InitError(const wchar_t* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::wstring text = FormatWideV(format, args);
+    va_end(args);
+    std::lock_guard<std::mutex> guard(Lock());
+    Pending().text = std::move(text);
+}
+
+void ErrorAddFileAndLine(const wchar_t* file, int line) {
+    std::lock_guard<std::mutex> guard(Lock());
+    Pending().file = file ? file : L"";
+    Pending().line = line;
+}
+
+void AddDebugInfo() { FilePending(LogLevel::Info); }
+void AddDebugWarning() { FilePending(LogLevel::Warning); }
+void AddDebugError() { FilePending(LogLevel::Error); }
+
+void LogInfo(const std::wstring& text, const wchar_t* file, int line) { FileDirect(LogLevel::Info, text, file, line); }
+void LogWarning(const std::wstring& text, const wchar_t* file, int line) { FileDirect(LogLevel::Warning, text, file, line); }
+void LogError(const std::wstring& text, const wchar_t* file, int line) { FileDirect(LogLevel::Error, text, file, line); }
+
+const std::vector<LogEntry>& GetLogEntries() { return Core().Entries(); }
+
+bool LogHasText(const std::wstring& text) {
+    std::lock_guard<std::mutex> guard(Lock());
+    for (const LogEntry& e : Core().Entries())
+        if (e.text == text) return true;
+    return false;
+}
+
+void ShutdownDebugSystems() {
+    std::lock_guard<std::mutex> guard(Lock());
+    Core().Close();
+    Sound().Close();
+    Video().Close();
+}
+
+} // namespace qelcore
+
+namespace qelsound {
+bool InitDebugSystemSound(const std::wstring& folder, const std::wstring& fileName) {
+    std::lock_guard<std::mutex> guard(qelcore::Lock());
+    return qelcore::Sound().Open(folder, fileName);
+}
+void AddSoundLog(qelcore::LogLevel level, const std::wstring& text) {
+    std::lock_guard<std::mutex> guard(qelcore::Lock());
+    qelcore::Sound().Add(level, text, L"", 0);
+}
+const std::vector<qelcore::LogEntry>& GetSoundLogEntries() { return qelcore::Sound().Entries(); }
+} // namespace qelsound
+
+namespace qelvideo {
+bool InitDebugSystemVideo(const std::wstring& folder, const std::wstring& fileName) {
+    std::lock_guard<std::mutex> guard(qelcore::Lock());
+    return qelcore::Video().Open(folder, fileName);
+}
+void AddVideoLog(qelcore::LogLevel level, const std::wstring& text) {
+    std::lock_guard<std::mutex> guard(qelcore::Lock());
+    qelcore::Video().Add(level, text, L"", 0);
+}
+const std::vector<qelcore::LogEntry>& GetVideoLogEntries() { return qelcore::Video().Entries(); }
+} // namespace qelvideo

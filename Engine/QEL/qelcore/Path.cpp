@@ -1,0 +1,157 @@
+#include "qelcore/Path.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
+#include "qelcore/Log.h"
+#include "qelcore/StringUtil.h"
+
+namespace qelcore {
+namespace {
+
+// A folder's names by their ASCII-lower form. Valid while the folder's
+// modification time is unchanged; a folder changed just before it was listed is
+// listed again on the next miss, since two changes within one clock tick share
+// a modification time.
+struct SDirIndex {
+    timespec mtime{};
+    timespec listedAt{};
+    std::unordered_map<std::string, std::string> byLower;
+};
+
+std::mutex g_mutex;
+std::unordered_map<std::string, SDirIndex> g_cache;
+std::unordered_set<std::wstring> g_loggedFolds;
+
+bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+double Seconds(const timespec& t) { return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9; }
+
+bool Exists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+bool ListFolder(const std::string& dir, SDirIndex& index) {
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return false;
+    index.byLower.clear();
+    while (dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name == "." || name == "..") continue;
+        auto [it, inserted] = index.byLower.emplace(ToLowerAscii(name), name);
+        // Names that differ only in case: the smallest wins, whatever the listing order.
+        if (!inserted && name < it->second) it->second = name;
+    }
+    ::closedir(d);
+    ::clock_gettime(CLOCK_REALTIME, &index.listedAt);
+    return true;
+}
+
+// The entry of dir named like name ignoring ASCII case. Called with g_mutex held.
+bool FindFolded(const std::string& dir, const std::string& name, std::string& found) {
+    struct stat st;
+    if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    auto it = g_cache.find(dir);
+    const bool fresh = it != g_cache.end() && SameTime(it->second.mtime, st.st_mtim);
+    if (!fresh) {
+        SDirIndex index;
+        index.mtime = st.st_mtim;
+        if (!ListFolder(dir, index)) return false;
+        it = g_cache.insert_or_assign(dir, std::move(index)).first;
+    }
+    auto hit = it->second.byLower.find(ToLowerAscii(name));
+    if (hit == it->second.byLower.end() && fresh &&
+        Seconds(it->second.listedAt) - Seconds(st.st_mtim) < 0.5) {
+        ListFolder(dir, it->second);
+        hit = it->second.byLower.find(ToLowerAscii(name));
+    }
+    if (hit == it->second.byLower.end()) return false;
+    found = hit->second;
+    return true;
+}
+
+} // namespace
+
+std::filesystem::path NormalizePath(std::wstring_view path) {
+    std::string in = WideToUtf8(path), out;
+    out.reserve(in.size());
+    for (char c : in) {
+        if (c == '\\') c = '/';
+        if (c == '/' && !out.empty() && out.back() == '/') continue;
+        out += c;
+    }
+    if (out.size() > 1 && out.back() == '/') out.pop_back();
+    return std::filesystem::path(out);
+}
+
+std::filesystem::path ResolvePath(std::wstring_view given) {
+    const std::filesystem::path normal = NormalizePath(given);
+    if (normal.empty()) return {};
+    if (Exists(normal.native())) return normal;
+
+    std::filesystem::path base;
+    bool folded = false;
+    {
+        std::lock_guard<std::mutex> guard(g_mutex);
+        for (const auto& part : normal) {
+            const std::string name = part.native();
+            if (name == "/") { base = "/"; continue; }
+            if (name == "." || name == "..") { base /= name; continue; }
+            std::filesystem::path exact = base / name;
+            if (Exists(exact.native())) { base = std::move(exact); continue; }
+            std::string found;
+            if (!FindFolded(base.empty() ? std::string(".") : base.native(), name, found)) return {};
+            base /= found;
+            folded = true;
+        }
+        if (!folded || !g_loggedFolds.insert(std::wstring(given)).second) return base;
+    }
+    // Once per given path until the cache is invalidated: a path resolved every
+    // frame must not flood the log.
+    LogInfo(L"Case-folded path: " + std::wstring(given) + L" -> " + ToWide(base), L"Engine\\QEL\\qelcore\\Path", __LINE__);
+    return base;
+}
+
+bool PathExists(std::wstring_view path) { return !ResolvePath(path).empty(); }
+
+std::wstring ToWide(const std::filesystem::path& p) { return Utf8ToWide(p.native()); }
+
+std::filesystem::path FromWide(std::wstring_view p) { return std::filesystem::path(WideToUtf8(p)); }
+
+void InvalidatePathCache() {
+    std::lock_guard<std::mutex> guard(g_mutex);
+    g_cache.clear();
+    g_loggedFolds.clear();
+}
+
+bool WriteFileAtomic(const std::filesystem::path& target, const void* data, size_t size) {
+    if (target.empty() || (size > 0 && !data)) return false;
+    const std::string temp = target.native() + ".tmp" + std::to_string(::getpid());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const char* bytes = static_cast<const char*>(data);
+    size_t done = 0;
+    bool ok = true;
+    while (ok && done < size) {
+        const ssize_t n = ::write(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) ok = false;
+        else done += static_cast<size_t>(n);
+    }
+    // The data must be on disk before the rename makes it the file.
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
+}
+
+} // namespace qelcore
