@@ -15,7 +15,7 @@ enum class EDrawPass { Normal, Additive, Flat, Truncate };
 struct SDrawRequest {
     const SModelVertex* vertices = nullptr;
     int count = 0;
-    qelcore::CTexture* texture = nullptr;
+    const qelcore::CTexture* texture = nullptr;
     qelmath::Mat4 world;
     qelmath::Mat4 uvTransform;
     float alpha = 1.0f;                       // 0..1

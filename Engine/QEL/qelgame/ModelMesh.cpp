@@ -7,25 +7,6 @@ namespace qelgame {
 // Direct3D FVF of SModelVertex: XYZ | DIFFUSE | TEX1.
 constexpr int kModelFvf = 0x002 | 0x040 | 0x100;
 
-CTextureRef::CTextureRef(qelcore::CRenderSystem* render, qelcore::CTexture* tex) : m_render(render), m_tex(tex) {}
-CTextureRef::CTextureRef(const CTextureRef& o) : m_render(o.m_render), m_tex(o.m_tex) {
-    if (m_tex && m_render) m_render->AddRefTexture(m_tex);
-}
-CTextureRef& CTextureRef::operator=(const CTextureRef& o) {
-    if (this != &o) {
-        if (o.m_tex && o.m_render) o.m_render->AddRefTexture(o.m_tex);
-        Reset();
-        m_render = o.m_render;
-        m_tex = o.m_tex;
-    }
-    return *this;
-}
-CTextureRef::~CTextureRef() { Reset(); }
-void CTextureRef::Reset() {
-    if (m_tex && m_render) m_render->ReleaseTexture(m_tex);
-    m_tex = nullptr;
-}
-
 CModelMesh::CModelMesh(qelcore::CRenderSystem* render, const SModelObject& object)
     : m_render(render), m_object(object) {}
 
@@ -64,15 +45,11 @@ void CModelMesh::ReleaseBuffer() {
 }
 
 bool CModelMesh::LoadTexture() {
-    if (m_texture || m_object.texture.empty()) return true;
+    if (m_texture.IsValid() || m_object.texture.empty()) return true;
     if (!m_render) return false;
-    qelcore::CTexture* tex = nullptr;
-    m_render->LoadTexture(m_object.texture, tex, 1, 0);
-    if (!tex) return false;
-    m_texture = CTextureRef(m_render, tex);
-    return true;
+    return m_render->LoadTexture(m_object.texture, m_texture, 1, 0) >= 0 && m_texture.IsValid();
 }
 
-void CModelMesh::ReleaseTexture() { m_texture.Reset(); }
+void CModelMesh::ReleaseTexture() { m_texture.Release(); }
 
 } // namespace qelgame

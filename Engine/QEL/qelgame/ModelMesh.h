@@ -4,27 +4,12 @@
 // the last owner goes.
 #include <memory>
 #include <string>
+#include "qelcore/Texture.h"
 #include "qelgame/ModelFile.h"
 
-namespace qelcore { class CRenderSystem; class CVertexBuffer; class CTexture; }
+namespace qelcore { class CRenderSystem; class CVertexBuffer; }
 
 namespace qelgame {
-
-// A counted texture reference: copies add a reference, destruction releases one.
-class CTextureRef {
-public:
-    CTextureRef() = default;
-    CTextureRef(qelcore::CRenderSystem* render, qelcore::CTexture* tex);  // adopts one reference
-    CTextureRef(const CTextureRef& o);
-    CTextureRef& operator=(const CTextureRef& o);
-    ~CTextureRef();
-    void Reset();
-    qelcore::CTexture* Get() const { return m_tex; }
-    explicit operator bool() const { return m_tex != nullptr; }
-private:
-    qelcore::CRenderSystem* m_render = nullptr;
-    qelcore::CTexture* m_tex = nullptr;
-};
 
 class CModelMesh {
 public:
@@ -37,7 +22,8 @@ public:
     // Vertex buffer of the (single) sub-mesh; stride 24, positions first.
     qelcore::CVertexBuffer* GetVertexBuffer(int subMesh = 0);
     int GetNumVertices() const { return static_cast<int>(m_object.vertices.size()); }
-    qelcore::CTexture* GetTexture() const { return m_texture.Get(); }
+    // Null when the object has no texture or it is not loaded.
+    const qelcore::CTexture* GetTexture() const { return m_texture.IsValid() ? &m_texture : nullptr; }
 
     bool CreateBuffer();     // true when the buffer exists afterwards
     void ReleaseBuffer();    // keeps a copy of the bytes for the next CreateBuffer
@@ -49,7 +35,7 @@ private:
     qelcore::CRenderSystem* m_render;
     SModelObject m_object;
     qelcore::CVertexBuffer* m_buffer = nullptr;
-    CTextureRef m_texture;
+    qelcore::CTexture m_texture;   // copies share the device texture
 };
 
 } // namespace qelgame

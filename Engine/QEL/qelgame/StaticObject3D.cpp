@@ -65,7 +65,7 @@ int CBaseStaticObject::UnLoad(int flags) {
 
 void CBaseStaticObject::Release(int) {
     m_mesh.reset();
-    m_replacement.Reset();
+    m_replacement.Release();
     m_loadedFlags = 0;
 }
 
@@ -74,16 +74,15 @@ void CBaseStaticObject::ReInit() {
     if (m_mesh) Load(m_loadedFlags & 3);
 }
 
-void CBaseStaticObject::SetTexture(qelcore::CTexture* tex, int stage) {
+void CBaseStaticObject::SetTexture(const qelcore::CTexture* tex, int stage) {
     if (stage != 0) return;
-    auto* render = RenderOf(m_core);
-    if (tex && render) render->AddRefTexture(tex);
-    m_replacement = CTextureRef(render, tex);
+    if (tex) m_replacement = *tex;
+    else m_replacement.Release();
 }
 
-qelcore::CTexture* CBaseStaticObject::GetTexture(int stage) const {
+const qelcore::CTexture* CBaseStaticObject::GetTexture(int stage) const {
     if (stage != 0) return nullptr;
-    if (m_replacement) return m_replacement.Get();
+    if (m_replacement.IsValid()) return &m_replacement;
     return m_mesh ? m_mesh->GetTexture() : nullptr;
 }
 

@@ -34,9 +34,9 @@ public:
     // Cropped instead of stretched along x by the x scale, depth test on.
     int RenderTruncateTexture();
 
-    // Puts a texture on the model (a reference is added); null restores the model's own.
-    void SetTexture(qelcore::CTexture* tex, int stage = 0);
-    qelcore::CTexture* GetTexture(int stage = 0) const;
+    // Puts a texture on the model (shared with the given one); null restores the model's own.
+    void SetTexture(const qelcore::CTexture* tex, int stage = 0);
+    const qelcore::CTexture* GetTexture(int stage = 0) const;
     // Texture-0 transform applied to the UVs when drawing (on top of the render
     // system's current texture-0 transform).
     void SetTextureTransform(const qelmath::Mat4& m) { m_texTransform = m; }
@@ -64,7 +64,7 @@ protected:
 
     std::shared_ptr<CModelMesh> m_mesh;
     std::wstring m_file;
-    CTextureRef m_replacement;
+    qelcore::CTexture m_replacement;   // empty: the model's own
     qelmath::Mat4 m_texTransform;
     int m_loadedFlags = 0;
 };
