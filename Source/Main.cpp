@@ -1,2 +1,4 @@
 // Program entry; the shell's sequence lives in EntryPoint.cpp.
-int main() { return 0; }
+#include "EntryPoint.h"
+
+int main(int argc, char** argv) { return RisewellMain(argc, argv); }

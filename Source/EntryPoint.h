@@ -1,0 +1,4 @@
+#pragma once
+// The program's entry sequence. Callable in-process (tests run it several
+// times): it leaves no global state of the shell behind.
+int RisewellMain(int argc, char** argv);

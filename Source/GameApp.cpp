@@ -1,0 +1,113 @@
+#include "GameApp.h"
+
+#include "Game.h"
+#include "GameIni.h"
+#include "qelcore/Log.h"
+#include "qelgame/GameCore.h"
+
+#define SHELL_SOURCE L"Source\\GameApp"
+
+CGameApp* g_pApp = nullptr;
+int g_Starting = 0;
+int g_CloseSent = 0;
+int g_QuitRequest = 0;
+int g_DeviceRequest = 0;
+int g_DeviceResult = 0;
+qelcore::SDevInitParams g_DevParams;
+qelcore::SDevInitParams g_NewDevParams;
+int g_ModeIndex = 0;
+std::vector<qelcore::SDisplayModeI> g_DisplayModes;
+qelgame::CStaticObject3D* g_pWideBack = nullptr;
+std::wstring g_WorkFolder;
+std::wstring g_UserFolder;
+std::wstring g_WindowTitle;
+std::wstring g_IniName;
+qelcore::CSingleInstance* g_pSingleInstance = nullptr;
+
+void ResetAppGlobals() {
+    g_pApp = nullptr;
+    g_Starting = 0;
+    g_CloseSent = 0;
+    g_QuitRequest = 0;
+    g_DeviceRequest = 0;
+    g_DeviceResult = 0;
+    g_DevParams = {};
+    g_NewDevParams = {};
+    g_ModeIndex = 0;
+    g_DisplayModes.clear();
+    g_pWideBack = nullptr;
+    g_WorkFolder.clear();
+    g_UserFolder.clear();
+    g_WindowTitle.clear();
+    g_IniName.clear();
+    g_pSingleInstance = nullptr;
+}
+
+void ShellLog(const wchar_t* text, bool error, const wchar_t* file, int line) {
+    qelcore::InitError(L"%s", text);
+    qelcore::ErrorAddFileAndLine(file, line);
+    if (error) qelcore::AddDebugError();
+    else qelcore::AddDebugInfo();
+}
+
+float ClampFrameTime(float dt) {
+    return dt > kMaxFrameTime ? kMaxFrameTime : dt;
+}
+
+bool FindBestModeIn(const std::vector<qelcore::SDisplayModeI>& modes, qelcore::SDevInitParams& params, int& index) {
+    for (size_t i = 0; i < modes.size(); ++i) {
+        const auto& mode = modes[i];
+        if (mode.width != params.Width || mode.height != params.Height) continue;
+        if (mode.refreshRates.empty()) continue;
+        bool listed = false;
+        for (int rate : mode.refreshRates) listed = listed || rate == params.RefreshRate;
+        if (!listed) params.RefreshRate = mode.refreshRates.back();
+        index = static_cast<int>(i);
+        return true;
+    }
+    return false;
+}
+
+CGameApp::CGameApp() {
+    SHELL_INFO(L"GameApp Constructor");
+    m_game = new CGame();
+    SHELL_INFO(L"New Game Ok.");
+    m_core = new qelgame::CGameCore();
+    SHELL_INFO(L"New Core Ok.");
+}
+
+CGameApp::~CGameApp() {
+    // Normally Release has emptied both already.
+    delete m_game;
+    delete m_core;
+}
+
+void CGameApp::SaveConfig() {
+    std::wstring ini = GetIniPath();
+    IniWriteInt(ini, L"Video", L"Antialising", g_DevParams.Antialising);
+    IniWriteInt(ini, L"Video", L"FullScreen", g_DevParams.FullScreen);
+    IniWriteInt(ini, L"Video", L"Width", g_DevParams.Width);
+    IniWriteInt(ini, L"Video", L"Height", g_DevParams.Height);
+    IniWriteInt(ini, L"Video", L"RefreshRate", g_DevParams.RefreshRate);
+    IniWriteInt(ini, L"Video", L"Wide", g_DevParams.Wide);
+}
+
+bool CGameApp::FindBestMode() {
+    return FindBestModeIn(g_DisplayModes, g_DevParams, g_ModeIndex);
+}
+
+bool CGameApp::ChooseDisplayMode() {
+    if (FindBestMode()) return true;
+    // The message names the default size whatever was configured.
+    SHELL_ERROR(L"Find best mode 1024 x 768.");
+    g_DevParams.Width = 800;
+    g_DevParams.Height = 600;
+    if (!FindBestMode()) {
+        SHELL_ERROR(L"Find best mode 800 x 600.");
+        return false;
+    }
+    std::wstring ini = GetIniPath();
+    IniWriteInt(ini, L"Video", L"Width", 800);
+    IniWriteInt(ini, L"Video", L"Height", 600);
+    return true;
+}

@@ -1,0 +1,173 @@
+// Start-up of the application: engine services, game.ini [Video], display
+// mode, text manager, window, render, input, sound and video.
+#include "AppConfig.h"
+#include "Game.h"
+#include "GameApp.h"
+#include "GameIni.h"
+#include "qelcore/InputSystem.h"
+#include "qelcore/Log.h"
+#include "qelcore/RenderSystem.h"
+#include "qelcore/WindowSystem.h"
+#include "qelfile/FileSystem.h"
+#include "qelgame/GameCore.h"
+#include "qelgame/GameSoundSystem.h"
+#include "qelgame/TextManager.h"
+#include "qelvideo/VideoPlayer.h"
+
+#define SHELL_SOURCE L"Source\\GameApp"
+
+bool CGameApp::Init(const wchar_t* iniName) {
+    SHELL_INFO(L"Init. Beg");
+    m_window = m_core->GetWindow();
+    m_input = m_core->GetInput();
+    m_render = m_core->GetRender();
+    m_sound = m_core->GetSound();
+    m_text = m_core->GetTextManager();
+    m_files = m_core->GetFileSystem();
+    m_video = m_core->GetVideoPlayer();
+
+    if (!g_AppConfig.InsertPaths(m_files)) {
+        SHELL_ERROR(L"Init FileSystem from ConfigApp.");
+        return false;
+    }
+
+    g_IniName = iniName ? iniName : L"";
+    SHELL_INFO(L"Read info for ini. Beg");
+    std::wstring ini = GetIniPath();
+    g_DevParams.Antialising = IniReadInt(ini, L"Video", L"Antialising", 0);
+    g_DevParams.FullScreen = IniReadInt(ini, L"Video", L"FullScreen", 1);
+    g_DevParams.Width = IniReadInt(ini, L"Video", L"Width", 1024);
+    g_DevParams.Height = IniReadInt(ini, L"Video", L"Height", 768);
+    g_DevParams.RefreshRate = IniReadInt(ini, L"Video", L"RefreshRate", 85);
+    g_DevParams.Wide = IniReadInt(ini, L"Video", L"Wide", 0);
+    g_DevParams.first = 1;
+    g_DevParams.BackBufferFormat = 22;
+    g_DevParams.ninth = 0;
+    SHELL_INFO(L"Read info for ini. OK.");
+
+    qelcore::SFindModeParams find;
+    find.PushFormat(22);
+    find.format = 22;
+    find.colorDepth = 32;
+    find.minWidth = 800;
+    find.minHeight = 600;
+    find.fullScreen = g_DevParams.FullScreen;
+    find.flagA = 1;
+    find.flagB = 1;
+    if (!m_render || m_render->FindMode(find, g_DisplayModes) < 0) {
+        SHELL_ERROR(L"Find mode.");
+        return false;
+    }
+    SHELL_INFO(L"FindMode. OK.");
+
+    if (!ChooseDisplayMode()) return false;
+    SHELL_INFO(L"FindBestMode. OK.");
+
+    if (!InitTextManager() || !InitWindow() || !InitRender() || !InitInput() || !InitSound() || !InitVideo())
+        return false;
+    SHELL_INFO(L"Init all global. OK.");
+
+    m_render->SetZEnable(false);
+    // The logo and the loading screen join here once they exist.
+    SHELL_INFO(L"Init. OK.");
+    g_DeviceRequest = 0;
+    return true;
+}
+
+bool CGameApp::InitTextManager() {
+    if (!m_text) return true;
+    m_text->Release();
+    if (!g_AppConfig.LoadText(m_text)) {
+        SHELL_ERROR(L"Init TextManager from ConfigApp");
+        return false;
+    }
+    return true;
+}
+
+bool CGameApp::InitWindow() {
+    std::wstring title;
+    if (m_text) title = m_text->GetText(L"window_app_name");
+    if (title.empty()) title = g_WindowTitle;
+    // The single-instance lock was taken by the entry before the logs opened,
+    // so a second start never reaches this point (see EntryPoint.cpp).
+    if (!m_window) {
+        SHELL_ERROR(L"Init window.");
+        return false;
+    }
+    m_window->UpdateSizeDesktop();
+    if (m_window->Init(title, title, 101, g_DevParams.Width, g_DevParams.Height, g_DevParams.FullScreen,
+                       &CGameApp::WindowProc, nullptr) < 0) {
+        SHELL_ERROR(L"Init window.");
+        return false;
+    }
+    qelcore::ShowCursor(false);
+    SHELL_INFO(L"Init window [OK].");
+    return true;
+}
+
+bool CGameApp::InitRender() {
+    if (!m_render || m_render->Init(m_window->GetHWnd(), g_DevParams) < 0) {
+        SHELL_ERROR(L"Init render.");
+        return false;
+    }
+    SaveConfig();
+    m_render->GetVertexBufferManager()->SetSaveDirectory(g_UserFolder);
+    m_render->GetTextureManager()->SetSaveDirectory(g_UserFolder);
+    if (m_render->GetRenderSetingsManager()->LoadSetingsFromXml(L"BaseSetings.xml", 1) < 0) {
+        SHELL_ERROR(L"Init render setings.");
+        return false;
+    }
+    qelgame::CalculateInterfaceKoef(m_core);
+    if (!g_AppConfig.InitRenderSettings(m_render)) {
+        SHELL_ERROR(L"Init RenderSystem from ConfigApp");
+        return false;
+    }
+    m_render->AddInfoBuffer(0, 322, 1, 1048576);
+    m_render->AddInfoBuffer(0, 258, 1, 262160);
+    m_render->AddInfoBuffer(0, 18, 1, 1048576);
+    m_render->AddInfoBuffer(0, 256, 1, 640000);
+    // The widescreen bars ("widescreen_blacklines.qelm") are loaded here once
+    // static models exist; until then g_pWideBack stays null.
+    SHELL_INFO(L"Init render [OK].");
+    return true;
+}
+
+bool CGameApp::InitInput() {
+    if (!m_input || m_input->Init(m_window->GetHWnd()) < 0) {
+        SHELL_ERROR(L"Init input.");
+        return false;
+    }
+    if (m_input->Acquire() < 0) {
+        SHELL_ERROR(L"Acquire input.");
+        return false;
+    }
+    SHELL_INFO(L"Init input [OK].");
+    return true;
+}
+
+bool CGameApp::InitSound() {
+    // A failed device leaves a silent sound system that accepts every call.
+    if (!m_sound || m_sound->Init(4) < 0) SHELL_ERROR(L"Init sound.");
+    if (m_sound)
+        for (int channel = 0; channel < 4; ++channel) m_sound->SetVolume(channel, 1.0f);
+    SHELL_INFO(L"Init sound [OK].");
+    return true;
+}
+
+bool CGameApp::InitVideo() {
+    if (m_video) m_video->Init(m_core->GetCore() ? m_core->GetCore()->GetSound() : nullptr);
+    SHELL_INFO(L"Init video [OK].");
+    return true;
+}
+
+bool CGameApp::InitGame() {
+    if (m_input) m_input->Update();
+    if (!m_game) m_game = new CGame();
+    if (!m_game->Init(m_core)) {
+        SHELL_ERROR(L"Init game.");
+        return false;
+    }
+    SHELL_INFO(L"Game init [OK].");
+    m_timer.ZeroTimer();
+    return true;
+}

@@ -1,0 +1,78 @@
+// The three release paths: after the loop, on the window's destruction, and last.
+#include "Game.h"
+#include "GameApp.h"
+#include "qelcore/InputSystem.h"
+#include "qelcore/Log.h"
+#include "qelcore/RenderSystem.h"
+#include "qelcore/WindowSystem.h"
+#include "qelfile/FileSystem.h"
+#include "qelgame/GameCore.h"
+#include "qelgame/GameSoundSystem.h"
+#include "qelgame/TextManager.h"
+
+#define SHELL_SOURCE L"Source\\GameApp"
+
+void CGameApp::ReleaseGame() {
+    if (!m_game) return;
+    SHELL_INFO(L"Game Release Beg.");
+    if (!m_game->SaveSettings()) SHELL_ERROR(L"Delete game.");
+    SHELL_INFO(L"Game Release OK.");
+}
+
+void CGameApp::ReleaseNoWindow() {
+    SHELL_INFO(L"Release No Window Beg.");
+    if (!m_window || !m_window->IsDelete()) return;
+    if (m_game && !m_game->SaveSettings()) SHELL_ERROR(L"Delete game.");
+    delete m_game;
+    m_game = nullptr;
+    SHELL_INFO(L"Game Release OK.");
+    // g_pWideBack is deleted here once the bars exist.
+    SaveConfig();
+    SHELL_INFO(L"SetConfig OK.");
+    if (m_input) m_input->UnAcquire();
+    // The loading screen is released here once it exists.
+    SHELL_INFO(L"LoadProgress Release OK.");
+    if (m_input) m_input->Release();
+    m_input = nullptr;
+    if (m_render) m_render->AddLogInfoForBuffers();
+    SHELL_INFO(L"InputSys Release OK.");
+    if (m_render) m_render->Release();
+    m_render = nullptr;
+    SHELL_INFO(L"RenderSys Release OK.");
+    if (m_sound) m_sound->Release();
+    m_sound = nullptr;
+    SHELL_INFO(L"SoundSys Release OK.");
+    m_window->DestroyWnd();
+    SHELL_INFO(L"WindowSys Release OK.");
+    if (m_text) m_text->Release();
+    m_text = nullptr;
+    SHELL_INFO(L"TextManager Release OK.");
+    if (m_files) m_files->Release();
+    m_files = nullptr;
+    SHELL_INFO(L"FileSystem Release OK.");
+}
+
+void CGameApp::Release() {
+    SHELL_INFO(L"App Release Beg.");
+    delete m_game;
+    m_game = nullptr;
+    SHELL_INFO(L"Game Release OK.");
+    SaveConfig();
+    SHELL_INFO(L"SetConfig OK.");
+    if (m_input) m_input->UnAcquire();
+    // The loading screen and the widescreen bars are released here once they exist.
+    if (m_render) {
+        m_render->AddLogInfoForBuffers();
+        SHELL_INFO(L"AddLogInfoForBuffers OK.");
+    }
+    m_window = nullptr;
+    m_input = nullptr;
+    m_render = nullptr;
+    m_sound = nullptr;
+    m_text = nullptr;
+    m_files = nullptr;
+    m_video = nullptr;
+    delete m_core;
+    m_core = nullptr;
+    SHELL_INFO(L"GameCore Release OK.");
+}

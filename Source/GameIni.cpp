@@ -1,0 +1,70 @@
+#include "GameIni.h"
+
+#include <cstdio>
+
+#include "GameApp.h"
+#include "PrivateProfile.h"
+#include "qelcore/Path.h"
+#include "qelcore/StringUtil.h"
+
+namespace {
+
+std::optional<std::wstring> ReadKey(const std::wstring& path, const std::wstring& section, const std::wstring& key) {
+    CPrivateProfile profile;
+    profile.Load(qelcore::FromWide(path));
+    return profile.Get(section, key);
+}
+
+bool WriteKey(const std::wstring& path, const std::wstring& section, const std::wstring& key,
+              const std::wstring& value) {
+    CPrivateProfile profile;
+    auto file = qelcore::FromWide(path);
+    profile.Load(file);
+    profile.Set(section, key, value);
+    return profile.Save(file);
+}
+
+} // namespace
+
+std::wstring GetIniPath() {
+    std::wstring path = g_UserFolder + L"/" + g_IniName;
+    // Creates a missing file empty, and leaves an existing one alone.
+    if (FILE* f = std::fopen(qelcore::FromWide(path).c_str(), "a+")) std::fclose(f);
+    return path;
+}
+
+int IniReadInt(const std::wstring& path, const std::wstring& section, const std::wstring& key, int def) {
+    auto value = ReadKey(path, section, key);
+    if (!value || value->empty()) return def;
+    // Leading digits count ("12abc" is 12); text without any reads as 0.
+    return qelcore::ParseIntLeading(*value, 0);
+}
+
+float IniReadFloat(const std::wstring& path, const std::wstring& section, const std::wstring& key, float def) {
+    auto value = ReadKey(path, section, key);
+    if (!value || value->empty()) return def;
+    bool ok = false;
+    float f = qelcore::ParseFloatC(*value, &ok);
+    return ok ? f : 0.0f;
+}
+
+std::wstring IniReadString(const std::wstring& path, const std::wstring& section, const std::wstring& key,
+                           const std::wstring& def) {
+    auto value = ReadKey(path, section, key);
+    std::wstring text = value ? *value : def;
+    if (text.size() > kIniMaxText) text.resize(kIniMaxText);
+    return text;
+}
+
+bool IniWriteInt(const std::wstring& path, const std::wstring& section, const std::wstring& key, int value) {
+    return WriteKey(path, section, key, std::to_wstring(value));
+}
+
+bool IniWriteFloat(const std::wstring& path, const std::wstring& section, const std::wstring& key, float value) {
+    return WriteKey(path, section, key, qelcore::FormatFloat(value, 6));
+}
+
+bool IniWriteString(const std::wstring& path, const std::wstring& section, const std::wstring& key,
+                    const std::wstring& value) {
+    return WriteKey(path, section, key, value);
+}

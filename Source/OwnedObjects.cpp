@@ -1,0 +1,2 @@
+// Header-only helpers; this unit keeps the pair complete.
+#include "OwnedObjects.h"

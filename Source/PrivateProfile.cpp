@@ -1,0 +1,138 @@
+#include "PrivateProfile.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "qelcore/Path.h"
+#include "qelcore/StringUtil.h"
+
+namespace {
+
+constexpr size_t npos = std::wstring::npos;
+
+std::wstring Trim(const std::wstring& s) {
+    size_t b = s.find_first_not_of(L" \t");
+    if (b == npos) return {};
+    size_t e = s.find_last_not_of(L" \t");
+    return s.substr(b, e - b + 1);
+}
+
+// "[Name]" -> Name; false for any other line.
+bool SectionName(const std::wstring& line, std::wstring& name) {
+    std::wstring t = Trim(line);
+    if (t.size() < 2 || t.front() != L'[') return false;
+    size_t close = t.find(L']');
+    if (close == npos) return false;
+    name = Trim(t.substr(1, close - 1));
+    return true;
+}
+
+bool IsComment(const std::wstring& line) {
+    std::wstring t = Trim(line);
+    return !t.empty() && t.front() == L';';
+}
+
+} // namespace
+
+bool CPrivateProfile::Load(const std::filesystem::path& file) {
+    m_lines.clear();
+    m_crlf = false;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    ParseText(ss.str());
+    return true;
+}
+
+void CPrivateProfile::ParseText(const std::string& utf8) {
+    m_lines.clear();
+    std::string text = utf8;
+    if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
+    size_t start = 0;
+    bool first = true;
+    while (start < text.size()) {
+        size_t nl = text.find('\n', start);
+        std::string line = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+            if (first) m_crlf = true;
+        }
+        first = false;
+        m_lines.push_back(qelcore::Utf8ToWide(line));
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+}
+
+std::string CPrivateProfile::ToText() const {
+    std::string out;
+    for (const auto& line : m_lines) {
+        out += qelcore::WideToUtf8(line);
+        out += m_crlf ? "\r\n" : "\n";
+    }
+    return out;
+}
+
+bool CPrivateProfile::Save(const std::filesystem::path& file) const {
+    std::string text = ToText();
+    return qelcore::WriteFileAtomic(file, text.data(), text.size());
+}
+
+size_t CPrivateProfile::FindSection(const std::wstring& section) const {
+    std::wstring name;
+    for (size_t i = 0; i < m_lines.size(); ++i)
+        if (SectionName(m_lines[i], name) && qelcore::EqualsNoCase(name, Trim(section))) return i;
+    return npos;
+}
+
+size_t CPrivateProfile::FindKey(size_t header, const std::wstring& key) const {
+    std::wstring name;
+    for (size_t i = header + 1; i < m_lines.size(); ++i) {
+        if (SectionName(m_lines[i], name)) break;
+        if (IsComment(m_lines[i])) continue;
+        size_t eq = m_lines[i].find(L'=');
+        if (eq == npos) continue;
+        if (qelcore::EqualsNoCase(Trim(m_lines[i].substr(0, eq)), Trim(key))) return i;
+    }
+    return npos;
+}
+
+size_t CPrivateProfile::SectionEnd(size_t header) const {
+    size_t end = header + 1;
+    std::wstring name;
+    for (size_t i = header + 1; i < m_lines.size(); ++i) {
+        if (SectionName(m_lines[i], name)) break;
+        if (!Trim(m_lines[i]).empty()) end = i + 1;
+    }
+    return end;
+}
+
+std::optional<std::wstring> CPrivateProfile::Get(const std::wstring& section, const std::wstring& key) const {
+    size_t header = FindSection(section);
+    if (header == npos) return std::nullopt;
+    size_t at = FindKey(header, key);
+    if (at == npos) return std::nullopt;
+    return Trim(m_lines[at].substr(m_lines[at].find(L'=') + 1));
+}
+
+void CPrivateProfile::Set(const std::wstring& section, const std::wstring& key, const std::wstring& value) {
+    // A line break inside a value would start new lines (even a forged
+    // section) when the file is read back: keep the value on its line.
+    std::wstring flat = value;
+    for (auto& c : flat)
+        if (c == L'\r' || c == L'\n') c = L' ';
+    std::wstring line = Trim(key) + L"=" + flat;
+    size_t header = FindSection(section);
+    if (header == npos) {
+        m_lines.push_back(L"[" + Trim(section) + L"]");
+        m_lines.push_back(line);
+        return;
+    }
+    size_t at = FindKey(header, key);
+    if (at != npos) {
+        m_lines[at] = line;
+        return;
+    }
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(SectionEnd(header)), line);
+}
