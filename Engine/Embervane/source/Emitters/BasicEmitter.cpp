@@ -1,0 +1,254 @@
+#include "Emitters/BasicEmitter.h"
+
+#include "Modifiers/ModifierCollection.h"
+#include "Particles/Particle.h"
+#include "Particles/ParticleCollection.h"
+#include "Values/RandomHelpers.h"
+#include "qelgame/GameCore.h"
+#include "qelgame/StaticObject3D.h"
+
+namespace Embervane {
+
+CBasicEmitter::CBasicEmitter(qelgame::CGameCore* core, int particlesCount)
+    : qelgame::CBaseGeometryObject(core, nullptr)
+{
+    SetScale(qelmath::Vec3(1, 1, 1));
+    SetPosition3D(qelmath::Vec3(0, 0, 0));
+    SetAngleAxisX(0.0f);
+    SetAngleAxisY(0.0f);
+    SetAngleAxisZ(0.0f);
+    m_pool = new ParticleCollection(core, particlesCount);
+    m_modifiers = new ModifierCollection();
+    // Every emitter, clones included, restarts the sequence from the clock.
+    RandomSeed();
+}
+
+CBasicEmitter::~CBasicEmitter()
+{
+    delete m_pool;
+    delete m_modifiers;
+    delete m_model;
+    ReleaseBuffers();
+    m_texture.Release();
+}
+
+qelcore::CRenderSystem* CBasicEmitter::RenderSystem() const
+{
+    return m_core ? m_core->GetRender() : nullptr;
+}
+
+int CBasicEmitter::ParticlesCount() const { return m_pool->Count(); }
+
+void CBasicEmitter::Start(int clear)
+{
+    m_effectTime = 0.0f;
+    m_workEnd = false;
+    m_tickAccumulator = 0.0f;
+    Enabled = true;
+    if (clear) ClearParticle();
+}
+
+void CBasicEmitter::Stop(int clear)
+{
+    m_workEnd = true;
+    if (clear) ClearParticle();
+}
+
+void CBasicEmitter::Clear()
+{
+    ClearParticle();
+    m_effectTime = 0.0f;
+    m_workEnd = false;
+}
+
+void CBasicEmitter::ClearParticle()
+{
+    // IsAlive stays as it was: only the lists change hands.
+    for (CParticle* p : m_live) m_pool->PushFreeParticle(p);
+    m_live.clear();
+    m_liveCount = 0;
+}
+
+int CBasicEmitter::Update(float dt, qelgame::CMouseCursor*)
+{
+    m_emitting = false;
+    if (m_running && Enabled && !m_workEnd)
+        RunEmissionWindow(dt);
+    else
+        m_tickAccumulator = 0.0f;
+
+    m_emissionPoint = GetPosition3D() + EmitterPosition;
+    m_inertia[3] = m_inertia[2];
+    m_inertia[2] = m_inertia[1];
+    m_inertia[1] = m_inertia[0];
+
+    if (!m_live.empty()) UpdateParticles(dt);
+    return 0;
+}
+
+void CBasicEmitter::RunEmissionWindow(float dt)
+{
+    const float s = EmitStartTime;
+    const float l = EmitLiveTime;
+    const float t = m_effectTime;
+    if (s > 0.0f && t < s) return;  // the window has not opened yet
+
+    bool emitting = true;
+    if (l > 0.0f) {
+        emitting = t < s + l;
+        if (t >= s + l) m_workEnd = true;
+    }
+    m_emitting = emitting;
+
+    float a = m_tickAccumulator - dt;
+    if (!emitting || !(TicksPerSecond > 0.0f)) {
+        // A rate of 0 or below releases nothing (a negative one would never
+        // bring the accumulator back above 0).
+        a = 0.0f;
+    } else if (a < 0.0f) {
+        const float period = 1.0f / TicksPerSecond;
+        // Each particle released now is integrated once more this frame, so
+        // it is released aged (time since its tick) - dt.
+        do {
+            TickEmitter(-a - dt);
+            a = a + period;
+        } while (a < 0.0f);
+    }
+    m_tickAccumulator = a;
+}
+
+void CBasicEmitter::TickEmitter(float age)
+{
+    const int n = ParticlesPerTick.Sample();
+    for (int i = 0; i < n; ++i) {
+        CParticle* p = m_pool->PopFreeParticle();
+        if (!p) return;  // the pool is exhausted; live particles are never stolen
+        ReleaseParticle(p, age);
+    }
+}
+
+void CBasicEmitter::ReleaseParticle(CParticle* p, float age)
+{
+    p->Rotation = GetAngleAxisY() + ReleaseRotation.Sample();
+
+    p->RotationRate = RotationVector.Sample();
+    if (IsRotationBilateral) p->RotationRate *= RandomBool() ? 1.0f : -1.0f;
+
+    // Quads lie in the X-Z plane: the Y scale is always 1.
+    ReleaseScale.Value.y = 1.0f;
+    ReleaseScale.Variation.y = 1.0f;
+    float dx = 0.0f, dz = 0.0f;
+    if (ReleaseScale.Variation.z == ReleaseScale.Variation.x) {
+        dx = dz = RandomFloat(-ReleaseScale.Variation.x, ReleaseScale.Variation.x);
+    } else {
+        dx = RandomFloat(-ReleaseScale.Variation.x, ReleaseScale.Variation.x);
+        dz = RandomFloat(-ReleaseScale.Variation.z, ReleaseScale.Variation.z);
+    }
+    p->Scale = qelmath::Vec3(ReleaseScale.Value.x + dx, 1.0f, ReleaseScale.Value.z + dz);
+    p->ReleaseScale = p->Scale;
+
+    // A share of the effect's movement since the last frame; a frame without
+    // movement still passes on the last movement of the three frames before.
+    m_inertia[0] = ((GetPosition3D() + EmitterPosition) - m_emissionPoint) * ParticleInertionPercent;
+    const qelmath::Vec3 zero;
+    p->Speed = zero;
+    for (const qelmath::Vec3& e : m_inertia) {
+        if (!(e == zero)) { p->Speed = e; break; }
+    }
+    p->Speed.x += ReleaseSpeed.Value.x + RandomFloat(-ReleaseSpeed.Variation.x, ReleaseSpeed.Variation.x);
+    p->Speed.z += ReleaseSpeed.Value.z + RandomFloat(-ReleaseSpeed.Variation.z, ReleaseSpeed.Variation.z);
+
+    p->Impulse = ReleaseImpulse.Sample();
+    p->Resistance = ReleaseResistance.Sample();
+    p->OpacityNormal = ReleaseOpacityNormal.Sample() * m_alpha;
+    p->OpacityOverlay = ReleaseOpacityOverlay.Sample() * m_alpha;
+    p->Color = ReleaseMaskColor.Sample();
+    p->Smoothing = Smoothing;
+    p->Age = age;
+    const float life = ParticleLiveTime.Sample();
+    p->LiveTime = life < 0.0f ? 0.0f : life;
+    p->IsAlive = true;
+    NextParticleParameters(p);
+    ++m_liveCount;
+    m_live.push_back(p);
+}
+
+void CBasicEmitter::NextParticleParameters(CParticle* p)
+{
+    // The effect's matrix places the particles: its position is not added.
+    p->Position = EmitterPosition;
+    if (!(OffsetStartPosition == qelmath::Vec3())) {
+        p->Position.x += RandomFloat(-OffsetStartPosition.x, OffsetStartPosition.x);
+        p->Position.z += RandomFloat(-OffsetStartPosition.z, OffsetStartPosition.z);
+    }
+}
+
+void CBasicEmitter::UpdateParticles(float dt)
+{
+    const bool textured = ParticleType == ParticleTextureType && m_positionBuffer.IsValid();
+    if (textured) LockVertices();
+    int vertexIndex = 0;
+    size_t kept = 0;
+    for (size_t i = 0; i < m_live.size(); ++i) {
+        CParticle* p = m_live[i];
+        if (p->LiveTime <= dt + p->Age) {
+            p->IsAlive = false;
+            m_pool->PushFreeParticle(p);
+            --m_liveCount;
+            continue;
+        }
+        m_modifiers->RunProcessors(dt, p);
+        p->OpacityNormal *= m_alpha;
+        p->OpacityOverlay *= m_alpha;
+        p->Integrate(dt, 0);
+        if (textured) setNewPos(p, vertexIndex);
+        m_live[kept++] = p;
+    }
+    m_live.resize(kept);
+    if (textured) UnlockVertices();
+}
+
+void CBasicEmitter::AddPosition3DParticle(const qelmath::Vec3& d)
+{
+    for (CParticle* p : m_live)
+        if (p->IsAlive) p->Position += d;
+}
+
+void CBasicEmitter::AddPositionX3DParticle(float d)
+{
+    for (CParticle* p : m_live)
+        if (p->IsAlive) p->Position.x += d;
+}
+
+void CBasicEmitter::AddPositionY3DParticle(float d)
+{
+    for (CParticle* p : m_live)
+        if (p->IsAlive) p->Position.y += d;
+}
+
+void CBasicEmitter::AddPositionZ3DParticle(float d)
+{
+    for (CParticle* p : m_live)
+        if (p->IsAlive) p->Position.z += d;
+}
+
+int CBasicEmitter::GetCalculateMaxCountParticles()
+{
+    const double perTick = static_cast<double>(ParticlesPerTick.Value) + ParticlesPerTick.Variation;
+    const double life = static_cast<double>(ParticleLiveTime.Value) + ParticleLiveTime.Variation;
+    const double n = perTick * TicksPerSecond * life;
+    // Out-of-range doubles must not reach the int conversion.
+    if (!(n >= 0.0)) return 2;
+    if (n > kMaxParticlesCount) return kMaxParticlesCount;
+    return static_cast<int>(n) + 2;
+}
+
+void CBasicEmitter::ReCalculateNewCountParticles() { SetNewParticlesCount(GetCalculateMaxCountParticles()); }
+
+void CBasicEmitter::SetModelParent(qelgame::CBaseGeometryObject* parent)
+{
+    m_modelParent = parent;
+    if (m_model) m_model->SetParent(parent);
+}
+
+} // namespace Embervane

@@ -1,0 +1,276 @@
+// Settings and resources of the basic emitter: the Emitter element, the
+// texture or model, the particles and the vertex buffers.
+#include "Emitters/BasicEmitter.h"
+
+#include "Particles/ParticleCollection.h"
+#include "Particles/ParticleModel.h"
+#include "Particles/ParticleTexture.h"
+#include "Settings/SettingsReader.h"
+#include "qelcore/Log.h"
+#include "qelcore/RenderSystem.h"
+#include "qelgame/GameCore.h"
+#include "qelgame/StaticObject3D.h"
+
+namespace Embervane {
+
+namespace {
+constexpr uint32_t kFvfPositionTex1 = 258;
+constexpr uint32_t kFvfDiffuse = 64;
+constexpr int kManagedPool = 1;
+constexpr size_t kPositionBytesPerParticle = 6 * 20;
+constexpr size_t kColorBytesPerParticle = 6 * 4;
+
+void Clamp01(CVariableFloat& v)
+{
+    v.Value = Settings::Clamp01(v.Value);
+    v.Variation = Settings::Clamp01(v.Variation);
+}
+void Clamp01(CColorFloat3& c)
+{
+    c.Red = Settings::Clamp01(c.Red);
+    c.Green = Settings::Clamp01(c.Green);
+    c.Blue = Settings::Clamp01(c.Blue);
+}
+} // namespace
+
+const wchar_t* CBasicEmitter::SourcePlace() const { return L"Engine\\Embervane\\source\\Emitters\\BasicEmitter"; }
+
+void CBasicEmitter::LogError(const std::wstring& text, int line) const
+{
+    qelcore::LogError(text, SourcePlace(), line);
+}
+
+int CBasicEmitter::LoadContent(TiXmlElement* element, unsigned flags)
+{
+    ReadBasicSettings(element);
+    return InitializeParticlesBuffer(flags);
+}
+
+void CBasicEmitter::ReadBasicSettings(TiXmlElement* e)
+{
+    using namespace Settings;
+    ReadText(e, L"EmitterName", EmitterName);
+    ReadText(e, L"Author", Author);
+    ReadText(e, L"Description", Description);
+    ReadBool(e, L"Enabled", Enabled);
+    if (Child(e, L"EmitterPosition")) {
+        ReadVec3(e, L"EmitterPosition", EmitterPosition);
+        m_emissionPoint = EmitterPosition;
+    }
+    ReadFloat(e, L"ParticleInertionPercent", ParticleInertionPercent);
+    ReadVec3(e, L"OffsetStartPosition", OffsetStartPosition);
+    std::wstring type;
+    if (ReadText(e, L"ParticleType", type) && !type.empty()) {
+        // Only the first letter counts, with its case.
+        if (type[0] == L'M') ParticleType = ParticleModelType;
+        if (type[0] == L'T') ParticleType = ParticleTextureType;
+    }
+    ReadBool(e, L"Smoothing", Smoothing);
+    ReadVariableColor(e, L"ReleaseMaskColor", ReleaseMaskColor);
+    Clamp01(ReleaseMaskColor.Value);
+    Clamp01(ReleaseMaskColor.Variation);
+    ReadVariableFloat(e, L"ReleaseOpacityNormal", ReleaseOpacityNormal);
+    Clamp01(ReleaseOpacityNormal);
+    ReadVariableFloat(e, L"ReleaseOpacityOverlay", ReleaseOpacityOverlay);
+    Clamp01(ReleaseOpacityOverlay);
+    ReadVariableFloat3(e, L"ReleaseImpulse", ReleaseImpulse);
+    ReadVariableFloat3(e, L"ReleaseSpeed", ReleaseSpeed);
+    ReadVariableFloat3(e, L"ReleaseScale", ReleaseScale);
+    ReadVariableFloat(e, L"ReleaseResistance", ReleaseResistance);
+    ReadVariableFloat(e, L"ReleaseRotation", ReleaseRotation);
+    ReadVariableFloat(e, L"RotationVector", RotationVector);
+    ReadBool(e, L"IsRotationBilateral", IsRotationBilateral);
+    ReadText(e, L"FileName", FileName);
+    ReadText(e, L"ModelName", ModelName);
+    ReadVariableFloat(e, L"ParticleLiveTime", ParticleLiveTime);
+    ReadVariableInt(e, L"ParticlesPerTick", ParticlesPerTick);
+    if (ReadFloat(e, L"TicksPerSecond", TicksPerSecond) && !(TicksPerSecond > 0.0f))
+        qelcore::LogWarning(qelcore::FormatWide(L"BasicEmitter->LoadContent(), TicksPerSecond %f releases no "
+                                                L"particle: %s", static_cast<double>(TicksPerSecond),
+                                                EmitterName.c_str()), SourcePlace(), __LINE__);
+    ReadFloat(e, L"EmitStartTime", EmitStartTime);
+    ReadFloat(e, L"EmitLiveTime", EmitLiveTime);
+}
+
+int CBasicEmitter::InitializeParticlesBuffer(unsigned flags)
+{
+    if (FileName.empty())
+        LogError(qelcore::FormatWide(L"BasicEmitter->InitializeParticlesBuffer(), File name or model name is "
+                                     L"not correct! %s, Model: %s", FileName.c_str(), ModelName.c_str()),
+                 __LINE__);
+    ClearParticle();
+    m_effectTime = 0.0f;
+    m_workEnd = false;
+    m_pool->UnLoad();
+    if (flags & LoadParticlesAndBuffers) m_pool->Load();
+    m_live.reserve(static_cast<size_t>(m_pool->Count() > 0 ? m_pool->Count() : 0));
+
+    if (ParticleType == ParticleModelType) {
+        delete m_model;
+        m_model = nullptr;
+        if (!LoadModel(FileName, ModelName, flags))
+            LogError(qelcore::FormatWide(L"BasicEmitter->InitializeParticlesBuffer(), Error loading file: %s, "
+                                         L"Model: %s", FileName.c_str(), ModelName.c_str()), __LINE__);
+        if (flags & LoadParticlesAndBuffers) FillPool();
+        return 1;
+    }
+    if (ParticleType != ParticleTextureType) return 1;
+
+    qelcore::CRenderSystem* rs = RenderSystem();
+    m_texture.Release();
+    if (!rs || rs->LoadTexture(FileName, m_texture, 1, 0) < 0) {
+        LogError(L"No find texture for PointsSystem", __LINE__);
+        return 0;
+    }
+    if ((m_declarationId = rs->GetDeclarationID(L"XYZTex1_Diffuse")) == -1) {
+        LogError(L"No find declaration XYZDiffuseTex1", __LINE__);
+        return 0;
+    }
+    if ((m_normalSetingId = rs->GetRenderSetingID(L"MT_PARTICLE")) == -1) {
+        LogError(L"No find render seting MT_PARTICLE", __LINE__);
+        return 0;
+    }
+    if ((m_overlaySetingId = rs->GetRenderSetingID(L"MT_PARTICLE_OVERLAY")) == -1) {
+        LogError(L"No find render seting MT_PARTICLE_OVERLAY", __LINE__);
+        return 0;
+    }
+    if (!(flags & LoadParticlesAndBuffers)) return 1;
+    FillPool();
+    if (!CreateBuffers()) return 0;
+    InitVertices();
+    return 1;
+}
+
+void CBasicEmitter::FillPool()
+{
+    while (m_pool->IsAddParticle()) {
+        if (ParticleType == ParticleModelType)
+            m_pool->AddParticle(new CParticleModel(m_model));
+        else
+            m_pool->AddParticle(new CParticleTexture());
+    }
+}
+
+int CBasicEmitter::CreateBuffers()
+{
+    ReleaseBuffers();
+    qelcore::CRenderSystem* rs = RenderSystem();
+    // Sizes in size_t: the pool size comes from a data file.
+    const size_t n = static_cast<size_t>(m_pool->Count() > 0 ? m_pool->Count() : 0);
+    if (n == 0) return 1;  // nothing to draw, nothing to create
+    const bool ok = rs &&
+        rs->CreateVertexBuffer(n * kPositionBytesPerParticle, 20, 0, kFvfPositionTex1, kManagedPool,
+                               m_positionBuffer) >= 0 &&
+        rs->CreateVertexBuffer(n * kColorBytesPerParticle, 4, 0, kFvfDiffuse, kManagedPool, m_colorBuffer) >= 0 &&
+        rs->CreateVertexBuffer(n * kColorBytesPerParticle, 4, 0, kFvfDiffuse, kManagedPool, m_overlayBuffer) >= 0;
+    if (!ok) {
+        LogError(L"\u0421reate vertex buffer for particle.", __LINE__);
+        ReleaseBuffers();
+        return 0;
+    }
+    return 1;
+}
+
+void CBasicEmitter::InitVertices()
+{
+    auto* pos = static_cast<float*>(m_positionBuffer.Lock());
+    auto* col = static_cast<uint32_t*>(m_colorBuffer.Lock());
+    auto* ovl = static_cast<uint32_t*>(m_overlayBuffer.Lock());
+    if (!pos || !col || !ovl) LogError(L"Lock vertex buffer particle.", __LINE__);
+    const size_t vertices = m_positionBuffer.GetSize() / 20;
+    for (size_t i = 0; i < vertices; ++i) {
+        const size_t k = i % 6;
+        if (pos) {
+            float* v = pos + i * 5;
+            v[0] = v[1] = v[2] = 0.0f;
+            v[3] = (k == 0 || k == 1 || k == 5) ? 0.0f : 1.0f;
+            v[4] = (k == 0 || k == 4 || k == 5) ? 0.0f : 1.0f;
+        }
+        if (col && i < m_colorBuffer.GetSize() / 4) col[i] = 0x88888888u;
+        if (ovl && i < m_overlayBuffer.GetSize() / 4) ovl[i] = 0xFFFFFFFFu;
+    }
+    if (pos) m_positionBuffer.Unlock();
+    if (col) m_colorBuffer.Unlock();
+    if (ovl) m_overlayBuffer.Unlock();
+}
+
+void CBasicEmitter::ReleaseBuffers()
+{
+    m_positionBuffer.Release();
+    m_overlayBuffer.Release();
+    m_colorBuffer.Release();
+}
+
+int CBasicEmitter::LoadModel(const std::wstring& file, const std::wstring& modelName, unsigned flags)
+{
+    m_model = new qelgame::CStaticObject3D(m_core);
+    if (m_model->LoadModel(file, modelName, static_cast<int>(flags), 0) <= 0) {
+        delete m_model;
+        m_model = nullptr;
+        LogError(qelcore::FormatWide(L"BasicEmitter->LoadModel(), Error loading File: %s, Model: %s",
+                                     file.c_str(), modelName.c_str()), __LINE__);
+        return 0;
+    }
+    m_model->SetParent(m_modelParent);
+    return 1;
+}
+
+int CBasicEmitter::Load(int flags)
+{
+    if (flags & LoadParticlesAndBuffers) m_pool->Load();
+    if (ParticleType == ParticleModelType) {
+        if (m_model) m_model->Load(flags);
+        if (flags & LoadParticlesAndBuffers) FillPool();
+        return 1;
+    }
+    if (ParticleType != ParticleTextureType) return 1;
+    if (flags & LoadParticlesAndBuffers) FillPool();
+    if (flags & LoadTexture) m_texture.Load();
+    if (!(flags & LoadParticlesAndBuffers)) return 1;
+    if (!m_positionBuffer.IsValid()) {
+        if (!CreateBuffers()) return 0;
+        InitVertices();
+    }
+    return 1;
+}
+
+int CBasicEmitter::UnLoad(int flags)
+{
+    if (flags & (LoadParticlesAndBuffers | LoadTexture)) {
+        ClearParticle();
+        m_effectTime = 0.0f;
+        m_workEnd = false;
+    }
+    if (flags & LoadParticlesAndBuffers) m_pool->UnLoad();
+    if (ParticleType == ParticleModelType) {
+        if (m_model) m_model->UnLoad(flags);
+    } else if (ParticleType == ParticleTextureType) {
+        if (flags & LoadTexture) m_texture.UnLoad();
+        if (flags & LoadParticlesAndBuffers) ReleaseBuffers();
+    }
+    return 1;
+}
+
+void CBasicEmitter::SetNewParticlesCount(int n)
+{
+    if (n < 0 || n > kMaxParticlesCount) {
+        LogError(qelcore::FormatWide(L"BasicEmitter->SetNewParticlesCount(), count %i refused: %s", n,
+                                     EmitterName.c_str()), __LINE__);
+        return;
+    }
+    ClearParticle();
+    m_pool->ResizeCollection(n);
+    InitializeParticlesBuffer(11);
+}
+
+void CBasicEmitter::SetParticleType(ParticleTypes type)
+{
+    ParticleType = type;
+    ClearParticle();
+    m_effectTime = 0.0f;
+    m_workEnd = false;
+    m_pool->UnLoad();
+    InitializeParticlesBuffer(11);
+}
+
+} // namespace Embervane
