@@ -88,7 +88,7 @@ public:
     void SetParent(CBaseGeometryObject* parent) { m_parent = parent; Invalidate(); }
 
     // The alpha a draw uses: own alpha times the parent's, clamped.
-    float GetDrawAlpha() const;
+    virtual float GetDrawAlpha() const;
 
 protected:
     void Invalidate() { m_dirty = true; m_externalWorld = false; }

@@ -1,0 +1,56 @@
+#include "qelgame/GUIButton.h"
+#include "qelcore/RenderSystem.h"
+#include "qelcore/Xml.h"
+#include "qelgame/GUILabel.h"
+
+namespace qelgame {
+
+CGUIButton::CGUIButton(CGameCore* core, CGUIBaseObject* parent) : CGUIBaseObject(core, parent) { m_kind = L"Button"; }
+
+CGUIButton::~CGUIButton() { CGUIButton::Release(0); }
+
+// The caption is centred on the button; it loads from the button's own Font and Text.
+int CGUIButton::LoadControl(TiXmlElement* element, int) {
+    const TiXmlElement* font = qelxml::FirstChildElementUpper(element, L"Font");
+    const TiXmlElement* text = qelxml::FirstChildElementUpper(element, L"Text");
+    if (!font && !text) return 0;
+    m_caption = new CGUILabel(m_core, this);
+    if (!m_caption->SetFont(ReadFontElement(font))) return -1;
+    m_caption->SetName(m_name + L".Caption");
+    m_caption->SetTextAlign(qelcore::TF_CENTER | qelcore::TF_VCENTER);
+    if (text) {
+        if (qelxml::HasAttr(text, L"Color"))
+            m_caption->SetColor(static_cast<qelcore::DWORD_COLOR>(
+                std::wcstoul(qelxml::AttrText(text, L"Color").c_str(), nullptr, 16)));
+        std::wstring key = qelxml::AttrText(text, L"NameText");
+        if (!key.empty()) m_caption->SetTextKey(key);
+        else m_caption->SetText(qelxml::AttrText(text, L"Value"));
+    }
+    return 0;
+}
+
+void CGUIButton::SetText(const std::wstring& text) {
+    if (m_caption) m_caption->SetText(text);
+}
+
+std::wstring CGUIButton::GetText() const { return m_caption ? m_caption->GetText() : std::wstring(); }
+
+int CGUIButton::Render() {
+    if (!m_visible) return 0;
+    RenderModel();
+    if (m_caption) m_caption->Render();
+    return 1;
+}
+
+void CGUIButton::Release(int flags) {
+    delete m_caption;
+    m_caption = nullptr;
+    CGUIBaseObject::Release(flags);
+}
+
+void CGUIButton::ReInit() {
+    CGUIBaseObject::ReInit();
+    if (m_caption) m_caption->ReInit();
+}
+
+} // namespace qelgame

@@ -1,0 +1,171 @@
+#include "qelgame/GUILabel.h"
+#include <cwchar>
+#include "qelcore/Log.h"
+#include "qelcore/RenderSystem.h"
+#include "qelcore/Xml.h"
+#include "qelgame/GameCore.h"
+#include "qelgame/InterfaceView.h"
+#include "qelgame/TextLayout.h"
+#include "qelgame/TextManager.h"
+
+namespace qelgame {
+
+SInitInfoFont ReadFontElement(const TiXmlElement* font) {
+    SInitInfoFont info = GetDefInitFont();
+    ApplyFontAttributes(font, info);
+    return info;
+}
+
+int ReadTextFormat(const TiXmlElement* text) {
+    int format = 0;
+    std::wstring h = qelxml::AttrText(text, L"HOrientation", L"LEFT");
+    std::wstring v = qelxml::AttrText(text, L"VOrientation", L"TOP");
+    if (h == L"CENTER" || h == L"Center" || h == L"center") format |= qelcore::TF_CENTER;
+    else if (h == L"RIGHT" || h == L"Right" || h == L"right") format |= qelcore::TF_RIGHT;
+    if (v == L"CENTER" || v == L"Center" || v == L"center") format |= qelcore::TF_VCENTER;
+    else if (v == L"BOTTOM" || v == L"Bottom" || v == L"bottom") format |= qelcore::TF_BOTTOM;
+    return format;
+}
+
+CGUILabel::CGUILabel(CGameCore* core, CGUIBaseObject* parent) : CGUIBaseObject(core, parent) {
+    m_kind = L"Label";
+    m_drawModel = false;   // the LoadName object only gives the text box
+}
+
+CGUILabel::~CGUILabel() = default;
+
+float CGUILabel::GetKWValue() { return GetKW(); }
+
+bool CGUILabel::SetFont(const SInitInfoFont& info) {
+    m_fontInfo = info;
+    m_font.Release();
+    qelcore::CRenderSystem* render = m_core ? m_core->GetRender() : nullptr;
+    if (!render || info.Name.empty()) return false;
+    if (render->CreateFontW(m_font, info.Name, info.Height, info.Bold, info.Dynamic, info.Resource, info.MaxChar) < 0 ||
+        !m_font.IsCreated())
+        return false;
+    m_font.SetScaleX(info.ScaleX);
+    m_font.SetScaleY(info.ScaleY);
+    m_font.SetIntervalX(info.IntervalX);
+    m_font.SetIntervalY(info.IntervalY);
+    m_font.SetScaleRaster(info.ScaleRaster);
+    m_font.SetRenderSeting(render->GetRenderSetingID(info.RenderName));
+    m_font.SetShadowSeting(render->GetRenderSetingID(info.RenderNameShadow));
+    m_font.SetEffectSeting(render->GetRenderSetingID(info.RenderNameEffect));
+    m_dirtyLayout = true;
+    return true;
+}
+
+int CGUILabel::LoadControl(TiXmlElement* element, int) {
+    const TiXmlElement* font = qelxml::FirstChildElementUpper(element, L"Font");
+    if (!SetFont(ReadFontElement(font))) {
+        qelcore::LogError(qelcore::FormatWide(L"Label %s: font %s", m_name.c_str(), m_fontInfo.Name.c_str()),
+                          L"qelgame/GUILabel", __LINE__);
+        return -1;
+    }
+    if (const TiXmlElement* text = qelxml::FirstChildElementUpper(element, L"Text")) {
+        m_format = ReadTextFormat(text);
+        m_wrap = qelxml::AttrInt(text, L"fPerenos", 0) != 0;
+        m_wrapWidth = qelxml::AttrFloat(text, L"Width", 0.0f);
+        if (qelxml::HasAttr(text, L"Color"))
+            m_color = static_cast<qelcore::DWORD_COLOR>(std::wcstoul(qelxml::AttrText(text, L"Color").c_str(), nullptr, 16));
+        std::wstring key = qelxml::AttrText(text, L"NameText");
+        if (!key.empty()) SetTextKey(key);
+        else SetText(qelxml::AttrText(text, L"Value"));
+    }
+    return 0;
+}
+
+void CGUILabel::SetText(const std::wstring& text) {
+    m_text = text;
+    m_dirtyLayout = true;
+}
+
+void CGUILabel::SetText(int value) { SetText(std::to_wstring(value)); }
+
+void CGUILabel::SetText(float value) {
+    wchar_t buf[64];
+    std::swprintf(buf, 64, L"%.2f", static_cast<double>(value));
+    SetText(std::wstring(buf));
+}
+
+void CGUILabel::SetTextKey(const std::wstring& key) {
+    m_key = key;
+    CTextManager* texts = m_core ? m_core->GetTextManager() : nullptr;
+    if (texts && texts->HasKey(key)) {
+        SetText(texts->GetText(key));
+    } else {
+        qelcore::LogWarning(qelcore::FormatWide(L"Label %s: no text %s", m_name.c_str(), key.c_str()),
+                            L"qelgame/GUILabel", __LINE__);
+        SetText(key);
+    }
+}
+
+void CGUILabel::GetBox(float& left, float& top, float& width, float& height) const {
+    float l, b, r, t;
+    if (GetRect(l, b, r, t)) {
+        left = l + 512.0f; top = 384.0f - t; width = r - l; height = t - b;
+        return;
+    }
+    qelmath::Vec3 p = GetWorldPosition3D();
+    left = p.x + 512.0f; top = 384.0f - p.z; width = 0; height = 0;
+}
+
+void CGUILabel::Layout() {
+    if (!m_dirtyLayout) return;
+    qelcore::CRenderSystem* render = m_core ? m_core->GetRender() : nullptr;
+    float left, top, width, height;
+    GetBox(left, top, width, height);
+    float wrap = m_wrap ? (m_wrapWidth > 0 ? m_wrapWidth : width) : 0.0f;
+    if (m_font.IsCreated()) {
+        m_lines = WrapText(render, m_font, m_text, wrap);
+        m_size = MeasureLines(render, m_font, m_lines);
+    } else {
+        m_lines = {m_text};
+        m_size = {};
+    }
+    m_dirtyLayout = false;
+}
+
+const std::vector<std::wstring>& CGUILabel::GetLines() { Layout(); return m_lines; }
+qelmath::Vec2 CGUILabel::GetTextSize() { Layout(); return m_size; }
+
+void CGUILabel::GetTextRect(float rect[8]) {
+    Layout();
+    float left, top, width, height;
+    GetBox(left, top, width, height);
+    float x = left, y = top;
+    if (m_format & qelcore::TF_CENTER) x = left + (width - m_size.x) * 0.5f;
+    else if (m_format & qelcore::TF_RIGHT) x = left + width - m_size.x;
+    if (m_format & qelcore::TF_VCENTER) y = top + (height - m_size.y) * 0.5f;
+    else if (m_format & qelcore::TF_BOTTOM) y = top + height - m_size.y;
+    rect[0] = x; rect[1] = y; rect[2] = x + m_size.x; rect[3] = y + m_size.y;
+    rect[4] = m_size.x; rect[5] = m_size.y; rect[6] = 1.0f; rect[7] = 1.0f;
+}
+
+int CGUILabel::Render() {
+    if (!m_visible || !m_font.IsCreated() || m_text.empty()) return 0;
+    qelcore::CRenderSystem* render = m_core ? m_core->GetRender() : nullptr;
+    if (!render) return 0;
+    m_dirtyLayout = true;   // the box follows the control's (and its parents') transform
+    float rect[8];
+    GetTextRect(rect);
+    float alpha = GetDrawAlpha();
+    float lineH = LineHeight(m_font);
+    CInterfaceViewScope view(render, true);
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        float w = render->MeasureText(m_font, m_lines[i]).x;
+        float x = rect[0];
+        if (m_format & qelcore::TF_CENTER) x = rect[0] + (m_size.x - w) * 0.5f;
+        else if (m_format & qelcore::TF_RIGHT) x = rect[2] - w;
+        DrawTextLine(render, m_font, x, rect[1] + lineH * static_cast<float>(i), m_lines[i], m_color, alpha);
+    }
+    return 1;
+}
+
+void CGUILabel::ReInit() {
+    CGUIBaseObject::ReInit();
+    if (!m_fontInfo.Name.empty()) SetFont(m_fontInfo);
+}
+
+} // namespace qelgame

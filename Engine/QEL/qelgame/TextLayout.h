@@ -1,0 +1,25 @@
+#pragma once
+// Text of labels in interface pixels: word wrapping to a width, measuring and
+// drawing line by line through the render system's font.
+#include <string>
+#include <vector>
+#include "qelcore/Types.h"
+#include "qelmath/Vec.h"
+
+namespace qelcore { class CRenderSystem; class CFont; }
+
+namespace qelgame {
+
+// Splits at '\n' and, when width > 0, between words so that each line fits
+// (a word longer than the width is cut between characters).
+std::vector<std::wstring> WrapText(qelcore::CRenderSystem* render, qelcore::CFont& font,
+                                   const std::wstring& text, float width);
+float LineHeight(const qelcore::CFont& font);
+// Width of the widest line and height of all lines.
+qelmath::Vec2 MeasureLines(qelcore::CRenderSystem* render, qelcore::CFont& font,
+                           const std::vector<std::wstring>& lines);
+// Draws one line with its top-left corner at interface pixels (x, y), alpha applied to the colour.
+int DrawTextLine(qelcore::CRenderSystem* render, qelcore::CFont& font, float x, float y,
+                 const std::wstring& line, qelcore::DWORD_COLOR color, float alpha);
+
+} // namespace qelgame
