@@ -1,129 +1,86 @@
 #pragma once
 // The render system the game draws through. Direct3D 9 numbers (transform
 // kinds, render states, primitive types, vertex formats) pass through its
-// calls as the game code gives them; one table inside maps them (docs/engine.md).
-// The drawing itself is done by a device backend: OpenGL 3.3 or the null
-// device of the headless mode, which records its calls for tests.
+// calls as the game code gives them; D3DStateTable maps them. The drawing is
+// done by a device backend: OpenGL 3.3 or the null device of the headless
+// mode, which records its calls for tests.
+//
+// Interface space: the 1024 x 768 picture fills the largest 4:3 rectangle
+// centred in the window (the viewport; bars around it), or the whole window
+// in wide mode. GetScreenWidth/Height give that viewport in pixels.
+// Between Begin2D and End2D vertices are viewport pixels (origin top-left,
+// y down) taken through the 2D world transform; otherwise through world x
+// view x projection.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
+#include "qelcore/Font.h"
+#include "qelcore/RenderDevice.h"
+#include "qelcore/RenderSetingsManager.h"
+#include "qelcore/Texture.h"
 #include "qelcore/Types.h"
+#include "qelcore/VertexBuffer.h"
 #include "qelmath/Vec.h"
+
+namespace qelfile { class CFileSystem; }
 
 namespace qelcore {
 
-class IRenderDevice;
-class CFont;
+class CFontResource;
 
 // Transform kinds as Direct3D numbers them.
 enum ETransform : int { TS_VIEW = 2, TS_PROJECTION = 3, TS_TEXTURE0 = 16, TS_WORLD = 256 };
 // Primitive types.
 enum EPrimitive : int { PT_POINTLIST = 1, PT_LINELIST = 2, PT_LINESTRIP = 3, PT_TRIANGLELIST = 4,
                         PT_TRIANGLESTRIP = 5, PT_TRIANGLEFAN = 6 };
-
-class CTexture {
-public:
-    std::wstring name;
-    int width = 0, height = 0;          // texture size
-    int realWidth = 0, realHeight = 0;  // image size (equal here: no power-of-two padding)
-    uint32_t handle = 0;                // device handle
-    int refCount = 1;
-};
-
-class CVertexBuffer {
-public:
-    void* Lock();       // the buffer's bytes, writable until Unlock
-    void Unlock();      // uploads to the device
-    size_t GetSize() const { return m_data.size(); }
-    int GetStride() const { return m_stride; }
-    const std::vector<uint8_t>& Data() const { return m_data; }
-private:
-    friend class CRenderSystem;
-    std::vector<uint8_t> m_data;
-    int m_stride = 0;
-    int m_declaration = -1;
-    uint32_t m_fvf = 0;
-    uint32_t m_handle = 0;
-    bool m_dirty = true;
-    IRenderDevice* m_device = nullptr;
-};
-
-class CVertexBufferManager {
-public:
-    void SetSaveDirectory(const std::wstring& folder) { m_saveDir = folder; }
-    const std::wstring& GetSaveDirectory() const { return m_saveDir; }
-private:
-    std::wstring m_saveDir;
-};
-using CTextureManager = CVertexBufferManager;
-
-// A named render setting: blend, depth, texture-stage combination.
-struct SRenderSeting {
-    std::wstring name;
-    bool alphaBlend = false;
-    int srcBlend = 5, destBlend = 6;    // D3DBLEND numbers: 5 SRCALPHA, 6 INVSRCALPHA, 2 ONE
-    bool zEnable = false;
-    bool zWrite = false;
-    bool alphaTest = false;
-    int alphaRef = 0;
-    int colorOp = 4;                    // D3DTOP: 2 SELECTARG1 (texture), 4 MODULATE
-    bool cullNone = true;
-};
-
-// A named vertex declaration ("XYZDiffuseTex1": xyz, ARGB diffuse, uv = 24 bytes).
-struct SDeclaration {
-    std::wstring name;
-    int stride = 0;
-    bool hasDiffuse = false;
-    int texCoords = 0;
-    bool hasNormal = false;
-    bool hasPointSize = false;
-};
-
-class CRenderSetingsManager {
-public:
-    // Our settings file (docs/formats.md). < 0 when it cannot be read.
-    int LoadSetingsFromXml(const std::wstring& file, int flag);
-    int GetRenderSetingID(const std::wstring& name) const;  // -1 when missing
-    int GetDeclarationID(const std::wstring& name) const;   // -1 when missing
-    const SRenderSeting* GetSeting(int id) const;
-    const SDeclaration* GetDeclaration(int id) const;
-private:
-    std::vector<SRenderSeting> m_setings;
-    std::vector<SDeclaration> m_declarations;
-};
+// DrawTextW format bits (ours).
+enum ETextFormat : int { TF_LEFT = 0, TF_RIGHT = 1, TF_CENTER = 2, TF_VCENTER = 4, TF_BOTTOM = 8,
+                         TF_WORDBREAK = 0x10 };
+// DrawTextW passes (its last argument): the text, its outline effect, its shadow.
+enum ETextPass : int { TP_TEXT = 1, TP_EFFECT = 2, TP_SHADOW = 4 };
 
 class CRenderSystem {
 public:
     explicit CRenderSystem(std::unique_ptr<IRenderDevice> device);
     ~CRenderSystem();
+    CRenderSystem(const CRenderSystem&) = delete;
+    CRenderSystem& operator=(const CRenderSystem&) = delete;
 
-    // Device and mode.
+    // Textures, settings and fonts are resolved through it (may be null: paths as given).
+    void SetFileSystem(qelfile::CFileSystem* fs);
+    qelfile::CFileSystem* GetFileSystem() const { return m_fs; }
+
+    // Device and mode. Every int result: < 0 is failure.
     int FindMode(SFindModeParams& params, std::vector<SDisplayModeI>& out);
     int Init(HWND window, SDevInitParams& params);
     int ReleaseAndSave();
     int ReInit(HWND window, SDevInitParams& params);
     int ReWide(SDevInitParams& params);
-    bool IsWideMode() const;
+    bool IsWideMode() const { return m_wide; }
     float GetWideKoef() const;
-    bool GetTempWideRegim() const;
-    int TestCooperativeLevel();
+    bool GetTempWideRegim() const;      // the window is wider than 4:3
+    int TestCooperativeLevel();         // no lost device here: 0
     int Clear();
     int Begin();
-    int End();          // presents the frame
+    int End();                          // presents the frame
     void Release();
+    bool IsInitialized() const { return m_initialized; }
     void UpdateSizeDesktop();
-    int GetScreenWidth() const;
-    int GetScreenHeight() const;
+    int GetScreenWidth() const { return m_viewW; }
+    int GetScreenHeight() const { return m_viewH; }
+    int GetViewportX() const { return m_viewX; }
+    int GetViewportY() const { return m_viewY; }
     void Set2DOrthoInfo(int w, int h);
     void AddLogInfoForBuffers();
-    void AddInfoBuffer(int usage, uint32_t fvf, int pool, int bytes);
+    void AddInfoBuffer(int usage, uint32_t fvf, int pool, int bytes);  // a hint; nothing is reserved
     CVertexBufferManager* GetVertexBufferManager() { return &m_vbManager; }
     CTextureManager* GetTextureManager() { return &m_texManager; }
     bool SaveScreenshot(const std::wstring& pngPath);
+    long GetFrameCount() const { return m_frames; }
 
-    // State.
+    // State (Direct3D numbers).
     void SetZEnable(bool on);
     bool GetZEnable() const;
     void SetTransform(int kind, const qelmath::Mat4& m);
@@ -131,58 +88,117 @@ public:
     void SetRenderState(int state, uint32_t value);
     uint32_t GetRenderState(int state) const;
     void SetTextureStageState(int stage, int type, uint32_t value);
+    uint32_t GetTextureStageState(int stage, int type) const;
     void SetTransform2DWorld2D(const qelmath::Mat4& m, int flag);
+    const qelmath::Mat4& GetTransform2DWorld2D() const { return m_world2D; }
     void Begin2D();
     void End2D();
+    bool Is2D() const { return m_in2D; }
+    // Every draw is multiplied by this colour; objects draw with their alpha
+    // here. Clamped to 0..1 when a draw takes it.
+    void SetGlobalAlpha(float alpha) { m_tint[3] = alpha; }
+    void SetGlobalTint(float r, float g, float b, float a);
+    float GetGlobalAlpha() const { return m_tint[3]; }
+    void SetMaterialEmpty() {}          // no lighting here: the material has no effect
 
     // Settings and declarations by name.
     CRenderSetingsManager* GetRenderSetingsManager() { return &m_setings; }
     int GetRenderSetingID(const std::wstring& name) const { return m_setings.GetRenderSetingID(name); }
     int GetDeclarationID(const std::wstring& name) const { return m_setings.GetDeclarationID(name); }
+    // Applies the setting's states (later SetRenderState calls override them).
     void BindRenderSeting(int id, int a = 1, int b = 0);
     void BindDeclaration(int id);
     void BindFVF(uint32_t fvf);
 
-    // Textures: resolved through the file system's texture paths.
+    // Textures, resolved through the file system's texture paths; PNG, JPG, TGA.
+    int LoadTexture(const std::wstring& name, CTexture& tex, int flags = 1, int b = 0);
+    int LoadTextureReal(const std::wstring& name, CTexture& tex);
+    // Pointer forms: a null pointer gets a new CTexture (free it with ReleaseTexture).
     int LoadTexture(const std::wstring& name, CTexture*& tex, int flags = 1, int b = 0);
     int LoadTextureReal(const std::wstring& name, CTexture*& tex);
+    void GetTextureRealSize(const CTexture& tex, int& w, int& h) const;
     void GetTextureRealSize(const CTexture* tex, int& w, int& h) const;
-    CTexture* CreateTextureRGBA(const std::wstring& name, int w, int h, const uint32_t* pixels);
-    void AddRefTexture(CTexture* tex);
+    // From RGBA8 pixels, top row first.
+    int CreateTextureRGBA(const std::wstring& name, int w, int h, const uint8_t* rgba, CTexture& tex);
     void ReleaseTexture(CTexture*& tex);
-    void BindTexture(int stage, CTexture* tex);
+    void BindTexture(int stage, const CTexture* tex);
+    void BindTexture(int stage, const CTexture& tex) { BindTexture(stage, &tex); }
+    int GetTextureLoadCount() const { return m_textureLoads; }
 
     // Vertex buffers and drawing.
-    CVertexBuffer* CreateVertexBuffer(size_t bytes, int stride, int declarationOrFvf);
+    int CreateVertexBuffer(size_t bytes, int stride, int usage, uint32_t fvf, int pool, CVertexBuffer& vb);
+    CVertexBuffer* CreateVertexBuffer(size_t bytes, int stride, uint32_t fvf);  // owned by the caller
     void ReleaseVertexBuffer(CVertexBuffer*& vb);
-    void SetVertexBuffer(CVertexBuffer* vb, int stride);
+    void SetVertexBuffer(int stream, CVertexBuffer* vb, int offset);
+    void SetVertexBuffer(CVertexBuffer* vb, int stride);   // stream 0; stride 0 = the buffer's
+    void UnbindVertexBuffer(const CVertexBuffer* vb);
     int DrawPrimitive(int type, int startVertex, int primitiveCount);
     int DrawPrimitiveUP(int type, int primitiveCount, const void* vertices, int stride);
 
-    // Fonts.
+    // Fonts (docs: font resources). Registration < 0 when a file is missing.
     int AddResourceFontEffect(const std::wstring& fontName, const std::wstring& fileFont,
                               const std::wstring& fileEffect, const std::wstring& fileMetrik);
     int AddResourceFontEffect(const std::wstring& fileFont, const std::wstring& fileEffect,
                               const std::wstring& fileMetrik);
     int AddResourceFont(const std::wstring& fontName, const std::wstring& fileFont, const std::wstring& fileMetrik);
     int AddResourceFont(const std::wstring& fileFont, const std::wstring& fileMetrik);
+    bool HasFontResource(const std::wstring& name) const;
     int CreateFontW(CFont& font, const std::wstring& name, int height, int bold, int dynamic,
                     int resource, unsigned maxChar);
-    // rect = {left, top, right, bottom, width, height, scaleX, scaleY} in pixels of the 2D world.
-    int DrawTextW(CFont& font, const float rect[8], const std::wstring& text, int a,
-                  DWORD_COLOR color, int format, DWORD_COLOR shadowColor, int b);
-    // Extent of the text in pixels at the font's scale.
+    // rect = {left, top, right, bottom, width, height, scaleX, scaleY} in 2D-world pixels.
+    // first: characters to skip; format: ETextFormat bits; passes: ETextPass bits (0 = text only).
+    int DrawTextW(CFont& font, const float rect[8], const std::wstring& text, int first,
+                  DWORD_COLOR color, int format, DWORD_COLOR shadowColor, int passes);
+    // Extent of the text in pixels at the font's scale and intervals.
     qelmath::Vec2 MeasureText(CFont& font, const std::wstring& text) const;
 
     IRenderDevice* GetDevice() { return m_device.get(); }
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> m_impl;
+    friend class CFont;
+    void Layout();
+    void ResetStates();
+    bool BuildDraw(int type, int primitiveCount, SDrawCall& call);
+    SPipelineState CurrentState() const;
+    int SubmitTextQuads(const CFont& font, const std::vector<float>& vertices, uint32_t texture,
+                        int setingId);
+    int LoadTextureInto(const std::wstring& name, CTexture& tex);
+    std::shared_ptr<CFontResource> FindFontResource(const std::wstring& name, int height) const;
+    int RegisterFont(const std::wstring& fontName, const std::wstring& fileFont,
+                     const std::wstring& fileEffect, const std::wstring& fileMetrik);
+
     std::unique_ptr<IRenderDevice> m_device;
+    DeviceLinkPtr m_link;
+    qelfile::CFileSystem* m_fs = nullptr;
     CRenderSetingsManager m_setings;
     CVertexBufferManager m_vbManager;
     CTextureManager m_texManager;
+
+    bool m_initialized = false;
+    bool m_wide = false;
+    bool m_wideRequested = false;
+    int m_drawW = 1024, m_drawH = 768;
+    int m_viewX = 0, m_viewY = 0, m_viewW = 1024, m_viewH = 768;
+    int m_orthoW = 1024, m_orthoH = 768;
+    long m_frames = 0;
+    long m_screenshotFrame = -1;
+    std::wstring m_screenshotPath;
+    int m_textureLoads = 0;
+
+    std::map<int, qelmath::Mat4> m_transforms;
+    qelmath::Mat4 m_world2D;
+    bool m_in2D = false;
+    uint32_t m_renderStates[256] = {};
+    uint32_t m_stageStates[8][33] = {};
+    float m_tint[4] = {1, 1, 1, 1};
+    std::vector<SVertexElement> m_layout;
+    int m_layoutStrides[kMaxStreams] = {0, 0, 0, 0};
+    bool m_layoutSet = false;
+    uint32_t m_boundTexture = 0;
+    struct SStreamBinding { CVertexBuffer* vb = nullptr; int offset = 0; int stride = 0; };
+    SStreamBinding m_streams[kMaxStreams];
+    std::map<std::wstring, std::weak_ptr<STextureOwner>> m_textureCache;
+    std::vector<std::shared_ptr<CFontResource>> m_fonts;
 };
 
 } // namespace qelcore

@@ -1,0 +1,310 @@
+#include "backend/gl/GLRenderDevice.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cstring>
+#include "qelcore/Backends.h"
+#include "qelcore/DisplayModes.h"
+#include "qelcore/Log.h"
+#include "qelcore/StringUtil.h"
+
+namespace qelcore {
+
+std::unique_ptr<IRenderDevice> CreateGLRenderDevice() { return std::make_unique<CGLRenderDevice>(); }
+
+namespace {
+const wchar_t* kPlace = L"Engine\\QEL\\backend\\gl\\GLRenderDevice";
+
+GLenum BlendToGL(EBlendFactor f) {
+    switch (f) {
+    case EBlendFactor::Zero: return GL_ZERO;
+    case EBlendFactor::One: return GL_ONE;
+    case EBlendFactor::SrcColor: return GL_SRC_COLOR;
+    case EBlendFactor::InvSrcColor: return GL_ONE_MINUS_SRC_COLOR;
+    case EBlendFactor::SrcAlpha: return GL_SRC_ALPHA;
+    case EBlendFactor::InvSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+    case EBlendFactor::DestAlpha: return GL_DST_ALPHA;
+    case EBlendFactor::InvDestAlpha: return GL_ONE_MINUS_DST_ALPHA;
+    case EBlendFactor::DestColor: return GL_DST_COLOR;
+    case EBlendFactor::InvDestColor: return GL_ONE_MINUS_DST_COLOR;
+    }
+    return GL_ONE;
+}
+
+GLenum PrimitiveToGL(EPrimitiveKind k) {
+    switch (k) {
+    case EPrimitiveKind::Points: return GL_POINTS;
+    case EPrimitiveKind::Lines: return GL_LINES;
+    case EPrimitiveKind::LineStrip: return GL_LINE_STRIP;
+    case EPrimitiveKind::Triangles: return GL_TRIANGLES;
+    case EPrimitiveKind::TriangleStrip: return GL_TRIANGLE_STRIP;
+    case EPrimitiveKind::TriangleFan: return GL_TRIANGLE_FAN;
+    }
+    return GL_TRIANGLES;
+}
+} // namespace
+
+CGLRenderDevice::~CGLRenderDevice() { Release(); }
+
+bool CGLRenderDevice::Init(HWND window) {
+    Release();
+    m_window = static_cast<SDL_Window*>(window);
+    if (!m_window) return false;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    m_context = SDL_GL_CreateContext(m_window);
+    if (!m_context) {
+        LogError(L"OpenGL context: " + Utf8ToWide(SDL_GetError()), kPlace, __LINE__);
+        return false;
+    }
+    SDL_GL_MakeCurrent(m_window, m_context);
+    if (epoxy_gl_version() < 33) {
+        LogError(L"OpenGL 3.3 is not available.", kPlace, __LINE__);
+        Release();
+        return false;
+    }
+    std::string error;
+    if (!m_program.Build(error)) {
+        LogError(L"Shader: " + Utf8ToWide(error), kPlace, __LINE__);
+        Release();
+        return false;
+    }
+    SDL_GL_SetSwapInterval(1);
+    glGenVertexArrays(1, &m_vao);
+    glGenBuffers(1, &m_streamVbo);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glEnable(GL_PROGRAM_POINT_SIZE);
+    glDisable(GL_CULL_FACE);
+    glDepthFunc(GL_LEQUAL);
+    UpdateSizeDesktop();
+    int w = 0, h = 0;
+    GetDrawableSize(w, h);
+    SetViewport(0, 0, w, h);
+    LogInfo(L"OpenGL " + Utf8ToWide(reinterpret_cast<const char*>(glGetString(GL_VERSION))) + L", " +
+                Utf8ToWide(reinterpret_cast<const char*>(glGetString(GL_RENDERER))), kPlace, __LINE__);
+    return true;
+}
+
+bool CGLRenderDevice::ReInit(HWND window) {
+    if (!m_context) return false;
+    if (window && window != m_window) m_window = static_cast<SDL_Window*>(window);
+    return SDL_GL_MakeCurrent(m_window, m_context) == 0;
+}
+
+void CGLRenderDevice::Release() {
+    if (!m_context) return;
+    SDL_GL_MakeCurrent(m_window, m_context);
+    m_program.Destroy();
+    if (m_vao) glDeleteVertexArrays(1, &m_vao);
+    if (m_streamVbo) glDeleteBuffers(1, &m_streamVbo);
+    m_vao = m_streamVbo = 0;
+    SDL_GL_DeleteContext(m_context);
+    m_context = nullptr;
+}
+
+void CGLRenderDevice::GetDrawableSize(int& w, int& h) const {
+    w = h = 0;
+    if (m_window) SDL_GL_GetDrawableSize(m_window, &w, &h);
+}
+
+void CGLRenderDevice::GetDesktopSize(int& w, int& h) const { w = m_desktopW; h = m_desktopH; }
+
+void CGLRenderDevice::UpdateSizeDesktop() {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+        m_desktopW = mode.w;
+        m_desktopH = mode.h;
+        m_desktopRate = mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+    }
+}
+
+void CGLRenderDevice::GetDisplayModes(std::vector<SDisplayModeI>& out) const {
+    std::vector<SDisplayModeI> display;
+    int n = SDL_GetNumDisplayModes(0);
+    for (int i = 0; i < n; ++i) {
+        SDL_DisplayMode m;
+        if (SDL_GetDisplayMode(0, i, &m) != 0) continue;
+        display.push_back({m.w, m.h, {m.refresh_rate > 0 ? m.refresh_rate : 60}});
+    }
+    int dw = m_desktopW, dh = m_desktopH, rate = m_desktopRate;
+    SDL_DisplayMode desk;
+    if (SDL_GetDesktopDisplayMode(0, &desk) == 0) {
+        dw = desk.w; dh = desk.h;
+        rate = desk.refresh_rate > 0 ? desk.refresh_rate : 60;
+    }
+    out = MergeUsualModes(display, dw, dh, {rate});
+}
+
+uint32_t CGLRenderDevice::CreateTexture(int w, int h, const uint8_t* rgba) {
+    if (!m_context) return 0;
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    return glGetError() == GL_NO_ERROR ? t : (glDeleteTextures(1, &t), 0u);
+}
+
+void CGLRenderDevice::UpdateTexture(uint32_t texture, int x, int y, int w, int h, const uint8_t* rgba) {
+    if (!m_context || !texture) return;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+void CGLRenderDevice::DestroyTexture(uint32_t texture) {
+    if (m_context && texture) { GLuint t = texture; glDeleteTextures(1, &t); }
+}
+
+uint32_t CGLRenderDevice::CreateBuffer(size_t bytes) {
+    if (!m_context) return 0;
+    GLuint b = 0;
+    glGenBuffers(1, &b);
+    glBindBuffer(GL_ARRAY_BUFFER, b);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_DYNAMIC_DRAW);
+    return b;
+}
+
+void CGLRenderDevice::UploadBuffer(uint32_t buffer, const void* data, size_t bytes) {
+    if (!m_context || !buffer) return;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), data, GL_DYNAMIC_DRAW);
+}
+
+void CGLRenderDevice::DestroyBuffer(uint32_t buffer) {
+    if (m_context && buffer) { GLuint b = buffer; glDeleteBuffers(1, &b); }
+}
+
+void CGLRenderDevice::SetViewport(int x, int y, int w, int h) {
+    m_vx = x; m_vy = y; m_vw = w; m_vh = h;
+    if (!m_context) return;
+    int dw = 0, dh = 0;
+    GetDrawableSize(dw, dh);
+    glViewport(x, dh - y - h, w, h);
+}
+
+void CGLRenderDevice::Clear(uint32_t argb) {
+    if (!m_context) return;
+    int dw = 0, dh = 0;
+    GetDrawableSize(dw, dh);
+    glViewport(0, 0, dw, dh);
+    glDepthMask(GL_TRUE);
+    glClearColor(((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f, (argb & 0xFF) / 255.0f,
+                 ((argb >> 24) & 0xFF) / 255.0f);
+    glClearDepth(1.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glViewport(m_vx, dh - m_vy - m_vh, m_vw, m_vh);
+}
+
+void CGLRenderDevice::ApplyState(const SPipelineState& st) {
+    if (st.alphaBlend) {
+        glEnable(GL_BLEND);
+        glBlendFunc(BlendToGL(st.srcBlend), BlendToGL(st.destBlend));
+    } else {
+        glDisable(GL_BLEND);
+    }
+    if (st.depthTest) glEnable(GL_DEPTH_TEST); else glDisable(GL_DEPTH_TEST);
+    glDepthMask(st.depthWrite ? GL_TRUE : GL_FALSE);
+    glUseProgram(m_program.Id());
+    glUniformMatrix4fv(m_program.uMVP, 1, GL_FALSE, &st.mvp[0][0]);
+    glUniform3f(m_program.uTexRow0, st.texMatrix[0], st.texMatrix[2], st.texMatrix[4]);
+    glUniform3f(m_program.uTexRow1, st.texMatrix[1], st.texMatrix[3], st.texMatrix[5]);
+    glUniform4fv(m_program.uTint, 1, st.tint);
+    glUniform1i(m_program.uOp, static_cast<int>(st.texOp));
+    glUniform1i(m_program.uAlphaTest, st.alphaTest ? 1 : 0);
+    glUniform1f(m_program.uAlphaRef, st.alphaRef);
+    glUniform1i(m_program.uPointSprite, st.pointSprite ? 1 : 0);
+    glUniform1f(m_program.uPointSize, st.pointSize);
+    glUniform1i(m_program.uUseTex, st.texture ? 1 : 0);
+    glUniform1i(m_program.uTex, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, st.texture);
+}
+
+bool CGLRenderDevice::BindStreams(const SDrawCall& call) {
+    glBindVertexArray(m_vao);
+    for (GLuint a = 0; a <= CGLShaderProgram::ATTR_NORMAL; ++a) glDisableVertexAttribArray(a);
+    glVertexAttrib4f(CGLShaderProgram::ATTR_COLOR, 1, 1, 1, 1);
+    glVertexAttrib2f(CGLShaderProgram::ATTR_TEXCOORD, 0, 0);
+    glVertexAttrib1f(CGLShaderProgram::ATTR_POINTSIZE, 1);
+    bool hasPointSize = false;
+    // Memory streams go into one streaming buffer, one after another.
+    size_t memoryOffsets[kMaxStreams] = {};
+    size_t total = 0;
+    for (int s = 0; s < kMaxStreams; ++s)
+        if (!call.streams[s].buffer && call.streams[s].data) { memoryOffsets[s] = total; total += call.streams[s].bytes; }
+    if (total > 0) {
+        glBindBuffer(GL_ARRAY_BUFFER, m_streamVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total), nullptr, GL_STREAM_DRAW);
+        for (int s = 0; s < kMaxStreams; ++s)
+            if (!call.streams[s].buffer && call.streams[s].data)
+                glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(memoryOffsets[s]),
+                                static_cast<GLsizeiptr>(call.streams[s].bytes), call.streams[s].data);
+    }
+    for (const SVertexElement& el : call.layout) {
+        const SStreamSource& src = call.streams[el.stream];
+        if (!src.buffer && !src.data) return false;
+        glBindBuffer(GL_ARRAY_BUFFER, src.buffer ? src.buffer : m_streamVbo);
+        size_t base = (src.buffer ? static_cast<size_t>(src.offset) : memoryOffsets[el.stream]) + el.offset;
+        auto ptr = reinterpret_cast<const void*>(base);
+        switch (el.usage) {
+        case EVertexUsage::Position:
+            glEnableVertexAttribArray(CGLShaderProgram::ATTR_POSITION);
+            glVertexAttribPointer(CGLShaderProgram::ATTR_POSITION, 3, GL_FLOAT, GL_FALSE, src.stride, ptr);
+            break;
+        case EVertexUsage::Normal:
+            glEnableVertexAttribArray(CGLShaderProgram::ATTR_NORMAL);
+            glVertexAttribPointer(CGLShaderProgram::ATTR_NORMAL, 3, GL_FLOAT, GL_FALSE, src.stride, ptr);
+            break;
+        case EVertexUsage::Diffuse:
+            // D3DCOLOR bytes are B, G, R, A in memory: GL_BGRA reads them as RGBA.
+            glEnableVertexAttribArray(CGLShaderProgram::ATTR_COLOR);
+            glVertexAttribPointer(CGLShaderProgram::ATTR_COLOR, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, src.stride, ptr);
+            break;
+        case EVertexUsage::TexCoord:
+            glEnableVertexAttribArray(CGLShaderProgram::ATTR_TEXCOORD);
+            glVertexAttribPointer(CGLShaderProgram::ATTR_TEXCOORD, 2, GL_FLOAT, GL_FALSE, src.stride, ptr);
+            break;
+        case EVertexUsage::PointSize:
+            hasPointSize = true;
+            glEnableVertexAttribArray(CGLShaderProgram::ATTR_POINTSIZE);
+            glVertexAttribPointer(CGLShaderProgram::ATTR_POINTSIZE, 1, GL_FLOAT, GL_FALSE, src.stride, ptr);
+            break;
+        }
+    }
+    glUniform1i(m_program.uHasPointSize, hasPointSize ? 1 : 0);
+    return true;
+}
+
+bool CGLRenderDevice::Draw(const SDrawCall& call) {
+    if (!m_context || call.vertexCount <= 0) return false;
+    ApplyState(call.state);
+    if (!BindStreams(call)) return false;
+    glDrawArrays(PrimitiveToGL(call.primitive), call.firstVertex, call.vertexCount);
+    glBindVertexArray(0);
+    return true;
+}
+
+bool CGLRenderDevice::Present() {
+    if (!m_context) return false;
+    SDL_GL_SwapWindow(m_window);
+    return true;
+}
+
+bool CGLRenderDevice::ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) {
+    if (!m_context) return false;
+    GetDrawableSize(w, h);
+    if (w <= 0 || h <= 0) return false;
+    std::vector<uint8_t> raw(static_cast<size_t>(w) * h * 4);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    rgba.resize(raw.size());
+    size_t row = static_cast<size_t>(w) * 4;
+    for (int y = 0; y < h; ++y) std::memcpy(&rgba[y * row], &raw[(h - 1 - y) * row], row);
+    return glGetError() == GL_NO_ERROR;
+}
+
+} // namespace qelcore

@@ -1,0 +1,49 @@
+#pragma once
+// The OpenGL 3.3 core device. Its context is created on the SDL window the
+// window system made (the HWND handed to Init is that SDL_Window*).
+#include <epoxy/gl.h>
+#include "backend/gl/GLShaderProgram.h"
+#include "qelcore/RenderDevice.h"
+
+struct SDL_Window;
+
+namespace qelcore {
+
+class CGLRenderDevice : public IRenderDevice {
+public:
+    ~CGLRenderDevice() override;
+    bool IsHeadless() const override { return false; }
+    bool Init(HWND window) override;
+    bool ReInit(HWND window) override;
+    bool ReleaseAndSave() override { return m_context != nullptr; }
+    void Release() override;
+    void GetDrawableSize(int& w, int& h) const override;
+    void GetDesktopSize(int& w, int& h) const override;
+    void UpdateSizeDesktop() override;
+    void GetDisplayModes(std::vector<SDisplayModeI>& out) const override;
+    uint32_t CreateTexture(int w, int h, const uint8_t* rgba) override;
+    void UpdateTexture(uint32_t texture, int x, int y, int w, int h, const uint8_t* rgba) override;
+    void DestroyTexture(uint32_t texture) override;
+    uint32_t CreateBuffer(size_t bytes) override;
+    void UploadBuffer(uint32_t buffer, const void* data, size_t bytes) override;
+    void DestroyBuffer(uint32_t buffer) override;
+    void SetViewport(int x, int y, int w, int h) override;
+    void Clear(uint32_t argb) override;
+    bool Draw(const SDrawCall& call) override;
+    bool Present() override;
+    bool ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) override;
+
+private:
+    void ApplyState(const SPipelineState& st);
+    bool BindStreams(const SDrawCall& call);
+
+    SDL_Window* m_window = nullptr;
+    void* m_context = nullptr;
+    CGLShaderProgram m_program;
+    GLuint m_vao = 0;
+    GLuint m_streamVbo = 0;
+    int m_vx = 0, m_vy = 0, m_vw = 1, m_vh = 1;
+    int m_desktopW = 1024, m_desktopH = 768, m_desktopRate = 60;
+};
+
+} // namespace qelcore

@@ -1,0 +1,103 @@
+#include "backend/gl/GLShaderProgram.h"
+
+namespace qelcore {
+
+namespace {
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in float aPointSize;
+uniform mat4 uMVP;
+uniform vec3 uTexRow0;
+uniform vec3 uTexRow1;
+uniform float uPointSize;
+uniform int uHasPointSize;
+out vec4 vColor;
+out vec2 vUV;
+void main() {
+    vec4 p = uMVP * vec4(aPos, 1.0);
+    p.z = p.z * 2.0 - p.w;
+    gl_Position = p;
+    vColor = aColor;
+    vec3 uv1 = vec3(aUV, 1.0);
+    vUV = vec2(dot(uTexRow0, uv1), dot(uTexRow1, uv1));
+    gl_PointSize = uHasPointSize != 0 ? aPointSize : uPointSize;
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUV;
+uniform sampler2D uTex;
+uniform int uUseTex;
+uniform int uOp;
+uniform vec4 uTint;
+uniform int uAlphaTest;
+uniform float uAlphaRef;
+uniform int uPointSprite;
+out vec4 oColor;
+void main() {
+    vec2 uv = uPointSprite != 0 ? gl_PointCoord : vUV;
+    vec4 t = uUseTex != 0 ? texture(uTex, uv) : vec4(1.0);
+    vec4 c;
+    if (uUseTex == 0 || uOp == 2) c = vColor;
+    else if (uOp == 1) c = t;
+    else if (uOp == 3) c = vec4(min(vColor.rgb + t.rgb, vec3(1.0)), vColor.a * t.a);
+    else c = vColor * t;
+    c *= uTint;
+    if (uAlphaTest != 0 && c.a <= uAlphaRef) discard;
+    oColor = c;
+}
+)";
+
+GLuint Compile(GLenum kind, const char* source, std::string& error) {
+    GLuint s = glCreateShader(kind);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        error = log;
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+} // namespace
+
+bool CGLShaderProgram::Build(std::string& error) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, kVertex, error);
+    if (!vs) return false;
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragment, error);
+    if (!fs) { glDeleteShader(vs); return false; }
+    m_program = glCreateProgram();
+    glAttachShader(m_program, vs);
+    glAttachShader(m_program, fs);
+    glLinkProgram(m_program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(m_program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(m_program, sizeof log, nullptr, log);
+        error = log;
+        Destroy();
+        return false;
+    }
+    auto at = [&](const char* n) { return glGetUniformLocation(m_program, n); };
+    uMVP = at("uMVP"); uTexRow0 = at("uTexRow0"); uTexRow1 = at("uTexRow1"); uPointSize = at("uPointSize");
+    uHasPointSize = at("uHasPointSize"); uTex = at("uTex"); uUseTex = at("uUseTex"); uOp = at("uOp");
+    uTint = at("uTint"); uAlphaTest = at("uAlphaTest"); uAlphaRef = at("uAlphaRef"); uPointSprite = at("uPointSprite");
+    return true;
+}
+
+void CGLShaderProgram::Destroy() {
+    if (m_program) glDeleteProgram(m_program);
+    m_program = 0;
+}
+
+} // namespace qelcore

@@ -1,0 +1,130 @@
+// CRenderSystem: textures and vertex buffers.
+#include "qelcore/Log.h"
+#include "qelcore/Path.h"
+#include "qelcore/RenderPaths.h"
+#include "qelcore/RenderSystem.h"
+#include "qelcore/StringUtil.h"
+#include "qelcore/TextureLoader.h"
+#include "qelcore/TextureOwner.h"
+#include "qelfile/FileSystem.h"
+
+namespace qelcore {
+
+namespace {
+const wchar_t* kPlace = L"Engine\\QEL\\qelcore\\RenderSystemResources";
+
+void Fill(CTexture& tex, const std::wstring& name, const std::shared_ptr<STextureOwner>& owner) {
+    tex.name = name;
+    tex.width = tex.realWidth = owner->width;
+    tex.height = tex.realHeight = owner->height;
+    tex.handle = owner->handle;
+}
+} // namespace
+
+int CRenderSystem::LoadTextureInto(const std::wstring& name, CTexture& tex) {
+    if (!m_initialized) return -1;
+    std::filesystem::path path = ResolveRenderFile(m_fs, name, qelfile::PATH_TEXTURES);
+    if (path.empty()) {
+        InitError(L"Texture %s not found.", name.c_str());
+        ErrorAddFileAndLine(kPlace, __LINE__);
+        AddDebugWarning();
+        return -1;
+    }
+    std::wstring key = ToWide(path);
+    if (auto it = m_textureCache.find(key); it != m_textureCache.end()) {
+        if (auto owner = it->second.lock()) {
+            tex.Release();
+            tex.m_owner = owner;
+            Fill(tex, name, owner);
+            return 0;
+        }
+    }
+    SImageRGBA image;
+    std::string why;
+    if (!LoadImageFile(path, image, &why)) {
+        InitError(L"Texture %s can't be decoded: %s.", name.c_str(), Utf8ToWide(why).c_str());
+        ErrorAddFileAndLine(kPlace, __LINE__);
+        AddDebugError();
+        return -1;
+    }
+    if (CreateTextureRGBA(name, image.width, image.height, image.pixels.data(), tex) < 0) return -1;
+    m_textureCache[key] = tex.m_owner;
+    return 0;
+}
+
+int CRenderSystem::LoadTexture(const std::wstring& name, CTexture& tex, int, int) { return LoadTextureInto(name, tex); }
+int CRenderSystem::LoadTextureReal(const std::wstring& name, CTexture& tex) { return LoadTextureInto(name, tex); }
+
+int CRenderSystem::LoadTexture(const std::wstring& name, CTexture*& tex, int, int) {
+    if (!tex) tex = new CTexture();
+    return LoadTextureInto(name, *tex);
+}
+
+int CRenderSystem::LoadTextureReal(const std::wstring& name, CTexture*& tex) { return LoadTexture(name, tex); }
+
+void CRenderSystem::GetTextureRealSize(const CTexture& tex, int& w, int& h) const {
+    w = tex.realWidth;
+    h = tex.realHeight;
+}
+
+void CRenderSystem::GetTextureRealSize(const CTexture* tex, int& w, int& h) const {
+    w = tex ? tex->realWidth : 0;
+    h = tex ? tex->realHeight : 0;
+}
+
+int CRenderSystem::CreateTextureRGBA(const std::wstring& name, int w, int h, const uint8_t* rgba, CTexture& tex) {
+    if (!m_initialized || w <= 0 || h <= 0 || !rgba) return -1;
+    uint32_t handle = m_device->CreateTexture(w, h, rgba);
+    if (handle == 0) {
+        LogError(L"Texture " + name + L" can't be created on the device.", kPlace, __LINE__);
+        return -1;
+    }
+    auto owner = std::make_shared<STextureOwner>();
+    owner->link = m_link;
+    owner->handle = handle;
+    owner->width = w;
+    owner->height = h;
+    tex.Release();
+    tex.m_owner = owner;
+    Fill(tex, name, owner);
+    ++m_textureLoads;
+    return 0;
+}
+
+void CRenderSystem::ReleaseTexture(CTexture*& tex) {
+    if (!tex) return;
+    if (tex->handle == m_boundTexture) m_boundTexture = 0;
+    delete tex;
+    tex = nullptr;
+}
+
+void CRenderSystem::BindTexture(int stage, const CTexture* tex) {
+    if (stage != 0) return;  // one texture stage is drawn
+    m_boundTexture = tex ? tex->handle : 0;
+}
+
+int CRenderSystem::CreateVertexBuffer(size_t bytes, int stride, int, uint32_t fvf, int, CVertexBuffer& vb) {
+    if (!m_initialized || bytes == 0 || stride < 0 || bytes > (256u << 20)) return -1;
+    vb.Release();
+    uint32_t handle = m_device->CreateBuffer(bytes);
+    if (handle == 0) return -1;
+    vb.m_data.assign(bytes, 0);
+    vb.m_stride = stride;
+    vb.m_fvf = fvf;
+    vb.m_handle = handle;
+    vb.m_link = m_link;
+    return 0;
+}
+
+CVertexBuffer* CRenderSystem::CreateVertexBuffer(size_t bytes, int stride, uint32_t fvf) {
+    auto* vb = new CVertexBuffer();
+    if (CreateVertexBuffer(bytes, stride, 0, fvf, 1, *vb) < 0) { delete vb; return nullptr; }
+    return vb;
+}
+
+void CRenderSystem::ReleaseVertexBuffer(CVertexBuffer*& vb) {
+    delete vb;  // its destructor unbinds and frees the device buffer
+    vb = nullptr;
+}
+
+} // namespace qelcore

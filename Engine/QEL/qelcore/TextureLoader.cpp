@@ -1,0 +1,64 @@
+#include "qelcore/TextureLoader.h"
+
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include "qelcore/Path.h"
+#include "qelcore/StbImage.h"
+
+namespace qelcore {
+
+namespace {
+constexpr int kMaxSide = 8192;
+}
+
+bool DecodeImage(const void* bytes, size_t size, SImageRGBA& out, std::string* error) {
+    if (!bytes || size == 0 || size > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        if (error) *error = "empty or oversized file";
+        return false;
+    }
+    int w = 0, h = 0, channels = 0;
+    auto data = static_cast<const stbi_uc*>(bytes);
+    if (!stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &channels) || w <= 0 || h <= 0 ||
+        w > kMaxSide || h > kMaxSide) {
+        if (error) *error = stbi_failure_reason() ? stbi_failure_reason() : "bad picture size";
+        return false;
+    }
+    stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 4);
+    if (!pixels) {
+        if (error) *error = stbi_failure_reason() ? stbi_failure_reason() : "decode failed";
+        return false;
+    }
+    out.width = w;
+    out.height = h;
+    out.pixels.assign(pixels, pixels + static_cast<size_t>(w) * h * 4);
+    stbi_image_free(pixels);
+    return true;
+}
+
+bool LoadImageFile(const std::filesystem::path& file, SImageRGBA& out, std::string* error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        if (error) *error = "cannot open file";
+        return false;
+    }
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return DecodeImage(bytes.data(), bytes.size(), out, error);
+}
+
+bool WritePng(const std::filesystem::path& file, int w, int h, const uint8_t* rgba) {
+    if (w <= 0 || h <= 0 || !rgba) return false;
+    std::vector<uint8_t> png;
+    auto sink = [](void* ctx, void* data, int size) {
+        auto* v = static_cast<std::vector<uint8_t>*>(ctx);
+        v->insert(v->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+    };
+    if (!stbi_write_png_to_func(sink, &png, w, h, 4, rgba, w * 4)) return false;
+    if (file.has_parent_path()) {
+        std::error_code ec;
+        std::filesystem::create_directories(file.parent_path(), ec);
+    }
+    return WriteFileAtomic(file, png.data(), png.size());
+}
+
+} // namespace qelcore

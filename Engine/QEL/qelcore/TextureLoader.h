@@ -1,0 +1,20 @@
+#pragma once
+// Picture files to RGBA8 pixels (top row first): PNG, JPG, TGA and the other
+// formats stb_image reads. Pictures above 8192 texels a side are refused.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace qelcore {
+
+struct SImageRGBA {
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+};
+
+bool DecodeImage(const void* bytes, size_t size, SImageRGBA& out, std::string* error = nullptr);
+bool LoadImageFile(const std::filesystem::path& file, SImageRGBA& out, std::string* error = nullptr);
+// PNG of RGBA8 pixels, top row first; written atomically.
+bool WritePng(const std::filesystem::path& file, int w, int h, const uint8_t* rgba);
+
+} // namespace qelcore
