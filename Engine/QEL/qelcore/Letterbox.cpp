@@ -28,8 +28,10 @@ void PixelToInterface(const SViewportRect& viewport, int px, int py, int& ix, in
     }
     long long dx = std::clamp<long long>(px - viewport.x, 0, viewport.w - 1);
     long long dy = std::clamp<long long>(py - viewport.y, 0, viewport.h - 1);
-    ix = int(dx * 1024 / viewport.w);
-    iy = int(dy * 768 / viewport.h);
+    // Through the pixel's centre, so the last row and column of a smaller
+    // window still reach the interface's last ones.
+    ix = int((2 * dx + 1) * 1024 / (2LL * viewport.w));
+    iy = int((2 * dy + 1) * 768 / (2LL * viewport.h));
 }
 
 } // namespace qelcore

@@ -1,0 +1,170 @@
+// The input script: parsing, errors with line numbers, playback by pump count.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "RecordingProc.h"
+#include "backend/headless/HeadlessWindowBackend.h"
+#include "qelcore/InputScript.h"
+#include "qelcore/InputSystem.h"
+
+using namespace qelcore;
+using Type = SWindowEvent::Type;
+
+namespace {
+
+struct SExpect {
+    Type type;
+    int code;
+    bool down;
+    int x, y;
+    std::string text;
+};
+
+TEST(InputScript, EachLineKind) {
+    struct SCase {
+        const char* line;
+        std::vector<SExpect> events;
+    };
+    const SCase cases[] = {
+        {"3 key down LCONTROL", {{Type::Key, 0x1D, true, 0, 0, ""}}},
+        {"3 key up 0x9D", {{Type::Key, 0x9D, false, 0, 0, ""}}},
+        {"3 key tap F11", {{Type::Key, 0x57, true, 0, 0, ""}, {Type::Key, 0x57, false, 0, 0, ""}}},
+        {"3   key\tdown   41", {{Type::Key, 0x29, true, 0, 0, ""}}},
+        {"3 mouse 100 700", {{Type::MouseMoveInterface, 0, false, 100, 700, ""}}},
+        {"3 button down 0", {{Type::MouseButton, 0, true, 0, 0, ""}}},
+        {"3 button click 1",
+         {{Type::MouseButton, 1, true, 0, 0, ""}, {Type::MouseButton, 1, false, 0, 0, ""}}},
+        {"3 wheel -2", {{Type::MouseWheel, -2, false, 0, 0, ""}}},
+        {"3 text Hello  world \xD0\x9F", {{Type::Text, 0, false, 0, 0, "Hello  world \xD0\x9F"}}},
+        {"3 close", {{Type::Close, 0, false, 0, 0, ""}}},
+        {"3 focus lost", {{Type::FocusLost, 0, false, 0, 0, ""}}},
+        {"3 focus gained", {{Type::FocusGained, 0, false, 0, 0, ""}}},
+        {"3 minimize", {{Type::Minimized, 0, false, 0, 0, ""}}},
+        {"3 restore", {{Type::Restored, 0, false, 0, 0, ""}}},
+    };
+    for (const auto& c : cases) {
+        CInputScript script;
+        std::string error;
+        ASSERT_TRUE(script.Parse(c.line, &error)) << c.line << ": " << error;
+        auto events = script.EventsAt(3);
+        ASSERT_EQ(events.size(), c.events.size()) << c.line;
+        for (size_t i = 0; i < events.size(); ++i) {
+            EXPECT_EQ(events[i].type, c.events[i].type) << c.line;
+            EXPECT_EQ(events[i].code, c.events[i].code) << c.line;
+            EXPECT_EQ(events[i].down, c.events[i].down) << c.line;
+            EXPECT_EQ(events[i].x, c.events[i].x) << c.line;
+            EXPECT_EQ(events[i].y, c.events[i].y) << c.line;
+            EXPECT_EQ(events[i].text, c.events[i].text) << c.line;
+        }
+        EXPECT_TRUE(script.EventsAt(2).empty()) << c.line;
+        EXPECT_TRUE(script.EventsAt(4).empty()) << c.line;
+    }
+}
+
+TEST(InputScript, ErrorsNameTheLineAndLeaveNoEvents) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0 key down A", "line 1: frame"},
+        {"x key down A", "line 1: frame"},
+        {"-4 close", "line 1: frame"},
+        {"# fine\n2 key down NOPE", "line 2: unknown key 'NOPE'"},
+        {"2 key press A", "line 1: key needs down|up|tap"},
+        {"2 key click A", "line 1: key needs down|up|tap"},
+        {"2 key down", "line 1: key needs"},
+        {"2 button down 9", "line 1: button needs"},
+        {"2 button tap 0", "line 1: button needs down|up|click"},
+        {"2 mouse 10", "line 1: mouse needs x and y"},
+        {"2 mouse 10 y", "line 1: mouse needs x and y"},
+        {"2 wheel", "line 1: wheel needs"},
+        {"2 text", "line 1: text needs a text"},
+        {"2 close now", "line 1: unknown event 'close'"},
+        {"2 focus maybe", "line 1: unknown event 'focus'"},
+        {"1 close\n\n3 jump", "line 3: unknown event 'jump'"},
+    };
+    for (auto [text, expected] : cases) {
+        CInputScript script;
+        ASSERT_TRUE(script.Parse("1 close", nullptr));
+        std::string error;
+        EXPECT_FALSE(script.Parse(text, &error)) << text;
+        EXPECT_EQ(error.rfind(expected, 0), 0u) << text << " gave " << error;
+        EXPECT_TRUE(script.Events().empty()) << text;
+    }
+}
+
+TEST(InputScript, CommentsBlankLinesCrLfAndOrderWithinAFrame) {
+    CInputScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("# header\r\n\r\n  # indented comment\r\n5 key down A\r\n"
+                             "2 mouse 1 2\r\n5 key up A\r\n2 text ab\r\n",
+                             &error))
+        << error;
+    auto two = script.EventsAt(2);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[0].type, Type::MouseMoveInterface);
+    EXPECT_EQ(two[1].text, "ab");  // no carriage return kept
+    auto five = script.EventsAt(5);
+    ASSERT_EQ(five.size(), 2u);
+    EXPECT_TRUE(five[0].down);
+    EXPECT_FALSE(five[1].down);
+}
+
+class InputScriptPlayback : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_folder = std::filesystem::temp_directory_path() / ("rw_script_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
+    std::string Write(const std::string& text) {
+        auto path = m_folder / "input.txt";
+        std::ofstream(path) << text;
+        return path.string();
+    }
+    std::filesystem::path m_folder;
+};
+
+TEST_F(InputScriptPlayback, EventsArriveAtTheirPumpThroughTheWindowSystem) {
+    CScopedEnv script("QEL_INPUT_SCRIPT", Write("2 key down RETURN\n2 mouse 100 200\n"
+                                                "3 key up RETURN\n3 button click 0\n4 close\n"));
+    CWindowSystem window(std::make_unique<CHeadlessWindowBackend>());
+    CInputSystem input;
+    window.SetInput(&input);
+    CRecordingProc::Reset(&window);
+    int fullScreen = 0;
+    ASSERT_EQ(window.Init(L"t", L"t", 101, 800, 600, fullScreen, &CRecordingProc::Proc, nullptr), 0);
+    ASSERT_EQ(input.Init(window.GetHWnd()), 0);
+    ASSERT_EQ(input.Acquire(), 0);
+
+    ASSERT_EQ(window.PeekMessageWindow(), 0);  // pump 1: nothing scripted
+    input.Update();
+    EXPECT_FALSE(input.IsKey(dik::RETURN, 1 | 2));
+    ASSERT_EQ(window.PeekMessageWindow(), 0);  // pump 2
+    input.Update();
+    EXPECT_TRUE(input.IsKey(dik::RETURN, 1));
+    EXPECT_EQ(input.GetMouseX(), 100);
+    EXPECT_EQ(input.GetMouseY(), 200);
+    ASSERT_EQ(window.PeekMessageWindow(), 0);  // pump 3
+    input.Update();
+    EXPECT_TRUE(input.IsKey(dik::RETURN, 4));
+    EXPECT_TRUE(input.IsButton(0, 1));
+    EXPECT_TRUE(input.IsButton(0, 4));
+    EXPECT_EQ(CRecordingProc::Count(WM_CLOSE), 0);
+    ASSERT_EQ(window.PeekMessageWindow(), 0);  // pump 4: the close reaches the procedure
+    EXPECT_EQ(CRecordingProc::Count(WM_CLOSE), 1);
+    EXPECT_FALSE(window.IsDelete());           // the game decides what a close means
+}
+
+TEST_F(InputScriptPlayback, AScriptThatCannotBeReadFailsInit) {
+    const std::string cases[] = {(m_folder / "missing.txt").string(), Write("1 key down NOKEY\n")};
+    for (const auto& path : cases) {
+        CScopedEnv script("QEL_INPUT_SCRIPT", path);
+        CWindowSystem window(std::make_unique<CHeadlessWindowBackend>());
+        int fullScreen = 0;
+        EXPECT_LT(window.Init(L"t", L"t", 101, 800, 600, fullScreen, &CRecordingProc::Proc, nullptr), 0) << path;
+        EXPECT_EQ(window.GetHWnd(), nullptr);
+    }
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+// The largest centred 4:3 rectangle, and window pixels back to interface pixels.
+#include <gtest/gtest.h>
+
+#include "qelcore/Letterbox.h"
+
+using namespace qelcore;
+
+TEST(Letterbox, ViewportForWindowSizes) {
+    struct SCase {
+        int w, h;
+        SViewportRect expected;
+    };
+    const SCase cases[] = {
+        {1024, 768, {0, 0, 1024, 768}},   {800, 600, {0, 0, 800, 600}},
+        {1280, 1024, {0, 32, 1280, 960}}, {1920, 1080, {240, 0, 1440, 1080}},
+        {1366, 768, {171, 0, 1024, 768}}, {1024, 1024, {0, 128, 1024, 768}},
+        {1, 1, {0, 0, 1, 0}},             {0, 768, {0, 0, 0, 0}},
+        {-5, 10, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SViewportRect r = LetterboxViewport(c.w, c.h);
+        EXPECT_EQ(r.x, c.expected.x) << c.w << "x" << c.h;
+        EXPECT_EQ(r.y, c.expected.y) << c.w << "x" << c.h;
+        EXPECT_EQ(r.w, c.expected.w) << c.w << "x" << c.h;
+        EXPECT_EQ(r.h, c.expected.h) << c.w << "x" << c.h;
+    }
+}
+
+TEST(Letterbox, PixelsMapToInterfaceThroughTheBars) {
+    struct SCase {
+        int w, h, px, py, ix, iy;
+    };
+    const SCase cases[] = {
+        {1024, 768, 0, 0, 0, 0},         {1024, 768, 1023, 767, 1023, 767},
+        {1920, 1080, 240, 0, 0, 0},      {1920, 1080, 960, 540, 512, 384},
+        {1920, 1080, 1679, 1079, 1023, 767},
+        {1920, 1080, 10, 540, 0, 384},   // left bar: clamped to the edge
+        {1920, 1080, 1900, 540, 1023, 384},
+        {1280, 1024, 640, 31, 512, 0},   // top bar
+        {1280, 1024, 640, 512, 512, 384},
+        {1280, 1024, 0, 1000, 0, 767},   // bottom bar
+        {800, 600, 400, 300, 512, 384},  {800, 600, -20, 700, 0, 767},
+        {2048, 1536, 2047, 1535, 1023, 767},
+    };
+    for (const auto& c : cases) {
+        int ix = -1, iy = -1;
+        PixelToInterface(LetterboxViewport(c.w, c.h), c.px, c.py, ix, iy);
+        EXPECT_EQ(ix, c.ix) << c.w << "x" << c.h << " at " << c.px << "," << c.py;
+        EXPECT_EQ(iy, c.iy) << c.w << "x" << c.h << " at " << c.px << "," << c.py;
+    }
+}

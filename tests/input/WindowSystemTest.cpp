@@ -1,0 +1,266 @@
+// The window system over the headless backend: window events to messages,
+// the destroy paths (QEL_MAX_FRAMES, from outside, WM_CLOSE's default
+// handling), sizes and full screen, and input routing.
+#include <gtest/gtest.h>
+
+#include "RecordingProc.h"
+#include "backend/headless/HeadlessWindowBackend.h"
+#include "qelcore/InputSystem.h"
+#include "qelcore/WindowBackend.h"
+
+using namespace qelcore;
+using Type = SWindowEvent::Type;
+
+namespace {
+
+SWindowEvent Event(Type type, int code = 0, bool down = false, int x = 0, int y = 0) {
+    SWindowEvent e;
+    e.type = type;
+    e.code = code;
+    e.down = down;
+    e.x = x;
+    e.y = y;
+    return e;
+}
+
+class WindowSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto backend = std::make_unique<CHeadlessWindowBackend>();
+        m_backend = backend.get();
+        m_window = std::make_unique<CWindowSystem>(std::move(backend));
+        CRecordingProc::Reset(m_window.get());
+    }
+    int Open(int w = 800, int h = 600, int fullScreen = 0) {
+        int result = m_window->Init(L"Risewell", L"Risewell", 101, w, h, fullScreen, &CRecordingProc::Proc, nullptr);
+        m_fullScreen = fullScreen;
+        return result;
+    }
+    std::vector<std::pair<uint32_t, WPARAM>> Messages() const {
+        std::vector<std::pair<uint32_t, WPARAM>> out;
+        for (const auto& m : CRecordingProc::messages) out.emplace_back(m.msg, m.wParam);
+        return out;
+    }
+    CHeadlessWindowBackend* m_backend = nullptr;
+    std::unique_ptr<CWindowSystem> m_window;
+    int m_fullScreen = 0;
+};
+
+using Msgs = std::vector<std::pair<uint32_t, WPARAM>>;
+
+TEST_F(WindowSystemTest, WindowEventsBecomeMessages) {
+    struct SCase {
+        const char* name;
+        std::vector<SWindowEvent> events;
+        Msgs expected;
+    };
+    const SCase cases[] = {
+        {"focus", {Event(Type::FocusLost), Event(Type::FocusGained)},
+         {{WM_ACTIVATEAPP, 0}, {WM_ACTIVATEAPP, 1}}},
+        {"minimize", {Event(Type::Minimized), Event(Type::Restored)},
+         {{WM_SIZE, SIZE_MINIMIZED}, {WM_SIZE, SIZE_RESTORED}}},
+        {"close once per pump", {Event(Type::Close), Event(Type::Close)}, {{WM_CLOSE, 0}}},
+        {"display", {Event(Type::DisplayChanged)}, {{WM_SETTINGCHANGE, 0}}},
+        {"exposed while active", {Event(Type::Exposed)}, {}},
+        {"exposed while inactive", {Event(Type::FocusLost), Event(Type::Exposed)},
+         {{WM_ACTIVATEAPP, 0}, {WM_NCPAINT, 1}}},
+        {"exposed while minimized", {Event(Type::Minimized), Event(Type::Exposed)},
+         {{WM_SIZE, SIZE_MINIMIZED}, {WM_NCPAINT, 1}}},
+        {"input is no message", {Event(Type::Key, 0x1C, true), Event(Type::MouseMove, 0, false, 5, 5)}, {}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        ASSERT_EQ(Open(), 0);
+        for (const auto& e : c.events) m_backend->PushEvent(e);
+        EXPECT_EQ(m_window->PeekMessageWindow(), 0) << c.name;
+        EXPECT_EQ(Messages(), c.expected) << c.name;
+    }
+}
+
+TEST_F(WindowSystemTest, RestoredTellsTheClientSize) {
+    ASSERT_EQ(Open(800, 600), 0);
+    m_backend->PushEvent(Event(Type::Restored));
+    m_window->PeekMessageWindow();
+    ASSERT_EQ(CRecordingProc::messages.size(), 1u);
+    EXPECT_EQ(CRecordingProc::messages[0].lParam, LPARAM(800 | (600 << 16)));
+}
+
+TEST_F(WindowSystemTest, MaxFramesDestroysTheWindowFromOutsideAfterThatManyPumps) {
+    CScopedEnv maxFrames("QEL_MAX_FRAMES", "3");
+    ASSERT_EQ(Open(), 0);
+    for (int pump = 1; pump <= 3; ++pump) ASSERT_EQ(m_window->PeekMessageWindow(), 0) << pump;
+    EXPECT_TRUE(CRecordingProc::messages.empty());
+    EXPECT_EQ(m_window->PeekMessageWindow(), 3);
+    ASSERT_EQ(Messages(), (Msgs{{WM_DESTROY, 0}}));
+    EXPECT_TRUE(CRecordingProc::messages[0].deletedWhenSent);  // the release path checks IsDelete()
+    EXPECT_TRUE(m_window->IsDelete());
+    EXPECT_FALSE(m_backend->IsCreated());
+    EXPECT_EQ(m_window->GetHWnd(), nullptr);
+    EXPECT_EQ(m_window->PeekMessageWindow(), 3);  // and stays closed, without more messages
+    EXPECT_EQ(CRecordingProc::messages.size(), 1u);
+}
+
+TEST_F(WindowSystemTest, MaxFramesZeroOrNonsense) {
+    {
+        CScopedEnv maxFrames("QEL_MAX_FRAMES", "0");
+        ASSERT_EQ(Open(), 0);
+        EXPECT_EQ(m_window->PeekMessageWindow(), 3);
+    }
+    SetUp();
+    CScopedEnv maxFrames("QEL_MAX_FRAMES", "12abc");
+    ASSERT_EQ(Open(), 0);
+    for (int pump = 0; pump < 20; ++pump) ASSERT_EQ(m_window->PeekMessageWindow(), 0);
+}
+
+TEST_F(WindowSystemTest, DestroyFromOutsideWhetherOrNotTheProcedureDestroysTheWindow) {
+    for (bool procDestroys : {true, false}) {
+        SetUp();
+        CRecordingProc::destroyOnDestroy = procDestroys;
+        ASSERT_EQ(Open(), 0);
+        ASSERT_EQ(m_window->PeekMessageWindow(), 0);
+        m_window->RequestDestroyFromOutside();
+        m_backend->PushEvent(Event(Type::FocusLost));  // not delivered to a window being destroyed
+        EXPECT_EQ(m_window->PeekMessageWindow(), 3);
+        EXPECT_EQ(Messages(), (Msgs{{WM_DESTROY, 0}}));
+        EXPECT_FALSE(m_backend->IsCreated()) << procDestroys;
+        EXPECT_EQ(CWindowSystem::FromHandle(m_backend), nullptr);
+    }
+}
+
+TEST_F(WindowSystemTest, CloseMessageWithDefaultHandlingDestroysTheWindow) {
+    ASSERT_EQ(Open(), 0);
+    HWND handle = m_window->GetHWnd();
+    ASSERT_NE(handle, nullptr);
+    ASSERT_EQ(CWindowSystem::FromHandle(handle), m_window.get());
+    // During play a close only reaches the game.
+    SendMessageW(handle, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(m_window->IsDelete());
+    EXPECT_EQ(m_window->PeekMessageWindow(), 0);
+    // The loop's own close goes on to the default handling.
+    CRecordingProc::passClose = true;
+    SendMessageW(handle, WM_CLOSE, 0, 0);
+    EXPECT_EQ(Messages(), (Msgs{{WM_CLOSE, 0}, {WM_CLOSE, 0}, {WM_DESTROY, 0}}));
+    EXPECT_TRUE(CRecordingProc::messages.back().deletedWhenSent);
+    EXPECT_TRUE(m_window->IsDelete());
+    EXPECT_FALSE(m_backend->IsCreated());
+    EXPECT_EQ(m_window->PeekMessageWindow(), 3);
+    // The handle is gone: nothing reaches the procedure any more.
+    EXPECT_EQ(SendMessageW(handle, WM_CLOSE, 0, 0), 0);
+    EXPECT_EQ(CRecordingProc::messages.size(), 3u);
+}
+
+TEST_F(WindowSystemTest, DefaultHandlingOfOtherMessagesKeepsTheWindow) {
+    ASSERT_EQ(Open(), 0);
+    for (uint32_t msg : {WM_SIZE, WM_ACTIVATEAPP, WM_NCPAINT, WM_SETTINGCHANGE, WM_DESTROY})
+        DefWindowProcW(m_window->GetHWnd(), msg, 0, 0);
+    EXPECT_FALSE(m_window->IsDelete());
+    EXPECT_TRUE(m_backend->IsCreated());
+    EXPECT_TRUE(CRecordingProc::messages.empty());
+    EXPECT_EQ(DefWindowProcW(nullptr, WM_CLOSE, 0, 0), 0);
+    EXPECT_EQ(SendMessageW(nullptr, WM_CLOSE, 0, 0), 0);
+    EXPECT_TRUE(CRecordingProc::messages.empty());
+}
+
+TEST_F(WindowSystemTest, SizesThatNeedTheWholeDesktopAreFullScreen) {
+    m_window->UpdateSizeDesktop();
+    EXPECT_EQ(m_window->GetDesktopWidth(), 1024);
+    EXPECT_EQ(m_window->GetDesktopHeight(), 768);
+    const std::tuple<int, int, bool> cases[] = {
+        {1024, 768, true}, {1024, 600, true}, {800, 768, true}, {1280, 1024, true},
+        {800, 600, false}, {1023, 767, false},
+    };
+    for (auto [w, h, full] : cases) EXPECT_EQ(m_window->IsModeFullScreen(w, h), full) << w << "x" << h;
+
+    ASSERT_EQ(Open(1024, 768, 0), 0);
+    EXPECT_EQ(m_fullScreen, 1);  // cannot be shown in a window
+    EXPECT_TRUE(m_window->IsFullScreen());
+    int fullScreen = 0;
+    ASSERT_EQ(m_window->ReInit(800, 600, fullScreen, nullptr), 0);
+    EXPECT_EQ(fullScreen, 0);
+    EXPECT_FALSE(m_window->IsFullScreen());
+    EXPECT_EQ(m_window->GetWidth(), 800);
+    EXPECT_EQ(m_window->GetHeight(), 600);
+    fullScreen = 1;
+    ASSERT_EQ(m_window->ReInit(800, 600, fullScreen, nullptr), 0);
+    EXPECT_EQ(m_window->GetWidth(), 1024);  // full screen covers the desktop
+}
+
+TEST_F(WindowSystemTest, InitAndReInitRefuseWhatCannotBeDone) {
+    EXPECT_LT(Open(0, 600), 0);
+    int fullScreen = 0;
+    EXPECT_LT(m_window->ReInit(800, 600, fullScreen, nullptr), 0);  // no window yet
+    EXPECT_EQ(m_window->PeekMessageWindow(), 0);
+    ASSERT_EQ(Open(), 0);
+    EXPECT_LT(Open(), 0);  // one window at a time
+    EXPECT_LT(m_window->ReInit(-1, 600, fullScreen, nullptr), 0);
+    m_window->DestroyWnd();
+    EXPECT_LT(m_window->ReInit(800, 600, fullScreen, nullptr), 0);
+    ASSERT_EQ(Open(), 0);  // a new window after the old one is gone
+    EXPECT_FALSE(m_window->IsDelete());
+    EXPECT_EQ(m_window->PeekMessageWindow(), 0);
+}
+
+TEST_F(WindowSystemTest, MinimizeAndRaiseComeBackAsSizeMessages) {
+    ASSERT_EQ(Open(), 0);
+    m_window->Minimize();
+    m_window->Minimize();
+    m_window->PeekMessageWindow();
+    m_window->RaiseAndRestore();
+    m_window->PeekMessageWindow();
+    EXPECT_EQ(Messages(), (Msgs{{WM_SIZE, SIZE_MINIMIZED}, {WM_SIZE, SIZE_RESTORED}}));
+}
+
+// A window whose drawable has twice the pixels of its event coordinates.
+class CHighDpiBackend : public CHeadlessWindowBackend {
+public:
+    void GetWindowSize(int& w, int& h) const override { w = 960, h = 540; }
+    void GetDrawableSize(int& w, int& h) const override { w = 1920, h = 1080; }
+};
+
+TEST(WindowSystemInput, InputEventsReachTheInputSystemInInterfaceUnits) {
+    auto backend = std::make_unique<CHighDpiBackend>();
+    CHighDpiBackend* events = backend.get();
+    CWindowSystem window(std::move(backend));
+    CInputSystem input;
+    window.SetInput(&input);
+    CRecordingProc::Reset(&window);
+    int fullScreen = 0;
+    ASSERT_EQ(window.Init(L"t", L"t", 101, 800, 600, fullScreen, &CRecordingProc::Proc, nullptr), 0);
+    ASSERT_EQ(input.Init(window.GetHWnd()), 0);
+    ASSERT_EQ(input.Acquire(), 0);
+
+    struct SCase {
+        SWindowEvent event;
+        int ix, iy;
+    };
+    const SCase moves[] = {
+        {Event(Type::MouseMove, 0, false, 480, 270), 512, 384},  // the centre
+        {Event(Type::MouseMove, 0, false, 120, 0), 0, 0},        // letterbox corner
+        {Event(Type::MouseMove, 0, false, 5, 270), 0, 384},      // on the bar
+        {Event(Type::MouseMoveInterface, 0, false, 1500, -3), 1023, 0},
+    };
+    for (const auto& c : moves) {
+        events->PushEvent(c.event);
+        window.PeekMessageWindow();
+        input.Update();
+        EXPECT_EQ(input.GetMouseX(), c.ix) << c.event.x << "," << c.event.y;
+        EXPECT_EQ(input.GetMouseY(), c.iy) << c.event.x << "," << c.event.y;
+    }
+    SWindowEvent text = Event(Type::Text);
+    text.text = "\xD0\x96!";
+    events->PushEvent(Event(Type::Key, 0x29, true));
+    events->PushEvent(Event(Type::MouseButton, 2, true));
+    events->PushEvent(Event(Type::MouseWheel, -1));
+    events->PushEvent(text);
+    events->PushEvent(Event(Type::MouseLeave));
+    window.PeekMessageWindow();
+    input.Update();
+    EXPECT_TRUE(input.IsKey(0x29, 1));
+    EXPECT_TRUE(input.IsButton(2, 1));
+    EXPECT_EQ(input.GetWheel(), -120);
+    EXPECT_EQ(input.GetTypedText(), L"Ж!");
+    EXPECT_FALSE(input.IsMouseInWindow());
+    EXPECT_TRUE(CRecordingProc::messages.empty());
+}
+
+} // namespace
