@@ -20,12 +20,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void PinToFirstProcessor() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    CPU_SET(0, &set);
-    sched_setaffinity(0, sizeof(set), &set);   // a refusal changes nothing that matters
-}
+// Pins the thread to the first processor (a refusal changes nothing that
+// matters) and puts the old mask back at the end, for in-process callers.
+class CPinnedToFirstProcessor {
+public:
+    CPinnedToFirstProcessor() {
+        m_saved = sched_getaffinity(0, sizeof(m_old), &m_old) == 0;
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        CPU_SET(0, &set);
+        sched_setaffinity(0, sizeof(set), &set);
+    }
+    ~CPinnedToFirstProcessor() {
+        if (m_saved) sched_setaffinity(0, sizeof(m_old), &m_old);
+    }
+private:
+    cpu_set_t m_old;
+    bool m_saved = false;
+};
 
 // The folder that holds DataLoc\config.xml is the working folder; otherwise
 // the program's own folder. RW_WORKDIR, when set, is where the search starts.
@@ -43,7 +55,7 @@ int RisewellMain(int argc, char** argv) {
     (void)argc;
     (void)argv;
     ResetAppGlobals();
-    PinToFirstProcessor();
+    CPinnedToFirstProcessor pinned;
     g_WindowTitle = L"Risewell";
     g_Starting = 1;
     SettleWorkingFolder();

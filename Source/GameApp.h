@@ -44,6 +44,9 @@ public:
     void Release();
     void ReleaseNoWindow();
 
+    // Carries out g_DeviceRequest between two frames; false ends the loop.
+    bool ServeDeviceRequest();
+
     static qelcore::LRESULT WindowProc(qelcore::HWND hwnd, uint32_t msg, qelcore::WPARAM wParam,
                                        qelcore::LPARAM lParam);
 
@@ -53,7 +56,6 @@ public:
 
 private:
     bool ChooseDisplayMode();       // FindBestMode with the 800 x 600 fallback
-    bool ServeDeviceRequest();      // false ends the loop
     void PollRaiseRequest();
 
     qelcore::CTimer m_timer;

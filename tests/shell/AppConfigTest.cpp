@@ -218,3 +218,42 @@ TEST_F(AppConfigTest, AFailingTextFileDoesNotStopTheNextOne) {
 }
 
 } // namespace
+
+namespace {
+
+// The shipped configuration names only things that exist, and the cheat
+// variant differs from it by CheatOn alone.
+TEST(ShippedConfig, NamesExistingDataAndOnlyTheTestVariantHasCheats) {
+    const fs::path root(RW_SOURCE_DIR);
+    const fs::path oldCwd = fs::current_path();
+    fs::current_path(root);
+    CAppConfig shipped, cheat;
+    const bool shippedOk = shipped.Load(L"DataLoc\\config.xml");
+    const bool cheatOk = cheat.Load((root / "tests/data/config_cheat.xml").wstring().c_str());
+    fs::current_path(oldCwd);
+    ASSERT_TRUE(shippedOk);
+    ASSERT_TRUE(cheatOk);
+    EXPECT_EQ(shipped.GetCheatOn(), 0);
+    EXPECT_EQ(cheat.GetCheatOn(), 1);
+    EXPECT_EQ(shipped.PathCalls().size(), cheat.PathCalls().size());
+    EXPECT_EQ(shipped.FontCalls().size(), cheat.FontCalls().size());
+
+    auto exists = [&](const std::wstring& p) {
+        std::wstring s = p;
+        for (auto& ch : s)
+            if (ch == L'\\') ch = L'/';
+        return fs::exists(root / fs::path(s));
+    };
+    for (const auto& call : shipped.PathCalls()) EXPECT_TRUE(exists(call.args[0])) << call.args[0];
+    for (const auto& file : shipped.TextFiles()) EXPECT_TRUE(exists(file)) << file;
+    ASSERT_EQ(shipped.RenderSetingFiles().size(), 1u);
+    EXPECT_TRUE(exists(shipped.RenderSetingFiles()[0]));
+    ASSERT_FALSE(shipped.FontCalls().empty());
+    for (const auto& call : shipped.FontCalls()) {
+        // The font name (four- and three-argument named forms) is not a file.
+        size_t first = call.kind == SConfigCall::FontEffect4 || call.kind == SConfigCall::Font3 ? 1 : 0;
+        for (size_t i = first; i < call.args.size(); ++i) EXPECT_TRUE(exists(call.args[i])) << call.args[i];
+    }
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+// The whole program in-process on the headless backend: start-up and
+// shutdown order, game.ini, the single instance, the display-mode fallback
+// and a close request during play.
+#include <gtest/gtest.h>
+
+#include "GameApp.h"
+#include "GameHarness.h"
+#include "qelcore/SingleInstance.h"
+
+using qelcore::LogLevel;
+
+namespace {
+
+const std::vector<std::wstring> kStartup = {
+    L"WinMain. Beg.", L"GameApp Constructor", L"New Game Ok.", L"New Core Ok.", L"New App. OK.",
+    L"Init. Beg", L"Read info for ini. Beg", L"Read info for ini. OK.", L"FindMode. OK.", L"FindBestMode. OK.",
+    L"Init window [OK].", L"Init render [OK].", L"Init input [OK].", L"Init sound [OK].", L"Init video [OK].",
+    L"Init all global. OK.", L"Init. OK.", L"Game init [OK].", L"Start game [OK].",
+};
+
+// The window is destroyed from outside (frame limit): its destruction
+// releases the services, then the entry's last release deletes the core.
+const std::vector<std::wstring> kShutdown = {
+    L"Release No Window Beg.", L"Game Release OK.", L"SetConfig OK.", L"LoadProgress Release OK.",
+    L"InputSys Release OK.", L"RenderSys Release OK.", L"SoundSys Release OK.", L"WindowSys Release OK.",
+    L"TextManager Release OK.", L"FileSystem Release OK.", L"App Release Beg.", L"Game Release OK.",
+    L"SetConfig OK.", L"GameCore Release OK.", L"WinApp. OK.",
+};
+
+std::vector<std::wstring> Concat(std::vector<std::wstring> a, const std::vector<std::wstring>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+std::vector<std::wstring> Errors(const rwtest::CGameHarness& h) {
+    std::vector<std::wstring> errors;
+    for (const auto& e : h.Entries())
+        if (e.level == LogLevel::Error) errors.push_back(e.text);
+    return errors;
+}
+
+TEST(ShellRun, StartsAndShutsDownInOrderAndWritesTheDefaults) {
+    rwtest::CGameHarness h;
+    ASSERT_EQ(h.Run({.maxFrames = 30}), 0);
+    EXPECT_EQ(rwtest::FirstMissingInOrder(h.LogTexts(), Concat(kStartup, kShutdown)), L"");
+    EXPECT_EQ(Errors(h), std::vector<std::wstring>{});
+    // Nothing of the normal-quit path: the loop never ended on its own.
+    EXPECT_FALSE(h.HasEntry(L"Update game.", LogLevel::Error));
+
+    const std::pair<const wchar_t*, const wchar_t*> video[] = {
+        {L"Antialising", L"0"}, {L"FullScreen", L"1"}, {L"Width", L"1024"},
+        {L"Height", L"768"}, {L"RefreshRate", L"85"}, {L"Wide", L"0"}};
+    for (const auto& [key, value] : video) EXPECT_EQ(h.Ini(L"Video", key).value_or(L"?"), value) << key;
+    for (const wchar_t* key : {L"SoundVolume", L"MusikVolume", L"EffectVolume"})
+        EXPECT_EQ(h.Ini(L"Game", key).value_or(L"?"), L"0.500000") << key;
+
+    const std::string html = h.ReadFile("log.html");
+    EXPECT_NE(html.find("WinMain. Beg."), std::string::npos);
+    EXPECT_NE(html.find("WinApp. OK."), std::string::npos);
+    EXPECT_TRUE(h.Exists("soundlog.html"));
+    EXPECT_TRUE(h.Exists("videolog.html"));
+    // The shell's globals are back at rest for the next run.
+    EXPECT_EQ(g_pApp, nullptr);
+    EXPECT_EQ(g_Starting, 0);
+    EXPECT_TRUE(g_WorkFolder.empty());
+}
+
+TEST(ShellRun, RunsAgainInTheSameProcessAndKeepsSettings) {
+    rwtest::CGameHarness h;
+    h.WriteFile("game.ini", "[Game]\nSoundVolume=0.25\nPlayerName=Ann\n[Video]\nWide=0\n");
+    ASSERT_EQ(h.Run(), 0);
+    const auto first = h.LogTexts();
+    ASSERT_EQ(h.Run(), 0);
+    EXPECT_EQ(rwtest::FirstMissingInOrder(h.LogTexts(), Concat(kStartup, kShutdown)), L"");
+    EXPECT_EQ(Errors(h), std::vector<std::wstring>{});
+    EXPECT_EQ(h.Ini(L"Game", L"SoundVolume").value_or(L"?"), L"0.250000");
+    EXPECT_EQ(h.Ini(L"Game", L"PlayerName").value_or(L"?"), L"Ann");   // other keys survive
+    EXPECT_EQ(h.Ini(L"Video", L"Width").value_or(L"?"), L"1024");
+}
+
+TEST(ShellRun, ASecondStartLeavesAtOnceAndRaisesTheFirst) {
+    rwtest::CGameHarness h;
+    h.WriteFile("log.html", "the running game's log");
+    qelcore::CSingleInstance first;
+    ASSERT_TRUE(first.Acquire(h.Folder().wstring()));
+    EXPECT_EQ(h.Run(), 0);
+    EXPECT_EQ(h.ReadFile("log.html"), "the running game's log");   // not truncated
+    EXPECT_FALSE(h.Exists("game.ini"));                              // no start-up at all
+    EXPECT_TRUE(first.ConsumeRaiseRequest());
+    first.Release();
+    // With the first one gone the game starts again.
+    ASSERT_EQ(h.Run(), 0);
+    EXPECT_EQ(rwtest::FirstMissingInOrder(h.LogTexts(), kStartup), L"");
+}
+
+TEST(ShellRun, AnUnofferedSizeFallsBackTo800x600AndIsWrittenBack) {
+    rwtest::CGameHarness h;
+    h.WriteFile("game.ini", "[Video]\nWidth=1000\nHeight=700\nFullScreen=0\n");
+    ASSERT_EQ(h.Run(), 0);
+    EXPECT_TRUE(h.HasEntry(L"Find best mode 1024 x 768.", LogLevel::Error));
+    EXPECT_FALSE(h.HasEntry(L"Find best mode 800 x 600.", LogLevel::Error));
+    EXPECT_EQ(rwtest::FirstMissingInOrder(h.LogTexts(), kStartup), L"");
+    EXPECT_EQ(h.Ini(L"Video", L"Width").value_or(L"?"), L"800");
+    EXPECT_EQ(h.Ini(L"Video", L"Height").value_or(L"?"), L"600");
+    EXPECT_EQ(h.Ini(L"Video", L"FullScreen").value_or(L"?"), L"0");
+}
+
+TEST(ShellRun, ClosingDuringPlayEndsThroughTheLoopsOwnClose) {
+    rwtest::CGameHarness h;
+    ASSERT_EQ(h.Run({.maxFrames = 1000, .inputScript = "5 close\n"}), 0);
+    // The game ends its update on the quit request; the loop then sends its
+    // own close, which destroys the window and releases everything.
+    const std::vector<std::wstring> quit = {
+        L"Start game [OK].", L"Update game.", L"Release No Window Beg.", L"FileSystem Release OK.",
+        L"App Release Beg.", L"GameCore Release OK.", L"WinApp. OK."};
+    EXPECT_EQ(rwtest::FirstMissingInOrder(h.LogTexts(), quit), L"");
+    EXPECT_EQ(h.Ini(L"Game", L"SoundVolume").value_or(L"?"), L"0.500000");
+}
+
+} // namespace

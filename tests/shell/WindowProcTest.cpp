@@ -1,0 +1,137 @@
+// The window procedure and the activity handling on a started application.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "AppConfig.h"
+#include "Game.h"
+#include "GameApp.h"
+#include "GameHarness.h"
+#include "qelcore/Log.h"
+#include "qelcore/Path.h"
+#include "qelcore/WindowSystem.h"
+#include "qelgame/GameCore.h"
+#include "qelvideo/VideoPlayer.h"
+
+namespace fs = std::filesystem;
+using namespace qelcore;
+
+namespace {
+
+// An application brought up to the end of Init, as the entry does it.
+class StartedApp : public ::testing::Test {
+protected:
+    void Start(const std::string& ini = "") {
+        if (!ini.empty()) m_harness.WriteFile("game.ini", ini);
+        m_oldCwd = fs::current_path();
+        fs::current_path(m_harness.Folder());
+        InvalidatePathCache();
+        g_AppConfig.Load(L"DataLoc\\config.xml");
+        g_WorkFolder = g_UserFolder = m_harness.Folder().wstring();
+        g_WindowTitle = L"Risewell";
+        InitDebugSystem(g_UserFolder, L"log.html");
+        g_Starting = 1;
+        g_pApp = new CGameApp();
+        ASSERT_TRUE(g_pApp->Init(L"game.ini"));
+        m_hwnd = g_pApp->GetWindow()->GetHWnd();
+    }
+    void TearDown() override {
+        if (g_pApp) {
+            g_pApp->Release();
+            delete g_pApp;
+        }
+        ShutdownDebugSystems();
+        g_AppConfig.SetDefaults();
+        ResetAppGlobals();
+        if (!m_oldCwd.empty()) fs::current_path(m_oldCwd);
+        InvalidatePathCache();
+    }
+    LRESULT Send(uint32_t msg, WPARAM w = 0) { return CGameApp::WindowProc(m_hwnd, msg, w, 0); }
+    bool Frozen() const { return g_pApp->GetCore()->GetVideoPlayer()->IsFrozen(); }
+
+    rwtest::CScopedEnv m_backend{"QEL_BACKEND", "headless"};
+    rwtest::CGameHarness m_harness;
+    fs::path m_oldCwd;
+    HWND m_hwnd = nullptr;
+};
+
+TEST_F(StartedApp, CloseIsIgnoredWhileStartingAsksTheGameInPlayAndDestroysAfterTheLoopsClose) {
+    Start();
+    EXPECT_EQ(Send(WM_CLOSE), 0);
+    EXPECT_EQ(g_QuitRequest, 0);
+    EXPECT_FALSE(g_pApp->GetWindow()->IsDelete());
+
+    g_Starting = 0;
+    EXPECT_EQ(Send(WM_CLOSE), 0);
+    EXPECT_EQ(g_QuitRequest, 1);
+    EXPECT_FALSE(g_pApp->GetWindow()->IsDelete());
+    EXPECT_FALSE(LogHasText(L"Release No Window Beg."));
+
+    g_CloseSent = 1;
+    Send(WM_CLOSE);
+    EXPECT_TRUE(g_pApp->GetWindow()->IsDelete());
+    EXPECT_TRUE(LogHasText(L"Release No Window Beg."));
+    EXPECT_TRUE(LogHasText(L"FileSystem Release OK."));
+    EXPECT_EQ(g_pApp->GetGame(), nullptr);
+}
+
+TEST_F(StartedApp, ActivityChangesActOnlyAfterStartUp) {
+    Start();
+    Send(WM_ACTIVATEAPP, 0);
+    EXPECT_FALSE(g_pApp->IsActive());
+    EXPECT_FALSE(Frozen());            // starting: not acted upon
+    Send(WM_ACTIVATEAPP, 1);
+    g_Starting = 0;
+
+    Send(WM_ACTIVATEAPP, 0);
+    EXPECT_TRUE(Frozen());
+    Send(WM_SIZE, SIZE_MINIMIZED);
+    Send(WM_ACTIVATEAPP, 1);
+    EXPECT_FALSE(g_pApp->IsActive());  // still minimized
+    EXPECT_TRUE(Frozen());
+    Send(WM_SIZE, SIZE_RESTORED);
+    EXPECT_TRUE(g_pApp->IsActive());
+    EXPECT_FALSE(Frozen());
+    Send(WM_ENTERSIZEMOVE);
+    EXPECT_TRUE(Frozen());
+    Send(WM_EXITSIZEMOVE);
+    EXPECT_FALSE(Frozen());
+}
+
+TEST_F(StartedApp, ResumeSwitchesToFullScreenWhenTheModeNeedsIt) {
+    // 1024 x 768 fills the headless desktop: it can only be shown full screen.
+    Start("[Video]\nFullScreen=0\n");
+    ASSERT_EQ(g_DevParams.FullScreen, 0);
+    g_Starting = 0;
+    Send(WM_ACTIVATEAPP, 0);
+    Send(WM_ACTIVATEAPP, 1);
+    EXPECT_EQ(g_DevParams.FullScreen, 1);
+    EXPECT_EQ(m_harness.Ini(L"Video", L"FullScreen").value_or(L"?"), L"1");
+}
+
+TEST_F(StartedApp, DeviceRequestsAreServedBetweenFrames) {
+    Start();
+    g_Starting = 0;
+    g_NewDevParams = g_DevParams;
+    g_NewDevParams.Width = 800;
+    g_NewDevParams.Height = 600;
+    g_DeviceRequest = 3;   // a revert
+    EXPECT_TRUE(g_pApp->ServeDeviceRequest());
+    EXPECT_EQ(g_DeviceRequest, 0);
+    EXPECT_EQ(g_DeviceResult, 2);
+
+    g_DeviceResult = 0;
+    g_DeviceRequest = 1;   // a new mode that works: nothing to report
+    EXPECT_TRUE(g_pApp->ServeDeviceRequest());
+    EXPECT_EQ(g_DeviceRequest, 0);
+    EXPECT_EQ(g_DeviceResult, 0);
+
+    g_DeviceRequest = 2;   // widescreen switch: Wide is written from the requested mode
+    g_NewDevParams.Wide = 0;
+    m_harness.WriteFile("game.ini", "[Video]\nWide=7\n");
+    EXPECT_TRUE(g_pApp->ServeDeviceRequest());
+    EXPECT_EQ(g_DeviceRequest, 0);
+    EXPECT_EQ(m_harness.Ini(L"Video", L"Wide").value_or(L"?"), L"0");
+}
+
+} // namespace
