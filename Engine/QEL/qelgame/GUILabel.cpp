@@ -4,7 +4,6 @@
 #include "qelcore/RenderSystem.h"
 #include "qelcore/Xml.h"
 #include "qelgame/GameCore.h"
-#include "qelgame/InterfaceView.h"
 #include "qelgame/TextLayout.h"
 #include "qelgame/TextManager.h"
 
@@ -152,7 +151,6 @@ int CGUILabel::Render() {
     GetTextRect(rect);
     float alpha = GetDrawAlpha();
     float lineH = LineHeight(m_font);
-    CInterfaceViewScope view(render, true);
     for (size_t i = 0; i < m_lines.size(); ++i) {
         float w = render->MeasureText(m_font, m_lines[i]).x;
         float x = rect[0];

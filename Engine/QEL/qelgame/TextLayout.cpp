@@ -71,7 +71,14 @@ int DrawTextLine(qelcore::CRenderSystem* render, qelcore::CFont& font, float x, 
     qelcore::DWORD_COLOR c = (ai << 24) | (color & 0x00FFFFFFu);
     qelmath::Vec2 size = render->MeasureText(font, line);
     float rect[8] = {x, y, x + size.x + 1.0f, y + LineHeight(font), size.x + 1.0f, LineHeight(font), 1.0f, 1.0f};
-    return render->DrawTextW(font, rect, line, 0, c, qelcore::TF_LEFT, 0, 0);
+    // Text is drawn in viewport pixels: interface pixels scaled to the viewport.
+    qelmath::Mat4 saved = render->GetTransform2DWorld2D();
+    float kx = static_cast<float>(render->GetScreenWidth()) / 1024.0f;
+    float ky = static_cast<float>(render->GetScreenHeight()) / 768.0f;
+    render->SetTransform2DWorld2D(qelmath::Mat4::Scaling(kx > 0 ? kx : 1.0f, ky > 0 ? ky : 1.0f, 1.0f), 0);
+    int r = render->DrawTextW(font, rect, line, 0, c, qelcore::TF_LEFT, 0, 0);
+    render->SetTransform2DWorld2D(saved, 0);
+    return r;
 }
 
 } // namespace qelgame

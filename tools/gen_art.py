@@ -1,0 +1,237 @@
+#!/usr/bin/env python3
+"""Placeholder art: PNG textures with clean shapes and readable labels, and
+the model containers (.QELM) and trigger files (.QELT) that place them.
+
+    python3 tools/gen_art.py tools/art/DemoForm.json --out Data/Interface
+
+The JSON set (see tools/art/DemoForm.json) lists:
+  "textures": [{"file", "width", "height", "shape", "fill", "border", "label", "label_color", "scale"}]
+      shape: "panel" | "button" | "bar" | "knob" | "box" | "arrow" | "tick"
+  "models":   [{"file": "X.QELM", "objects": [{"name", "position": [x, y, z],
+                 "size": [w, h], "texture", "uv": [u0, v0, u1, v1], "color": "AARRGGBB",
+                 "points": [[x, y, z], ...]}]}]
+      a .QELT file takes the same objects (textures are ignored by pickers).
+Only the standard library is used.
+"""
+import argparse
+import json
+import os
+import struct
+import sys
+import zlib
+
+# 5 x 7 bitmap font: each glyph is 7 rows of 5 bits (MSB = left column).
+FONT = {
+    "A": [14, 17, 17, 31, 17, 17, 17], "B": [30, 17, 17, 30, 17, 17, 30], "C": [14, 17, 16, 16, 16, 17, 14],
+    "D": [30, 17, 17, 17, 17, 17, 30], "E": [31, 16, 16, 30, 16, 16, 31], "F": [31, 16, 16, 30, 16, 16, 16],
+    "G": [14, 17, 16, 23, 17, 17, 15], "H": [17, 17, 17, 31, 17, 17, 17], "I": [14, 4, 4, 4, 4, 4, 14],
+    "J": [7, 2, 2, 2, 2, 18, 12], "K": [17, 18, 20, 24, 20, 18, 17], "L": [16, 16, 16, 16, 16, 16, 31],
+    "M": [17, 27, 21, 21, 17, 17, 17], "N": [17, 17, 25, 21, 19, 17, 17], "O": [14, 17, 17, 17, 17, 17, 14],
+    "P": [30, 17, 17, 30, 16, 16, 16], "Q": [14, 17, 17, 17, 21, 18, 13], "R": [30, 17, 17, 30, 20, 18, 17],
+    "S": [15, 16, 16, 14, 1, 1, 30], "T": [31, 4, 4, 4, 4, 4, 4], "U": [17, 17, 17, 17, 17, 17, 14],
+    "V": [17, 17, 17, 17, 17, 10, 4], "W": [17, 17, 17, 21, 21, 21, 10], "X": [17, 17, 10, 4, 10, 17, 17],
+    "Y": [17, 17, 10, 4, 4, 4, 4], "Z": [31, 1, 2, 4, 8, 16, 31],
+    "0": [14, 17, 19, 21, 25, 17, 14], "1": [4, 12, 4, 4, 4, 4, 14], "2": [14, 17, 1, 2, 4, 8, 31],
+    "3": [31, 2, 4, 2, 1, 17, 14], "4": [2, 6, 10, 18, 31, 2, 2], "5": [31, 16, 30, 1, 1, 17, 14],
+    "6": [6, 8, 16, 30, 17, 17, 14], "7": [31, 1, 2, 4, 8, 8, 8], "8": [14, 17, 17, 14, 17, 17, 14],
+    "9": [14, 17, 17, 15, 1, 2, 12], " ": [0] * 7, "-": [0, 0, 0, 31, 0, 0, 0], ".": [0, 0, 0, 0, 0, 12, 12],
+    "!": [4, 4, 4, 4, 4, 0, 4], "?": [14, 17, 1, 2, 4, 0, 4], ":": [0, 12, 12, 0, 12, 12, 0],
+    "+": [0, 4, 4, 31, 4, 4, 0], "/": [1, 1, 2, 4, 8, 16, 16], "_": [0, 0, 0, 0, 0, 0, 31],
+}
+
+
+def parse_color(text):
+    """'RRGGBB' or 'AARRGGBB' hex -> (r, g, b, a)."""
+    text = text.strip().lstrip("#")
+    if len(text) == 6:
+        text = "FF" + text
+    if len(text) != 8:
+        raise ValueError("colour must be RRGGBB or AARRGGBB: %r" % text)
+    v = int(text, 16)
+    return ((v >> 16) & 255, (v >> 8) & 255, v & 255, (v >> 24) & 255)
+
+
+class Canvas:
+    def __init__(self, w, h):
+        if not (0 < w <= 4096 and 0 < h <= 4096):
+            raise ValueError("texture size out of range: %dx%d" % (w, h))
+        self.w, self.h = w, h
+        self.px = bytearray(w * h * 4)
+
+    def put(self, x, y, c):
+        if 0 <= x < self.w and 0 <= y < self.h:
+            i = (y * self.w + x) * 4
+            a = c[3] / 255.0
+            for k in range(3):
+                self.px[i + k] = int(c[k] * a + self.px[i + k] * (1 - a) + 0.5)
+            self.px[i + 3] = max(self.px[i + 3], c[3])
+
+    def rect(self, x0, y0, x1, y1, c, radius=0):
+        for y in range(max(0, y0), min(self.h, y1)):
+            for x in range(max(0, x0), min(self.w, x1)):
+                if radius and not self._inside_rounded(x, y, x0, y0, x1, y1, radius):
+                    continue
+                self.put(x, y, c)
+
+    @staticmethod
+    def _inside_rounded(x, y, x0, y0, x1, y1, r):
+        cx = min(max(x, x0 + r), x1 - 1 - r)
+        cy = min(max(y, y0 + r), y1 - 1 - r)
+        return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+    def circle(self, cx, cy, r, c):
+        for y in range(int(cy - r) - 1, int(cy + r) + 2):
+            for x in range(int(cx - r) - 1, int(cx + r) + 2):
+                if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
+                    self.put(x, y, c)
+
+    def polygon(self, pts, c):
+        ys = [p[1] for p in pts]
+        for y in range(max(0, int(min(ys))), min(self.h, int(max(ys)) + 1)):
+            xs = []
+            for i in range(len(pts)):
+                (xa, ya), (xb, yb) = pts[i], pts[(i + 1) % len(pts)]
+                if (ya <= y + 0.5 < yb) or (yb <= y + 0.5 < ya):
+                    xs.append(xa + (y + 0.5 - ya) * (xb - xa) / (yb - ya))
+            xs.sort()
+            for i in range(0, len(xs) - 1, 2):
+                for x in range(int(xs[i] + 0.5), int(xs[i + 1] + 0.5)):
+                    self.put(x, y, c)
+
+    def text(self, label, c, scale=0):
+        """Centred label in the bitmap font; scale 0 picks the largest that fits."""
+        label = label.upper()
+        for ch in label:
+            if ch not in FONT:
+                raise ValueError("no glyph for %r" % ch)
+        cols = 6 * len(label) - 1
+        if scale <= 0:
+            scale = max(1, min((self.w - 8) // max(cols, 1), (self.h - 6) // 7))
+        x = (self.w - cols * scale) // 2
+        y = (self.h - 7 * scale) // 2
+        for ch in label:
+            for row, bits in enumerate(FONT[ch]):
+                for col in range(5):
+                    if bits & (16 >> col):
+                        self.rect(x + col * scale, y + row * scale, x + (col + 1) * scale, y + (row + 1) * scale, c)
+            x += 6 * scale
+
+    def png(self):
+        raw = b"".join(b"\x00" + bytes(self.px[y * self.w * 4:(y + 1) * self.w * 4]) for y in range(self.h))
+
+        def chunk(kind, data):
+            body = kind + data
+            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+        header = struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0)
+        return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+def draw_texture(t):
+    w, h = int(t["width"]), int(t["height"])
+    cv = Canvas(w, h)
+    fill = parse_color(t.get("fill", "FF406080"))
+    border = parse_color(t.get("border", "FFFFFFFF"))
+    shape = t.get("shape", "panel")
+    if shape == "panel":
+        cv.rect(0, 0, w, h, border, radius=min(w, h) // 10)
+        cv.rect(3, 3, w - 3, h - 3, fill, radius=max(0, min(w, h) // 10 - 3))
+    elif shape == "button":
+        r = min(w, h) // 3
+        cv.rect(0, 0, w, h, border, radius=r)
+        cv.rect(3, 3, w - 3, h - 3, fill, radius=max(0, r - 3))
+        light = tuple(min(255, v + 40) for v in fill[:3]) + (fill[3],)
+        cv.rect(6, 5, w - 6, h // 2, light, radius=max(0, r - 6))
+    elif shape == "bar":
+        cv.rect(0, 0, w, h, border, radius=h // 2)
+        cv.rect(2, 2, w - 2, h - 2, fill, radius=max(0, h // 2 - 2))
+    elif shape == "knob":
+        cv.rect(0, 0, w, h, border, radius=min(w, h) // 3)
+        cv.rect(3, 3, w - 3, h - 3, fill, radius=max(0, min(w, h) // 3 - 3))
+    elif shape == "box":
+        cv.rect(0, 0, w, h, border)
+        cv.rect(2, 2, w - 2, h - 2, fill)
+    elif shape == "arrow":
+        s = w / 32.0
+        pts = [(1, 1), (1, 26), (8, 20), (13, 30), (17, 28), (12, 18), (21, 18)]
+        cv.polygon([(x * s, y * s) for x, y in pts], border)
+        inner = [(3, 5), (3, 21), (8.5, 16.5), (13.5, 27), (14.5, 26.5), (9.5, 16), (16.5, 16)]
+        cv.polygon([(x * s, y * s) for x, y in inner], fill)
+    elif shape == "tick":
+        s = w / 32.0
+        cv.polygon([(x * s, y * s) for x, y in [(4, 16), (9, 11), (14, 18), (26, 5), (30, 10), (14, 28)]], fill)
+    else:
+        raise ValueError("unknown shape %r" % shape)
+    if t.get("label"):
+        cv.text(t["label"], parse_color(t.get("label_color", "FFFFFFFF")), int(t.get("scale", 0)))
+    return cv.png()
+
+
+def quad_xml(o):
+    import xml.sax.saxutils as su
+    pos = o.get("position", [0, 0, 0])
+    attrs = 'Name=%s Position="%g %g %g"' % (su.quoteattr(o["name"]), pos[0], pos[1], pos[2])
+    if o.get("texture"):
+        attrs += " Texture=%s" % su.quoteattr(o["texture"])
+    if o.get("color"):
+        parse_color(o["color"])
+        attrs += ' Color="%s"' % o["color"]
+    body = []
+    if "size" in o:
+        w, h = o["size"]
+        if not (w > 0 and h > 0):
+            raise ValueError("object %r: size must be positive" % o["name"])
+        uv = o.get("uv", [0, 0, 1, 1])
+        body.append('    <Quad Width="%g" Height="%g" UV="%g %g %g %g"/>' % (w, h, uv[0], uv[1], uv[2], uv[3]))
+    for p in o.get("points", []):
+        body.append('    <Point P="%g %g %g"/>' % (p[0], p[1], p[2]))
+    if not body:
+        raise ValueError("object %r has neither size nor points" % o["name"])
+    return "  <Object %s>\n%s\n  </Object>" % (attrs, "\n".join(body))
+
+
+def model_text(model):
+    root = "QELT" if model["file"].upper().endswith(".QELT") else "QELM"
+    names = [o["name"] for o in model["objects"]]
+    if len(set(names)) != len(names):
+        raise ValueError("%s: duplicate object names" % model["file"])
+    objects = "\n".join(quad_xml(o) for o in model["objects"])
+    return '<?xml version="1.0" encoding="UTF-8"?>\n<%s>\n%s\n</%s>\n' % (root, objects, root)
+
+
+def generate(spec, out):
+    os.makedirs(out, exist_ok=True)
+    written = []
+    for t in spec.get("textures", []):
+        path = os.path.join(out, t["file"])
+        with open(path, "wb") as f:
+            f.write(draw_texture(t))
+        written.append(path)
+    for m in spec.get("models", []):
+        if not m["file"][-5:] in (".QELM", ".QELT"):
+            raise ValueError("model files end in upper-case .QELM or .QELT: %r" % m["file"])
+        path = os.path.join(out, m["file"])
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(model_text(m))
+        written.append(path)
+    return written
+
+
+def main(argv):
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("spec", help="JSON art set")
+    ap.add_argument("--out", required=True, help="output folder")
+    args = ap.parse_args(argv)
+    with open(args.spec, encoding="utf-8") as f:
+        spec = json.load(f)
+    try:
+        for path in generate(spec, args.out):
+            print(path)
+    except (ValueError, KeyError) as e:
+        print("gen_art: %s" % e, file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
