@@ -99,11 +99,17 @@ TEST_F(StartedApp, ActivityChangesActOnlyAfterStartUp) {
 }
 
 TEST_F(StartedApp, ResumeSwitchesToFullScreenWhenTheModeNeedsIt) {
-    // 1024 x 768 fills the headless desktop: it can only be shown full screen.
-    Start("[Video]\nFullScreen=0\n");
-    ASSERT_EQ(g_DevParams.FullScreen, 0);
+    Start();
+    // A windowed setting whose mode fills the (headless, 1024 x 768) desktop:
+    // such a window can only be shown full screen.
+    const auto& mode = g_DisplayModes.at(g_ModeIndex);
+    ASSERT_EQ(mode.width, 1024);
+    ASSERT_TRUE(g_pApp->GetWindow()->IsModeFullScreen(mode.width, mode.height));
+    g_DevParams.FullScreen = 0;
+    m_harness.WriteFile("game.ini", "[Video]\nFullScreen=0\n");
     g_Starting = 0;
     Send(WM_ACTIVATEAPP, 0);
+    EXPECT_EQ(g_DevParams.FullScreen, 0);   // nothing while suspended
     Send(WM_ACTIVATEAPP, 1);
     EXPECT_EQ(g_DevParams.FullScreen, 1);
     EXPECT_EQ(m_harness.Ini(L"Video", L"FullScreen").value_or(L"?"), L"1");
