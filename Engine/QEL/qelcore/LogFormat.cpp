@@ -63,7 +63,7 @@ void FormatInteger(std::wstring& out, const SSpec& s, wchar_t conv, uintmax_t ma
 }
 
 void FormatFloating(std::wstring& out, const SSpec& s, wchar_t conv, long double value) {
-    const bool upper = conv == L'F' || conv == L'E' || conv == L'G';
+    const bool upper = conv == L'F' || conv == L'E' || conv == L'G' || conv == L'A';
     const wchar_t lower = static_cast<wchar_t>(upper ? conv + 32 : conv);
     const int precision = s.precision < 0 ? 6 : s.precision;
     const bool negative = value < 0 || (value == 0 && std::signbit(value));
@@ -72,11 +72,13 @@ void FormatFloating(std::wstring& out, const SSpec& s, wchar_t conv, long double
     std::to_chars_result r{};
     if (lower == L'e') r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, precision);
     else if (lower == L'g') r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::general, precision == 0 ? 1 : precision);
-    else if (lower == L'a') r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::hex);
+    else if (lower == L'a') r = s.precision < 0 ? std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::hex)
+                                               : std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::hex, precision);
     else r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed, precision);
     std::wstring body = r.ec == std::errc() ? std::wstring(buf, r.ptr) : std::wstring(L"?");
     if (upper) for (auto& c : body) if (c >= L'a' && c <= L'z') c -= 32;
     std::wstring prefix = negative ? L"-" : s.plus ? L"+" : s.space ? L" " : L"";
+    if (lower == L'a' && std::isfinite(magnitude)) prefix += upper || conv == L'A' ? L"0X" : L"0x";
     const bool finite = std::isfinite(magnitude);
     Pad(out, s, prefix, body, finite);
 }

@@ -1,0 +1,93 @@
+// Resolve order of the file system: as given, then packs, then the kind's
+// search paths in insertion order.
+#include <gtest/gtest.h>
+
+#include "TempTree.h"
+#include "qelcore/Path.h"
+#include "qelfile/FileSystem.h"
+
+namespace {
+
+using namespace qelfile;
+namespace fs = std::filesystem;
+
+class FileSystemTree : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qelcore::InvalidatePathCache();
+        tree.Write("pack1/tex.png", "pack");
+        tree.Write("Textures/tex.png", "textures");
+        tree.Write("Textures/only.png", "only");
+        tree.Write("Textures/Sub/Deep.png", "deep");
+        tree.Write("Textures2/only.png", "second");
+        tree.Write("Models/m.qelm", "model");
+        ASSERT_GE(files.InsertPath(W("Textures"), PATH_TEXTURES), 0);
+        ASSERT_GE(files.InsertPath(W("Textures2"), PATH_TEXTURES), 0);
+        ASSERT_GE(files.InsertPath(W("Models"), PATH_MODELS | PATH_ANIMATIONS), 0);
+        ASSERT_GE(files.InsertPack(W("pack1")), 0);
+    }
+    std::wstring W(const std::string& relative) const { return (tree.Root() / relative).wstring(); }
+    std::string Read(std::wstring_view name, unsigned kinds) const {
+        std::string bytes;
+        return files.ReadAll(name, kinds, bytes) ? bytes : "<none>";
+    }
+    coretest::TempTree tree;
+    CFileSystem files;
+};
+
+TEST_F(FileSystemTree, PackComesBeforeSearchPaths) {
+    EXPECT_EQ(Read(L"tex.png", PATH_TEXTURES), "pack");
+    EXPECT_EQ(files.Resolve(L"tex.png", PATH_TEXTURES), tree.Root() / "pack1/tex.png");
+}
+
+TEST_F(FileSystemTree, SearchPathsServeTheirKindsInInsertionOrder) {
+    EXPECT_EQ(Read(L"only.png", PATH_TEXTURES), "only");
+    EXPECT_EQ(Read(L"only.png", PATH_MODELS), "<none>");
+    EXPECT_EQ(Read(L"only.png", PATH_MODELS | PATH_TEXTURES), "only");
+    EXPECT_EQ(Read(L"m.qelm", PATH_ANIMATIONS), "model");
+    EXPECT_EQ(Read(L"m.qelm", PATH_TEXTURES), "<none>");
+    EXPECT_EQ(Read(L"m.qelm", 0), "<none>");
+    EXPECT_EQ(files.GetPaths(PATH_TEXTURES), (std::vector<std::wstring>{W("Textures"), W("Textures2")}));
+    EXPECT_EQ(files.GetPaths(PATH_ANIMATIONS), (std::vector<std::wstring>{W("Models")}));
+}
+
+TEST_F(FileSystemTree, NamesResolveWithBackslashesAndAnyCase) {
+    EXPECT_EQ(Read(L"M.QELM", PATH_MODELS), "model");
+    EXPECT_EQ(Read(L"sub\\DEEP.png", PATH_TEXTURES), "deep");
+    EXPECT_TRUE(files.Exists(L"Sub\\deep.PNG", PATH_TEXTURES));
+    EXPECT_FALSE(files.Exists(L"Sub\\nope.png", PATH_TEXTURES));
+}
+
+TEST_F(FileSystemTree, PathAsGivenComesFirst) {
+    coretest::ScopedCwd cwd(tree.Root());
+    tree.Write("tex.png", "cwd");
+    EXPECT_EQ(Read(L"tex.png", PATH_TEXTURES), "cwd");
+    EXPECT_EQ(Read(L"textures2\\ONLY.png", PATH_TEXTURES), "second");
+    EXPECT_EQ(Read(W("Textures2/only.png"), 0), "second");
+    // An absolute path is only itself: it is never looked for inside the packs.
+    EXPECT_EQ(Read(L"/tex.png", PATH_TEXTURES), "<none>");
+}
+
+TEST_F(FileSystemTree, MissingFoldersReportButStay) {
+    EXPECT_LT(files.InsertPath(W("Later"), PATH_XML), 0);
+    EXPECT_LT(files.InsertPack(W("LaterPack")), 0);
+    EXPECT_EQ(files.GetPaths(PATH_XML), (std::vector<std::wstring>{W("Later")}));
+    EXPECT_EQ(files.GetPacks().back(), W("LaterPack"));
+    tree.Write("Later/cfg.xml", "late");
+    EXPECT_EQ(Read(L"cfg.xml", PATH_XML), "late");
+}
+
+TEST_F(FileSystemTree, FoldersAreNotReadAsFiles) {
+    std::string bytes = "untouched";
+    EXPECT_FALSE(files.ReadAll(L"Sub", PATH_TEXTURES, bytes));
+    EXPECT_EQ(bytes, "untouched");
+}
+
+TEST_F(FileSystemTree, ReleaseForgetsPathsAndPacks) {
+    files.Release();
+    EXPECT_TRUE(files.GetPacks().empty());
+    EXPECT_TRUE(files.GetPaths(PATH_TEXTURES).empty());
+    EXPECT_EQ(Read(L"tex.png", PATH_TEXTURES), "<none>");
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+// The HTML logs: rows written and flushed as they are filed, texts verbatim
+// (only markup characters escaped), a footer at shutdown, separate sound and
+// video logs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
+#include <vector>
+#include "TempTree.h"
+#include "qelcore/Log.h"
+
+namespace {
+
+using namespace qelcore;
+using coretest::ReadText;
+
+class LogFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(InitDebugSystem(tree.RootW(), L"log.html"));
+        ASSERT_TRUE(qelsound::InitDebugSystemSound(tree.RootW(), L"soundlog.html"));
+        ASSERT_TRUE(qelvideo::InitDebugSystemVideo(tree.RootW(), L"videolog.html"));
+    }
+    void TearDown() override { ShutdownDebugSystems(); }
+    std::string Core() const { return ReadText(tree.Root() / "log.html"); }
+    coretest::TempTree tree;
+};
+
+TEST_F(LogFile, EntryIsOnDiskBeforeTheLogCloses) {
+    InitError(L"Init window [OK].");
+    ErrorAddFileAndLine(L"Source\\GameApp", 312);
+    AddDebugInfo();
+    // Read while the log is still open: a crash now would keep the line.
+    const std::string html = Core();
+    EXPECT_NE(html.find("<td>info</td><td class=\"t\">Init window [OK].</td><td>Source\\GameApp</td><td>312</td>"),
+              std::string::npos) << html;
+    EXPECT_EQ(html.find("</html>"), std::string::npos);
+    ShutdownDebugSystems();
+    const std::string closed = Core();
+    EXPECT_EQ(closed.rfind("</table>\n</body></html>\n"), closed.size() - 24);
+}
+
+TEST_F(LogFile, TextsAreVerbatimWithOnlyMarkupEscaped) {
+    LogError(L"<b>Tom & Jerry</b> don't \"quote\" \u0416", L"Source\\Velmo\\Game\\Pacebook", 323);
+    const std::string html = Core();
+    EXPECT_NE(html.find("&lt;b&gt;Tom &amp; Jerry&lt;/b&gt; don't \"quote\" \xD0\x96"), std::string::npos) << html;
+    EXPECT_EQ(html.find("<b>Tom"), std::string::npos);
+    EXPECT_NE(html.find("<tr class=\"error\"><td>error</td>"), std::string::npos);
+}
+
+TEST_F(LogFile, PendingMessageIsFiledOnceWithItsLevelAndPlace) {
+    InitError(L"%s don't loaded.", L"Vm_gp_01.QELM");
+    ErrorAddFileAndLine(L"Source\\Velmo\\Game\\PlaceInterface", 245);
+    AddDebugWarning();
+    AddDebugInfo();  // nothing pending: must not repeat the previous text or place
+    const auto& entries = GetLogEntries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].level, LogLevel::Warning);
+    EXPECT_EQ(entries[0].text, L"Vm_gp_01.QELM don't loaded.");
+    EXPECT_EQ(entries[0].file, L"Source\\Velmo\\Game\\PlaceInterface");
+    EXPECT_EQ(entries[0].line, 245);
+    EXPECT_EQ(entries[1].text, L"");
+    EXPECT_EQ(entries[1].line, 0);
+    EXPECT_TRUE(LogHasText(L"Vm_gp_01.QELM don't loaded."));
+}
+
+TEST_F(LogFile, ReopeningTruncatesAndForgetsEntries) {
+    LogInfo(L"first run");
+    ShutdownDebugSystems();
+    ASSERT_TRUE(InitDebugSystem(tree.RootW(), L"log.html"));
+    LogInfo(L"second run");
+    EXPECT_EQ(Core().find("first run"), std::string::npos);
+    EXPECT_NE(Core().find("second run"), std::string::npos);
+    EXPECT_FALSE(LogHasText(L"first run"));
+}
+
+TEST_F(LogFile, SoundAndVideoLogsAreSeparateFiles) {
+    qelsound::AddSoundLog(LogLevel::Info, L"track_menu started");
+    qelvideo::AddVideoLog(LogLevel::Error, L"video missing");
+    EXPECT_NE(ReadText(tree.Root() / "soundlog.html").find("track_menu started"), std::string::npos);
+    EXPECT_NE(ReadText(tree.Root() / "videolog.html").find("video missing"), std::string::npos);
+    EXPECT_EQ(Core().find("track_menu"), std::string::npos);
+    EXPECT_EQ(ReadText(tree.Root() / "soundlog.html").find("video missing"), std::string::npos);
+    EXPECT_TRUE(GetLogEntries().empty());
+    ASSERT_FALSE(qelsound::GetSoundLogEntries().empty());
+    EXPECT_EQ(qelsound::GetSoundLogEntries().back().text, L"track_menu started");
+}
+
+TEST_F(LogFile, ClosedLogKeepsEntriesInMemoryOnly) {
+    ShutdownDebugSystems();
+    const std::string before = Core();
+    LogInfo(L"after shutdown");
+    EXPECT_EQ(Core(), before);
+    EXPECT_TRUE(LogHasText(L"after shutdown"));
+}
+
+TEST_F(LogFile, MemoryKeepsTheNewestEntriesWithinTheCap) {
+    ShutdownDebugSystems();  // memory only, so the test does not write 30000 rows
+    for (int i = 0; i < 30000; ++i) LogInfo(std::to_wstring(i));
+    const auto& entries = GetLogEntries();
+    EXPECT_GE(entries.size(), kLogMemoryEntries - 1);
+    EXPECT_LE(entries.size(), kLogMemoryEntries + kLogMemoryEntries / 10);
+    EXPECT_EQ(entries.back().text, L"29999");
+    // Contiguous: nothing in the middle was dropped.
+    const int first = std::stoi(entries.front().text);
+    EXPECT_EQ(first + static_cast<int>(entries.size()) - 1, 29999);
+}
+
+TEST_F(LogFile, ConcurrentWritersLoseNoRow) {
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([t] {
+            for (int i = 0; i < 250; ++i) qelsound::AddSoundLog(LogLevel::Info, L"s" + std::to_wstring(t));
+            for (int i = 0; i < 250; ++i) LogInfo(L"c" + std::to_wstring(t));
+        });
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(GetLogEntries().size(), 1000u);
+    const std::string html = Core();
+    size_t rows = 0;
+    for (size_t at = html.find("<tr class=\"info\">"); at != std::string::npos; at = html.find("<tr class=\"info\">", at + 1)) ++rows;
+    EXPECT_EQ(rows, 1000u);
+}
+
+} // namespace

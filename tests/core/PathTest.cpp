@@ -1,0 +1,117 @@
+// Game paths with backslashes and wrong letter case resolve on Linux; files are
+// replaced atomically.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include "TempTree.h"
+#include "qelcore/Log.h"
+#include "qelcore/Path.h"
+
+namespace {
+
+using namespace qelcore;
+namespace fs = std::filesystem;
+
+TEST(Path, NormalizeTurnsBackslashesIntoSlashes) {
+    struct Case { const wchar_t* in; const char* want; };
+    const Case cases[] = {{L"Data\\Velmo\\XMLs\\a.xml", "Data/Velmo/XMLs/a.xml"},
+                          {L"DataLoc\\\\config.xml", "DataLoc/config.xml"},
+                          {L"\\VelmoSaves\\", "/VelmoSaves"},
+                          {L"a/b\\c//d", "a/b/c/d"},
+                          {L"\\", "/"},
+                          {L"", ""}};
+    for (const Case& c : cases) EXPECT_EQ(NormalizePath(c.in).string(), c.want) << c.in;
+    EXPECT_EQ(ToWide(FromWide(L"\u0416/\U0001F600.txt")), L"\u0416/\U0001F600.txt");
+}
+
+class PathTree : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InvalidatePathCache();
+        items = tree.Write("Data/Velmo/XMLs/Items.xml", "<Items/>");
+        tree.Write("DataLoc/config.xml", "<Config/>");
+    }
+    coretest::TempTree tree;
+    fs::path items;
+};
+
+TEST_F(PathTree, ExactPathResolvesToItselfWithoutLogging) {
+    const std::wstring given = tree.RootW() + L"/Data/Velmo/XMLs/Items.xml";
+    const size_t before = GetLogEntries().size();
+    EXPECT_EQ(ResolvePath(given), items);
+    EXPECT_EQ(GetLogEntries().size(), before);
+}
+
+TEST_F(PathTree, BackslashesAndWrongCaseFindTheFile) {
+    const std::wstring given = tree.RootW() + L"\\data\\VELMO\\xmls\\items.XML";
+    EXPECT_EQ(ResolvePath(given), items);
+    EXPECT_TRUE(PathExists(given));
+    EXPECT_TRUE(LogHasText(L"Case-folded path: " + given + L" -> " + ToWide(items)));
+    EXPECT_TRUE(ResolvePath(tree.RootW() + L"\\data\\velmo\\missing.xml").empty());
+    EXPECT_TRUE(ResolvePath(tree.RootW() + L"\\nothing\\items.xml").empty());
+    EXPECT_FALSE(PathExists(L""));
+}
+
+TEST_F(PathTree, FoldIsLoggedOncePerPath) {
+    const std::wstring given = tree.RootW() + L"/DATALOC/Config.XML";
+    auto count = [&] {
+        size_t n = 0;
+        for (const auto& e : GetLogEntries()) n += e.text.find(L"Case-folded path: " + given) == 0;
+        return n;
+    };
+    const size_t before = count();
+    ResolvePath(given);
+    ResolvePath(given);
+    EXPECT_EQ(count(), before + 1);
+}
+
+TEST_F(PathTree, RelativePathsResolveFromTheWorkingFolder) {
+    coretest::ScopedCwd cwd(tree.Root());
+    EXPECT_EQ(ResolvePath(L"dataloc\\CONFIG.xml"), fs::path("DataLoc/config.xml"));
+    EXPECT_EQ(ResolvePath(L"DataLoc\\config.xml"), fs::path("DataLoc/config.xml"));
+}
+
+TEST_F(PathTree, FilesAddedAfterAListingAreFound) {
+    const std::wstring folder = tree.RootW() + L"\\DATA\\velmo\\XMLS\\";
+    ASSERT_FALSE(ResolvePath(folder + L"items.xml").empty());   // the folder is listed now
+    const fs::path added = tree.Write("Data/Velmo/XMLs/NewOne.xml", "<N/>");
+    EXPECT_EQ(ResolvePath(folder + L"newone.XML"), added);
+    fs::remove(added);
+    EXPECT_TRUE(ResolvePath(folder + L"newone.XML").empty());
+}
+
+TEST_F(PathTree, CaseTwinsResolveTheSameWayEveryTime) {
+    tree.Write("Twins/b.txt", "lower");
+    tree.Write("Twins/B.txt", "upper");
+    const fs::path first = ResolvePath(tree.RootW() + L"/Twins/b.TXT");
+    InvalidatePathCache();
+    EXPECT_EQ(ResolvePath(tree.RootW() + L"/Twins/b.TXT"), first);
+    EXPECT_EQ(first.filename(), "B.txt");
+}
+
+TEST_F(PathTree, AtomicWriteReplacesContentAndLeavesNoTemporary) {
+    const fs::path target = tree.Root() / "game.ini";
+    const std::string longText(4096, 'x');
+    ASSERT_TRUE(WriteFileAtomic(target, longText.data(), longText.size()));
+    EXPECT_EQ(coretest::ReadText(target), longText);
+    ASSERT_TRUE(WriteFileAtomic(target, "[Video]\n", 8));
+    EXPECT_EQ(coretest::ReadText(target), "[Video]\n");   // no tail of the longer old file
+    ASSERT_TRUE(WriteFileAtomic(target, nullptr, 0));
+    EXPECT_EQ(fs::file_size(target), 0u);
+    for (const auto& e : fs::directory_iterator(tree.Root()))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+TEST_F(PathTree, FailedAtomicWriteKeepsTheOldFileAndCleansUp) {
+    EXPECT_FALSE(WriteFileAtomic(tree.Root() / "no" / "such" / "folder.ini", "x", 1));
+    EXPECT_FALSE(fs::exists(tree.Root() / "no"));
+    // A folder in the way of the rename: the write fails and its temporary goes.
+    const fs::path blocked = tree.Folder("Save");
+    EXPECT_FALSE(WriteFileAtomic(blocked, "x", 1));
+    EXPECT_TRUE(fs::is_directory(blocked));
+    for (const auto& e : fs::directory_iterator(tree.Root()))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+    EXPECT_FALSE(WriteFileAtomic(tree.Root() / "x.ini", nullptr, 5));
+}
+
+} // namespace
