@@ -1,0 +1,123 @@
+// Textures from files through the file system's texture paths, and their sharing.
+#include <fstream>
+#include "RenderFixture.h"
+#include "qelcore/TextureLoader.h"
+#include "qelfile/FileSystem.h"
+
+using namespace qelcore;
+using rendertest::NullRenderTest;
+
+namespace {
+class TextureTest : public NullRenderTest {
+protected:
+    void SetUp() override {
+        NullRenderTest::SetUp();
+        dir = std::filesystem::temp_directory_path() / ("rw_tex_" + std::to_string(::getpid()) + "_" +
+                                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir / "pics");
+        fs.InsertPath(ToWide(dir / "pics"), qelfile::PATH_TEXTURES);
+        render->SetFileSystem(&fs);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    // 3 x 5, red top-left, blue bottom-right, the rest grey.
+    void WriteTinyPng(const char* name) {
+        std::vector<uint8_t> px(3 * 5 * 4, 128);
+        const uint8_t red[4] = {255, 0, 0, 255}, blue[4] = {0, 0, 255, 255};
+        std::memcpy(&px[0], red, 4);
+        std::memcpy(&px[(4 * 3 + 2) * 4], blue, 4);
+        ASSERT_TRUE(WritePng(dir / "pics" / name, 3, 5, px.data()));
+    }
+
+    std::filesystem::path dir;
+    qelfile::CFileSystem fs;
+};
+
+// Uncompressed true-colour TGA, rows stored bottom first (the format's default).
+void WriteTga(const std::filesystem::path& file) {
+    const uint8_t header[18] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2, 0, 32, 8};
+    // BGRA: bottom row green, green; top row white, red.
+    const uint8_t pixels[16] = {0, 255, 0, 255, 0, 255, 0, 255, 255, 255, 255, 255, 0, 0, 255, 255};
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(header), sizeof header);
+    out.write(reinterpret_cast<const char*>(pixels), sizeof pixels);
+}
+} // namespace
+
+TEST_F(TextureTest, BareNameLoadsWithItsRealSizeAndPixelsTopRowFirst) {
+    WriteTinyPng("tiny.png");
+    CTexture tex;
+    ASSERT_EQ(render->LoadTextureReal(L"tiny.png", tex), 0);
+    int w = 0, h = 0;
+    render->GetTextureRealSize(tex, w, h);
+    EXPECT_EQ(w, 3);
+    EXPECT_EQ(h, 5);
+    EXPECT_EQ(tex.GetWidth(), 3);
+    EXPECT_EQ(tex.GetHeight(), 5);
+    const auto& rec = dev->Textures().at(tex.handle);
+    ASSERT_EQ(rec.rgba.size(), 3u * 5 * 4);
+    EXPECT_EQ(rec.rgba[0], 255);
+    EXPECT_EQ(rec.rgba[2], 0);
+    EXPECT_EQ(rec.rgba[(4 * 3 + 2) * 4 + 2], 255);
+}
+
+TEST_F(TextureTest, TgaRowsAreTurnedTopFirstAndCaseOfTheNameDoesNotMatter) {
+    WriteTga(dir / "pics" / "Corner.tga");
+    CTexture tex;
+    ASSERT_EQ(render->LoadTexture(L"corner.TGA", tex, 1, 0), 0);
+    const auto& rgba = dev->Textures().at(tex.handle).rgba;
+    ASSERT_EQ(rgba.size(), 16u);
+    EXPECT_EQ((std::vector<uint8_t>(rgba.begin(), rgba.begin() + 8)),
+              (std::vector<uint8_t>{255, 255, 255, 255, 255, 0, 0, 255}));
+    EXPECT_EQ(rgba[9], 255);   // bottom-left green
+}
+
+TEST_F(TextureTest, MissingOrBrokenFilesFailAndLeaveTheTextureEmpty) {
+    std::ofstream(dir / "pics" / "broken.png") << "not a picture";
+    CTexture tex;
+    EXPECT_LT(render->LoadTexture(L"nothere.png", tex, 1, 0), 0);
+    EXPECT_LT(render->LoadTexture(L"broken.png", tex, 1, 0), 0);
+    EXPECT_FALSE(tex.IsValid());
+    EXPECT_LT(tex.Load(2), 0);
+    EXPECT_EQ(dev->TextureCreateCount(), 0);
+}
+
+TEST_F(TextureTest, SameFileIsSharedAndFreedWithTheLastCopy) {
+    WriteTinyPng("shared.png");
+    CTexture a, b;
+    ASSERT_EQ(render->LoadTexture(L"shared.png", a, 1, 0), 0);
+    ASSERT_EQ(render->LoadTexture(L"SHARED.png", b, 1, 0), 0);
+    EXPECT_EQ(a.handle, b.handle);
+    EXPECT_EQ(dev->TextureCreateCount(), 1);
+    {
+        CTexture c = a;
+        EXPECT_EQ(a.ShareCount(), 3);
+    }
+    a.Release();
+    EXPECT_EQ(dev->Textures().count(b.handle), 1u);
+    uint32_t handle = b.handle;
+    b.Release();
+    EXPECT_EQ(dev->Textures().count(handle), 0u);
+    // Loading again after every copy went creates it anew.
+    ASSERT_EQ(render->LoadTexture(L"shared.png", a, 1, 0), 0);
+    EXPECT_EQ(dev->TextureCreateCount(), 2);
+}
+
+TEST_F(TextureTest, PointerFormAndTexturesOutlivingTheRenderSystem) {
+    WriteTinyPng("p.png");
+    CTexture* p = nullptr;
+    ASSERT_EQ(render->LoadTexture(L"p.png", p, 1, 0), 0);
+    ASSERT_NE(p, nullptr);
+    render->BindTexture(0, p);
+    CTexture survivor = *p;
+    render->ReleaseTexture(p);
+    EXPECT_EQ(p, nullptr);
+    CVertexBuffer vb;
+    ASSERT_EQ(render->CreateVertexBuffer(64, 16, 0, 0, 1, vb), 0);
+    render.reset();         // the device goes first
+    survivor.Release();     // must not reach the device
+    EXPECT_EQ(vb.Lock(), vb.Data().data());
+    vb.Unlock();
+    vb.Release();
+    EXPECT_EQ(vb.Lock(), nullptr);
+}
