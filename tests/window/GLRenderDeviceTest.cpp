@@ -1,0 +1,243 @@
+// The OpenGL device on a real display (Xvfb in CI): colours, textures, the
+// texture transform, blending, the interface camera, text and screenshots,
+// checked by reading the pixels back.
+#include <gtest/gtest.h>
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include "qelcore/Backends.h"
+#include "qelcore/D3DStateTable.h"
+#include "qelcore/Path.h"
+#include "qelcore/RenderDevice.h"
+#include "qelcore/RenderSystem.h"
+#include "qelcore/TextureLoader.h"
+
+using namespace qelcore;
+
+namespace {
+
+std::wstring SourcePath(const char* relative) { return ToWide(std::filesystem::path(RW_SOURCE_DIR) / relative); }
+
+struct SVertex { float x, y, z; uint32_t color; float u, v; };
+
+class GLRenderTest : public ::testing::Test {
+protected:
+    static constexpr int kW = 800, kH = 480;   // wider than 4:3: bars left and right
+
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "SDL video: " << SDL_GetError();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        window = SDL_CreateWindow("render test", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kW, kH,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+        if (!window) { SDL_QuitSubSystem(SDL_INIT_VIDEO); GTEST_SKIP() << "no window: " << SDL_GetError(); }
+        render = std::make_unique<CRenderSystem>(CreateGLRenderDevice());
+        ASSERT_EQ(render->Init(window, params), 0);
+        ASSERT_GT(render->GetRenderSetingsManager()->LoadSetingsFromXml(SourcePath("Data/Settings/BaseSetings.xml"), 1), 0);
+        ASSERT_EQ(render->Clear(), 0);
+        ASSERT_EQ(render->Begin(), 0);
+        render->SetZEnable(false);
+    }
+
+    void TearDown() override {
+        render.reset();
+        if (window) {
+            SDL_DestroyWindow(window);
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+    }
+
+    // A rectangle in viewport pixels (2D drawing).
+    void Rect2D(float x0, float y0, float x1, float y1, uint32_t color, const wchar_t* seting,
+                float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1) {
+        SVertex q[4] = {{x0, y0, 0, color, u0, v0}, {x1, y0, 0, color, u1, v0},
+                        {x0, y1, 0, color, u0, v1}, {x1, y1, 0, color, u1, v1}};
+        render->BindDeclaration(render->GetDeclarationID(L"XYZDiffuseTex1"));
+        render->BindRenderSeting(render->GetRenderSetingID(seting));
+        render->Begin2D();
+        ASSERT_EQ(render->DrawPrimitiveUP(PT_TRIANGLESTRIP, 2, q, sizeof(SVertex)), 0);
+        render->End2D();
+    }
+
+    void ReadBack() {
+        int w = 0, h = 0;
+        ASSERT_TRUE(render->GetDevice()->ReadPixels(pixels, w, h));
+        ASSERT_EQ(w, kW);
+        ASSERT_EQ(h, kH);
+    }
+    // Window pixel, top-left origin.
+    std::array<int, 3> At(int x, int y) const {
+        const uint8_t* p = &pixels[(static_cast<size_t>(y) * kW + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+    // Viewport pixel (the letterboxed 4:3 picture).
+    std::array<int, 3> AtView(float fx, float fy) const {
+        return At(render->GetViewportX() + static_cast<int>(fx * render->GetScreenWidth()),
+                  render->GetViewportY() + static_cast<int>(fy * render->GetScreenHeight()));
+    }
+    static void ExpectNear(std::array<int, 3> got, std::array<int, 3> want, int tol = 3) {
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], tol) << "channel " << i;
+    }
+    int CountLit(int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                auto c = At(x, y);
+                if (c[0] + c[1] + c[2] > 60) ++n;
+            }
+        return n;
+    }
+
+    SDL_Window* window = nullptr;
+    std::unique_ptr<CRenderSystem> render;
+    SDevInitParams params;
+    std::vector<uint8_t> pixels;
+};
+
+} // namespace
+
+TEST_F(GLRenderTest, ColouredQuadFillsTheLetterboxedViewport) {
+    EXPECT_EQ(render->GetScreenWidth(), 640);
+    EXPECT_EQ(render->GetScreenHeight(), 480);
+    EXPECT_EQ(render->GetViewportX(), 80);
+    Rect2D(0, 0, 640, 480, 0xFF20C040u, L"MT_TEXTURE");
+    ReadBack();
+    ExpectNear(AtView(0.5f, 0.5f), {0x20, 0xC0, 0x40});
+    ExpectNear(At(kW / 2, kH / 2), {0x20, 0xC0, 0x40});
+    ExpectNear(At(10, kH / 2), {0, 0, 0});          // bar
+    ExpectNear(At(kW - 10, kH / 2), {0, 0, 0});
+    EXPECT_EQ(render->End(), 0);
+}
+
+TEST_F(GLRenderTest, TextureRowsAndTheUvOffsetOfTheTextureTransform) {
+    // 2 x 2: red, green / blue, white.
+    const uint8_t rgba[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    CTexture tex;
+    ASSERT_EQ(render->CreateTextureRGBA(L"quad", 2, 2, rgba, tex), 0);
+    render->BindTexture(0, tex);
+    Rect2D(0, 0, 640, 480, 0xFFFFFFFFu, L"MT_TEXTURE");
+    ReadBack();
+    ExpectNear(AtView(0.25f, 0.25f), {255, 0, 0});
+    ExpectNear(AtView(0.75f, 0.25f), {0, 255, 0});
+    ExpectNear(AtView(0.25f, 0.75f), {0, 0, 255});
+    ExpectNear(AtView(0.75f, 0.75f), {255, 255, 255});
+
+    qelmath::Mat4 shift;
+    shift.m[2][0] = 0.5f;   // u + 0.5 in the third row, Direct3D style
+    render->SetTransform(TS_TEXTURE0, shift);
+    render->SetTextureStageState(0, TSS_TEXTURETRANSFORMFLAGS, TTFF_COUNT2);
+    Rect2D(0, 0, 640, 480, 0xFFFFFFFFu, L"MT_TEXTURE");
+    ReadBack();
+    ExpectNear(AtView(0.25f, 0.25f), {0, 255, 0});
+    ExpectNear(AtView(0.25f, 0.75f), {255, 255, 255});
+    render->SetTextureStageState(0, TSS_TEXTURETRANSFORMFLAGS, TTFF_DISABLE);
+}
+
+TEST_F(GLRenderTest, AlphaBlendAdditiveAndGlobalAlpha) {
+    Rect2D(0, 0, 640, 480, 0xFFFF0000u, L"MT_TEXTURE");
+    Rect2D(0, 0, 320, 480, 0x800000FFu, L"MT_TEXTURE_ALPHA");       // half blue over red
+    Rect2D(320, 0, 640, 240, 0xFF00FF00u, L"MT_PARTICLE_OVERLAY");  // green added to red
+    render->SetGlobalAlpha(0.25f);
+    Rect2D(320, 240, 640, 480, 0xFF0000FFu, L"MT_TEXTURE_ALPHA");
+    render->SetGlobalAlpha(1.0f);
+    ReadBack();
+    ExpectNear(AtView(0.25f, 0.5f), {127, 0, 128}, 4);
+    ExpectNear(AtView(0.75f, 0.25f), {255, 255, 0}, 4);
+    ExpectNear(AtView(0.75f, 0.75f), {191, 0, 64}, 4);
+}
+
+TEST_F(GLRenderTest, InterfaceCameraPutsXZWhereTheLayoutSays) {
+    render->SetTransform(TS_VIEW, qelmath::Mat4::LookAtLH({0, 1000, 0}, {0, 0, 0}, {0, 0, 1}));
+    render->SetTransform(TS_PROJECTION, qelmath::Mat4::OrthoLH(1024, 768, 0.1f, 1110));
+    render->SetTransform(TS_WORLD, qelmath::Mat4::Identity());
+    // A square around interface point (-262, 234): screen (250, 150) of 1024 x 768.
+    SVertex q[4] = {{-312, 200, 284, 0xFFFFFF00u, 0, 0}, {-212, 200, 284, 0xFFFFFF00u, 0, 0},
+                    {-312, 200, 184, 0xFFFFFF00u, 0, 0}, {-212, 200, 184, 0xFFFFFF00u, 0, 0}};
+    render->BindDeclaration(render->GetDeclarationID(L"XYZDiffuseTex1"));
+    render->BindRenderSeting(render->GetRenderSetingID(L"MT_TEXTURE"));
+    ASSERT_EQ(render->DrawPrimitiveUP(PT_TRIANGLESTRIP, 2, q, sizeof(SVertex)), 0);
+    ReadBack();
+    ExpectNear(AtView(250.0f / 1024, 150.0f / 768), {255, 255, 0});
+    ExpectNear(AtView(250.0f / 1024, 618.0f / 768), {0, 0, 0});   // not mirrored vertically
+    ExpectNear(AtView(774.0f / 1024, 150.0f / 768), {0, 0, 0});   // nor horizontally
+}
+
+TEST_F(GLRenderTest, TextLatinAndCyrillicChangesPixels) {
+    ASSERT_EQ(render->AddResourceFont(SourcePath("Data/Fonts/DejaVuSans.ttf"), SourcePath("Data/Fonts/DejaVuSans.metrik.xml")), 0);
+    CFont font;
+    ASSERT_EQ(render->CreateFontW(font, L"DejaVuSans", 32, 0, 0, 0, 100), 0);
+    EXPECT_GT(font.GetMaxHChar(), 32);   // the face's line height is above its pixel size
+    auto latin = render->MeasureText(font, L"Hello");
+    EXPECT_GT(latin.x, 32 * 2);
+    EXPECT_LT(latin.x, 32 * 5);
+    ReadBack();
+    ASSERT_EQ(CountLit(0, 0, kW, kH), 0);
+    const float top[8] = {0, 20, 640, 80, 640, 60, 1, 1};
+    const float bottom[8] = {0, 300, 640, 360, 640, 60, 1, 1};
+    ASSERT_EQ(render->DrawTextW(font, top, L"Hello", 0, 0xFFFFFFFFu, TF_CENTER, 0, TP_TEXT), 0);
+    ASSERT_EQ(render->DrawTextW(font, bottom, L"Привет", 0, 0xFFFFFFFFu, TF_CENTER, 0, TP_TEXT), 0);
+    ReadBack();
+    int vx = render->GetViewportX();
+    int lit = CountLit(vx, 20, vx + 640, 80), litCyr = CountLit(vx, 300, vx + 640, 360);
+    EXPECT_GT(lit, 100);
+    EXPECT_GT(litCyr, 100);
+    EXPECT_EQ(CountLit(0, 120, kW, 280), 0);   // nothing between the lines
+    // Centred: about as much ink left of the middle as right of it.
+    int left = CountLit(vx, 20, vx + 320, 80);
+    EXPECT_GT(left, lit / 4);
+    EXPECT_LT(left, lit * 3 / 4);
+}
+
+TEST_F(GLRenderTest, ScreenshotOnDemandAndByFrameNumber) {
+    auto dir = std::filesystem::temp_directory_path() / ("rw_glshot_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    Rect2D(0, 0, 640, 480, 0xFF3060A0u, L"MT_TEXTURE");
+    ASSERT_TRUE(render->SaveScreenshot(ToWide(dir / "now.png")));
+    SImageRGBA image;
+    ASSERT_TRUE(LoadImageFile(dir / "now.png", image));
+    EXPECT_EQ(image.width, kW);
+    EXPECT_EQ(image.height, kH);
+    const uint8_t* centre = &image.pixels[(static_cast<size_t>(kH / 2) * kW + kW / 2) * 4];
+    EXPECT_NEAR(centre[0], 0x30, 3);
+    EXPECT_NEAR(centre[2], 0xA0, 3);
+    EXPECT_EQ(render->End(), 0);
+
+    // QEL_SCREENSHOT=<frame>:<file> saves that frame when it is presented.
+    render.reset();
+    ::setenv("QEL_SCREENSHOT", ("2:" + (dir / "frame2.png").string()).c_str(), 1);
+    render = std::make_unique<CRenderSystem>(CreateGLRenderDevice());
+    ASSERT_EQ(render->Init(window, params), 0);
+    ::unsetenv("QEL_SCREENSHOT");
+    ASSERT_GT(render->GetRenderSetingsManager()->LoadSetingsFromXml(SourcePath("Data/Settings/BaseSetings.xml"), 1), 0);
+    for (int frame = 1; frame <= 2; ++frame) {
+        ASSERT_EQ(render->Clear(), 0);
+        Rect2D(0, 0, 640, 480, frame == 2 ? 0xFFFFFFFFu : 0xFF000080u, L"MT_TEXTURE");
+        ASSERT_EQ(render->End(), 0);
+        EXPECT_EQ(std::filesystem::exists(dir / "frame2.png"), frame == 2);
+    }
+    ASSERT_TRUE(LoadImageFile(dir / "frame2.png", image));
+    EXPECT_EQ(image.pixels[(static_cast<size_t>(kH / 2) * kW + kW / 2) * 4], 255);
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(GLRenderTest, DisplayModesOfTheRealDisplay) {
+    SFindModeParams p;
+    p.PushFormat(22);
+    std::vector<SDisplayModeI> modes;
+    ASSERT_EQ(render->FindMode(p, modes), 0);
+    bool has800 = false;
+    for (const auto& m : modes) {
+        EXPECT_GE(m.width, 800);
+        ASSERT_FALSE(m.refreshRates.empty());
+        EXPECT_GT(m.refreshRates.front(), 0);
+        if (m.width == 800 && m.height == 600) has800 = true;
+    }
+    EXPECT_TRUE(has800);
+}
