@@ -1,0 +1,30 @@
+#pragma once
+// Small helpers for the modifier tests: a live particle at a given age and
+// a Modifier element parsed from text.
+#include "EmbervaneFixture.h"
+
+#include "Modifiers/Modifier.h"
+#include "Particles/ParticleTexture.h"
+
+namespace embervane_test {
+
+inline Embervane::CParticleTexture LiveParticle(float age, float liveTime)
+{
+    Embervane::CParticleTexture p;
+    p.IsAlive = true;
+    p.Age = age;
+    p.LiveTime = liveTime;
+    return p;
+}
+
+// Loads the modifier from <Modifier>body</Modifier>.
+template <class T> T Loaded(const std::string& body)
+{
+    T m;
+    XmlSnippet xml("<Modifier>" + body + "</Modifier>");
+    EXPECT_TRUE(xml.ok);
+    m.LoadContent(xml.Root());
+    return m;
+}
+
+} // namespace embervane_test
