@@ -68,10 +68,9 @@ bool CGame::Render() {
 }
 
 bool CGame::SaveSettings() {
-    std::wstring ini = GetIniPath();
-    IniWriteFloat(ini, L"Game", L"SoundVolume", g_SoundVolume);
-    IniWriteFloat(ini, L"Game", L"MusikVolume", g_MusicVolume);
-    IniWriteFloat(ini, L"Game", L"EffectVolume", g_EffectVolume);
+    IniWriteValues(GetIniPath(), L"Game",
+                   {SIniValue::Float(L"SoundVolume", g_SoundVolume), SIniValue::Float(L"MusikVolume", g_MusicVolume),
+                    SIniValue::Float(L"EffectVolume", g_EffectVolume)});
     return true;
 }
 

@@ -83,13 +83,11 @@ CGameApp::~CGameApp() {
 }
 
 void CGameApp::SaveConfig() {
-    std::wstring ini = GetIniPath();
-    IniWriteInt(ini, L"Video", L"Antialising", g_DevParams.Antialising);
-    IniWriteInt(ini, L"Video", L"FullScreen", g_DevParams.FullScreen);
-    IniWriteInt(ini, L"Video", L"Width", g_DevParams.Width);
-    IniWriteInt(ini, L"Video", L"Height", g_DevParams.Height);
-    IniWriteInt(ini, L"Video", L"RefreshRate", g_DevParams.RefreshRate);
-    IniWriteInt(ini, L"Video", L"Wide", g_DevParams.Wide);
+    IniWriteValues(GetIniPath(), L"Video",
+                   {SIniValue::Int(L"Antialising", g_DevParams.Antialising),
+                    SIniValue::Int(L"FullScreen", g_DevParams.FullScreen), SIniValue::Int(L"Width", g_DevParams.Width),
+                    SIniValue::Int(L"Height", g_DevParams.Height),
+                    SIniValue::Int(L"RefreshRate", g_DevParams.RefreshRate), SIniValue::Int(L"Wide", g_DevParams.Wide)});
 }
 
 bool CGameApp::FindBestMode() {
@@ -106,8 +104,6 @@ bool CGameApp::ChooseDisplayMode() {
         SHELL_ERROR(L"Find best mode 800 x 600.");
         return false;
     }
-    std::wstring ini = GetIniPath();
-    IniWriteInt(ini, L"Video", L"Width", 800);
-    IniWriteInt(ini, L"Video", L"Height", 600);
+    IniWriteValues(GetIniPath(), L"Video", {SIniValue::Int(L"Width", 800), SIniValue::Int(L"Height", 600)});
     return true;
 }

@@ -17,11 +17,7 @@ std::optional<std::wstring> ReadKey(const std::wstring& path, const std::wstring
 
 bool WriteKey(const std::wstring& path, const std::wstring& section, const std::wstring& key,
               const std::wstring& value) {
-    CPrivateProfile profile;
-    auto file = qelcore::FromWide(path);
-    profile.Load(file);
-    profile.Set(section, key, value);
-    return profile.Save(file);
+    return IniWriteValues(path, section, {{key, value}});
 }
 
 } // namespace
@@ -57,14 +53,25 @@ std::wstring IniReadString(const std::wstring& path, const std::wstring& section
 }
 
 bool IniWriteInt(const std::wstring& path, const std::wstring& section, const std::wstring& key, int value) {
-    return WriteKey(path, section, key, std::to_wstring(value));
+    return WriteKey(path, section, key, SIniValue::Int(key, value).text);
 }
 
 bool IniWriteFloat(const std::wstring& path, const std::wstring& section, const std::wstring& key, float value) {
-    return WriteKey(path, section, key, qelcore::FormatFloat(value, 6));
+    return WriteKey(path, section, key, SIniValue::Float(key, value).text);
 }
 
 bool IniWriteString(const std::wstring& path, const std::wstring& section, const std::wstring& key,
                     const std::wstring& value) {
     return WriteKey(path, section, key, value);
+}
+
+SIniValue SIniValue::Int(const std::wstring& key, int value) { return {key, std::to_wstring(value)}; }
+SIniValue SIniValue::Float(const std::wstring& key, float value) { return {key, qelcore::FormatFloat(value, 6)}; }
+
+bool IniWriteValues(const std::wstring& path, const std::wstring& section, const std::vector<SIniValue>& values) {
+    CPrivateProfile profile;
+    auto file = qelcore::FromWide(path);
+    profile.Load(file);
+    for (const auto& v : values) profile.Set(section, v.key, v.text);
+    return profile.Save(file);
 }

@@ -2,6 +2,7 @@
 // game.ini access: integers, floats and texts by section and key, in the
 // per-user folder. Every writer rewrites the file atomically.
 #include <string>
+#include <vector>
 
 // The full path of the settings file (per-user folder + settings name); a
 // missing file is created empty.
@@ -16,5 +17,15 @@ bool IniWriteInt(const std::wstring& path, const std::wstring& section, const st
 bool IniWriteFloat(const std::wstring& path, const std::wstring& section, const std::wstring& key, float value);
 bool IniWriteString(const std::wstring& path, const std::wstring& section, const std::wstring& key,
                     const std::wstring& value);
+
+// Several keys of one section in one update of the file (one atomic write
+// instead of one per key); values as the single writers format them.
+struct SIniValue {
+    std::wstring key;
+    std::wstring text;
+    static SIniValue Int(const std::wstring& key, int value);
+    static SIniValue Float(const std::wstring& key, float value);
+};
+bool IniWriteValues(const std::wstring& path, const std::wstring& section, const std::vector<SIniValue>& values);
 
 constexpr size_t kIniMaxText = 199;

@@ -131,7 +131,8 @@ void CPrivateProfile::Set(const std::wstring& section, const std::wstring& key, 
     }
     size_t at = FindKey(header, key);
     if (at != npos) {
-        m_lines[at] = line;
+        // The key keeps the spelling the file already has.
+        m_lines[at] = Trim(m_lines[at].substr(0, m_lines[at].find(L'='))) + L"=" + flat;
         return;
     }
     m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(SectionEnd(header)), line);

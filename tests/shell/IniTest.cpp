@@ -131,3 +131,14 @@ TEST_F(IniTest, ALineBreakInATextCannotForgeKeys) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(IniTest, SeveralKeysInOneWriteKeepTheFilesSpelling) {
+    Write("[Video]\nWIDTH=800\nOther=1\n[Game]\n");
+    ASSERT_TRUE(IniWriteValues(m_path, L"video", {SIniValue::Int(L"Width", 1024), SIniValue::Int(L"Height", 768),
+                                                  SIniValue::Float(L"Gamma", 1.5f)}));
+    EXPECT_EQ(Read(), "[Video]\nWIDTH=1024\nOther=1\nHeight=768\nGamma=1.500000\n[Game]\n");
+}
+
+} // namespace
