@@ -109,9 +109,17 @@ void CBasicEmitter::RunEmissionWindow(float dt)
         const float period = 1.0f / TicksPerSecond;
         // Each particle released now is integrated once more this frame, so
         // it is released aged (time since its tick) - dt.
+        // A rate so high that a period no longer moves the accumulator (or
+        // needs more ticks than any pool holds) ends the frame's ticks.
+        int ticks = 0;
         do {
             TickEmitter(-a - dt);
-            a = a + period;
+            const float next = a + period;
+            if (!(next > a) || ++ticks >= kMaxParticlesCount) {
+                a = 0.0f;
+                break;
+            }
+            a = next;
         } while (a < 0.0f);
     }
     m_tickAccumulator = a;
