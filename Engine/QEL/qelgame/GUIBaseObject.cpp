@@ -70,6 +70,9 @@ int CGUIBaseObject::Load(TiXmlElement* element, int flags) {
     if (m_layout.hasPosition) m_position = m_layout.position;
     if (m_layout.hasPosition2D) SetPosition2D(m_layout.position2D.x, m_layout.position2D.y, 0.0f, 1);
     m_scale = m_layout.scale;
+    // Layout places are authored in interface space; a nested control keeps
+    // its place relative to its parent, so it moves with it.
+    if (m_parentGui) m_position -= m_parentGui->GetWorldPosition3D();
     Invalidate();
     int r = LoadControl(element, flags);
     if (r < 0) {

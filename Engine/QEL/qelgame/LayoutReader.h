@@ -2,6 +2,7 @@
 // What every layout element shares (docs/formats.md, "Layout"):
 //   <Kind Name="BOk" LoadName="object in the model file">
 //     <BaseProperty Default_FileName_Model="a.QELM" Default_FileName_Trigger="a.QELT">
+//       (places are in interface space, also for nested controls)
 //       <TriggerMouse3D Name="pick object in the trigger file"/>
 //       <Transform Position="x y z" Position2D="px py" Scale="sx sy sz" Size="w h"/>
 //     </BaseProperty>

@@ -1,0 +1,250 @@
+// Labels, check boxes, lists and the message box of a layout, and a label
+// loaded from an element built in memory.
+#include "ObjectsFixture.h"
+#include "qelgame/GUIButton.h"
+#include "qelgame/GUICheckBox.h"
+#include "qelgame/GUIForm.h"
+#include "qelgame/GUILabel.h"
+#include "qelgame/GUIList.h"
+#include "qelgame/GUIMessageBox.h"
+#include "qelgame/StaticObject3D.h"
+#include "qelgame/TextLayout.h"
+
+namespace objtest {
+
+using qelmath::Vec3;
+
+const char* kWidgetModels = R"(<QELM>
+  <Object Name="w_check" Position="-200 200 100"><Quad Width="30" Height="30"/></Object>
+  <Object Name="w_tick" Position="-200 201 100"><Quad Width="30" Height="30"/></Object>
+  <Object Name="w_list" Position="100 200 0"><Quad Width="200" Height="120"/></Object>
+  <Object Name="w_icon"><Quad Width="20" Height="20"/></Object>
+  <Object Name="num_fx" Position="0 200 -200"><Quad Width="100" Height="20"/></Object>
+  <Object Name="mb_back" Position="0 200 -100"><Quad Width="400" Height="300"/></Object>
+  <Object Name="mb_ok" Position="-100 200 -200"><Quad Width="120" Height="40"/></Object>
+  <Object Name="mb_cancel" Position="100 200 -200"><Quad Width="120" Height="40"/></Object>
+  <Object Name="mb_check" Position="-150 200 -140"><Quad Width="24" Height="24"/></Object>
+</QELM>)";
+
+const char* kWidgetLayout = R"(<Form Name="W">
+  <BaseProperty Default_FileName_Model="Widgets.QELM"/>
+  <CheckBox Name="Check" LoadName="w_check"><Check Checked="0" LoadNameChecked="w_tick"/></CheckBox>
+  <List Name="ListName" LoadName="w_list"><List LineHeight="30"/></List>
+  <Label Name="Wrap">
+    <BaseProperty><Transform Position="0 200 300" Size="100 40"/></BaseProperty>
+    <Text Value="one two three four five six" fPerenos="1"/>
+  </Label>
+  <MessageBox Name="Hint" LoadName="mb_back">
+    <Label Name="Message"><BaseProperty><Transform Position="0 200 -60" Size="380 100"/></BaseProperty></Label>
+    <Button Name="BOk" LoadName="mb_ok"><Text Value="OK"/></Button>
+    <Button Name="BCancel" LoadName="mb_cancel"><Text Value="Cancel"/></Button>
+    <CheckBox Name="Check" LoadName="mb_check"/>
+  </MessageBox>
+</Form>)";
+
+class Widgets : public ObjectsTest {
+protected:
+    void SetUp() override {
+        ObjectsTest::SetUp();
+        Write("Widgets.QELM", kWidgetModels);
+        Write("Widgets.xml", kWidgetLayout);
+        form = std::make_unique<qelgame::CGUIForm>(core.get());
+        ASSERT_EQ(form->Load(Path("Widgets.xml"), 3), 0);
+    }
+    void Frame() {
+        NextFrame();
+        form->Update(0.02f, cursor.get());
+    }
+    void Click(float px, float py) {
+        MoveTo(px, py);
+        Button(true);
+        Frame();
+        Button(false);
+        Frame();
+    }
+    std::unique_ptr<qelgame::CGUIForm> form;
+};
+
+TEST_F(Widgets, CheckBoxTogglesOnClickAndDrawsItsTick) {
+    auto* check = form->GetChildAs<qelgame::CGUICheckBox>(L"Check");
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->GetCheck(), 0);
+    size_t before = DrawCount();
+    check->Render();
+    EXPECT_EQ(DrawCount(), before + 1);
+    Click(312, 284);
+    EXPECT_EQ(check->GetCheck(), 1);
+    before = DrawCount();
+    check->Render();
+    EXPECT_EQ(DrawCount(), before + 2);
+    Click(312, 284);
+    EXPECT_EQ(check->GetCheck(), 0);
+}
+
+TEST_F(Widgets, ListAddsRemovesAndSelectsTheClickedLine) {
+    auto* list = form->GetChildAs<qelgame::CGUIList>(L"ListName");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetVisibleLines(), 4);
+    for (const wchar_t* t : {L"Ann", L"Bob", L"Cid", L"Dan", L"Eve"}) list->AddLine(t);
+    auto* icon = new qelgame::CStaticObject3D(core.get());
+    ASSERT_EQ(icon->LoadModel(L"Widgets.QELM", L"w_icon", 3, 0), 1);
+    EXPECT_EQ(list->AddLine(L"Fay", icon), 5);
+    EXPECT_EQ(list->GetCount(), 6);
+    // The box's top edge is z = 60 (pixel 324); line 2 spans pixels 384..414.
+    Click(612, 400);
+    EXPECT_EQ(list->GetSelected(), 2);
+    EXPECT_EQ(list->GetLineText(list->GetSelected()), L"Cid");
+    list->SetTopLine(2);
+    Click(612, 330);
+    EXPECT_EQ(list->GetSelected(), 2 + 0);
+    Click(612, 440);
+    EXPECT_EQ(list->GetSelected(), 2 + 3);
+    EXPECT_TRUE(list->RemoveLine(1));
+    EXPECT_EQ(list->GetSelected(), 4);   // follows its line
+    EXPECT_EQ(list->GetLineText(4), L"Fay");
+    EXPECT_FALSE(list->RemoveLine(9));
+    list->SetSelected(42);
+    EXPECT_EQ(list->GetSelected(), -1);
+    list->Clear();
+    EXPECT_EQ(list->GetCount(), 0);
+}
+
+TEST_F(Widgets, LabelNumbersAndWrappedTextMeasure) {
+    auto* label = form->GetChildAs<qelgame::CGUILabel>(L"Wrap");
+    ASSERT_NE(label, nullptr);
+    const float line = qelgame::LineHeight(label->GetFont());
+    ASSERT_GT(line, 0.0f);
+    auto lines = label->GetLines();
+    EXPECT_GT(lines.size(), 1u);
+    for (const auto& l : lines) EXPECT_LE(core->GetRender()->MeasureText(label->GetFont(), l).x, 100.0f) << l;
+    EXPECT_FLOAT_EQ(label->GetTextHeight(), line * static_cast<float>(lines.size()));
+    label->SetText(-120);
+    EXPECT_EQ(label->GetText(), L"-120");
+    EXPECT_EQ(label->GetLines().size(), 1u);
+    label->SetWrap(false);
+    label->SetText(L"one two three four five six");
+    EXPECT_EQ(label->GetLines().size(), 1u);
+    EXPECT_GT(label->GetTextWidth(), 100.0f);
+    EXPECT_FLOAT_EQ(label->GetTextWidthScreen(), label->GetTextWidth() * qelgame::GetKW());
+}
+
+TEST_F(Widgets, LabelTextIsDrawnCentredInItsBox) {
+    auto* label = form->GetChildAs<qelgame::CGUILabel>(L"Wrap");
+    label->SetWrap(false);
+    label->SetText(L"Hi");
+    label->SetTextAlign(qelcore::TF_CENTER | qelcore::TF_VCENTER);
+    float rect[8];
+    label->GetTextRect(rect);
+    // The box is 100 x 40 centred on pixel (512, 84).
+    EXPECT_NEAR((rect[0] + rect[2]) * 0.5f, 512.0f, 0.01f);
+    EXPECT_NEAR((rect[1] + rect[3]) * 0.5f, 84.0f, 0.01f);
+    label->SetAlpha(2.0f);
+    size_t before = DrawCount();
+    EXPECT_EQ(label->Render(), 1);
+    ASSERT_GT(DrawCount(), before);
+    EXPECT_EQ(VertexOf(dev->Draws().back(), 0).color >> 24, 255u);
+}
+
+// A label built in memory, as the soaring numbers make theirs.
+TEST_F(Widgets, LabelLoadsFromAnElementBuiltInMemory) {
+    Write("Vm_part_01.QELM", kWidgetModels);
+    auto build = [](const char* model) {
+        auto* label = new TiXmlElement("Label");
+        label->SetAttribute("Name", "LSoaringDigit");
+        label->SetAttribute("LoadName", "num_fx");
+        auto* base = new TiXmlElement("BaseProperty");
+        base->SetAttribute("Default_FileName_Model", model);
+        base->SetAttribute("Default_FileName_Trigger", "Vm_part_01.QELT");
+        base->LinkEndChild(new TiXmlElement("TriggerMouse3D"));
+        base->LinkEndChild(new TiXmlElement("Transform"));
+        label->LinkEndChild(base);
+        auto* font = new TiXmlElement("Font");
+        font->SetAttribute("Name", "DejaVuSans");
+        font->SetAttribute("MaxChar", "40");
+        font->SetAttribute("Dynamic", "0");
+        label->LinkEndChild(font);
+        auto* text = new TiXmlElement("Text");
+        text->SetAttribute("NameText", "");
+        text->SetAttribute("fPerenos", "1");
+        text->SetAttribute("HOrientation", "LEFT");
+        label->LinkEndChild(text);
+        return std::unique_ptr<TiXmlElement>(label);
+    };
+    auto element = build("Vm_part_01.QELM");
+    qelgame::CGUILabel label(core.get());
+    ASSERT_EQ(label.Load(element.get(), 3), 0);
+    EXPECT_EQ(label.GetName(), L"LSoaringDigit");
+    EXPECT_EQ(label.GetPosition3D(), Vec3(0, 200, -200));
+    label.SetText(L"+ 7");
+    EXPECT_EQ(label.GetText(), L"+ 7");
+    auto missing = build("Nowhere.QELM");
+    qelgame::CGUILabel bad(core.get());
+    EXPECT_LT(bad.Load(missing.get(), 3), 0);
+}
+
+TEST_F(Widgets, MessageBoxClosesOnItsButtonsAndReportsWhich) {
+    auto* box = form->GetChildAs<qelgame::CGUIMessageBox>(L"Hint");
+    ASSERT_NE(box, nullptr);
+    box->SetCursor(cursor.get());
+    box->SetText(L"A long hint text", 1, 6);
+    box->SetButtonsText(L"OK", L"", L"");
+    box->SetCheckText(L"Do not show again", 1);
+    EXPECT_FALSE(box->GetChildAs<qelgame::CGUIButton>(L"BCancel")->GetVisible());
+    EXPECT_EQ(box->GetChildAs<qelgame::CGUILabel>(L"Message")->GetText(), L"A long");
+    // Nested controls keep their authored place: BOk sits at (-100, -200) -> pixel (412, 584).
+    EXPECT_EQ(box->GetChild(L"BOk")->GetWorldPosition3D(), Vec3(-100, 200, -200));
+    auto step = [&](int input) {
+        NextFrame();
+        return box->Update(0.02f, input);
+    };
+    MoveTo(412, 584);
+    Button(true);
+    EXPECT_EQ(step(0), 0);   // no input taken
+    Button(false);
+    EXPECT_EQ(step(0), 0);
+    // The box's check box at (-150, -140) -> pixel (362, 524).
+    MoveTo(362, 524);
+    Button(true);
+    EXPECT_EQ(step(1), 0);
+    Button(false);
+    EXPECT_EQ(step(1), 0);
+    EXPECT_EQ(box->GetCheck(), 1);
+    MoveTo(412, 584);
+    Button(true);
+    EXPECT_EQ(step(1), 0);
+    Button(false);
+    EXPECT_EQ(step(1), qelgame::CGUIMessageBox::kClosed);
+    EXPECT_EQ(box->GetResult(), qelgame::MB_OK);
+    EXPECT_EQ(step(1), qelgame::CGUIMessageBox::kClosed);
+    // The closing fade ends after a quarter second.
+    for (int i = 0; i < 20; ++i) step(1);
+    EXPECT_EQ(box->RenderClosing(), 0);
+    box->Reset();
+    EXPECT_EQ(step(1), 0);
+    EXPECT_EQ(box->GetResult(), qelgame::MB_NONE);
+}
+
+TEST_F(Widgets, BrokenLayoutsFailWhole) {
+    struct Case { const char* name; const char* text; };
+    const Case cases[] = {
+        {"NoModel.xml", "<Form><BaseProperty Default_FileName_Model=\"Widgets.QELM\"/>"
+                        "<Button Name=\"B\" LoadName=\"nothing\"/></Form>"},
+        {"NoFile.xml", "<Form><Button Name=\"B\" LoadName=\"w_check\"/></Form>"},
+        {"BadSlider.xml", "<Form><BaseProperty Default_FileName_Model=\"Widgets.QELM\"/>"
+                          "<Slider Name=\"S\" LoadName=\"w_list\"><Range Min=\"5\" Max=\"1\"/></Slider></Form>"},
+        {"BadPlace.xml", "<Form><Label Name=\"L\"><BaseProperty><Transform Position=\"1 x 2\"/></BaseProperty></Label></Form>"},
+        {"NoTrigger.xml", "<Form><BaseProperty Default_FileName_Model=\"Widgets.QELM\" Default_FileName_Trigger=\"None.QELT\"/>"
+                          "<Button Name=\"B\" LoadName=\"w_check\"><BaseProperty><TriggerMouse3D Name=\"t\"/></BaseProperty></Button></Form>"},
+        {"NotXml.xml", "<Form><Button"},
+    };
+    for (const auto& c : cases) {
+        Write(c.name, c.text);
+        qelgame::CGUIForm f(core.get());
+        EXPECT_LT(f.Load(Path(c.name), 3), 0) << c.name;
+        EXPECT_EQ(f.GetChildCount(), 0u) << c.name;
+    }
+    qelgame::CGUIForm missing(core.get());
+    EXPECT_LT(missing.Load(L"Data\\Velmo\\XMLs\\NoSuchForm.xml", 1), 0);
+}
+
+} // namespace objtest
