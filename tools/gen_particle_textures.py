@@ -115,6 +115,21 @@ TEXTURES = {
     "dot16.png": (16, 16, dot),
 }
 
+# Each effect folder carries the textures its settings file names.
+EFFECT_TEXTURES = {
+    "Vm_prosto_fx_01": ["glint64.png", "star32.png"],
+    "Vm_prosto_fx_02": ["dot16.png", "ring64.png"],
+    "Vm_prosto_fx_03": ["glint64.png", "glow64.png"],
+    "Vm_prosto_fx_04": ["star32.png", "ring64.png"],
+    "Vm_win_screen_fx_01": ["confetti16.png", "star32.png"],
+    "Vm_lose_screen_fx_01": ["dot16.png"],
+    "Vm_final_screen_01": ["glow64.png", "dot16.png"],
+    "Vm_money_fx_01": ["coin32.png", "glint64.png"],
+    "Vm_money_fx_02": ["coin32.png", "glint64.png"],
+    "Vm_progress_fx_radost2": ["heart32.png", "glint64.png"],
+    "Vm_progress_fx_golod4": ["glow64.png", "dot16.png"],
+}
+
 TEST_TEXTURES = {
     "test_dot32.png": (32, 32, dot),
     "test_bar64x32.png": (64, 32, bar),
@@ -123,8 +138,10 @@ TEST_TEXTURES = {
 
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
-    for name, (w, h, f) in TEXTURES.items():
-        write_png(os.path.join(root, EFFECTS, "Textures", name), w, h, f)
+    for folder, names in EFFECT_TEXTURES.items():
+        for name in names:
+            w, h, f = TEXTURES[name]
+            write_png(os.path.join(root, EFFECTS, folder, name), w, h, f)
     for name, (w, h, f) in TEST_TEXTURES.items():
         write_png(os.path.join(root, TESTS, name), w, h, f)
 
