@@ -96,6 +96,34 @@ TEST_F(SingleInstanceTest, AnotherProcessIsRefusedAndRaisesTheHolder) {
     EXPECT_TRUE(WaitForRaise(holder));
 }
 
+int OpenDescriptors() {
+    int n = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd")) ++n;
+    return n;
+}
+
+TEST_F(SingleInstanceTest, SilentConnectionsNeitherPileUpNorHideARaise) {
+    CSingleInstance holder;
+    ASSERT_TRUE(holder.Acquire(Folder()));
+    int before = OpenDescriptors();
+    std::vector<int> silent;
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::snprintf(addr.sun_path, sizeof(addr.sun_path), "%s", (m_folder / "Risewell.sock").c_str());
+    for (int i = 0; i < 20; ++i) {
+        int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+        silent.push_back(fd);
+        EXPECT_FALSE(holder.ConsumeRaiseRequest());
+    }
+    // Our 20 client ends, and at most a handful kept on the holder's side.
+    EXPECT_LE(OpenDescriptors() - before, 20 + 8);
+    CSingleInstance late;
+    EXPECT_FALSE(late.Acquire(Folder()));
+    EXPECT_TRUE(WaitForRaise(holder));
+    for (int fd : silent) ::close(fd);
+}
+
 TEST_F(SingleInstanceTest, LongFolderPathsStillListen) {
     fs::path deep = m_folder / std::string(60, 'a') / std::string(60, 'b');
     fs::create_directories(deep);

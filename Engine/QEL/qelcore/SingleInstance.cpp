@@ -19,6 +19,7 @@ namespace qelcore {
 namespace {
 
 constexpr char kRaise[] = "raise";
+constexpr size_t kMaxPending = 8;
 
 // The socket address for a folder. A path too long for sockaddr_un falls
 // back to an abstract socket named after the folder (nothing on disk).
@@ -106,8 +107,14 @@ bool CSingleInstance::Listen() {
 
 bool CSingleInstance::ConsumeRaiseRequest() {
     if (m_sockFd < 0) return false;
-    for (int fd; (fd = ::accept4(m_sockFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0;)
+    for (int fd; (fd = ::accept4(m_sockFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0;) {
+        // Connections that never say anything must not pile up.
+        if (m_pending.size() >= kMaxPending) {
+            ::close(m_pending.front());
+            m_pending.erase(m_pending.begin());
+        }
         m_pending.push_back(fd);
+    }
     bool raise = false;
     for (size_t i = 0; i < m_pending.size();) {
         char buffer[16];
