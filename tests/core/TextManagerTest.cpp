@@ -26,6 +26,9 @@ protected:
                    "    <Text Key=\"window_app_name\">Risewell</Text>\n"
                    "    <Text Key=\"t_ru\">\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82</Text>\n"
                    "    <Text Key=\"t_empty\"></Text>\n"
+                   "    <Text Key=\"char_for_deviding_big_numbers\"> </Text>\n"
+                   "    <Text Key=\"t_ref_space\">&#32;</Text><Text Key=\"t_tab\">\t</Text>\n"
+                   "    <Text Key=\"t_padded\">  x  </Text><Text Key=\"t_blank_lines\">\n   \n</Text>\n"
                    "    <Text>no key: skipped</Text>\n"
                    "  </SECTION>\n"
                    "</TEXTS>\n");
@@ -52,8 +55,22 @@ TEST_F(TextTables, TextsBySectionAndKey) {
     EXPECT_EQ(texts.GetText(L"k_common", L"t_text1"), L"");      // key of another section
     EXPECT_EQ(texts.GetText(L"k_missing", L"t_text1"), L"");
     EXPECT_FALSE(texts.HasText(L"K_CONFIRM_WIN", L"t_text1"));   // section names match exactly
-    EXPECT_EQ(texts.Count(), 5u);
+    EXPECT_EQ(texts.Count(), 10u);
     EXPECT_EQ(texts.GetSections(), (std::vector<std::wstring>{L"k_confirm_win", L"k_common"}));
+}
+
+// A one-line text is kept exactly, even when it is only white space (the XML
+// parser alone would drop it); a text over several lines loses the white space
+// around it.
+TEST_F(TextTables, WhiteSpaceRules) {
+    ASSERT_EQ(texts.Load(File(L"Main.xml")), 1);
+    EXPECT_EQ(texts.GetText(L"char_for_deviding_big_numbers"), L" ");
+    EXPECT_EQ(texts.GetText(L"t_ref_space"), L" ");
+    EXPECT_EQ(texts.GetText(L"t_tab"), L"\t");
+    EXPECT_EQ(texts.GetText(L"t_padded"), L"  x  ");
+    EXPECT_EQ(texts.GetText(L"t_blank_lines"), L"");
+    EXPECT_TRUE(texts.HasKey(L"t_blank_lines"));
+    EXPECT_EQ(texts.GetText(L"t_text2"), L"First line\n  second line & more");
 }
 
 TEST_F(TextTables, KeyAloneFindsTheFirstLoadedDefinition) {
@@ -87,7 +104,7 @@ TEST_F(TextTables, FailedLoadsReturnZeroAndKeepWhatWasLoaded) {
     EXPECT_EQ(texts.Load(File(L"Broken.xml")), 0);
     EXPECT_EQ(texts.Load(File(L"Wrong.xml")), 0);
     EXPECT_EQ(texts.Load(L""), 0);
-    EXPECT_EQ(texts.Count(), 5u);
+    EXPECT_EQ(texts.Count(), 10u);
     EXPECT_FALSE(texts.HasText(L"k_x", L"a"));
     texts.Release();
     EXPECT_EQ(texts.Count(), 0u);

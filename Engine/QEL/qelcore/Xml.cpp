@@ -59,20 +59,29 @@ int ScanNestingDepth(std::string_view t, int limit) {
     return deepest;
 }
 
+bool ReadDocumentText(std::wstring_view path, std::string& out, std::string* error) {
+    std::string ignored;
+    std::string& why = error ? *error : ignored;
+    const std::filesystem::path file = qelcore::ResolvePath(path);
+    if (file.empty()) { why = "file not found"; return false; }
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec) { why = "not a readable file"; return false; }
+    if (size > kMaxDocumentBytes) { why = "document larger than the size cap"; return false; }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) { why = "cannot open file"; return false; }
+    std::ostringstream text;
+    text << in.rdbuf();
+    out = text.str();
+    return true;
+}
+
 bool CXmlDocument::Load(std::wstring_view path) {
     m_loaded = false;
     m_doc.Clear();
-    const std::filesystem::path file = qelcore::ResolvePath(path);
-    if (file.empty()) { m_error = "file not found"; return false; }
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (ec) { m_error = "not a readable file"; return false; }
-    if (size > kMaxDocumentBytes) { m_error = "document larger than the size cap"; return false; }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) { m_error = "cannot open file"; return false; }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str());
+    std::string text;
+    if (!ReadDocumentText(path, text, &m_error)) return false;
+    return Parse(text);
 }
 
 bool CXmlDocument::Parse(const std::string& utf8Text) {

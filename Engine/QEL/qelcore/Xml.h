@@ -33,6 +33,9 @@ private:
     std::string m_error;
 };
 
+// Reads a document's bytes by game path, refusing files over the size cap.
+bool ReadDocumentText(std::wstring_view path, std::string& out, std::string* error = nullptr);
+
 // First child element of that name, ASCII case ignored. parent may be a document.
 TiXmlElement* FirstChildElementUpper(const TiXmlNode* parent, std::wstring_view name);
 // Exact-name variant.

@@ -2,32 +2,22 @@
 
 #include "qelcore/StringUtil.h"
 #include "qelcore/Xml.h"
+#include "qelgame/TextTableText.h"
 
 namespace qelgame {
 namespace {
 
 std::wstring g_defaultSection;
 
-// The element's text: CR LF becomes LF and the white space around the whole
-// text goes, so texts may be laid out over indented lines in the file.
-std::wstring CleanText(std::wstring text) {
-    std::wstring out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n')) out += text[i];
-    const auto blank = [](wchar_t c) { return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r'; };
-    size_t b = 0, e = out.size();
-    while (b < e && blank(out[b])) ++b;
-    while (e > b && blank(out[e - 1])) --e;
-    return out.substr(b, e - b);
-}
-
 } // namespace
 
 int CTextManager::Load(const std::wstring& file) {
+    std::string source;
+    if (!qelxml::ReadDocumentText(file, source)) return 0;
+    ProtectBlankTexts(source);
     qelxml::CXmlDocument doc;
     doc.SetKeepWhiteSpace(true);
-    if (!doc.Load(file)) return 0;
+    if (!doc.Parse(source)) return 0;
     const TiXmlElement* root = doc.Root();
     if (!root || !qelcore::EqualsNoCaseAscii(qelxml::ElementName(root), L"Texts")) return 0;
     for (const TiXmlElement* s = qelxml::IterateChildrenElementUpper(root, L"Section", nullptr); s;
@@ -40,7 +30,7 @@ int CTextManager::Load(const std::wstring& file) {
              t = qelxml::IterateChildrenElementUpper(s, L"Text", t)) {
             if (!qelxml::HasAttr(t, L"Key")) continue;
             const std::wstring key = qelxml::AttrText(t, L"Key");
-            const std::wstring text = CleanText(qelxml::ElementText(t));
+            const std::wstring text = FinishText(qelxml::ElementText(t));
             sit->second.try_emplace(key, text);
             m_byKey.try_emplace(key, text);
         }
