@@ -83,6 +83,9 @@ CGameApp::~CGameApp() {
 }
 
 void CGameApp::SaveConfig() {
+    // Settings that were never read (start-up ended before game.ini) are not
+    // written either: defaults must not replace the player's file.
+    if (g_IniName.empty()) return;
     IniWriteValues(GetIniPath(), L"Video",
                    {SIniValue::Int(L"Antialising", g_DevParams.Antialising),
                     SIniValue::Int(L"FullScreen", g_DevParams.FullScreen), SIniValue::Int(L"Width", g_DevParams.Width),

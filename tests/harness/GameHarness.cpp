@@ -72,10 +72,11 @@ std::string CGameHarness::ReadFile(const std::string& relative) const {
 bool CGameHarness::Exists(const std::string& relative) const { return fs::exists(m_folder / relative); }
 
 int CGameHarness::Run(const SRunOptions& options) {
-    CScopedEnv backend("QEL_BACKEND", "headless");
+    CScopedEnv backend("QEL_BACKEND", options.headless ? "headless" : "real");
     CScopedEnv frames("QEL_MAX_FRAMES", std::to_string(options.maxFrames));
     CScopedEnv dt("QEL_FIXED_DT", std::to_string(options.fixedDt));
-    std::optional<CScopedEnv> script;
+    std::optional<CScopedEnv> script, screenshot;
+    if (!options.screenshot.empty()) screenshot.emplace("QEL_SCREENSHOT", options.screenshot);
     if (!options.inputScript.empty()) {
         WriteFile("input_script.txt", options.inputScript);
         script.emplace("QEL_INPUT_SCRIPT", (m_folder / "input_script.txt").string());

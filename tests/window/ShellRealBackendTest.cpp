@@ -1,0 +1,31 @@
+// The whole program on the real backend (SDL window, OpenGL, SDL_mixer)
+// under a display: it opens its window, presents frames, saves the requested
+// screenshot and shuts down through its release paths.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "GameHarness.h"
+#include "qelcore/StringUtil.h"
+
+namespace {
+
+TEST(ShellRealBackend, StartsDrawsAndShutsDownInAWindow) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
+    rwtest::CScopedEnv audio("SDL_AUDIODRIVER", std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "dummy");
+    rwtest::CGameHarness h;
+    const std::string shot = (h.Folder() / "frame3.png").string();
+    ASSERT_EQ(h.Run({.maxFrames = 5, .headless = false, .screenshot = "3:" + shot}), 0);
+    const std::vector<std::wstring> wanted = {
+        L"WinMain. Beg.", L"Init window [OK].", L"Init render [OK].", L"Init input [OK].", L"Init sound [OK].",
+        L"Init video [OK].", L"Start game [OK].", L"Release No Window Beg.", L"RenderSys Release OK.",
+        L"WindowSys Release OK.", L"GameCore Release OK.", L"WinApp. OK."};
+    EXPECT_EQ(rwtest::FirstMissingInOrder(h.LogTexts(), wanted), L"");
+    ASSERT_TRUE(std::filesystem::exists(shot));
+    EXPECT_GT(std::filesystem::file_size(shot), 100u);
+    for (const auto& e : h.Entries())
+        EXPECT_NE(e.level, qelcore::LogLevel::Error) << qelcore::WideToUtf8(e.text);
+}
+
+} // namespace
