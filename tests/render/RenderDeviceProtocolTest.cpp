@@ -120,6 +120,12 @@ TEST_F(NullRenderTest, ViewportLetterboxesTheInterfaceOrFillsAWideWindow) {
     ASSERT_EQ(render->ReInit(nullptr, params), 0);
     EXPECT_EQ(render->GetScreenWidth(), 1600);
     EXPECT_FALSE(render->GetTempWideRegim());
+    // Resized from outside: the next frame lays out again.
+    dev->SetDrawableSize(1000, 500);
+    ASSERT_EQ(render->Clear(), 0);
+    EXPECT_EQ(render->GetScreenWidth(), 667);
+    EXPECT_EQ(render->GetScreenHeight(), 500);
+    EXPECT_EQ(render->GetViewportX(), 166);
 }
 
 TEST_F(NullRenderTest, FramesAreCountedAndTheRequestedFrameIsSaved) {

@@ -136,6 +136,10 @@ int CRenderSystem::TestCooperativeLevel() { return m_initialized ? 0 : -1; }
 
 int CRenderSystem::Clear() {
     if (!m_initialized) return -1;
+    // A window resized from outside (the desktop, the user) keeps its picture letterboxed.
+    int w = 0, h = 0;
+    m_device->GetDrawableSize(w, h);
+    if (w > 0 && h > 0 && (w != m_drawW || h != m_drawH)) Layout();
     m_device->Clear(0xFF000000u);
     return 0;
 }

@@ -72,7 +72,10 @@ public:
     int GetScreenHeight() const { return m_viewH; }
     int GetViewportX() const { return m_viewX; }
     int GetViewportY() const { return m_viewY; }
+    // The reference size of the interface (1024 x 768) the scale factors divide by.
     void Set2DOrthoInfo(int w, int h);
+    int Get2DOrthoWidth() const { return m_orthoW; }
+    int Get2DOrthoHeight() const { return m_orthoH; }
     void AddLogInfoForBuffers();
     void AddInfoBuffer(int usage, uint32_t fvf, int pool, int bytes);  // a hint; nothing is reserved
     CVertexBufferManager* GetVertexBufferManager() { return &m_vbManager; }
