@@ -3,6 +3,10 @@
 // and a close request during play.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "GameApp.h"
 #include "GameHarness.h"
 #include "qelcore/SingleInstance.h"
@@ -115,6 +119,51 @@ TEST(ShellRun, ClosingDuringPlayEndsThroughTheLoopsOwnClose) {
         L"App Release Beg.", L"GameCore Release OK.", L"WinApp. OK."};
     EXPECT_EQ(rwtest::FirstMissingInOrder(h.LogTexts(), quit), L"");
     EXPECT_EQ(h.Ini(L"Game", L"SoundVolume").value_or(L"?"), L"0.500000");
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShellRun, AFontThatCannotBeRegisteredEndsStartUpCleanly) {
+    rwtest::CGameHarness h;
+    std::string config = h.ReadFile("DataLoc/config.xml");
+    const std::string metrik = "Data\\Fonts\\DejaVuSansBold.metrik.xml";
+    const size_t at = config.find(metrik);
+    ASSERT_NE(at, std::string::npos);
+    config.replace(at, metrik.size(), "Data\\Fonts\\Missing.metrik.xml");
+    h.WriteFile("broken_config.xml", config);
+    h.InstallConfig(h.Folder() / "broken_config.xml");
+    h.WriteFile("game.ini", "[Video]\nWidth=800\nHeight=600\n");
+
+    ASSERT_EQ(h.Run(), 0);
+    const std::vector<std::wstring> order = {
+        L"Init window [OK].", L"No add ResourceFont Data\\Fonts\\Missing.metrik.xml.",
+        L"Init RenderSystem from ConfigApp", L"Init game app!!!", L"App Release Beg.", L"SetConfig OK.",
+        L"GameCore Release OK.", L"WinApp. OK."};
+    EXPECT_EQ(rwtest::FirstMissingInOrder(h.LogTexts(), order), L"");
+    EXPECT_FALSE(h.HasEntry(L"Init render [OK].", LogLevel::Info));
+    EXPECT_FALSE(h.HasEntry(L"Start game [OK].", LogLevel::Info));
+    // The settings read at start are the ones written back.
+    EXPECT_EQ(h.Ini(L"Video", L"Width").value_or(L"?"), L"800");
+    EXPECT_EQ(h.Ini(L"Video", L"Height").value_or(L"?"), L"600");
+}
+
+TEST(ShellRun, SettingsThatWereNeverReadAreNeverWritten) {
+    rwtest::CScopedEnv backend("QEL_BACKEND", "headless");
+    const auto folder = rwtest::MakeTempFolder("rw_unread");
+    const std::string text = "[Video]\nWidth=1280\nHeight=1024\n";
+    { std::ofstream(folder / "game.ini") << text; }
+    g_UserFolder = folder.wstring();   // but no settings name: start-up never reached game.ini
+    {
+        CGameApp app;
+        app.Release();
+    }
+    std::ifstream in(folder / "game.ini");
+    std::string back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(back, text);
+    ResetAppGlobals();
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
