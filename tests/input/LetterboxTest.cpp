@@ -14,7 +14,11 @@ TEST(Letterbox, ViewportForWindowSizes) {
         {1024, 768, {0, 0, 1024, 768}},   {800, 600, {0, 0, 800, 600}},
         {1280, 1024, {0, 32, 1280, 960}}, {1920, 1080, {240, 0, 1440, 1080}},
         {1366, 768, {171, 0, 1024, 768}}, {1024, 1024, {0, 128, 1024, 768}},
-        {1, 1, {0, 0, 1, 0}},             {0, 768, {0, 0, 0, 0}},
+        {1, 1, {0, 0, 1, 1}},             {1365, 1024, {0, 0, 1365, 1024}},
+        {1367, 1024, {1, 0, 1365, 1024}}, {1919, 1080, {239, 0, 1440, 1080}},
+        // Sides round to nearest, as the render system lays them out.
+        {1001, 751, {0, 0, 1001, 751}},   {1003, 751, {1, 0, 1001, 751}},
+        {1400, 1022, {18, 0, 1363, 1022}},             {0, 768, {0, 0, 0, 0}},
         {-5, 10, {0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
@@ -47,5 +51,23 @@ TEST(Letterbox, PixelsMapToInterfaceThroughTheBars) {
         PixelToInterface(LetterboxViewport(c.w, c.h), c.px, c.py, ix, iy);
         EXPECT_EQ(ix, c.ix) << c.w << "x" << c.h << " at " << c.px << "," << c.py;
         EXPECT_EQ(iy, c.iy) << c.w << "x" << c.h << " at " << c.px << "," << c.py;
+    }
+}
+
+TEST(Letterbox, WideModeLetsTheMouseRunPastTheSides) {
+    struct SCase {
+        int px, ix;
+    };
+    // 1920x1080 in wide mode: 768 units over the height, the same scale across.
+    const SCase cases[] = {
+        {960, 512}, {240, 0}, {1679, 1023}, {0, -171}, {239, -1}, {1680, 1024}, {1919, 1194}, {5000, 1194},
+        {-10, -171},
+    };
+    SViewportRect viewport = LetterboxViewport(1920, 1080);
+    for (const auto& c : cases) {
+        int ix = 0, iy = 0;
+        PixelToInterfaceWide(viewport, 1920, c.px, 1079, ix, iy);
+        EXPECT_EQ(ix, c.ix) << c.px;
+        EXPECT_EQ(iy, 767) << c.px;
     }
 }

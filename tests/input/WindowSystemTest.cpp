@@ -246,6 +246,19 @@ TEST(WindowSystemInput, InputEventsReachTheInputSystemInInterfaceUnits) {
         EXPECT_EQ(input.GetMouseX(), c.ix) << c.event.x << "," << c.event.y;
         EXPECT_EQ(input.GetMouseY(), c.iy) << c.event.x << "," << c.event.y;
     }
+    // In wide mode the picture spans the whole width: the side is no bar any more.
+    bool wide = true;
+    window.SetWideQuery([&wide] { return wide; });
+    events->PushEvent(Event(Type::MouseMove, 0, false, 0, 270));
+    window.PeekMessageWindow();
+    input.Update();
+    EXPECT_EQ(input.GetMouseX(), -171);
+    wide = false;
+    events->PushEvent(Event(Type::MouseMove, 0, false, 0, 270));
+    window.PeekMessageWindow();
+    input.Update();
+    EXPECT_EQ(input.GetMouseX(), 0);
+
     SWindowEvent text = Event(Type::Text);
     text.text = "\xD0\x96!";
     events->PushEvent(Event(Type::Key, 0x29, true));

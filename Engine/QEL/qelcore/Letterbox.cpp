@@ -1,6 +1,7 @@
 #include "qelcore/Letterbox.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qelcore {
 
@@ -8,17 +9,28 @@ SViewportRect LetterboxViewport(int width, int height) {
     SViewportRect r;
     if (width <= 0 || height <= 0) return r;
     // 64-bit products: no overflow for any window size.
-    if (static_cast<long long>(width) * 3 >= static_cast<long long>(height) * 4) {
+    const long long w = width, h = height;
+    if (w * 3 > h * 4) {
         r.h = height;
-        r.w = int(static_cast<long long>(height) * 4 / 3);
+        r.w = int((h * 4 + 1) / 3);
     } else {
         r.w = width;
-        r.h = int(static_cast<long long>(width) * 3 / 4);
+        r.h = int((w * 3 + 2) / 4);
     }
     r.x = (width - r.w) / 2;
     r.y = (height - r.h) / 2;
     return r;
 }
+
+namespace {
+
+// Offset dx (pixels from the viewport's edge) to units; floor, so the
+// left of the edge is negative.
+int ToUnits(long long dx, int units, int pixels) {
+    return int(std::floor((double(dx) + 0.5) * units / pixels));
+}
+
+} // namespace
 
 void PixelToInterface(const SViewportRect& viewport, int px, int py, int& ix, int& iy) {
     if (viewport.w <= 0 || viewport.h <= 0) {
@@ -26,12 +38,15 @@ void PixelToInterface(const SViewportRect& viewport, int px, int py, int& ix, in
         iy = 384;
         return;
     }
-    long long dx = std::clamp<long long>(px - viewport.x, 0, viewport.w - 1);
-    long long dy = std::clamp<long long>(py - viewport.y, 0, viewport.h - 1);
-    // Through the pixel's centre, so the last row and column of a smaller
-    // window still reach the interface's last ones.
-    ix = int((2 * dx + 1) * 1024 / (2LL * viewport.w));
-    iy = int((2 * dy + 1) * 768 / (2LL * viewport.h));
+    ix = ToUnits(std::clamp<long long>(px - viewport.x, 0, viewport.w - 1), 1024, viewport.w);
+    iy = ToUnits(std::clamp<long long>(py - viewport.y, 0, viewport.h - 1), 768, viewport.h);
+}
+
+void PixelToInterfaceWide(const SViewportRect& viewport, int drawableWidth, int px, int py, int& ix, int& iy) {
+    PixelToInterface(viewport, px, py, ix, iy);
+    if (viewport.w <= 0 || drawableWidth <= 0) return;
+    long long x = std::clamp(px, 0, drawableWidth - 1);
+    ix = ToUnits(x - viewport.x, 1024, viewport.w);
 }
 
 } // namespace qelcore

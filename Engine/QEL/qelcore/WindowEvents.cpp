@@ -68,7 +68,9 @@ void CWindowSystem::DispatchInput(const SWindowEvent& event) {
         int px = winW > 0 ? int(static_cast<long long>(event.x) * pixW / winW) : event.x;
         int py = winH > 0 ? int(static_cast<long long>(event.y) * pixH / winH) : event.y;
         int ix = 0, iy = 0;
-        PixelToInterface(LetterboxViewport(pixW, pixH), px, py, ix, iy);
+        SViewportRect viewport = LetterboxViewport(pixW, pixH);
+        if (m_isWide && m_isWide()) PixelToInterfaceWide(viewport, pixW, px, py, ix, iy);
+        else PixelToInterface(viewport, px, py, ix, iy);
         m_input->OnMouseMove(ix, iy);
         break;
     }

@@ -4,6 +4,7 @@
 // into window messages for the window procedure, feeds keyboard, mouse and
 // text events to the input system, plays the scripted input of the frame, and
 // returns 3 once the window is closing or gone.
+#include <functional>
 #include <memory>
 #include <string>
 #include "qelcore/SingleInstance.h"
@@ -48,6 +49,10 @@ public:
     void SetInput(CInputSystem* input) { m_input = input; }
     WNDPROC GetWndProc() const { return m_proc; }
     IWindowBackend* GetBackend() { return m_backend.get(); }
+    // Whether the picture is in wide mode (it then fills the drawable's width
+    // and the mouse may leave the 1024 units at the sides). The game core
+    // connects it to the render system; without it the letterbox holds.
+    void SetWideQuery(std::function<bool()> isWide) { m_isWide = std::move(isWide); }
     // Replaces the scripted input (Init loads QEL_INPUT_SCRIPT over it when that is set).
     void SetInputScript(std::unique_ptr<CInputScript> script);
 
@@ -69,6 +74,7 @@ private:
     std::unique_ptr<IWindowBackend> m_backend;
     std::unique_ptr<CInputScript> m_script;
     CInputSystem* m_input = nullptr;
+    std::function<bool()> m_isWide;
     WNDPROC m_proc = nullptr;
     long m_pumps = 0;
     long m_maxFrames = -1;       // QEL_MAX_FRAMES; -1 when unset
