@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "AppConfig.h"
+#include "backend/headless/NullRenderDevice.h"
 #include "Game.h"
 #include "GameApp.h"
 #include "GameHarness.h"
@@ -11,6 +12,7 @@
 #include "qelcore/Path.h"
 #include "qelcore/WindowSystem.h"
 #include "qelgame/GameCore.h"
+#include "qelcore/RenderSystem.h"
 #include "qelvideo/VideoPlayer.h"
 
 namespace fs = std::filesystem;
@@ -121,16 +123,29 @@ TEST_F(StartedApp, DeviceRequestsAreServedBetweenFrames) {
     g_NewDevParams = g_DevParams;
     g_NewDevParams.Width = 800;
     g_NewDevParams.Height = 600;
+    g_NewDevParams.FullScreen = 0;     // a window of that size
+    EXPECT_EQ(qelgame::GetKW(), 1.0f);
+    EXPECT_EQ(qelgame::GetKH(), 1.0f);
+    // The null device does not follow the headless window: give it the size.
+    auto* device = static_cast<CNullRenderDevice*>(g_pApp->GetCore()->GetRender()->GetDevice());
+    device->SetDrawableSize(800, 600);
     g_DeviceRequest = 3;   // a revert
     EXPECT_TRUE(g_pApp->ServeDeviceRequest());
     EXPECT_EQ(g_DeviceRequest, 0);
     EXPECT_EQ(g_DeviceResult, 2);
+    // The interface scale follows the new 800 x 600 window.
+    EXPECT_EQ(qelgame::GetKW(), 0.78125f);
+    EXPECT_EQ(qelgame::GetKH(), 0.78125f);
 
     g_DeviceResult = 0;
     g_DeviceRequest = 1;   // a new mode that works: nothing to report
+    device->SetDrawableSize(1280, 720);
     EXPECT_TRUE(g_pApp->ServeDeviceRequest());
     EXPECT_EQ(g_DeviceRequest, 0);
     EXPECT_EQ(g_DeviceResult, 0);
+    // A wider screen letterboxes the interface: the height decides.
+    EXPECT_EQ(qelgame::GetKW(), 0.9375f);
+    EXPECT_EQ(qelgame::GetKH(), 0.9375f);
 
     g_DeviceRequest = 2;   // widescreen switch: Wide is written from the requested mode
     g_NewDevParams.Wide = 0;
