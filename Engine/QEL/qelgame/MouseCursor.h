@@ -10,6 +10,8 @@
 
 namespace qelgame {
 
+class CGUILabel;
+
 struct SCursorInfo {
     std::wstring name;
     std::wstring texture;
@@ -37,7 +39,7 @@ public:
     void SetPosition(const qelmath::Vec2& p, int flag = 1) { SetPosition(p.x, p.y, flag); }
     qelmath::Vec2 GetPosition2DPixels() const { return m_pixel; }
     // Non-zero: the system cursor is shown and ours is not drawn.
-    void SetWindowsCursor(int on) { m_windowsCursor = on; }
+    void SetWindowsCursor(int on);
     int GetWindowsCursor() const { return m_windowsCursor; }
     // 1 when the game must draw the cursor itself.
     int IsSelfDrawn() const { return GetVisible() && !m_windowsCursor && !m_current.empty(); }
@@ -47,8 +49,8 @@ public:
     // Once a frame: position, animation, and a new input frame.
     int Update(float dt, CMouseCursor* unused = nullptr) override;
     int Render() override;
-    // The hint text near the cursor (drawn by RenderHint through the label of the hint owner).
-    void SetHint(const std::wstring& text) { m_hint = text; }
+    // The hint text drawn beside the cursor by RenderHint (empty: none), in the default font.
+    void SetHint(const std::wstring& text);
     const std::wstring& GetHint() const { return m_hint; }
     int RenderHint();
 
@@ -69,6 +71,7 @@ private:
     int m_windowsCursor = 0;
     float m_time = 0;
     std::wstring m_hint;
+    std::unique_ptr<CGUILabel> m_hintLabel;
 };
 
 } // namespace qelgame
