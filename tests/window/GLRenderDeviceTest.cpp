@@ -169,6 +169,27 @@ TEST_F(GLRenderTest, InterfaceCameraPutsXZWhereTheLayoutSays) {
     ExpectNear(AtView(774.0f / 1024, 150.0f / 768), {0, 0, 0});   // nor horizontally
 }
 
+TEST_F(GLRenderTest, DepthTestKeepsTheNearerLayerOnlyWhenEnabled) {
+    render->SetTransform(TS_VIEW, qelmath::Mat4::LookAtLH({0, 1000, 0}, {0, 0, 0}, {0, 0, 1}));
+    render->SetTransform(TS_PROJECTION, qelmath::Mat4::OrthoLH(1024, 768, 0.1f, 1110));
+    render->BindDeclaration(render->GetDeclarationID(L"XYZDiffuseTex1"));
+    render->BindRenderSeting(render->GetRenderSetingID(L"MT_TEXTURE_3D"));
+    auto layer = [&](float x0, float x1, float y, uint32_t color) {
+        SVertex q[4] = {{x0, y, 100, color, 0, 0}, {x1, y, 100, color, 0, 0},
+                        {x0, y, -100, color, 0, 0}, {x1, y, -100, color, 0, 0}};
+        ASSERT_EQ(render->DrawPrimitiveUP(PT_TRIANGLESTRIP, 2, q, sizeof(SVertex)), 0);
+    };
+    render->SetZEnable(true);
+    layer(-400, -100, 300, 0xFFFF0000u);   // nearer the camera (y is the depth)
+    layer(-400, -100, 100, 0xFF0000FFu);   // farther, drawn later
+    render->SetZEnable(false);
+    layer(100, 400, 300, 0xFFFF0000u);
+    layer(100, 400, 100, 0xFF0000FFu);
+    ReadBack();
+    ExpectNear(AtView(262.0f / 1024, 0.5f), {255, 0, 0});
+    ExpectNear(AtView(762.0f / 1024, 0.5f), {0, 0, 255});
+}
+
 TEST_F(GLRenderTest, TextLatinAndCyrillicChangesPixels) {
     ASSERT_EQ(render->AddResourceFont(SourcePath("Data/Fonts/DejaVuSans.ttf"), SourcePath("Data/Fonts/DejaVuSans.metrik.xml")), 0);
     CFont font;
