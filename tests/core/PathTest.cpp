@@ -87,6 +87,9 @@ TEST_F(PathTree, CaseTwinsResolveTheSameWayEveryTime) {
     InvalidatePathCache();
     EXPECT_EQ(ResolvePath(tree.RootW() + L"/Twins/b.TXT"), first);
     EXPECT_EQ(first.filename(), "B.txt");
+    // A name that exists with its exact case is taken, also below a folded folder.
+    EXPECT_EQ(ResolvePath(tree.RootW() + L"/TWINS/b.txt").filename(), "b.txt");
+    EXPECT_EQ(ResolvePath(tree.RootW() + L"/twins/B.txt").filename(), "B.txt");
 }
 
 TEST_F(PathTree, AtomicWriteReplacesContentAndLeavesNoTemporary) {

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 #include "qelcore/Log.h"
 #include "qelcore/StringUtil.h"
 
@@ -24,11 +25,15 @@ struct SDirIndex {
     timespec mtime{};
     timespec listedAt{};
     std::unordered_map<std::string, std::string> byLower;
+    std::unordered_set<std::string> names;
 };
 
 std::mutex g_mutex;
 std::unordered_map<std::string, SDirIndex> g_cache;
 std::unordered_set<std::wstring> g_loggedFolds;
+// Folded results by normalised path, trusted while the file they name exists.
+std::unordered_map<std::string, std::filesystem::path> g_folded;
+constexpr size_t kMaxFoldedResults = 10000;
 
 bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
@@ -43,9 +48,11 @@ bool ListFolder(const std::string& dir, SDirIndex& index) {
     DIR* d = ::opendir(dir.c_str());
     if (!d) return false;
     index.byLower.clear();
+    index.names.clear();
     while (dirent* e = ::readdir(d)) {
         const std::string name = e->d_name;
         if (name == "." || name == "..") continue;
+        index.names.insert(name);
         auto [it, inserted] = index.byLower.emplace(ToLowerAscii(name), name);
         // Names that differ only in case: the smallest wins, whatever the listing order.
         if (!inserted && name < it->second) it->second = name;
@@ -67,6 +74,7 @@ bool FindFolded(const std::string& dir, const std::string& name, std::string& fo
         if (!ListFolder(dir, index)) return false;
         it = g_cache.insert_or_assign(dir, std::move(index)).first;
     }
+    if (it->second.names.count(name)) { found = name; return true; }
     auto hit = it->second.byLower.find(ToLowerAscii(name));
     if (hit == it->second.byLower.end() && fresh &&
         Seconds(it->second.listedAt) - Seconds(st.st_mtim) < 0.5) {
@@ -96,21 +104,39 @@ std::filesystem::path ResolvePath(std::wstring_view given) {
     const std::filesystem::path normal = NormalizePath(given);
     if (normal.empty()) return {};
     if (Exists(normal.native())) return normal;
+    {
+        std::lock_guard<std::mutex> guard(g_mutex);
+        auto known = g_folded.find(normal.native());
+        if (known != g_folded.end() && Exists(known->second.native())) return known->second;
+    }
 
+    // The longest prefix that exists as written (usually the parent of a file
+    // that is simply missing); only the components after it need the listings.
+    const std::vector<std::filesystem::path> parts(normal.begin(), normal.end());
+    size_t kept = parts.size() - 1;
     std::filesystem::path base;
+    for (; kept > 0; --kept) {
+        base.clear();
+        for (size_t i = 0; i < kept; ++i) base /= parts[i];
+        if (Exists(base.native())) break;
+    }
+    if (kept == 0) base.clear();
     bool folded = false;
     {
         std::lock_guard<std::mutex> guard(g_mutex);
-        for (const auto& part : normal) {
-            const std::string name = part.native();
-            if (name == "/") { base = "/"; continue; }
-            if (name == "." || name == "..") { base /= name; continue; }
-            std::filesystem::path exact = base / name;
-            if (Exists(exact.native())) { base = std::move(exact); continue; }
+        for (size_t i = kept; i < parts.size(); ++i) {
+            const std::string& name = parts[i].native();
+            if (name == "/" || name == "." || name == "..") { base /= name; continue; }
             std::string found;
             if (!FindFolded(base.empty() ? std::string(".") : base.native(), name, found)) return {};
+            folded = folded || found != name;
             base /= found;
-            folded = true;
+        }
+        // A listing can trail a change made within the same clock tick.
+        if (!Exists(base.native())) return {};
+        if (folded) {
+            if (g_folded.size() >= kMaxFoldedResults) g_folded.clear();
+            g_folded[normal.native()] = base;
         }
         if (!folded || !g_loggedFolds.insert(std::wstring(given)).second) return base;
     }
@@ -130,6 +156,7 @@ void InvalidatePathCache() {
     std::lock_guard<std::mutex> guard(g_mutex);
     g_cache.clear();
     g_loggedFolds.clear();
+    g_folded.clear();
 }
 
 bool WriteFileAtomic(const std::filesystem::path& target, const void* data, size_t size) {
