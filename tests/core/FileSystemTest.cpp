@@ -68,6 +68,13 @@ TEST_F(FileSystemTree, PathAsGivenComesFirst) {
     EXPECT_EQ(Read(L"/tex.png", PATH_TEXTURES), "<none>");
 }
 
+TEST_F(FileSystemTree, FoldersGivenAsTheConfigWritesThem) {
+    coretest::ScopedCwd cwd(tree.Root());
+    EXPECT_GE(files.InsertPath(L"TEXTURES2\\", PATH_VIDEOS), 0);
+    EXPECT_EQ(Read(L"ONLY.PNG", PATH_VIDEOS), "second");
+    EXPECT_GE(files.InsertPack(L"Pack1"), 0);
+}
+
 TEST_F(FileSystemTree, MissingFoldersReportButStay) {
     EXPECT_LT(files.InsertPath(W("Later"), PATH_XML), 0);
     EXPECT_LT(files.InsertPack(W("LaterPack")), 0);

@@ -94,6 +94,13 @@ TEST_F(LogFile, ClosedLogKeepsEntriesInMemoryOnly) {
     EXPECT_TRUE(LogHasText(L"after shutdown"));
 }
 
+TEST_F(LogFile, UnwritableLogIsReportedAndEntriesStayInMemory) {
+    EXPECT_FALSE(InitDebugSystem(tree.RootW() + L"/no/such/folder", L"log.html"));
+    LogError(L"still kept");
+    EXPECT_TRUE(LogHasText(L"still kept"));
+    EXPECT_FALSE(std::filesystem::exists(tree.Root() / "no"));
+}
+
 TEST_F(LogFile, MemoryKeepsTheNewestEntriesWithinTheCap) {
     ShutdownDebugSystems();  // memory only, so the test does not write 30000 rows
     for (int i = 0; i < 30000; ++i) LogInfo(std::to_wstring(i));

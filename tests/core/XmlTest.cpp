@@ -140,6 +140,8 @@ TEST(Xml, LoadsByGamePathAndReportsFailures) {
     EXPECT_FALSE(doc.Load(tree.RootW() + L"\\DataLoc\\Broken.xml"));
     EXPECT_FALSE(doc.IsLoaded());
     EXPECT_FALSE(doc.Load(tree.RootW() + L"\\DataLoc\\Missing.xml"));
+    EXPECT_TRUE(doc.Parse("\xEF\xBB\xBF<a x=\"\xC3\xA9\"/>"));   // a byte order mark, as editors write
+    EXPECT_EQ(AttrText(doc.Root(), L"x"), L"\u00E9");
     EXPECT_FALSE(doc.Parse(""));
     EXPECT_FALSE(doc.Parse("<!-- only a comment -->"));
 }
