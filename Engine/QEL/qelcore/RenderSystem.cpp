@@ -150,7 +150,9 @@ int CRenderSystem::End() {
     if (!m_initialized) return -1;
     ++m_frames;
     if (m_frames == m_screenshotFrame) {
-        if (SaveScreenshot(m_screenshotPath)) LogInfo(L"Screenshot " + m_screenshotPath + L" saved.", kPlace, __LINE__);
+        if (SaveScreenshot(m_screenshotPath))
+            LogInfo(L"Screenshot " + m_screenshotPath + L" saved (" + std::to_wstring(m_drawW) + L" x " +
+                        std::to_wstring(m_drawH) + L").", kPlace, __LINE__);
         else LogError(L"Screenshot " + m_screenshotPath + L" can't be saved.", kPlace, __LINE__);
     }
     return m_device->Present() ? 0 : -1;

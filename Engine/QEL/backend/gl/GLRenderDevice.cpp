@@ -59,6 +59,7 @@ bool CGLRenderDevice::Init(HWND window) {
         return false;
     }
     SDL_GL_MakeCurrent(m_window, m_context);
+    GetDrawableSize(m_boundW, m_boundH);
     if (epoxy_gl_version() < 33) {
         LogError(L"OpenGL 3.3 is not available.", kPlace, __LINE__);
         Release();
@@ -90,7 +91,10 @@ bool CGLRenderDevice::Init(HWND window) {
 bool CGLRenderDevice::ReInit(HWND window) {
     if (!m_context) return false;
     if (window && window != m_window) m_window = static_cast<SDL_Window*>(window);
-    return SDL_GL_MakeCurrent(m_window, m_context) == 0;
+    SDL_GL_MakeCurrent(m_window, nullptr);
+    if (SDL_GL_MakeCurrent(m_window, m_context) != 0) return false;
+    GetDrawableSize(m_boundW, m_boundH);
+    return true;
 }
 
 void CGLRenderDevice::Release() {
@@ -187,8 +191,22 @@ void CGLRenderDevice::SetViewport(int x, int y, int w, int h) {
     glViewport(x, dh - y - h, w, h);
 }
 
+// Some drivers (Mesa's software rasteriser under X) keep the back buffer of
+// the size the window had when the context was bound; binding again makes
+// them read the window's present size.
+void CGLRenderDevice::FollowWindowSize() {
+    int dw = 0, dh = 0;
+    GetDrawableSize(dw, dh);
+    if (dw == m_boundW && dh == m_boundH) return;
+    SDL_GL_MakeCurrent(m_window, nullptr);
+    SDL_GL_MakeCurrent(m_window, m_context);
+    m_boundW = dw;
+    m_boundH = dh;
+}
+
 void CGLRenderDevice::Clear(uint32_t argb) {
     if (!m_context) return;
+    FollowWindowSize();
     int dw = 0, dh = 0;
     GetDrawableSize(dw, dh);
     glViewport(0, 0, dw, dh);

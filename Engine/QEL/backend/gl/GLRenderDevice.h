@@ -36,6 +36,7 @@ public:
 private:
     void ApplyState(const SPipelineState& st);
     bool BindStreams(const SDrawCall& call);
+    void FollowWindowSize();
 
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
@@ -43,6 +44,7 @@ private:
     GLuint m_vao = 0;
     GLuint m_streamVbo = 0;
     int m_vx = 0, m_vy = 0, m_vw = 1, m_vh = 1;
+    int m_boundW = 0, m_boundH = 0;     // drawable size when the context was last bound
     int m_desktopW = 1024, m_desktopH = 768, m_desktopRate = 60;
 };
 
