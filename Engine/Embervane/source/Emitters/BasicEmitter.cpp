@@ -193,26 +193,32 @@ void CBasicEmitter::NextParticleParameters(CParticle* p)
 
 void CBasicEmitter::UpdateParticles(float dt)
 {
-    const bool textured = ParticleType == ParticleTextureType && m_positionBuffer.IsValid();
-    if (textured) LockVertices();
-    int vertexIndex = 0;
+    // Deaths first, keeping the others in release order.
     size_t kept = 0;
-    for (size_t i = 0; i < m_live.size(); ++i) {
-        CParticle* p = m_live[i];
+    for (CParticle* p : m_live) {
         if (p->LiveTime <= dt + p->Age) {
             p->IsAlive = false;
             m_pool->PushFreeParticle(p);
             --m_liveCount;
-            continue;
+        } else {
+            m_live[kept++] = p;
         }
-        m_modifiers->RunProcessors(dt, p);
+    }
+    m_live.resize(kept);
+
+    // Each modifier over all survivors: a particle sees the same chain in the
+    // same order as if the chain ran particle by particle.
+    m_modifiers->RunProcessors(dt, m_live.data(), m_live.size());
+
+    const bool textured = ParticleType == ParticleTextureType && m_positionBuffer.IsValid();
+    if (textured) LockVertices();
+    int vertexIndex = 0;
+    for (CParticle* p : m_live) {
         p->OpacityNormal *= m_alpha;
         p->OpacityOverlay *= m_alpha;
         p->Integrate(dt, 0);
         if (textured) setNewPos(p, vertexIndex);
-        m_live[kept++] = p;
     }
-    m_live.resize(kept);
     if (textured) UnlockVertices();
 }
 

@@ -25,9 +25,6 @@ uint32_t Argb(float a, float r, float g, float b)
     return (ColorByte(a) << 24) | (ColorByte(r) << 16) | (ColorByte(g) << 8) | ColorByte(b);
 }
 
-// Corner signs of the six vertices of a quad (two triangles).
-bool PlusA(int k) { return k == 0 || k == 1 || k == 5; }
-bool PlusB(int k) { return k == 0 || k == 4 || k == 5; }
 } // namespace
 
 void CBasicEmitter::LockVertices()
@@ -60,17 +57,28 @@ void CBasicEmitter::setNewPos(CParticle* p, int& vertexIndex)
     if (fits && m_lockedPositions && m_lockedColors && m_lockedOverlay) {
         const float w = static_cast<float>(m_texture.width / 2) * p->Scale.x;
         const float h = static_cast<float>(m_texture.height / 2) * p->Scale.z;
-        const float c = std::cos(p->Rotation);
-        const float s = std::sin(p->Rotation);
+        float c = 1.0f, s = 0.0f;
+        if (p->Rotation != 0.0f) {
+            c = std::cos(p->Rotation);
+            s = std::sin(p->Rotation);
+        }
+        // Corner (a, b) lands at X = P.x - s a + c b, Z = P.z + c a + s b.
+        const float sa = s * w, ca = c * w, cb = c * h, sb = s * h;
+        const float px = p->Position.x, py = p->Position.y, pz = p->Position.z;
+        const float corner[4][2] = {
+            {px - sa + cb, pz + ca + sb},   // (+w, +h)
+            {px - sa - cb, pz + ca - sb},   // (+w, -h)
+            {px + sa - cb, pz - ca - sb},   // (-w, -h)
+            {px + sa + cb, pz - ca + sb},   // (-w, +h)
+        };
+        static constexpr int kCornerOfVertex[kVerticesPerQuad] = {0, 1, 2, 2, 3, 0};
         const uint32_t normal = Argb(p->OpacityNormal, p->Color.Red, p->Color.Green, p->Color.Blue);
         const uint32_t overlay = Argb(p->OpacityOverlay, 1.0f, 1.0f, 1.0f);
         for (int k = 0; k < kVerticesPerQuad; ++k) {
-            const float a = PlusA(k) ? w : -w;
-            const float b = PlusB(k) ? h : -h;
             float* v = reinterpret_cast<float*>(m_lockedPositions + (first + k) * kPositionStride);
-            v[0] = p->Position.x - s * a + c * b;
-            v[1] = p->Position.y;
-            v[2] = p->Position.z + c * a + s * b;
+            v[0] = corner[kCornerOfVertex[k]][0];
+            v[1] = py;
+            v[2] = corner[kCornerOfVertex[k]][1];
             m_lockedColors[first + k] = normal;
             m_lockedOverlay[first + k] = overlay;
         }

@@ -5,12 +5,11 @@
 
 namespace Embervane {
 
-class CColorInterpolatorModifier : public CModifier {
+class CColorInterpolatorModifier : public CModifierOf<CColorInterpolatorModifier> {
 public:
-    CColorInterpolatorModifier() : CModifier(ColorInterpolatorModifierType) {}
+    CColorInterpolatorModifier() : CModifierOf(ColorInterpolatorModifierType) {}
     void LoadContent(TiXmlElement* element) override;
     void Process(float dt, CParticle* particle) override;
-    CModifier* Clone() override { return CloneAs(*this); }
 
     CColorFloat3 InitialColor{0, 0, 0};
     CColorFloat3 MiddleColor{1, 1, 1};

@@ -6,12 +6,11 @@
 
 namespace Embervane {
 
-class CColorMergeModifier : public CModifier {
+class CColorMergeModifier : public CModifierOf<CColorMergeModifier> {
 public:
-    CColorMergeModifier() : CModifier(ColorMergeModifierType) {}
+    CColorMergeModifier() : CModifierOf(ColorMergeModifierType) {}
     void LoadContent(TiXmlElement* element) override;
     void Process(float dt, CParticle* particle) override;
-    CModifier* Clone() override { return CloneAs(*this); }
 
     CColorFloat3 MergeColor{1, 1, 1};
 };

@@ -5,12 +5,11 @@
 
 namespace Embervane {
 
-class CColorModifier : public CModifier {
+class CColorModifier : public CModifierOf<CColorModifier> {
 public:
-    CColorModifier() : CModifier(ColorModifierType) {}
+    CColorModifier() : CModifierOf(ColorModifierType) {}
     void LoadContent(TiXmlElement* element) override;
     void Process(float dt, CParticle* particle) override;
-    CModifier* Clone() override { return CloneAs(*this); }
 
     CColorFloat3 InitialColor{0, 0, 0};
     CColorFloat3 UltimateColor{1, 1, 1};

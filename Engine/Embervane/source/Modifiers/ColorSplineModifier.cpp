@@ -5,7 +5,7 @@
 
 namespace Embervane {
 
-CColorSplineModifier::CColorSplineModifier() : CModifier(ColorSplineModifierType)
+CColorSplineModifier::CColorSplineModifier() : CModifierOf(ColorSplineModifierType)
 {
     // Never loaded, it paints (0.2, 0.4, 0.6).
     for (int i = 0; i < 3; ++i)

@@ -6,12 +6,11 @@
 
 namespace Embervane {
 
-class CColorSplineModifier : public CModifier {
+class CColorSplineModifier : public CModifierOf<CColorSplineModifier> {
 public:
     CColorSplineModifier();
     void LoadContent(TiXmlElement* element) override;
     void Process(float dt, CParticle* particle) override;
-    CModifier* Clone() override { return CloneAs(*this); }
 
     SplineCurves Curves;
 };

@@ -5,12 +5,11 @@
 
 namespace Embervane {
 
-class CDampingModifier : public CModifier {
+class CDampingModifier : public CModifierOf<CDampingModifier> {
 public:
-    CDampingModifier() : CModifier(DampingModifierType) {}
+    CDampingModifier() : CModifierOf(DampingModifierType) {}
     void LoadContent(TiXmlElement* element) override;
     void Process(float dt, CParticle* particle) override;
-    CModifier* Clone() override { return CloneAs(*this); }
 
     float DampingCoefficient = 5.0f;
 };

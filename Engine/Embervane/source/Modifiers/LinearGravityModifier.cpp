@@ -5,7 +5,7 @@
 
 namespace Embervane {
 
-CLinearGravityModifier::CLinearGravityModifier() : CModifier(LinearGravityModifierType)
+CLinearGravityModifier::CLinearGravityModifier() : CModifierOf(LinearGravityModifierType)
 {
     ModifierName = L"LinearGravityModifier";
 }

@@ -5,12 +5,11 @@
 
 namespace Embervane {
 
-class CLinearGravityModifier : public CModifier {
+class CLinearGravityModifier : public CModifierOf<CLinearGravityModifier> {
 public:
     CLinearGravityModifier();
     void LoadContent(TiXmlElement* element) override;
     void Process(float dt, CParticle* particle) override;
-    CModifier* Clone() override { return CloneAs(*this); }
 
     qelmath::Vec3 Gravity{0.0f, 0.0f, -10.0f};
 };

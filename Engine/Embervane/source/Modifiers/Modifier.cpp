@@ -18,9 +18,9 @@ void CModifier::CloneBaseSettings(CModifier* target)
     target->m_type = m_type;
 }
 
-bool CModifier::Acts(const CParticle* particle) const
+void CModifier::ProcessAll(float dt, CParticle* const* particles, size_t count)
 {
-    return Enabled && particle && particle->IsAlive;
+    for (size_t i = 0; i < count; ++i) Process(dt, particles[i]);
 }
 
 } // namespace Embervane

@@ -1,14 +1,14 @@
 #pragma once
 // Base of every modifier: a change applied to each live particle once per
 // frame. Settings are read once from the Modifier element and never change.
+#include <cstddef>
 #include <string>
 #include "Modifiers/ModifierTypes.h"
+#include "Particles/Particle.h"
 
 class TiXmlElement;
 
 namespace Embervane {
-
-class CParticle;
 
 class CModifier {
 public:
@@ -22,6 +22,10 @@ public:
     // Does nothing unless Enabled and the particle is alive.
     virtual void Process(float dt, CParticle* particle) = 0;
     virtual CModifier* Clone() = 0;
+    // Process on each particle in turn. Modifiers keep no per-particle state
+    // and touch only the particle they are given, so a chain may run modifier
+    // by modifier over all particles with the same result.
+    virtual void ProcessAll(float dt, CParticle* const* particles, size_t count);
     // Name with "_Cloned" appended, Enabled and type.
     virtual void CloneBaseSettings(CModifier* target);
 
@@ -32,16 +36,30 @@ public:
 
 protected:
     explicit CModifier(int type) : m_type(type) {}
-    bool Acts(const CParticle* particle) const;
-    // Copy-constructed clone with the base settings applied.
-    template <class T> CModifier* CloneAs(const T& self)
+    bool Acts(const CParticle* particle) const { return Enabled && particle && particle->IsAlive; }
+
+    int m_type = 0;
+};
+
+// Base of the concrete modifiers: cloning by copy, and the run over many
+// particles without a virtual call per particle.
+template <class Derived>
+class CModifierOf : public CModifier {
+public:
+    CModifier* Clone() override
     {
-        T* copy = new T(self);
+        auto* copy = new Derived(static_cast<const Derived&>(*this));
         CloneBaseSettings(copy);
         return copy;
     }
+    void ProcessAll(float dt, CParticle* const* particles, size_t count) override
+    {
+        Derived& self = static_cast<Derived&>(*this);
+        for (size_t i = 0; i < count; ++i) self.Derived::Process(dt, particles[i]);
+    }
 
-    int m_type = 0;
+protected:
+    explicit CModifierOf(int type) : CModifier(type) {}
 };
 
 } // namespace Embervane

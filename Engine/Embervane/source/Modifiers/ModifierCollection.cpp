@@ -25,3 +25,12 @@ void ModifierCollection::RunProcessors(float dt, CParticle* particle)
 }
 
 } // namespace Embervane
+
+namespace Embervane {
+
+void ModifierCollection::RunProcessors(float dt, CParticle* const* particles, size_t count)
+{
+    for (CModifier* m : m_modifiers) m->ProcessAll(dt, particles, count);
+}
+
+} // namespace Embervane

@@ -23,6 +23,8 @@ public:
     // Takes out every entry equal to it, then deletes it once; null does nothing.
     void Remove(CModifier* modifier);
     void RunProcessors(float dt, CParticle* particle);
+    // The same for many particles, modifier by modifier (see CModifier::ProcessAll).
+    void RunProcessors(float dt, CParticle* const* particles, size_t count);
 
 private:
     std::vector<CModifier*> m_modifiers;

@@ -5,12 +5,11 @@
 
 namespace Embervane {
 
-class COpacityInterpolatorModifier : public CModifier {
+class COpacityInterpolatorModifier : public CModifierOf<COpacityInterpolatorModifier> {
 public:
-    COpacityInterpolatorModifier() : CModifier(OpacityInterpolatorModifierType) {}
+    COpacityInterpolatorModifier() : CModifierOf(OpacityInterpolatorModifierType) {}
     void LoadContent(TiXmlElement* element) override;
     void Process(float dt, CParticle* particle) override;
-    CModifier* Clone() override { return CloneAs(*this); }
 
     float InitialOpacity = 1.0f;
     float MiddleOpacity = 0.0f;

@@ -5,12 +5,11 @@
 
 namespace Embervane {
 
-class COpacityModifier : public CModifier {
+class COpacityModifier : public CModifierOf<COpacityModifier> {
 public:
-    COpacityModifier() : CModifier(OpacityModifierType) {}
+    COpacityModifier() : CModifierOf(OpacityModifierType) {}
     void LoadContent(TiXmlElement* element) override;
     void Process(float dt, CParticle* particle) override;
-    CModifier* Clone() override { return CloneAs(*this); }
 
     float InitialOpacity = 1.0f;
     float UltimateOpacity = 0.0f;

@@ -5,12 +5,11 @@
 
 namespace Embervane {
 
-class COpacityOscillatorModifier : public CModifier {
+class COpacityOscillatorModifier : public CModifierOf<COpacityOscillatorModifier> {
 public:
-    COpacityOscillatorModifier() : CModifier(OpacityOscillatorModifierType) {}
+    COpacityOscillatorModifier() : CModifierOf(OpacityOscillatorModifierType) {}
     void LoadContent(TiXmlElement* element) override;
     void Process(float dt, CParticle* particle) override;
-    CModifier* Clone() override { return CloneAs(*this); }
 
     float Frequency = 5.0f;
     float MinimumOpacity = 0.0f;

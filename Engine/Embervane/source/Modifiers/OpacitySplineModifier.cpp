@@ -5,7 +5,7 @@
 
 namespace Embervane {
 
-COpacitySplineModifier::COpacitySplineModifier() : CModifier(OpacitySplineModifierType)
+COpacitySplineModifier::COpacitySplineModifier() : CModifierOf(OpacitySplineModifierType)
 {
     NormalCurves.push_back({Vector2(0.0f, 1.0f), Vector2(1.0f, 0.0f)});
     OverlayCurves.push_back({});

@@ -6,12 +6,11 @@
 
 namespace Embervane {
 
-class COpacitySplineModifier : public CModifier {
+class COpacitySplineModifier : public CModifierOf<COpacitySplineModifier> {
 public:
     COpacitySplineModifier();
     void LoadContent(TiXmlElement* element) override;
     void Process(float dt, CParticle* particle) override;
-    CModifier* Clone() override { return CloneAs(*this); }
 
     SplineCurves NormalCurves;
     SplineCurves OverlayCurves;

@@ -6,12 +6,11 @@
 
 namespace Embervane {
 
-class CRadialForceModifier : public CModifier {
+class CRadialForceModifier : public CModifierOf<CRadialForceModifier> {
 public:
-    CRadialForceModifier() : CModifier(RadialForceModifierType) {}
+    CRadialForceModifier() : CModifierOf(RadialForceModifierType) {}
     void LoadContent(TiXmlElement* element) override;
     void Process(float dt, CParticle* particle) override;
-    CModifier* Clone() override { return CloneAs(*this); }
 
     qelmath::Vec3 Position{10.0f, 0.0f, 10.0f};
     qelmath::Vec3 Force{20.0f, 0.0f, 20.0f};

@@ -6,12 +6,11 @@
 
 namespace Embervane {
 
-class CRadialGravityModifier : public CModifier {
+class CRadialGravityModifier : public CModifierOf<CRadialGravityModifier> {
 public:
-    CRadialGravityModifier() : CModifier(RadialGravityModifierType) {}
+    CRadialGravityModifier() : CModifierOf(RadialGravityModifierType) {}
     void LoadContent(TiXmlElement* element) override;
     void Process(float dt, CParticle* particle) override;
-    CModifier* Clone() override { return CloneAs(*this); }
 
     qelmath::Vec3 Position{10.0f, 0.0f, 10.0f};
     float Radius = 50.0f;

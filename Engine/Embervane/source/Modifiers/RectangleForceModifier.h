@@ -5,12 +5,11 @@
 
 namespace Embervane {
 
-class CRectangleForceModifier : public CModifier {
+class CRectangleForceModifier : public CModifierOf<CRectangleForceModifier> {
 public:
-    CRectangleForceModifier() : CModifier(RectangleForceModifierType) {}
+    CRectangleForceModifier() : CModifierOf(RectangleForceModifierType) {}
     void LoadContent(TiXmlElement* element) override;
     void Process(float dt, CParticle* particle) override;
-    CModifier* Clone() override { return CloneAs(*this); }
 
     float Left() const { return Position.x - Width * 0.5f; }
     float Right() const { return Position.x + Width * 0.5f; }

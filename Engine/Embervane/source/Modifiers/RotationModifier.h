@@ -4,12 +4,11 @@
 
 namespace Embervane {
 
-class CRotationModifier : public CModifier {
+class CRotationModifier : public CModifierOf<CRotationModifier> {
 public:
-    CRotationModifier() : CModifier(RotationModifierType) {}
+    CRotationModifier() : CModifierOf(RotationModifierType) {}
     void LoadContent(TiXmlElement* element) override;
     void Process(float dt, CParticle* particle) override;
-    CModifier* Clone() override { return CloneAs(*this); }
 
     float RotationRate = 1.0f;
 };

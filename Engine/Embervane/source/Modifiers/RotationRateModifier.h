@@ -5,12 +5,11 @@
 
 namespace Embervane {
 
-class CRotationRateModifier : public CModifier {
+class CRotationRateModifier : public CModifierOf<CRotationRateModifier> {
 public:
-    CRotationRateModifier() : CModifier(RotationRateModifierType) {}
+    CRotationRateModifier() : CModifierOf(RotationRateModifierType) {}
     void LoadContent(TiXmlElement* element) override;
     void Process(float dt, CParticle* particle) override;
-    CModifier* Clone() override { return CloneAs(*this); }
 
     float InitialRate = 0.0f;
     float FinalRate = 1.0f;

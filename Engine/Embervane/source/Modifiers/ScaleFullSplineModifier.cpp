@@ -5,7 +5,7 @@
 
 namespace Embervane {
 
-CScaleFullSplineModifier::CScaleFullSplineModifier() : CModifier(ScaleFullSplineModifierType)
+CScaleFullSplineModifier::CScaleFullSplineModifier() : CModifierOf(ScaleFullSplineModifierType)
 {
     Curves.push_back({Vector2(0.0f, 1.0f), Vector2(1.0f, 0.0f)});
 }

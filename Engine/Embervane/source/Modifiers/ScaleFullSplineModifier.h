@@ -6,12 +6,11 @@
 
 namespace Embervane {
 
-class CScaleFullSplineModifier : public CModifier {
+class CScaleFullSplineModifier : public CModifierOf<CScaleFullSplineModifier> {
 public:
     CScaleFullSplineModifier();
     void LoadContent(TiXmlElement* element) override;
     void Process(float dt, CParticle* particle) override;
-    CModifier* Clone() override { return CloneAs(*this); }
 
     SplineCurves Curves;
 };

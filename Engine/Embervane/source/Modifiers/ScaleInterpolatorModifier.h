@@ -4,12 +4,11 @@
 
 namespace Embervane {
 
-class CScaleInterpolatorModifier : public CModifier {
+class CScaleInterpolatorModifier : public CModifierOf<CScaleInterpolatorModifier> {
 public:
-    CScaleInterpolatorModifier() : CModifier(ScaleInterpolatorModifierType) {}
+    CScaleInterpolatorModifier() : CModifierOf(ScaleInterpolatorModifierType) {}
     void LoadContent(TiXmlElement* element) override;
     void Process(float dt, CParticle* particle) override;
-    CModifier* Clone() override { return CloneAs(*this); }
 
     float InitialScale = 1.0f;
     float MiddleScale = 0.0f;

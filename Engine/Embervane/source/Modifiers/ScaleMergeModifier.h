@@ -5,12 +5,11 @@
 
 namespace Embervane {
 
-class CScaleMergeModifier : public CModifier {
+class CScaleMergeModifier : public CModifierOf<CScaleMergeModifier> {
 public:
-    CScaleMergeModifier() : CModifier(ScaleMergeModifierType) {}
+    CScaleMergeModifier() : CModifierOf(ScaleMergeModifierType) {}
     void LoadContent(TiXmlElement* element) override;
     void Process(float dt, CParticle* particle) override;
-    CModifier* Clone() override { return CloneAs(*this); }
 
     float MergeScale = 0.3f;
     float MergeCoefficient = 0.05f;

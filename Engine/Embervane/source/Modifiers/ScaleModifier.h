@@ -5,12 +5,11 @@
 
 namespace Embervane {
 
-class CScaleModifier : public CModifier {
+class CScaleModifier : public CModifierOf<CScaleModifier> {
 public:
-    CScaleModifier() : CModifier(ScaleModifierType) {}
+    CScaleModifier() : CModifierOf(ScaleModifierType) {}
     void LoadContent(TiXmlElement* element) override;
     void Process(float dt, CParticle* particle) override;
-    CModifier* Clone() override { return CloneAs(*this); }
 
     float InitialScale = 1.0f;
     float UltimateScale = 0.0f;

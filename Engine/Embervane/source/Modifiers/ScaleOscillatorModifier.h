@@ -4,12 +4,11 @@
 
 namespace Embervane {
 
-class CScaleOscillatorModifier : public CModifier {
+class CScaleOscillatorModifier : public CModifierOf<CScaleOscillatorModifier> {
 public:
-    CScaleOscillatorModifier() : CModifier(ScaleOscillatorModifierType) {}
+    CScaleOscillatorModifier() : CModifierOf(ScaleOscillatorModifierType) {}
     void LoadContent(TiXmlElement* element) override;
     void Process(float dt, CParticle* particle) override;
-    CModifier* Clone() override { return CloneAs(*this); }
 
     float Frequency = 5.0f;
     float MinimumScale = 0.0f;

@@ -5,7 +5,7 @@
 
 namespace Embervane {
 
-CScaleSeparateSplineModifier::CScaleSeparateSplineModifier() : CModifier(ScaleSeparateSplineModifierType)
+CScaleSeparateSplineModifier::CScaleSeparateSplineModifier() : CModifierOf(ScaleSeparateSplineModifierType)
 {
     // Three default curves: a never-loaded modifier does nothing.
     for (int i = 0; i < 3; ++i)

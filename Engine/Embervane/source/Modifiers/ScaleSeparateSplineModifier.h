@@ -6,12 +6,11 @@
 
 namespace Embervane {
 
-class CScaleSeparateSplineModifier : public CModifier {
+class CScaleSeparateSplineModifier : public CModifierOf<CScaleSeparateSplineModifier> {
 public:
     CScaleSeparateSplineModifier();
     void LoadContent(TiXmlElement* element) override;
     void Process(float dt, CParticle* particle) override;
-    CModifier* Clone() override { return CloneAs(*this); }
 
     SplineCurves Curves;
 };

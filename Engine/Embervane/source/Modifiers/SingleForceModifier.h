@@ -5,12 +5,11 @@
 
 namespace Embervane {
 
-class CSingleForceModifier : public CModifier {
+class CSingleForceModifier : public CModifierOf<CSingleForceModifier> {
 public:
-    CSingleForceModifier() : CModifier(SingleForceModifierType) {}
+    CSingleForceModifier() : CModifierOf(SingleForceModifierType) {}
     void LoadContent(TiXmlElement* element) override;
     void Process(float dt, CParticle* particle) override;
-    CModifier* Clone() override { return CloneAs(*this); }
 
     float Frequency = 2.0f;
     float Amplitude = 500.0f;

@@ -4,12 +4,11 @@
 
 namespace Embervane {
 
-class CSpeedClampModifier : public CModifier {
+class CSpeedClampModifier : public CModifierOf<CSpeedClampModifier> {
 public:
-    CSpeedClampModifier() : CModifier(SpeedClampModifierType) {}
+    CSpeedClampModifier() : CModifierOf(SpeedClampModifierType) {}
     void LoadContent(TiXmlElement* element) override;
     void Process(float dt, CParticle* particle) override;
-    CModifier* Clone() override { return CloneAs(*this); }
 
     float MaximumSpeed = 10.0f;
 };

@@ -5,12 +5,11 @@
 
 namespace Embervane {
 
-class CTrajectoryRotationModifier : public CModifier {
+class CTrajectoryRotationModifier : public CModifierOf<CTrajectoryRotationModifier> {
 public:
-    CTrajectoryRotationModifier() : CModifier(TrajectoryRotationModifierType) {}
+    CTrajectoryRotationModifier() : CModifierOf(TrajectoryRotationModifierType) {}
     void LoadContent(TiXmlElement* element) override;
     void Process(float dt, CParticle* particle) override;
-    CModifier* Clone() override { return CloneAs(*this); }
 
     float RotationOffset = 1.0f;
 };
