@@ -75,12 +75,11 @@ int CGameHarness::Run(const SRunOptions& options) {
     CScopedEnv backend("QEL_BACKEND", options.headless ? "headless" : "real");
     CScopedEnv frames("QEL_MAX_FRAMES", std::to_string(options.maxFrames));
     CScopedEnv dt("QEL_FIXED_DT", std::to_string(options.fixedDt));
-    std::optional<CScopedEnv> script, screenshot;
-    if (!options.screenshot.empty()) screenshot.emplace("QEL_SCREENSHOT", options.screenshot);
-    if (!options.inputScript.empty()) {
-        WriteFile("input_script.txt", options.inputScript);
-        script.emplace("QEL_INPUT_SCRIPT", (m_folder / "input_script.txt").string());
-    }
+    // Hooks the caller's environment may hold are cleared unless asked for.
+    CScopedEnv workdir("RW_WORKDIR", "");
+    CScopedEnv screenshot("QEL_SCREENSHOT", options.screenshot);
+    if (!options.inputScript.empty()) WriteFile("input_script.txt", options.inputScript);
+    CScopedEnv script("QEL_INPUT_SCRIPT", options.inputScript.empty() ? "" : (m_folder / "input_script.txt").string());
     // The timer may have read its step from the environment already.
     const float oldStep = qelcore::CTimer::GetFixedStep();
     qelcore::CTimer::SetFixedStep(options.fixedDt);
