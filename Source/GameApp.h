@@ -96,7 +96,7 @@ extern qelcore::SDevInitParams g_DevParams;
 extern qelcore::SDevInitParams g_NewDevParams;
 extern int g_ModeIndex;
 extern std::vector<qelcore::SDisplayModeI> g_DisplayModes;
-extern qelgame::CStaticObject3D* g_pWideBack;   // null until widescreen bars can be loaded
+extern qelgame::CStaticObject3D* g_pWideBack;   // the widescreen bars; null when they did not load
 extern std::wstring g_WorkFolder;
 extern std::wstring g_UserFolder;
 extern std::wstring g_WindowTitle;

@@ -11,6 +11,7 @@
 #include "qelfile/FileSystem.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/GameSoundSystem.h"
+#include "qelgame/StaticObject3D.h"
 #include "qelgame/TextManager.h"
 #include "qelvideo/VideoPlayer.h"
 
@@ -126,8 +127,15 @@ bool CGameApp::InitRender() {
     m_render->AddInfoBuffer(0, 258, 1, 262160);
     m_render->AddInfoBuffer(0, 18, 1, 1048576);
     m_render->AddInfoBuffer(0, 256, 1, 640000);
-    // The widescreen bars ("widescreen_blacklines.qelm") are loaded here once
-    // static models exist; until then g_pWideBack stays null.
+    // The widescreen bars are optional: without them start-up goes on.
+    g_pWideBack = new qelgame::CStaticObject3D(m_core);
+    if (g_pWideBack->LoadModel(L"widescreen_blacklines.qelm", L"widescreen_blacklines", 15, 0) > 0) {
+        g_pWideBack->SetPosition(0.0f, 490.0f, 0.0f);
+    } else {
+        SHELL_ERROR(L"Load Wide Back model.");
+        delete g_pWideBack;
+        g_pWideBack = nullptr;
+    }
     SHELL_INFO(L"Init render [OK].");
     return true;
 }

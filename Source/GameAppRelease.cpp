@@ -8,6 +8,7 @@
 #include "qelfile/FileSystem.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/GameSoundSystem.h"
+#include "qelgame/StaticObject3D.h"
 #include "qelgame/TextManager.h"
 
 #define SHELL_SOURCE L"Source\\GameApp"
@@ -26,7 +27,8 @@ void CGameApp::ReleaseNoWindow() {
     delete m_game;
     m_game = nullptr;
     SHELL_INFO(L"Game Release OK.");
-    // g_pWideBack is deleted here once the bars exist.
+    delete g_pWideBack;
+    g_pWideBack = nullptr;
     SaveConfig();
     SHELL_INFO(L"SetConfig OK.");
     if (m_input) m_input->UnAcquire();
@@ -60,7 +62,12 @@ void CGameApp::Release() {
     SaveConfig();
     SHELL_INFO(L"SetConfig OK.");
     if (m_input) m_input->UnAcquire();
-    // The loading screen and the widescreen bars are released here once they exist.
+    // The loading screen is released here once it exists.
+    if (g_pWideBack) {
+        delete g_pWideBack;
+        g_pWideBack = nullptr;
+        SHELL_INFO(L"WideBack Release OK.");
+    }
     if (m_render) {
         m_render->AddLogInfoForBuffers();
         SHELL_INFO(L"AddLogInfoForBuffers OK.");

@@ -11,6 +11,7 @@
 #include "qelcore/WindowSystem.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/GameSoundSystem.h"
+#include "qelgame/StaticObject3D.h"
 #include "qelvideo/VideoPlayer.h"
 
 #define SHELL_SOURCE L"Source\\GameApp"
@@ -121,7 +122,7 @@ bool CGameApp::Render(float dt) {
             return false;
         }
         m_render->SetZEnable(false);
-        // The widescreen bars are drawn here once they exist (g_pWideBack).
+        if (g_pWideBack) g_pWideBack->Render();
     }
     m_render->End();
     return true;

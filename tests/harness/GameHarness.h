@@ -15,9 +15,9 @@ namespace rwtest {
 struct SRunOptions {
     int maxFrames = 30;            // QEL_MAX_FRAMES
     float fixedDt = 0.02f;         // QEL_FIXED_DT
-    std::string inputScript;       // QEL_INPUT_SCRIPT text (empty: none)
+    std::string inputScript{};     // QEL_INPUT_SCRIPT text (empty: none)
     bool headless = true;          // false: the real SDL / OpenGL / mixer backend
-    std::string screenshot;        // QEL_SCREENSHOT value (empty: none)
+    std::string screenshot{};      // QEL_SCREENSHOT value (empty: none)
 };
 
 class CGameHarness {

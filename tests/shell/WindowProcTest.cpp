@@ -13,6 +13,7 @@
 #include "qelcore/WindowSystem.h"
 #include "qelgame/GameCore.h"
 #include "qelcore/RenderSystem.h"
+#include "qelgame/StaticObject3D.h"
 #include "qelvideo/VideoPlayer.h"
 
 namespace fs = std::filesystem;
@@ -69,12 +70,26 @@ TEST_F(StartedApp, CloseIsIgnoredWhileStartingAsksTheGameInPlayAndDestroysAfterT
     EXPECT_FALSE(g_pApp->GetWindow()->IsDelete());
     EXPECT_FALSE(LogHasText(L"Release No Window Beg."));
 
+    ASSERT_NE(g_pWideBack, nullptr);
     g_CloseSent = 1;
     Send(WM_CLOSE);
     EXPECT_TRUE(g_pApp->GetWindow()->IsDelete());
+    EXPECT_EQ(g_pWideBack, nullptr);
     EXPECT_TRUE(LogHasText(L"Release No Window Beg."));
     EXPECT_TRUE(LogHasText(L"FileSystem Release OK."));
     EXPECT_EQ(g_pApp->GetGame(), nullptr);
+}
+
+TEST_F(StartedApp, TheWidescreenBarsLoadAtTheirPlaceAndGoWithTheLastRelease) {
+    Start();
+    ASSERT_NE(g_pWideBack, nullptr);
+    EXPECT_EQ(g_pWideBack->GetPosition3D(), qelmath::Vec3(0.0f, 490.0f, 0.0f));
+    EXPECT_FALSE(LogHasText(L"Load Wide Back model."));
+    g_pApp->Release();
+    EXPECT_EQ(g_pWideBack, nullptr);
+    EXPECT_TRUE(LogHasText(L"WideBack Release OK."));
+    delete g_pApp;
+    g_pApp = nullptr;
 }
 
 TEST_F(StartedApp, ActivityChangesActOnlyAfterStartUp) {
