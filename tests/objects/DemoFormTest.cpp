@@ -1,6 +1,8 @@
 // The demo form driven by scripted mouse and keys: children by name, the
 // event word, script commands, disabled controls, text entry, the slider.
 #include "ObjectsFixture.h"
+#include "qelcore/InputScript.h"
+#include "qelcore/WindowSystem.h"
 #include "qelgame/GUIButton.h"
 #include "qelgame/GUIEditBox.h"
 #include "qelgame/GUIForm.h"
@@ -239,6 +241,41 @@ TEST_F(DemoForm, ReleaseDropsTheChildrenAndReloadWorks) {
     EXPECT_EQ(form->GetChild(L"BOk"), nullptr);
     ASSERT_EQ(form->Load(L"DemoForm.xml", 1), 0);
     EXPECT_NE(form->GetChild(L"BOk"), nullptr);
+}
+
+} // namespace objtest
+
+namespace objtest {
+
+// The same form driven by a scripted input through the headless window's pump.
+TEST_F(DemoForm, ScriptedMouseAndKeysDriveTheForm) {
+    auto script = std::make_unique<qelcore::CInputScript>();
+    std::string error;
+    ASSERT_TRUE(script->Parse("1 mouse 382 544\n"
+                              "1 button down 0\n"
+                              "2 button up 0\n"
+                              "4 mouse 512 344\n"
+                              "4 button click 0\n"
+                              "6 text Ann\n"
+                              "8 key tap BACK\n"
+                              "10 mouse 642 544\n"
+                              "10 button click 0\n",
+                              &error)) << error;
+    qelcore::CWindowSystem* window = core->GetWindow();
+    int fullScreen = 0;
+    ASSERT_GE(window->Init(L"demo", L"demo", 0, 1024, 768, fullScreen, qelcore::DefWindowProcW, nullptr), 0);
+    window->SetInputScript(std::move(script));
+    ASSERT_EQ(core->GetInput()->Init(window->GetHWnd()), 0);
+    ASSERT_EQ(core->GetInput()->Acquire(), 0);
+    for (int frame = 1; frame <= 12; ++frame) {
+        ASSERT_EQ(window->PeekMessageWindow(), 0);
+        Frame();
+        if (frame == 2) EXPECT_TRUE(ok->IsClicked());
+    }
+    EXPECT_EQ(okRuns, 1);
+    EXPECT_EQ(cancelRuns, 1);
+    EXPECT_TRUE(edit->GetFocus());
+    EXPECT_EQ(edit->GetText(), L"An");
 }
 
 } // namespace objtest
