@@ -8,11 +8,13 @@
 #include <system_error>
 
 #include "AppConfig.h"
+#include "Game.h"
 #include "GameApp.h"
 #include "qelcore/Log.h"
 #include "qelcore/Path.h"
 #include "qelcore/Random.h"
 #include "qelcore/WindowSystem.h"
+#include "qelgame/FontInfo.h"
 
 #define SHELL_SOURCE L"Source\\Main"
 
@@ -104,6 +106,8 @@ int RisewellMain(int argc, char** argv) {
     qelcore::ShutdownDebugSystems();
     instance.Release();
     g_AppConfig.SetDefaults();
+    qelgame::ResetDefInitFont();
+    ResetGameGlobals();
     ResetAppGlobals();
     return 0;
 }

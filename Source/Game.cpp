@@ -14,6 +14,11 @@ float g_SoundVolume = 0.5f;
 float g_MusicVolume = 0.5f;
 float g_EffectVolume = 0.5f;
 
+void ResetGameGlobals() {
+    g_CheatOn = 0;
+    g_SoundVolume = g_MusicVolume = g_EffectVolume = 0.5f;
+}
+
 bool CGame::Init(qelgame::CGameCore* core) {
     g_CheatOn = g_AppConfig.GetCheatOn();
     if (!core) {

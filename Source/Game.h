@@ -28,3 +28,6 @@ extern int g_CheatOn;
 extern float g_SoundVolume;
 extern float g_MusicVolume;
 extern float g_EffectVolume;
+
+// Back to the values before any game object ran (the entry can run again in one process).
+void ResetGameGlobals();
