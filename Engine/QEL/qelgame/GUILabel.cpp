@@ -111,10 +111,13 @@ void CGUILabel::GetBox(float& left, float& top, float& width, float& height) con
 }
 
 void CGUILabel::Layout() {
-    if (!m_dirtyLayout) return;
-    qelcore::CRenderSystem* render = m_core ? m_core->GetRender() : nullptr;
     float left, top, width, height;
     GetBox(left, top, width, height);
+    // The wrap follows the box: a box that changed size lays the text out again.
+    if (width != m_boxWidth) m_dirtyLayout = true;
+    if (!m_dirtyLayout) return;
+    m_boxWidth = width;
+    qelcore::CRenderSystem* render = m_core ? m_core->GetRender() : nullptr;
     float wrap = m_wrap ? (m_wrapWidth > 0 ? m_wrapWidth : width) : 0.0f;
     if (m_font.IsCreated()) {
         m_lines = WrapText(render, m_font, m_text, wrap);
@@ -146,7 +149,6 @@ int CGUILabel::Render() {
     if (!m_visible || !m_font.IsCreated() || m_text.empty()) return 0;
     qelcore::CRenderSystem* render = m_core ? m_core->GetRender() : nullptr;
     if (!render) return 0;
-    m_dirtyLayout = true;   // the box follows the control's (and its parents') transform
     float rect[8];
     GetTextRect(rect);
     float alpha = GetDrawAlpha();

@@ -73,6 +73,7 @@ private:
     qelcore::DWORD_COLOR m_color = 0xFFFFFFFFu;
     int m_smooth = 1;
     bool m_dirtyLayout = true;
+    float m_boxWidth = -1.0f;
     std::vector<std::wstring> m_lines;
     qelmath::Vec2 m_size;
 };
