@@ -29,3 +29,20 @@ TEST(ShellRealBackend, StartsDrawsAndShutsDownInAWindow) {
 }
 
 } // namespace
+
+namespace {
+
+// Without an audio device the sound system stays silent and start-up goes on.
+TEST(ShellRealBackend, NoAudioDeviceLeavesASilentGameThatStillRuns) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
+    rwtest::CScopedEnv audio("SDL_AUDIODRIVER", "no_such_audio_driver");
+    rwtest::CGameHarness h;
+    ASSERT_EQ(h.Run({.maxFrames = 3, .headless = false}), 0);
+    EXPECT_TRUE(h.HasEntry(L"Init sound.", qelcore::LogLevel::Error));
+    const std::vector<std::wstring> wanted = {L"Init sound [OK].", L"Init video [OK].", L"Start game [OK].",
+                                              L"SoundSys Release OK.", L"WinApp. OK."};
+    EXPECT_EQ(rwtest::FirstMissingInOrder(h.LogTexts(), wanted), L"");
+    EXPECT_EQ(h.Ini(L"Game", L"MusikVolume").value_or(L"?"), L"0.500000");
+}
+
+} // namespace
