@@ -270,7 +270,9 @@ TEST_F(DemoForm, ScriptedMouseAndKeysDriveTheForm) {
     for (int frame = 1; frame <= 12; ++frame) {
         ASSERT_EQ(window->PeekMessageWindow(), 0);
         Frame();
-        if (frame == 2) EXPECT_TRUE(ok->IsClicked());
+        if (frame == 2) {
+            EXPECT_TRUE(ok->IsClicked());
+        }
     }
     EXPECT_EQ(okRuns, 1);
     EXPECT_EQ(cancelRuns, 1);

@@ -60,7 +60,9 @@ TEST_F(StaticModel, AlphaIsStoredAsSetAndClampedWhenDrawn) {
     auto m = Load();
     for (const auto& c : cases) {
         m->SetAlpha(c.alpha);
-        if (!std::isnan(c.alpha)) EXPECT_EQ(m->GetAlpha(), c.alpha);
+        if (!std::isnan(c.alpha)) {
+            EXPECT_EQ(m->GetAlpha(), c.alpha);
+        }
         const auto& r = Draw(*m);
         for (int i = 0; i < 6; ++i) EXPECT_EQ(AlphaOf(VertexOf(r, i)), c.drawn) << c.alpha;
     }
