@@ -281,3 +281,33 @@ TEST_F(DemoForm, ScriptedMouseAndKeysDriveTheForm) {
 }
 
 } // namespace objtest
+
+namespace objtest {
+
+// The curtain's UnLoad(2)/Load(2) and a device re-initialisation keep the form drawable.
+TEST_F(DemoForm, UnloadedResourcesComeBackWithLoadAndReInit) {
+    dev->ClearRecords();
+    form->Render();
+    const size_t full = dev->Draws().size();
+    auto backTexture = [&] { return form->GetChild(L"Back")->GetModel()->GetTexture(); };
+    ASSERT_NE(backTexture(), nullptr);
+    form->UnLoad(2);
+    EXPECT_EQ(backTexture(), nullptr);
+    form->UnLoad(1);
+    dev->ClearRecords();
+    form->Render();
+    EXPECT_LT(dev->Draws().size(), full);   // only the texts are left
+    EXPECT_NE(form->Load(3), 0);
+    EXPECT_NE(backTexture(), nullptr);
+    dev->ClearRecords();
+    form->Render();
+    EXPECT_EQ(dev->Draws().size(), full);
+    form->ReInit();
+    dev->ClearRecords();
+    form->Render();
+    EXPECT_EQ(dev->Draws().size(), full);
+    Click(382, 544);
+    EXPECT_EQ(okRuns, 1);
+}
+
+} // namespace objtest
