@@ -30,6 +30,7 @@ protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "SDL video: " << SDL_GetError();
+        videoUp = true;
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -37,7 +38,7 @@ protected:
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         window = SDL_CreateWindow("render test", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kW, kH,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
-        if (!window) { SDL_QuitSubSystem(SDL_INIT_VIDEO); GTEST_SKIP() << "no window: " << SDL_GetError(); }
+        if (!window) GTEST_SKIP() << "no window: " << SDL_GetError();
         render = std::make_unique<CRenderSystem>(CreateGLRenderDevice());
         ASSERT_EQ(render->Init(window, params), 0);
         ASSERT_GT(render->GetRenderSetingsManager()->LoadSetingsFromXml(SourcePath("Data/Settings/BaseSetings.xml"), 1), 0);
@@ -48,10 +49,8 @@ protected:
 
     void TearDown() override {
         render.reset();
-        if (window) {
-            SDL_DestroyWindow(window);
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        }
+        if (window) SDL_DestroyWindow(window);
+        if (videoUp) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     // A rectangle in viewport pixels (2D drawing).
@@ -95,6 +94,7 @@ protected:
         return n;
     }
 
+    bool videoUp = false;
     SDL_Window* window = nullptr;
     std::unique_ptr<CRenderSystem> render;
     SDevInitParams params;
@@ -246,6 +246,27 @@ TEST_F(GLRenderTest, ScreenshotOnDemandAndByFrameNumber) {
     ASSERT_TRUE(LoadImageFile(dir / "frame2.png", image));
     EXPECT_EQ(image.pixels[(static_cast<size_t>(kH / 2) * kW + kW / 2) * 4], 255);
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(GLRenderTest, WindowDestroyedBeforeTheRenderSystemIsReleased) {
+    // The shell's release paths may destroy the window first.
+    const uint8_t rgba[4] = {255, 255, 255, 255};
+    CTexture tex;
+    ASSERT_EQ(render->CreateTextureRGBA(L"t", 1, 1, rgba, tex), 0);
+    CVertexBuffer vb;
+    ASSERT_EQ(render->CreateVertexBuffer(72, 24, 0, 322, 1, vb), 0);
+    render->BindDeclaration(render->GetDeclarationID(L"XYZDiffuseTex1"));
+    render->SetVertexBuffer(0, &vb, 0);
+    ASSERT_EQ(render->DrawPrimitive(PT_TRIANGLELIST, 0, 1), 0);
+    SDL_DestroyWindow(window);
+    window = nullptr;
+    EXPECT_EQ(render->Clear(), 0);
+    EXPECT_LT(render->End(), 0);                       // nothing to present on
+    EXPECT_LT(render->DrawPrimitive(PT_TRIANGLELIST, 0, 1), 0);
+    vb.Release();
+    render->Release();
+    tex.Release();
+    render.reset();
 }
 
 TEST_F(GLRenderTest, DisplayModesOfTheRealDisplay) {

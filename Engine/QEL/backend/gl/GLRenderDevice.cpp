@@ -97,20 +97,27 @@ bool CGLRenderDevice::ReInit(HWND window) {
     return true;
 }
 
+bool CGLRenderDevice::Current() const { return m_context && SDL_GL_GetCurrentContext() == m_context; }
+
+// The window may be gone already (destroying it unbinds the context): GL
+// objects are then freed with the context alone.
 void CGLRenderDevice::Release() {
     if (!m_context) return;
-    SDL_GL_MakeCurrent(m_window, m_context);
-    m_program.Destroy();
-    if (m_vao) glDeleteVertexArrays(1, &m_vao);
-    if (m_streamVbo) glDeleteBuffers(1, &m_streamVbo);
+    if (Current()) {
+        m_program.Destroy();
+        if (m_vao) glDeleteVertexArrays(1, &m_vao);
+        if (m_streamVbo) glDeleteBuffers(1, &m_streamVbo);
+        SDL_GL_MakeCurrent(m_window, nullptr);
+    }
     m_vao = m_streamVbo = 0;
     SDL_GL_DeleteContext(m_context);
     m_context = nullptr;
+    m_window = nullptr;
 }
 
 void CGLRenderDevice::GetDrawableSize(int& w, int& h) const {
     w = h = 0;
-    if (m_window) SDL_GL_GetDrawableSize(m_window, &w, &h);
+    if (m_window && Current()) SDL_GL_GetDrawableSize(m_window, &w, &h);
 }
 
 void CGLRenderDevice::GetDesktopSize(int& w, int& h) const { w = m_desktopW; h = m_desktopH; }
@@ -142,7 +149,7 @@ void CGLRenderDevice::GetDisplayModes(std::vector<SDisplayModeI>& out) const {
 }
 
 uint32_t CGLRenderDevice::CreateTexture(int w, int h, const uint8_t* rgba) {
-    if (!m_context) return 0;
+    if (!Current()) return 0;
     GLuint t = 0;
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
@@ -155,17 +162,17 @@ uint32_t CGLRenderDevice::CreateTexture(int w, int h, const uint8_t* rgba) {
 }
 
 void CGLRenderDevice::UpdateTexture(uint32_t texture, int x, int y, int w, int h, const uint8_t* rgba) {
-    if (!m_context || !texture) return;
+    if (!Current() || !texture) return;
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
 void CGLRenderDevice::DestroyTexture(uint32_t texture) {
-    if (m_context && texture) { GLuint t = texture; glDeleteTextures(1, &t); }
+    if (Current() && texture) { GLuint t = texture; glDeleteTextures(1, &t); }
 }
 
 uint32_t CGLRenderDevice::CreateBuffer(size_t bytes) {
-    if (!m_context) return 0;
+    if (!Current()) return 0;
     GLuint b = 0;
     glGenBuffers(1, &b);
     glBindBuffer(GL_ARRAY_BUFFER, b);
@@ -174,18 +181,18 @@ uint32_t CGLRenderDevice::CreateBuffer(size_t bytes) {
 }
 
 void CGLRenderDevice::UploadBuffer(uint32_t buffer, const void* data, size_t bytes) {
-    if (!m_context || !buffer) return;
+    if (!Current() || !buffer) return;
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), data, GL_DYNAMIC_DRAW);
 }
 
 void CGLRenderDevice::DestroyBuffer(uint32_t buffer) {
-    if (m_context && buffer) { GLuint b = buffer; glDeleteBuffers(1, &b); }
+    if (Current() && buffer) { GLuint b = buffer; glDeleteBuffers(1, &b); }
 }
 
 void CGLRenderDevice::SetViewport(int x, int y, int w, int h) {
     m_vx = x; m_vy = y; m_vw = w; m_vh = h;
-    if (!m_context) return;
+    if (!Current()) return;
     int dw = 0, dh = 0;
     GetDrawableSize(dw, dh);
     glViewport(x, dh - y - h, w, h);
@@ -205,7 +212,7 @@ void CGLRenderDevice::FollowWindowSize() {
 }
 
 void CGLRenderDevice::Clear(uint32_t argb) {
-    if (!m_context) return;
+    if (!Current()) return;
     FollowWindowSize();
     int dw = 0, dh = 0;
     GetDrawableSize(dw, dh);
@@ -299,7 +306,7 @@ bool CGLRenderDevice::BindStreams(const SDrawCall& call) {
 }
 
 bool CGLRenderDevice::Draw(const SDrawCall& call) {
-    if (!m_context || call.vertexCount <= 0) return false;
+    if (!Current() || call.vertexCount <= 0) return false;
     ApplyState(call.state);
     if (!BindStreams(call)) return false;
     glDrawArrays(PrimitiveToGL(call.primitive), call.firstVertex, call.vertexCount);
@@ -308,13 +315,13 @@ bool CGLRenderDevice::Draw(const SDrawCall& call) {
 }
 
 bool CGLRenderDevice::Present() {
-    if (!m_context) return false;
+    if (!Current()) return false;
     SDL_GL_SwapWindow(m_window);
     return true;
 }
 
 bool CGLRenderDevice::ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) {
-    if (!m_context) return false;
+    if (!Current()) return false;
     GetDrawableSize(w, h);
     if (w <= 0 || h <= 0) return false;
     std::vector<uint8_t> raw(static_cast<size_t>(w) * h * 4);

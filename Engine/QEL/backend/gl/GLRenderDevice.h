@@ -15,7 +15,7 @@ public:
     bool IsHeadless() const override { return false; }
     bool Init(HWND window) override;
     bool ReInit(HWND window) override;
-    bool ReleaseAndSave() override { return m_context != nullptr; }
+    bool ReleaseAndSave() override { return Current(); }
     void Release() override;
     void GetDrawableSize(int& w, int& h) const override;
     void GetDesktopSize(int& w, int& h) const override;
@@ -37,6 +37,7 @@ private:
     void ApplyState(const SPipelineState& st);
     bool BindStreams(const SDrawCall& call);
     void FollowWindowSize();
+    bool Current() const;   // our context is bound to this thread
 
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
