@@ -104,6 +104,21 @@ TEST_F(TextTest, PassesShadowAndOutlineFromTheEffectFile) {
     EXPECT_EQ(dev->DrawCount(), 1);
 }
 
+TEST_F(TextTest, WordsWrapAtTheRectWidthAndLinesStepByHeightAndInterval) {
+    const float rect[8] = {10, 100, 60, 200, 50, 100, 1, 1};
+    ASSERT_EQ(render->DrawTextW(font, rect, L"aa bb cc", 0, 0xFFFFFFFFu, TF_LEFT | TF_WORDBREAK, 0, TP_TEXT), 0);
+    const auto& r = *dev->LastDraw();
+    ASSERT_EQ(r.vertexCount, 6 * 6);   // the spaces at the breaks are not drawn
+    // Glyph 4 is the first "c": third line, each line 20 + 1 below the last.
+    SVertex c = ReadVertex(r, 4 * 6);
+    EXPECT_FLOAT_EQ(c.x, 10 + 0.05f * 20);
+    EXPECT_FLOAT_EQ(c.y, 100 + 2 * 21 + 16 - 14);
+    // Without the flag it stays one line past the rect.
+    ASSERT_EQ(render->DrawTextW(font, rect, L"aa bb cc", 0, 0xFFFFFFFFu, TF_LEFT, 0, TP_TEXT), 0);
+    EXPECT_EQ(dev->LastDraw()->vertexCount, 6 * 6);
+    EXPECT_FLOAT_EQ(ReadVertex(*dev->LastDraw(), 4 * 6).y, 100 + 16 - 14);
+}
+
 TEST(FontFiles, CharacterRanges) {
     std::u32string set;
     ASSERT_TRUE(ParseCharRanges(L"0041-0043, 0410 ,0041", set));
