@@ -59,11 +59,26 @@ TEST(ModelFile, MalformedContentIsRefused) {
         "<QELM><Object Name=\"a\"><Quad Width=\"-4\" Height=\"1\"/></Object></QELM>",
         "<QELM><Object Name=\"a\"><Quad Width=\"4\" Height=\"1\" UV=\"0 0 1\"/></Object></QELM>",
         "<QELM><Object Name=\"a\"><Point P=\"1 2\"/></Object></QELM>",
+        "<QELM><Object Name=\"a\" Color=\"red\"><Quad Width=\"1\" Height=\"1\"/></Object></QELM>",
+        "<QELM><Object Name=\"a\" Color=\"FFFFFFFFF\"><Quad Width=\"1\" Height=\"1\"/></Object></QELM>",
     };
     for (const char* text : cases) {
         CModelFile f;
         EXPECT_FALSE(f.Parse(text)) << text;
         EXPECT_EQ(f.Count(), 0u) << text;
+    }
+}
+
+TEST(ModelFile, ColoursAreHexWithOptionalAlpha) {
+    struct Case { const wchar_t* text; bool ok; uint32_t value; };
+    const Case cases[] = {{L"80FF0010", true, 0x80FF0010u}, {L"ff0010", true, 0xFFFF0010u}, {L"00000000", true, 0},
+                          {L"", false, 0}, {L"FFF", false, 0}, {L"0xFF0010", false, 0}, {L"GG000000", false, 0}};
+    for (const auto& c : cases) {
+        uint32_t v = 7;
+        EXPECT_EQ(qelgame::ParseColor(c.text, v), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(v, c.value) << c.text;
+        }
     }
 }
 

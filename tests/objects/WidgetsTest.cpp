@@ -236,6 +236,7 @@ TEST_F(Widgets, BrokenLayoutsFailWhole) {
         {"NoTrigger.xml", "<Form><BaseProperty Default_FileName_Model=\"Widgets.QELM\" Default_FileName_Trigger=\"None.QELT\"/>"
                           "<Button Name=\"B\" LoadName=\"w_check\"><BaseProperty><TriggerMouse3D Name=\"t\"/></BaseProperty></Button></Form>"},
         {"NotXml.xml", "<Form><Button"},
+        {"BadColour.xml", "<Form><Label Name=\"L\"><Text Value=\"x\" Color=\"yellow\"/></Label></Form>"},
     };
     for (const auto& c : cases) {
         Write(c.name, c.text);

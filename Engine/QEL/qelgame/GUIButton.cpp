@@ -2,6 +2,7 @@
 #include "qelcore/RenderSystem.h"
 #include "qelcore/Xml.h"
 #include "qelgame/GUILabel.h"
+#include "qelgame/ModelFile.h"
 
 namespace qelgame {
 
@@ -19,9 +20,9 @@ int CGUIButton::LoadControl(TiXmlElement* element, int) {
     m_caption->SetName(m_name + L".Caption");
     m_caption->SetTextAlign(qelcore::TF_CENTER | qelcore::TF_VCENTER);
     if (text) {
-        if (qelxml::HasAttr(text, L"Color"))
-            m_caption->SetColor(static_cast<qelcore::DWORD_COLOR>(
-                std::wcstoul(qelxml::AttrText(text, L"Color").c_str(), nullptr, 16)));
+        uint32_t color = m_caption->GetColor();
+        if (!ReadColorAttr(text, L"Color", color)) return -1;
+        m_caption->SetColor(color);
         std::wstring key = qelxml::AttrText(text, L"NameText");
         if (!key.empty()) m_caption->SetTextKey(key);
         else m_caption->SetText(qelxml::AttrText(text, L"Value"));

@@ -4,6 +4,7 @@
 #include "qelcore/RenderSystem.h"
 #include "qelcore/Xml.h"
 #include "qelgame/GUILabel.h"
+#include "qelgame/ModelFile.h"
 #include "qelgame/GameCore.h"
 
 namespace qelgame {
@@ -32,9 +33,9 @@ int CGUIEditBox::LoadControl(TiXmlElement* element, int) {
         m_label->SetPosition3D(qelmath::Vec3(left - c.x + kPadding, 0, 0));
     }
     if (const TiXmlElement* text = qelxml::FirstChildElementUpper(element, L"Text")) {
-        if (qelxml::HasAttr(text, L"Color"))
-            m_label->SetColor(static_cast<qelcore::DWORD_COLOR>(
-                std::wcstoul(qelxml::AttrText(text, L"Color").c_str(), nullptr, 16)));
+        uint32_t color = m_label->GetColor();
+        if (!ReadColorAttr(text, L"Color", color)) return -1;
+        m_label->SetColor(color);
         SetText(qelxml::AttrText(text, L"Value"));
     }
     return 0;

@@ -4,6 +4,7 @@
 #include "qelcore/RenderSystem.h"
 #include "qelcore/Xml.h"
 #include "qelgame/GameCore.h"
+#include "qelgame/ModelFile.h"
 #include "qelgame/TextLayout.h"
 #include "qelgame/TextManager.h"
 
@@ -66,8 +67,7 @@ int CGUILabel::LoadControl(TiXmlElement* element, int) {
         m_format = ReadTextFormat(text);
         m_wrap = qelxml::AttrInt(text, L"fPerenos", 0) != 0;
         m_wrapWidth = qelxml::AttrFloat(text, L"Width", 0.0f);
-        if (qelxml::HasAttr(text, L"Color"))
-            m_color = static_cast<qelcore::DWORD_COLOR>(std::wcstoul(qelxml::AttrText(text, L"Color").c_str(), nullptr, 16));
+        if (!ReadColorAttr(text, L"Color", m_color)) return -1;
         std::wstring key = qelxml::AttrText(text, L"NameText");
         if (!key.empty()) SetTextKey(key);
         else SetText(qelxml::AttrText(text, L"Value"));

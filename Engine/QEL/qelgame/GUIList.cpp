@@ -4,6 +4,7 @@
 #include "qelcore/RenderSystem.h"
 #include "qelcore/Xml.h"
 #include "qelgame/GUILabel.h"
+#include "qelgame/ModelFile.h"
 #include "qelgame/MouseCursor.h"
 #include "qelgame/StaticObject3D.h"
 
@@ -22,10 +23,7 @@ int CGUIList::LoadControl(TiXmlElement* element, int) {
     const TiXmlElement* list = qelxml::FirstChildElementUpper(element, L"List");
     m_lineHeight = qelxml::AttrFloat(list, L"LineHeight", 24.0f);
     if (!(m_lineHeight >= 1.0f && m_lineHeight < 1000.0f)) return -1;
-    if (qelxml::HasAttr(list, L"SelectedColor"))
-        m_selectedColor = static_cast<uint32_t>(std::wcstoul(qelxml::AttrText(list, L"SelectedColor").c_str(), nullptr, 16));
-    if (qelxml::HasAttr(list, L"Color"))
-        m_color = static_cast<uint32_t>(std::wcstoul(qelxml::AttrText(list, L"Color").c_str(), nullptr, 16));
+    if (!ReadColorAttr(list, L"SelectedColor", m_selectedColor) || !ReadColorAttr(list, L"Color", m_color)) return -1;
     m_label = new CGUILabel(m_core, this);
     m_label->SetName(m_name + L".Line");
     if (!m_label->SetFont(ReadFontElement(qelxml::FirstChildElementUpper(element, L"Font")))) return -1;

@@ -47,11 +47,7 @@ void AddQuad(SModelObject& obj, float w, float h, const float uv[4]) {
 bool ReadObject(const TiXmlElement* e, SModelObject& obj, std::string& error) {
     obj.name = qelxml::AttrText(e, L"Name");
     obj.texture = qelxml::AttrText(e, L"Texture");
-    obj.color = qelxml::AttrDword(e, L"Color", 0xFFFFFFFFu);
-    if (qelxml::HasAttr(e, L"Color")) {
-        std::wstring c = qelxml::AttrText(e, L"Color");
-        obj.color = static_cast<uint32_t>(std::wcstoul(c.c_str(), nullptr, 16));
-    }
+    if (!ReadColorAttr(e, L"Color", obj.color)) { error = "bad Color"; return false; }
     if (!ReadVec3(e, L"Position", obj.position)) { error = "bad Position"; return false; }
     for (const TiXmlElement* c = qelxml::FirstChildElementAny(e); c; c = qelxml::NextSiblingElementAny(c)) {
         std::wstring kind = qelxml::ElementName(c);
@@ -88,6 +84,23 @@ bool ReadObject(const TiXmlElement* e, SModelObject& obj, std::string& error) {
 }
 
 } // namespace
+
+bool ParseColor(const std::wstring& text, uint32_t& out) {
+    if (text.size() != 6 && text.size() != 8) return false;
+    uint32_t v = 0;
+    for (wchar_t c : text) {
+        int d = (c >= L'0' && c <= L'9') ? c - L'0' : (c >= L'a' && c <= L'f') ? c - L'a' + 10
+              : (c >= L'A' && c <= L'F') ? c - L'A' + 10 : -1;
+        if (d < 0) return false;
+        v = (v << 4) | static_cast<uint32_t>(d);
+    }
+    out = text.size() == 6 ? (0xFF000000u | v) : v;
+    return true;
+}
+
+bool ReadColorAttr(const TiXmlElement* element, std::wstring_view name, uint32_t& out) {
+    return !qelxml::HasAttr(element, name) || ParseColor(qelxml::AttrText(element, name), out);
+}
 
 bool CModelFile::ReadRoot(TiXmlElement* root) {
     std::wstring rootName = qelxml::ElementName(root);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 #include "qelmath/Vec.h"
 
@@ -33,6 +34,11 @@ struct SModelObject {
     std::vector<qelmath::Vec3> points;     // point models, local space
     qelmath::Vec3 boxMin, boxMax;          // of the vertices (or points), local space
 };
+
+// "AARRGGBB" or "RRGGBB" (opaque) hex; false for anything else.
+bool ParseColor(const std::wstring& text, uint32_t& out);
+// The element's colour attribute: true when absent (out untouched) or valid.
+bool ReadColorAttr(const TiXmlElement* element, std::wstring_view name, uint32_t& out);
 
 class CModelFile {
 public:
