@@ -166,6 +166,7 @@ protected:
     uint8_t* m_lockedPositions = nullptr;
     uint32_t* m_lockedColors = nullptr;
     uint32_t* m_lockedOverlay = nullptr;
+    int m_lockedQuads = 0;
     int m_declarationId = -1;
     int m_normalSetingId = -1;
     int m_overlaySetingId = -1;

@@ -1,6 +1,7 @@
 // Drawing of the basic emitter: quads written into the vertex buffers, two passes.
 #include "Emitters/BasicEmitter.h"
 
+#include <algorithm>
 #include <cmath>
 #include "Particles/Particle.h"
 #include "Particles/ParticleCollection.h"
@@ -32,8 +33,16 @@ void CBasicEmitter::LockVertices()
     m_lockedPositions = static_cast<uint8_t*>(m_positionBuffer.Lock());
     m_lockedColors = static_cast<uint32_t*>(m_colorBuffer.Lock());
     m_lockedOverlay = static_cast<uint32_t*>(m_overlayBuffer.Lock());
-    if (!m_lockedPositions || !m_lockedColors || !m_lockedOverlay)
+    m_lockedQuads = 0;
+    if (!m_lockedPositions || !m_lockedColors || !m_lockedOverlay) {
         LogError(L"Lock vertex buffer particle.", __LINE__);
+        return;
+    }
+    // Quads the three buffers can all take: writes never pass their ends.
+    const size_t quads = std::min({m_positionBuffer.GetSize() / (kVerticesPerQuad * kPositionStride),
+                                   m_colorBuffer.GetSize() / (kVerticesPerQuad * 4),
+                                   m_overlayBuffer.GetSize() / (kVerticesPerQuad * 4)});
+    m_lockedQuads = static_cast<int>(std::min(quads, static_cast<size_t>(kMaxParticlesCount)));
 }
 
 void CBasicEmitter::UnlockVertices()
@@ -44,6 +53,7 @@ void CBasicEmitter::UnlockVertices()
     m_lockedPositions = nullptr;
     m_lockedColors = nullptr;
     m_lockedOverlay = nullptr;
+    m_lockedQuads = 0;
 }
 
 void CBasicEmitter::setNewPos(CParticle* p, int& vertexIndex)
@@ -51,10 +61,7 @@ void CBasicEmitter::setNewPos(CParticle* p, int& vertexIndex)
     if (!p || vertexIndex >= m_pool->Count()) return;
     const size_t quad = static_cast<size_t>(vertexIndex);
     const size_t first = quad * kVerticesPerQuad;
-    const bool fits = m_positionBuffer.GetSize() >= (first + kVerticesPerQuad) * kPositionStride &&
-                      m_colorBuffer.GetSize() >= (first + kVerticesPerQuad) * 4 &&
-                      m_overlayBuffer.GetSize() >= (first + kVerticesPerQuad) * 4;
-    if (fits && m_lockedPositions && m_lockedColors && m_lockedOverlay) {
+    if (vertexIndex < m_lockedQuads) {
         const float w = static_cast<float>(m_texture.width / 2) * p->Scale.x;
         const float h = static_cast<float>(m_texture.height / 2) * p->Scale.z;
         float c = 1.0f, s = 0.0f;

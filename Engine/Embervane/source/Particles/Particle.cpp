@@ -7,8 +7,12 @@ namespace Embervane {
 int CParticle::Integrate(float dt, int)
 {
     // Drag grows with the square of the speed: coefficient x |v| x (-v).
-    float s = Speed.x * Speed.x + Speed.y * Speed.y + Speed.z * Speed.z;
-    if (s != 1.0f) s = std::sqrt(s);
+    // Without drag the length is not needed (the force is zero either way).
+    float s = 0.0f;
+    if (Resistance != 0.0f) {
+        s = Speed.x * Speed.x + Speed.y * Speed.y + Speed.z * Speed.z;
+        if (s != 1.0f) s = std::sqrt(s);
+    }
     ResistanceForce.x = Resistance * s * -Speed.x;
     ResistanceForce.y = Resistance * s * -Speed.y;
     ResistanceForce.z = Resistance * s * -Speed.z;
