@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <mutex>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -25,9 +24,13 @@ CFreeTypeGlyphAtlas::CFreeTypeGlyphAtlas(const std::filesystem::path& ttf, int p
                                          std::u32string preload, DeviceLinkWeak link)
     : m_pixelHeight(std::clamp(pixelHeight, 4, 256)), m_synthBold(synthBold), m_preload(std::move(preload)),
       m_link(std::move(link)) {
-    std::ifstream in(ttf, std::ios::binary);
+    std::ifstream in(ttf, std::ios::binary | std::ios::ate);
     if (!in || !Library()) return;
-    m_fontBytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::streamoff size = in.tellg();
+    if (size <= 0 || size > (64 << 20)) return;
+    m_fontBytes.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(m_fontBytes.data()), size)) return;
     FT_Face face = nullptr;
     if (FT_New_Memory_Face(Library(), m_fontBytes.data(), static_cast<FT_Long>(m_fontBytes.size()), 0, &face) != 0)
         return;
@@ -51,7 +54,7 @@ CFreeTypeGlyphAtlas::~CFreeTypeGlyphAtlas() {
 bool CFreeTypeGlyphAtlas::Rasterise(char32_t c, SGlyph& glyph, SBitmap& bmp) {
     FT_UInt index = FT_Get_Char_Index(m_face, c);
     if (index == 0) return false;
-    if (FT_Load_Glyph(m_face, index, FT_LOAD_DEFAULT) != 0) return false;
+    if (FT_Load_Glyph(m_face, index, FT_LOAD_TARGET_LIGHT) != 0) return false;
     FT_GlyphSlot slot = m_face->glyph;
     if (m_synthBold) FT_GlyphSlot_Embolden(slot);
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return false;
