@@ -1,22 +1,8 @@
 #include "qelgame/LayoutReader.h"
-#include <cmath>
-#include <cwchar>
 #include "qelcore/Xml.h"
+#include "qelgame/ModelFile.h"
 
 namespace qelgame {
-
-bool ParseFloats(const std::wstring& text, float* out, int n) {
-    const wchar_t* p = text.c_str();
-    for (int i = 0; i < n; ++i) {
-        while (*p == L' ' || *p == L',' || *p == L'\t') ++p;
-        wchar_t* end = nullptr;
-        double v = std::wcstod(p, &end);
-        if (end == p || !std::isfinite(v)) return false;
-        out[i] = static_cast<float>(v);
-        p = end;
-    }
-    return true;
-}
 
 static bool ReadVec(const TiXmlElement* e, std::wstring_view attr, float* out, int n, bool& present) {
     present = qelxml::HasAttr(e, attr);

@@ -38,7 +38,5 @@ struct SLayoutCommon {
 // Fills `out` from the element, starting from the defaults (file names). False
 // when a present value is malformed.
 bool ReadLayoutCommon(const TiXmlElement* element, const SLayoutCommon& defaults, SLayoutCommon& out);
-// "x y z" style lists; false unless exactly n finite numbers lead the text.
-bool ParseFloats(const std::wstring& text, float* out, int n);
 
 } // namespace qelgame

@@ -14,24 +14,10 @@ namespace {
 
 constexpr size_t kMaxVertices = 1u << 20;
 
-// Reads up to n floats separated by spaces; false when fewer or not finite.
-bool ReadFloats(const std::wstring& text, float* out, int n) {
-    const wchar_t* p = text.c_str();
-    for (int i = 0; i < n; ++i) {
-        wchar_t* end = nullptr;
-        double v = std::wcstod(p, &end);
-        if (end == p || !std::isfinite(v)) return false;
-        out[i] = static_cast<float>(v);
-        p = end;
-        while (*p == L' ' || *p == L',' || *p == L'\t') ++p;
-    }
-    return true;
-}
-
 bool ReadVec3(const TiXmlElement* e, std::wstring_view attr, qelmath::Vec3& out) {
     if (!qelxml::HasAttr(e, attr)) return true;
     float f[3];
-    if (!ReadFloats(qelxml::AttrText(e, attr), f, 3)) return false;
+    if (!ParseFloats(qelxml::AttrText(e, attr), f, 3)) return false;
     out = {f[0], f[1], f[2]};
     return true;
 }
@@ -53,7 +39,7 @@ bool ReadObject(const TiXmlElement* e, SModelObject& obj, std::string& error) {
         std::wstring kind = qelxml::ElementName(c);
         if (kind == L"Quad") {
             float uv[4] = {0, 0, 1, 1};
-            if (qelxml::HasAttr(c, L"UV") && !ReadFloats(qelxml::AttrText(c, L"UV"), uv, 4)) {
+            if (qelxml::HasAttr(c, L"UV") && !ParseFloats(qelxml::AttrText(c, L"UV"), uv, 4)) {
                 error = "bad UV"; return false;
             }
             float w = qelxml::AttrFloat(c, L"Width"), h = qelxml::AttrFloat(c, L"Height");
@@ -61,12 +47,12 @@ bool ReadObject(const TiXmlElement* e, SModelObject& obj, std::string& error) {
             AddQuad(obj, w, h, uv);
         } else if (kind == L"V") {
             float p[3] = {0, 0, 0}, t[2] = {0, 0};
-            if (!ReadFloats(qelxml::AttrText(c, L"P"), p, 3)) { error = "bad vertex"; return false; }
-            if (qelxml::HasAttr(c, L"T") && !ReadFloats(qelxml::AttrText(c, L"T"), t, 2)) { error = "bad uv"; return false; }
+            if (!ParseFloats(qelxml::AttrText(c, L"P"), p, 3)) { error = "bad vertex"; return false; }
+            if (qelxml::HasAttr(c, L"T") && !ParseFloats(qelxml::AttrText(c, L"T"), t, 2)) { error = "bad uv"; return false; }
             obj.vertices.push_back({p[0], p[1], p[2], obj.color, t[0], t[1]});
         } else if (kind == L"Point") {
             float p[3];
-            if (!ReadFloats(qelxml::AttrText(c, L"P"), p, 3)) { error = "bad point"; return false; }
+            if (!ParseFloats(qelxml::AttrText(c, L"P"), p, 3)) { error = "bad point"; return false; }
             obj.points.push_back({p[0], p[1], p[2]});
         }
         if (obj.vertices.size() > kMaxVertices || obj.points.size() > kMaxVertices) { error = "too big"; return false; }
@@ -84,6 +70,19 @@ bool ReadObject(const TiXmlElement* e, SModelObject& obj, std::string& error) {
 }
 
 } // namespace
+
+bool ParseFloats(const std::wstring& text, float* out, int n) {
+    const wchar_t* p = text.c_str();
+    for (int i = 0; i < n; ++i) {
+        while (*p == L' ' || *p == L',' || *p == L'\t') ++p;
+        wchar_t* end = nullptr;
+        double v = std::wcstod(p, &end);
+        if (end == p || !std::isfinite(v)) return false;
+        out[i] = static_cast<float>(v);
+        p = end;
+    }
+    return true;
+}
 
 bool ParseColor(const std::wstring& text, uint32_t& out) {
     if (text.size() != 6 && text.size() != 8) return false;

@@ -35,6 +35,8 @@ struct SModelObject {
     qelmath::Vec3 boxMin, boxMax;          // of the vertices (or points), local space
 };
 
+// "x y z" style lists; false unless n finite numbers lead the text.
+bool ParseFloats(const std::wstring& text, float* out, int n);
 // "AARRGGBB" or "RRGGBB" (opaque) hex; false for anything else.
 bool ParseColor(const std::wstring& text, uint32_t& out);
 // The element's colour attribute: true when absent (out untouched) or valid.
