@@ -262,7 +262,7 @@ void CBasicEmitter::ReCalculateNewCountParticles() { SetNewParticlesCount(GetCal
 void CBasicEmitter::SetModelParent(qelgame::CBaseGeometryObject* parent)
 {
     m_modelParent = parent;
-    if (m_model) m_model->SetParent(parent);
+    if (m_model && m_model->GetParent() != parent) m_model->SetParent(parent);
 }
 
 } // namespace Embervane
