@@ -39,8 +39,20 @@ CCurveMan::CCurveMan(std::vector<Vec3> points) : m_speed(1.0f), m_points(std::mo
 
 CCurveMan::CCurveMan(float speed, const wchar_t* xmlPath) : m_speed(speed)
 {
-    if (xmlPath) LoadFromFile(xmlPath);
+    if (xmlPath) ReadFile(xmlPath);
     m_degree = static_cast<int>(m_points.size()) - 1;
+    Reset();
+}
+
+void CCurveMan::LoadFromFile(const wchar_t* xmlPath, float speed)
+{
+    m_points.clear();
+    m_subCurves.clear();
+    m_startDep.reset();
+    m_backDep.reset();
+    if (xmlPath) ReadFile(xmlPath);
+    m_degree = static_cast<int>(m_points.size()) - 1;
+    m_speed = speed;
     Reset();
 }
 
@@ -60,7 +72,7 @@ void CCurveMan::TrimPoints(int count)
     Reset();
 }
 
-void CCurveMan::LoadFromFile(const wchar_t* xmlPath)
+void CCurveMan::ReadFile(const wchar_t* xmlPath)
 {
     qelxml::CXmlDocument doc;
     if (!doc.Load(xmlPath) || !doc.Root()) return;   // an empty curve, silently

@@ -47,6 +47,10 @@ public:
     void SetStartDependence(CCurveMan* other, float limit, int kind);
     void SetBackDependence(CCurveMan* other, float limit, int kind);
 
+    // Replaces points and sub-curves with those of a curve file (see the file
+    // constructor); dependences are cleared and the curve is reset.
+    void LoadFromFile(const wchar_t* xmlPath, float speed);
+
     void Update(float dt);
 
     qelmath::Vec3 GetPoint(float t) const;
@@ -70,7 +74,7 @@ public:
 
 private:
     void TrimPoints(int count);
-    void LoadFromFile(const wchar_t* xmlPath);
+    void ReadFile(const wchar_t* xmlPath);
     bool SetDependence(std::unique_ptr<SCurveDependence>& slot, CCurveMan* other, float limit,
                        int kind, int line);
     static bool DependenceHolds(const SCurveDependence* dep);
