@@ -24,7 +24,7 @@ namespace {
 // An application brought up to the end of Init, as the entry does it.
 class StartedApp : public ::testing::Test {
 protected:
-    void Start(const std::string& ini = "") {
+    void Start(const std::string& ini = "", unsigned deviceFaults = 0, bool expectInit = true) {
         if (!ini.empty()) m_harness.WriteFile("game.ini", ini);
         m_oldCwd = fs::current_path();
         fs::current_path(m_harness.Folder());
@@ -35,7 +35,8 @@ protected:
         InitDebugSystem(g_UserFolder, L"log.html");
         g_Starting = 1;
         g_pApp = new CGameApp();
-        ASSERT_TRUE(g_pApp->Init(L"game.ini"));
+        Device()->SetFaults(deviceFaults);
+        ASSERT_EQ(g_pApp->Init(L"game.ini"), expectInit);
         m_hwnd = g_pApp->GetWindow()->GetHWnd();
     }
     void TearDown() override {
@@ -50,6 +51,10 @@ protected:
         InvalidatePathCache();
     }
     LRESULT Send(uint32_t msg, WPARAM w = 0) { return CGameApp::WindowProc(m_hwnd, msg, w, 0); }
+    // The headless render device (tests switch its faults on and give it sizes).
+    CNullRenderDevice* Device() const {
+        return static_cast<CNullRenderDevice*>(g_pApp->GetCore()->GetRender()->GetDevice());
+    }
     bool Frozen() const { return g_pApp->GetCore()->GetVideoPlayer()->IsFrozen(); }
 
     rwtest::CScopedEnv m_backend{"QEL_BACKEND", "headless"};
@@ -142,7 +147,7 @@ TEST_F(StartedApp, DeviceRequestsAreServedBetweenFrames) {
     EXPECT_EQ(qelgame::GetKW(), 1.0f);
     EXPECT_EQ(qelgame::GetKH(), 1.0f);
     // The null device does not follow the headless window: give it the size.
-    auto* device = static_cast<CNullRenderDevice*>(g_pApp->GetCore()->GetRender()->GetDevice());
+    CNullRenderDevice* device = Device();
     device->SetDrawableSize(800, 600);
     g_DeviceRequest = 3;   // a revert
     EXPECT_TRUE(g_pApp->ServeDeviceRequest());
@@ -168,6 +173,60 @@ TEST_F(StartedApp, DeviceRequestsAreServedBetweenFrames) {
     EXPECT_TRUE(g_pApp->ServeDeviceRequest());
     EXPECT_EQ(g_DeviceRequest, 0);
     EXPECT_EQ(m_harness.Ini(L"Video", L"Wide").value_or(L"?"), L"0");
+}
+
+TEST_F(StartedApp, FailedDeviceChangesEndTheLoopOrAreReportedToTheGame) {
+    Start();
+    g_Starting = 0;
+    struct Case {
+        int request;
+        unsigned faults;
+        bool loopGoesOn;
+        int result;
+        const wchar_t* error;
+    } cases[] = {
+        {1, CNullRenderDevice::FAIL_REINIT, true, 1, L"mRenderSys ReInit."},   // the game reverts
+        {3, CNullRenderDevice::FAIL_REINIT, false, 0, L"mRenderSys re ReInit."},
+        {1, CNullRenderDevice::FAIL_RELEASE_AND_SAVE, false, 0, L"mRenderSys Release and Save."},
+        {3, CNullRenderDevice::FAIL_RELEASE_AND_SAVE, false, 0, L"mRenderSys Release and Save."},
+    };
+    for (const auto& c : cases) {
+        InitDebugSystem(g_UserFolder, L"log.html");   // a fresh entry list per case
+        Device()->SetFaults(c.faults);
+        g_NewDevParams = g_DevParams;
+        g_DeviceResult = 0;
+        g_DeviceRequest = c.request;
+        EXPECT_EQ(g_pApp->ServeDeviceRequest(), c.loopGoesOn) << c.error;
+        EXPECT_EQ(g_DeviceResult, c.result) << c.error;
+        bool logged = false;
+        for (const auto& e : GetLogEntries()) logged = logged || (e.level == LogLevel::Error && e.text == c.error);
+        EXPECT_TRUE(logged) << c.error;
+    }
+    Device()->SetFaults(0);
+}
+
+TEST_F(StartedApp, AResumeThatCannotSaveTheDeviceFails) {
+    Start();
+    g_DevParams.FullScreen = 0;
+    g_Starting = 0;
+    Send(WM_ACTIVATEAPP, 0);
+    Device()->SetFaults(CNullRenderDevice::FAIL_RELEASE_AND_SAVE);
+    EXPECT_FALSE(g_pApp->Resume());
+    EXPECT_TRUE(LogHasText(L"Pause. mRenderSys Release and Save."));
+    Device()->SetFaults(0);
+}
+
+TEST_F(StartedApp, ADeviceThatCannotStartEndsStartUp) {
+    Start("[Video]\nWidth=800\nHeight=600\n", CNullRenderDevice::FAIL_INIT, false);
+    EXPECT_TRUE(LogHasText(L"Init render."));
+    EXPECT_FALSE(LogHasText(L"Init render [OK]."));
+    EXPECT_EQ(g_pWideBack, nullptr);
+    g_pApp->Release();
+    // What was read is written back, nothing else.
+    EXPECT_EQ(m_harness.Ini(L"Video", L"Width").value_or(L"?"), L"800");
+    EXPECT_EQ(m_harness.Ini(L"Video", L"Height").value_or(L"?"), L"600");
+    delete g_pApp;
+    g_pApp = nullptr;
 }
 
 } // namespace
