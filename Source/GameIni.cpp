@@ -23,7 +23,9 @@ bool WriteKey(const std::wstring& path, const std::wstring& section, const std::
 } // namespace
 
 std::wstring GetIniPath() {
-    std::wstring path = g_UserFolder + L"/" + g_IniName;
+    // No settings name yet: no file (readers give defaults, writers fail).
+    if (g_IniName.empty()) return {};
+    std::wstring path = g_UserFolder.empty() ? g_IniName : g_UserFolder + L"/" + g_IniName;
     // Creates a missing file empty, and leaves an existing one alone.
     if (FILE* f = std::fopen(qelcore::FromWide(path).c_str(), "a+")) std::fclose(f);
     return path;
@@ -69,6 +71,7 @@ SIniValue SIniValue::Int(const std::wstring& key, int value) { return {key, std:
 SIniValue SIniValue::Float(const std::wstring& key, float value) { return {key, qelcore::FormatFloat(value, 6)}; }
 
 bool IniWriteValues(const std::wstring& path, const std::wstring& section, const std::vector<SIniValue>& values) {
+    if (path.empty()) return false;
     CPrivateProfile profile;
     auto file = qelcore::FromWide(path);
     profile.Load(file);

@@ -142,3 +142,15 @@ TEST_F(IniTest, SeveralKeysInOneWriteKeepTheFilesSpelling) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(IniTest, WithoutASettingsNameThereIsNoFile) {
+    g_IniName.clear();
+    EXPECT_EQ(GetIniPath(), L"");
+    EXPECT_FALSE(IniWriteInt(GetIniPath(), L"Video", L"Width", 800));
+    EXPECT_EQ(IniReadInt(GetIniPath(), L"Video", L"Width", 1024), 1024);
+    EXPECT_TRUE(fs::is_empty(m_folder));
+}
+
+} // namespace
