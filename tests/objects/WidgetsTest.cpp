@@ -249,3 +249,38 @@ TEST_F(Widgets, BrokenLayoutsFailWhole) {
 }
 
 } // namespace objtest
+
+namespace objtest {
+
+// In wide mode the 1024 interface units stay in the middle of the wider view,
+// for models and for text alike.
+TEST_F(Widgets, WideModeKeepsModelsAndTextCentred) {
+    dev->SetDrawableSize(1536, 768);
+    qelcore::SDevInitParams params;
+    params.Wide = 1;
+    ASSERT_EQ(core->GetRender()->ReWide(params), 0);
+    ASSERT_TRUE(core->GetRender()->IsWideMode());
+    ASSERT_EQ(core->GetRender()->GetScreenWidth(), 1536);
+    auto* list = form->GetChildAs<qelgame::CGUIList>(L"ListName");
+    list->SetPositionX3D(-400);   // box from x = -500 to -300
+    list->AddLine(L"W");
+    dev->ClearRecords();
+    list->Render();
+    ASSERT_GE(dev->Draws().size(), 2u);
+    // 1536 units across 1536 pixels: the box's centre (x = -400) is 400 pixels left of the middle.
+    const auto& box = dev->Draws().front();
+    qelmath::Mat4 mvp;
+    std::memcpy(mvp.m, box.state.mvp, sizeof mvp.m);
+    Vec3 clip = mvp.TransformPoint(Vec3(0, 0, 0));
+    EXPECT_NEAR((clip.x + 1) * 768.0f, 768.0f - 400.0f, 0.5f);
+    // The line's text starts just inside the box's left edge (768 - 500 pixels), in viewport pixels.
+    const auto& text = dev->Draws().back();
+    std::memcpy(mvp.m, text.state.mvp, sizeof mvp.m);
+    SVertex v = VertexOf(text, 0);
+    clip = mvp.TransformPoint(Vec3(v.x, v.y, v.z));
+    float px = (clip.x + 1) * 768.0f;
+    EXPECT_GT(px, 268.0f);
+    EXPECT_LT(px, 268.0f + 16.0f);
+}
+
+} // namespace objtest

@@ -9,8 +9,8 @@ using qelmath::Vec3;
 Mat4 InterfaceView() { return Mat4::LookAtLH(Vec3(0, 1000, 0), Vec3(0, 0, 0), Vec3(0, 0, 1)); }
 
 Mat4 InterfaceProjection(const qelcore::CRenderSystem* render) {
-    float wide = render ? render->GetWideKoef() : 1.0f;
-    if (!(wide > 0.0f)) wide = 1.0f;
+    float wide = render && render->IsWideMode() ? render->GetWideKoef() : 1.0f;
+    if (!(wide >= 1.0f)) wide = 1.0f;
     return Mat4::OrthoLH(1024.0f * wide, 768.0f, 0.1f, 1110.0f);
 }
 
