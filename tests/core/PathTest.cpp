@@ -71,6 +71,29 @@ TEST_F(PathTree, RelativePathsResolveFromTheWorkingFolder) {
     EXPECT_EQ(ResolvePath(L"DataLoc\\config.xml"), fs::path("DataLoc/config.xml"));
 }
 
+// The harness runs the game in a new working folder per test: relative results
+// and their log lines belong to the folder they were made in.
+TEST_F(PathTree, ChangingTheWorkingFolderStartsAfresh) {
+    coretest::TempTree other;
+    other.Write("DATALOC/Config.xml", "<Config/>");
+    const std::wstring given = L"dataloc\\config.xml";
+    auto logged = [&] {
+        size_t n = 0;
+        for (const auto& e : GetLogEntries()) n += e.text.find(L"Case-folded path: " + given + L" -> ") == 0;
+        return n;
+    };
+    const size_t before = logged();
+    {
+        coretest::ScopedCwd cwd(tree.Root());
+        EXPECT_EQ(ResolvePath(given), fs::path("DataLoc/config.xml"));
+    }
+    {
+        coretest::ScopedCwd cwd(other.Root());
+        EXPECT_EQ(ResolvePath(given), fs::path("DATALOC/Config.xml"));
+    }
+    EXPECT_EQ(logged(), before + 2);
+}
+
 TEST_F(PathTree, FilesAddedAfterAListingAreFound) {
     const std::wstring folder = tree.RootW() + L"\\DATA\\velmo\\XMLS\\";
     ASSERT_FALSE(ResolvePath(folder + L"items.xml").empty());   // the folder is listed now

@@ -22,6 +22,8 @@ namespace {
 // listed again on the next miss, since two changes within one clock tick share
 // a modification time.
 struct SDirIndex {
+    dev_t device = 0;
+    ino_t inode = 0;
     timespec mtime{};
     timespec listedAt{};
     std::unordered_map<std::string, std::string> byLower;
@@ -34,6 +36,25 @@ std::unordered_set<std::wstring> g_loggedFolds;
 // Folded results by normalised path, trusted while the file they name exists.
 std::unordered_map<std::string, std::filesystem::path> g_folded;
 constexpr size_t kMaxFoldedResults = 10000;
+// The working folder the relative entries above were made in.
+dev_t g_cwdDevice = 0;
+ino_t g_cwdInode = 0;
+
+void ClearCaches() {
+    g_cache.clear();
+    g_loggedFolds.clear();
+    g_folded.clear();
+}
+
+// Relative cache entries belong to one working folder: forget them when it changes.
+void CheckWorkingFolder() {
+    struct stat st;
+    if (::stat(".", &st) != 0) return;
+    if (st.st_dev == g_cwdDevice && st.st_ino == g_cwdInode) return;
+    ClearCaches();
+    g_cwdDevice = st.st_dev;
+    g_cwdInode = st.st_ino;
+}
 
 bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
@@ -67,9 +88,12 @@ bool FindFolded(const std::string& dir, const std::string& name, std::string& fo
     struct stat st;
     if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
     auto it = g_cache.find(dir);
-    const bool fresh = it != g_cache.end() && SameTime(it->second.mtime, st.st_mtim);
+    const bool fresh = it != g_cache.end() && SameTime(it->second.mtime, st.st_mtim) &&
+                       it->second.inode == st.st_ino && it->second.device == st.st_dev;
     if (!fresh) {
         SDirIndex index;
+        index.device = st.st_dev;
+        index.inode = st.st_ino;
         index.mtime = st.st_mtim;
         if (!ListFolder(dir, index)) return false;
         it = g_cache.insert_or_assign(dir, std::move(index)).first;
@@ -106,6 +130,7 @@ std::filesystem::path ResolvePath(std::wstring_view given) {
     if (Exists(normal.native())) return normal;
     {
         std::lock_guard<std::mutex> guard(g_mutex);
+        if (normal.is_relative()) CheckWorkingFolder();
         auto known = g_folded.find(normal.native());
         if (known != g_folded.end() && Exists(known->second.native())) return known->second;
     }
@@ -154,9 +179,7 @@ std::filesystem::path FromWide(std::wstring_view p) { return std::filesystem::pa
 
 void InvalidatePathCache() {
     std::lock_guard<std::mutex> guard(g_mutex);
-    g_cache.clear();
-    g_loggedFolds.clear();
-    g_folded.clear();
+    ClearCaches();
 }
 
 bool WriteFileAtomic(const std::filesystem::path& target, const void* data, size_t size) {
