@@ -125,72 +125,6 @@ void CBasicEmitter::RunEmissionWindow(float dt)
     m_tickAccumulator = a;
 }
 
-void CBasicEmitter::TickEmitter(float age)
-{
-    const int n = ParticlesPerTick.Sample();
-    for (int i = 0; i < n; ++i) {
-        CParticle* p = m_pool->PopFreeParticle();
-        if (!p) return;  // the pool is exhausted; live particles are never stolen
-        ReleaseParticle(p, age);
-    }
-}
-
-void CBasicEmitter::ReleaseParticle(CParticle* p, float age)
-{
-    p->Rotation = GetAngleAxisY() + ReleaseRotation.Sample();
-
-    p->RotationRate = RotationVector.Sample();
-    if (IsRotationBilateral) p->RotationRate *= RandomBool() ? 1.0f : -1.0f;
-
-    // Quads lie in the X-Z plane: the Y scale is always 1.
-    ReleaseScale.Value.y = 1.0f;
-    ReleaseScale.Variation.y = 1.0f;
-    float dx = 0.0f, dz = 0.0f;
-    if (ReleaseScale.Variation.z == ReleaseScale.Variation.x) {
-        dx = dz = RandomFloat(-ReleaseScale.Variation.x, ReleaseScale.Variation.x);
-    } else {
-        dx = RandomFloat(-ReleaseScale.Variation.x, ReleaseScale.Variation.x);
-        dz = RandomFloat(-ReleaseScale.Variation.z, ReleaseScale.Variation.z);
-    }
-    p->Scale = qelmath::Vec3(ReleaseScale.Value.x + dx, 1.0f, ReleaseScale.Value.z + dz);
-    p->ReleaseScale = p->Scale;
-
-    // A share of the effect's movement since the last frame; a frame without
-    // movement still passes on the last movement of the three frames before.
-    m_inertia[0] = ((GetPosition3D() + EmitterPosition) - m_emissionPoint) * ParticleInertionPercent;
-    const qelmath::Vec3 zero;
-    p->Speed = zero;
-    for (const qelmath::Vec3& e : m_inertia) {
-        if (!(e == zero)) { p->Speed = e; break; }
-    }
-    p->Speed.x += ReleaseSpeed.Value.x + RandomFloat(-ReleaseSpeed.Variation.x, ReleaseSpeed.Variation.x);
-    p->Speed.z += ReleaseSpeed.Value.z + RandomFloat(-ReleaseSpeed.Variation.z, ReleaseSpeed.Variation.z);
-
-    p->Impulse = ReleaseImpulse.Sample();
-    p->Resistance = ReleaseResistance.Sample();
-    p->OpacityNormal = ReleaseOpacityNormal.Sample() * m_alpha;
-    p->OpacityOverlay = ReleaseOpacityOverlay.Sample() * m_alpha;
-    p->Color = ReleaseMaskColor.Sample();
-    p->Smoothing = Smoothing;
-    p->Age = age;
-    const float life = ParticleLiveTime.Sample();
-    p->LiveTime = life < 0.0f ? 0.0f : life;
-    p->IsAlive = true;
-    NextParticleParameters(p);
-    ++m_liveCount;
-    m_live.push_back(p);
-}
-
-void CBasicEmitter::NextParticleParameters(CParticle* p)
-{
-    // The effect's matrix places the particles: its position is not added.
-    p->Position = EmitterPosition;
-    if (!(OffsetStartPosition == qelmath::Vec3())) {
-        p->Position.x += RandomFloat(-OffsetStartPosition.x, OffsetStartPosition.x);
-        p->Position.z += RandomFloat(-OffsetStartPosition.z, OffsetStartPosition.z);
-    }
-}
-
 void CBasicEmitter::UpdateParticles(float dt)
 {
     // Deaths first, keeping the others in release order.
@@ -220,49 +154,6 @@ void CBasicEmitter::UpdateParticles(float dt)
         if (textured) setNewPos(p, vertexIndex);
     }
     if (textured) UnlockVertices();
-}
-
-void CBasicEmitter::AddPosition3DParticle(const qelmath::Vec3& d)
-{
-    for (CParticle* p : m_live)
-        if (p->IsAlive) p->Position += d;
-}
-
-void CBasicEmitter::AddPositionX3DParticle(float d)
-{
-    for (CParticle* p : m_live)
-        if (p->IsAlive) p->Position.x += d;
-}
-
-void CBasicEmitter::AddPositionY3DParticle(float d)
-{
-    for (CParticle* p : m_live)
-        if (p->IsAlive) p->Position.y += d;
-}
-
-void CBasicEmitter::AddPositionZ3DParticle(float d)
-{
-    for (CParticle* p : m_live)
-        if (p->IsAlive) p->Position.z += d;
-}
-
-int CBasicEmitter::GetCalculateMaxCountParticles()
-{
-    const double perTick = static_cast<double>(ParticlesPerTick.Value) + ParticlesPerTick.Variation;
-    const double life = static_cast<double>(ParticleLiveTime.Value) + ParticleLiveTime.Variation;
-    const double n = perTick * TicksPerSecond * life;
-    // Out-of-range doubles must not reach the int conversion.
-    if (!(n >= 0.0)) return 2;
-    if (n > kMaxParticlesCount) return kMaxParticlesCount;
-    return static_cast<int>(n) + 2;
-}
-
-void CBasicEmitter::ReCalculateNewCountParticles() { SetNewParticlesCount(GetCalculateMaxCountParticles()); }
-
-void CBasicEmitter::SetModelParent(qelgame::CBaseGeometryObject* parent)
-{
-    m_modelParent = parent;
-    if (m_model && m_model->GetParent() != parent) m_model->SetParent(parent);
 }
 
 } // namespace Embervane

@@ -1,11 +1,10 @@
-// Settings and resources of the basic emitter: the Emitter element, the
-// texture or model, the particles and the vertex buffers.
+// Resources of the basic emitter: the texture or model, the particles and
+// the vertex buffers, loaded, reloaded after a device reset and released.
 #include "Emitters/BasicEmitter.h"
 
 #include "Particles/ParticleCollection.h"
 #include "Particles/ParticleModel.h"
 #include "Particles/ParticleTexture.h"
-#include "Settings/SettingsReader.h"
 #include "qelcore/Log.h"
 #include "qelcore/RenderSystem.h"
 #include "qelgame/GameCore.h"
@@ -19,78 +18,7 @@ constexpr uint32_t kFvfDiffuse = 64;
 constexpr int kManagedPool = 1;
 constexpr size_t kPositionBytesPerParticle = 6 * 20;
 constexpr size_t kColorBytesPerParticle = 6 * 4;
-
-void Clamp01(CVariableFloat& v)
-{
-    v.Value = Settings::Clamp01(v.Value);
-    v.Variation = Settings::Clamp01(v.Variation);
-}
-void Clamp01(CColorFloat3& c)
-{
-    c.Red = Settings::Clamp01(c.Red);
-    c.Green = Settings::Clamp01(c.Green);
-    c.Blue = Settings::Clamp01(c.Blue);
-}
 } // namespace
-
-const wchar_t* CBasicEmitter::SourcePlace() const { return L"Engine\\Embervane\\source\\Emitters\\BasicEmitter"; }
-
-void CBasicEmitter::LogError(const std::wstring& text, int line) const
-{
-    qelcore::LogError(text, SourcePlace(), line);
-}
-
-int CBasicEmitter::LoadContent(TiXmlElement* element, unsigned flags)
-{
-    ReadBasicSettings(element);
-    return InitializeParticlesBuffer(flags);
-}
-
-void CBasicEmitter::ReadBasicSettings(TiXmlElement* e)
-{
-    using namespace Settings;
-    ReadText(e, L"EmitterName", EmitterName);
-    ReadText(e, L"Author", Author);
-    ReadText(e, L"Description", Description);
-    ReadBool(e, L"Enabled", Enabled);
-    if (Child(e, L"EmitterPosition")) {
-        ReadVec3(e, L"EmitterPosition", EmitterPosition);
-        m_emissionPoint = EmitterPosition;
-    }
-    ReadFloat(e, L"ParticleInertionPercent", ParticleInertionPercent);
-    ReadVec3(e, L"OffsetStartPosition", OffsetStartPosition);
-    std::wstring type;
-    if (ReadText(e, L"ParticleType", type) && !type.empty()) {
-        // Only the first letter counts, with its case.
-        if (type[0] == L'M') ParticleType = ParticleModelType;
-        if (type[0] == L'T') ParticleType = ParticleTextureType;
-    }
-    ReadBool(e, L"Smoothing", Smoothing);
-    ReadVariableColor(e, L"ReleaseMaskColor", ReleaseMaskColor);
-    Clamp01(ReleaseMaskColor.Value);
-    Clamp01(ReleaseMaskColor.Variation);
-    ReadVariableFloat(e, L"ReleaseOpacityNormal", ReleaseOpacityNormal);
-    Clamp01(ReleaseOpacityNormal);
-    ReadVariableFloat(e, L"ReleaseOpacityOverlay", ReleaseOpacityOverlay);
-    Clamp01(ReleaseOpacityOverlay);
-    ReadVariableFloat3(e, L"ReleaseImpulse", ReleaseImpulse);
-    ReadVariableFloat3(e, L"ReleaseSpeed", ReleaseSpeed);
-    ReadVariableFloat3(e, L"ReleaseScale", ReleaseScale);
-    ReadVariableFloat(e, L"ReleaseResistance", ReleaseResistance);
-    ReadVariableFloat(e, L"ReleaseRotation", ReleaseRotation);
-    ReadVariableFloat(e, L"RotationVector", RotationVector);
-    ReadBool(e, L"IsRotationBilateral", IsRotationBilateral);
-    ReadText(e, L"FileName", FileName);
-    ReadText(e, L"ModelName", ModelName);
-    ReadVariableFloat(e, L"ParticleLiveTime", ParticleLiveTime);
-    ReadVariableInt(e, L"ParticlesPerTick", ParticlesPerTick);
-    if (ReadFloat(e, L"TicksPerSecond", TicksPerSecond) && !(TicksPerSecond > 0.0f))
-        qelcore::LogWarning(qelcore::FormatWide(L"BasicEmitter->LoadContent(), TicksPerSecond %f releases no "
-                                                L"particle: %s", static_cast<double>(TicksPerSecond),
-                                                EmitterName.c_str()), SourcePlace(), __LINE__);
-    ReadFloat(e, L"EmitStartTime", EmitStartTime);
-    ReadFloat(e, L"EmitLiveTime", EmitLiveTime);
-}
 
 int CBasicEmitter::InitializeParticlesBuffer(unsigned flags)
 {
