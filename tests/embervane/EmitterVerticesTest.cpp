@@ -104,6 +104,20 @@ TEST_F(EmbervaneVertices, ColoursPackOpacityAndMaskAsArgb)
     }
 }
 
+TEST_F(EmbervaneVertices, OpacityByteRoundsAndSaturates)
+{
+    auto e = OneParticle(L"test_dot32.png", 0.0f, 1.0f);
+    CParticle* p = e->GetLiveParticles()[0];
+    struct Case { float opacity; uint32_t byte; } cases[] = {
+        {1.0f, 255}, {7.0f, 255}, {0.998f, 254}, {0.5f, 128}, {0.002f, 1}, {0.0019f, 0}, {0.0f, 0}, {-3.0f, 0}};
+    for (const Case& c : cases) {
+        p->OpacityNormal = c.opacity;
+        float clock = 0.0f;
+        Step(*e, clock, 0.0f);
+        EXPECT_EQ(ColorAt(e->GetColorBuffer(), 0) >> 24, c.byte) << c.opacity;
+    }
+}
+
 TEST_F(EmbervaneVertices, NonFiniteValuesWriteDefinedBytes)
 {
     auto e = OneParticle(L"test_dot32.png", 0.0f, 1.0f);

@@ -13,12 +13,14 @@ namespace {
 constexpr int kVerticesPerQuad = 6;
 constexpr int kPositionStride = 20;   // x, y, z, u, v
 
-// 255 at or above 1, 0 at or below 0; NaN (a runaway merge weight) gives 0.
+// v x 255 + 0.5 truncated, 255 at or above 1, 0 at or below 0; NaN (a runaway
+// merge weight) gives 0. Written as two clamps so that it compiles without branches.
 uint32_t ColorByte(float v)
 {
-    if (v >= 1.0f) return 255u;
-    if (!(v > 0.0f)) return 0u;
-    return static_cast<uint32_t>(v * 255.0f + 0.5f);
+    float c = v * 255.0f + 0.5f;
+    c = c > 0.0f ? c : 0.0f;      // NaN fails the test and becomes 0
+    c = c < 255.0f ? c : 255.0f;
+    return static_cast<uint32_t>(c);
 }
 
 uint32_t Argb(float a, float r, float g, float b)
