@@ -81,6 +81,8 @@ bool CAnimFile::Parse(std::string_view bytes, SMaxAnimData& out)
             }
         }
     }
+    // Bytes left over mean the counts do not describe this file.
+    if (r.Left() != 0) return false;
     out = std::move(d);
     return true;
 }

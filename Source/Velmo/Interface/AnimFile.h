@@ -1,8 +1,8 @@
 #pragma once
 // The binary key file (".anim") that may sit beside an XAF file: a header,
 // the 64-byte frame records, then optionally every frame's vertex positions.
-// Little-endian. A file shorter than its announced counts, or with a negative
-// or absurd count, is refused whole.
+// Little-endian. A file whose size differs from what its counts announce, or
+// with a negative or absurd count, is refused whole.
 #include <string>
 #include <string_view>
 
