@@ -285,8 +285,10 @@ void CCurveMan::ShareSpeed()
     for (auto& sub : m_subCurves) {
         if (!sub) continue;
         const float subLength = sub->GetLength();
-        // A point-like segment has no length to share a speed over.
-        if (!(headLength > 0.0f) || !(subLength > 0.0f)) {
+        // A point-like segment has no length to share a speed over (its sampled
+        // length is only rounding noise).
+        constexpr float kMinLength = 1e-3f;
+        if (!(headLength > kMinLength) || !(subLength > kMinLength)) {
             qelcore::LogWarning(L"ShareSpeed: zero-length curve segment, speed kept", kSourceFile, __LINE__);
             continue;
         }
