@@ -14,7 +14,7 @@
 namespace qelcore {
 namespace {
 
-struct SSpec {
+struct SConversion {
     bool left = false, plus = false, space = false, zero = false, alt = false;
     int width = -1;
     int precision = -1;
@@ -31,7 +31,7 @@ const wchar_t* ParseNumber(const wchar_t* p, int& out) {
 }
 
 // Writes body padded to the field width; zero padding goes after the sign/prefix.
-void Pad(std::wstring& out, const SSpec& s, std::wstring_view prefix, std::wstring_view body, bool zeroOk) {
+void Pad(std::wstring& out, const SConversion& s, std::wstring_view prefix, std::wstring_view body, bool zeroOk) {
     const int len = static_cast<int>(prefix.size() + body.size());
     const int fill = s.width > len ? s.width - len : 0;
     if (s.left) {
@@ -43,7 +43,7 @@ void Pad(std::wstring& out, const SSpec& s, std::wstring_view prefix, std::wstri
     }
 }
 
-void FormatInteger(std::wstring& out, const SSpec& s, wchar_t conv, uintmax_t magnitude, bool negative) {
+void FormatInteger(std::wstring& out, const SConversion& s, wchar_t conv, uintmax_t magnitude, bool negative) {
     int base = 10;
     if (conv == L'x' || conv == L'X' || conv == L'p') base = 16;
     else if (conv == L'o') base = 8;
@@ -62,7 +62,7 @@ void FormatInteger(std::wstring& out, const SSpec& s, wchar_t conv, uintmax_t ma
     Pad(out, s, prefix, digits, s.precision < 0);
 }
 
-void FormatFloating(std::wstring& out, const SSpec& s, wchar_t conv, long double value) {
+void FormatFloating(std::wstring& out, const SConversion& s, wchar_t conv, long double value) {
     const bool upper = conv == L'F' || conv == L'E' || conv == L'G' || conv == L'A';
     const wchar_t lower = static_cast<wchar_t>(upper ? conv + 32 : conv);
     const int precision = s.precision < 0 ? 6 : s.precision;
@@ -83,7 +83,7 @@ void FormatFloating(std::wstring& out, const SSpec& s, wchar_t conv, long double
     Pad(out, s, prefix, body, finite);
 }
 
-void FormatText(std::wstring& out, const SSpec& s, std::wstring text) {
+void FormatText(std::wstring& out, const SConversion& s, std::wstring text) {
     if (s.precision >= 0 && static_cast<int>(text.size()) > s.precision) text.resize(s.precision);
     Pad(out, s, L"", text, false);
 }
@@ -99,7 +99,7 @@ std::wstring FormatWideV(const wchar_t* format, va_list ap) {
         if (*p != L'%') { out += *p; continue; }
         const wchar_t* start = p++;
         if (*p == L'%') { out += L'%'; continue; }
-        SSpec s;
+        SConversion s;
         for (;; ++p) {
             if (*p == L'-') s.left = true;
             else if (*p == L'+') s.plus = true;
@@ -121,27 +121,27 @@ std::wstring FormatWideV(const wchar_t* format, va_list ap) {
             else p = ParseNumber(p, s.precision);
         }
         bool narrowText = false, wideText = false;
-        if (*p == L'h') { ++p; s.length = SSpec::Short; if (*p == L'h') { ++p; s.length = SSpec::Char; } narrowText = true; }
-        else if (*p == L'l') { ++p; s.length = SSpec::Long; if (*p == L'l') { ++p; s.length = SSpec::LongLong; } wideText = true; }
+        if (*p == L'h') { ++p; s.length = SConversion::Short; if (*p == L'h') { ++p; s.length = SConversion::Char; } narrowText = true; }
+        else if (*p == L'l') { ++p; s.length = SConversion::Long; if (*p == L'l') { ++p; s.length = SConversion::LongLong; } wideText = true; }
         else if (*p == L'w') { ++p; wideText = true; }
-        else if (*p == L'z') { ++p; s.length = SSpec::Size; }
-        else if (*p == L'j') { ++p; s.length = SSpec::IntMax; }
-        else if (*p == L't') { ++p; s.length = SSpec::PtrDiff; }
-        else if (*p == L'L') { ++p; s.length = SSpec::LongDouble; }
-        else if (p[0] == L'I' && p[1] == L'6' && p[2] == L'4') { p += 3; s.length = SSpec::LongLong; }
+        else if (*p == L'z') { ++p; s.length = SConversion::Size; }
+        else if (*p == L'j') { ++p; s.length = SConversion::IntMax; }
+        else if (*p == L't') { ++p; s.length = SConversion::PtrDiff; }
+        else if (*p == L'L') { ++p; s.length = SConversion::LongDouble; }
+        else if (p[0] == L'I' && p[1] == L'6' && p[2] == L'4') { p += 3; s.length = SConversion::LongLong; }
         else if (p[0] == L'I' && p[1] == L'3' && p[2] == L'2') { p += 3; }
         const wchar_t conv = *p;
         switch (conv) {
         case L'd': case L'i': {
             intmax_t v;
             switch (s.length) {
-            case SSpec::Char: v = static_cast<signed char>(va_arg(args, int)); break;
-            case SSpec::Short: v = static_cast<short>(va_arg(args, int)); break;
-            case SSpec::Long: v = va_arg(args, long); break;
-            case SSpec::LongLong: v = va_arg(args, long long); break;
-            case SSpec::Size: v = static_cast<intmax_t>(va_arg(args, size_t)); break;
-            case SSpec::IntMax: v = va_arg(args, intmax_t); break;
-            case SSpec::PtrDiff: v = va_arg(args, ptrdiff_t); break;
+            case SConversion::Char: v = static_cast<signed char>(va_arg(args, int)); break;
+            case SConversion::Short: v = static_cast<short>(va_arg(args, int)); break;
+            case SConversion::Long: v = va_arg(args, long); break;
+            case SConversion::LongLong: v = va_arg(args, long long); break;
+            case SConversion::Size: v = static_cast<intmax_t>(va_arg(args, size_t)); break;
+            case SConversion::IntMax: v = va_arg(args, intmax_t); break;
+            case SConversion::PtrDiff: v = va_arg(args, ptrdiff_t); break;
             default: v = va_arg(args, int); break;
             }
             const uintmax_t mag = v < 0 ? uintmax_t(0) - static_cast<uintmax_t>(v) : static_cast<uintmax_t>(v);
@@ -151,13 +151,13 @@ std::wstring FormatWideV(const wchar_t* format, va_list ap) {
         case L'u': case L'x': case L'X': case L'o': {
             uintmax_t v;
             switch (s.length) {
-            case SSpec::Char: v = static_cast<unsigned char>(va_arg(args, unsigned)); break;
-            case SSpec::Short: v = static_cast<unsigned short>(va_arg(args, unsigned)); break;
-            case SSpec::Long: v = va_arg(args, unsigned long); break;
-            case SSpec::LongLong: v = va_arg(args, unsigned long long); break;
-            case SSpec::Size: v = va_arg(args, size_t); break;
-            case SSpec::IntMax: v = va_arg(args, uintmax_t); break;
-            case SSpec::PtrDiff: v = static_cast<uintmax_t>(va_arg(args, ptrdiff_t)); break;
+            case SConversion::Char: v = static_cast<unsigned char>(va_arg(args, unsigned)); break;
+            case SConversion::Short: v = static_cast<unsigned short>(va_arg(args, unsigned)); break;
+            case SConversion::Long: v = va_arg(args, unsigned long); break;
+            case SConversion::LongLong: v = va_arg(args, unsigned long long); break;
+            case SConversion::Size: v = va_arg(args, size_t); break;
+            case SConversion::IntMax: v = va_arg(args, uintmax_t); break;
+            case SConversion::PtrDiff: v = static_cast<uintmax_t>(va_arg(args, ptrdiff_t)); break;
             default: v = va_arg(args, unsigned); break;
             }
             FormatInteger(out, s, conv, v, false);
@@ -167,7 +167,7 @@ std::wstring FormatWideV(const wchar_t* format, va_list ap) {
             FormatInteger(out, s, conv, reinterpret_cast<uintptr_t>(va_arg(args, void*)), false);
             break;
         case L'f': case L'F': case L'e': case L'E': case L'g': case L'G': case L'a': case L'A': {
-            const long double v = s.length == SSpec::LongDouble ? va_arg(args, long double)
+            const long double v = s.length == SConversion::LongDouble ? va_arg(args, long double)
                                                                 : static_cast<long double>(va_arg(args, double));
             FormatFloating(out, s, conv, v);
             break;
