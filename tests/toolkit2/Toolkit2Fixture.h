@@ -41,6 +41,7 @@ protected:
         files->InsertPath(qelcore::ToWide(dir), all);
         files->InsertPath(qelcore::ToWide(SourceDir() / "Data" / "Models"), all);
         files->InsertPath(qelcore::ToWide(SourceDir() / "Data" / "Interface"), all);
+        files->InsertPath(qelcore::ToWide(SourceDir()), qelfile::PATH_XML | qelfile::PATH_ANIMATIONS);
         core->GetRender()->SetFileSystem(files);
         ASSERT_GT(core->GetRender()->GetRenderSetingsManager()->LoadSetingsFromXml(
                       qelcore::ToWide(SourceDir() / "Data" / "Settings" / "BaseSetings.xml"), 0), 0);
