@@ -175,6 +175,17 @@ TEST_F(StaticModel, InvisibleOrUnloadedModelsDrawNothing) {
     Draw(*m);
 }
 
+TEST_F(StaticModel, ModelsMayOutliveTheGameCore) {
+    auto m = Load();
+    auto copy = std::make_unique<CStaticObject3D>(*m);
+    ASSERT_NE(m->GetVertexBuffer(0), nullptr);
+    cursor.reset();
+    core.reset();
+    m.reset();      // buffer and texture are released without the render system
+    copy.reset();
+    // A call into the freed render system would crash here (the sanitiser build reports it).
+}
+
 TEST_F(StaticModel, BoundingBoxFollowsPositionAndScale) {
     auto m = Load();
     m->SetScale(2, 1, 3);

@@ -40,7 +40,9 @@ void CModelMesh::ReleaseBuffer() {
     const auto& data = m_buffer->Data();
     if (data.size() == m_object.vertices.size() * sizeof(SModelVertex))
         std::memcpy(m_object.vertices.data(), data.data(), data.size());
-    if (m_render) m_render->ReleaseVertexBuffer(m_buffer);
+    // Deleted directly: the buffer frees its device part only while the device lives,
+    // so a model may outlive the render system.
+    delete m_buffer;
     m_buffer = nullptr;
 }
 
