@@ -41,6 +41,7 @@ int CVertWithTransformFromXAF::LoadFromXml(TiXmlElement* element, const std::wst
         qelcore::InitError(L"Load %s at file %s", xafName.c_str(), xaf.c_str());
         qelcore::ErrorAddFileAndLine(kPlace, __LINE__);
         qelcore::AddDebugError();
+        ReleaseAll();   // a failed load leaves nothing to draw
         return 0;
     }
     qelgame::CAnimModelManager* manager = m_gameCore ? m_gameCore->GetAnimModelManager() : nullptr;
@@ -49,6 +50,7 @@ int CVertWithTransformFromXAF::LoadFromXml(TiXmlElement* element, const std::wst
         qelcore::InitError(L"Load Animations %s", library.c_str());
         qelcore::ErrorAddFileAndLine(kPlace, __LINE__);
         qelcore::AddDebugError();
+        ReleaseAll();   // a failed load leaves nothing to draw
         return 0;
     }
     auto* animated = new qelgame::CModelAnimation3D(m_gameCore);
@@ -57,6 +59,7 @@ int CVertWithTransformFromXAF::LoadFromXml(TiXmlElement* element, const std::wst
         qelcore::InitError(L"Load vertex anim %s", vertName.c_str());
         qelcore::ErrorAddFileAndLine(kPlace, __LINE__);
         qelcore::AddDebugError();
+        ReleaseAll();   // a failed load leaves nothing to draw
         return 0;
     }
     m_animated = animated;
