@@ -183,6 +183,15 @@ TEST_F(DemoForm, EditBoxTakesTypedTextOnlyWhileFocused) {
     input->OnKey(qelcore::dik::BACK, false);
     Frame();
     EXPECT_EQ(edit->GetText(), L"Anni");
+    // Held down: each repeat deletes one more.
+    input->OnKey(qelcore::dik::BACK, true);
+    input->OnKey(qelcore::dik::BACK, true, true);
+    Frame();
+    input->OnKey(qelcore::dik::BACK, false);
+    Frame();
+    EXPECT_EQ(edit->GetText(), L"An");
+    input->OnText(L"ni");
+    Frame();
     input->OnText(L"\u0416\u0451lta-0123456789xyz");
     Frame();
     EXPECT_EQ(edit->GetText().size(), 16u);   // the layout's maximum

@@ -59,7 +59,9 @@ void CGUIEditBox::OnUpdate(float dt, CMouseCursor*) {
     const qelcore::CInputSystem* input = m_core ? m_core->GetInput() : nullptr;
     if (!m_focus || !m_visible || !IsEnabled() || !input) return;
     std::wstring text = m_text;
-    if (input->IsKey(qelcore::dik::BACK, qelcore::INPUT_PRESSED) && !text.empty()) text.pop_back();
+    // Every Backspace stroke of the frame counts, key repeats included.
+    for (int key : input->GetKeyStrokes())
+        if (key == qelcore::dik::BACK && !text.empty()) text.pop_back();
     for (wchar_t ch : input->GetTypedText()) {
         if (ch < 0x20 || ch == 0x7F) continue;
         if (static_cast<int>(text.size()) >= m_maxLength) break;
