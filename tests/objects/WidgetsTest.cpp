@@ -9,6 +9,7 @@
 #include "qelgame/GUIMessageBox.h"
 #include "qelgame/StaticObject3D.h"
 #include "qelgame/TextLayout.h"
+#include "qelgame/TextManager.h"
 
 namespace objtest {
 
@@ -281,6 +282,30 @@ TEST_F(Widgets, WideModeKeepsModelsAndTextCentred) {
     float px = (clip.x + 1) * 768.0f;
     EXPECT_GT(px, 268.0f);
     EXPECT_LT(px, 268.0f + 16.0f);
+}
+
+} // namespace objtest
+
+namespace objtest {
+
+TEST_F(Widgets, LabelTextsComeFromTheTextTables) {
+    Write("Texts.xml", "<Texts><Section Name=\"k_first\"><Text Key=\"t_title\">First</Text></Section>"
+                       "<Section Name=\"k_second\"><Text Key=\"t_title\">\xD0\x92\xD1\x82\xD0\xBE\xD1\x80\xD0\xBE\xD0\xB9</Text>"
+                       "<Text Key=\"t_ok\">OK!</Text></Section></Texts>");
+    ASSERT_NE(core->GetTextManager()->Load(Path("Texts.xml")), 0);
+    Write("Texts.QELM", "<QELM><Object Name=\"b\"><Quad Width=\"100\" Height=\"30\"/></Object></QELM>");
+    Write("TextForm.xml", R"(<Form><BaseProperty Default_FileName_Model="Texts.QELM"/>
+  <Label Name="Any"><Text NameText="t_title"/></Label>
+  <Label Name="Second"><Text NameText="t_title" Section="k_second"/></Label>
+  <Label Name="Missing"><Text NameText="t_none"/></Label>
+  <Button Name="B" LoadName="b"><Text NameText="t_ok" Section="k_second"/></Button>
+</Form>)");
+    qelgame::CGUIForm f(core.get());
+    ASSERT_EQ(f.Load(Path("TextForm.xml"), 3), 0);
+    EXPECT_EQ(f.GetChildAs<qelgame::CGUILabel>(L"Any")->GetText(), L"First");
+    EXPECT_EQ(f.GetChildAs<qelgame::CGUILabel>(L"Second")->GetText(), L"\u0412\u0442\u043e\u0440\u043e\u0439");
+    EXPECT_EQ(f.GetChildAs<qelgame::CGUILabel>(L"Missing")->GetText(), L"t_none");
+    EXPECT_EQ(f.GetChildAs<qelgame::CGUIButton>(L"B")->GetText(), L"OK!");
 }
 
 } // namespace objtest

@@ -24,7 +24,7 @@ int CGUIButton::LoadControl(TiXmlElement* element, int) {
         if (!ReadColorAttr(text, L"Color", color)) return -1;
         m_caption->SetColor(color);
         std::wstring key = qelxml::AttrText(text, L"NameText");
-        if (!key.empty()) m_caption->SetTextKey(key);
+        if (!key.empty()) m_caption->SetTextKey(key, qelxml::AttrText(text, L"Section"));
         else m_caption->SetText(qelxml::AttrText(text, L"Value"));
     }
     return 0;

@@ -69,7 +69,7 @@ int CGUILabel::LoadControl(TiXmlElement* element, int) {
         m_wrapWidth = qelxml::AttrFloat(text, L"Width", 0.0f);
         if (!ReadColorAttr(text, L"Color", m_color)) return -1;
         std::wstring key = qelxml::AttrText(text, L"NameText");
-        if (!key.empty()) SetTextKey(key);
+        if (!key.empty()) SetTextKey(key, qelxml::AttrText(text, L"Section"));
         else SetText(qelxml::AttrText(text, L"Value"));
     }
     return 0;
@@ -88,10 +88,12 @@ void CGUILabel::SetText(float value) {
     SetText(std::wstring(buf));
 }
 
-void CGUILabel::SetTextKey(const std::wstring& key) {
+void CGUILabel::SetTextKey(const std::wstring& key, const std::wstring& section) {
     m_key = key;
     CTextManager* texts = m_core ? m_core->GetTextManager() : nullptr;
-    if (texts && texts->HasKey(key)) {
+    if (texts && !section.empty() && texts->HasText(section, key)) {
+        SetText(texts->GetText(section, key));
+    } else if (texts && section.empty() && texts->HasKey(key)) {
         SetText(texts->GetText(key));
     } else {
         qelcore::LogWarning(qelcore::FormatWide(L"Label %s: no text %s", m_name.c_str(), key.c_str()),

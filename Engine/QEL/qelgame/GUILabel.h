@@ -3,6 +3,7 @@
 // (Name, MaxChar, Dynamic, Height, ...) and a Text child (NameText: the key in
 // the text tables, Value: literal text, fPerenos: wrap, HOrientation
 // LEFT/CENTER/RIGHT, VOrientation TOP/CENTER/BOTTOM, Color AARRGGBB).
+// Section: the text-table section of NameText (else the first section that has it).
 // Its box is the control's rectangle (LoadName object or Size), else a point.
 #include <string>
 #include <vector>
@@ -23,8 +24,9 @@ public:
     void SetText(int value);
     void SetText(float value);
     const std::wstring& GetText() const { return m_text; }
-    // Looks the key up in the text tables (an absent key shows the key itself).
-    void SetTextKey(const std::wstring& key);
+    // Looks the key up in the text tables, in the section when one is given
+    // (an absent key shows the key itself).
+    void SetTextKey(const std::wstring& key, const std::wstring& section = L"");
 
     // Alignment as text-format bits: 0 left, 1 right, 2 centre, +4 vertical centre, +8 bottom.
     void SetTextAlign(int format) { m_format = format; m_dirtyLayout = true; }
