@@ -1,0 +1,150 @@
+#include "Blind.h"
+
+CBlind* g_blind = nullptr;
+CBlind* g_overlayBlind = nullptr;
+CBlind*& g_pOverlayBlind = g_overlayBlind;
+
+void (*CBlind::s_onPlaceSlot)() = nullptr;
+
+CBlind* CreateBlind(qelgame::CGameCore* core)
+{
+    auto* blind = new CBlind(core);
+    if (blind->LoadModel(L"Vm_zatemnyalka_01.QELM", L"zatemnyalka_01", 11, 0) <= 0) {
+        delete blind;
+        return nullptr;
+    }
+    blind->SetVisible(0);
+    return blind;
+}
+
+bool CBlind::Begin(float targetAlpha, float speed, float hold)
+{
+    // A busy curtain drops the request; the caller's slots wait for the next run.
+    if (m_alpha != 0.0f) return false;
+    m_alpha = 0.0001f;
+    m_speed = speed;
+    m_active = 1;
+    m_opening = 0;
+    m_targetAlpha = targetAlpha;
+    m_hold = hold;
+    SetAlpha(0.0001f);
+    return true;
+}
+
+void CBlind::Start(float targetAlpha, float speed, float hold, ICurtainTarget* place)
+{
+    if (Begin(targetAlpha, speed, hold)) m_slots[kSlotPlace] = place;
+}
+
+void CBlind::StartWithTargets(ICurtainTarget* form, ICurtainTarget* chooser, float targetAlpha, float speed,
+                              float hold)
+{
+    if (!Begin(targetAlpha, speed, hold)) return;
+    m_slots[kSlotForm] = form;
+    m_slots[kSlotChooseBody] = chooser;
+}
+
+void CBlind::StartOpening(float speed)
+{
+    m_opening = 1;
+    m_speed = speed;
+}
+
+void CBlind::ShowAtAlpha(float alpha)
+{
+    m_targetAlpha = alpha;
+    m_alpha = alpha;
+    m_active = 1;
+    SetAlpha(alpha);
+    SetVisible(1);
+}
+
+void CBlind::RenderWithAlpha(float alpha)
+{
+    const float oldAlpha = GetAlpha();
+    const int oldVisible = GetVisible();
+    SetAlpha(alpha);
+    SetVisible(1);
+    Render();
+    SetAlpha(oldAlpha);
+    SetVisible(oldVisible);
+}
+
+void CBlind::ResetClear()
+{
+    m_opening = 0;
+    m_alpha = 0.0f;
+    m_active = 0;   // stays clear: not left running at alpha 0
+    SetAlpha(0.0f);
+}
+
+void CBlind::Update(float dt)
+{
+    if (GetVisible() != m_active) SetVisible(m_active);
+    if (GetAlpha() != m_alpha) SetAlpha(m_alpha);
+    if (!m_active) return;
+
+    if (m_opening) {
+        if (m_alpha > 0.0f) {
+            m_alpha -= m_speed * dt;
+            if (m_alpha < 0.0f) {
+                m_alpha = 0.0f;
+                m_opening = 0;
+                m_active = 0;
+            }
+            SetAlpha(m_alpha);
+        }
+        return;
+    }
+    if (m_alpha < m_targetAlpha) {
+        m_alpha += m_speed * dt;
+        if (m_alpha > m_targetAlpha) m_alpha = m_targetAlpha;
+        SetAlpha(m_alpha);
+        return;
+    }
+    if (m_hold == -1.0f) return;   // closed until StartOpening
+    m_hold -= dt;
+    if (m_hold > 0.0f) return;
+    RunSlots();
+    m_opening = 1;
+}
+
+void CBlind::RunSlots()
+{
+    static constexpr int kOrder[kSlotCount] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 14};
+    for (int slot : kOrder) {
+        ICurtainTarget* target = m_slots[slot];
+        if (!target) continue;
+        m_slots[slot] = nullptr;   // cleared first: a hook may fill it again for the next run
+        Toggle(slot, target);
+    }
+}
+
+void CBlind::Toggle(int slot, ICurtainTarget* t)
+{
+    if ((slot == kSlotPlace || slot == kSlotPlaceVisit) && s_onPlaceSlot) s_onPlaceSlot();
+    const int closed = t->GetCurtainClosed();
+    if (closed == 1) {
+        switch (slot) {
+        case kSlotPlace: t->CurtainCreateInterface(); t->CurtainVisit(); t->CurtainLoad(2); break;
+        case kSlotPlaceVisit: t->CurtainVisit(); t->CurtainLoad(2); break;
+        case kSlotWelcome: case kSlotColorWin: t->CurtainShow(); break;
+        case kSlotFinal: t->CurtainShowFinal(); t->CurtainLoad(2); break;
+        case kSlotMenuMusic: t->CurtainShowWithMenuMusic(); break;
+        default: t->CurtainShow(); t->CurtainLoad(2); break;
+        }
+    } else if (closed == 0) {
+        switch (slot) {
+        case kSlotPlace: case kSlotPlaceVisit: t->CurtainLeave(); t->CurtainUnLoad(2); break;
+        case kSlotColorWin: t->CurtainHide(); break;
+        case kSlotFinal: t->CurtainHideFinal(); t->CurtainUnLoad(2); break;
+        case kSlotMenuMusic: t->CurtainHideWithGameMusic(); break;
+        case kSlotMainFrame:
+            t->CurtainHide();
+            t->CurtainUnLoad(2);
+            if (g_overlayBlind) g_overlayBlind->ResetClear();
+            break;
+        default: t->CurtainHide(); t->CurtainUnLoad(2); break;
+        }
+    }
+}
