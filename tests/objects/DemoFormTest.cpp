@@ -305,7 +305,7 @@ TEST_F(DemoForm, UnloadedResourcesComeBackWithLoadAndReInit) {
     form->UnLoad(1);
     dev->ClearRecords();
     form->Render();
-    EXPECT_LT(dev->Draws().size(), full);   // only the texts are left
+    EXPECT_EQ(dev->Draws().size(), 2u);   // only the two labels' texts are left, no part of a control
     EXPECT_NE(form->Load(3), 0);
     EXPECT_NE(backTexture(), nullptr);
     dev->ClearRecords();

@@ -27,6 +27,7 @@ CStaticObject3D* CGUIBaseObject::LoadPart(const std::wstring& objectName, int fl
     }
     // Parts keep their authored place relative to the control's model.
     part->SetPosition3D(part->GetPosition3D() - m_origin);
+    m_parts.push_back(part);
     return part;
 }
 
@@ -87,11 +88,20 @@ int CGUIBaseObject::LoadControl(TiXmlElement*, int) { return 0; }
 void CGUIBaseObject::OnClick() {}
 void CGUIBaseObject::OnUpdate(float, CMouseCursor*) {}
 
-int CGUIBaseObject::Load(int flags) { return m_model ? m_model->Load(flags) : 1; }
-int CGUIBaseObject::UnLoad(int flags) { return m_model ? m_model->UnLoad(flags) : 1; }
+int CGUIBaseObject::Load(int flags) {
+    int ok = 1;
+    for (auto* part : m_parts) ok = part->Load(flags) && ok;
+    return ok;
+}
+
+int CGUIBaseObject::UnLoad(int flags) {
+    for (auto* part : m_parts) part->UnLoad(flags);
+    return 1;
+}
 
 void CGUIBaseObject::Release(int) {
-    delete m_model;
+    for (auto* part : m_parts) delete part;
+    m_parts.clear();
     m_model = nullptr;
     delete m_trigger;
     m_trigger = nullptr;
@@ -100,7 +110,7 @@ void CGUIBaseObject::Release(int) {
 
 void CGUIBaseObject::ReInit() {
     CBaseGeometryObject::ReInit();
-    if (m_model) m_model->ReInit();
+    for (auto* part : m_parts) part->ReInit();
     if (m_trigger) m_trigger->ReInit();
 }
 

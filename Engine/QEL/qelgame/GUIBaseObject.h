@@ -3,6 +3,7 @@
 // (LoadName in the model file) and be picked through a trigger object or its
 // rectangle. Update computes the event word of this input frame.
 #include <string>
+#include <vector>
 #include "qelgame/BaseGeometryObject.h"
 #include "qelgame/LayoutReader.h"
 
@@ -75,17 +76,19 @@ protected:
     // The layout defaults children inherit (file names).
     const SLayoutCommon& Defaults() const;
     // Loads a model object of the control's model file as a part drawn with the
-    // control, placed relative to the control's own model.
+    // control, placed relative to the control's own model. The control owns it
+    // (Release frees it; Load, UnLoad and ReInit reach it).
     CStaticObject3D* LoadPart(const std::wstring& objectName, int flags);
     int RenderModel();
 
     CGUIBaseObject* m_parentGui;
     std::wstring m_kind;
     SLayoutCommon m_layout;
-    CStaticObject3D* m_model = nullptr;        // owned
+    CStaticObject3D* m_model = nullptr;        // the first part, when LoadName names one
     CTriangleObject3D* m_trigger = nullptr;    // owned
     bool m_drawModel = true;
     qelmath::Vec3 m_origin;                    // authored position of the control's model
+    std::vector<CStaticObject3D*> m_parts;     // owned
     int m_enable = 1;
     bool m_focus = false;
     bool m_armed = false;

@@ -32,8 +32,7 @@ int CGUICheckBox::Render() {
 }
 
 void CGUICheckBox::Release(int flags) {
-    delete m_tick;
-    m_tick = nullptr;
+    m_tick = nullptr;   // freed with the other parts
     CGUIBaseObject::Release(flags);
 }
 

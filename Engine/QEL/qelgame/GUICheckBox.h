@@ -18,7 +18,7 @@ protected:
     void OnClick() override { m_checked = !m_checked; }
 private:
     int m_checked = 0;
-    CStaticObject3D* m_tick = nullptr;   // owned
+    CStaticObject3D* m_tick = nullptr;   // a part of the control
 };
 
 } // namespace qelgame

@@ -74,8 +74,7 @@ int CGUISlider::Render() {
 }
 
 void CGUISlider::Release(int flags) {
-    delete m_thumb;
-    m_thumb = nullptr;
+    m_thumb = nullptr;   // freed with the other parts
     CGUIBaseObject::Release(flags);
 }
 

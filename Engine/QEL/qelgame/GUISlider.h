@@ -39,7 +39,7 @@ private:
     void PlaceThumb();
     float m_min = 0, m_max = 1, m_value = 0, m_step = 0, m_second = 0;
     bool m_changed = false;
-    CStaticObject3D* m_thumb = nullptr;   // owned
+    CStaticObject3D* m_thumb = nullptr;   // a part of the control
 };
 
 } // namespace qelgame
