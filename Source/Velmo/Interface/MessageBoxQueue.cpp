@@ -1,0 +1,120 @@
+#include "MessageBoxQueue.h"
+
+#include "Blind.h"
+#include "qelcore/InputSystem.h"
+#include "qelcore/Log.h"
+#include "qelgame/GUIButton.h"
+#include "qelgame/GUILabel.h"
+#include "qelgame/GameCore.h"
+#include "qelgame/TextManager.h"
+
+namespace {
+
+const wchar_t* const kSource = L"MessageBox.cpp";
+
+void Queue(const std::wstring& title, const std::wstring& message, int mode)
+{
+    auto* box = new CMessageBox(CMessageBox::GetCore());
+    box->m_mode = mode;
+    // A box without its OK button could never close and would hold up every
+    // later box: it is dropped (LoadFromXml logged why).
+    if (box->LoadFromXml() != 0) {
+        delete box;
+        return;
+    }
+    if (box->m_title) box->m_title->SetText(title);
+    if (box->m_message) box->m_message->SetText(message);
+    box->SetVisible(1);
+    MessageBoxQueue().push_back(box);
+}
+
+bool Pressed(qelgame::CGUIButton* button)
+{
+    return button && (button->GetEvent() & 0x10) != 0;
+}
+
+void Close(CMessageBox* box, MessageCallback& callback)
+{
+    if (callback) {
+        MessageCallback run = callback;
+        callback = nullptr;   // once only
+        run();
+    }
+    if (box->GetCore() && box->GetCore()->GetInput()) box->GetCore()->GetInput()->ClearAllState();
+    box->m_closing = 1;
+}
+
+} // namespace
+
+std::vector<CMessageBox*>& MessageBoxQueue()
+{
+    static std::vector<CMessageBox*> queue;
+    return queue;
+}
+
+void ShowMessage(const std::wstring& key, int mode)
+{
+    qelgame::CGameCore* core = CMessageBox::GetCore();
+    if (!core) {
+        qelcore::InitError(L"gCore is NULL!");
+        qelcore::ErrorAddFileAndLine(kSource, 25);
+        qelcore::AddDebugError();
+        return;
+    }
+    std::wstring title, message;
+    if (qelgame::CTextManager* texts = core->GetTextManager()) {
+        title = texts->GetText(L"k_messbox", L"t_title_" + key);
+        message = texts->GetText(L"k_messbox", L"t_mess_" + key);
+    }
+    Queue(title, message, mode);
+}
+
+void ShowMessageText(const std::wstring& title, const std::wstring& message, int mode)
+{
+    if (!CMessageBox::GetCore()) {
+        qelcore::InitError(L"gCore is NULL!");
+        qelcore::ErrorAddFileAndLine(kSource, 53);
+        qelcore::AddDebugError();
+        return;
+    }
+    Queue(title, message, mode);
+}
+
+void SetTopMessageBoxOwner(MessageCallback callback)
+{
+    if (!MessageBoxQueue().empty()) MessageBoxQueue().front()->m_onOk = callback;
+}
+
+void UpdateMessageBoxes(float dt, qelgame::CMouseCursor* cursor)
+{
+    auto& queue = MessageBoxQueue();
+    if (queue.empty()) return;
+    if (queue.front()->Update(dt, cursor) == 1) {
+        if (!queue.empty()) {
+            if (g_overlayBlind) g_overlayBlind->SetVisible(1);
+            queue.front()->Update(dt, cursor);
+        }
+        return;
+    }
+    CMessageBox* box = queue.front();
+    if (box->m_closing) return;
+    if (Pressed(box->m_ok))
+        Close(box, box->m_onOk);
+    else if (Pressed(box->m_cancel))
+        Close(box, box->m_onCancel);
+}
+
+void RenderMessageBoxes()
+{
+    if (!MessageBoxQueue().empty()) MessageBoxQueue().front()->RenderBox(0);
+}
+
+int NoMessageBoxOpen() { return MessageBoxQueue().empty() ? 1 : 0; }
+
+void DeleteMessageBoxes()
+{
+    auto& queue = MessageBoxQueue();
+    std::vector<CMessageBox*> boxes;
+    boxes.swap(queue);
+    for (CMessageBox* box : boxes) delete box;
+}
