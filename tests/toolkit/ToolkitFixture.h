@@ -47,6 +47,9 @@ protected:
         files->InsertPath(L"Data/Fonts", qelfile::PATH_XML);
         ASSERT_EQ(core->GetRender()->AddResourceFont(L"Data/Fonts/DejaVuSans.ttf", L"Data/Fonts/DejaVuSans.metrik.xml"),
                   0);
+        ASSERT_EQ(core->GetRender()->AddResourceFont(L"Font_Interface3", L"Data/Fonts/DejaVuSans-Bold.ttf",
+                                                     L"Data/Fonts/DejaVuSansBold.metrik.xml"),
+                  0);
         qelxml::CXmlDocument doc;
         ASSERT_TRUE(doc.Parse("<DefaultInit Name=\"DejaVuSans\" Height=\"18\"/>"));
         qelgame::LoadDefaultInitFont(doc.Root());

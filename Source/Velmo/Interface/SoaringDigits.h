@@ -1,0 +1,73 @@
+#pragma once
+// Floating numbers: a signed value with a small icon ("+ 5" with a star) that
+// drifts from a point, or homes in on a target, wobbles and fades out. Time is
+// consumed in fixed 5 ms steps so the motion does not depend on the frame rate.
+#include <memory>
+#include <vector>
+
+#include "qelmath/Vec.h"
+
+class TiXmlElement;
+namespace qelgame {
+class CGameCore;
+class CGUILabel;
+class CStaticObject3D;
+} // namespace qelgame
+
+constexpr int kSoaringIconCount = 9;   // star, charm, satiety, intellect, practice, joy, fatigue, time, money
+
+struct SSoaringDigit {
+    SSoaringDigit();
+    ~SSoaringDigit();
+    SSoaringDigit(const SSoaringDigit&) = delete;
+    SSoaringDigit& operator=(const SSoaringDigit&) = delete;
+
+    qelgame::CGUILabel* label = nullptr;   // owned; null for a value of 0 or a failed load
+    qelmath::Vec3 position, velocity, acceleration, direction, target;
+    int icon = 0;
+    float amplitude = 0.0f;
+    float wobbleRateX = 3.0f;
+    float wobbleRateZ = 4.0f;
+    float clockRate = 3.33f;
+    float wobbleOffsetZ = 1.5707963f;
+    float phase = 0.0f;
+    float age = 0.0f;
+    float fade = 0.0f;
+    int hasTarget = 0;
+    std::unique_ptr<TiXmlElement> element;   // what the label was loaded from
+
+    bool Alive() const { return fade * age < 1.0f; }
+    qelmath::Vec3 DrawPoint() const;
+    void Step();   // one 5 ms step
+};
+
+class CSoaringDigits {
+public:
+    static constexpr float kStep = 0.005f;
+
+    CSoaringDigits() = default;
+    ~CSoaringDigits();
+    CSoaringDigits(const CSoaringDigits&) = delete;
+    CSoaringDigits& operator=(const CSoaringDigits&) = delete;
+
+    void SetCore(qelgame::CGameCore* core) { m_core = core; }
+    // A target with y == -1 means none: the number moves by its acceleration alone.
+    void Add(const qelmath::Vec3& start, const qelmath::Vec3& acceleration, int icon, int value,
+             const qelmath::Vec3& target, float amplitude, float fade);
+    void Update(float dt);
+    void Render();
+    void Clear();
+
+    const std::vector<std::unique_ptr<SSoaringDigit>>& Digits() const { return m_digits; }
+
+private:
+    qelgame::CGameCore* m_core = nullptr;
+    std::vector<std::unique_ptr<SSoaringDigit>> m_digits;
+    float m_accumulator = kStep;
+};
+
+extern CSoaringDigits g_soaringDigits;
+
+void LoadSoaringDigitIcons(qelgame::CGameCore* core);
+void ReleaseSoaringDigitIcons();
+qelgame::CStaticObject3D* GetSoaringDigitIcon(int index);   // null outside 0..8 or when it failed

@@ -1,0 +1,122 @@
+#include <cmath>
+
+#include "SoaringDigits.h"
+#include "ToolkitFixture.h"
+#include "qelcore/Random.h"
+#include "qelgame/GUILabel.h"
+#include "qelgame/StaticObject3D.h"
+
+using qelmath::Vec3;
+
+namespace {
+
+const Vec3 kNoTarget(0.0f, -1.0f, 0.0f);
+
+class SoaringDigitsTest : public tktest::ToolkitTest {
+protected:
+    void SetUp() override
+    {
+        ToolkitTest::SetUp();
+        digits.SetCore(core.get());
+        LoadSoaringDigitIcons(core.get());
+        qel::SRand(7);
+    }
+    void TearDown() override
+    {
+        digits.Clear();
+        ReleaseSoaringDigitIcons();
+        ToolkitTest::TearDown();
+    }
+    float SecondsToLive(float fade)
+    {
+        digits.Add(Vec3(0, 0, 0), Vec3(0, 0, 0), 0, 1, kNoTarget, 0.0f, fade);
+        float t = 0.0f;
+        while (!digits.Digits().empty() && t < 30.0f) {
+            digits.Update(0.05f);
+            t += 0.05f;
+        }
+        return t;
+    }
+    CSoaringDigits digits;
+};
+
+} // namespace
+
+TEST_F(SoaringDigitsTest, SignedTextAndNoLabelForZero)
+{
+    struct Case { int value; const wchar_t* text; };
+    for (Case c : {Case{7, L"+ 7"}, Case{-7, L"- 7"}, Case{-120, L"- 120"}, Case{0, nullptr}}) {
+        digits.Add(Vec3(0, 0, 0), Vec3(0, 0, 0), 8, c.value, kNoTarget, 4.0f, 0.05f);
+        const SSoaringDigit& d = *digits.Digits().back();
+        if (c.text) {
+            ASSERT_NE(d.label, nullptr) << c.value;
+            EXPECT_EQ(d.label->GetText(), c.text);
+        } else {
+            EXPECT_EQ(d.label, nullptr);
+        }
+    }
+}
+
+TEST_F(SoaringDigitsTest, WithoutTargetItMovesByItsAccelerationAlone)
+{
+    digits.Add(Vec3(426, 0, 358), Vec3(0, 0, -10000), 8, -15, kNoTarget, 4.0f, 0.05f);
+    digits.Update(0.05f);   // 0.005 already waiting + 0.05: 11 steps
+    const SSoaringDigit& d = *digits.Digits().front();
+    EXPECT_EQ(d.hasTarget, 0);
+    EXPECT_FLOAT_EQ(d.position.x, 426.0f);
+    // v_k = -0.125 k; z = 358 + 0.005 * sum(v_1..v_11) = 358 - 0.005 * 0.125 * 66
+    EXPECT_NEAR(d.position.z, 358.0f - 0.04125f, 1e-4f);
+    EXPECT_NEAR(d.age, 11 * 3.33f * 0.005f, 1e-5f);
+}
+
+TEST_F(SoaringDigitsTest, WithTargetItHomesIn)
+{
+    digits.Add(Vec3(0, 0, 0), Vec3(0, 0, 0), 8, 5, Vec3(500, 0, 100), 0.0f, 0.05f);
+    for (int i = 0; i < 40; ++i) digits.Update(0.05f);
+    const SSoaringDigit& d = *digits.Digits().front();
+    EXPECT_EQ(d.hasTarget, 1);
+    // About 27 units a second along the line to the target after a short start.
+    EXPECT_GT(d.position.x, 40.0f);
+    EXPECT_NEAR(d.position.z / d.position.x, 0.2f, 0.01f);
+    EXPECT_NEAR(d.direction.Length(), 1.0f, 1e-5f);
+}
+
+TEST_F(SoaringDigitsTest, LifetimeFollowsTheFadeRate)
+{
+    EXPECT_NEAR(SecondsToLive(0.05f), 6.0f, 0.1f);
+    EXPECT_NEAR(SecondsToLive(0.1f), 3.0f, 0.1f);
+}
+
+TEST_F(SoaringDigitsTest, DeadNumbersLeaveTheOthersInOrder)
+{
+    digits.Add(Vec3(1, 0, 0), Vec3(0, 0, 0), 0, 1, kNoTarget, 0.0f, 0.01f);
+    digits.Add(Vec3(2, 0, 0), Vec3(0, 0, 0), 0, 1, kNoTarget, 0.0f, 0.5f);
+    digits.Add(Vec3(3, 0, 0), Vec3(0, 0, 0), 0, 1, kNoTarget, 0.0f, 0.01f);
+    for (int i = 0; i < 30; ++i) digits.Update(0.05f);   // 1.5 s: the middle one died
+    ASSERT_EQ(digits.Digits().size(), 2u);
+    EXPECT_EQ(digits.Digits()[0]->position.x, 1.0f);
+    EXPECT_EQ(digits.Digits()[1]->position.x, 3.0f);
+}
+
+TEST_F(SoaringDigitsTest, RenderPlacesIconAndLabelAtTheWobblePoint)
+{
+    ASSERT_NE(GetSoaringDigitIcon(8), nullptr);
+    EXPECT_EQ(GetSoaringDigitIcon(9), nullptr);
+    EXPECT_EQ(GetSoaringDigitIcon(-1), nullptr);
+    digits.Add(Vec3(100, 0, 50), Vec3(0, 0, 0), 8, 3, kNoTarget, 4.0f, 0.05f);
+    digits.Update(0.1f);
+    digits.Render();
+    const SSoaringDigit& d = *digits.Digits().front();
+    const Vec3 p = d.DrawPoint();
+    EXPECT_NEAR(p.x, 100.0f + 4.0f * std::sin(3.0f * d.phase), 1e-4f);
+    EXPECT_EQ(p.y, 200.0f);
+    EXPECT_EQ(GetSoaringDigitIcon(8)->GetPosition3D(), p);
+    EXPECT_NEAR(GetSoaringDigitIcon(8)->GetAlpha(), 1.0f - 0.05f * d.age, 1e-6f);
+    ASSERT_NE(d.label, nullptr);
+    EXPECT_EQ(d.label->GetPosition3D(), p);
+    // An icon index outside the table draws nothing and does not move any icon.
+    const Vec3 before = GetSoaringDigitIcon(0)->GetPosition3D();
+    digits.Add(Vec3(-300, 0, 0), Vec3(0, 0, 0), 9, 0, kNoTarget, 0.0f, 0.05f);
+    digits.Render();
+    EXPECT_EQ(GetSoaringDigitIcon(0)->GetPosition3D(), before);
+}
