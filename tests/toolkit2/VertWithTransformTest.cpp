@@ -55,6 +55,7 @@ TEST_F(VertWithTransform, EveryAttributeIsNeeded) {
 }
 
 TEST_F(VertWithTransform, WithoutTheLibraryTheStaticModelFollowsTheKeys) {
+    core->SetAnimModelManager(nullptr);  // the core brings its own library otherwise
     CVertWithTransformFromXAF v(core.get());
     EXPECT_EQ(Load(v, All()), 1);
     EXPECT_EQ(v.GetAnimatedModel(), nullptr);

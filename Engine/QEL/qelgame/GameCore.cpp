@@ -1,4 +1,5 @@
 #include "qelgame/GameCore.h"
+#include "qelgame/AnimModelManager.h"
 
 #include <strings.h>
 
@@ -41,10 +42,14 @@ CGameCore::CGameCore(EBackend backend) : m_backend(backend) {
     m_render = std::make_unique<qelcore::CRenderSystem>(real ? qelcore::CreateGLRenderDevice()
                                                              : qelcore::CreateNullRenderDevice());
     m_render->SetFileSystem(m_files.get());
+    // The mouse maps onto the whole window in wide mode, onto the 4:3 picture otherwise.
+    m_window->SetWideQuery([r = m_render.get()] { return r->IsWideMode(); });
     m_sound = std::make_unique<CGameSoundSystem>(real ? CreateMixerSoundBackend() : CreateSilentSoundBackend());
     m_video = std::make_unique<qelvideo::CVideoPlayer>();
     m_core = std::make_unique<qelcore::CCore>(m_sound.get());
     m_script = std::make_unique<CScriptFunctions>();
+    m_ownAnimModels = std::make_unique<CAnimModelManager>(this);
+    m_animModels = m_ownAnimModels.get();
 }
 
 // Members go in reverse order: the render device before the window it draws

@@ -58,6 +58,7 @@ private:
     std::unique_ptr<qelvideo::CVideoPlayer> m_video;
     std::unique_ptr<qelcore::CCore> m_core;
     std::unique_ptr<CScriptFunctions> m_script;
+    std::unique_ptr<CAnimModelManager> m_ownAnimModels;  // the core's own library of vertex animations
     CAnimModelManager* m_animModels = nullptr;
     CParticleStateManager* m_particleStates = nullptr;
 };
