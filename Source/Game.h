@@ -1,30 +1,93 @@
 #pragma once
-// The game object between the application and the game module. For now it
-// does what the application needs of it before the game module exists:
-// keeps the core, loads the sounds with the [Game] volumes, starts the menu
-// music, ends the loop on a quit request and saves the volumes.
-namespace qelgame { class CGameCore; }
+// The game object between the application and the game module: camera,
+// light and cursor, the sounds and menus loaded behind the loading screen,
+// the front-end state machine, device changes asked by the options menus,
+// the quit path, and the user and [Game] settings saved on the way out.
+#include "UserRecord.h"
+
+namespace qelgame {
+class CGameCore; class CCamera; class CGameLight; class CMouseCursor; class CGameSoundSystem;
+class CTextManager; class CAnimModelManager; class CParticleStateManager;
+}
+namespace qelcore { class CWindowSystem; class CInputSystem; class CRenderSystem; }
+namespace qelvideo { class CVideoPlayer; }
+class CUserList;
+class CFrontMenu;
+
+// Front-end states (g_GameState, g_NextState, g_ReturnState).
+enum EGameState : int {
+    GS_OPTIONS = 2, GS_CREDITS = 4, GS_WORLD = 8, GS_QUIT = 9, GS_ESC = 10, GS_NEW_MODE = 11, GS_WIDE = 12,
+    GS_LOADED = 16, GS_BACK_TO_ESC = 20, GS_ASK_WIDE = 21, GS_ASK_MODE = 22, GS_KEEP_MODE = 23,
+    GS_ASK_REVERT = 24, GS_REVERT = 25, GS_TRANSIT_95 = 95, GS_TRANSIT_96 = 96, GS_TRANSIT_97 = 97,
+    GS_TRANSIT_99 = 99, GS_LOADING = 100,
+};
 
 class CGame {
 public:
-    CGame() = default;
-    ~CGame() = default;
+    CGame();
+    ~CGame();
+    CGame(const CGame&) = delete;
+    CGame& operator=(const CGame&) = delete;
 
     bool Init(qelgame::CGameCore* core);
     bool Load();
-    bool Update(float dt);       // false when the player quit
+    bool Update(float dt);       // false when the game is quitting (state 9)
     bool Render();
-    bool SaveSettings();
+    void ApplyStateChange();
+    bool ReInit();
+    void ResetCamera();
     void ReplaceForWidescreen();
+    bool SaveSettings();
+    bool LoadMenus();
+    bool LoadSounds();
+    void SpeedKeys();
 
-    qelgame::CGameCore* GetCore() const { return m_core; }
+    qelgame::CGameCore* GetCore() const;
 
 private:
-    bool LoadSounds();
-    qelgame::CGameCore* m_core = nullptr;
+    void UpdateCursor();
+    void PickCurrentUser();
+    void UpdateNewMode();
+    void FinishWideSwitch();
+    void FinishRevert();
+    void StopAllGameSounds();
+    void ChangeState();
 };
 
+// View and projection transforms from the camera.
+void ApplyViewTransforms();
+// A loading-screen step (no-op without a loading screen).
+void LoadStep();
+
+extern qelgame::CGameCore* g_pShellCore;
+extern qelcore::CWindowSystem* g_pShellWindow;
+extern qelcore::CInputSystem* g_pShellInput;
+extern qelcore::CRenderSystem* g_pShellRender;
+extern qelgame::CGameSoundSystem* g_pShellSound;
+extern qelgame::CTextManager* g_pShellTextManager;
+extern qelgame::CAnimModelManager* g_pShellAnimModelManager;
+extern qelgame::CParticleStateManager* g_pShellParticleStateManager;
+extern qelvideo::CVideoPlayer* g_pShellVideoPlayer;
+
 extern int g_CheatOn;
+extern qelgame::CCamera* g_pCamera;
+extern qelgame::CGameLight* g_pLight;
+extern qelgame::CMouseCursor* g_pCursor;
+extern CUserList* g_pUserList;
+extern SUserRecord g_CurrentUser;
+extern CFrontMenu* g_pOptionsMenu;
+extern CFrontMenu* g_pSaveOptionsMenu;
+extern CFrontMenu* g_pEscMenu;
+extern CFrontMenu* g_pCreditsMenu;
+extern CFrontMenu* g_pExitMenu;
+extern CFrontMenu* g_pHintMenu;
+extern int g_GameState;
+extern int g_NextState;
+extern int g_ReturnState;
+extern int g_ExitMenuOpen;
+extern int g_OpenCreditsRequest;
+extern int g_OpenOptionsRequest;
+extern float g_GameSpeed;
 extern float g_SoundVolume;
 extern float g_MusicVolume;
 extern float g_EffectVolume;

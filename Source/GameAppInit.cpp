@@ -4,6 +4,8 @@
 #include "Game.h"
 #include "GameApp.h"
 #include "GameIni.h"
+#include "LoadProgress.h"
+#include "Logo.h"
 #include "qelcore/InputSystem.h"
 #include "qelcore/Log.h"
 #include "qelcore/RenderSystem.h"
@@ -69,8 +71,23 @@ bool CGameApp::Init(const wchar_t* iniName) {
     SHELL_INFO(L"Init all global. OK.");
 
     m_render->SetZEnable(false);
-    // The logo and the loading screen join here once they exist.
+    // Without its logos start-up goes on; the loading screen then starts at once.
+    CLogo* logo = new CLogo(g_AppConfig.TimePlus, g_AppConfig.TimeVisible, g_AppConfig.TimeMinus, g_AppConfig.Skip);
+    if (!logo->Load(L"DataLoc\\Logo", m_render, m_input)) {
+        delete logo;
+        logo = nullptr;
+    }
     SHELL_INFO(L"Init. OK.");
+
+    delete g_pLoadProgress;
+    g_pLoadProgress = new CLoadProgress();
+    if (!g_pLoadProgress->Init(m_core)) {
+        delete logo;
+        SHELL_ERROR(L"Init load progress");
+        return false;
+    }
+    g_pLoadProgress->SetLogo(logo);
+    SHELL_INFO(L"Init Load Progress. OK.");
     g_DeviceRequest = 0;
     return true;
 }

@@ -1,6 +1,7 @@
 // The three release paths: after the loop, on the window's destruction, and last.
 #include "Game.h"
 #include "GameApp.h"
+#include "LoadProgress.h"
 #include "qelcore/InputSystem.h"
 #include "qelcore/Log.h"
 #include "qelcore/RenderSystem.h"
@@ -32,7 +33,8 @@ void CGameApp::ReleaseNoWindow() {
     SaveConfig();
     SHELL_INFO(L"SetConfig OK.");
     if (m_input) m_input->UnAcquire();
-    // The loading screen is released here once it exists.
+    delete g_pLoadProgress;
+    g_pLoadProgress = nullptr;
     SHELL_INFO(L"LoadProgress Release OK.");
     if (m_input) m_input->Release();
     m_input = nullptr;
@@ -62,7 +64,11 @@ void CGameApp::Release() {
     SaveConfig();
     SHELL_INFO(L"SetConfig OK.");
     if (m_input) m_input->UnAcquire();
-    // The loading screen is released here once it exists.
+    if (g_pLoadProgress) {
+        delete g_pLoadProgress;
+        g_pLoadProgress = nullptr;
+        SHELL_INFO(L"LoadProgress Release OK.");
+    }
     if (g_pWideBack) {
         delete g_pWideBack;
         g_pWideBack = nullptr;

@@ -1,0 +1,295 @@
+// The game object's frame: the front-end state machine, device changes asked
+// by the options menus, the quit path and the speed keys.
+#include "FrontMenu.h"
+#include "Game.h"
+#include "GameApp.h"
+#include "GameIni.h"
+#include "LoadProgress.h"
+#include "UserList.h"
+#include "qelcore/InputSystem.h"
+#include "qelcore/Log.h"
+#include "qelcore/RenderSystem.h"
+#include "qelgame/Camera.h"
+#include "qelgame/GameSoundSystem.h"
+#include "qelgame/MouseCursor.h"
+
+#define SHELL_SOURCE L"Source\\Game"
+
+namespace {
+
+const wchar_t* const kGameSounds[] = {
+    L"chapter_end", L"level_lose", L"level_win", L"track_game01", L"track_game02", L"track_menu", L"Aero_clube",
+    L"Avto_proezd", L"avtosalon", L"Boing747", L"Boing747_2", L"Byksir", L"Byksir2", L"CirkLoc", L"Delfin",
+    L"Dogd", L"Gorod_den", L"Kloyn", L"Noch", L"Office", L"Port", L"Samalet", L"Samalet2", L"Samalet_office",
+    L"Yaht_Clube"};
+
+// States in which a close request is dropped (a change is under way).
+bool DropsQuitRequest(int state) {
+    switch (state) {
+    case GS_QUIT: case GS_LOADED: case GS_BACK_TO_ESC: case GS_ASK_WIDE: case GS_ASK_MODE: case GS_KEEP_MODE:
+    case GS_ASK_REVERT: case GS_TRANSIT_95: case GS_TRANSIT_96: case GS_TRANSIT_97: case GS_TRANSIT_99:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int ReturnTarget() { return g_ReturnState == GS_TRANSIT_97 ? GS_WORLD : g_ReturnState; }
+
+void SaveCurrentUser() {
+    if (g_pUserList && !g_CurrentUser.name.empty()) g_pUserList->SaveUser(g_CurrentUser);
+}
+
+} // namespace
+
+void CGame::UpdateCursor() {
+    if (!g_pCursor) return;
+    g_pCursor->SetWindowsCursor(static_cast<int>(g_CurrentUser.optionB));
+    const bool small = g_DevParams.Width == 800 && !g_CurrentUser.optionB;
+    g_pCursor->SetCursor(small ? L"cur_VelmoSmall" : L"cur_VelmoBig", 0);
+    g_pCursor->SetVisible(1);
+    g_pCursor->UpdatePosition();
+}
+
+void CGame::SpeedKeys() {
+    if (!g_CheatOn || !g_pShellInput || !g_pShellInput->IsVKey(112, 2)) return;
+    if (g_pShellInput->IsKey(201, 1)) g_GameSpeed += 0.11f;
+    if (g_pShellInput->IsKey(209, 1)) {
+        g_GameSpeed -= 0.11f;
+        if (g_GameSpeed < 0.0f) g_GameSpeed = 0.0f;
+    }
+    if (g_pShellInput->IsKey(199, 1)) g_GameSpeed = 1.0f;
+}
+
+void CGame::StopAllGameSounds() {
+    if (!g_pShellCore || !g_pShellSound) return;
+    for (const wchar_t* name : kGameSounds)
+        if (g_pShellSound->HasSound(name)) g_pShellSound->Stop(name);
+}
+
+bool CGame::Update(float dt) {
+    UpdateCursor();
+    const float t = dt * g_GameSpeed;
+
+    if (g_QuitRequest && !g_ExitMenuOpen) {
+        if (!DropsQuitRequest(g_GameState)) {
+            if (g_pExitMenu) {
+                g_ExitMenuOpen = 1;
+                g_pExitMenu->Show(0);
+            } else {
+                // Without an exit menu to ask, the player's close is the answer.
+                g_NextState = GS_QUIT;
+            }
+        }
+    }
+    g_QuitRequest = 0;
+
+    if (g_ExitMenuOpen) {
+        if (g_pExitMenu) g_pExitMenu->Update(t, g_pCursor);
+        else g_ExitMenuOpen = 0;
+        if (!g_ExitMenuOpen && g_NextState == GS_QUIT) SaveCurrentUser();
+        if (g_pCursor) g_pCursor->Update(t);
+        return g_GameState != GS_QUIT;
+    }
+
+    SpeedKeys();
+    switch (g_GameState) {
+    case GS_OPTIONS:
+        if (g_pOptionsMenu) g_pOptionsMenu->Update(t, g_pCursor);
+        break;
+    case GS_CREDITS:
+        if (g_pCreditsMenu) g_pCreditsMenu->Update(t, g_pCursor);
+        break;
+    case GS_ESC:
+        if (g_pEscMenu) g_pEscMenu->Update(t, g_pCursor);
+        break;
+    case GS_WORLD:
+        if (g_OpenCreditsRequest) {
+            g_OpenCreditsRequest = 0;
+            g_NextState = GS_CREDITS;
+            g_ReturnState = GS_WORLD;
+        }
+        if (g_OpenOptionsRequest) {
+            g_OpenOptionsRequest = 0;
+            g_NextState = GS_OPTIONS;
+            g_ReturnState = GS_WORLD;
+        }
+        break;
+    case GS_QUIT:
+        StopAllGameSounds();
+        return false;
+    case GS_NEW_MODE:
+        UpdateNewMode();
+        break;
+    case GS_WIDE:
+        FinishWideSwitch();
+        break;
+    case GS_LOADED:
+        g_NextState = GS_WORLD;
+        break;
+    case GS_KEEP_MODE:
+        if (g_pSaveOptionsMenu) g_pSaveOptionsMenu->Update(t, g_pCursor);
+        break;
+    case GS_REVERT:
+        FinishRevert();
+        break;
+    case GS_LOADING:
+        if (g_pLoadProgress) g_pLoadProgress->UpdateLogo();
+        break;
+    default:
+        break;
+    }
+    if (g_pCursor) g_pCursor->Update(t);
+    return g_GameState != GS_QUIT;
+}
+
+void CGame::UpdateNewMode() {
+    if (g_DeviceResult == 1) {
+        g_NewDevParams = g_DevParams;
+        g_DeviceRequest = 3;
+    } else if (g_DeviceResult == 2) {
+        if (!ReInit()) {
+            SHELL_ERROR(L"1. ReInit Game!!!");
+            g_NextState = GS_QUIT;
+            return;
+        }
+        ResetCamera();
+        FinishWideSwitch();
+    } else {
+        if (!ReInit()) {
+            SHELL_ERROR(L"2. ReInit Game!!!");
+            g_NextState = GS_QUIT;
+            return;
+        }
+        ResetCamera();
+        g_NextState = GS_KEEP_MODE;
+    }
+}
+
+void CGame::FinishWideSwitch() {
+    ResetCamera();
+    g_CurrentUser.height = static_cast<uint32_t>(g_NewDevParams.Height);
+    g_CurrentUser.fullScreen = static_cast<uint32_t>(g_NewDevParams.FullScreen);
+    g_NextState = ReturnTarget();
+    g_DevParams = g_NewDevParams;
+    g_CurrentUser.width = static_cast<uint32_t>(g_DevParams.Width);
+    g_CurrentUser.wide = static_cast<uint32_t>(g_DevParams.Wide);
+    SaveCurrentUser();
+    IniWriteValues(GetIniPath(), L"Video",
+                   {SIniValue::Int(L"FullScreen", g_DevParams.FullScreen), SIniValue::Int(L"Width", g_DevParams.Width),
+                    SIniValue::Int(L"Height", g_DevParams.Height),
+                    SIniValue::Int(L"RefreshRate", g_DevParams.RefreshRate), SIniValue::Int(L"Wide", g_DevParams.Wide)});
+}
+
+void CGame::FinishRevert() {
+    if (g_DeviceResult != 2) {
+        g_NextState = GS_QUIT;
+        return;
+    }
+    if (!ReInit()) {
+        SHELL_ERROR(L"3. ReInit Game!!!");
+        g_NextState = GS_QUIT;
+    }
+    ResetCamera();
+    g_CurrentUser.width = static_cast<uint32_t>(g_DevParams.Width);
+    g_CurrentUser.height = static_cast<uint32_t>(g_DevParams.Height);
+    g_CurrentUser.fullScreen = static_cast<uint32_t>(g_DevParams.FullScreen);
+    g_CurrentUser.wide = static_cast<uint32_t>(g_DevParams.Wide);
+    for (size_t i = 0; i < g_DisplayModes.size(); ++i) {
+        if (g_DisplayModes[i].width != g_DevParams.Width || g_DisplayModes[i].height != g_DevParams.Height) continue;
+        g_ModeIndex = static_cast<int>(i);
+        g_CurrentUser.modeNumber = static_cast<uint32_t>(i + 1);   // counted from 1
+        if (g_pOptionsMenu) g_pOptionsMenu->SelectMode(static_cast<int>(i));
+        break;
+    }
+    SaveCurrentUser();
+    if (g_NextState != GS_QUIT) g_NextState = ReturnTarget();
+}
+
+bool CGame::Render() {
+    ApplyViewTransforms();
+    if (g_pShellRender) g_pShellRender->SetZEnable(false);
+    switch (g_GameState) {
+    case GS_OPTIONS: case GS_NEW_MODE: case GS_WIDE: case GS_REVERT:
+        if (g_pOptionsMenu) g_pOptionsMenu->Render();
+        break;
+    case GS_CREDITS:
+        if (g_pOptionsMenu) g_pOptionsMenu->Render();
+        if (g_pCreditsMenu) g_pCreditsMenu->Render();
+        break;
+    case GS_ESC:
+        if (g_pEscMenu) g_pEscMenu->Render();
+        break;
+    case GS_KEEP_MODE:
+        if (g_pSaveOptionsMenu) g_pSaveOptionsMenu->Render();
+        break;
+    case GS_LOADING:
+        if (g_pLoadProgress) {
+            g_pLoadProgress->UpdateLoadingScreen(true);
+            if (g_pLoadProgress->GetState() != 0) g_NextState = GS_LOADED;
+        } else {
+            g_NextState = GS_LOADED;   // nothing to wait for
+        }
+        break;
+    default:
+        break;
+    }
+    if (g_ExitMenuOpen && g_pExitMenu) g_pExitMenu->Render();
+    if (g_pCursor) {
+        if (!g_CurrentUser.optionB || g_pCursor->IsSelfDrawn()) g_pCursor->Render();
+        else g_pCursor->RenderHint();
+    }
+    if (!g_ExitMenuOpen) ApplyStateChange();
+    return true;
+}
+
+void CGame::ApplyStateChange() {
+    const int from = g_GameState;
+    ChangeState();
+    if (g_GameState != from) {
+        // One line per change: the log then tells how the front end moved.
+        qelcore::InitError(L"Game state %i -> %i.", from, g_GameState);
+        qelcore::AddDebugInfo();
+    }
+}
+
+void CGame::ChangeState() {
+    if (g_NextState == g_GameState) return;
+    switch (g_NextState) {
+    case GS_OPTIONS:
+        if (g_pOptionsMenu) g_pOptionsMenu->Show(g_GameState == GS_ESC ? 1 : 0);
+        break;
+    case GS_CREDITS:
+        if (g_pCreditsMenu) g_pCreditsMenu->Show(0);
+        break;
+    case GS_ESC:
+        if (g_pEscMenu) g_pEscMenu->Show(0);
+        break;
+    case GS_KEEP_MODE:
+        if (g_pSaveOptionsMenu) g_pSaveOptionsMenu->Show(0);
+        break;
+    case GS_BACK_TO_ESC:
+        if (g_pEscMenu) g_pEscMenu->PlaceAtRest();
+        g_NextState = g_GameState = GS_ESC;
+        return;
+    case GS_ASK_WIDE:
+        g_NextState = g_GameState = GS_WIDE;
+        g_DeviceRequest = 2;
+        return;
+    case GS_ASK_MODE:
+        g_NextState = g_GameState = GS_NEW_MODE;
+        g_DeviceRequest = 1;
+        return;
+    case GS_ASK_REVERT:
+        g_NewDevParams = g_DevParams;
+        g_NextState = g_GameState = GS_REVERT;
+        g_DeviceRequest = 3;
+        return;
+    case GS_TRANSIT_95: case GS_TRANSIT_97:
+        g_NextState = g_GameState = GS_WORLD;
+        return;
+    default:
+        break;
+    }
+    g_GameState = g_NextState;
+}
