@@ -54,6 +54,17 @@ bool CSDLWindowBackend::GetDesktopSize(int& width, int& height) {
     return true;
 }
 
+// The desktop's rectangle, for a full-screen window; the size stays as given
+// when SDL cannot tell.
+void CSDLWindowBackend::CoverDesktop(int& x, int& y, int& width, int& height) {
+    SDL_Rect r;
+    if (SDL_GetDisplayBounds(0, &r) != 0 || r.w <= 0 || r.h <= 0) return;
+    x = r.x;
+    y = r.y;
+    width = r.w;
+    height = r.h;
+}
+
 bool CSDLWindowBackend::Create(const std::string& titleUtf8, int width, int height, bool fullScreen) {
     if (m_window || !EnsureVideo()) return false;
     // The render device makes a 3.3 core context on this window: the
@@ -67,9 +78,14 @@ bool CSDLWindowBackend::Create(const std::string& titleUtf8, int width, int heig
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
-    if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    m_window = SDL_CreateWindow(titleUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                flags);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    if (fullScreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Without a window manager (Xvfb) nobody resizes the X window for us:
+        // make it desktop-sized from the start.
+        CoverDesktop(x, y, width, height);
+    }
+    m_window = SDL_CreateWindow(titleUtf8.c_str(), x, y, width, height, flags);
     if (!m_window) {
         LogSdlError("SDL_CreateWindow", __LINE__);
         return false;
@@ -81,6 +97,10 @@ bool CSDLWindowBackend::Create(const std::string& titleUtf8, int width, int heig
 bool CSDLWindowBackend::Resize(int width, int height, bool fullScreen) {
     if (!m_window) return false;
     if (fullScreen) {
+        int x = 0, y = 0;
+        CoverDesktop(x, y, width, height);
+        SDL_SetWindowPosition(m_window, x, y);
+        SDL_SetWindowSize(m_window, width, height);
         if (SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
             LogSdlError("SDL full screen", __LINE__);
             return false;

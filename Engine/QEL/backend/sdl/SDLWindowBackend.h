@@ -30,6 +30,7 @@ public:
     void RaiseAndRestore() override;
 
 private:
+    static void CoverDesktop(int& x, int& y, int& width, int& height);
     bool EnsureVideo();
     SDL_Window* m_window = nullptr;
     bool m_videoInit = false;
