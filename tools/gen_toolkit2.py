@@ -8,7 +8,7 @@ Writes under --root:
   Data/Models/Vm_hue_menu_01.QELM/.QELT, Vm_hue_menu_start_01.QELM   colour window widgets, cards, presets
   Data/Models/Vm_toolkit2_demo.QELM      a three-part sofa, an XAF card, a grid flag and its wave frames
   Data/Models/Vm_map_part_kaplya.tga     the rain drop (32-bit uncompressed TGA)
-  Data/Velmo/Animations/Toolkit2/Vm_toolkit2_demo.xaf    XAF nodes demo_card, demo_flag, demo_spin
+  Data/Velmo/Animations/Toolkit2/Vm_toolkit2_demo.xaf    XAF nodes demo_card, demo_flag, demo_flag_corner, demo_spin
   Data/Velmo/Animations/Toolkit2/Vm_toolkit2_demo.demo_spin.anim   the binary form of demo_spin
   Data/Velmo/Animations/Toolkit2/VertAnims.xml           the vertex-animation library (demo_wave)
 Textures of the widgets come from tools/art/Toolkit2.json (tools/gen_art.py).
@@ -121,15 +121,16 @@ def hue_menu_files():
 
 
 def wave(phase):
-    return lambda u, v: 12.0 * math.sin(2 * math.pi * (u + phase)) * u
+    return lambda u, v: 20.0 * math.sin(2 * math.pi * (u + phase)) * u
 
 
 def demo_model():
     objs = [
-        obj_xml("demo_sofa", (0, 200, 0), quad_vertices(0, 0, 220, 110), "demo_sofa.png"),
-        obj_xml("c_demo_sofa", (0, 199, 0), quad_vertices(0, 20, 200, 50)),
-        obj_xml("c2_demo_sofa", (0, 199, 0), quad_vertices(0, -35, 200, 30)),
-        obj_xml("demo_sofa_shadow", (0, 201, 0), quad_vertices(0, -62, 240, 14), color="80000000"),
+        # The frame below, the tinted back and seat above it: the parts do not overlap.
+        obj_xml("demo_sofa", (0, 200, 0), quad_vertices(0, -50, 220, 24), "demo_sofa.png"),
+        obj_xml("c_demo_sofa", (0, 199, 0), quad_vertices(0, 25, 200, 70)),
+        obj_xml("c2_demo_sofa", (0, 199, 0), quad_vertices(0, -25, 210, 26)),
+        obj_xml("demo_sofa_shadow", (0, 201, 0), quad_vertices(0, -68, 240, 10), color="80000000"),
         obj_xml("demo_card", (0, 200, 0), quad_vertices(0, 0, 120, 120), "demo_card.png"),
         obj_xml("demo_flag", (0, 200, 0), grid_vertices(200, 100, 8, 4, lambda u, v: 0.0), "demo_flag.png"),
     ]
@@ -149,7 +150,8 @@ def sample(pos, direction=(1, 0, 0), up=(0, 0, 1)):
 def xaf():
     tpf = 160
     card = "".join(sample((-300 + 200 * i / 30, 200, 150)) for i in range(31))
-    spin = "".join(sample((300, 200, 150), (math.cos(i / 10), 0, math.sin(i / 10))) for i in range(31))
+    spin = "".join(sample((300, 200, 150), (math.cos(i / 10), 0, math.sin(i / 10)), (-math.sin(i / 10), 0, math.cos(i / 10)))
+                   for i in range(31))
     flag = "".join(sample((300, 200, -150)) for _ in range(31))
     return """<?xml version="1.0" encoding="UTF-8"?>
 <MaxAnimation>
@@ -165,13 +167,16 @@ def xaf():
   </Node>
   <Node name="demo_flag" parentNode="Scene Root">
     <Samples count="31">%s</Samples>
+  </Node>
+  <Node name="demo_flag_corner" parentNode="Scene Root">
+    <Samples count="31">%s</Samples>
     <Controller name="Vertex 0"><Keys count="2"><K t="0" v="-100 50 0"/><K t="%d" v="-100 90 0"/></Keys></Controller>
   </Node>
   <Node name="demo_spin" parentNode="Scene Root">
     <Samples count="31">%s</Samples>
   </Node>
 </MaxAnimation>
-""" % (FPS, tpf, card, 30 * tpf, 15 * tpf, 30 * tpf, 30 * tpf, flag, 30 * tpf, spin)
+""" % (FPS, tpf, card, 30 * tpf, 15 * tpf, 30 * tpf, 30 * tpf, flag, flag, 30 * tpf, spin)
 
 
 def anim_binary():
@@ -180,7 +185,7 @@ def anim_binary():
     out = struct.pack("<iiiif", frames, FPS, 160, 0, (frames - 1) / FPS)
     for i in range(frames):
         a = i / 10
-        out += struct.pack("<3f3f3f3ffIff", 300, 200, 150, math.cos(a), 0, math.sin(a), 0, 0, 1, 1, 1, 1, 1.0, 0,
+        out += struct.pack("<3f3f3f3ffIff", 300, 200, 150, math.cos(a), 0, math.sin(a), -math.sin(a), 0, math.cos(a), 1, 1, 1, 1.0, 0,
                            1.0, 1.0)
     return out + struct.pack("<i", 0)
 
