@@ -287,3 +287,22 @@ TEST(GlobalCurves, PointsOfTheBuiltInCurves)
     EXPECT_EQ(g_curveNextButton, g_placeCurveF);
     EXPECT_EQ(g_placeCurveB->GetSpeed(), 4.0f);
 }
+
+TEST(CurveMan, ShippedCurveFilesLoadAsChains)
+{
+    const std::string folder = std::string(RW_SOURCE_DIR) + "/Data/Velmo/XMLs/CurvesXMLs/";
+    for (const char* name : {"WayAirplane2.xml", "WayCar0.xml", "WayCar1.xml", "WayCar2.xml", "WayCar3.xml",
+                             "WayCar4.xml", "WayCar5.xml", "WayBus.xml", "WayBus2.xml"}) {
+        CCurveMan c(40.0f, qelcore::Utf8ToWide(folder + name).c_str());
+        ASSERT_GE(c.GetDegree(), 1) << name;
+        ASSERT_LE(c.GetDegree(), 12) << name;
+        c.ShareSpeed();
+        c.Start();
+        int frames = 0;
+        while (c.GetState() != CCurveMan::kAtEnd && frames < 100000) {
+            c.Update(0.02f);
+            ++frames;
+        }
+        EXPECT_EQ(c.GetState(), CCurveMan::kAtEnd) << name;
+    }
+}
