@@ -1,4 +1,6 @@
 // Baked animation from XAF or .anim keys, played on a model.
+#include <cmath>
+
 #include "AnimFile.h"
 #include "MaxAnim.h"
 #include "Toolkit2Fixture.h"
@@ -100,6 +102,21 @@ TEST_F(MaxAnim, UnreadableKeyDataLoadsNothing) {
     EXPECT_EQ(LoadQuad(a, Xaf(""), "nobody"), 0);
     EXPECT_EQ(LoadQuad(a, "<Other/>"), 0);
     EXPECT_EQ(a.Load(L"Anim.QELM", L"quad", L"missing.xaf", L"quad", 0), 0);
+}
+
+TEST_F(MaxAnim, ZeroRatesDoNotDivideByZero) {
+    std::string xaf = Xaf(R"(<Controller name="Visibility"><Keys count="2"><Key t="0" v="1"/><Key t="480" v="0"/></Keys></Controller>)");
+    const std::string rates = "frameRate=\"10\" ticksPerFrame=\"100\"";
+    xaf.replace(xaf.find(rates), rates.size(), "frameRate=\"0\" ticksPerFrame=\"0\"");
+    CMaxAnim a(core.get());
+    ASSERT_EQ(LoadQuad(a, xaf), 1);
+    EXPECT_EQ(a.GetData().frameRate, 30);
+    EXPECT_EQ(a.GetData().ticksPerFrame, 160);
+    EXPECT_FLOAT_EQ(a.GetLength(), 0.1f);
+    EXPECT_FLOAT_EQ(a.GetData().frames[3].rec.alpha, 0.0f);   // 480 ticks = frame 3
+    a.PlayLoop();
+    a.Update(0.05f, nullptr);
+    EXPECT_TRUE(std::isfinite(a.GetModel()->GetPosition3D().x));
 }
 
 TEST_F(MaxAnim, PlaysOnceHoldsAndLoops) {
