@@ -100,6 +100,11 @@ TEST_F(MaxAnim, UnreadableKeyDataLoadsNothing) {
     EXPECT_EQ(a.GetData().FrameCount(), 0);
     EXPECT_EQ(LoadQuad(a, Xaf("", "<S v=\"0 0 0 1 0 0 0 1 0 1 2 3\"/>")), 0);   // one of four samples
     EXPECT_EQ(LoadQuad(a, Xaf(""), "nobody"), 0);
+    for (const char* count : {"-1", "99999999"}) {
+        std::string xaf = Xaf("");
+        xaf.replace(xaf.find("count=\"4\""), 9, std::string("count=\"") + count + "\"");
+        EXPECT_EQ(LoadQuad(a, xaf), 0) << count;   // an announced count is not trusted
+    }
     EXPECT_EQ(LoadQuad(a, "<Other/>"), 0);
     EXPECT_EQ(a.Load(L"Anim.QELM", L"quad", L"missing.xaf", L"quad", 0), 0);
 }

@@ -41,7 +41,6 @@ public:
     int GetColorParts() const { return m_colorParts; }
     void SetColorParts(int count) { m_colorParts = count; }
 
-    const std::wstring& GetName() const override { return m_name; }
     int GetItemID() const { return m_itemId; }
     int GetGroupID() const { return m_groupId; }
 
