@@ -1,0 +1,136 @@
+// The loading screen: the bar's scale, the scene models, when it reports
+// done with and without a logo sequence.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "GameApp.h"
+#include "GameHarness.h"
+#include "LoadProgress.h"
+#include "Logo.h"
+#include "qelcore/Log.h"
+#include "qelcore/Path.h"
+#include "qelcore/RenderSystem.h"
+#include "qelcore/Timer.h"
+#include "qelfile/FileSystem.h"
+#include "qelgame/GameCore.h"
+#include "qelgame/ModelFile.h"
+#include "qelgame/StaticObject3D.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(LoadBar, TheMaskShrinksFromTheLogosEndToTheFullLoad) {
+    struct Case { float percent, start, scale; };
+    const Case cases[] = {{0, 0, 1},   {50, 0, 0.5f},   {100, 0, 0},    {60, 20, 0.5f},
+                          {120, 0, 0}, {10, 20, 1},     {100, 99.99f, 0}, {50, 99.995f, 0}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(LoadBarScale(c.percent, c.start), c.scale) << c.percent << " from " << c.start;
+}
+
+class LoadingScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qelcore::CTimer::SetFixedStep(0.05f);
+        g_UserFolder = g_WorkFolder = dir.wstring();
+        core = std::make_unique<qelgame::CGameCore>(qelgame::EBackend::Headless);
+        qelcore::SDevInitParams params;
+        ASSERT_EQ(core->GetRender()->Init(reinterpret_cast<qelcore::HWND>(1), params), 0);
+        const fs::path data = fs::path(RW_SOURCE_DIR) / "Data";
+        auto* files = core->GetFileSystem();
+        files->InsertPath(qelcore::ToWide(dir), qelfile::PATH_MODELS | qelfile::PATH_TEXTURES);
+        files->InsertPath(qelcore::ToWide(data / "Models"), qelfile::PATH_MODELS | qelfile::PATH_TEXTURES);
+        files->InsertPath(qelcore::ToWide(data / "Settings"), qelfile::PATH_XML);
+        ASSERT_GE(core->GetRender()->GetRenderSetingsManager()->LoadSetingsFromXml(L"BaseSetings.xml", 1), 0);
+    }
+    void TearDown() override {
+        screen.reset();
+        core.reset();
+        qelgame::CModelFile::ClearCache();
+        qelcore::CTimer::SetFixedStep(0.0f);
+        g_UserFolder.clear();
+        g_WorkFolder.clear();
+        fs::remove_all(dir);
+        qelcore::InvalidatePathCache();
+    }
+    CLogo* MakeLogo(float shown) {
+        std::string tga(18, '\0');
+        tga[2] = 2; tga[12] = 8; tga[14] = 8; tga[16] = 32; tga[17] = 0x28;
+        tga.append(8 * 8 * 4, '\x40');
+        std::ofstream(dir / "Logo001.tga", std::ios::binary) << tga;
+        qelcore::InvalidatePathCache();
+        auto* logo = new CLogo(0.1f, shown, 0.1f, 0);
+        EXPECT_TRUE(logo->Load(dir.wstring().c_str(), core->GetRender(), nullptr));
+        return logo;
+    }
+
+    fs::path dir = rwtest::MakeTempFolder("rw_loading");
+    std::unique_ptr<qelgame::CGameCore> core;
+    std::unique_ptr<CLoadProgress> screen = std::make_unique<CLoadProgress>();
+};
+
+TEST_F(LoadingScreen, WithoutALogoTheSceneStartsAtOnceAndTheLoadEnds) {
+    ASSERT_TRUE(screen->Init(core.get()));
+    EXPECT_TRUE(screen->UpdateLoadingScreen(false));
+    EXPECT_EQ(screen->IsLogoDone(), 1);
+    const float start = screen->GetStartPercent();
+    EXPECT_GT(start, 0.0f);
+    EXPECT_LT(start, 100.0f);
+    EXPECT_FLOAT_EQ(screen->GetBar()->GetScale().x, 1.0f);
+    EXPECT_EQ(screen->GetState(), 0);
+    screen->FinishTracking();
+    EXPECT_TRUE(fs::exists(dir / "progressInfo"));
+    EXPECT_FALSE(screen->UpdateLoadingScreen(true));   // 100 percent: done
+    EXPECT_FLOAT_EQ(screen->GetBar()->GetScale().x, 0.0f);
+    EXPECT_EQ(screen->GetState(), 1);
+}
+
+TEST_F(LoadingScreen, ALogoStillRunningKeepsTheScreenUntilItEnds) {
+    ASSERT_TRUE(screen->Init(core.get()));
+    screen->SetLogo(MakeLogo(1.0f));   // 1.2 s in all
+    EXPECT_TRUE(screen->UpdateLoadingScreen(false));
+    screen->FinishTracking();
+    int frames = 0;
+    while (screen->GetState() == 0 && frames < 100) {
+        screen->UpdateLoadingScreen(true);
+        ++frames;
+    }
+    EXPECT_EQ(screen->GetState(), 2);   // the logo ended after the load: both at 100
+    EXPECT_GE(frames, 20);              // 1.2 s at 0.05 s a frame
+    EXPECT_LE(frames, 26);
+}
+
+TEST_F(LoadingScreen, ALoadThatOutlastsTheLogoStartsTheBarWhereTheLogoEnded) {
+    ASSERT_TRUE(screen->Init(core.get()));
+    screen->SetLogo(MakeLogo(0.1f));   // 0.3 s
+    int steps = 0;
+    while (!screen->IsLogoDone() && steps < 50) {
+        screen->UpdateLoadingScreen(false);
+        ++steps;
+    }
+    ASSERT_EQ(screen->IsLogoDone(), 1);
+    const float start = screen->GetStartPercent();
+    EXPECT_GT(start, 0.0f);
+    screen->UpdateLoadingScreen(false);
+    const float scale = screen->GetBar()->GetScale().x;
+    EXPECT_FLOAT_EQ(scale, LoadBarScale(screen->GetPercent(), start));
+    EXPECT_LT(scale, 1.0f);
+    EXPECT_EQ(screen->GetState(), 0);
+}
+
+TEST_F(LoadingScreen, AMissingSceneObjectFailsItsInit) {
+    std::ifstream in(fs::path(RW_SOURCE_DIR) / "Data" / "Models" / "Vm_mainmenu.QELM");
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const size_t at = text.find("Name=\"play\"");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 11, "Name=\"stop\"");
+    std::ofstream(dir / "Vm_mainmenu.QELM") << text;
+    qelcore::InvalidatePathCache();
+    EXPECT_FALSE(screen->Init(core.get()));
+    EXPECT_TRUE(qelcore::LogHasText(L"Load objects load progress. Object = play"));
+}
+
+} // namespace
