@@ -24,17 +24,24 @@ void CGameApp::ReleaseGame() {
 void CGameApp::ReleaseNoWindow() {
     SHELL_INFO(L"Release No Window Beg.");
     if (!m_window || !m_window->IsDelete()) return;
+    // Destroyed from inside a loading step: the game's load and the loading
+    // screen are still on the stack, so they are deleted by the last release.
+    const bool loading = CLoadProgress::InStep();
     if (m_game && !m_game->SaveSettings()) SHELL_ERROR(L"Delete game.");
-    delete m_game;
-    m_game = nullptr;
+    if (!loading) {
+        delete m_game;
+        m_game = nullptr;
+    }
     SHELL_INFO(L"Game Release OK.");
     delete g_pWideBack;
     g_pWideBack = nullptr;
     SaveConfig();
     SHELL_INFO(L"SetConfig OK.");
     if (m_input) m_input->UnAcquire();
-    delete g_pLoadProgress;
-    g_pLoadProgress = nullptr;
+    if (!loading) {
+        delete g_pLoadProgress;
+        g_pLoadProgress = nullptr;
+    }
     SHELL_INFO(L"LoadProgress Release OK.");
     if (m_input) m_input->Release();
     m_input = nullptr;

@@ -17,6 +17,7 @@
 #define SHELL_SOURCE L"Source\\LoadProgress"
 
 CLoadProgress* g_pLoadProgress = nullptr;
+int CLoadProgress::s_pumping = 0;
 
 namespace {
 
@@ -85,7 +86,11 @@ void CLoadProgress::UpdateCursor(float dt) {
 bool CLoadProgress::UpdateLoadingScreen(bool drawOnly) {
     UpdateCursor(0.0f);
     qelcore::CWindowSystem* window = m_core ? m_core->GetWindow() : nullptr;
-    if (!drawOnly && window) window->PeekMessageWindow();
+    if (!drawOnly && window) {
+        ++s_pumping;
+        window->PeekMessageWindow();
+        --s_pumping;
+    }
     const float dt = std::min(m_timer.GetElapsedTime(), kMaxStep);
     if (m_tracker) m_percent = m_tracker->NextPoint();
     if (m_percent < 0.0f) return true;

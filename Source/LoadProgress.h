@@ -34,6 +34,11 @@ public:
     qelgame::CStaticObject3D* GetBar() const;
     CProgressTracker* GetTracker() const { return m_tracker; }
 
+    // True while a step pumps the window messages: the window procedure may
+    // then release the application, but this screen and the load that called
+    // it are still running and must outlive that release.
+    static bool InStep() { return s_pumping > 0; }
+
     static constexpr int kSceneObjects = 7;
     static constexpr int kBarIndex = 2;
 
@@ -57,6 +62,7 @@ private:
     qelcore::CTimer m_timer;
     int m_startMusic = 1;
     qelgame::CGameCore* m_core = nullptr;
+    static int s_pumping;
 };
 
 // 1 - (percent - start) / (100 - start), limited to 0..1; 0 once start is 99.99 or more.
