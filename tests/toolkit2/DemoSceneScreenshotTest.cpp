@@ -25,6 +25,10 @@ protected:
     static constexpr int kW = 1024, kH = 768;
 
     void SetUp() override {
+#ifdef __SANITIZE_ADDRESS__
+        // The display's system libraries leak under the sanitizer: windows run in the plain pass only.
+        GTEST_SKIP() << "window test in a sanitizer build";
+#endif
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "SDL video: " << SDL_GetError();
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
