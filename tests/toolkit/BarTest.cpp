@@ -203,3 +203,18 @@ TEST_F(BarTest, LoadFromFileTakesTheHintPointFromTheTrigger)
     EXPECT_EQ(bar.m_hintX, 200.0f);
     EXPECT_EQ(bar.m_hintZ, -300.0f);
 }
+
+// Names longer than any fixed buffer are kept whole, not overrun.
+TEST_F(BarTest, LongFolderAndSoundNamesAreKeptWhole)
+{
+    const std::string longName(700, 'n');
+    CBar bar(core.get());
+    bar.LoadAndReset(Description("<SoundOnSetSmoothUp Name='" + longName + "'/><IncreaseEffectPath Path='" + longName +
+                                 "'/><MaxProgress Percents='10'/>"));
+    EXPECT_EQ(bar.m_soundUp.size(), 700u);
+    EXPECT_EQ(bar.m_increaseFolder.size(), 700u);
+    bar.LoadEffects();   // no such folder: logged, nothing made
+    EXPECT_EQ(bar.m_increase, nullptr);
+    bar.SetProgressSmooth(5.0f);
+    EXPECT_EQ(bar.m_target, 5.0f);
+}
