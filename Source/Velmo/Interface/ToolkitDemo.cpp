@@ -7,6 +7,8 @@
 #include "SoaringDigits.h"
 #include "UniHint.h"
 #include "qelcore/Xml.h"
+#include "qelgame/GameCore.h"
+#include "qelgame/InterfaceView.h"
 
 void CToolkitDemoForm::CurtainShow()
 {
@@ -94,6 +96,8 @@ void CToolkitDemo::Update(float dt)
 
 void CToolkitDemo::Render()
 {
+    // The scene is all interface: models drawn in 3D (icons, frames) use the interface camera too.
+    qelgame::CInterfaceViewScope view(m_core->GetRender(), true);
     if (m_first->GetVisible()) m_first->Render();
     if (m_second->GetVisible()) m_second->Render();
     m_bar->Render();
