@@ -11,6 +11,7 @@
 #include "qelcore/Random.h"
 #include "qelcore/RenderSetingsManager.h"
 #include "qelcore/RenderSystem.h"
+#include "qelcore/StringUtil.h"
 #include "qelfile/FileSystem.h"
 #include "qelgame/FontInfo.h"
 #include "qelgame/GameCore.h"
@@ -101,9 +102,8 @@ TEST_F(ToolkitDemoScreenshot, MessageBoxOverTheDimmedScreen)
     int w = 0, h = 0;
     ASSERT_TRUE(render->GetDevice()->ReadPixels(pixels, w, h));
     ASSERT_EQ(w, kW);
-    render->SaveScreenshot(L"toolkit1_demo.png");
-    std::filesystem::copy_file("toolkit1_demo.png", oldCwd / "toolkit1_demo.png",
-                               std::filesystem::copy_options::overwrite_existing);
+    // Into the build folder (the test runs in the source tree for the data paths).
+    render->SaveScreenshot(qelcore::Utf8ToWide((oldCwd / "toolkit1_demo.png").string()));
     EXPECT_EQ(render->End(), 0);
 
     // The box's panel (dark blue) at the centre, its gold rim 120 units up.
