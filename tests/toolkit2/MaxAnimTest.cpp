@@ -268,6 +268,12 @@ TEST_F(MaxAnim, ElementLoadKeepsItsSpeedAndTextureOffsetsShiftTheDraw) {
     a.SetAlpha(0.5f);
     a.Update(0.0f, nullptr);
     EXPECT_FLOAT_EQ(a.GetModel()->GetAlpha(), 0.5f);
+    // Placing the animation object places its model under it.
+    const qelmath::Vec3 before = a.GetModel()->GetWorldPosition3D();
+    a.SetPosition3D(qelmath::Vec3(100, 0, -20));
+    const qelmath::Vec3 after = a.GetModel()->GetWorldPosition3D();
+    EXPECT_FLOAT_EQ(after.x - before.x, 100.0f);
+    EXPECT_FLOAT_EQ(after.z - before.z, -20.0f);
 }
 
 } // namespace tk2

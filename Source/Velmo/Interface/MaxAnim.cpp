@@ -53,6 +53,8 @@ bool CMaxAnim::LoadModelPart(const std::wstring& file, const std::wstring& name,
         return false;
     }
     model->SetRender2D(0);
+    // The owned model hangs under this object: placing the animation places the model.
+    model->SetParent(this);
     m_model = model;
     m_target = model;
     return true;
@@ -127,7 +129,8 @@ void CMaxAnim::LoadTransformForMesh()
 void CMaxAnim::UpdateTempMatrix()
 {
     qelgame::CBaseGeometryObject::UpdateTempMatrix();
-    if (m_target) m_target->UpdateTempMatrix();
+    // A target hung under this object reads this matrix by itself (and asking it here would recurse).
+    if (m_target && m_target->GetParent() != this) m_target->UpdateTempMatrix();
 }
 
 qelmath::Vec3 CMaxAnim::GetPosition3D() const

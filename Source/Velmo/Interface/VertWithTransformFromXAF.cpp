@@ -63,6 +63,7 @@ int CVertWithTransformFromXAF::LoadFromXml(TiXmlElement* element, const std::wst
         return 0;
     }
     m_animated = animated;
+    m_animated->SetParent(this);
     m_animated->PlayBlendLoop(vertName, true, false, 0.0f, nullptr, nullptr);
     SetTarget(m_animated);
     return 1;
