@@ -111,6 +111,20 @@ TEST(UserRecord, AFullProfileLoadsAndSavesToTheSameBytes) {
     EXPECT_EQ(Save(loaded), bytes);
 }
 
+TEST(UserRecord, AWriteThatFailsEndsTheSaveWithFalse) {
+    for (size_t limit : {0u, 3u, 100u, 559u}) {
+        SUserRecord r;
+        r.name = L"Gil";
+        CBinaryWriter out(limit);
+        EXPECT_FALSE(r.Save(out)) << limit;
+        EXPECT_LE(out.Data().size(), limit);
+    }
+    SUserRecord r;
+    r.name = L"Gil";
+    CBinaryWriter exact(kEmptyProfileBytes);
+    EXPECT_TRUE(r.Save(exact));
+}
+
 TEST(UserRecord, EveryTruncationAndAnotherVersionAreRejected) {
     auto bytes = Save(FullRecord(L"Cid"));
     for (size_t cut = 0; cut < bytes.size(); ++cut) {
@@ -216,6 +230,18 @@ TEST_F(UserFiles, TheListingIsSortedIgnoringCaseAndSkipsBadFiles) {
     EXPECT_EQ(order, (std::vector<std::wstring>{L"Anna", L"bert", L"carl"}));
     SUserRecord none;
     EXPECT_FALSE(list.GetAt(3, none));
+    EXPECT_FALSE(list.GetAt(-1, none));
+
+    // Two files of one name in different case are one user: the first listed.
+    for (const wchar_t* name : {L"dora", L"DORA"}) {
+        SUserRecord r = FullRecord(name);
+        WriteBytes(dir / "Users" / (qelcore::FromWide(name).string() + ".dat"), Save(r));
+    }
+    list.LoadAll();
+    ASSERT_EQ(list.Count(), 4u);
+    SUserRecord dora;
+    EXPECT_EQ(list.Find(L"Dora", dora), 3);
+    EXPECT_EQ(dora.name, L"DORA");
     EXPECT_FALSE(list.GetAt(-1, none));
 }
 
