@@ -1,9 +1,8 @@
-// The game object's frame: the front-end state machine, device changes asked
-// by the options menus, the quit path and the speed keys.
+// The game object's frame: the front-end state machine, the quit path and the
+// speed keys (device changes: GameDevice.cpp).
 #include "FrontMenu.h"
 #include "Game.h"
 #include "GameApp.h"
-#include "GameIni.h"
 #include "LoadProgress.h"
 #include "UserList.h"
 #include "qelcore/InputSystem.h"
@@ -33,8 +32,6 @@ bool DropsQuitRequest(int state) {
         return false;
     }
 }
-
-int ReturnTarget() { return g_ReturnState == GS_TRANSIT_97 ? GS_WORLD : g_ReturnState; }
 
 void SaveCurrentUser() {
     if (g_pUserList && !g_CurrentUser.name.empty()) g_pUserList->SaveUser(g_CurrentUser);
@@ -141,69 +138,6 @@ bool CGame::Update(float dt) {
     }
     if (g_pCursor) g_pCursor->Update(t);
     return g_GameState != GS_QUIT;
-}
-
-void CGame::UpdateNewMode() {
-    if (g_DeviceResult == 1) {
-        g_NewDevParams = g_DevParams;
-        g_DeviceRequest = 3;
-    } else if (g_DeviceResult == 2) {
-        if (!ReInit()) {
-            SHELL_ERROR(L"1. ReInit Game!!!");
-            g_NextState = GS_QUIT;
-            return;
-        }
-        ResetCamera();
-        FinishWideSwitch();
-    } else {
-        if (!ReInit()) {
-            SHELL_ERROR(L"2. ReInit Game!!!");
-            g_NextState = GS_QUIT;
-            return;
-        }
-        ResetCamera();
-        g_NextState = GS_KEEP_MODE;
-    }
-}
-
-void CGame::FinishWideSwitch() {
-    ResetCamera();
-    g_CurrentUser.height = static_cast<uint32_t>(g_NewDevParams.Height);
-    g_CurrentUser.fullScreen = static_cast<uint32_t>(g_NewDevParams.FullScreen);
-    g_NextState = ReturnTarget();
-    g_DevParams = g_NewDevParams;
-    g_CurrentUser.width = static_cast<uint32_t>(g_DevParams.Width);
-    g_CurrentUser.wide = static_cast<uint32_t>(g_DevParams.Wide);
-    SaveCurrentUser();
-    IniWriteValues(GetIniPath(), L"Video",
-                   {SIniValue::Int(L"FullScreen", g_DevParams.FullScreen), SIniValue::Int(L"Width", g_DevParams.Width),
-                    SIniValue::Int(L"Height", g_DevParams.Height),
-                    SIniValue::Int(L"RefreshRate", g_DevParams.RefreshRate), SIniValue::Int(L"Wide", g_DevParams.Wide)});
-}
-
-void CGame::FinishRevert() {
-    if (g_DeviceResult != 2) {
-        g_NextState = GS_QUIT;
-        return;
-    }
-    if (!ReInit()) {
-        SHELL_ERROR(L"3. ReInit Game!!!");
-        g_NextState = GS_QUIT;
-    }
-    ResetCamera();
-    g_CurrentUser.width = static_cast<uint32_t>(g_DevParams.Width);
-    g_CurrentUser.height = static_cast<uint32_t>(g_DevParams.Height);
-    g_CurrentUser.fullScreen = static_cast<uint32_t>(g_DevParams.FullScreen);
-    g_CurrentUser.wide = static_cast<uint32_t>(g_DevParams.Wide);
-    for (size_t i = 0; i < g_DisplayModes.size(); ++i) {
-        if (g_DisplayModes[i].width != g_DevParams.Width || g_DisplayModes[i].height != g_DevParams.Height) continue;
-        g_ModeIndex = static_cast<int>(i);
-        g_CurrentUser.modeNumber = static_cast<uint32_t>(i + 1);   // counted from 1
-        if (g_pOptionsMenu) g_pOptionsMenu->SelectMode(static_cast<int>(i));
-        break;
-    }
-    SaveCurrentUser();
-    if (g_NextState != GS_QUIT) g_NextState = ReturnTarget();
 }
 
 bool CGame::Render() {
