@@ -114,4 +114,7 @@ TEST_F(ToolkitDemoScreenshot, MessageBoxOverTheDimmedScreen)
     const auto dimmed = At(-260, 150);
     EXPECT_LT(dimmed[2], 50);
     EXPECT_GT(dimmed[2], 20);
+    // The floating coin left of the box (under the dimming, still gold).
+    const auto coin = At(-330, 30);
+    EXPECT_GT(coin[0], coin[2] + 20);
 }

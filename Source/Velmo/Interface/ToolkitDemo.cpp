@@ -82,7 +82,7 @@ void CToolkitDemo::Update(float dt)
     if (m_stage == 0 && g_blind->m_alpha == 0.0f && !m_second->m_closed) {
         m_stage = 1;
         ShowMessage(L"YouGotNewJob", 1);
-        g_soaringDigits.Add(qelmath::Vec3(-200, 0, 0), qelmath::Vec3(0, 0, 6000), 8, 5, qelmath::Vec3(0, -1, 0), 4.0f,
+        g_soaringDigits.Add(qelmath::Vec3(-330, 0, 0), qelmath::Vec3(0, 0, 6000), 8, 5, qelmath::Vec3(0, -1, 0), 4.0f,
                             0.05f);
         m_bar->SetProgressSmooth(100.0f);
     }
