@@ -1,12 +1,12 @@
 // The toolkit demo drawn by the OpenGL device on a real display (Xvfb in CI): a
 // message box over the dimmed second screen. Kept as build/toolkit1_demo.png.
 #include <gtest/gtest.h>
-#include <SDL2/SDL.h>
 
 #include <array>
 #include <cstdlib>
 #include <filesystem>
 
+#include "GLTestWindow.h"
 #include "ToolkitDemo.h"
 #include "qelcore/Random.h"
 #include "qelcore/RenderSetingsManager.h"
@@ -27,25 +27,14 @@ protected:
 
     void SetUp() override
     {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "SDL video: " << SDL_GetError();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        window = SDL_CreateWindow("toolkit1", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kW, kH,
-                                  SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
-        if (!window) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            GTEST_SKIP() << "no window: " << SDL_GetError();
-        }
+        std::string why;
+        if (!window.Open("toolkit1", kW, kH, why)) GTEST_SKIP() << why;
         oldCwd = std::filesystem::current_path();
         std::filesystem::current_path(RW_SOURCE_DIR);
         core = std::make_unique<qelgame::CGameCore>(qelgame::EBackend::Real);
         qelcore::CRenderSystem* render = core->GetRender();
         qelcore::SDevInitParams params;
-        ASSERT_EQ(render->Init(window, params), 0);
+        ASSERT_EQ(render->Init(window.Get(), params), 0);
         qelgame::CalculateInterfaceKoef(core.get());
         auto* files = core->GetFileSystem();
         const unsigned all = qelfile::PATH_MODELS | qelfile::PATH_TEXTURES | qelfile::PATH_XML;
@@ -67,11 +56,8 @@ protected:
         core.reset();
         qelgame::CModelFile::ClearCache();
         qelgame::ResetDefInitFont();
-        if (window) {
-            std::filesystem::current_path(oldCwd);
-            SDL_DestroyWindow(window);
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        }
+        if (window.Get()) std::filesystem::current_path(oldCwd);
+        window.Close();
     }
     std::array<int, 3> At(float x, float z) const
     {
@@ -81,7 +67,7 @@ protected:
     }
 
     std::filesystem::path oldCwd;
-    SDL_Window* window = nullptr;
+    rwtest::CGLTestWindow window;
     std::unique_ptr<qelgame::CGameCore> core;
     std::vector<uint8_t> pixels;
 };

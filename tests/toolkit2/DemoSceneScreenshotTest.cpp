@@ -2,12 +2,12 @@
 // sofa's tinted parts show their colours, the flag waves, rain falls. The
 // picture is kept as build/toolkit2_demo.png.
 #include <gtest/gtest.h>
-#include <SDL2/SDL.h>
 
 #include <array>
 #include <cstdlib>
 #include <filesystem>
 
+#include "GLTestWindow.h"
 #include "DemoScene.h"
 #include "qelcore/Path.h"
 #include "qelcore/Random.h"
@@ -25,24 +25,12 @@ protected:
     static constexpr int kW = 1024, kH = 768;
 
     void SetUp() override {
-#ifdef __SANITIZE_ADDRESS__
-        // The display's system libraries leak under the sanitizer: windows run in the plain pass only.
-        GTEST_SKIP() << "window test in a sanitizer build";
-#endif
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "SDL video: " << SDL_GetError();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        window = SDL_CreateWindow("toolkit2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kW, kH,
-                                  SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
-        if (!window) { SDL_QuitSubSystem(SDL_INIT_VIDEO); GTEST_SKIP() << "no window: " << SDL_GetError(); }
+std::string why;
+        if (!window.Open("toolkit2", kW, kH, why)) GTEST_SKIP() << why;
         core = std::make_unique<qelgame::CGameCore>(qelgame::EBackend::Real);
         qelcore::CRenderSystem* render = core->GetRender();
         qelcore::SDevInitParams params;
-        ASSERT_EQ(render->Init(window, params), 0);
+        ASSERT_EQ(render->Init(window.Get(), params), 0);
         const std::filesystem::path src(RW_SOURCE_DIR);
         auto* files = core->GetFileSystem();
         files->InsertPath(qelcore::ToWide(src / "Data/Models"), qelfile::PATH_MODELS | qelfile::PATH_TEXTURES);
@@ -53,10 +41,7 @@ protected:
     void TearDown() override {
         core.reset();
         qelgame::CModelFile::ClearCache();
-        if (window) {
-            SDL_DestroyWindow(window);
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        }
+        window.Close();
     }
     std::array<int, 3> At(int x, int y) const {
         const uint8_t* p = &pixels[(static_cast<size_t>(y) * kW + x) * 4];
@@ -70,7 +55,7 @@ protected:
         return n ? static_cast<float>(hit) / static_cast<float>(n) : 0.0f;
     }
 
-    SDL_Window* window = nullptr;
+    rwtest::CGLTestWindow window;
     std::unique_ptr<qelgame::CGameCore> core;
     std::vector<uint8_t> pixels;
 };

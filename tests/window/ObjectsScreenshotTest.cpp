@@ -2,12 +2,12 @@
 // each control's rectangle of the layout shows the control, and the labels
 // show text. The picture is kept as build/objects_demo_form.png.
 #include <gtest/gtest.h>
-#include <SDL2/SDL.h>
 
 #include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include "GLTestWindow.h"
 #include "qelcore/Path.h"
 #include "qelcore/RenderSystem.h"
 #include "qelcore/Xml.h"
@@ -26,20 +26,12 @@ protected:
     static constexpr int kW = 1024, kH = 768;   // one window pixel per interface pixel
 
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "SDL video: " << SDL_GetError();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        window = SDL_CreateWindow("objects", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kW, kH,
-                                  SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
-        if (!window) { SDL_QuitSubSystem(SDL_INIT_VIDEO); GTEST_SKIP() << "no window: " << SDL_GetError(); }
+        std::string why;
+        if (!window.Open("objects", kW, kH, why)) GTEST_SKIP() << why;
         core = std::make_unique<qelgame::CGameCore>(qelgame::EBackend::Real);
         qelcore::CRenderSystem* render = core->GetRender();
         qelcore::SDevInitParams params;
-        ASSERT_EQ(render->Init(window, params), 0);
+        ASSERT_EQ(render->Init(window.Get(), params), 0);
         ASSERT_EQ(render->GetScreenWidth(), kW);
         const fs::path src(RW_SOURCE_DIR);
         const unsigned kinds = qelfile::PATH_MODELS | qelfile::PATH_TEXTURES | qelfile::PATH_XML;
@@ -55,10 +47,7 @@ protected:
     void TearDown() override {
         qelgame::ResetDefInitFont();
         core.reset();
-        if (window) {
-            SDL_DestroyWindow(window);
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        }
+        window.Close();
     }
 
     std::array<int, 3> At(int x, int y) const {
@@ -76,7 +65,7 @@ protected:
         return n ? static_cast<float>(hit) / static_cast<float>(n) : 0.0f;
     }
 
-    SDL_Window* window = nullptr;
+    rwtest::CGLTestWindow window;
     std::unique_ptr<qelgame::CGameCore> core;
     std::vector<uint8_t> pixels;
 };
