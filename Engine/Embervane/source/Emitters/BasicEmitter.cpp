@@ -1,5 +1,7 @@
 #include "Emitters/BasicEmitter.h"
 
+#include <algorithm>
+#include "Emitters/QuadWriter.h"
 #include "Modifiers/ModifierCollection.h"
 #include "Particles/Particle.h"
 #include "Particles/ParticleCollection.h"
@@ -127,32 +129,45 @@ void CBasicEmitter::RunEmissionWindow(float dt)
 
 void CBasicEmitter::UpdateParticles(float dt)
 {
-    // Deaths first, keeping the others in release order.
+    const bool textured = ParticleType == ParticleTextureType && m_positionBuffer.IsValid();
+    if (textured) LockVertices();
+    const CQuadWriter writer = QuadWriter();
+    // Quads past the pool or past the locked buffers are not written.
+    const size_t quads = static_cast<size_t>(std::min(m_pool->Count(), writer.Quads()));
+    const float alpha = m_alpha;
+
+    // One pass in blocks small enough to stay in the first-level cache. Per
+    // block: deaths (the others keep their release order), then each modifier
+    // over the survivors, then motion and the quad. A particle sees the same
+    // steps in the same order as when each stage ran over all particles:
+    // modifiers keep no per-particle state and touch only their particle.
+    constexpr size_t kBlock = 128;
+    CParticle** live = m_live.data();
+    const size_t n = m_live.size();
     size_t kept = 0;
-    for (CParticle* p : m_live) {
-        if (p->LiveTime <= dt + p->Age) {
-            p->IsAlive = false;
-            m_pool->PushFreeParticle(p);
-            --m_liveCount;
-        } else {
-            m_live[kept++] = p;
+    for (size_t begin = 0; begin < n; begin += kBlock) {
+        const size_t end = std::min(n, begin + kBlock);
+        const size_t first = kept;
+        for (size_t i = begin; i < end; ++i) {
+            CParticle* p = live[i];
+            if (p->LiveTime <= dt + p->Age) {
+                p->IsAlive = false;
+                m_pool->PushFreeParticle(p);
+                --m_liveCount;
+            } else {
+                live[kept++] = p;
+            }
+        }
+        m_modifiers->RunProcessors(dt, live + first, kept - first);
+        for (size_t i = first; i < kept; ++i) {
+            CParticle* p = live[i];
+            p->OpacityNormal *= alpha;
+            p->OpacityOverlay *= alpha;
+            p->Integrate(dt, 0);
+            if (textured && i < quads) writer.Write(*p, i);
         }
     }
     m_live.resize(kept);
-
-    // Each modifier over all survivors: a particle sees the same chain in the
-    // same order as if the chain ran particle by particle.
-    m_modifiers->RunProcessors(dt, m_live.data(), m_live.size());
-
-    const bool textured = ParticleType == ParticleTextureType && m_positionBuffer.IsValid();
-    if (textured) LockVertices();
-    int vertexIndex = 0;
-    for (CParticle* p : m_live) {
-        p->OpacityNormal *= m_alpha;
-        p->OpacityOverlay *= m_alpha;
-        p->Integrate(dt, 0);
-        if (textured) setNewPos(p, vertexIndex);
-    }
     if (textured) UnlockVertices();
 }
 

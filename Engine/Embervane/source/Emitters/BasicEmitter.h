@@ -22,6 +22,7 @@ namespace qelgame { class CCamera; class CStaticObject3D; }
 namespace Embervane {
 
 class CParticle;
+class CQuadWriter;
 class ParticleCollection;
 class ModifierCollection;
 
@@ -138,6 +139,8 @@ protected:
     void LockVertices();
     void UnlockVertices();
     void UpdateParticles(float dt);
+    // Over the locked buffers (see LockVertices).
+    CQuadWriter QuadWriter() const;
     void RunEmissionWindow(float dt);
     qelcore::CRenderSystem* RenderSystem() const;
 

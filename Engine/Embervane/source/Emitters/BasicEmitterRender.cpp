@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "Emitters/QuadWriter.h"
 #include "Particles/Particle.h"
 #include "Particles/ParticleCollection.h"
 #include "qelcore/RenderSystem.h"
@@ -10,24 +11,8 @@
 namespace Embervane {
 
 namespace {
-constexpr int kVerticesPerQuad = 6;
-constexpr int kPositionStride = 20;   // x, y, z, u, v
-
-// v x 255 + 0.5 truncated, 255 at or above 1, 0 at or below 0; NaN (a runaway
-// merge weight) gives 0. Written as two clamps so that it compiles without branches.
-uint32_t ColorByte(float v)
-{
-    float c = v * 255.0f + 0.5f;
-    c = c > 0.0f ? c : 0.0f;      // NaN fails the test and becomes 0
-    c = c < 255.0f ? c : 255.0f;
-    return static_cast<uint32_t>(c);
-}
-
-uint32_t Argb(float a, float r, float g, float b)
-{
-    return (ColorByte(a) << 24) | (ColorByte(r) << 16) | (ColorByte(g) << 8) | ColorByte(b);
-}
-
+constexpr int kVerticesPerQuad = CQuadWriter::kVerticesPerQuad;
+constexpr int kPositionStride = CQuadWriter::kPositionStride;
 } // namespace
 
 void CBasicEmitter::LockVertices()
@@ -58,40 +43,17 @@ void CBasicEmitter::UnlockVertices()
     m_lockedQuads = 0;
 }
 
+CQuadWriter CBasicEmitter::QuadWriter() const
+{
+    return CQuadWriter(m_lockedPositions, m_lockedColors, m_lockedOverlay, m_lockedQuads, m_texture.width,
+                       m_texture.height);
+}
+
 void CBasicEmitter::setNewPos(CParticle* p, int& vertexIndex)
 {
     if (!p || vertexIndex >= m_pool->Count()) return;
-    const size_t quad = static_cast<size_t>(vertexIndex);
-    const size_t first = quad * kVerticesPerQuad;
-    if (vertexIndex < m_lockedQuads) {
-        const float w = static_cast<float>(m_texture.width / 2) * p->Scale.x;
-        const float h = static_cast<float>(m_texture.height / 2) * p->Scale.z;
-        float c = 1.0f, s = 0.0f;
-        if (p->Rotation != 0.0f) {
-            c = std::cos(p->Rotation);
-            s = std::sin(p->Rotation);
-        }
-        // Corner (a, b) lands at X = P.x - s a + c b, Z = P.z + c a + s b.
-        const float sa = s * w, ca = c * w, cb = c * h, sb = s * h;
-        const float px = p->Position.x, py = p->Position.y, pz = p->Position.z;
-        const float corner[4][2] = {
-            {px - sa + cb, pz + ca + sb},   // (+w, +h)
-            {px - sa - cb, pz + ca - sb},   // (+w, -h)
-            {px + sa - cb, pz - ca - sb},   // (-w, -h)
-            {px + sa + cb, pz - ca + sb},   // (-w, +h)
-        };
-        static constexpr int kCornerOfVertex[kVerticesPerQuad] = {0, 1, 2, 2, 3, 0};
-        const uint32_t normal = Argb(p->OpacityNormal, p->Color.Red, p->Color.Green, p->Color.Blue);
-        const uint32_t overlay = Argb(p->OpacityOverlay, 1.0f, 1.0f, 1.0f);
-        for (int k = 0; k < kVerticesPerQuad; ++k) {
-            float* v = reinterpret_cast<float*>(m_lockedPositions + (first + k) * kPositionStride);
-            v[0] = corner[kCornerOfVertex[k]][0];
-            v[1] = py;
-            v[2] = corner[kCornerOfVertex[k]][1];
-            m_lockedColors[first + k] = normal;
-            m_lockedOverlay[first + k] = overlay;
-        }
-    }
+    const CQuadWriter writer = QuadWriter();
+    if (vertexIndex < writer.Quads()) writer.Write(*p, static_cast<size_t>(vertexIndex));
     ++vertexIndex;
 }
 

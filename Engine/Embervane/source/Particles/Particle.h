@@ -1,6 +1,7 @@
 #pragma once
 // One particle: released by an emitter, changed by the modifiers, moved by
 // Integrate. Particles live in a fixed pool for the whole life of an emitter.
+#include <cmath>
 #include "Values/ColorFloat3.h"
 #include "qelmath/Vec.h"
 
@@ -11,8 +12,9 @@ public:
     CParticle() = default;
     virtual ~CParticle() = default;
 
-    // One step of motion. The integer argument is unused.
-    virtual int Integrate(float dt, int unused);
+    // One step of motion. The integer argument is unused. Not virtual and
+    // inline: the emitter runs it for every live particle every frame.
+    int Integrate(float dt, int unused);
     virtual int Render() = 0;
 
     int PoolIndex = 0;
@@ -33,5 +35,31 @@ public:
     bool Smoothing = true;
     bool IsAlive = false;
 };
+
+inline int CParticle::Integrate(float dt, int)
+{
+    // Drag grows with the square of the speed: coefficient x |v| x (-v).
+    // Without drag the length is not needed (the force is zero either way).
+    float s = 0.0f;
+    if (Resistance != 0.0f) {
+        s = Speed.x * Speed.x + Speed.y * Speed.y + Speed.z * Speed.z;
+        if (s != 1.0f) s = std::sqrt(s);
+    }
+    ResistanceForce.x = Resistance * s * -Speed.x;
+    ResistanceForce.y = Resistance * s * -Speed.y;
+    ResistanceForce.z = Resistance * s * -Speed.z;
+
+    Speed.x = Speed.x + Impulse.x * dt + ResistanceForce.x * dt;
+    Speed.y = Speed.y + Impulse.y * dt + ResistanceForce.y * dt;
+    Speed.z = Speed.z + Impulse.z * dt + ResistanceForce.z * dt;
+
+    Position.x = Position.x + Speed.x * dt;
+    Position.y = Position.y + Speed.y * dt;
+    Position.z = Position.z + Speed.z * dt;
+
+    Rotation = Rotation + RotationRate * dt;
+    Age = Age + dt;
+    return 0;
+}
 
 } // namespace Embervane
