@@ -1,0 +1,4 @@
+// Module-wide state that belongs to no single concern.
+#include "Velmo.h"
+
+qelgame::CGameCore* g_pGameCore = nullptr;

@@ -1,0 +1,59 @@
+#pragma once
+// The game module: module-wide state and the operations every screen shares.
+// CVelmo has no instances; all of its operations are static.
+#include <array>
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace qelgame { class CGameCore; }
+namespace Embervane { class CParticleEffect; }
+
+// The engine core the module was started with (not owned).
+extern qelgame::CGameCore* g_pGameCore;
+
+// Requirement name -> id; case matters. Ids are never 0.
+extern std::map<std::wstring, int> g_RequirementIds;
+
+// Sections searched by CVelmo::GetText, in order.
+extern std::vector<std::wstring> g_TextSections;
+
+// Effects shared by several screens; a slot whose folder failed to load is null.
+enum EModuleEffect {
+    kFxProsto1, kFxProsto2, kFxProsto3, kFxProsto4, kFxWinScreen, kFxLoseScreen, kFxFinalScreen,
+    kFxMoney1, kFxMoney2, kFxProgressRadost, kFxProgressGolod, kModuleEffectCount
+};
+extern std::array<Embervane::CParticleEffect*, kModuleEffectCount> g_ModuleEffects;
+
+class CVelmo {
+public:
+    // Requirements.
+    static void InitRequirementNames();
+    // The id of a requirement name, 0 when it names none. Unknown names are not
+    // stored; each is reported once as a warning.
+    static int GetRequirementId(const std::wstring& name);
+
+    // Keyed texts.
+    static void InitTextSections();
+    // The first non-empty text of key over g_TextSections; empty when none.
+    static const std::wstring& GetText(std::wstring key);
+    // Replaces the first occurrence of pattern; 1 when replaced, else 0.
+    static int ReplaceFirst(std::wstring& text, const std::wstring& pattern, const std::wstring& replacement);
+    // The same on a zero-terminated field of `size` units (the result is cut to fit).
+    static int ReplaceFirst(wchar_t* buffer, size_t size, const wchar_t* pattern, const wchar_t* replacement);
+    // Groups every run of more than three digits with the separator the texts choose.
+    static std::wstring FormatBigNumber(const std::wstring& text);
+    static int IsDigit(wchar_t c);
+    // Forgets the separator so that the next formatting reads it again.
+    static void ResetNumberSeparator();
+
+    // Shared effects and random numbers.
+    static void LoadParticleEffects();
+    static void ReleaseParticleEffects();
+    static float RandomFloat();   // 0..1, both ends included
+};
+
+// Copies text into a fixed field of `size` units: cut to size - 1 units and terminated.
+void CopyToField(wchar_t* field, size_t size, const std::wstring& text);
+template <size_t N> void CopyToField(wchar_t (&field)[N], const std::wstring& text) { CopyToField(field, N, text); }

@@ -1,0 +1,55 @@
+// The effects several screens share, and the module's unit random number.
+#include "Effect/ParticleEffect.h"
+#include "Game.h"
+#include "Velmo.h"
+#include "qelcore/Log.h"
+#include "qelcore/Random.h"
+
+std::array<Embervane::CParticleEffect*, kModuleEffectCount> g_ModuleEffects{};
+
+namespace {
+// In slot order: screens refer to the effects by slot.
+const wchar_t* const kEffectFolders[kModuleEffectCount] = {
+    L"Data\\Velmo\\ParticleEffects\\Vm_prosto_fx_01",
+    L"Data\\Velmo\\ParticleEffects\\Vm_prosto_fx_02",
+    L"Data\\Velmo\\ParticleEffects\\Vm_prosto_fx_03",
+    L"Data\\Velmo\\ParticleEffects\\Vm_prosto_fx_04",
+    L"Data\\Velmo\\ParticleEffects\\Vm_win_screen_fx_01",
+    L"Data\\Velmo\\ParticleEffects\\Vm_lose_screen_fx_01",
+    L"Data\\Velmo\\ParticleEffects\\Vm_final_screen_01",
+    L"Data\\Velmo\\ParticleEffects\\Vm_money_fx_01",
+    L"Data\\Velmo\\ParticleEffects\\Vm_money_fx_02",
+    L"Data\\Velmo\\ParticleEffects\\Vm_progress_fx_radost2",
+    L"Data\\Velmo\\ParticleEffects\\Vm_progress_fx_golod4",
+};
+} // namespace
+
+void CVelmo::LoadParticleEffects() {
+    ReleaseParticleEffects();
+    for (auto& fx : g_ModuleEffects) fx = new Embervane::CParticleEffect(g_pGameCore);
+    LoadStep();
+    for (size_t slot = 0; slot < g_ModuleEffects.size(); ++slot) {
+        Embervane::CParticleEffect*& fx = g_ModuleEffects[slot];
+        if (fx->LoadEffect(kEffectFolders[slot], 0, 11)) {
+            fx->Stop(2);  // idle until a screen starts a clone
+        } else {
+            delete fx;
+            fx = nullptr;
+            qelcore::InitError(L"Load ParticleEffect from %s", kEffectFolders[slot]);
+            qelcore::ErrorAddFileAndLine(L"VelmoEffects.cpp", __LINE__);
+            qelcore::AddDebugError();
+        }
+        LoadStep();
+    }
+}
+
+void CVelmo::ReleaseParticleEffects() {
+    for (auto& fx : g_ModuleEffects) {
+        delete fx;
+        fx = nullptr;
+    }
+}
+
+float CVelmo::RandomFloat() {
+    return static_cast<float>(qel::Rand() / 32767.0);
+}

@@ -1,0 +1,109 @@
+// Keyed texts searched over several sections, placeholder replacement and
+// digit grouping of numbers inside texts.
+#include <algorithm>
+#include <cstring>
+#include <cwchar>
+
+#include "Velmo.h"
+#include "qelcore/Log.h"
+#include "qelgame/GameCore.h"
+#include "qelgame/TextManager.h"
+
+std::vector<std::wstring> g_TextSections;
+
+namespace {
+// The digit-group separator, read from the texts once per run.
+wchar_t s_separator = 0;
+bool s_separatorUnread = true;
+
+const std::wstring& EmptyText() {
+    static const std::wstring empty;
+    return empty;
+}
+
+void ReadSeparator() {
+    if (!s_separatorUnread || !g_pGameCore || !g_pGameCore->GetTextManager()) return;
+    s_separatorUnread = false;
+    const std::wstring& text = g_pGameCore->GetTextManager()->GetText(L"char_for_deviding_big_numbers");
+    auto it = std::find_if(text.begin(), text.end(), [](wchar_t c) { return !CVelmo::IsDigit(c); });
+    if (it == text.end()) {
+        qelcore::InitError(L"Char for deviding not found!");
+        qelcore::ErrorAddFileAndLine(L"VelmoTexts.cpp", __LINE__);
+        qelcore::AddDebugError();
+        return;
+    }
+    s_separator = *it;
+}
+} // namespace
+
+void CVelmo::InitTextSections() {
+    g_TextSections = {L"k_clothesstore", L"k_requirements", L"k_jobpostings", L"k_fastdish",
+                      L"k_collegecourses", L"k_vehicles", L"k_movie", L"k_things",
+                      L"k_requirements_randomevents", L"k_requirements_jobexperts", L"k_stadium",
+                      L"k_hint"};
+}
+
+const std::wstring& CVelmo::GetText(std::wstring key) {
+    if (!g_pGameCore || !g_pGameCore->GetTextManager()) return EmptyText();
+    const qelgame::CTextManager* texts = g_pGameCore->GetTextManager();
+    for (const std::wstring& section : g_TextSections) {
+        const std::wstring& text = texts->GetText(section, key);
+        if (!text.empty()) return text;
+    }
+    return EmptyText();
+}
+
+int CVelmo::ReplaceFirst(std::wstring& text, const std::wstring& pattern, const std::wstring& replacement) {
+    if (pattern.empty()) return 0;
+    const size_t at = text.find(pattern);
+    if (at == std::wstring::npos) return 0;
+    text.replace(at, pattern.size(), replacement);
+    return 1;
+}
+
+int CVelmo::ReplaceFirst(wchar_t* buffer, size_t size, const wchar_t* pattern, const wchar_t* replacement) {
+    if (!buffer || !pattern || !replacement || size == 0) return 0;
+    std::wstring text(buffer, wcsnlen(buffer, size));
+    if (!ReplaceFirst(text, pattern, replacement)) return 0;
+    CopyToField(buffer, size, text);
+    return 1;
+}
+
+int CVelmo::IsDigit(wchar_t c) {
+    return c >= L'0' && c <= L'9' ? 1 : 0;
+}
+
+void CVelmo::ResetNumberSeparator() {
+    s_separator = 0;
+    s_separatorUnread = true;
+}
+
+std::wstring CVelmo::FormatBigNumber(const std::wstring& text) {
+    ReadSeparator();
+    if (!s_separator) return text;
+    std::wstring out;
+    out.reserve(text.size() + text.size() / 3);
+    size_t i = 0;
+    while (i < text.size()) {
+        if (!IsDigit(text[i])) {
+            out += text[i++];
+            continue;
+        }
+        size_t end = i;
+        while (end < text.size() && IsDigit(text[end])) ++end;
+        // A separator goes before every group of three that has digits to its left.
+        for (size_t k = i; k < end; ++k) {
+            if (k > i && (end - k) % 3 == 0) out += s_separator;
+            out += text[k];
+        }
+        i = end;
+    }
+    return out;
+}
+
+void CopyToField(wchar_t* field, size_t size, const std::wstring& text) {
+    if (!field || size == 0) return;
+    const size_t n = std::min(text.size(), size - 1);
+    std::copy_n(text.data(), n, field);
+    field[n] = L'\0';
+}
