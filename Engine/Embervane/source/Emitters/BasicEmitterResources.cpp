@@ -2,6 +2,7 @@
 // the vertex buffers, loaded, reloaded after a device reset and released.
 #include "Emitters/BasicEmitter.h"
 
+#include "Emitters/QuadWriter.h"
 #include "Particles/ParticleCollection.h"
 #include "Particles/ParticleModel.h"
 #include "Particles/ParticleTexture.h"
@@ -111,8 +112,9 @@ void CBasicEmitter::InitVertices()
         if (pos) {
             float* v = pos + i * 5;
             v[0] = v[1] = v[2] = 0.0f;
-            v[3] = (k == 0 || k == 1 || k == 5) ? 0.0f : 1.0f;
-            v[4] = (k == 0 || k == 4 || k == 5) ? 0.0f : 1.0f;
+            const int corner = CQuadWriter::kCornerOfVertex[k];
+            v[3] = CQuadWriter::kCornerU[corner];
+            v[4] = CQuadWriter::kCornerV[corner];
         }
         if (col && i < m_colorBuffer.GetSize() / 4) col[i] = 0x88888888u;
         if (ovl && i < m_overlayBuffer.GetSize() / 4) ovl[i] = 0xFFFFFFFFu;

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <cstring>
 #include "Particles/Particle.h"
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Embervane {
 
@@ -14,6 +17,11 @@ class CQuadWriter {
 public:
     static constexpr int kVerticesPerQuad = 6;
     static constexpr int kPositionStride = 20;  // x, y, z, u, v
+    // Corner of each vertex (two triangles 0 1 2 and 2 3 0) and the texture
+    // coordinates of each corner.
+    static constexpr int kCornerOfVertex[kVerticesPerQuad] = {0, 1, 2, 2, 3, 0};
+    static constexpr float kCornerU[4] = {0.0f, 0.0f, 1.0f, 1.0f};
+    static constexpr float kCornerV[4] = {0.0f, 1.0f, 1.0f, 0.0f};
 
     // quads: how many quads the locked buffers take (0 when a lock failed).
     CQuadWriter(uint8_t* positions, uint32_t* colors, uint32_t* overlay, int quads, int textureWidth,
@@ -51,37 +59,68 @@ public:
         }
         // Corner (a, b) lands at X = P.x - s a + c b, Z = P.z + c a + s b.
         const float sa = s * w, ca = c * w, cb = c * h, sb = s * h;
-        const float px = p.Position.x, py = p.Position.y, pz = p.Position.z;
-        // Corners (+w, +h), (+w, -h), (-w, -h), (-w, +h); vertices 0 1 2 2 3 0.
-        const float x0 = px - sa + cb, z0 = pz + ca + sb;
-        const float x1 = px - sa - cb, z1 = pz + ca - sb;
-        const float x2 = px + sa - cb, z2 = pz - ca - sb;
-        const float x3 = px + sa + cb, z3 = pz - ca + sb;
         uint8_t* v = m_positions + quad * (kVerticesPerQuad * kPositionStride);
-        Put(v + 0 * kPositionStride, x0, py, z0);
-        Put(v + 1 * kPositionStride, x1, py, z1);
-        Put(v + 2 * kPositionStride, x2, py, z2);
-        Put(v + 3 * kPositionStride, x2, py, z2);
-        Put(v + 4 * kPositionStride, x3, py, z3);
-        Put(v + 5 * kPositionStride, x0, py, z0);
-
-        const uint32_t normal = Argb(p.OpacityNormal, p.Color.Red, p.Color.Green, p.Color.Blue);
-        const uint32_t overlay = (ColorByte(p.OpacityOverlay) << 24) | 0x00FFFFFFu;  // white mask
         uint32_t* cn = m_colors + quad * kVerticesPerQuad;
         uint32_t* co = m_overlay + quad * kVerticesPerQuad;
+#if defined(__SSE2__)
+        // The four corners side by side. a - b and a + (-b) are the same
+        // float, so each lane computes exactly the scalar expression below.
+        // -v is v with its sign bit flipped: xor with -0 negates exactly.
+        const __m128 minus01 = _mm_setr_ps(-0.0f, -0.0f, 0.0f, 0.0f), minus12 = _mm_setr_ps(0.0f, -0.0f, -0.0f, 0.0f);
+        const __m128 minus23 = _mm_setr_ps(0.0f, 0.0f, -0.0f, -0.0f);
+        const __m128 x = _mm_add_ps(_mm_add_ps(_mm_set1_ps(p.Position.x), _mm_xor_ps(_mm_set1_ps(sa), minus01)),
+                                    _mm_xor_ps(_mm_set1_ps(cb), minus12));
+        const __m128 z = _mm_add_ps(_mm_add_ps(_mm_set1_ps(p.Position.z), _mm_xor_ps(_mm_set1_ps(ca), minus23)),
+                                    _mm_xor_ps(_mm_set1_ps(sb), minus12));
+        // Each vertex is written as x, y, z, u in one store; u is the constant
+        // the buffer was filled with, v is left as it is.
+        const __m128 y = _mm_set1_ps(p.Position.y);
+        const __m128 u = _mm_loadu_ps(kCornerU);
+        const __m128 xy01 = _mm_unpacklo_ps(x, y), xy23 = _mm_unpackhi_ps(x, y);
+        const __m128 zu01 = _mm_unpacklo_ps(z, u), zu23 = _mm_unpackhi_ps(z, u);
+        const __m128 c0 = _mm_movelh_ps(xy01, zu01), c1 = _mm_movehl_ps(zu01, xy01);
+        const __m128 c2 = _mm_movelh_ps(xy23, zu23), c3 = _mm_movehl_ps(zu23, xy23);
+        _mm_storeu_ps(reinterpret_cast<float*>(v + 0 * kPositionStride), c0);
+        _mm_storeu_ps(reinterpret_cast<float*>(v + 1 * kPositionStride), c1);
+        _mm_storeu_ps(reinterpret_cast<float*>(v + 2 * kPositionStride), c2);
+        _mm_storeu_ps(reinterpret_cast<float*>(v + 3 * kPositionStride), c2);
+        _mm_storeu_ps(reinterpret_cast<float*>(v + 4 * kPositionStride), c3);
+        _mm_storeu_ps(reinterpret_cast<float*>(v + 5 * kPositionStride), c0);
+
+        // Both colours' channels at once, each lane as ColorByte; packed to
+        // bytes b, g, r, a, that is one little-endian ARGB word per colour.
+        const __m128 k255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f), zero = _mm_setzero_ps();
+        auto bytes = [&](__m128 ch) {
+            __m128 q = _mm_add_ps(_mm_mul_ps(ch, k255), half);
+            q = _mm_max_ps(q, zero);  // q > 0 ? q : 0, so NaN becomes 0
+            q = _mm_min_ps(q, k255);  // q < 255 ? q : 255
+            return _mm_cvttps_epi32(q);
+        };
+        const __m128i n = bytes(_mm_setr_ps(p.Color.Blue, p.Color.Green, p.Color.Red, p.OpacityNormal));
+        const __m128i o = bytes(_mm_setr_ps(1.0f, 1.0f, 1.0f, p.OpacityOverlay));
+        const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(n, o), _mm_setzero_si128());
+        const __m128i normal = _mm_shuffle_epi32(packed, 0x00), overlay = _mm_shuffle_epi32(packed, 0x55);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cn), normal);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(cn + 4), normal);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(co), overlay);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(co + 4), overlay);
+#else
+        const float px = p.Position.x, py = p.Position.y, pz = p.Position.z;
+        const float cx[4] = {px - sa + cb, px - sa - cb, px + sa - cb, px + sa + cb};
+        const float cz[4] = {pz + ca + sb, pz + ca - sb, pz - ca - sb, pz - ca + sb};
+        const uint32_t normal = Argb(p.OpacityNormal, p.Color.Red, p.Color.Green, p.Color.Blue);
+        const uint32_t overlay = Argb(p.OpacityOverlay, 1.0f, 1.0f, 1.0f);
         for (int k = 0; k < kVerticesPerQuad; ++k) {
+            const int corner = kCornerOfVertex[k];
+            const float xyz[3] = {cx[corner], py, cz[corner]};
+            std::memcpy(v + k * kPositionStride, xyz, sizeof xyz);
             cn[k] = normal;
             co[k] = overlay;
         }
+#endif
     }
 
 private:
-    static void Put(uint8_t* vertex, float x, float y, float z)
-    {
-        const float xyz[3] = {x, y, z};
-        std::memcpy(vertex, xyz, sizeof xyz);
-    }
-
     uint8_t* m_positions;
     uint32_t* m_colors;
     uint32_t* m_overlay;
