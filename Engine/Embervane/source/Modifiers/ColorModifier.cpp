@@ -15,10 +15,7 @@ void CColorModifier::LoadContent(TiXmlElement* element)
 void CColorModifier::Process(float, CParticle* p)
 {
     if (!Acts(p)) return;
-    const float f = LifeFraction(*p);
-    p->Color.Red = InitialColor.Red + f * (UltimateColor.Red - InitialColor.Red);
-    p->Color.Green = InitialColor.Green + f * (UltimateColor.Green - InitialColor.Green);
-    p->Color.Blue = InitialColor.Blue + f * (UltimateColor.Blue - InitialColor.Blue);
+    ApplyAtLife(*p, LifeFraction(*p));
 }
 
 } // namespace Embervane

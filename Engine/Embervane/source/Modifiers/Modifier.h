@@ -3,6 +3,7 @@
 // frame. Settings are read once from the Modifier element and never change.
 #include <cstddef>
 #include <string>
+#include "Modifiers/LifeInterpolation.h"
 #include "Modifiers/ModifierTypes.h"
 #include "Particles/Particle.h"
 
@@ -52,10 +53,26 @@ public:
         CloneBaseSettings(copy);
         return copy;
     }
+    // Modifiers that blend over the life give ApplyAtLife(particle, fraction):
+    // the fractions of a run of particles are then divided four at a time.
     void ProcessAll(float dt, CParticle* const* particles, size_t count) override
     {
         Derived& self = static_cast<Derived&>(*this);
-        for (size_t i = 0; i < count; ++i) self.Derived::Process(dt, particles[i]);
+        if constexpr (requires(CParticle& p) { self.ApplyAtLife(p, 0.0f); }) {
+            if (!Enabled) return;  // as Acts() for every particle
+            constexpr size_t kRun = 64;
+            float f[kRun];
+            for (size_t i = 0; i < count; i += kRun) {
+                const size_t n = count - i < kRun ? count - i : kRun;
+                LifeFractions(particles + i, n, f);
+                for (size_t j = 0; j < n; ++j) {
+                    CParticle* p = particles[i + j];
+                    if (p && p->IsAlive) self.ApplyAtLife(*p, f[j]);
+                }
+            }
+        } else {
+            for (size_t i = 0; i < count; ++i) self.Derived::Process(dt, particles[i]);
+        }
     }
 
 protected:

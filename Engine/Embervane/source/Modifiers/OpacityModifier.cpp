@@ -17,12 +17,7 @@ void COpacityModifier::LoadContent(TiXmlElement* element)
 void COpacityModifier::Process(float, CParticle* p)
 {
     if (!Acts(p)) return;
-    const float f = LifeFraction(*p);
-    auto blend = [f](float a, float b) {
-        return (a == 0.0f && b == 0.0f) ? 0.0f : a + f * (b - a);
-    };
-    p->OpacityNormal = blend(InitialOpacity, UltimateOpacity);
-    p->OpacityOverlay = blend(InitialOpacityOverlay, UltimateOpacityOverlay);
+    ApplyAtLife(*p, LifeFraction(*p));
 }
 
 } // namespace Embervane

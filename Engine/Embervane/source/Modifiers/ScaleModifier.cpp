@@ -15,9 +15,7 @@ void CScaleModifier::LoadContent(TiXmlElement* element)
 void CScaleModifier::Process(float, CParticle* p)
 {
     if (!Acts(p)) return;
-    const float k = InitialScale + LifeFraction(*p) * (UltimateScale - InitialScale);
-    p->Scale.x = p->ReleaseScale.x * k;
-    p->Scale.z = p->ReleaseScale.z * k;
+    ApplyAtLife(*p, LifeFraction(*p));
 }
 
 } // namespace Embervane

@@ -10,6 +10,12 @@ public:
     CScaleModifier() : CModifierOf(ScaleModifierType) {}
     void LoadContent(TiXmlElement* element) override;
     void Process(float dt, CParticle* particle) override;
+    void ApplyAtLife(CParticle& p, float f) const
+    {
+        const float k = InitialScale + f * (UltimateScale - InitialScale);
+        p.Scale.x = p.ReleaseScale.x * k;
+        p.Scale.z = p.ReleaseScale.z * k;
+    }
 
     float InitialScale = 1.0f;
     float UltimateScale = 0.0f;
