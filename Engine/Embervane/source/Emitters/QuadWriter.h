@@ -48,15 +48,12 @@ public:
     }
 
     // Quad number `quad` (below Quads()) from the particle's place, size, angle and colours.
-    void Write(const CParticle& p, size_t quad) const
+    void Write(CParticle& p, size_t quad) const
     {
         const float w = m_halfWidth * p.Scale.x;
         const float h = m_halfHeight * p.Scale.z;
-        float c = 1.0f, s = 0.0f;
-        if (p.Rotation != 0.0f) {
-            c = std::cos(p.Rotation);
-            s = std::sin(p.Rotation);
-        }
+        float c, s;
+        p.CosSin(c, s);
         // Corner (a, b) lands at X = P.x - s a + c b, Z = P.z + c a + s b.
         const float sa = s * w, ca = c * w, cb = c * h, sb = s * h;
         uint8_t* v = m_positions + quad * (kVerticesPerQuad * kPositionStride);

@@ -34,6 +34,28 @@ public:
     float LiveTime = 1.0f;
     bool Smoothing = true;
     bool IsAlive = false;
+
+    // Cosine and sine of Rotation, recomputed only when the angle changed
+    // since the last quad (an angle of 0 is cos 1, sin 0 without a call).
+    void CosSin(float& c, float& s)
+    {
+        if (Rotation != m_cosSinAngle) {
+            m_cosSinAngle = Rotation;
+            m_cos = 1.0f;
+            m_sin = 0.0f;
+            if (Rotation != 0.0f) {
+                m_cos = std::cos(Rotation);
+                m_sin = std::sin(Rotation);
+            }
+        }
+        c = m_cos;
+        s = m_sin;
+    }
+
+private:
+    float m_cosSinAngle = 0.0f;
+    float m_cos = 1.0f;
+    float m_sin = 0.0f;
 };
 
 inline int CParticle::Integrate(float dt, int)
