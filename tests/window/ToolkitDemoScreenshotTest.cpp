@@ -53,6 +53,7 @@ protected:
     }
     void TearDown() override
     {
+        qel::SetClockForTests(nullptr);
         core.reset();
         qelgame::CModelFile::ClearCache();
         qelgame::ResetDefInitFont();
@@ -76,6 +77,9 @@ protected:
 
 TEST_F(ToolkitDemoScreenshot, MessageBoxOverTheDimmedScreen)
 {
+    // Effects reseed the generator from the clock when they are made: fix it,
+    // or the floating digit's drift depends on the time of day.
+    qel::SetClockForTests([] { return std::time_t(1000); });
     qel::SRand(3);
     CToolkitDemo demo(core.get());
     ASSERT_EQ(demo.Load(), L"");
@@ -100,7 +104,13 @@ TEST_F(ToolkitDemoScreenshot, MessageBoxOverTheDimmedScreen)
     const auto dimmed = At(-260, 150);
     EXPECT_LT(dimmed[2], 50);
     EXPECT_GT(dimmed[2], 20);
-    // The floating coin left of the box (under the dimming, still gold).
-    const auto coin = At(-330, 30);
-    EXPECT_GT(coin[0], coin[2] + 20);
+    // The floating coin left of the box (under the dimming, still gold). It
+    // wobbles with a random phase, so look along its path rather than at one point.
+    int gold = 0;
+    for (float z = -40; z <= 100; z += 2)
+        for (float x = -340; x <= -320; x += 2) {
+            const auto c = At(x, z);
+            if (c[0] > c[2] + 20 && c[0] > 60) ++gold;
+        }
+    EXPECT_GT(gold, 10);
 }
