@@ -164,8 +164,13 @@ void CBasicEmitter::UpdateParticles(float dt)
             p->OpacityNormal *= alpha;
             p->OpacityOverlay *= alpha;
             p->Integrate(dt, 0);
-            if (textured && i < quads) writer.Write(*p, i);
         }
+        if (!textured) continue;
+        // The angles first, in a loop of their own: the calls overlap better
+        // than between the stores of the quads.
+        const size_t written = std::min(kept, quads);
+        for (size_t i = first; i < written; ++i) live[i]->UpdateCosSin();
+        for (size_t i = first; i < written; ++i) writer.Write(*live[i], i);
     }
     m_live.resize(kept);
     if (textured) UnlockVertices();

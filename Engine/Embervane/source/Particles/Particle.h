@@ -37,7 +37,7 @@ public:
 
     // Cosine and sine of Rotation, recomputed only when the angle changed
     // since the last quad (an angle of 0 is cos 1, sin 0 without a call).
-    void CosSin(float& c, float& s)
+    void UpdateCosSin()
     {
         if (Rotation != m_cosSinAngle) {
             m_cosSinAngle = Rotation;
@@ -48,6 +48,10 @@ public:
                 m_sin = std::sin(Rotation);
             }
         }
+    }
+    void CosSin(float& c, float& s)
+    {
+        UpdateCosSin();
         c = m_cos;
         s = m_sin;
     }
