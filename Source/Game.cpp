@@ -2,6 +2,7 @@
 
 #include "AppConfig.h"
 #include "FrontMenu.h"
+#include "FrontMenus.h"
 #include "GameApp.h"
 #include "GameIni.h"
 #include "LoadProgress.h"
@@ -230,11 +231,9 @@ bool CGame::LoadSounds() {
 
 bool CGame::LoadMenus() {
     LoadStep();
-    // The game module's initialisation and the six front-end menus (options,
-    // save-options, Esc, credits, exit, hint) load here, one step before each;
-    // until they exist their pointers stay null and every use skips them.
-    for (int menu = 0; menu < 6; ++menu) LoadStep();
-    return true;
+    // The game module's initialisation comes here; then the six front-end
+    // menus (options, save-options, Esc, credits, exit, hint), one step before each.
+    return LoadFrontMenus(g_pShellCore);
 }
 
 void CGame::PickCurrentUser() {

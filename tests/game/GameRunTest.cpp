@@ -111,11 +111,16 @@ TEST(GameRun, WithoutUsersThePlayerNameIsLeftAlone) {
     EXPECT_TRUE(fs::is_directory(h.Folder() / "Users"));
 }
 
+// The close opens the exit dialog; its Yes button (centre of the screen,
+// 100 px left and 50 px down) answers, pressed twice in case the dialog is still dropping in.
+const char* const kCloseAndAnswerYes = "5 close\n100 mouse 412 434\n101 button down 0\n102 button up 0\n"
+                                       "200 button down 0\n201 button up 0\n";
+
 TEST(GameRun, ClosingOnTheLoadingScreenQuitsAndSavesTheUser) {
     rwtest::CGameHarness h;
     h.WriteFile("Users/Ann.dat", ProfileBytes(L"Ann"));
-    ASSERT_EQ(h.Run({.maxFrames = 1000, .inputScript = "5 close\n"}), 0);
-    const std::vector<std::wstring> quit = {L"Start game [OK].", L"Game state 100 -> 9.", L"Update game.",
+    ASSERT_EQ(h.Run({.maxFrames = 1000, .inputScript = kCloseAndAnswerYes}), 0);
+    const std::vector<std::wstring> quit = {L"Start game [OK].", L"Update game.",
                                             L"Release No Window Beg.", L"WinApp. OK."};
     EXPECT_EQ(rwtest::FirstMissingInOrder(h.LogTexts(), quit), L"");
     EXPECT_EQ(h.Ini(L"Game", L"PlayerName").value_or(L"?"), L"Ann");

@@ -109,9 +109,14 @@ TEST(ShellRun, AnUnofferedSizeFallsBackTo800x600AndIsWrittenBack) {
     EXPECT_EQ(h.Ini(L"Video", L"FullScreen").value_or(L"?"), L"0");
 }
 
+// The close opens the exit dialog; its Yes button (centre of the screen,
+// 100 px left and 50 px down) answers, pressed twice in case the dialog is still dropping in.
+const char* const kCloseAndAnswerYes = "5 close\n100 mouse 412 434\n101 button down 0\n102 button up 0\n"
+                                       "200 button down 0\n201 button up 0\n";
+
 TEST(ShellRun, ClosingDuringPlayEndsThroughTheLoopsOwnClose) {
     rwtest::CGameHarness h;
-    ASSERT_EQ(h.Run({.maxFrames = 1000, .inputScript = "5 close\n"}), 0);
+    ASSERT_EQ(h.Run({.maxFrames = 1000, .inputScript = kCloseAndAnswerYes}), 0);
     // The game ends its update on the quit request; the loop then sends its
     // own close, which destroys the window and releases everything.
     const std::vector<std::wstring> quit = {

@@ -1,0 +1,43 @@
+#include "FrontMenus.h"
+
+#include <memory>
+
+#include "EscMenu.h"
+#include "ExitMenu.h"
+#include "FrontMenuSlot.h"
+#include "Game.h"
+#include "GameApp.h"
+#include "OptionsMenu.h"
+#include "SaveOptionsMenu.h"
+#include "qelcore/WindowSystem.h"
+
+#define SHELL_SOURCE L"Source\\Game"
+
+namespace {
+
+template <class T> bool LoadMenu(qelgame::CGameCore* core, CFrontMenu*& slot, const wchar_t* file, const wchar_t* error) {
+    LoadStep();
+    // A window destroyed inside a loading step has taken the file system with
+    // it: the program is ending and no menu will be shown, so none is made.
+    if (g_pShellWindow && g_pShellWindow->IsDelete()) return true;
+    auto menu = std::make_unique<T>(core);
+    if (menu->Load(file, 3) < 0) {
+        SHELL_ERROR(error);
+        return false;
+    }
+    delete slot;
+    slot = new TFrontMenuSlot<T>(std::move(menu));
+    return true;
+}
+
+} // namespace
+
+bool LoadFrontMenus(qelgame::CGameCore* core) {
+    return LoadMenu<COptionsMenu>(core, g_pOptionsMenu, L"Data\\Interface\\OptionsMenu.xml", L"Load options menu.") &&
+           LoadMenu<CSaveOptionsMenu>(core, g_pSaveOptionsMenu, L"Data\\Interface\\SaveOptionsMenu.xml",
+                                      L"Load save options menu.") &&
+           LoadMenu<CEscMenu>(core, g_pEscMenu, L"Data\\Interface\\EscMenu.xml", L"Load esc menu.") &&
+           (LoadStep(), true) &&   // the credits menu's place
+           LoadMenu<CExitMenu>(core, g_pExitMenu, L"Data\\Interface\\ExitMenu.xml", L"Load exit menu.") &&
+           (LoadStep(), true);   // the hint menu's place
+}
