@@ -15,7 +15,7 @@ void CColorModifier::LoadContent(TiXmlElement* element)
 void CColorModifier::Process(float, CParticle* p)
 {
     if (!Acts(p)) return;
-    ApplyAtLife(*p, LifeFraction(*p));
+    AtLife()(*p, LifeFraction(*p));
 }
 
 } // namespace Embervane

@@ -10,11 +10,21 @@ public:
     CColorModifier() : CModifierOf(ColorModifierType) {}
     void LoadContent(TiXmlElement* element) override;
     void Process(float dt, CParticle* particle) override;
-    void ApplyAtLife(CParticle& p, float f) const
+    // Initial + f x (Ultimate - Initial) per channel.
+    struct LifeBlend {
+        CColorFloat3 from, span;
+        void operator()(CParticle& p, float f) const
+        {
+            p.Color.Red = from.Red + f * span.Red;
+            p.Color.Green = from.Green + f * span.Green;
+            p.Color.Blue = from.Blue + f * span.Blue;
+        }
+    };
+    LifeBlend AtLife() const
     {
-        p.Color.Red = InitialColor.Red + f * (UltimateColor.Red - InitialColor.Red);
-        p.Color.Green = InitialColor.Green + f * (UltimateColor.Green - InitialColor.Green);
-        p.Color.Blue = InitialColor.Blue + f * (UltimateColor.Blue - InitialColor.Blue);
+        return {InitialColor, CColorFloat3(UltimateColor.Red - InitialColor.Red,
+                                           UltimateColor.Green - InitialColor.Green,
+                                           UltimateColor.Blue - InitialColor.Blue)};
     }
 
     CColorFloat3 InitialColor{0, 0, 0};

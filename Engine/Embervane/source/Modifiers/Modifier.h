@@ -53,13 +53,16 @@ public:
         CloneBaseSettings(copy);
         return copy;
     }
-    // Modifiers that blend over the life give ApplyAtLife(particle, fraction):
-    // the fractions of a run of particles are then divided four at a time.
+    // Modifiers that blend over the life give AtLife(): their per-frame
+    // constants as a small value applied as blend(particle, fraction). The
+    // fractions of a run of particles are then divided four at a time, and the
+    // constants stay in registers (a copy cannot alias the particles).
     void ProcessAll(float dt, CParticle* const* particles, size_t count) override
     {
         Derived& self = static_cast<Derived&>(*this);
-        if constexpr (requires(CParticle& p) { self.ApplyAtLife(p, 0.0f); }) {
+        if constexpr (requires { self.AtLife(); }) {
             if (!Enabled) return;  // as Acts() for every particle
+            const auto blend = self.AtLife();
             constexpr size_t kRun = 64;
             float f[kRun];
             for (size_t i = 0; i < count; i += kRun) {
@@ -67,7 +70,7 @@ public:
                 LifeFractions(particles + i, n, f);
                 for (size_t j = 0; j < n; ++j) {
                     CParticle* p = particles[i + j];
-                    if (p && p->IsAlive) self.ApplyAtLife(*p, f[j]);
+                    if (p && p->IsAlive) blend(*p, f[j]);
                 }
             }
         } else {

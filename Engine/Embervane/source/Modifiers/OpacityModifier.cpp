@@ -17,7 +17,7 @@ void COpacityModifier::LoadContent(TiXmlElement* element)
 void COpacityModifier::Process(float, CParticle* p)
 {
     if (!Acts(p)) return;
-    ApplyAtLife(*p, LifeFraction(*p));
+    AtLife()(*p, LifeFraction(*p));
 }
 
 } // namespace Embervane

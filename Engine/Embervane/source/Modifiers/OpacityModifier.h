@@ -10,12 +10,25 @@ public:
     COpacityModifier() : CModifierOf(OpacityModifierType) {}
     void LoadContent(TiXmlElement* element) override;
     void Process(float dt, CParticle* particle) override;
-    // A channel whose two ends are 0 is 0.
-    void ApplyAtLife(CParticle& p, float f) const
+    // Initial + f x (Ultimate - Initial) per channel; a channel whose two
+    // ends are 0 is 0.
+    struct LifeBlend {
+        float normal, normalSpan, overlay, overlaySpan;
+        bool normalZero, overlayZero;
+        void operator()(CParticle& p, float f) const
+        {
+            p.OpacityNormal = normalZero ? 0.0f : normal + f * normalSpan;
+            p.OpacityOverlay = overlayZero ? 0.0f : overlay + f * overlaySpan;
+        }
+    };
+    LifeBlend AtLife() const
     {
-        auto blend = [f](float a, float b) { return (a == 0.0f && b == 0.0f) ? 0.0f : a + f * (b - a); };
-        p.OpacityNormal = blend(InitialOpacity, UltimateOpacity);
-        p.OpacityOverlay = blend(InitialOpacityOverlay, UltimateOpacityOverlay);
+        return {InitialOpacity,
+                UltimateOpacity - InitialOpacity,
+                InitialOpacityOverlay,
+                UltimateOpacityOverlay - InitialOpacityOverlay,
+                InitialOpacity == 0.0f && UltimateOpacity == 0.0f,
+                InitialOpacityOverlay == 0.0f && UltimateOpacityOverlay == 0.0f};
     }
 
     float InitialOpacity = 1.0f;

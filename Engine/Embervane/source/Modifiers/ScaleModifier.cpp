@@ -15,7 +15,7 @@ void CScaleModifier::LoadContent(TiXmlElement* element)
 void CScaleModifier::Process(float, CParticle* p)
 {
     if (!Acts(p)) return;
-    ApplyAtLife(*p, LifeFraction(*p));
+    AtLife()(*p, LifeFraction(*p));
 }
 
 } // namespace Embervane

@@ -10,12 +10,17 @@ public:
     CScaleModifier() : CModifierOf(ScaleModifierType) {}
     void LoadContent(TiXmlElement* element) override;
     void Process(float dt, CParticle* particle) override;
-    void ApplyAtLife(CParticle& p, float f) const
-    {
-        const float k = InitialScale + f * (UltimateScale - InitialScale);
-        p.Scale.x = p.ReleaseScale.x * k;
-        p.Scale.z = p.ReleaseScale.z * k;
-    }
+    // The release scale times Initial + f x (Ultimate - Initial).
+    struct LifeBlend {
+        float from, span;
+        void operator()(CParticle& p, float f) const
+        {
+            const float k = from + f * span;
+            p.Scale.x = p.ReleaseScale.x * k;
+            p.Scale.z = p.ReleaseScale.z * k;
+        }
+    };
+    LifeBlend AtLife() const { return {InitialScale, UltimateScale - InitialScale}; }
 
     float InitialScale = 1.0f;
     float UltimateScale = 0.0f;
