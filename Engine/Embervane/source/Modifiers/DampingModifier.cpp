@@ -14,9 +14,7 @@ void CDampingModifier::LoadContent(TiXmlElement* element)
 void CDampingModifier::Process(float dt, CParticle* p)
 {
     if (!Acts(p)) return;
-    const float c = -DampingCoefficient * dt;
-    p->Speed.x += p->Impulse.x * c;
-    p->Speed.z += p->Impulse.z * c;
+    AtStep(dt)(*p);
 }
 
 } // namespace Embervane

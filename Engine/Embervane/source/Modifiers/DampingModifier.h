@@ -10,6 +10,15 @@ public:
     CDampingModifier() : CModifierOf(DampingModifierType) {}
     void LoadContent(TiXmlElement* element) override;
     void Process(float dt, CParticle* particle) override;
+    struct Step {
+        float c;  // -DampingCoefficient x dt
+        void operator()(CParticle& p) const
+        {
+            p.Speed.x += p.Impulse.x * c;
+            p.Speed.z += p.Impulse.z * c;
+        }
+    };
+    Step AtStep(float dt) const { return {-DampingCoefficient * dt}; }
 
     float DampingCoefficient = 5.0f;
 };

@@ -19,8 +19,7 @@ void CLinearGravityModifier::LoadContent(TiXmlElement* element)
 void CLinearGravityModifier::Process(float dt, CParticle* p)
 {
     if (!Acts(p)) return;
-    p->Speed.x += Gravity.x * dt;
-    p->Speed.z += Gravity.z * dt;
+    AtStep(dt)(*p);
 }
 
 } // namespace Embervane

@@ -10,6 +10,15 @@ public:
     CLinearGravityModifier();
     void LoadContent(TiXmlElement* element) override;
     void Process(float dt, CParticle* particle) override;
+    struct Step {
+        float x, z;  // Gravity x dt
+        void operator()(CParticle& p) const
+        {
+            p.Speed.x += x;
+            p.Speed.z += z;
+        }
+    };
+    Step AtStep(float dt) const { return {Gravity.x * dt, Gravity.z * dt}; }
 
     qelmath::Vec3 Gravity{0.0f, 0.0f, -10.0f};
 };

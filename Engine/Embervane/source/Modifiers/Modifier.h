@@ -73,6 +73,14 @@ public:
                     if (p && p->IsAlive) blend(*p, f[j]);
                 }
             }
+        } else if constexpr (requires { self.AtStep(dt); }) {
+            // The same for modifiers whose step depends only on dt.
+            if (!Enabled) return;
+            const auto step = self.AtStep(dt);
+            for (size_t i = 0; i < count; ++i) {
+                CParticle* p = particles[i];
+                if (p && p->IsAlive) step(*p);
+            }
         } else {
             for (size_t i = 0; i < count; ++i) self.Derived::Process(dt, particles[i]);
         }

@@ -14,7 +14,7 @@ void CRotationModifier::LoadContent(TiXmlElement* element)
 void CRotationModifier::Process(float dt, CParticle* p)
 {
     if (!Acts(p)) return;
-    p->Rotation += RotationRate * dt;
+    AtStep(dt)(*p);
 }
 
 } // namespace Embervane

@@ -9,6 +9,11 @@ public:
     CRotationModifier() : CModifierOf(RotationModifierType) {}
     void LoadContent(TiXmlElement* element) override;
     void Process(float dt, CParticle* particle) override;
+    struct Step {
+        float turn;  // RotationRate x dt
+        void operator()(CParticle& p) const { p.Rotation += turn; }
+    };
+    Step AtStep(float dt) const { return {RotationRate * dt}; }
 
     float RotationRate = 1.0f;
 };
