@@ -9,6 +9,10 @@
 
 namespace qelgame { class CGameCore; }
 namespace Embervane { class CParticleEffect; }
+namespace qelmath { struct Vec3; }
+class CColorObj;
+struct SImageOutfit;
+struct SPersImageLook;
 
 // The engine core the module was started with (not owned).
 extern qelgame::CGameCore* g_pGameCore;
@@ -52,6 +56,26 @@ public:
     static void LoadParticleEffects();
     static void ReleaseParticleEffects();
     static float RandomFloat();   // 0..1, both ends included
+
+    // Character image catalogues.
+    static void LoadPersImageStuff();
+    static void LoadPersImageClothes();
+    static void LoadPersImageAccessories();
+    static void ReleasePersImages();
+    // Body looks 11, 33, 55 and 66 wear the clothes of body types 1, 3, 5 and 6.
+    static int BodyTypeFromLook(int lookId);
+    // Category 101: the accessory for the character's head type; 102..104: the
+    // clothing of group 12..14 for its body type. Null otherwise or without a character.
+    static CColorObj* GetBodyTypeCode(int category, int itemId);
+    // The parts in drawing order before the depth sort, after the hide rules.
+    static std::vector<CColorObj*> ComposeImageParts(const SPersImageLook& look, const SImageOutfit& outfit,
+                                                     int headOnly, std::array<CColorObj*, 4>* outfitParts);
+    // Orders parts with a model by the model's depth, keeping equal ones in order;
+    // parts without a model keep their places.
+    static void SortImagePartsByDepth(std::vector<CColorObj*>& parts);
+    // Colours and draws the character at position in outfit; returns the four outfit parts.
+    static std::array<CColorObj*, 4> ApplyImageItems(const qelmath::Vec3& position, SImageOutfit outfit,
+                                                     int keepColours, int headOnly, float lift, int drawShadow);
 };
 
 // Copies text into a fixed field of `size` units: cut to size - 1 units and terminated.

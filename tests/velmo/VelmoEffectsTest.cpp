@@ -19,6 +19,7 @@ class VelmoEffects : public VelmoTest, public ::testing::WithParamInterface<int>
 protected:
     void SetUp() override {
         VelmoTest::SetUp();
+        oldCwd = fs::current_path();
         qelcore::SDevInitParams params;
         ASSERT_GE(core->GetRender()->Init(nullptr, params), 0);
         const fs::path data = fs::path(RW_SOURCE_DIR) / "Data";
@@ -28,7 +29,6 @@ protected:
             if (slot != GetParam())
                 fs::create_directory_symlink(data / "Velmo" / "ParticleEffects" / kFolders[slot],
                                              dir / "Data" / "Velmo" / "ParticleEffects" / kFolders[slot]);
-        oldCwd = fs::current_path();
         fs::current_path(dir);
         ASSERT_GT(core->GetRender()->GetRenderSetingsManager()->LoadSetingsFromXml(L"Data\\Settings\\BaseSetings.xml", 1), 0);
         logStart = qelcore::GetLogEntries().size();

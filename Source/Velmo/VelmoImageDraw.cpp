@@ -1,0 +1,174 @@
+// Composing and drawing the character image from its look and an outfit.
+#include <algorithm>
+#include <cstring>
+
+#include "ColorObj.h"
+#include "ItemColors.h"
+#include "PersImageCatalogues.h"
+#include "PersImageLook.h"
+#include "Velmo.h"
+#include "qelgame/BaseGeometryObject.h"
+#include "qelgame/StaticObject3D.h"
+
+SPersImageLook* g_pPersImageLook = nullptr;
+
+namespace {
+
+constexpr int kAccessoryCategory = 101;
+
+const PersImageItems* Group(const PersImageGroups& groups, int key) {
+    auto it = groups.find(key);
+    return it == groups.end() ? nullptr : &it->second;
+}
+
+CColorObj* ClothesPart(int gender, int bodyType, int group, int itemId) {
+    if (gender < 0 || gender > 1 || itemId == -1) return nullptr;
+    auto it = g_PersImageClothes[gender].find({bodyType, group});
+    return it == g_PersImageClothes[gender].end() ? nullptr : FindImagePart(&it->second, itemId);
+}
+
+CColorObj* AccessoryPart(int gender, int headType, int itemId) {
+    if (gender < 0 || gender > 1 || itemId == -1) return nullptr;
+    return FindImagePart(Group(g_PersImageAccessories[gender], headType), itemId);
+}
+
+CColorObj* ImagePart(int gender, int group, int itemId) {
+    if (gender < 0 || gender > 1) return nullptr;
+    return FindImagePart(Group(g_PersImageStuff[gender], group), itemId);
+}
+
+// Marks the first and last item of each slot's range as worn once.
+void MarkWornItems(const SPersImageLook& look, const SImageOutfit& outfit) {
+    if (!look.wornMarks) return;
+    for (int slot = 0; slot < kOutfitSlotCount; ++slot)
+        for (int end = 0; end < 2; ++end)
+            if (outfit.slots[slot].itemId == kOutfitRanges[slot][end]) look.wornMarks[slot * 2 + end] = 1;
+}
+
+float ModelDepth(const CColorObj* part) {
+    return part->GetModel()->GetPosition3D().y;
+}
+
+} // namespace
+
+void CVelmo::SortImagePartsByDepth(std::vector<CColorObj*>& parts) {
+    std::vector<size_t> slots;
+    for (size_t i = 0; i < parts.size(); ++i)
+        if (parts[i]->GetModel()) slots.push_back(i);
+    for (bool swapped = true; swapped;) {
+        swapped = false;
+        for (size_t k = 1; k < slots.size(); ++k) {
+            CColorObj*& a = parts[slots[k - 1]];
+            CColorObj*& b = parts[slots[k]];
+            if (ModelDepth(b) < ModelDepth(a)) {
+                std::swap(a, b);
+                swapped = true;
+            }
+        }
+    }
+}
+
+namespace {
+
+void DrawShadow(qelgame::CBaseGeometryObject& shadow, const qelmath::Vec3& position, float lift) {
+    shadow.SetPositionX3D(position.x);
+    shadow.SetPositionZ3D(position.z);
+    const float y = shadow.GetPosition3D().y;
+    if (lift > 0.01f) shadow.SetPositionY3D(y + lift);
+    shadow.Render();
+    if (lift > 0.01f) shadow.SetPositionY3D(y);
+}
+
+} // namespace
+
+int CVelmo::BodyTypeFromLook(int lookId) {
+    switch (lookId) {
+    case 11: return 1;
+    case 33: return 3;
+    case 55: return 5;
+    case 66: return 6;
+    default: return lookId;
+    }
+}
+
+CColorObj* CVelmo::GetBodyTypeCode(int category, int itemId) {
+    const SPersImageLook* look = g_pPersImageLook;
+    if (!look) return nullptr;
+    if (category == kAccessoryCategory) return AccessoryPart(look->gender, look->headType, itemId);
+    if (category >= 102 && category <= 104)
+        return ClothesPart(look->gender, BodyTypeFromLook(look->lookId), kClothesTop + (category - 102), itemId);
+    return nullptr;
+}
+
+std::vector<CColorObj*> CVelmo::ComposeImageParts(const SPersImageLook& look, const SImageOutfit& outfit,
+                                                  int headOnly, std::array<CColorObj*, 4>* outfitParts) {
+    const int g = look.gender;
+    const int bodyType = BodyTypeFromLook(look.lookId);
+    std::array<CColorObj*, 4> worn = {
+        AccessoryPart(g, look.headType, outfit.slots[kOutfitAccessory].itemId),
+        ClothesPart(g, bodyType, kClothesTop, outfit.slots[kOutfitTop].itemId),
+        ClothesPart(g, bodyType, kClothesBottom, outfit.slots[kOutfitBottom].itemId),
+        ClothesPart(g, bodyType, kClothesShoes, outfit.slots[kOutfitShoes].itemId)};
+    if (outfitParts) *outfitParts = worn;
+
+    std::vector<CColorObj*> list;
+    auto add = [&list](CColorObj* p) { if (p) list.push_back(p); };
+    if (!headOnly) add(ImagePart(g, kImageBody, look.lookId));
+    add(ImagePart(g, kImageHead, look.headType));
+    add(ImagePart(g, kImageHair, look.hairId));
+    add(ImagePart(g, kImageFace, look.faceId));
+    if (g == 0) add(ImagePart(g, kImageExtra, look.extraId));
+    add(worn[kOutfitAccessory]);
+    if (!headOnly) {
+        // Long tops cover the trousers; the longest cover the shoes too.
+        const int top = outfit.slots[kOutfitTop].itemId;
+        add(worn[kOutfitTop]);
+        if (top < 21011 || top > 21022) add(worn[kOutfitBottom]);
+        if (top != 21021 && top != 21022) add(worn[kOutfitShoes]);
+    }
+    return list;
+}
+
+std::array<CColorObj*, 4> CVelmo::ApplyImageItems(const qelmath::Vec3& position, SImageOutfit outfit,
+                                                  int keepColours, int headOnly, float lift, int drawShadow) {
+    SPersImageLook* look = g_pPersImageLook;
+    if (!look) return {};
+    MarkWornItems(*look, outfit);
+
+    const int g = look->gender;
+    auto colour = [](CColorObj* part, const SColorRGBA& c, bool both) {
+        if (!part) return;
+        part->SetColor(c.r, c.g, c.b, c.a);
+        if (both) part->SetColor2(c.r, c.g, c.b, c.a);
+    };
+    colour(ImagePart(g, kImageBody, look->lookId), look->skin, false);
+    colour(ImagePart(g, kImageHead, look->headType), look->skin, false);
+    colour(ImagePart(g, kImageFace, look->faceId), look->faceColor, false);
+    colour(ImagePart(g, kImageExtra, look->extraId), look->extraColor, false);
+    colour(ImagePart(g, kImageHair, look->hairId), look->hair, true);
+
+    std::array<CColorObj*, 4> worn{};
+    std::vector<CColorObj*> list = ComposeImageParts(*look, outfit, headOnly, &worn);
+    if (!keepColours)
+        for (int slot = 0; slot < kOutfitSlotCount; ++slot)
+            if (CColorObj* part = worn[slot]) {
+                const float* c = outfit.slots[slot].colors;
+                part->SetColor(c[0], c[1], c[2], c[3]);
+                part->SetColor2(c[4], c[5], c[6], c[7]);
+                part->SetColor3(c[8], c[9], c[10], c[11]);
+            }
+    SortImagePartsByDepth(list);
+
+    if (drawShadow && look->shadow) DrawShadow(*look->shadow, position, lift);
+    // One male face sits off the common head position.
+    const bool shiftHead = g == 1 && look->lookId == 5 && !headOnly;
+    const CColorObj* headParts[] = {ImagePart(g, kImageHead, look->headType), ImagePart(g, kImageHair, look->hairId),
+                                    ImagePart(g, kImageFace, look->faceId), worn[kOutfitAccessory]};
+    for (CColorObj* part : list) {
+        const bool shifted = shiftHead && std::find(std::begin(headParts), std::end(headParts), part) != std::end(headParts);
+        part->SetPositionX3D(position.x + (shifted ? 32.0f : 0.0f));
+        part->SetPositionZ3D(position.z + (shifted ? -12.0f : 0.0f));
+        part->Render();
+    }
+    return worn;
+}

@@ -1,0 +1,133 @@
+// Loading the three character image catalogues. Names in these files are
+// matched exactly; an element without its keys is skipped, and a key pair
+// seen twice keeps the part stored first.
+#include <memory>
+
+#include "ColorObj.h"
+#include "Game.h"
+#include "PersImageCatalogues.h"
+#include "Velmo.h"
+#include "qelcore/Xml.h"
+
+std::array<PersImageGroups, 2> g_PersImageStuff;
+std::array<PersImageGroups, 2> g_PersImageAccessories;
+std::array<PersImageClothes, 2> g_PersImageClothes;
+
+namespace {
+
+constexpr int kFemale = 0, kMale = 1;
+
+// Calls store(gender, element) for every part element of Male, then of Female.
+template <class Store>
+void ReadCatalogue(const wchar_t* file, const wchar_t* rootName, Store store) {
+    qelxml::CXmlDocument doc;
+    if (!doc.Load(file)) return;
+    const TiXmlElement* root = qelxml::FirstChildElementExact(&doc.Doc(), rootName);
+    if (!root) return;
+    for (auto [name, gender] : {std::pair{L"Male", kMale}, std::pair{L"Female", kFemale}}) {
+        const TiXmlElement* list = qelxml::FirstChildElementExact(root, name);
+        for (const TiXmlElement* e = qelxml::FirstChildElementAny(list); e; e = qelxml::NextSiblingElementAny(e))
+            store(gender, e);
+    }
+}
+
+// Stores a new part unless the key is taken; false when it was not stored.
+CColorObj* StoreNew(PersImageItems& items, int itemId, const TiXmlElement* e) {
+    if (items.count(itemId)) return nullptr;
+    auto* part = new CColorObj(g_pGameCore, e);
+    items[itemId] = part;
+    return part;
+}
+
+void SetBothColours(CColorObj& part, float r, float g, float b) {
+    part.SetColor(r, g, b, 1.0f);
+    part.SetColor2(r, g, b, 1.0f);
+}
+
+// A starting colour for the face and hair parts by group.
+void ColourByGroup(CColorObj& part, int group, int gender) {
+    switch (group) {
+    case kImageBody:
+    case kImageHead: SetBothColours(part, 0.86f, 0.65f, 0.62f); break;
+    case kImageHair:
+        if (CVelmo::RandomFloat() < 0.33f) SetBothColours(part, 0.15f, 0.1f, 0.06f);
+        else if (CVelmo::RandomFloat() >= 0.66f) SetBothColours(part, 0.76f, 0.52f, 0.31f);
+        else SetBothColours(part, 0.41f, 0.26f, 0.29f);
+        break;
+    case kImageFace: SetBothColours(part, 0.68f, 0.42f, 0.195f); break;
+    case kImageExtra:
+        if (gender == kFemale) SetBothColours(part, 0.68f, 0.15f, 0.15f);
+        break;
+    default: break;
+    }
+}
+
+void RandomFirstColour(CColorObj& part) {
+    const float r = CVelmo::RandomFloat(), g = CVelmo::RandomFloat(), b = CVelmo::RandomFloat();
+    part.SetColor(r, g, b, 1.0f);
+}
+
+template <class Map> void DeleteParts(Map& groups) {
+    for (auto& [key, items] : groups)
+        for (auto& [id, part] : items) delete part;
+    groups.clear();
+}
+
+} // namespace
+
+CColorObj* FindImagePart(const PersImageItems* items, int itemId) {
+    if (!items) return nullptr;
+    auto it = items->find(itemId);
+    return it == items->end() ? nullptr : it->second;
+}
+
+void CVelmo::LoadPersImageStuff() {
+    for (auto& groups : g_PersImageStuff) DeleteParts(groups);
+    for (int g : {kImageBody, kImageHead, kImageHair, kImageFace}) {
+        g_PersImageStuff[kMale][g];
+        g_PersImageStuff[kFemale][g];
+    }
+    g_PersImageStuff[kFemale][kImageExtra];
+    ReadCatalogue(L"Data\\Velmo\\XMLs\\PersImageStuff.xml", L"PersImageStuff", [](int gender, const TiXmlElement* e) {
+        if (!qelxml::HasAttrExact(e, L"GroupID") || !qelxml::HasAttrExact(e, L"ItemID")) return;
+        const int group = qelxml::AttrIntExact(e, L"GroupID");
+        if (CColorObj* part = StoreNew(g_PersImageStuff[gender][group], qelxml::AttrIntExact(e, L"ItemID"), e))
+            ColourByGroup(*part, group, gender);
+        LoadStep();
+    });
+}
+
+void CVelmo::LoadPersImageAccessories() {
+    for (auto& groups : g_PersImageAccessories) {
+        DeleteParts(groups);
+        for (int head = 1; head <= 20; ++head) groups[head];
+    }
+    ReadCatalogue(L"Data\\Velmo\\XMLs\\PersImageAccessoriesStuff.xml", L"PersImageAccessoriesStuff",
+                  [](int gender, const TiXmlElement* e) {
+                      if (!qelxml::HasAttrExact(e, L"HeadType") || !qelxml::HasAttrExact(e, L"ItemID")) return;
+                      PersImageItems& items = g_PersImageAccessories[gender][qelxml::AttrIntExact(e, L"HeadType")];
+                      if (CColorObj* part = StoreNew(items, qelxml::AttrIntExact(e, L"ItemID"), e))
+                          RandomFirstColour(*part);
+                      LoadStep();
+                  });
+}
+
+void CVelmo::LoadPersImageClothes() {
+    for (auto& groups : g_PersImageClothes) DeleteParts(groups);
+    // The clothes file shares its root name with the image-part file.
+    ReadCatalogue(L"Data\\Velmo\\XMLs\\PersImageClothesStuff.xml", L"PersImageStuff", [](int gender, const TiXmlElement* e) {
+        if (!qelxml::HasAttrExact(e, L"GroupID") || !qelxml::HasAttrExact(e, L"BodyType") ||
+            !qelxml::HasAttrExact(e, L"ItemID"))
+            return;
+        const std::pair<int, int> key{qelxml::AttrIntExact(e, L"BodyType"), qelxml::AttrIntExact(e, L"GroupID")};
+        if (CColorObj* part = StoreNew(g_PersImageClothes[gender][key], qelxml::AttrIntExact(e, L"ItemID"), e))
+            RandomFirstColour(*part);
+        LoadStep();
+    });
+}
+
+void CVelmo::ReleasePersImages() {
+    for (auto& groups : g_PersImageStuff) DeleteParts(groups);
+    for (auto& groups : g_PersImageAccessories) DeleteParts(groups);
+    for (auto& groups : g_PersImageClothes) DeleteParts(groups);
+}
