@@ -9,6 +9,7 @@
 #include "PersImageLook.h"
 #include "VelmoFixture.h"
 #include "qelfile/FileSystem.h"
+#include "qelgame/StaticObject3D.h"
 #include "qelmath/Vec.h"
 
 namespace velmo_test {
@@ -175,22 +176,37 @@ TEST_F(PersImage, NothingWithoutACharacter) {
     for (CColorObj* p : worn) EXPECT_EQ(p, nullptr);
 }
 
-// The shipped catalogues: every body type of both genders has the clothes a
-// new character wears, and every part found its models.
-TEST(PersImageData, DefaultClothesForEveryBodyType) {
-    qelgame::CGameCore core(qelgame::EBackend::Headless);
-    qelcore::SDevInitParams params;
-    ASSERT_GE(core.GetRender()->Init(nullptr, params), 0);
-    core.GetFileSystem()->InsertPath(qelcore::ToWide(fs::path(RW_SOURCE_DIR) / "Data" / "Models"), qelfile::PATH_MODELS | qelfile::PATH_TEXTURES);
-    core.GetRender()->SetFileSystem(core.GetFileSystem());
-    g_pGameCore = &core;
-    const fs::path old = fs::current_path();
-    fs::current_path(RW_SOURCE_DIR);
-    const size_t logStart = qelcore::GetLogEntries().size();
-    CVelmo::LoadPersImageStuff();
-    CVelmo::LoadPersImageClothes();
-    CVelmo::LoadPersImageAccessories();
-    fs::current_path(old);
+// The shipped catalogues with their models, loaded as the game loads them.
+class PersImageData : public ::testing::Test {
+protected:
+    void SetUp() override {
+        core = std::make_unique<qelgame::CGameCore>(qelgame::EBackend::Headless);
+        qelcore::SDevInitParams params;
+        ASSERT_GE(core->GetRender()->Init(nullptr, params), 0);
+        core->GetFileSystem()->InsertPath(qelcore::ToWide(fs::path(RW_SOURCE_DIR) / "Data" / "Models"),
+                                          qelfile::PATH_MODELS | qelfile::PATH_TEXTURES);
+        core->GetRender()->SetFileSystem(core->GetFileSystem());
+        g_pGameCore = core.get();
+        const fs::path old = fs::current_path();
+        fs::current_path(RW_SOURCE_DIR);
+        logStart = qelcore::GetLogEntries().size();
+        CVelmo::LoadPersImageStuff();
+        CVelmo::LoadPersImageClothes();
+        CVelmo::LoadPersImageAccessories();
+        fs::current_path(old);
+    }
+    void TearDown() override {
+        g_pPersImageLook = nullptr;
+        CVelmo::ReleasePersImages();
+        g_pGameCore = nullptr;
+    }
+    std::unique_ptr<qelgame::CGameCore> core;
+    size_t logStart = 0;
+};
+
+// Every body type of both genders has the clothes a new character wears, and
+// every part found its models.
+TEST_F(PersImageData, DefaultClothesForEveryBodyType) {
     for (size_t i = logStart; i < qelcore::GetLogEntries().size(); ++i)
         EXPECT_NE(qelcore::GetLogEntries()[i].level, qelcore::LogLevel::Error) << qelcore::WideToUtf8(qelcore::GetLogEntries()[i].text);
     for (int gender : {0, 1}) {
@@ -206,9 +222,11 @@ TEST(PersImageData, DefaultClothesForEveryBodyType) {
         for (const auto& [group, items] : g_PersImageStuff[gender])
             for (const auto& [id, part] : items) EXPECT_NE(part->GetModel(), nullptr) << group << " " << id;
     }
+}
 
-    // Depth order: body 200.0, trousers 200.2, top 200.3, head 200.6; a part
-    // without a model keeps its place, equal depths keep their order.
+// Depth order: body 200.0, trousers 200.2, top 200.3, head 200.6; a part
+// without a model keeps its place, equal depths keep their order.
+TEST_F(PersImageData, DepthOrder) {
     CColorObj loose;
     CColorObj* head = g_PersImageStuff[1][kImageHead].at(1);
     CColorObj* head2 = g_PersImageStuff[1][kImageHead].at(2);
@@ -218,8 +236,49 @@ TEST(PersImageData, DefaultClothesForEveryBodyType) {
     std::vector<CColorObj*> parts = {head, &loose, top, head2, body, bottom};
     CVelmo::SortImagePartsByDepth(parts);
     EXPECT_EQ(parts, (std::vector<CColorObj*>{body, &loose, bottom, top, head, head2}));
-    CVelmo::ReleasePersImages();
-    g_pGameCore = nullptr;
+}
+
+TEST_F(PersImageData, PartsGoToThePointAndOneMaleLookShiftsItsHead) {
+    SPersImageLook look;
+    look.gender = 1;
+    look.headType = 1;
+    look.hairId = 1;
+    look.faceId = 1;
+    g_pPersImageLook = &look;
+    SImageOutfit outfit;
+    outfit.slots[kOutfitTop].itemId = 21000;
+    CColorObj* head = g_PersImageStuff[1][kImageHead].at(1);
+    CColorObj* top = g_PersImageClothes[1][{1, 12}].at(21000);
+    struct SCase { int lookId; int headOnly; float dx, dz; };
+    for (const SCase& c : {SCase{11, 0, 0, 0}, SCase{5, 0, 32, -12}, SCase{5, 1, 0, 0}}) {
+        look.lookId = c.lookId;
+        CVelmo::ApplyImageItems(qelmath::Vec3(100, 200, -50), outfit, 0, c.headOnly, 0.0f, 0);
+        EXPECT_FLOAT_EQ(head->GetPosition3D().x, 100 + c.dx) << c.lookId << " " << c.headOnly;
+        EXPECT_FLOAT_EQ(head->GetPosition3D().z, -50 + c.dz) << c.lookId << " " << c.headOnly;
+        EXPECT_FLOAT_EQ(head->GetPosition3D().y, 200.61f);
+        head->SetPositionX3D(0);
+    }
+    // Look 11 wears body type 1's top, drawn at the point itself.
+    look.lookId = 11;
+    CVelmo::ApplyImageItems(qelmath::Vec3(-30, 200, 40), outfit, 0, 0, 0.0f, 0);
+    EXPECT_FLOAT_EQ(top->GetPosition3D().x, -30);
+    EXPECT_FLOAT_EQ(top->GetPosition3D().z, 40);
+}
+
+TEST_F(PersImageData, ShadowFollowsThePointAndLiftIsPutBack) {
+    qelgame::CStaticObject3D shadow(core.get());
+    shadow.SetPosition3D(qelmath::Vec3(1, 199, 2));
+    SPersImageLook look;
+    look.lookId = 11;
+    look.shadow = &shadow;
+    g_pPersImageLook = &look;
+    SImageOutfit outfit;
+    CVelmo::ApplyImageItems(qelmath::Vec3(70, 200, 80), outfit, 0, 0, 12.0f, 0);
+    EXPECT_FLOAT_EQ(shadow.GetPosition3D().x, 1);   // not asked for: untouched
+    CVelmo::ApplyImageItems(qelmath::Vec3(70, 200, 80), outfit, 0, 0, 12.0f, 1);
+    EXPECT_FLOAT_EQ(shadow.GetPosition3D().x, 70);
+    EXPECT_FLOAT_EQ(shadow.GetPosition3D().z, 80);
+    EXPECT_FLOAT_EQ(shadow.GetPosition3D().y, 199);
 }
 
 } // namespace velmo_test
@@ -228,7 +287,7 @@ namespace velmo_test {
 
 // The catalogues and their art come from the generator: what is kept in the
 // tree must be what it writes now.
-TEST(PersImageData, KeptFilesMatchTheGenerator) {
+TEST(PersImageGenerated, KeptFilesMatchTheGenerator) {
     const fs::path src = RW_SOURCE_DIR;
     const fs::path out = rwtest::MakeTempFolder("persimage_gen");
     const std::string gen = "python3 '" + (src / "tools/gen_pers_image.py").string() + "' --root '" + out.string() +
