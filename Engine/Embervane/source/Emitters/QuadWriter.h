@@ -2,7 +2,6 @@
 // Writes the six vertices of a textured particle's quad into the locked
 // buffers. Built once per frame so that everything that does not change per
 // particle (buffer pointers, quad limit, the texture's half size) is read once.
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
