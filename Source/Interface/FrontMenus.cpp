@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "CreditsMenu.h"
 #include "EscMenu.h"
 #include "ExitMenu.h"
 #include "FrontMenuSlot.h"
@@ -37,7 +38,7 @@ bool LoadFrontMenus(qelgame::CGameCore* core) {
            LoadMenu<CSaveOptionsMenu>(core, g_pSaveOptionsMenu, L"Data\\Interface\\SaveOptionsMenu.xml",
                                       L"Load save options menu.") &&
            LoadMenu<CEscMenu>(core, g_pEscMenu, L"Data\\Interface\\EscMenu.xml", L"Load esc menu.") &&
-           (LoadStep(), true) &&   // the credits menu's place
+           LoadMenu<CCreditsMenu>(core, g_pCreditsMenu, L"Data\\Interface\\CreditsMenu.xml", L"Load credits menu.") &&
            LoadMenu<CExitMenu>(core, g_pExitMenu, L"Data\\Interface\\ExitMenu.xml", L"Load exit menu.") &&
            (LoadStep(), true);   // the hint menu's place
 }

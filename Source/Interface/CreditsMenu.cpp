@@ -1,0 +1,149 @@
+#include "CreditsMenu.h"
+
+#include "CreditsFont.h"
+#include "FrontMenuSlot.h"
+#include "Game.h"
+#include "GlobalCurves.h"
+#include "qelcore/RenderSystem.h"
+#include "qelcore/Xml.h"
+#include "qelgame/GUILabel.h"
+#include "qelgame/GameCore.h"
+#include "qelgame/ScriptFunctions.h"
+#include "qelgame/TextManager.h"
+
+void CreditsBCOk() {
+    if (CCreditsMenu* menu = MenuIn<CCreditsMenu>(g_pCreditsMenu)) menu->Hide();
+    g_NextState = GS_WORLD;
+    g_OpenOptionsRequest = 1;   // back to the options menu, which returns to the world
+    g_ReturnState = GS_WORLD;
+}
+
+CCreditsMenu::CCreditsMenu(qelgame::CGameCore* core) : CGUIForm(core) {
+    if (core && core->GetScript()) core->GetScript()->AddCommand(L"CreditsBCOk", CreditsBCOk);
+}
+
+CCreditsMenu::~CCreditsMenu() { Release(0); }
+
+void CCreditsMenu::Release(int flags) {
+    m_titleFont.Release(flags);
+    m_textFont.Release(flags);
+    m_pages.clear();
+    m_plus = m_minus = nullptr;
+    CGUIForm::Release(flags);
+}
+
+void CCreditsMenu::ReInit() {
+    CGUIForm::ReInit();
+    LayoutPages();
+}
+
+void CCreditsMenu::ReadPages(TiXmlElement* pages) {
+    auto* render = GetCore() ? GetCore()->GetRender() : nullptr;
+    auto* texts = GetCore() ? GetCore()->GetTextManager() : nullptr;
+    auto text = [texts](const std::wstring& key) { return texts ? texts->GetText(key) : key; };
+    if (qelxml::HasAttr(pages, L"dy_text")) m_dyText = qelxml::AttrFloat(pages, L"dy_text");
+    if (qelxml::HasAttr(pages, L"dy_empty_line")) m_dyEmptyLine = qelxml::AttrFloat(pages, L"dy_empty_line");
+    LoadFontFromXml(m_titleFont, qelxml::FirstChildElementUpper(pages, L"FontTitle"), render);
+    LoadFontFromXml(m_textFont, qelxml::FirstChildElementUpper(pages, L"FontText"), render);
+    for (TiXmlElement* p = qelxml::FirstChildElementAny(pages); p; p = qelxml::NextSiblingElementAny(p)) {
+        if (qelxml::ElementName(p) != L"Page") continue;
+        CreditsPage page;
+        for (TiXmlElement* e = qelxml::FirstChildElementAny(p); e; e = qelxml::NextSiblingElementAny(e)) {
+            std::wstring name = qelxml::ElementName(e);
+            for (auto& c : name) c = static_cast<wchar_t>(towlower(c));
+            SCreditsLine line;
+            if (name == L"logo") {
+                if (!qelxml::HasAttr(e, L"Name")) continue;
+                line.kind = SCreditsLine::Logo;
+                line.object = GetChild(qelxml::AttrText(e, L"Name"));
+                if (line.object) line.object->SetVisible(0);
+            } else if (name == L"textlogo") {
+                if (!qelxml::HasAttr(e, L"NameText") || !qelxml::HasAttr(e, L"Name")) continue;
+                line.kind = SCreditsLine::TextLogo;
+                line.object = GetChild(qelxml::AttrText(e, L"Name"));
+                if (line.object) {
+                    line.object->SetVisible(0);
+                    if (auto* label = dynamic_cast<qelgame::CGUILabel*>(line.object))
+                        label->SetText(text(qelxml::AttrText(e, L"NameText")));
+                }
+            } else if (name == L"title" || name == L"text") {
+                if (!qelxml::HasAttr(e, L"NameText")) continue;
+                line.kind = name == L"title" ? SCreditsLine::Title : SCreditsLine::Text;
+                line.text = text(qelxml::AttrText(e, L"NameText"));
+            } else if (name == L"emptyline") {
+                line.kind = SCreditsLine::EmptyLine;
+            } else {
+                continue;
+            }
+            page.push_back(line);
+        }
+        if (!page.empty()) m_pages.push_back(std::move(page));
+    }
+}
+
+int CCreditsMenu::LoadProperty(TiXmlElement* element, int a, int b) {
+    const int result = CGUIForm::LoadProperty(element, a, b);
+    KorectOpornPoint2D(516.0f, 388.0f, 0.0f, 1, 1);
+    if (TiXmlElement* pages = qelxml::FirstChildElementUpper(element, L"Pages")) ReadPages(pages);
+    LayoutPages();
+    m_currentPage = 0;
+    m_transition.Stop();
+    m_plus = GetChild(L"BPlus");
+    m_minus = GetChild(L"BMinus");
+    return result;
+}
+
+void CCreditsMenu::LayoutPages() {
+    auto* rectLabel = GetChildAs<qelgame::CGUILabel>(L"TextRect");
+    if (!rectLabel) return;
+    float r[8];
+    rectLabel->GetTextRect(r);
+    SCreditsMetrics m;
+    m.titleHeight = static_cast<float>(m_titleFont.GetMaxHChar());
+    m.textHeight = static_cast<float>(m_textFont.GetMaxHChar());
+    m.kh = qelgame::GetKH();
+    m.dyText = m_dyText;
+    m.dyEmptyLine = m_dyEmptyLine;
+    for (auto& page : m_pages) LayoutCreditsPage(page, r[0], r[1], r[2], r[5], m);
+}
+
+void CCreditsMenu::SwitchPage(int from, int to) {
+    const int count = static_cast<int>(m_pages.size());
+    auto setLogos = [this](int index, int visible) {
+        for (auto& line : m_pages[static_cast<size_t>(index)])
+            if ((line.kind == SCreditsLine::Logo || line.kind == SCreditsLine::TextLogo) && line.object)
+                line.object->SetVisible(visible);
+    };
+    if (from >= 0 && from < count) setLogos(from, 0);
+    if (to >= 0 && to < count) setLogos(to, 1);
+}
+
+void CCreditsMenu::NextPage() {
+    const int old = m_currentPage;
+    m_currentPage = old + 1 >= static_cast<int>(m_pages.size()) ? 0 : old + 1;
+    SwitchPage(old, m_currentPage);
+}
+
+void CCreditsMenu::PrevPage() {
+    const int old = m_currentPage;
+    m_currentPage = old - 1 < 0 ? static_cast<int>(m_pages.size()) - 1 : old - 1;
+    SwitchPage(old, m_currentPage);
+}
+
+int CCreditsMenu::Show(int) {
+    ClearState();
+    SetPosition2D(616.0f, 450.0f, 0.0f, 1);
+    SwitchPage(m_currentPage, 0);
+    m_transition.Begin(1);
+    m_currentPage = 0;
+    g_curveCreditsMenu.Reset();
+    g_curveCreditsMenu.Start();
+    return 1;
+}
+
+int CCreditsMenu::Hide() {
+    ClearState();
+    m_transition.Begin(-1);
+    g_curveCreditsMenu.StartBack();
+    return 1;
+}

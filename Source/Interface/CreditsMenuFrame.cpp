@@ -1,0 +1,53 @@
+// The credits menu's frame: its transition, the page buttons, Escape, and
+// the page's lines drawn with the form's own 2D transform.
+#include "CreditsMenu.h"
+
+#include "GlobalCurves.h"
+#include "qelcore/RenderSystem.h"
+#include "qelgame/GameCore.h"
+
+int CCreditsMenu::UpdateTransition(float dt) {
+    const int state = m_transition.State();
+    bool ended = false;
+    const float v = m_transition.Advance(dt, ended);
+    if (state > 0) {
+        SetAlpha(v);
+        SetScale(0.2f + 0.8f * v, 0.2f + 0.8f * v, 1.0f);
+        SetPosition2D(636.0f - 120.0f * v, 420.0f - 40.0f * v, 0.0f, 1);
+    } else if (state < 0) {
+        SetScale(1.0f - 0.8f * v, 1.0f - 0.8f * v, 1.0f);
+        SetPosition2D(516.0f - 366.0f * v, 380.0f - 60.0f * v, 0.0f, 1);
+        SetAlpha(1.0f - v);
+    }
+    if (ended) FinishTransition(*this, state < 0);
+    ApplyMenuCurve(*this, g_curveCreditsMenu, dt);
+    SetPosition3D(0.0f, 0.0f, 0.0f);
+    return 1;
+}
+
+int CCreditsMenu::Update(float dt, qelgame::CMouseCursor* cursor) {
+    if (m_transition.State() != 0) {
+        UpdateTransition(dt);
+        return 0;
+    }
+    const int result = CGUIForm::Update(dt, cursor);
+    if (m_plus && m_plus->IsClicked()) NextPage();
+    if (m_minus && m_minus->IsClicked()) PrevPage();
+    if (m_transition.State() == 0 && EscapePressed(*this)) CreditsBCOk();
+    return result;
+}
+
+int CCreditsMenu::Render() {
+    DrawMenuCurtain(g_curveCreditsMenu);
+    const int result = CGUIForm::Render();
+    auto* render = GetCore() ? GetCore()->GetRender() : nullptr;
+    if (!render || m_currentPage < 0 || m_currentPage >= static_cast<int>(m_pages.size())) return result;
+    render->SetTransform2DWorld2D(GetWorldMatrix2D(), 0);
+    for (auto& line : m_pages[static_cast<size_t>(m_currentPage)]) {
+        if (line.kind != SCreditsLine::Title && line.kind != SCreditsLine::Text) continue;
+        qelcore::CFont& font = line.kind == SCreditsLine::Title ? m_titleFont : m_textFont;
+        if (!font.IsCreated()) continue;
+        render->DrawTextW(font, line.rect, line.text, 0, 0xFFFFFFFFu, 2, 0xFFFFFFFFu, 5);
+    }
+    return result;
+}

@@ -1,0 +1,148 @@
+// The credits: page layout, pages and logos, fonts read from the layout,
+// closing back to the options menu.
+#include <fstream>
+
+#include "CreditsFont.h"
+#include "CreditsMenu.h"
+#include "GameApp.h"
+#include "MenusFixture.h"
+#include "OptionsMenu.h"
+#include "qelcore/Path.h"
+#include "qelcore/Xml.h"
+#include "qelgame/FontInfo.h"
+#include "qelgame/GUILabel.h"
+
+namespace menutest {
+
+namespace {
+
+SCreditsLine Line(int kind) {
+    SCreditsLine line;
+    line.kind = kind;
+    return line;
+}
+
+} // namespace
+
+TEST(CreditsLayout, APageIsCentredWithWholeNumberEdges) {
+    CreditsPage page = {Line(SCreditsLine::Title), Line(SCreditsLine::EmptyLine), Line(SCreditsLine::Text)};
+    SCreditsMetrics m;
+    m.titleHeight = 20;
+    m.textHeight = 10;
+    m.kh = 1.0f;
+    // total = (20 + 15) + 20 + (10 + 15) = 80; first top = 100.5 + 100 - 40 = 160.5
+    ASSERT_TRUE(LayoutCreditsPage(page, 10.5f, 100.5f, 300.5f, 200.0f, m));
+    const float* t = page[0].rect;
+    EXPECT_EQ(t[0], 10.0f);    // 10.5: the half goes toward zero
+    EXPECT_EQ(t[2], 300.0f);
+    EXPECT_EQ(t[1], 160.0f);
+    EXPECT_EQ(t[3], 180.0f);   // 180.5
+    EXPECT_EQ(t[4], 290.0f);
+    EXPECT_EQ(t[5], 20.0f);
+    const float* x = page[2].rect;   // 160.5 + 35 + the empty line's 20 = 215.5
+    EXPECT_EQ(x[1], 215.0f);
+    EXPECT_EQ(x[3], 225.0f);         // 225.5
+}
+
+TEST(CreditsLayout, APageWithALogoIsNotLaidOut) {
+    CreditsPage page = {Line(SCreditsLine::Title), Line(SCreditsLine::Logo), Line(SCreditsLine::Title)};
+    SCreditsMetrics m;
+    m.titleHeight = 20;
+    EXPECT_FALSE(LayoutCreditsPage(page, 0, 0, 100, 100, m));
+    for (const auto& line : page)
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(line.rect[i], 0.0f);
+}
+
+TEST(CreditsLayout, NegativeHalvesGoTowardZeroToo) {
+    CreditsPage page = {Line(SCreditsLine::Title)};
+    SCreditsMetrics m;
+    m.titleHeight = 10;
+    m.dyText = 0;
+    ASSERT_TRUE(LayoutCreditsPage(page, -2.5f, -20.0f, -0.6f, 0.0f, m));
+    EXPECT_EQ(page[0].rect[0], -2.0f);
+    EXPECT_EQ(page[0].rect[2], -1.0f);
+    EXPECT_EQ(page[0].rect[1], -25.0f);
+}
+
+class Credits : public MenusTest {
+protected:
+    CCreditsMenu& C() { return Menu<CCreditsMenu>(g_pCreditsMenu); }
+    bool LogoVisible() { return C().GetChild(L"Logo")->GetVisible() != 0; }
+};
+
+TEST_F(Credits, PagesComeFromTheLayoutAndTheLogoFollowsThePage) {
+    ASSERT_EQ(C().GetPages().size(), 3u);
+    EXPECT_TRUE(C().GetTitleFont().IsCreated());
+    EXPECT_FALSE(LogoVisible());
+    EXPECT_EQ(C().GetChildAs<qelgame::CGUILabel>(L"LogoCaption")->GetText(), L"Thank you for playing!");
+    const auto& title = C().GetPages()[0][0];
+    EXPECT_EQ(title.text, L"Risewell");
+    EXPECT_GT(title.rect[3], title.rect[1]);   // laid out
+    EXPECT_EQ(title.rect[1], static_cast<float>(static_cast<int>(title.rect[1])));
+    C().PrevPage();   // from the first to the last
+    EXPECT_EQ(C().GetCurrentPage(), 2);
+    EXPECT_TRUE(LogoVisible());
+    C().NextPage();   // and round to the first
+    EXPECT_EQ(C().GetCurrentPage(), 0);
+    EXPECT_FALSE(LogoVisible());
+}
+
+TEST_F(Credits, OpeningAlwaysStartsAtTheFirstPage) {
+    C().PrevPage();
+    ASSERT_TRUE(LogoVisible());
+    C().Show(0);
+    EXPECT_EQ(C().GetCurrentPage(), 0);
+    EXPECT_FALSE(LogoVisible());
+}
+
+TEST_F(Credits, EscapeClosesBackToTheOptionsMenuButNotWhileOpening) {
+    g_OpenCreditsRequest = 1;
+    Frames(2);
+    ASSERT_EQ(g_GameState, GS_CREDITS);
+    ASSERT_EQ(C().GetTransitionState(), 1);
+    TapKey(kEscape);
+    EXPECT_EQ(g_GameState, GS_CREDITS);
+    Frames(30);
+    TapKey(kEscape);
+    EXPECT_EQ(C().GetTransitionState(), -1);
+    Frame();
+    EXPECT_EQ(g_GameState, GS_OPTIONS);
+    EXPECT_EQ(g_ReturnState, GS_WORLD);
+    EXPECT_EQ(Menu<COptionsMenu>(g_pOptionsMenu).GetTransitionState(), 1);   // the main menu's style
+}
+
+TEST_F(Credits, WithoutPagesNextStaysAndPreviousLeavesNoPage) {
+    std::ofstream(dir / "NoPages.xml") << "<Form Name=\"C\"><Label Name=\"TextRect\"/></Form>";
+    CCreditsMenu menu(core.get());
+    ASSERT_EQ(menu.Load(qelcore::ToWide(dir / "NoPages.xml"), 3), 0);
+    EXPECT_TRUE(menu.GetPages().empty());
+    menu.NextPage();
+    EXPECT_EQ(menu.GetCurrentPage(), 0);
+    menu.PrevPage();
+    EXPECT_EQ(menu.GetCurrentPage(), -1);
+    menu.Render();   // no page: nothing of its own to draw, and no index out of range
+}
+
+TEST_F(Credits, FontAttributesLeftOutComeFromTheDefaultFontButNotNameOrSize) {
+    qelxml::CXmlDocument def;
+    ASSERT_TRUE(def.Parse("<DefaultInit Name=\"DejaVuSans\" Height=\"18\" ScaleY=\"0.75\" MaxChar=\"300\"/>"));
+    qelgame::LoadDefaultInitFont(def.Root());
+    qelxml::CXmlDocument doc;
+    ASSERT_TRUE(doc.Parse("<F ScaleX=\"2\"/>"));
+    qelgame::SInitInfoFont info;
+    ReadInitInfoFont(info, doc.Root());
+    EXPECT_FLOAT_EQ(info.ScaleX, 2.0f);
+    EXPECT_FLOAT_EQ(info.ScaleY, 0.75f);
+    EXPECT_EQ(info.MaxChar, 300u);
+    EXPECT_EQ(info.Name, L"");
+    EXPECT_EQ(info.Height, 0);
+    qelcore::CFont font;
+    EXPECT_EQ(LoadFontFromXml(font, doc.Root(), core->GetRender()), 0);   // no name
+    EXPECT_EQ(LoadFontFromXml(font, nullptr, core->GetRender()), 0);
+    ASSERT_TRUE(doc.Parse("<F Name=\"DejaVuSans\" Height=\"24\"/>"));
+    EXPECT_EQ(LoadFontFromXml(font, doc.Root(), nullptr), 0);
+    EXPECT_EQ(LoadFontFromXml(font, doc.Root(), core->GetRender()), 1);
+    EXPECT_FLOAT_EQ(font.GetScaleY(), 0.75f);
+}
+
+} // namespace menutest
