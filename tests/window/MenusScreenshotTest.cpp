@@ -9,6 +9,7 @@
 #include "CreditsMenu.h"
 #include "EscMenu.h"
 #include "GLTestWindow.h"
+#include "PixelProbe.h"
 #include "GameApp.h"
 #include "OptionsMenu.h"
 #include "qelcore/Path.h"
@@ -24,9 +25,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Rgb = std::array<int, 3>;
+using Rgb = rwtest::CPixelProbe::Rgb;
 
-class MenusScreenshot : public ::testing::Test {
+class MenusScreenshot : public ::testing::Test, protected rwtest::CPixelProbe {
 protected:
     static constexpr int kW = 1024, kH = 768;
 
@@ -69,20 +70,6 @@ protected:
         render->SaveScreenshot(file);
         EXPECT_EQ(render->End(), 0);
     }
-    Rgb At(int x, int y) const {
-        const uint8_t* p = &pixels[(static_cast<size_t>(y) * kW + x) * 4];
-        return {p[0], p[1], p[2]};
-    }
-    // Share of pixels of an interface rectangle (x-z plane, origin at the centre) for which the test holds.
-    template <class F> float Share(float left, float bottom, float right, float top, F test) const {
-        int x0 = static_cast<int>(left + 512 + 2), x1 = static_cast<int>(right + 512 - 2);
-        int y0 = static_cast<int>(384 - top + 2), y1 = static_cast<int>(384 - bottom - 2);
-        int n = 0, hit = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x, ++n)
-                if (test(At(x, y))) ++hit;
-        return n ? static_cast<float>(hit) / static_cast<float>(n) : 0.0f;
-    }
     template <class F> float ShareOf(const qelgame::CGUIForm& form, const wchar_t* name, F test) const {
         float l = 0, b = 0, r = 0, t = 0;
         auto* child = form.GetChild(name);
@@ -98,7 +85,6 @@ protected:
 
     rwtest::CGLTestWindow window;
     std::unique_ptr<qelgame::CGameCore> core;
-    std::vector<uint8_t> pixels;
 };
 
 TEST_F(MenusScreenshot, EscMenuShowsItsButtonsAndTitle) {

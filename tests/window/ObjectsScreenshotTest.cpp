@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include "GLTestWindow.h"
+#include "PixelProbe.h"
 #include "qelcore/Path.h"
 #include "qelcore/RenderSystem.h"
 #include "qelcore/Xml.h"
@@ -21,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ObjectsScreenshot : public ::testing::Test {
+class ObjectsScreenshot : public ::testing::Test, protected rwtest::CPixelProbe {
 protected:
     static constexpr int kW = 1024, kH = 768;   // one window pixel per interface pixel
 
@@ -50,24 +51,9 @@ protected:
         window.Close();
     }
 
-    std::array<int, 3> At(int x, int y) const {
-        const uint8_t* p = &pixels[(static_cast<size_t>(y) * kW + x) * 4];
-        return {p[0], p[1], p[2]};
-    }
-    // Share of pixels in the interface rectangle for which the test holds.
-    template <class F> float Share(float left, float bottom, float right, float top, F test) const {
-        int x0 = static_cast<int>(left + 512 + 2), x1 = static_cast<int>(right + 512 - 2);
-        int y0 = static_cast<int>(384 - top + 2), y1 = static_cast<int>(384 - bottom - 2);
-        int n = 0, hit = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x, ++n)
-                if (test(At(x, y))) ++hit;
-        return n ? static_cast<float>(hit) / static_cast<float>(n) : 0.0f;
-    }
 
     rwtest::CGLTestWindow window;
     std::unique_ptr<qelgame::CGameCore> core;
-    std::vector<uint8_t> pixels;
 };
 
 TEST_F(ObjectsScreenshot, DemoFormShowsEveryControlAndItsText) {
