@@ -1,0 +1,66 @@
+#pragma once
+// Offers paid with money. Every article kind derives from CArticle; a plain
+// CArticle only takes the money (and is what the catalogue reader makes for
+// kinds that have no class of their own yet).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Item.h"
+
+class CColorObj;
+
+// What a purchase of a kind does after the money is taken; see CArticle::Buy.
+struct SPurchaseEffects {
+    float hours = 0.0f;       // day time the purchase itself needs
+    float dayTime = 0.0f;     // deltas handed to CPersonage::SpendTime
+    float happiness = 0.0f;
+    float satiety = 0.0f;
+    float fatigue = 0.0f;
+    std::vector<std::wstring> flags;   // set by name after the purchase
+    int trophy = -1;                   // trophy whose progress is set, -1 none
+    float trophyProgress = 0.0f;
+    int messageType = -1;              // feed message type, -1 none
+    std::wstring location;             // feed message location text
+};
+
+class CArticle : public CItem {
+public:
+    CArticle();
+    explicit CArticle(int kind);
+    ~CArticle() override;
+
+    int Load(const TiXmlElement* element, qelgame::CGameCore* core) override;
+    // CItem::Load, then the article keys; kinds call it before their own keys.
+    int LoadArticle(const TiXmlElement* element, qelgame::CGameCore* core);
+    // Name, price, a happiness line when there is one, requirements.
+    void BuildHint(CItemHints& hints) const override;
+    // Purchase(0, 1).
+    int Use() override;
+
+    // The shared pay step: refuses with "NotEnoughMoney" when the money is below
+    // the cost and with "DayTimeIsOver" when |hours| is not below the day time
+    // left (nothing is taken then); else takes the money, shows the floating
+    // digit when showDigit is set and plays the purchase sound. 1 when paid.
+    virtual int Purchase(float hours, int showDigit);
+
+    // The whole purchase of a kind: refuses an owned or unqualified card, pays,
+    // spends the day time and needs, marks the card owned, sets the flags and
+    // the trophy and posts the feed message. 1 when it took place.
+    int Buy(const SPurchaseEffects& effects);
+
+    // The colour preview's parts (1 also without a preview).
+    int LoadPreview(int flags);
+    int UnLoadPreview(int flags);
+
+    int Cost() const { return m_cost; }
+
+    int m_cost = 0;
+    std::wstring m_costText;   // "$" + the Cost attribute as written
+    float m_happiness = 0.0f;
+    float m_relaxationBonus = 0.0f;
+    std::unique_ptr<CColorObj> m_preview;
+
+private:
+    void LoadColorPreview(const TiXmlElement* element);
+};
