@@ -1,0 +1,147 @@
+#include "Personage.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "qelcore/Random.h"
+#include "qelgame/GUIBackground.h"
+#include "qelgame/GUILabel.h"
+#include "qelgame/StaticObject3D.h"
+#include "../Interface/Bar.h"
+#include "../Interface/BarRubber.h"
+
+namespace {
+
+constexpr int kDaysAllowed[kLevelCount] = {9, 9, 12, 33, 12, 5, 12, 12, 6, 39, 5, 42, 21, 5, 5, 15, 39, 12, 12, 5, 21};
+
+void FillColors(float* colors, int count) { std::fill(colors, colors + count, 1.0f); }
+
+void ResetItemColors(SItemColors& c, int32_t id) {
+    c.itemId = id;
+    c.value = 0;
+    FillColors(c.colors, 12);
+}
+
+void ResetFurnishing(SFurnishing& f, int32_t id) {
+    f.itemId = id;
+    FillColors(f.colors, 8);
+    f.value = 0.0f;
+}
+
+void ResetVehicles(SVehicleColors (&records)[kVehicleRecords]) {
+    for (SVehicleColors& v : records) {
+        v.owned = 0;
+        FillColors(v.colors, 12);
+    }
+    records[0].owned = 1;
+}
+
+// A random value in lo..hi from the shared generator.
+float RandomBetween(float lo, float hi) { return lo + (hi - lo) * static_cast<float>(qel::Rand()) / 32767.0f; }
+
+void CopyText(char16_t* field, size_t size, const char* text) {
+    std::memset(field, 0, size * sizeof(char16_t));
+    for (size_t i = 0; text[i] && i + 1 < size; ++i) field[i] = static_cast<char16_t>(text[i]);
+}
+
+template <class T> void Delete(T*& p) {
+    if (!p) return;
+    p->Release();
+    delete p;
+    p = nullptr;
+}
+
+} // namespace
+
+CPersonage::CPersonage(qelgame::CGameCore* core, qelcore::CCore* engine) : m_pEngine(engine), m_pGameCore(core) {
+    ResetData();
+    m_Path.clear();
+    if (!core) return;
+    m_pDayTimeBar = new CBarRubber(core);
+    m_pHappinessBar = new CBar(core);
+    m_pFatigueBar = new CBar(core);
+    m_pSatietyBar = new CBar(core);
+    m_pMoneyBack = new qelgame::CGUIBackground(core);
+    m_pMoneyLabel = new qelgame::CGUILabel(core);
+}
+
+CPersonage::~CPersonage() { Release(); }
+
+void CPersonage::ResetData() {
+    SPersonageData& d = m_Data;
+    std::memset(static_cast<void*>(&d), 0, sizeof d);   // also zeroes the body colours and the morning timer
+    d.signature = kPersonageSignature;
+    d.placeHighlight[1] = d.placeOpen[1] = d.placeTutorial[1] = 1;
+    d.switch1F8 = 1;
+    d.tutorialStep = -1;
+    d.gender = 1;
+    d.lookId = -1;
+    std::fill(std::begin(d.lookParts), std::end(d.lookParts), -1);
+    d.currentWayPoint = 61;
+    d.money = 15;
+    d.reserved69C = -1;
+    d.homeWalkSpeed = 800.0f;
+    d.dayTimeLeft = 25.0f;
+    d.happiness = 100.0f;
+    d.satiety = 45.0f;
+    ResetVehicles(d.cars);
+    ResetVehicles(d.yachts);
+    ResetVehicles(d.aircraft);
+    d.walkSpeed = 35.0f;
+    d.walkSatietyRate = 5.0f;
+    d.homeType = -1;
+    d.jobLossOfTime = 5.0f;
+    d.jobHappiness = 2.0f;
+    d.currentJob = -1;
+    std::fill(std::begin(d.jobSlots), std::end(d.jobSlots), -1);
+    std::fill(std::begin(d.flags), std::end(d.flags), -1);
+    d.flags[0] = 557;
+    d.jobRequirement = -1;
+    std::fill(std::begin(d.careerChapters), std::end(d.careerChapters), -1);
+    CopyText(d.jobName, std::size(d.jobName), "Default Job Name");
+    d.dayLength = 60.0f;
+    const int32_t lookIds[4] = {-1, 21000, 22000, 23000};
+    for (int i = 0; i < 4; ++i) ResetItemColors(d.lookColors[i], lookIds[i]);
+    d.mapEventTimer[0] = RandomBetween(360.0f, 720.0f);
+    d.mapEventTimer[1] = RandomBetween(3600.0f, 5100.0f);
+    for (auto& category : d.ownedClothes)
+        for (SItemColors& c : category) ResetItemColors(c, -1);
+    for (SFurnishing& f : d.homeStuff) ResetFurnishing(f, -1);
+    for (SFurnishing& f : d.kitchenStuff) ResetFurnishing(f, -1);
+    const int homeSlots[5] = {6, 7, 9, 16, 23};
+    const int32_t homeIds[5] = {1001, 1002, 3000, 9000, 7000};
+    for (int i = 0; i < 5; ++i) d.homeStuff[homeSlots[i]].itemId = homeIds[i];
+    const float wood[4] = {0.46f, 0.39f, 0.21f, 1.0f};
+    std::copy(wood, wood + 4, d.homeStuff[7].colors);
+    d.kitchenStuff[40].itemId = 1001;
+    d.kitchenStuff[41].itemId = 2001;
+    for (SPendingValue& p : d.pending) p = {-1, 0.0f};
+    std::copy(std::begin(kDaysAllowed), std::end(kDaysAllowed), d.levelDaysAllowed);
+    for (auto& type : d.OwnedItems)
+        for (SOwnedItem& item : type) item = {0.0f, -1};
+    for (SFeedRecord& f : d.feed) f.icon = 64;
+}
+
+void CPersonage::Release() {
+    Delete(m_pDayTimeBar);
+    Delete(m_pHappinessBar);
+    Delete(m_pFatigueBar);
+    Delete(m_pSatietyBar);
+    Delete(m_pMoneyBack);
+    Delete(m_pMoneyLabel);
+    ReleasePanelModel();
+    m_Path.clear();
+    m_Path.shrink_to_fit();
+}
+
+void CPersonage::ReleasePanelModel() { Delete(m_pPanelModel); }
+
+int CPersonage::AddOwnedClothes(int category, const SItemColors& colors) {
+    if (category < 101 || category > 104) return 0;
+    for (SItemColors& slot : m_Data.ownedClothes[category - 101]) {
+        if (slot.itemId != -1) continue;
+        slot = colors;
+        return 1;
+    }
+    return 0;
+}

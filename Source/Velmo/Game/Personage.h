@@ -1,0 +1,128 @@
+#pragma once
+// The one player character: the persistent record, the walk path saved with
+// it, and the HUD that shows its needs and money. The record and the path are
+// all that survives between runs; everything else is rebuilt after a load.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "PersonageData.h"
+
+namespace qelcore { class CCore; }
+namespace qelgame {
+class CGameCore;
+class CGUIBackground;
+class CGUILabel;
+class CStaticObject3D;
+class CMouseCursor;
+} // namespace qelgame
+class CBar;
+class CBarRubber;
+
+// What a look at a save file found.
+enum class ESaveCheck {
+    Valid,
+    Unopenable,     // missing or unreadable: nothing is known about its contents
+    BadSignature,   // proven bad
+    BadSize,        // proven bad: length is not record + 4 x path count
+};
+
+class CPersonage {
+public:
+    // core may be null (headless checks): then no HUD objects are created.
+    CPersonage(qelgame::CGameCore* core, qelcore::CCore* engine);
+    ~CPersonage();
+    CPersonage(const CPersonage&) = delete;
+    CPersonage& operator=(const CPersonage&) = delete;
+
+    SPersonageData& Data() { return m_Data; }
+    const SPersonageData& Data() const { return m_Data; }
+    // Way-point indices, destination first: the last one is the point being left.
+    std::vector<uint32_t>& Path() { return m_Path; }
+    const std::vector<uint32_t>& Path() const { return m_Path; }
+
+    // New-game defaults. Body colours and the morning timer are zeroed.
+    void ResetData();
+    // Deletes the bars, the money background and label, the panel model; frees the path.
+    void Release();
+    void ReleasePanelModel();
+
+    // Keeps a colour set in the first free slot of category 101..104; 1 when kept,
+    // 0 when the category is full or not one of those.
+    int AddOwnedClothes(int category, const SItemColors& colors);
+
+    // --- save file (PersonageSave.cpp)
+    // VelmoSaves\<name>.vlm under the per-user folder (empty: the working folder).
+    static std::wstring SaveFilePath(const std::wstring& name, const std::wstring& userFolder = {});
+    // Signature and length; pathCount receives the stored path count when read.
+    static ESaveCheck CheckSaveFile(const std::wstring& path, int32_t* pathCount = nullptr);
+    // Writes the record and the path through a temporary file renamed over the
+    // old save. The path count in the record is brought up to date first.
+    // Creates the save folder when missing. 1 on success; on failure the old
+    // file is left as it was.
+    int SaveToFile(const std::wstring& path);
+    // Reads a valid save over the record and the path; 0 (and nothing changed)
+    // when the file is not valid. wayPointCount is the size of the city way
+    // graph, or a negative value when the graph is not known: a path longer than
+    // the graph or naming a point outside it is dropped with a warning.
+    int LoadFromFile(const std::wstring& path, int wayPointCount);
+    // Brings every index field that later code uses as an array index back into
+    // range, with a warning per field; returns how many fields were corrected.
+    int ValidateIndices(int wayPointCount);
+
+    // --- day cycle and needs (PersonageDay.cpp)
+
+    // --- walking (PersonageWalk.cpp)
+
+    // --- flags, owned items, pending values, bank (PersonageFlags.cpp, PersonageBank.cpp)
+    // What adding a flag did. AddFlag's own answer (1 for "already there", else
+    // the slot) cannot tell "already there" from "stored in slot 1"; this can.
+    enum class EFlagAdd { Added, Already, Full, Invalid };
+    // 1 when the id is in the list (the scan stops at the first free slot).
+    int HasFlag(int32_t id) const;
+    int IsFlagSet(int32_t id) const { return HasFlag(id); }
+    // 1 when the id was already there; else the slot it went into; 1000 when
+    // nothing was stored (list full, or id -1, which marks a free slot).
+    int AddFlag(int32_t id);
+    EFlagAdd AddFlagResult(int32_t id, int* slot = nullptr);
+    // Removes the id and closes the gap; the last slot becomes free.
+    void RemoveFlag(int32_t id);
+    // By requirement key. A key missing from the requirement table changes
+    // nothing: SetFlagByName answers 1000 then, HasFlagByName 0.
+    int SetFlagByName(const std::wstring& key);
+    void RemoveFlagByName(const std::wstring& key);
+    int HasFlagByName(const std::wstring& key) const;
+
+    // Owned goods per item type 0..28, 50 slots each; id -1 is never an item.
+    int HasMemForPurchasedItem(int32_t type, int32_t id) const;
+    void SetMemForPurchasedItem(uint32_t type, int32_t id, float value);
+    // Frees the item's slot and answers its value (0 when negative or not owned).
+    float RemMemForPurchasedItem(uint32_t type, int32_t id);
+
+    // Values queued for the one who will show them (completed trophies).
+    struct SPending { int32_t id; float value; };
+    int AddPending(int32_t id, float value);
+    SPending TakePending();   // {-1, 0} when none
+    int HasPending() const;
+
+    // The daily bank step: deposit income, loan interest and instalment.
+    void UpdateBank();
+
+private:
+    qelcore::CCore* m_pEngine = nullptr;
+    qelgame::CGameCore* m_pGameCore = nullptr;
+    SPersonageData m_Data{};
+    std::vector<uint32_t> m_Path;   // saved after the record
+
+public:
+    // HUD objects, made by the constructor when a game core exists and loaded
+    // by the HUD loader.
+    int m_HudLoaded = 0;
+    CBarRubber* m_pDayTimeBar = nullptr;
+    CBar* m_pHappinessBar = nullptr;
+    CBar* m_pFatigueBar = nullptr;
+    CBar* m_pSatietyBar = nullptr;
+    qelgame::CGUIBackground* m_pMoneyBack = nullptr;
+    qelgame::CGUILabel* m_pMoneyLabel = nullptr;
+    qelgame::CStaticObject3D* m_pPanelModel = nullptr;
+};

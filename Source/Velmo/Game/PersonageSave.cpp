@@ -1,0 +1,135 @@
+// The save file: the record byte for byte, then the walk path words.
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "GameApp.h"
+#include "Personage.h"
+#include "qelcore/Log.h"
+#include "qelcore/Path.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Info(const wchar_t* text, int line) { qelcore::LogInfo(text, L"Velmo", line); }
+void Warn(const std::wstring& text, int line) { qelcore::LogWarning(text, L"Velmo", line); }
+
+// The file an existing save path names, letter case ignored; empty when none.
+fs::path Existing(const std::wstring& path) { return qelcore::ResolvePath(path); }
+
+// Valid only when the length equals record + 4 x N for a non-negative N;
+// computed in 64 bits so that no N can wrap onto a short file.
+bool LengthMatches(uintmax_t length, int32_t pathCount) {
+    if (pathCount < 0) return false;
+    return length == kPersonageDataSize + 4ull * static_cast<uint64_t>(pathCount);
+}
+
+} // namespace
+
+std::wstring CPersonage::SaveFilePath(const std::wstring& name, const std::wstring& userFolder) {
+    std::wstring folder = userFolder.empty() ? g_UserFolder : userFolder;
+    if (folder.empty()) folder = L".";
+    return qelcore::FormatWide(L"%s%s%s%s", folder.c_str(), L"\\VelmoSaves\\", name.c_str(), L".vlm");
+}
+
+ESaveCheck CPersonage::CheckSaveFile(const std::wstring& path, int32_t* pathCount) {
+    const fs::path file = Existing(path);
+    std::ifstream in;
+    if (!file.empty()) in.open(file, std::ios::binary);
+    if (!in) return ESaveCheck::Unopenable;
+    uint32_t signature = 0;
+    if (!in.read(reinterpret_cast<char*>(&signature), 4) || signature != kPersonageSignature) {
+        Info(L"Version of save file, which trying to read, is old.", __LINE__);
+        return ESaveCheck::BadSignature;
+    }
+    int32_t count = -1;
+    in.seekg(offsetof(SPersonageData, pathCount));
+    std::error_code ec;
+    const uintmax_t length = fs::file_size(file, ec);
+    if (!in.read(reinterpret_cast<char*>(&count), 4) || ec || !LengthMatches(length, count)) {
+        Info(L"Size of save file is bad!", __LINE__);
+        return ESaveCheck::BadSize;
+    }
+    if (pathCount) *pathCount = count;
+    return ESaveCheck::Valid;
+}
+
+int CPersonage::SaveToFile(const std::wstring& path) {
+    m_Data.pathCount = static_cast<int32_t>(m_Path.size());
+    std::string bytes(kPersonageDataSize + 4 * m_Path.size(), '\0');
+    std::memcpy(bytes.data(), &m_Data, kPersonageDataSize);
+    if (!m_Path.empty()) std::memcpy(bytes.data() + kPersonageDataSize, m_Path.data(), 4 * m_Path.size());
+
+    const fs::path target = qelcore::NormalizePath(path);
+    if (!qelcore::WriteFileAtomic(target, bytes.data(), bytes.size())) {
+        Info(L"Save directory does not exist. Creating Save folder.", __LINE__);
+        std::error_code ec;
+        if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+        if (!qelcore::WriteFileAtomic(target, bytes.data(), bytes.size())) {
+            qelcore::LogError(L"Personage Data don't saved.", L"Velmo", __LINE__);
+            return 0;
+        }
+    }
+    qelcore::InvalidatePathCache();
+    return 1;
+}
+
+int CPersonage::LoadFromFile(const std::wstring& path, int wayPointCount) {
+    int32_t count = 0;
+    if (CheckSaveFile(path, &count) != ESaveCheck::Valid) return 0;
+    std::ifstream in(Existing(path), std::ios::binary);
+    SPersonageData data;
+    std::vector<uint32_t> words(static_cast<size_t>(count));
+    if (!in.read(reinterpret_cast<char*>(&data), kPersonageDataSize) ||
+        (count > 0 && !in.read(reinterpret_cast<char*>(words.data()), 4 * static_cast<std::streamsize>(count)))) {
+        Info(L"Size of save file is bad!", __LINE__);
+        return 0;
+    }
+    std::memcpy(static_cast<void*>(&m_Data), &data, kPersonageDataSize);
+    m_Path = std::move(words);
+    ValidateIndices(wayPointCount);
+    return 1;
+}
+
+namespace {
+
+// Puts *value back into lo..hi (to fallback when outside) with a warning; 1 when changed.
+int Keep(int32_t* value, int32_t lo, int32_t hi, int32_t fallback, const wchar_t* what) {
+    if (*value >= lo && *value <= hi) return 0;
+    Warn(qelcore::FormatWide(L"Saved %s %i is out of range; %i is used.", what, *value, fallback), __LINE__);
+    *value = fallback;
+    return 1;
+}
+
+} // namespace
+
+int CPersonage::ValidateIndices(int wayPointCount) {
+    SPersonageData& d = m_Data;
+    int fixes = 0;
+    if (wayPointCount >= 0) {
+        bool pathOk = m_Path.size() <= static_cast<size_t>(wayPointCount);
+        for (uint32_t w : m_Path) pathOk = pathOk && w < static_cast<uint32_t>(wayPointCount);
+        if (!pathOk) {
+            Warn(L"Saved walk path does not fit the way graph; the walk is dropped.", __LINE__);
+            m_Path.clear();
+            d.walkProgress = 0.0f;
+            ++fixes;
+        }
+        if (d.currentWayPoint < 0 || d.currentWayPoint >= wayPointCount) {
+            // The reset point; its map position is set again when the walk restarts.
+            fixes += Keep(&d.currentWayPoint, 0, wayPointCount - 1, 0, L"way point");
+            m_Path.clear();
+            d.walkProgress = 0.0f;
+        }
+    }
+    d.pathCount = static_cast<int32_t>(m_Path.size());
+    fixes += Keep(&d.level, 0, kLevelCount, 0, L"level");
+    fixes += Keep(&d.gender, 0, 1, 1, L"gender");
+    fixes += Keep(&d.dayState, 0, 6, 0, L"day state");
+    fixes += Keep(&d.tutorialStep, -1, 20, 20, L"tutorial step");
+    fixes += Keep(&d.currentJob, -1, kJobCount - 1, -1, L"job");
+    if (d.homeType != -1) fixes += Keep(&d.homeType, 1, 3, -1, L"home type");
+    return fixes;
+}
