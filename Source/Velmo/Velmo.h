@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-namespace qelgame { class CGameCore; }
+namespace qelgame { class CGameCore; class CBaseObject; class CMouseCursor; }
+class CGame;
 namespace Embervane { class CParticleEffect; }
 namespace qelmath { struct Vec3; }
 class CColorObj;
@@ -32,6 +33,43 @@ extern std::array<Embervane::CParticleEffect*, kModuleEffectCount> g_ModuleEffec
 
 class CVelmo {
 public:
+    // Start and release (VelmoInit.cpp, VelmoRelease.cpp).
+    // Fills the text sections and clears the final screens; keeps the game object.
+    static CGame* ResetGlobals(CGame* game);
+    // The long load: every catalogue, shared object and screen, in a fixed order. Always 1.
+    static int Init(qelgame::CGameCore* core);
+    // Deletes every object of the registry and clears its pointer; a second call finds nothing. Always 1.
+    static int DeleteGameObjects();
+    static void Release();
+    static void ReInitWindows();
+
+    // Buildings (VelmoBuildings.cpp).
+    // Appends one place per Building element; 0 when the file does not load (logged).
+    static int LoadBuildings(const std::wstring& path);
+    // The door way point of the first place of that building type; -1 when none.
+    static int FindBuildingById(int buildingType);
+    static void HideBuildings();
+    static void ShowBuildings();
+    // The picture of the n-th friend card of the social network; null outside the list.
+    static qelgame::CBaseObject* GetListEntryValue(int n);
+
+    // The frame (VelmoUpdate.cpp, VelmoRender.cpp, VelmoMapObjects.cpp). Both return 1.
+    static int Update(float dt, qelgame::CMouseCursor* cursor);
+    static int Render();
+    // Orders g_MapDrawOrder by the objects' depth (ascending, equal depths keep their order).
+    static void SortMapObjects();
+    // Draws the map objects from the deepest to the nearest.
+    static void DrawMapObjects();
+    // Opens the social network on its tasks tab through the curtain; object: what the curtain closes.
+    static void ShowPacebookNews(qelgame::CBaseObject* object);
+
+    // Console keywords (VelmoCheats.cpp).
+    static void InitCheatCommands();
+    // Enter opens the keyword box and, pressed again, runs what was typed.
+    static void ExecuteCheatCommand();
+    // Runs one keyword on the character; the command id run, 0 when none (or CheatOn is off).
+    static int RunCheatKeyword(const std::wstring& keyword);
+
     // Requirements.
     static void InitRequirementNames();
     // The id of a requirement name, 0 when it names none. Unknown names are not
@@ -56,6 +94,14 @@ public:
     static void LoadParticleEffects();
     static void ReleaseParticleEffects();
     static float RandomFloat();   // 0..1, both ends included
+
+    // Save games (PersonageSaveGames.cpp). 1 when the user's save is valid; a
+    // save proven bad is deleted with the user's profile, one that cannot be
+    // opened is kept and answers 0.
+    static int CheckSaveGame(const std::wstring& name);
+    // Fills g_SaveNames with the users whose saves are valid; 0 when none exists.
+    static int FindSaveGames();
+    static int EnterMainMenu();
 
     // Character image catalogues.
     static void LoadPersImageStuff();

@@ -26,6 +26,16 @@ bool LengthMatches(uintmax_t length, int32_t pathCount) {
     return length == kPersonageDataSize + 4ull * static_cast<uint64_t>(pathCount);
 }
 
+// Where a save goes: over an existing file or into an existing folder whatever
+// their letter case, else exactly as named.
+fs::path SaveTarget(const std::wstring& path) {
+    if (fs::path existing = Existing(path); !existing.empty()) return existing;
+    const fs::path normal = qelcore::NormalizePath(path);
+    if (!normal.has_parent_path()) return normal;
+    const fs::path folder = qelcore::ResolvePath(normal.parent_path().wstring());
+    return folder.empty() ? normal : folder / normal.filename();
+}
+
 } // namespace
 
 std::wstring CPersonage::SaveFilePath(const std::wstring& name, const std::wstring& userFolder) {
@@ -35,20 +45,27 @@ std::wstring CPersonage::SaveFilePath(const std::wstring& name, const std::wstri
 }
 
 ESaveCheck CPersonage::CheckSaveFile(const std::wstring& path, int32_t* pathCount) {
+    // Only what was actually read can prove a file bad; any failure to get at
+    // the bytes says nothing about them.
     const fs::path file = Existing(path);
-    std::ifstream in;
-    if (!file.empty()) in.open(file, std::ios::binary);
-    if (!in) return ESaveCheck::Unopenable;
+    std::error_code ec;
+    if (file.empty() || !fs::is_regular_file(file, ec)) return ESaveCheck::Unopenable;
+    const uintmax_t length = fs::file_size(file, ec);
+    std::ifstream in(file, std::ios::binary);
+    if (ec || !in) return ESaveCheck::Unopenable;
     uint32_t signature = 0;
-    if (!in.read(reinterpret_cast<char*>(&signature), 4) || signature != kPersonageSignature) {
+    if (length >= 4 && !in.read(reinterpret_cast<char*>(&signature), 4)) return ESaveCheck::Unopenable;
+    if (signature != kPersonageSignature) {
         Info(L"Version of save file, which trying to read, is old.", __LINE__);
         return ESaveCheck::BadSignature;
     }
     int32_t count = -1;
-    in.seekg(offsetof(SPersonageData, pathCount));
-    std::error_code ec;
-    const uintmax_t length = fs::file_size(file, ec);
-    if (!in.read(reinterpret_cast<char*>(&count), 4) || ec || !LengthMatches(length, count)) {
+    constexpr size_t kCountAt = offsetof(SPersonageData, pathCount);
+    if (length >= kCountAt + 4) {
+        in.seekg(kCountAt);
+        if (!in.read(reinterpret_cast<char*>(&count), 4)) return ESaveCheck::Unopenable;
+    }
+    if (!LengthMatches(length, count)) {
         Info(L"Size of save file is bad!", __LINE__);
         return ESaveCheck::BadSize;
     }
@@ -62,7 +79,7 @@ int CPersonage::SaveToFile(const std::wstring& path) {
     std::memcpy(bytes.data(), &m_Data, kPersonageDataSize);
     if (!m_Path.empty()) std::memcpy(bytes.data() + kPersonageDataSize, m_Path.data(), 4 * m_Path.size());
 
-    const fs::path target = qelcore::NormalizePath(path);
+    const fs::path target = SaveTarget(path);
     if (!qelcore::WriteFileAtomic(target, bytes.data(), bytes.size())) {
         Info(L"Save directory does not exist. Creating Save folder.", __LINE__);
         std::error_code ec;

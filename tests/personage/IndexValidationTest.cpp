@@ -1,0 +1,93 @@
+// Fields that later code uses as array indices are brought back into range after a load.
+#include "SaveFixture.h"
+#include "qelcore/Log.h"
+
+namespace {
+
+struct SIndexCase {
+    const char* what;
+    void (*spoil)(CPersonage& p);
+    bool (*holds)(const CPersonage& p);
+    bool corrected;
+};
+
+const SIndexCase kCases[] = {
+    {"way point past the graph", [](CPersonage& p) { p.Data().currentWayPoint = 62; p.Path() = {3}; },
+     [](const CPersonage& p) { return p.Data().currentWayPoint == 0 && p.Path().empty(); }, true},
+    {"negative way point", [](CPersonage& p) { p.Data().currentWayPoint = -5; },
+     [](const CPersonage& p) { return p.Data().currentWayPoint == 0; }, true},
+    {"last way point", [](CPersonage& p) { p.Data().currentWayPoint = 61; p.Path() = {0, 61}; },
+     [](const CPersonage& p) { return p.Data().currentWayPoint == 61 && p.Path().size() == 2; }, false},
+    {"path word past the graph", [](CPersonage& p) { p.Path() = {3, 62, 61}; p.Data().walkProgress = 0.5f; },
+     [](const CPersonage& p) { return p.Path().empty() && p.Data().walkProgress == 0.0f && p.Data().currentWayPoint == 61; }, true},
+    {"path longer than the graph", [](CPersonage& p) { p.Path().assign(63, 1); },
+     [](const CPersonage& p) { return p.Path().empty() && p.Data().pathCount == 0; }, true},
+    {"level past the end", [](CPersonage& p) { p.Data().level = 22; },
+     [](const CPersonage& p) { return p.Data().level == 0; }, true},
+    {"all levels done", [](CPersonage& p) { p.Data().level = 21; },
+     [](const CPersonage& p) { return p.Data().level == 21; }, false},
+    {"negative level", [](CPersonage& p) { p.Data().level = -1; },
+     [](const CPersonage& p) { return p.Data().level == 0; }, true},
+    {"gender 2", [](CPersonage& p) { p.Data().gender = 2; },
+     [](const CPersonage& p) { return p.Data().gender == 1; }, true},
+    {"gender 0", [](CPersonage& p) { p.Data().gender = 0; },
+     [](const CPersonage& p) { return p.Data().gender == 0; }, false},
+    {"day state 7", [](CPersonage& p) { p.Data().dayState = 7; },
+     [](const CPersonage& p) { return p.Data().dayState == 0; }, true},
+    {"day state 6", [](CPersonage& p) { p.Data().dayState = 6; },
+     [](const CPersonage& p) { return p.Data().dayState == 6; }, false},
+    {"tutorial step -2", [](CPersonage& p) { p.Data().tutorialStep = -2; },
+     [](const CPersonage& p) { return p.Data().tutorialStep == 20; }, true},
+    {"tutorial step 21", [](CPersonage& p) { p.Data().tutorialStep = 21; },
+     [](const CPersonage& p) { return p.Data().tutorialStep == 20; }, true},
+    {"job 100", [](CPersonage& p) { p.Data().currentJob = 100; },
+     [](const CPersonage& p) { return p.Data().currentJob == -1; }, true},
+    {"job 99", [](CPersonage& p) { p.Data().currentJob = 99; },
+     [](const CPersonage& p) { return p.Data().currentJob == 99; }, false},
+    {"home type 0", [](CPersonage& p) { p.Data().homeType = 0; },
+     [](const CPersonage& p) { return p.Data().homeType == -1; }, true},
+    {"home type 4", [](CPersonage& p) { p.Data().homeType = 4; },
+     [](const CPersonage& p) { return p.Data().homeType == -1; }, true},
+    {"home type 3", [](CPersonage& p) { p.Data().homeType = 3; },
+     [](const CPersonage& p) { return p.Data().homeType == 3; }, false},
+};
+
+} // namespace
+
+TEST(PersonageIndices, OutOfRangeFieldsAreCorrectedAndValidOnesKept) {
+    for (const SIndexCase& c : kCases) {
+        CPersonage p(nullptr, nullptr);
+        c.spoil(p);
+        const size_t logged = qelcore::GetLogEntries().size();
+        const int fixes = p.ValidateIndices(62);
+        EXPECT_TRUE(c.holds(p)) << c.what;
+        EXPECT_EQ(fixes > 0, c.corrected) << c.what;
+        EXPECT_EQ(qelcore::GetLogEntries().size() > logged, c.corrected) << c.what << ": a warning per correction";
+    }
+}
+
+TEST(PersonageIndices, UnknownGraphLeavesTheWalkAlone) {
+    CPersonage p(nullptr, nullptr);
+    p.Data().currentWayPoint = 500;
+    p.Path() = {400, 500};
+    EXPECT_EQ(p.ValidateIndices(-1), 0);
+    EXPECT_EQ(p.Data().currentWayPoint, 500);
+    EXPECT_EQ(p.Path().size(), 2u);
+}
+
+TEST_F(SaveFolderTest, LoadKeepsTheRecordButDropsAPathLongerThanTheGraph) {
+    CPersonage saved(nullptr, nullptr);
+    saved.Data().money = 4321;
+    saved.Data().level = 40;
+    saved.Path().assign(100, 7);
+    ASSERT_EQ(saved.SaveToFile(SavePath(L"Far")), 1);
+
+    CPersonage loaded(nullptr, nullptr);
+    ASSERT_EQ(loaded.LoadFromFile(SavePath(L"Far"), 62), 1);
+    EXPECT_EQ(loaded.Data().money, 4321);
+    EXPECT_EQ(loaded.Data().level, 0);
+    EXPECT_TRUE(loaded.Path().empty());
+    EXPECT_EQ(loaded.Data().pathCount, 0);
+    // The file itself is not touched by a load.
+    EXPECT_EQ(CPersonage::CheckSaveFile(SavePath(L"Far")), ESaveCheck::Valid);
+}
