@@ -17,6 +17,7 @@ struct SPurchaseEffects {
     float happiness = 0.0f;
     float satiety = 0.0f;
     float fatigue = 0.0f;
+    int visitCounter = -1;             // visit counter raised by one (0..8), -1 none
     std::vector<std::wstring> flags;   // set by name after the purchase
     int trophy = -1;                   // trophy whose progress is set, -1 none
     float trophyProgress = 0.0f;
@@ -45,8 +46,8 @@ public:
     virtual int Purchase(float hours, int showDigit);
 
     // The whole purchase of a kind: refuses an owned or unqualified card, pays,
-    // spends the day time and needs, marks the card owned, sets the flags and
-    // the trophy and posts the feed message. 1 when it took place.
+    // spends the day time and needs, marks the card owned, counts the visit,
+    // sets the flags and the trophy and posts the feed message. 1 when it took place.
     int Buy(const SPurchaseEffects& effects);
 
     // The colour preview's parts (1 also without a preview).

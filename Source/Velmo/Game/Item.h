@@ -3,6 +3,7 @@
 // Items are read from a place's catalogue (ItemCatalogue.h), shown as carousel
 // cards (CTicket) and used from the place screen. CItem holds what every offer
 // has; CArticle (paid with money) and CJob add their own keys.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +81,17 @@ public:
     std::shared_ptr<CCarousel> m_ownCarousel;
     std::vector<std::wstring> m_requirements;   // requirement keys in file order
 };
+
+// Where offers report to the trophies window and the message feed. Those
+// screens install these when they exist; an unset one is skipped, as a missing
+// screen is.
+struct SOfferHooks {
+    std::function<void(int trophy, float percent)> setTrophy;
+    // A feed message of a type about an item (its card gives the icon object).
+    std::function<void(int messageType, const std::wstring& itemName, const std::wstring& location,
+                       const CItem& item)> postFeed;
+};
+extern SOfferHooks g_offerHooks;
 
 // 1 when the requirement named by key is among the player's achievement
 // flags, else 2 (also for an unknown name or with no player character).

@@ -1,0 +1,72 @@
+// The keys every offer shares, the hint hand-over and sounds.
+#include "Item.h"
+
+#include "ItemHints.h"
+#include "UniHint.h"
+#include "Velmo.h"
+#include "qelcore/Xml.h"
+#include "qelgame/GameCore.h"
+#include "qelgame/GameSoundSystem.h"
+#include "qelgame/TextManager.h"
+
+SOfferHooks g_offerHooks;
+
+namespace {
+
+std::wstring Cut(std::wstring text, size_t units) {
+    if (text.size() > units - 1) text.resize(units - 1);
+    return text;
+}
+
+// The text of key in one section through core's texts; empty when none.
+std::wstring SectionText(qelgame::CGameCore* core, const std::wstring& section, const std::wstring& key) {
+    if (!core) core = g_pGameCore;
+    if (!core || !core->GetTextManager()) return {};
+    return core->GetTextManager()->GetText(section, key);
+}
+
+} // namespace
+
+CItem::~CItem() = default;
+
+void CItem::SetTextSection(const std::wstring& section) { m_textSection = Cut(section, kShortText); }
+
+int CItem::Load(const TiXmlElement* element, qelgame::CGameCore* core) {
+    if (!element) return 0;
+    m_core = core;
+    using namespace qelxml;
+    if (HasAttr(element, L"Name")) {
+        const std::wstring key = AttrText(element, L"Name");
+        m_name = Cut(SectionText(core, m_textSection, key), kShortText);
+        m_nameWithArticle = Cut(SectionText(core, m_textSection + L"_with_article", key), kShortText);
+    }
+    m_needChooseColor = AttrInt(element, L"NeedChooseColor", m_needChooseColor);
+    if (HasAttr(element, L"StuffType")) {
+        const std::wstring type = AttrText(element, L"StuffType");
+        if (type == L"Appartment") m_stuffType = kStuffAppartment;
+        else if (type == L"Kitchen") m_stuffType = kStuffKitchen;
+    }
+    m_itemId = AttrInt(element, L"ItemID", m_itemId);
+    m_groupId = AttrInt(element, L"GroupID", m_groupId);
+    if (HasAttr(element, L"IcoName")) m_icoName = Cut(AttrText(element, L"IcoName"), kShortText);
+    if (HasAttr(element, L"IcoFile")) m_icoFile = Cut(AttrText(element, L"IcoFile"), kShortText);
+    if (HasAttr(element, L"SatisfiedReq")) m_satisfiedReq = Cut(AttrText(element, L"SatisfiedReq"), kShortText);
+    if (HasAttr(element, L"SoundOnClick")) m_clickSound = Cut(AttrText(element, L"SoundOnClick"), kLongText);
+    if (HasAttr(element, L"Description"))
+        m_description = Cut(CVelmo::GetText(AttrText(element, L"Description")), kLongText);
+    for (const TiXmlElement* req = FirstChildElementAny(element); req; req = NextSiblingElementAny(req))
+        m_requirements.push_back(ElementName(req));
+    return 1;
+}
+
+void CItem::ShowHint(CUniHint* panel, qelgame::CGameCore* /*core*/) {
+    if (!panel) return;
+    CItemHints hints;
+    BuildHint(hints);
+    panel->Show(hints.Release());
+}
+
+void CItem::PlaySound(const std::wstring& name) const {
+    if (!m_core || !m_core->GetSound()) return;
+    m_core->GetSound()->Play(name, 0.0f, 1);
+}
