@@ -1,5 +1,6 @@
 // The save file: length, round trip, and which broken files are refused.
 #include "SaveFixture.h"
+#include "qelcore/Log.h"
 #include "qelcore/Path.h"
 #include "qelcore/Random.h"
 
@@ -122,6 +123,10 @@ TEST_F(SaveFolderTest, FilesThatCannotBeReadAreNotCalledBad) {
     EXPECT_EQ(CPersonage::CheckSaveFile(SavePath(L"Nobody")), ESaveCheck::Unopenable);
     std::filesystem::create_directories(File("VelmoSaves/Folder.vlm"));
     EXPECT_EQ(CPersonage::CheckSaveFile(SavePath(L"Folder")), ESaveCheck::Unopenable);
+    CPersonage p(nullptr, nullptr);
+    EXPECT_EQ(p.LoadFromFile(SavePath(L"Folder"), 62), 0);
+    EXPECT_TRUE(qelcore::LogHasText(L"Personage Data don't loaded."));
+    EXPECT_EQ(p.Data().money, 15);
 }
 
 TEST_F(SaveFolderTest, SaveFindsItsFileWhateverTheLetterCase) {

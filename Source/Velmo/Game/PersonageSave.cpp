@@ -2,6 +2,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <system_error>
 
 #include "GameApp.h"
@@ -95,17 +96,25 @@ int CPersonage::SaveToFile(const std::wstring& path) {
 
 int CPersonage::LoadFromFile(const std::wstring& path, int wayPointCount) {
     int32_t count = 0;
-    if (CheckSaveFile(path, &count) != ESaveCheck::Valid) return 0;
+    const ESaveCheck check = CheckSaveFile(path, &count);
+    if (check == ESaveCheck::Unopenable) Info(L"Personage Data don't loaded.", __LINE__);
+    if (check != ESaveCheck::Valid) return 0;
+    // A path longer than the graph cannot be a walk over it; its words are not even read.
+    const bool pathFits = wayPointCount < 0 || count <= wayPointCount;
+    std::vector<uint32_t> words(pathFits ? static_cast<size_t>(count) : 0);
+    auto data = std::make_unique<SPersonageData>();
     std::ifstream in(Existing(path), std::ios::binary);
-    SPersonageData data;
-    std::vector<uint32_t> words(static_cast<size_t>(count));
-    if (!in.read(reinterpret_cast<char*>(&data), kPersonageDataSize) ||
-        (count > 0 && !in.read(reinterpret_cast<char*>(words.data()), 4 * static_cast<std::streamsize>(count)))) {
+    if (!in.read(reinterpret_cast<char*>(data.get()), kPersonageDataSize) ||
+        (!words.empty() && !in.read(reinterpret_cast<char*>(words.data()), 4 * static_cast<std::streamsize>(words.size())))) {
         Info(L"Size of save file is bad!", __LINE__);
         return 0;
     }
-    std::memcpy(static_cast<void*>(&m_Data), &data, kPersonageDataSize);
+    std::memcpy(static_cast<void*>(&m_Data), data.get(), kPersonageDataSize);
     m_Path = std::move(words);
+    if (!pathFits) {
+        Warn(L"Saved walk path does not fit the way graph; the walk is dropped.", __LINE__);
+        m_Data.walkProgress = 0.0f;
+    }
     ValidateIndices(wayPointCount);
     return 1;
 }
