@@ -7,6 +7,7 @@
 #include "GameIni.h"
 #include "LoadProgress.h"
 #include "UserList.h"
+#include "Velmo.h"
 #include "qelcore/Log.h"
 #include "qelcore/RenderSystem.h"
 #include "qelgame/Camera.h"
@@ -109,6 +110,7 @@ void ResetGameGlobals() {
 }
 
 CGame::CGame() {
+    CVelmo::ResetGlobals(this);
     ClearShellServices();
     g_pCursor = nullptr;
     g_pUserList = nullptr;
@@ -116,6 +118,7 @@ CGame::CGame() {
 
 CGame::~CGame() {
     // What SaveSettings did not get to (a start-up that failed half way).
+    CVelmo::Release();
     DeleteOwned();
     ClearShellServices();
 }
@@ -231,8 +234,8 @@ bool CGame::LoadSounds() {
 
 bool CGame::LoadMenus() {
     LoadStep();
-    // The game module's initialisation comes here; then the six front-end
-    // menus (options, save-options, Esc, credits, exit, hint), one step before each.
+    CVelmo::Init(g_pShellCore);
+    // Then the six front-end menus (options, save-options, Esc, credits, exit, hint), one step before each.
     return LoadFrontMenus(g_pShellCore);
 }
 
@@ -271,10 +274,12 @@ bool CGame::ReInit() {
         {g_pExitMenu, L"ExitMenu ReInit."},       {g_pHintMenu, L"HintMenu ReInit."}};
     for (const auto& [menu, error] : menus)
         if (menu && !menu->ReInit()) SHELL_ERROR(error);
+    CVelmo::ReInitWindows();
     return true;
 }
 
 bool CGame::SaveSettings() {
+    CVelmo::DeleteGameObjects();
     if (g_pUserList && !g_CurrentUser.name.empty()) g_pUserList->SaveUser(g_CurrentUser);
     DeleteOwned();
     std::vector<SIniValue> values = {SIniValue::Float(L"SoundVolume", g_SoundVolume),

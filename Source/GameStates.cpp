@@ -5,6 +5,7 @@
 #include "GameApp.h"
 #include "LoadProgress.h"
 #include "UserList.h"
+#include "Velmo.h"
 #include "qelcore/InputSystem.h"
 #include "qelcore/Log.h"
 #include "qelcore/RenderSystem.h"
@@ -93,14 +94,18 @@ bool CGame::Update(float dt) {
     switch (g_GameState) {
     case GS_OPTIONS:
         if (g_pOptionsMenu) g_pOptionsMenu->Update(t, g_pCursor);
+        CVelmo::Update(t, g_pCursor);
         break;
     case GS_CREDITS:
         if (g_pCreditsMenu) g_pCreditsMenu->Update(t, g_pCursor);
+        CVelmo::Update(t, g_pCursor);
         break;
     case GS_ESC:
         if (g_pEscMenu) g_pEscMenu->Update(t, g_pCursor);
+        CVelmo::Update(t, g_pCursor);
         break;
     case GS_WORLD:
+        CVelmo::Update(t, g_pCursor);
         if (g_OpenCreditsRequest) {
             g_OpenCreditsRequest = 0;
             g_NextState = GS_CREDITS;
@@ -145,16 +150,23 @@ bool CGame::Render() {
     if (g_pShellRender) g_pShellRender->SetZEnable(false);
     switch (g_GameState) {
     case GS_OPTIONS: case GS_NEW_MODE: case GS_WIDE: case GS_REVERT:
+        CVelmo::Render();
         if (g_pOptionsMenu) g_pOptionsMenu->Render();
         break;
     case GS_CREDITS:
+        CVelmo::Render();
         if (g_pOptionsMenu) g_pOptionsMenu->Render();
         if (g_pCreditsMenu) g_pCreditsMenu->Render();
         break;
+    case GS_WORLD: case GS_TRANSIT_95: case GS_TRANSIT_96:
+        CVelmo::Render();
+        break;
     case GS_ESC:
+        CVelmo::Render();
         if (g_pEscMenu) g_pEscMenu->Render();
         break;
     case GS_KEEP_MODE:
+        CVelmo::Render();
         if (g_pSaveOptionsMenu) g_pSaveOptionsMenu->Render();
         break;
     case GS_LOADING:

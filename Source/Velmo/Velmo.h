@@ -69,6 +69,8 @@ public:
     static void ExecuteCheatCommand();
     // Runs one keyword on the character; the command id run, 0 when none (or CheatOn is off).
     static int RunCheatKeyword(const std::wstring& keyword);
+    // The keyword of a command id; empty when none.
+    static const wchar_t* CheatKeyword(int id);
 
     // Requirements.
     static void InitRequirementNames();

@@ -16,6 +16,8 @@ constexpr const wchar_t* kBuildingKeys[kBuildingTypeCount] = {
 
 } // namespace
 
+float g_FireworksInterval = 0.9f;
+
 int GetBuildingType(const std::wstring& typeKey)
 {
     for (int i = 0; i < kBuildingTypeCount; ++i)

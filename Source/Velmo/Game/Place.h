@@ -19,6 +19,9 @@ int GetBuildingType(const std::wstring& typeKey);
 const wchar_t* GetBuildingTypeKey(int buildingType);
 constexpr int kBuildingTypeCount = 28;
 
+// Seconds between two newly unlocked buildings shown on the map (a console keyword shortens it).
+extern float g_FireworksInterval;
+
 class CPlace : public qelgame::CBaseObject {
 public:
     static constexpr size_t kSoundNameSize = 512;

@@ -1,0 +1,83 @@
+// The city's buildings: the places read from Buildings.xml, the lookup of a
+// building's door way point, and switching the buildings on the map.
+#include "Game.h"
+#include "Place.h"
+#include "Velmo.h"
+#include "VelmoRegistry.h"
+#include "qelcore/Log.h"
+#include "qelcore/StringUtil.h"
+#include "qelcore/Xml.h"
+#include "qelgame/GameCore.h"
+#include "qelgame/StaticObject3D.h"
+#include "qelgame/TextManager.h"
+
+namespace {
+
+std::wstring PlaceDisplayName(const std::wstring& typeKey) {
+    qelgame::CTextManager* texts = g_pGameCore ? g_pGameCore->GetTextManager() : nullptr;
+    return texts ? texts->GetText(L"k_places", typeKey) : std::wstring();
+}
+
+CPlace* ReadPlace(const TiXmlElement* e) {
+    const TiXmlAttribute* type = qelxml::FindUpper(e, L"Type");
+    if (!type) return nullptr;
+    auto* place = new CPlace(g_pGameCore, g_pGame);
+    place->m_typeKey = qelxml::ValueUtf8(type);
+    place->m_displayName = PlaceDisplayName(place->m_typeKey);
+    // Presence alone makes a place available, whatever the value.
+    if (qelxml::FindUpper(e, L"Available")) place->m_available = 1;
+    LoadStep();
+    if (const TiXmlAttribute* id = qelxml::FindUpper(e, L"ID")) place->m_buildingType = id->IntValue();
+    LoadStep();
+    if (const TiXmlAttribute* sound = qelxml::FindUpper(e, L"SoundOnClick"))
+        place->SetClickSound(qelxml::ValueUtf8(sound));
+    return place;
+}
+
+} // namespace
+
+int CVelmo::LoadBuildings(const std::wstring& path) {
+    qelxml::CXmlDocument doc;
+    if (!doc.Load(path)) {
+        qelcore::InitError(L"%s don't loaded.", path.c_str());
+        qelcore::ErrorAddFileAndLine(L"VelmoBuildings.cpp", __LINE__);
+        qelcore::AddDebugError();
+        return 0;
+    }
+    LoadStep();
+    const TiXmlElement* list = qelxml::FirstChildElementUpper(&doc.Doc(), L"Buildings");
+    LoadStep();
+    for (const TiXmlElement* e = qelxml::FirstChildElementAny(list); e; e = qelxml::NextSiblingElementAny(e)) {
+        if (qelcore::ToLowerAscii(qelxml::ElementName(e)) != L"building") continue;
+        if (CPlace* place = ReadPlace(e)) g_Places.push_back(place);
+    }
+    for (CPlace* place : g_Places) {
+        // CPlace::LoadLocations: the place's location scenes
+        g_MapObjects.push_back(place);
+        LoadStep();
+    }
+    return 1;
+}
+
+int CVelmo::FindBuildingById(int buildingType) {
+    for (const CPlace* place : g_Places)
+        if (place->m_buildingType == buildingType) return place->m_wayPointIndex;
+    return -1;
+}
+
+void CVelmo::HideBuildings() {
+    for (CPlace* place : g_Places)
+        if (place->m_pMapObject) place->m_pMapObject->SetVisible(0);
+}
+
+void CVelmo::ShowBuildings() {
+    for (CPlace* place : g_Places)
+        if (place->m_pMapObject) place->m_pMapObject->SetVisible(1);
+}
+
+qelgame::CBaseObject* CVelmo::GetListEntryValue(int n) {
+    // The friends' pictures live on the social network's friends tab.
+    if (!g_pPacebook || n < 0) return nullptr;
+    // CTabFriends: g_FriendCards[n]'s picture when n < its count
+    return nullptr;
+}

@@ -1,0 +1,54 @@
+// The city map's objects drawn back to front: a depth key per object, taken
+// by the object's exact type, and the draw pass over the sorted order.
+#include <algorithm>
+#include <typeinfo>
+
+#include "ColorObj.h"
+#include "DragTexture.h"
+#include "Place.h"
+#include "SimpleFrameAnim.h"
+#include "Velmo.h"
+#include "VelmoRegistry.h"
+#include "qelgame/StaticObject3D.h"
+
+namespace {
+
+// The z of the object's position; 0 for null and for types without a listed position.
+float DepthKey(const qelgame::CBaseObject* object) {
+    if (!object) return 0.0f;
+    const std::type_info& type = typeid(*object);
+    if (type == typeid(qelgame::CStaticObject3D))
+        return static_cast<const qelgame::CStaticObject3D*>(object)->GetPosition3D().z;
+    if (type == typeid(CSimpleFrameAnim)) return static_cast<const CSimpleFrameAnim*>(object)->GetPosition3D().z;
+    if (type == typeid(CColorObj)) return static_cast<const CColorObj*>(object)->GetPosition3D().z;
+    if (type == typeid(CPlace)) return static_cast<const CPlace*>(object)->GetPosition().z;
+    // CMoveOnCurveFrameAnimObj and CPalm: through their own GetPosition.
+    return 0.0f;
+}
+
+bool IsDrawnOnMap(const qelgame::CBaseObject* object) {
+    const std::type_info& type = typeid(*object);
+    // CMoveOnCurveFrameAnimObj and CPalm are drawn too.
+    return type == typeid(qelgame::CStaticObject3D) || type == typeid(CPlace) || type == typeid(CSimpleFrameAnim) ||
+           type == typeid(CColorObj) || type == typeid(CDragTexture);
+}
+
+} // namespace
+
+void CVelmo::SortMapObjects() {
+    std::vector<float> keys(g_MapObjects.size());
+    g_MapDrawOrder.clear();
+    for (size_t i = 0; i < g_MapObjects.size(); ++i) {
+        g_MapDrawOrder.push_back(static_cast<int>(i));
+        keys[i] = DepthKey(g_MapObjects[i]);
+    }
+    std::stable_sort(g_MapDrawOrder.begin(), g_MapDrawOrder.end(), [&](int a, int b) { return keys[a] < keys[b]; });
+}
+
+void CVelmo::DrawMapObjects() {
+    if (g_MapDrawOrder.size() != g_MapObjects.size()) return;
+    for (auto it = g_MapDrawOrder.rbegin(); it != g_MapDrawOrder.rend(); ++it) {
+        qelgame::CBaseObject* object = g_MapObjects[static_cast<size_t>(*it)];
+        if (object && IsDrawnOnMap(object)) object->Render();
+    }
+}

@@ -1,0 +1,84 @@
+// Deleting the module's objects (in a fixed order: screens that refer to
+// others go first), the final release, and the re-initialisation of every
+// screen after the display device was made again.
+#include "Blind.h"
+#include "ColorWin.h"
+#include "Hint.h"
+#include "MessageBox.h"
+#include "MessageBoxQueue.h"
+#include "Personage.h"
+#include "Place.h"
+#include "SharedTextures.h"
+#include "SoaringDigits.h"
+#include "UniHint.h"
+#include "Velmo.h"
+#include "VelmoRegistry.h"
+#include "qelgame/StaticObject3D.h"
+
+namespace {
+
+template <class T> void DeleteAndClear(T*& p) {
+    delete p;
+    p = nullptr;
+}
+
+} // namespace
+
+int CVelmo::DeleteGameObjects() {
+    ReleaseParticleEffects();
+    g_MapObjects.clear();
+    g_MapDrawOrder.clear();
+    ReleaseSharedTextures();
+    // The five final screens (g_FinalFrames), the win and lose screens, the end-of-game window,
+    // the body colour window, the message from a friend, the man-of-the-year window, the trophy
+    // award window, the welcome screen, the way editor and the city map go here, in this order.
+    if (g_pPersonage) {
+        g_pPersonage->Release();
+        DeleteAndClear(g_pPersonage);
+    }
+    // g_pConsole
+    DeleteMessageBoxes();
+    CMessageBox::ClearCore();   // the core may go before the next Init
+    DeleteAndClear(g_pHint);
+    // CPlaceInterface::ReleaseObjects, CKitchen::ReleaseStuff
+    // g_pKitchen, g_pChooseBodyWin, g_pChooseGender, g_pChangePlayerWin
+    DeleteAndClear(g_pOverlayBlind);
+    DeleteAndClear(g_blind);
+    while (!g_Places.empty()) {
+        delete g_Places.front();
+        g_Places.erase(g_Places.begin());
+    }
+    DeleteAndClear(g_pUniHint);
+    DeleteAndClear(g_pPlaceUniHint);
+    // g_pOptionsWin
+    DeleteAndClear(g_pColorWin);
+    // g_pColorWinMoreFlex, g_pBodyColorWinMoreFlex, g_pPacebook
+    // g_pLevelTasks, g_pCart, g_pCreateUserWin, g_pBootyWin
+    ReleasePersImages();
+    g_soaringDigits.Clear();
+    g_soaringDigits.SetCore(nullptr);
+    ReleaseSoaringDigitIcons();
+    // g_pNightCalculations
+    while (!g_HomeStuffObjects.empty()) {
+        delete g_HomeStuffObjects.begin()->second;
+        g_HomeStuffObjects.erase(g_HomeStuffObjects.begin());
+    }
+    return 1;
+}
+
+void CVelmo::Release() {
+    DeleteGameObjects();
+    g_SaveNames.clear();
+    // CPlaceInterface::ReleaseSharedObjects
+}
+
+void CVelmo::ReInitWindows() {
+    // Welcome screen, city map, the character's HUD; each place's screens and the shared bars;
+    // then the colour picker.
+    if (g_pColorWin) g_pColorWin->ReInit();
+    // The two flexible colour pickers, the social network, the message from a friend, the
+    // man-of-the-year window, the trophy award window, the cart, the kitchen, the gender choice,
+    // the body choice, the user creation, the player change, the trophies window, the final
+    // screens, the body colour window, the win and lose screens, the end-of-game window.
+    if (g_pUniHint) g_pUniHint->ReInit();
+}

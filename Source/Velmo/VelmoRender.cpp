@@ -1,0 +1,53 @@
+// The frame render: the first visible screen of the chain draws (with what
+// belongs over it), then a tail that draws over every screen.
+#include "Blind.h"
+#include "Effect/ParticleEffect.h"
+#include "FrontMenu.h"
+#include "Game.h"
+#include "MessageBoxQueue.h"
+#include "Place.h"
+#include "SoaringDigits.h"
+#include "UniHint.h"
+#include "Velmo.h"
+#include "VelmoChain.h"
+#include "VelmoRegistry.h"
+
+namespace {
+
+void RenderIfVisible(CBlind* blind) {
+    if (blind && blind->GetVisible()) blind->Render();
+}
+
+// No other screen is shown: the open place, the hint panel and the curtains.
+void RenderPlaceBlock() {
+    for (CPlace* place : g_Places) {
+        if (place->m_closed != 0) continue;
+        // The place's location scene, then its place, home, apartment-purchase and furniture-store
+        // screens and the clothes-store screen of the character's gender.
+        break;
+    }
+    if (g_pUniHint) g_pUniHint->Render();
+    RenderIfVisible(g_pOverlayBlind);
+    RenderIfVisible(g_blind);
+}
+
+} // namespace
+
+int CVelmo::Render() {
+    // Before the place block, the first visible of: the final screens, the lose and win screens,
+    // the end-of-game and trophies windows, the two flexible colour pickers, the gender and body
+    // choices, the body colour window (then the screen curtain); the welcome screen; the city map
+    // with DrawMapObjects() and the night dimming; the way editor; the social network.
+    const SChainLink chain[] = {
+        {[] { return true; }, [] { RenderPlaceBlock(); }},
+    };
+    RunFirstActive(chain);
+
+    for (int slot = kFxMoney1; slot <= kFxProgressGolod; ++slot)
+        if (g_ModuleEffects[slot]) g_ModuleEffects[slot]->Render();
+    RenderMessageBoxes();
+    if (g_pHintMenu) g_pHintMenu->Render();
+    g_soaringDigits.Render();
+    // The console when visible; the keyword box when open.
+    return 1;
+}

@@ -1,0 +1,65 @@
+// The world update: one exclusive chain of screens (the first visible one
+// takes the frame and owns the input) between services that run every frame.
+#include "Blind.h"
+#include "Effect/ParticleEffect.h"
+#include "Game.h"
+#include "MessageBoxQueue.h"
+#include "Personage.h"
+#include "Place.h"
+#include "SoaringDigits.h"
+#include "UniHint.h"
+#include "Velmo.h"
+#include "VelmoChain.h"
+#include "VelmoRegistry.h"
+
+namespace {
+
+CPlace* OpenPlace() {
+    for (CPlace* place : g_Places)
+        if (place->m_closed == 0) return place;
+    return nullptr;
+}
+
+void UpdateUniHint(float dt, qelgame::CMouseCursor* cursor) {
+    if (g_pUniHint) g_pUniHint->Update(dt, cursor);
+}
+
+// No other screen took the frame: the open place (if any) and the character.
+void UpdatePlaceBlock(float dt, qelgame::CMouseCursor* cursor) {
+    if (CPlace* place = OpenPlace()) {
+        // CPlace::UpdateAnimations(dt, 1.0); the place, home, apartment-purchase and furniture-store screens,
+        // the clothes-store screen of the character's gender; CLevelTasks::Update(place, 0).
+        (void)place;
+    }
+    UpdateUniHint(dt, cursor);
+    // The character: CPersonage::Update(dt, cursor) when g_pPersonage exists.
+    // CPlaceInterface::UpdateHudBars(dt, cursor)
+}
+
+} // namespace
+
+int CVelmo::Update(float dt, qelgame::CMouseCursor* cursor) {
+    // Unless the Esc menu is open: CTutorialHints::Update(dt, cursor).
+    if (g_pPersonage) g_pPersonage->Data().playedTime += dt;
+
+    // Before the message boxes: the console, the final screens (g_FinalFrames), the lose and win
+    // screens, the end-of-game and trophies windows. After them: the welcome screen, the city map,
+    // the way editor and the social network, each with its own block.
+    const SChainLink chain[] = {
+        {[] { return !MessageBoxQueue().empty(); }, [&] { UpdateMessageBoxes(dt, cursor); }},
+        {[] { return true; }, [&] { UpdatePlaceBlock(dt, cursor); }},
+    };
+    RunFirstActive(chain);
+
+    for (int slot = kFxMoney1; slot <= kFxProgressGolod; ++slot)
+        if (g_ModuleEffects[slot]) g_ModuleEffects[slot]->Update(dt, nullptr);
+    // With CheatOn and the keyword box closed: the grave key toggles the console, Ctrl+S saves
+    // the player through the welcome screen.
+    g_soaringDigits.Update(dt);
+    if (g_pOverlayBlind) g_pOverlayBlind->Update(dt);
+    if (g_blind) g_blind->Update(dt);
+    ExecuteCheatCommand();
+    // The keyword box over other screens (CMainFrame's CheatBox), then the second chain: the body
+    // colour window, the body choice, the gender choice, the two flexible colour pickers.
+    return 1;
+}
