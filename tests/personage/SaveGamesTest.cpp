@@ -1,4 +1,5 @@
 // The start-up check of every user's save and the list of valid ones.
+#include "Game.h"
 #include "GameApp.h"
 #include "GameIni.h"
 #include "SaveFixture.h"
@@ -13,6 +14,7 @@ protected:
         SaveFolderTest::SetUp();
         m_oldFolder = g_UserFolder;
         m_oldIni = g_IniName;
+        m_oldUser = g_CurrentUser;
         g_UserFolder = Folder();
         g_IniName = L"game.ini";
         g_bAskNewUser = 0;
@@ -22,6 +24,8 @@ protected:
     void TearDown() override {
         g_UserFolder = m_oldFolder;
         g_IniName = m_oldIni;
+        g_CurrentUser = m_oldUser;
+        g_pWelcomeScreen = nullptr;
         g_bAskNewUser = 0;
         g_SaveNames.clear();
         SaveFolderTest::TearDown();
@@ -41,6 +45,7 @@ protected:
     bool Exists(const std::string& relative) { return std::filesystem::exists(File(relative)); }
 
     std::wstring m_oldFolder, m_oldIni;
+    SUserRecord m_oldUser;
 };
 
 TEST_F(SaveGames, ValidSaveIsKept) {
@@ -99,4 +104,35 @@ TEST_F(SaveGames, EmptySaveFolderIsReported) {
     EXPECT_EQ(CVelmo::FindSaveGames(), 0);
     EXPECT_TRUE(g_SaveNames.empty());
     EXPECT_TRUE(qelcore::LogHasText(L"No one user save was found!"));
+}
+
+namespace {
+
+// The main menu is only tested for presence here; this stands in for it.
+alignas(16) unsigned char g_menuStandIn[16];
+
+} // namespace
+
+TEST_F(SaveGames, MainMenuEntryNeedsTheMenu) {
+    MakeUser(L"Ann");
+    g_pWelcomeScreen = nullptr;
+    EXPECT_EQ(CVelmo::EnterMainMenu(), 1);
+    EXPECT_TRUE(g_SaveNames.empty()) << "nothing is listed without the main menu";
+}
+
+TEST_F(SaveGames, MainMenuEntryListsSavesAndTakesTheIniPlayer) {
+    MakeUser(L"Ann");
+    ASSERT_TRUE(IniWriteString(GetIniPath(), L"Game", L"PlayerName", L"Ann"));
+    g_pWelcomeScreen = reinterpret_cast<CWelcomeScreen*>(g_menuStandIn);
+    EXPECT_EQ(CVelmo::EnterMainMenu(), 1);
+    EXPECT_EQ(g_CurrentUser.name, L"Ann");
+    EXPECT_EQ(g_SaveNames, std::vector<std::wstring>{L"Ann"});
+    EXPECT_EQ(g_bAskNewUser, 0);
+
+    // Without any save the new-user window is asked for.
+    std::filesystem::remove(File("VelmoSaves/Ann.vlm"));
+    qelcore::InvalidatePathCache();
+    EXPECT_EQ(CVelmo::EnterMainMenu(), 1);
+    EXPECT_TRUE(g_SaveNames.empty());
+    EXPECT_EQ(g_bAskNewUser, 1);
 }
