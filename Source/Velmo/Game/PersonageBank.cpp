@@ -1,0 +1,56 @@
+// The daily bank step: the deposit pays its interest, the loan takes its
+// interest and one instalment.
+#include "Personage.h"
+
+#include "Effect/ParticleEffect.h"
+#include "SoaringDigits.h"
+#include "Velmo.h"
+#include "qelgame/GameCore.h"
+#include "qelgame/GameSoundSystem.h"
+
+namespace {
+
+// Income and interest are paid in whole units; the fractions wait in a carry.
+int32_t WholePart(float value) { return static_cast<int32_t>(value); }
+
+constexpr int kMoneyIcon = 8;
+
+} // namespace
+
+void CPersonage::UpdateBank() {
+    SPersonageData& d = m_Data;
+    if (d.deposit > 0.0f) {
+        const float income = d.depositRate * d.deposit / 100.0f;
+        d.depositIncomeTotal += WholePart(income);
+        d.depositCarry += income;
+        Embervane::CParticleEffect* fx = g_ModuleEffects[kFxMoney2];
+        if (d.depositCarry >= 1.0f && fx) {
+            fx->SetPosition3D(qelmath::Vec3(386.0f, 200.0f, 364.0f));
+            fx->Clear();
+            fx->Start(1);
+        }
+        const int32_t paid = WholePart(d.depositCarry);
+        if (paid > 0)
+            g_soaringDigits.Add(qelmath::Vec3(426.0f, 0.0f, 358.0f), qelmath::Vec3(0.0f, 0.0f, -10000.0f), kMoneyIcon,
+                                paid, qelmath::Vec3(0.0f, -1.0f, 0.0f), 4.0f, 0.05f);
+        d.money += paid;
+        d.depositCarry -= static_cast<float>(paid);
+        if (m_pGameCore && m_pGameCore->GetSound()) m_pGameCore->GetSound()->Play(L"Pol_deneg", 0.0f, 1);
+        // Trophies 11 (money earned by work) and 21 (deposit income) follow here
+        // once the trophies window exists to keep them.
+    }
+    if (d.loan > 0.0f) {
+        const float interest = d.loanRate * d.loan / 100.0f;
+        d.loanLossTotal += WholePart(interest);
+        d.loanCarry += interest;
+        const int32_t payment = WholePart(d.loanCarry) + d.loanInstalment;
+        if (d.money < payment) return;
+        d.money -= payment;
+        d.loan -= static_cast<float>(d.loanInstalment);
+        d.loanCarry -= static_cast<float>(WholePart(d.loanCarry));
+        if (d.loan <= 0.0f) {
+            d.loan = 0.0f;
+            SetFlagByName(L"HaveNotLoans");
+        }
+    }
+}

@@ -1,0 +1,122 @@
+// The daily bank step: deposit income paid in whole units with the fraction
+// carried, the loan repaid by instalments when the money covers them.
+#include <cstring>
+
+#include "SoaringDigits.h"
+#include "WalkFixture.h"
+
+namespace walk_test {
+
+class Bank : public PersonageTest {
+protected:
+    void SetUp() override {
+        PersonageTest::SetUp();
+        g_soaringDigits.Clear();
+    }
+    void TearDown() override {
+        g_soaringDigits.Clear();
+        PersonageTest::TearDown();
+    }
+    void Deposit(float amount, float rate) {
+        D().deposit = amount;
+        D().depositRate = rate;
+    }
+    void Loan(float amount, float rate, int32_t instalment) {
+        D().loan = amount;
+        D().loanRate = rate;
+        D().loanInstalment = instalment;
+        pers->RemoveFlagByName(L"HaveNotLoans");
+    }
+};
+
+TEST_F(Bank, DepositIncomeIsPaidInWholeUnitsWithTheRestCarried) {
+    struct SCase { float amount, rate; std::vector<int> paidPerDay; float carryAfter; int totalAfter; };
+    const SCase cases[] = {
+        {100.0f, 1.0f, {1, 1, 1}, 0.0f, 3},
+        {150.0f, 0.5f, {0, 1, 1, 1, 0, 1, 1, 1}, 0.0f, 0},   // 0.75 a day; the total counts whole incomes
+        {1000.0f, 2.5f, {25, 25}, 0.0f, 50},
+        {10.0f, 3.0f, {0, 0, 0, 1}, 0.2f, 0},
+    };
+    for (const SCase& c : cases) {
+        pers = std::make_unique<CPersonage>(nullptr, nullptr);
+        g_soaringDigits.Clear();
+        Deposit(c.amount, c.rate);
+        int money = D().money;
+        size_t digits = 0;
+        for (size_t day = 0; day < c.paidPerDay.size(); ++day) {
+            pers->UpdateBank();
+            EXPECT_EQ(D().money - money, c.paidPerDay[day]) << c.amount << " at " << c.rate << " day " << day;
+            // A floating number shows each paying day only.
+            EXPECT_EQ(g_soaringDigits.Digits().size() - digits, c.paidPerDay[day] > 0 ? 1u : 0u);
+            digits = g_soaringDigits.Digits().size();
+            money = D().money;
+        }
+        EXPECT_NEAR(D().depositCarry, c.carryAfter, 1e-5f) << c.amount;
+        EXPECT_EQ(D().depositIncomeTotal, c.totalAfter) << c.amount;
+        EXPECT_EQ(D().deposit, c.amount);   // the deposit itself stays
+    }
+}
+
+TEST_F(Bank, LoanIsPaidOffOnTheFourthDayAndSetsTheNoLoansFlag) {
+    Loan(100.0f, 0.0f, 30);
+    D().money = 1000;
+    const float loanPerDay[] = {70.0f, 40.0f, 10.0f, 0.0f};
+    for (float expected : loanPerDay) {
+        EXPECT_EQ(pers->HasFlagByName(L"HaveNotLoans"), 0);
+        pers->UpdateBank();
+        EXPECT_EQ(D().loan, expected);
+    }
+    EXPECT_EQ(D().money, 1000 - 4 * 30);
+    EXPECT_EQ(pers->HasFlagByName(L"HaveNotLoans"), 1);
+    pers->UpdateBank();   // nothing owed any more
+    EXPECT_EQ(D().money, 1000 - 4 * 30);
+}
+
+TEST_F(Bank, LoanInterestIsPaidWholeWithTheInstalment) {
+    Loan(200.0f, 1.25f, 10);   // 2.5 interest a day
+    D().money = 100;
+    pers->UpdateBank();
+    EXPECT_EQ(D().money, 100 - 12);
+    EXPECT_EQ(D().loan, 190.0f);
+    EXPECT_FLOAT_EQ(D().loanCarry, 0.5f);
+    EXPECT_EQ(D().loanLossTotal, 2);
+    pers->UpdateBank();   // 190 x 1.25 % = 2.375; carry 2.875
+    EXPECT_EQ(D().money, 88 - 12);
+    EXPECT_NEAR(D().loanCarry, 0.875f, 1e-5f);
+    EXPECT_EQ(D().loanLossTotal, 4);
+}
+
+TEST_F(Bank, WithoutEnoughMoneyNothingIsPaidAndTheInterestGrows) {
+    Loan(100.0f, 2.0f, 30);
+    D().money = 31;   // owes 2 + 30
+    pers->UpdateBank();
+    EXPECT_EQ(D().money, 31);
+    EXPECT_EQ(D().loan, 100.0f);
+    EXPECT_FLOAT_EQ(D().loanCarry, 2.0f);
+    D().money = 34;   // now owes 4 + 30
+    pers->UpdateBank();
+    EXPECT_EQ(D().money, 0);
+    EXPECT_EQ(D().loan, 70.0f);
+    EXPECT_FLOAT_EQ(D().loanCarry, 0.0f);
+    EXPECT_EQ(D().loanLossTotal, 4);
+    EXPECT_EQ(pers->HasFlagByName(L"HaveNotLoans"), 0);
+}
+
+TEST_F(Bank, DepositAndLoanRunTheSameDay) {
+    Deposit(200.0f, 1.0f);
+    Loan(50.0f, 0.0f, 50);
+    D().money = 48;   // the deposit's 2 make the instalment affordable
+    pers->UpdateBank();
+    EXPECT_EQ(D().money, 0);
+    EXPECT_EQ(D().loan, 0.0f);
+    EXPECT_EQ(pers->HasFlagByName(L"HaveNotLoans"), 1);
+}
+
+TEST_F(Bank, NoAccountChangesNothing) {
+    const SPersonageData before = D();
+    pers->UpdateBank();
+    EXPECT_EQ(std::memcmp(&before, &D(), sizeof before), 0);
+    EXPECT_TRUE(g_soaringDigits.Digits().empty());
+}
+
+} // namespace walk_test

@@ -1,0 +1,150 @@
+#!/usr/bin/env python3
+"""Writes DataLoc/Maps/city.map: the way points the character walks between.
+
+The city is a street grid of 6 x 5 crossings with a river that only three
+bridges cross, a park with a footpath, one door point per building on the
+street in front of it, and the railway station at the west edge where a new
+character arrives.
+
+Indices (fixed: the game and Buildings.xml rely on them):
+  0        the central square crossing (the reset point)
+  1..29    the other street crossings
+  30..32   the park footpath
+  33..60   the doors of building types 1..28 (door of type t = 32 + t)
+  61       the railway station (the start point)
+
+File: int32 N; N x (f32 x, f32 z); N*N f32 link lengths row by row
+(9999999.0 = no link, diagonal unlinked); int32 M; M x int32 way-point index
+of each place, in building-type order 1..28.
+
+Usage: gen_city_map.py [--table] [output path]   (default: DataLoc/Maps/city.map)
+"""
+import math
+import os
+import struct
+import sys
+
+NO_LINK = 9999999.0
+
+COLUMNS = [-450.0, -270.0, -90.0, 90.0, 270.0, 450.0]
+ROWS = [-320.0, -160.0, 0.0, 160.0, 320.0]
+CENTRE = (2, 2)  # column, row of the central square
+
+# Street stretches closed by the river, which runs north-south between
+# columns 3 and 4: only rows 0, 2 and 4 have bridges.
+RIVER_GAPS = {((3, 1), (4, 1)), ((3, 3), (4, 3))}
+
+# The park fills the block between columns 0..1 and rows 3..4; a footpath
+# crosses it diagonally from crossing (0, 3) to crossing (1, 4).
+PARK_PATH = [(-400.0, 200.0), (-360.0, 240.0), (-320.0, 280.0)]
+
+# Building types 1..28 with the street stretch their door faces: the two
+# crossings (column, row) and the side of the street the building stands on.
+BUILDINGS = [
+    ("dom_1", (0, 0), (1, 0), +1), ("dom_2", (1, 0), (2, 0), +1), ("dom_3", (0, 1), (1, 1), +1),
+    ("meria", (2, 2), (3, 2), +1), ("kafe", (1, 2), (2, 2), -1), ("restoran", (2, 1), (3, 1), -1),
+    ("mag_odejda", (2, 3), (3, 3), +1), ("mag_juvelir", (2, 3), (2, 4), -1),
+    ("ptu", (0, 2), (1, 2), -1), ("universitet", (0, 3), (0, 4), -1),
+    ("stadion", (4, 0), (5, 0), +1), ("kinostudia", (4, 4), (5, 4), -1),
+    ("disko", (3, 3), (3, 4), +1), ("mag_melochi", (1, 1), (2, 1), -1),
+    ("mag_elektron", (1, 3), (2, 3), -1), ("mag_eda", (2, 0), (3, 0), +1),
+    ("mag_zveri", (1, 2), (1, 3), +1), ("mag_mebel", (3, 0), (3, 1), -1),
+    ("mag_tachki", (4, 1), (5, 1), +1), ("ofis", (3, 1), (3, 2), +1),
+    ("akvapark", (5, 2), (5, 3), -1), ("jahtklub", (4, 2), (4, 3), -1),
+    ("delfinari", (4, 3), (5, 3), +1), ("cirk", (0, 4), (1, 4), -1),
+    ("galereya", (2, 4), (3, 4), +1), ("bank", (2, 1), (2, 2), +1),
+    ("aeroklub", (5, 0), (5, 1), -1), ("layner", (4, 2), (5, 2), -1),
+]
+
+DOOR_SETBACK = 30.0
+STATION = (-540.0, 0.0)
+
+
+def crossing_order():
+    """Crossings as (column, row), the central square first."""
+    cells = [(c, r) for r in range(len(ROWS)) for c in range(len(COLUMNS))]
+    cells.remove(CENTRE)
+    return [CENTRE] + cells
+
+
+def build():
+    crossings = crossing_order()
+    index_of = {cell: i for i, cell in enumerate(crossings)}
+    points = [(COLUMNS[c], ROWS[r]) for c, r in crossings]
+    links = set()
+
+    def link(a, b):
+        links.add((min(a, b), max(a, b)))
+
+    for c in range(len(COLUMNS)):
+        for r in range(len(ROWS)):
+            for nc, nr in ((c + 1, r), (c, r + 1)):
+                if nc < len(COLUMNS) and nr < len(ROWS) and ((c, r), (nc, nr)) not in RIVER_GAPS:
+                    link(index_of[(c, r)], index_of[(nc, nr)])
+
+    park = []
+    for x, z in PARK_PATH:
+        park.append(len(points))
+        points.append((x, z))
+    chain = [index_of[(0, 3)]] + park + [index_of[(1, 4)]]
+    for a, b in zip(chain, chain[1:]):
+        link(a, b)
+
+    doors = []
+    for name, a, b, side in BUILDINGS:
+        (ax, az), (bx, bz) = points[index_of[a]], points[index_of[b]]
+        mx, mz = (ax + bx) / 2, (az + bz) / 2
+        if az == bz:  # east-west street: the building is north or south of it
+            mz += side * DOOR_SETBACK
+        else:
+            mx += side * DOOR_SETBACK
+        door = len(points)
+        points.append((mx, mz))
+        link(door, index_of[a])
+        link(door, index_of[b])
+        doors.append(door)
+
+    station = len(points)
+    points.append(STATION)
+    link(station, index_of[(0, 2)])
+    return points, links, doors, station
+
+
+def encode(points, links, place_indices):
+    n = len(points)
+    matrix = [[NO_LINK] * n for _ in range(n)]
+    for a, b in links:
+        # The length as the game measures it: y is the same for every point.
+        (ax, az), (bx, bz) = points[a], points[b]
+        d = math.hypot(ax - bx, az - bz)
+        matrix[a][b] = matrix[b][a] = d
+    out = bytearray(struct.pack("<i", n))
+    for x, z in points:
+        out += struct.pack("<ff", x, z)
+    for row in matrix:
+        out += struct.pack("<%df" % n, *row)
+    out += struct.pack("<i", len(place_indices))
+    out += struct.pack("<%di" % len(place_indices), *place_indices)
+    return bytes(out)
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    args = [a for a in sys.argv[1:] if not a.startswith("--")]
+    target = args[0] if args else os.path.join(here, "..", "DataLoc", "Maps", "city.map")
+    points, links, doors, station = build()
+    assert len(doors) == 28 and doors == list(range(33, 61)) and station == 61
+    assert len(set(points)) == len(points), "two way points share a place"
+    data = encode(points, links, doors)
+    os.makedirs(os.path.dirname(os.path.abspath(target)), exist_ok=True)
+    with open(target, "wb") as f:
+        f.write(data)
+    print("%s: %d way points, %d links, %d places, %d bytes" % (target, len(points), len(links), len(doors), len(data)))
+    if "--table" in sys.argv:
+        for t, (name, _, _, _) in enumerate(BUILDINGS, 1):
+            x, z = points[doors[t - 1]]
+            print("| %d | %s | %d | (%.0f, %.0f) |" % (t, name, doors[t - 1], x, z))
+
+
+if __name__ == "__main__":
+    main()
