@@ -8,6 +8,7 @@
 #include "FrontMenuSlot.h"
 #include "Game.h"
 #include "GameApp.h"
+#include "HintMenuSlot.h"
 #include "OptionsMenu.h"
 #include "SaveOptionsMenu.h"
 #include "qelcore/WindowSystem.h"
@@ -31,7 +32,25 @@ template <class T> bool LoadMenu(qelgame::CGameCore* core, CFrontMenu*& slot, co
     return true;
 }
 
+bool LoadHintMenu(qelgame::CGameCore* core) {
+    LoadStep();
+    if (g_pShellWindow && g_pShellWindow->IsDelete()) return true;
+    auto menu = std::make_unique<CHintMenu>(core);
+    if (!menu->Load(L"Data\\Interface\\HintMenu.xml")) {
+        SHELL_ERROR(L"Load hint menu");
+        return false;
+    }
+    delete g_pHintMenu;
+    g_pHintMenu = new CHintMenuSlot(std::move(menu));
+    return true;
+}
+
 } // namespace
+
+CHintMenu* HintMenu() {
+    auto* slot = dynamic_cast<CHintMenuSlot*>(g_pHintMenu);
+    return slot ? slot->Menu() : nullptr;
+}
 
 bool LoadFrontMenus(qelgame::CGameCore* core) {
     return LoadMenu<COptionsMenu>(core, g_pOptionsMenu, L"Data\\Interface\\OptionsMenu.xml", L"Load options menu.") &&
@@ -40,5 +59,5 @@ bool LoadFrontMenus(qelgame::CGameCore* core) {
            LoadMenu<CEscMenu>(core, g_pEscMenu, L"Data\\Interface\\EscMenu.xml", L"Load esc menu.") &&
            LoadMenu<CCreditsMenu>(core, g_pCreditsMenu, L"Data\\Interface\\CreditsMenu.xml", L"Load credits menu.") &&
            LoadMenu<CExitMenu>(core, g_pExitMenu, L"Data\\Interface\\ExitMenu.xml", L"Load exit menu.") &&
-           (LoadStep(), true);   // the hint menu's place
+           LoadHintMenu(core);
 }

@@ -1,0 +1,69 @@
+#include "HintPlacement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace hintplace {
+
+namespace {
+constexpr float kPi = std::numbers::pi_v<float>;
+}
+
+qelmath::Vec3 AlignmentVector(int horizontal, int vertical) {
+    qelmath::Vec3 d;
+    d.x = horizontal == kLeft ? -1.0f : (horizontal == kRight ? 1.0f : 0.0f);
+    d.z = vertical == kTop ? 1.0f : (vertical == kBottom ? -1.0f : 0.0f);
+    const float len = d.Length();
+    return len > 0.0f ? d * (1.0f / len) : d;
+}
+
+float ArrowAngle(int horizontal, int vertical) {
+    static const float kAngles[3][3] = {
+        {-3.0f * kPi / 4.0f, -kPi / 2.0f, -kPi / 4.0f},
+        {-kPi, 0.0f, 0.0f},
+        {3.0f * kPi / 4.0f, kPi / 2.0f, kPi / 4.0f},
+    };
+    const int row = std::clamp(horizontal, 0, 2);
+    const int column = vertical == kTop ? 0 : (vertical == kMiddle ? 1 : 2);
+    return kAngles[row][column];
+}
+
+qelmath::Vec3 ArrowFacing(float angle) { return {-std::sin(angle), 0.0f, std::cos(angle)}; }
+
+// A turn t about the depth axis takes +x to (cos t, 0, -sin t) in the engine.
+float ModelTurnForArrow(float angle) { return -(angle + kPi / 2.0f); }
+
+void ChooseSide(float x, float z, float r, float bw, float bh, const SScreen& screen, int& horizontal, int& vertical) {
+    bool fits = false;
+    if (z >= 0.0f) {
+        fits = r + bh <= screen.halfH + z;   // room below the target
+        vertical = kTop;
+    } else {
+        fits = r + bh <= screen.halfH - z;   // room above it
+        vertical = kBottom;
+    }
+    if (!fits) {
+        horizontal = x <= 0.0f ? kLeft : kRight;
+        vertical = kMiddle;
+        return;
+    }
+    if (x <= 0.0f) horizontal = r + bw <= screen.halfW - x ? kLeft : kCentre;
+    else horizontal = r + bw <= screen.halfW + x ? kRight : kCentre;
+}
+
+qelmath::Vec3 KeepCentredBoxOnScreen(const qelmath::Vec3& p, float bw, float bh, const SScreen& screen) {
+    auto keep = [](float v, float half, float size) {
+        const float room = half - size / 2.0f;
+        return room <= 0.0f ? 0.0f : std::clamp(v, -room, room);
+    };
+    return {keep(p.x, screen.halfW, bw), p.y, keep(p.z, screen.halfH, bh)};
+}
+
+qelmath::Vec3 AnchorOf(float left, float bottom, float right, float top, int horizontal, int vertical) {
+    const float x = horizontal == kLeft ? left : (horizontal == kRight ? right : (left + right) / 2.0f);
+    const float z = vertical == kTop ? top : (vertical == kBottom ? bottom : (bottom + top) / 2.0f);
+    return {x, 0.0f, z};
+}
+
+} // namespace hintplace

@@ -1,0 +1,42 @@
+#pragma once
+// The geometry of placing a hint box beside a point of the interface plane
+// (x right, z up, origin at the screen centre). An alignment names the point
+// of the box that is put on the place: horizontal 0 left edge, 1 centre,
+// 2 right edge; vertical 0 top edge, 4 centre, 8 bottom edge.
+#include "qelmath/Vec.h"
+
+namespace hintplace {
+
+constexpr int kLeft = 0, kCentre = 1, kRight = 2;
+constexpr int kTop = 0, kMiddle = 4, kBottom = 8;
+
+// The unit vector from the box's place towards the target for an alignment:
+// x -1 / 0 / 1 by horizontal, z 1 / 0 / -1 by vertical, y 0. The centred
+// alignment (and any unknown value on both axes) gives the zero vector.
+qelmath::Vec3 AlignmentVector(int horizontal, int vertical);
+
+// The turn of the pointing arrow for an alignment, in radians, measured from
+// "the box above the target"; the centred alignment has no arrow (0).
+float ArrowAngle(int horizontal, int vertical);
+// The way the arrow looks, from its model towards the box, for a turn: the
+// negated alignment vector of the alignment that has that angle.
+qelmath::Vec3 ArrowFacing(float angle);
+// The rotation about the depth axis that turns a model's +x axis to ArrowFacing(angle).
+float ModelTurnForArrow(float angle);
+
+struct SScreen {
+    float halfW = 512.0f;
+    float halfH = 384.0f;
+};
+
+// The side of the target where a box of size bw x bh fits at distance r.
+void ChooseSide(float x, float z, float r, float bw, float bh, const SScreen& screen, int& horizontal, int& vertical);
+
+// A centred box of size bw x bh moved so that it lies inside the screen
+// (a box larger than the screen is centred on it along that axis).
+qelmath::Vec3 KeepCentredBoxOnScreen(const qelmath::Vec3& p, float bw, float bh, const SScreen& screen);
+
+// The point of a rectangle that an alignment names.
+qelmath::Vec3 AnchorOf(float left, float bottom, float right, float top, int horizontal, int vertical);
+
+} // namespace hintplace

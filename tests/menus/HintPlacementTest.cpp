@@ -1,0 +1,184 @@
+// Where a hint box and its arrow go: the side chosen for a target, the box
+// kept on the screen, the arrow turned towards the box and bobbing.
+#include <cmath>
+#include <numbers>
+
+#include "HintMenuFixture.h"
+#include "HintPlacement.h"
+#include "qelgame/GUIMessageBox.h"
+#include "qelgame/StaticObject3D.h"
+
+namespace menutest {
+
+using qelmath::Vec3;
+using namespace hintplace;
+
+namespace {
+
+void ExpectNear(const Vec3& got, const Vec3& want, const char* what) {
+    EXPECT_NEAR(got.x, want.x, 1e-3f) << what;
+    EXPECT_NEAR(got.y, want.y, 1e-3f) << what;
+    EXPECT_NEAR(got.z, want.z, 1e-3f) << what;
+}
+
+Vec3 Unit(float x, float z) {
+    const float len = std::sqrt(x * x + z * z);
+    return {x / len, 0.0f, z / len};
+}
+
+struct SAlign { int h, v; };
+const SAlign kSides[] = {{0, 0}, {0, 4}, {0, 8}, {1, 0}, {1, 8}, {2, 0}, {2, 4}, {2, 8}};
+
+} // namespace
+
+TEST(HintPlacement, TheArrowAngleOfEachSideLooksFromTheTargetTowardsTheBox) {
+    for (const SAlign& a : kSides) {
+        const Vec3 towardsBox = AlignmentVector(a.h, a.v) * -1.0f;
+        ExpectNear(ArrowFacing(ArrowAngle(a.h, a.v)), towardsBox, "facing");
+        EXPECT_NEAR(towardsBox.Length(), 1.0f, 1e-6f);
+    }
+    ExpectNear(AlignmentVector(1, 4), Vec3(), "centred");
+}
+
+struct SSideCase { float x, z, r, bw, bh; int h, v; };
+
+TEST(HintPlacement, TheBoxGoesWhereItFitsTheScreen) {
+    const SSideCase cases[] = {
+        {-300, 200, 66, 380, 190, 0, 0},   // room below and to the right
+        {400, -300, 66, 380, 190, 2, 8},   // room above and to the left
+        {0, 0, 200, 380, 190, 0, 4},       // too tall below: beside, to the right
+        {50, 0, 200, 380, 190, 2, 4},      // ... to the left on the right half
+        {100, -10, 200, 380, 190, 2, 8},
+        {0, 100, 200, 380, 190, 1, 0},     // fits below but not beside: centred under it
+        {30, 100, 100, 380, 190, 2, 0},
+        {10, 100, 150, 380, 190, 1, 0},
+        {0, 0, 194, 380, 190, 1, 0},       // exactly fitting counts as fitting
+    };
+    for (const SSideCase& c : cases) {
+        int h = -1, v = -1;
+        ChooseSide(c.x, c.z, c.r, c.bw, c.bh, SScreen{}, h, v);
+        EXPECT_EQ(h, c.h) << "x " << c.x << " z " << c.z << " r " << c.r;
+        EXPECT_EQ(v, c.v) << "x " << c.x << " z " << c.z << " r " << c.r;
+    }
+}
+
+TEST(HintPlacement, ACentredBoxIsKeptInsideTheScreen) {
+    const SScreen screen;
+    ExpectNear(KeepCentredBoxOnScreen({500, 7, 370}, 380, 190, screen), {322, 7, 289}, "top right");
+    ExpectNear(KeepCentredBoxOnScreen({-512, 0, -384}, 380, 190, screen), {-322, 0, -289}, "bottom left");
+    ExpectNear(KeepCentredBoxOnScreen({100, 0, -50}, 380, 190, screen), {100, 0, -50}, "inside");
+    ExpectNear(KeepCentredBoxOnScreen({300, 0, 0}, 1100, 190, screen), {0, 0, 0}, "wider than the screen");
+}
+
+class HintPlace : public HintMenuTest {
+protected:
+    // The point of the box an alignment names.
+    Vec3 BoxAnchor(int h, int v) {
+        float l = 0, b = 0, r = 0, t = 0;
+        BoxRect(l, b, r, t);
+        return AnchorOf(l, b, r, t, h, v);
+    }
+    void ShowAt(const Vec3& target, int useArrow, int autoPlace, float distance, int h, int v) {
+        ASSERT_TRUE(Hint().FindHint(L"t_hint_clickonhome"));
+        Hint().SetVisible(1, 0.0f);
+        Hint().ShowHint(target, 0, useArrow, autoPlace, distance, 0.0f, h, v);
+        ASSERT_TRUE(Hint().IsBoxPlaced());
+    }
+    void ExpectBoxOnScreen() {
+        float l = 0, b = 0, r = 0, t = 0;
+        BoxRect(l, b, r, t);
+        EXPECT_GE(l, -512.0f);
+        EXPECT_LE(r, 512.0f);
+        EXPECT_GE(b, -384.0f);
+        EXPECT_LE(t, 384.0f);
+    }
+};
+
+TEST_F(HintPlace, WithoutArrowTheBoxStandsAtTheDistanceOnTheAskedSide) {
+    const Vec3 target(100, 200, 50);
+    for (const SAlign& a : kSides) {
+        ShowAt(target, 0, 0, 40.0f, a.h, a.v);
+        ExpectNear(BoxAnchor(a.h, a.v), Vec3(100, 0, 50) - AlignmentVector(a.h, a.v) * 40.0f, "anchor");
+        EXPECT_FALSE(Hint().IsArrowShown());
+    }
+    ShowAt(target, 0, 0, 0.0f, 2, 8);
+    ExpectNear(BoxAnchor(2, 8), Vec3(100, 0, 50), "distance 0: on the target");
+    EXPECT_FLOAT_EQ(Box().GetPosition3D().y, 200.0f);
+}
+
+TEST_F(HintPlace, WithTheArrowTheBoxStandsAnArrowWidthAwayAndTheArrowBobsTowardsTheTarget) {
+    const Vec3 target(-100, 200, 20);
+    ShowAt(target, 1, 0, 0.0f, 0, 4);
+    ASSERT_TRUE(Hint().IsArrowShown());
+    ExpectNear(Hint().GetArrowDirection(), {-1, 0, 0}, "direction");
+    ExpectNear(Hint().GetArrowBase(), target + Vec3(12, 0, 0), "base");
+    ExpectNear(BoxAnchor(0, 4), Vec3(-34, 0, 20), "box: the arrow width to the right");
+    // Phase 0: half way; a quarter turn later on the target; three quarters: back at the base.
+    ExpectNear(Hint().GetArrowPosition(), target + Vec3(6, 0, 0), "phase 0");
+    Hint().Update(1.0f / 6.0f, 0);
+    EXPECT_NEAR(Hint().GetBobPhase(), 0.25f, 1e-5f);
+    ExpectNear(Hint().GetArrowPosition(), target, "phase 0.25");
+    Hint().Update(1.0f / 3.0f, 0);
+    ExpectNear(Hint().GetArrowPosition(), target + Vec3(12, 0, 0), "phase 0.75");
+    Hint().Update(0.5f, 0);   // 1.5 wraps to 0.5
+    EXPECT_NEAR(Hint().GetBobPhase(), 0.5f, 1e-5f);
+    ExpectNear(Hint().GetArrowPosition(), target + Vec3(6, 0, 0), "phase 0.5");
+}
+
+TEST_F(HintPlace, CentredBothWaysTheArrowStaysHiddenAndTheBoxCoversTheTarget) {
+    const Vec3 target(60, 200, -40);
+    ShowAt(target, 1, 0, 30.0f, 1, 4);
+    EXPECT_FALSE(Hint().IsArrowShown());
+    ExpectNear(BoxAnchor(1, 4), Vec3(60, 0, -40), "centre");
+    EXPECT_EQ(Hint().Render(), 1);   // the box alone
+}
+
+TEST_F(HintPlace, AutomaticPlacementTurnsTheArrowToTheSideWhereTheBoxFits) {
+    struct SCase { Vec3 target; int h, v; Vec3 at; };
+    const SCase cases[] = {
+        {{-300, 200, 200}, 0, 0, {-300, 200, 200}},
+        {{400, 200, -300}, 2, 8, {400, 200, -300}},
+        {{900, 200, -600}, 2, 8, {512, 200, -384}},   // off screen: taken to the edge first
+    };
+    for (const SCase& c : cases) {
+        ShowAt(c.target, 1, 1, 30.0f, 1, 4);
+        ASSERT_TRUE(Hint().IsArrowShown());
+        const Vec3 towardsTarget = AlignmentVector(c.h, c.v);
+        ExpectNear(Hint().GetArrowDirection(), towardsTarget, "direction");
+        ExpectNear(Hint().GetStaticArrow()->GetFacing(), towardsTarget * -1.0f, "the model is turned");
+        ExpectNear(BoxAnchor(c.h, c.v), Vec3(c.at.x, 0, c.at.z) - towardsTarget * 66.0f, "box");
+        ExpectNear(Hint().GetArrowBase(), c.at - towardsTarget * 12.0f, "base");
+    }
+}
+
+TEST_F(HintPlace, AutomaticPlacementWithoutArrowUsesTheDistance) {
+    ShowAt({-300, 200, 200}, 0, 1, 40.0f, 2, 8);
+    EXPECT_FALSE(Hint().IsArrowShown());
+    ExpectNear(BoxAnchor(0, 0), Vec3(-300, 0, 200) + Unit(1, -1) * 40.0f, "below right");
+}
+
+TEST_F(HintPlace, AutomaticPlacementOnTheTargetKeepsTheWholeBoxOnScreen) {
+    const Vec3 targets[] = {{500, 200, 370}, {-700, 200, -500}, {0, 200, 0}};
+    for (const Vec3& t : targets) {
+        ShowAt(t, 0, 1, 0.0f, 0, 0);
+        ExpectBoxOnScreen();
+    }
+    ExpectNear(BoxAnchor(1, 4), Vec3(0, 0, 0), "a target in the middle stays under the box's centre");
+}
+
+TEST_F(HintPlace, AnArrowWithDeltaZeroStaysOnTheTarget) {
+    ASSERT_TRUE(Hint().Load(WriteLayout(
+        "still.xml",
+        "<HintMenu><MessageBox LoadName=\"hint_back\"><BaseProperty Default_FileName_Model=\"HintMenu.QELM\"/>"
+        "</MessageBox><Text Name=\"t_hint_clickonhome\" Value=\"x\"/>"
+        "<Arrow Width=\"50\"><Object3D NameModel=\"hint_arrow\"/><Move Delta=\"0\" Speed=\"2\"/></Arrow></HintMenu>")));
+    const Vec3 target(10, 200, 10);
+    ShowAt(target, 1, 0, 0.0f, 2, 4);
+    for (int i = 0; i < 7; ++i) {
+        Hint().Update(0.13f, 0);
+        ExpectNear(Hint().GetArrowPosition(), target, "still");
+    }
+    EXPECT_FLOAT_EQ(Hint().GetBobPhase(), 0.0f);
+}
+
+} // namespace menutest
