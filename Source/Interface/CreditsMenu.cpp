@@ -16,6 +16,7 @@ void CreditsBCOk() {
     g_NextState = GS_WORLD;
     g_OpenOptionsRequest = 1;   // back to the options menu, which returns to the world
     g_ReturnState = GS_WORLD;
+    // Enabling the main menu (SetEnable(1) on g_pWelcomeScreen) waits for CWelcomeScreen.
 }
 
 CCreditsMenu::CCreditsMenu(qelgame::CGameCore* core) : CGUIForm(core) {

@@ -2,6 +2,7 @@
 
 #include "FrontMenuSlot.h"
 #include "Game.h"
+#include "Blind.h"
 #include "GlobalCurves.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/ScriptFunctions.h"
@@ -25,8 +26,12 @@ void EscBCExit() {
     if (CEscMenu* menu = EscMenu()) menu->Hide();
     g_NextState = GS_WORLD;
     g_ReturnState = GS_ESC;
-    // The tutorial hint rewind, the player save and the curtain back to the
-    // main menu belong to the game module's screens; none of them exists yet.
+    // Step 2 waits for CTutorialHints: RewindInterruptedHint(ETutorialRewind::LeaveToMainMenu, busy, finish).
+    // Step 3 waits for CWelcomeScreen: SavePersonage, then the main menu's Load(2).
+    if (g_blind) {
+        // Queueing the screens waits for CPacebook (social-network slot), CMainFrame (map slot) and CWelcomeScreen (form slot).
+        g_blind->Start(1.0f, 7.0f, 0.1f, nullptr);
+    }
 }
 
 CEscMenu::CEscMenu(qelgame::CGameCore* core) : CGUIForm(core) {

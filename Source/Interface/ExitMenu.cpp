@@ -17,7 +17,7 @@ CExitMenu* ExitMenu() { return MenuIn<CExitMenu>(g_pExitMenu); }
 void ExitBCYes() {
     if (CExitMenu* menu = ExitMenu()) menu->Hide();
     g_NextState = GS_QUIT;
-    // Rewinding an interrupted tutorial hint waits for the player character.
+    // Step 2 waits for CTutorialHints: RewindInterruptedHint(ETutorialRewind::Quit, busy, finish).
 }
 
 void ExitBCNo() {

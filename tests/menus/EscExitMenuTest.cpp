@@ -7,6 +7,7 @@
 #include "GameApp.h"
 #include "MenusFixture.h"
 #include "OptionsMenu.h"
+#include "Blind.h"
 #include "UserList.h"
 #include "qelgame/StaticObject3D.h"
 
@@ -75,6 +76,24 @@ TEST_F(EscExit, LeavingToTheMainMenuClosesTheEscMenu) {
     EXPECT_EQ(g_NextState, GS_WORLD);
     EXPECT_EQ(g_ReturnState, GS_ESC);
     EXPECT_EQ(Esc().GetTransitionState(), -1);
+}
+
+TEST_F(EscExit, LeavingToTheMainMenuDrawsTheCurtainWhenThereIsOne) {
+    OpenEscMenu();
+    ASSERT_TRUE(RunCommand(L"EscBCExit"));   // no curtain: only the states change
+    EXPECT_EQ(g_NextState, GS_WORLD);
+    Frames(kCloseFrames + 1);
+    OpenEscMenu();
+    CBlind curtain(core.get());
+    g_blind = &curtain;
+    ASSERT_TRUE(RunCommand(L"EscBCExit"));
+    g_blind = nullptr;
+    EXPECT_EQ(curtain.m_active, 1);
+    EXPECT_FLOAT_EQ(curtain.m_targetAlpha, 1.0f);
+    EXPECT_FLOAT_EQ(curtain.m_speed, 7.0f);
+    EXPECT_FLOAT_EQ(curtain.m_hold, 0.1f);
+    EXPECT_EQ(curtain.m_slots[CBlind::kSlotPlace], nullptr);
+    EXPECT_EQ(g_ReturnState, GS_ESC);
 }
 
 TEST_F(EscExit, PlaceAtRestStopsAnOpening) {
