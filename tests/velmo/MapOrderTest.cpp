@@ -1,0 +1,90 @@
+// The city map's depth order: keys by exact type (0 for null and unlisted
+// types), ascending, equal keys in their list order; and the screen chain.
+#include "Blind.h"
+#include "DragTexture.h"
+#include "Place.h"
+#include "VelmoChain.h"
+#include "VelmoFixture.h"
+#include "VelmoRegistry.h"
+#include "qelgame/StaticObject3D.h"
+
+namespace velmo_test {
+
+class MapOrder : public VelmoTest {
+protected:
+    void TearDown() override {
+        g_MapObjects.clear();
+        g_MapDrawOrder.clear();
+        owned.clear();
+        VelmoTest::TearDown();
+    }
+    template <class T> T* Add(float z) {
+        auto object = std::make_unique<T>(core.get());
+        object->SetPosition3D(qelmath::Vec3(0.0f, 0.0f, z));
+        T* raw = object.get();
+        g_MapObjects.push_back(raw);
+        owned.push_back(std::move(object));
+        return raw;
+    }
+    std::vector<std::unique_ptr<qelgame::CBaseObject>> owned;
+};
+
+TEST_F(MapOrder, AscendingByDepthWithTiesInListOrder)
+{
+    Add<qelgame::CStaticObject3D>(50.0f);    // 0
+    Add<qelgame::CStaticObject3D>(-20.0f);   // 1
+    Add<qelgame::CStaticObject3D>(50.0f);    // 2
+    Add<qelgame::CStaticObject3D>(10.0f);    // 3
+    Add<qelgame::CStaticObject3D>(-20.0f);   // 4
+    CVelmo::SortMapObjects();
+    EXPECT_EQ(g_MapDrawOrder, (std::vector<int>{1, 4, 3, 0, 2}));
+    // Sorting again keeps the same order (the list is rebuilt every frame).
+    CVelmo::SortMapObjects();
+    EXPECT_EQ(g_MapDrawOrder, (std::vector<int>{1, 4, 3, 0, 2}));
+}
+
+TEST_F(MapOrder, NullAndUnlistedTypesSortAtZero)
+{
+    Add<qelgame::CStaticObject3D>(5.0f);    // 0
+    g_MapObjects.push_back(nullptr);        // 1: key 0
+    Add<CDragTexture>(-100.0f);             // 2: a subclass, key 0 whatever its position
+    Add<CBlind>(-200.0f);                   // 3: likewise
+    Add<qelgame::CStaticObject3D>(-5.0f);   // 4
+    CVelmo::SortMapObjects();
+    EXPECT_EQ(g_MapDrawOrder, (std::vector<int>{4, 1, 2, 3, 0}));
+}
+
+TEST_F(MapOrder, APlaceSortsByItsBuildingModel)
+{
+    auto* place = new CPlace(core.get(), nullptr);
+    owned.emplace_back(place);
+    g_MapObjects.push_back(place);                      // 0: no model, key 0
+    auto* placed = new CPlace(core.get(), nullptr);
+    owned.emplace_back(placed);
+    placed->m_pMapObject = new qelgame::CStaticObject3D(core.get());
+    placed->m_pMapObject->SetPosition3D(qelmath::Vec3(0.0f, 0.0f, -3.0f));
+    g_MapObjects.push_back(placed);                     // 1: key -3
+    CVelmo::SortMapObjects();
+    EXPECT_EQ(g_MapDrawOrder, (std::vector<int>{1, 0}));
+}
+
+TEST(ScreenChain, OnlyTheFirstActiveLinkRuns)
+{
+    std::vector<int> ran;
+    bool active[4] = {false, true, false, true};
+    const SChainLink chain[] = {
+        {[&] { return active[0]; }, [&] { ran.push_back(0); }},
+        {[&] { return active[1]; }, [&] { ran.push_back(1); }},
+        {[&] { return active[2]; }, [&] { ran.push_back(2); }},
+        {[&] { return active[3]; }, [&] { ran.push_back(3); }},
+    };
+    EXPECT_EQ(RunFirstActive(chain), 1);
+    EXPECT_EQ(ran, (std::vector<int>{1}));
+    active[0] = true;
+    EXPECT_EQ(RunFirstActive(chain), 0);
+    for (bool& a : active) a = false;
+    EXPECT_EQ(RunFirstActive(chain), -1);
+    EXPECT_EQ(ran, (std::vector<int>{1, 0}));
+}
+
+} // namespace velmo_test
