@@ -71,8 +71,71 @@ public:
     int ValidateIndices(int wayPointCount);
 
     // --- day cycle and needs (PersonageDay.cpp)
+    // The record's day state.
+    enum EDayState {
+        kDayIdle = 0, kDayWalkToPlace = 1, kDayWalkHome = 2, kDayNight = 3, kDayInPlace = 4,
+        kDayFallingAsleep = 5, kDayMorning = 6
+    };
+    // The city map screen as the day cycle sees it.
+    enum EMapScreen { kMapAbsent = -1, kMapHidden = 0, kMapVisible = 1 };
+    // What the day cycle asks of screens outside the character. Each screen
+    // fills in its hook when it comes to exist; an empty hook means "no such screen".
+    struct SDayHooks {
+        int (*mapScreenState)() = nullptr;     // an EMapScreen
+        void (*showNews)() = nullptr;          // opens the social network's news
+        void (*renewDailyOffers)() = nullptr;  // offers used yesterday are offered again
+    };
+    static SDayHooks s_DayHooks;
+    static int MapScreenState();
+
+    // Spends day time and changes the needs (costs are negative); 1 when done.
+    // Refused (0, "DayTimeIsOver", nothing changed) unless the hours asked for
+    // are less than the day time left.
+    int SpendTime(float dDay, float dHappiness, float dSatiety, float dFatigue);
+    // One frame of the day cycle and the HUD; dt 0 right after a load.
+    void Update(float dt, qelgame::CMouseCursor* cursor);
+    // The daily events, run when the night passes into the new day.
+    void StartNewDay();
+    // Counts the lived day against the level; 1 when the news is due (the
+    // level's last allowed day, or every third lived day).
+    int CountDayForLevel();
+    void OpenNews();
+    // The HUD (PersonageHud.cpp): loads it, draws it, moves its bars smoothly
+    // to the record's values.
+    void Load();
+    void RenderHud();
+    void MoveHudBarsSmoothly();
+
+private:
+    void PlaySound(const wchar_t* name) const;
+    void UpdateFallingAsleep(float dt);
+    void UpdateNight(float dt);
+    void UpdateMorning(float dt);
+    void UpdateHud(float dt, qelgame::CMouseCursor* cursor, int mapState);
+
+public:
 
     // --- walking (PersonageWalk.cpp)
+    // All of these work on the city graph held by g_pWayGraph; without one (or
+    // with an empty one) nobody walks.
+    // Plans a walk to a way point: from rest it starts one (state 1); while
+    // walking to a place it turns toward the new goal after the stretch under
+    // way (not on the last stretch). 1 when a walk is planned; 0 (nothing changed) when the character
+    // cannot walk now, stands there already or no way leads there.
+    int WalkToWayPoint(int wayPoint);
+    // Starts the walk home, or the night at once when already home.
+    void GoHome();
+    // One step of a walk; homeward 0 in state 1 (to a place), 1 in state 2.
+    void UpdateWalk(float dt, int homeward);
+    // At rest on way point 0 with no path.
+    void ResetPosition();
+    // The walk position (x, z) of the current way point, when the graph has it.
+    void PlaceAtCurrentWayPoint();
+    // Walks to a place cost this much per second of walking.
+    static constexpr float kWalkDayHoursPerSecond = 2.0f;
+    static constexpr float kWalkFatiguePerSecond = 2.0f;
+    // Map units walked per second are this many times the walking speed.
+    static constexpr float kWalkSpeedFactor = 9.0f;
 
     // --- flags, owned items, pending values, bank (PersonageFlags.cpp, PersonageBank.cpp)
     // What adding a flag did. AddFlag's own answer (1 for "already there", else

@@ -1,0 +1,68 @@
+// Needs and the day-time budget: every action of the player spends day time
+// and changes Happiness, Satiety and Fatigue through SpendTime.
+#include "Personage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "PersonageHud.h"
+#include "../Interface/Bar.h"
+#include "../Interface/MessageBoxQueue.h"
+#include "../Interface/SoaringDigits.h"
+#include "qelgame/GameCore.h"
+#include "qelgame/GameSoundSystem.h"
+
+CPersonage::SDayHooks CPersonage::s_DayHooks;
+
+namespace {
+
+float Clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
+
+// A floating number for a change of one need, rising from the icon of the
+// place screens' matching bar; nothing when that bar does not exist.
+void FloatDelta(CBar* bar, float delta, int icon)
+{
+    if (!bar || delta == 0.0f) return;
+    g_soaringDigits.Add(bar->GetIconPosition(), qelmath::Vec3(0.0f, 0.0f, -10000.0f), icon,
+                        static_cast<int>(std::trunc(delta)), qelmath::Vec3(0.0f, -1.0f, 0.0f), 4.0f, 0.05f);
+}
+
+} // namespace
+
+void CPersonage::PlaySound(const wchar_t* name) const
+{
+    if (m_pGameCore && m_pGameCore->GetSound()) m_pGameCore->GetSound()->Play(name, 0.0f, 0);
+}
+
+int CPersonage::MapScreenState()
+{
+    return s_DayHooks.mapScreenState ? s_DayHooks.mapScreenState() : kMapAbsent;
+}
+
+int CPersonage::SpendTime(float dDay, float dHappiness, float dSatiety, float dFatigue)
+{
+    SPersonageData& d = m_Data;
+    // Not "less than" also refuses a free action once no time is left.
+    if (!(std::fabs(dDay) < d.dayTimeLeft)) {
+        ShowMessage(L"DayTimeIsOver", 1);
+        PlaySound(L"Konec_dnya");
+        return 0;
+    }
+    FloatDelta(g_PlaceHudBars.dayTime, dDay, kSoaringIconTime);
+    FloatDelta(g_PlaceHudBars.happiness, dHappiness, kSoaringIconHappiness);
+    FloatDelta(g_PlaceHudBars.satiety, dSatiety, kSoaringIconSatiety);
+    FloatDelta(g_PlaceHudBars.fatigue, dFatigue, kSoaringIconFatigue);
+
+    d.dayTimeLeft = Clamp(d.dayTimeLeft + dDay, 0.0f, d.dayLength);
+    d.satiety = Clamp(d.satiety + dSatiety, 0.0f, 100.0f);
+    d.happiness = Clamp(d.happiness + dHappiness, 0.0f, 100.0f);
+    d.fatigue += dFatigue;
+    if (d.fatigue > 100.0f) {
+        d.fatigue = 100.0f;
+    } else if (d.fatigue < 0.0f) {
+        d.fatigue = 0.0f;
+        PlaySound(d.gender == 1 ? L"Yctal1" : L"Ystal2");
+    }
+    MoveHudBarsSmoothly();
+    return 1;
+}

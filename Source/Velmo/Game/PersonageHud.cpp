@@ -1,0 +1,120 @@
+// The character's HUD: loading it from its layout, keeping it on the
+// character's values every frame, and drawing it.
+#include "PersonageHud.h"
+
+#include <algorithm>
+#include <cwctype>
+#include <string>
+
+#include "Personage.h"
+#include "../Interface/Bar.h"
+#include "../Interface/BarRubber.h"
+#include "../Velmo.h"
+#include "qelcore/Log.h"
+#include "qelcore/Xml.h"
+#include "qelgame/GUIBackground.h"
+#include "qelgame/GUILabel.h"
+#include "qelgame/StaticObject3D.h"
+
+SPlaceHudBars g_PlaceHudBars;
+
+namespace {
+
+void LogHudError(const wchar_t* text, int line)
+{
+    qelcore::InitError(L"%s", text);
+    qelcore::ErrorAddFileAndLine(L"Personage", line);
+    qelcore::AddDebugError();
+}
+
+// The children of the layout's root, by name with letter case ignored; other names are skipped.
+void LoadHudElements(CPersonage& p, TiXmlElement* root)
+{
+    for (TiXmlElement* e = qelxml::FirstChildElementAny(root); e; e = qelxml::NextSiblingElementAny(e)) {
+        std::wstring name = qelxml::ElementName(e);
+        for (wchar_t& c : name) c = static_cast<wchar_t>(std::towupper(c));
+        CBar* bar = name == L"DAYTIME"     ? static_cast<CBar*>(p.m_pDayTimeBar)
+                    : name == L"HAPPINESS" ? p.m_pHappinessBar
+                    : name == L"FATIGUE"   ? p.m_pFatigueBar
+                    : name == L"SATIETY"   ? p.m_pSatietyBar
+                                           : nullptr;
+        if (bar) {
+            bar->LoadAndReset(e);
+        } else if (name == L"MONEYBACK") {
+            if (p.m_pMoneyBack && p.m_pMoneyBack->Load(e, 3) < 0) LogHudError(L"MoneyBack loading.", __LINE__);
+        } else if (name == L"MONEY") {
+            if (p.m_pMoneyLabel && p.m_pMoneyLabel->Load(e, 3) < 0) LogHudError(L"Money loading.", __LINE__);
+        }
+    }
+}
+
+} // namespace
+
+void CPersonage::Load()
+{
+    ReleasePanelModel();
+    qelxml::CXmlDocument doc;
+    if (!doc.Load(kPersonageHudFile) || !doc.Root()) {
+        qelcore::InitError(L"%s don't loaded.", kPersonageHudFile);
+        qelcore::ErrorAddFileAndLine(L"Personage", __LINE__);
+        qelcore::AddDebugError();
+    } else {
+        LoadHudElements(*this, doc.Root());
+    }
+    if (m_pDayTimeBar) m_pDayTimeBar->m_maximum = m_Data.dayLength;
+    if (m_pGameCore) {
+        m_pPanelModel = new qelgame::CStaticObject3D(m_pGameCore);
+        if (m_pPanelModel->LoadModel(L"Vm_gp_01.QELM", L"gp_pod_baba", 9) <= 0) {
+            delete m_pPanelModel;
+            m_pPanelModel = nullptr;
+        }
+    }
+    if (m_pDayTimeBar) m_pDayTimeBar->SetHintOffset(-200.0f, 200.0f);
+    if (m_pSatietyBar) m_pSatietyBar->SetHintOffset(-200.0f, 200.0f);
+    if (m_pHappinessBar) m_pHappinessBar->SetHintOffset(200.0f, -200.0f);
+    if (m_pFatigueBar) m_pFatigueBar->SetHintOffset(200.0f, -200.0f);
+    m_HudLoaded = 1;
+}
+
+void CPersonage::MoveHudBarsSmoothly()
+{
+    const SPersonageData& d = m_Data;
+    if (m_pDayTimeBar) m_pDayTimeBar->SetProgressSmooth(d.dayTimeLeft);
+    if (m_pHappinessBar) m_pHappinessBar->SetProgressSmooth(d.happiness);
+    if (m_pFatigueBar) m_pFatigueBar->SetProgressSmooth(d.fatigue);
+    if (m_pSatietyBar) m_pSatietyBar->SetProgressSmooth(d.satiety);
+}
+
+void CPersonage::UpdateHud(float dt, qelgame::CMouseCursor* cursor, int mapState)
+{
+    const SPersonageData& d = m_Data;
+    if (mapState != kMapAbsent) {
+        const int hints = mapState == kMapVisible ? 1 : 0;
+        const std::pair<CBar*, float> bars[] = {{m_pDayTimeBar, d.dayTimeLeft},
+                                                {m_pHappinessBar, d.happiness},
+                                                {m_pFatigueBar, d.fatigue},
+                                                {m_pSatietyBar, d.satiety}};
+        for (const auto& [bar, value] : bars) {
+            if (!bar) continue;
+            bar->SetProgress(value);
+            bar->Update(dt, cursor, hints);
+        }
+    }
+    if (m_pMoneyBack) m_pMoneyBack->Update(dt, cursor);
+    if (m_pMoneyLabel) {
+        m_pMoneyLabel->SetText(std::min(d.money, kMoneyShownMax));
+        m_pMoneyLabel->SetText(CVelmo::FormatBigNumber(m_pMoneyLabel->GetText()));
+        m_pMoneyLabel->Update(dt, cursor);
+    }
+}
+
+void CPersonage::RenderHud()
+{
+    if (m_pPanelModel) m_pPanelModel->Render();
+    if (m_pDayTimeBar) m_pDayTimeBar->Render();
+    if (m_pHappinessBar) m_pHappinessBar->Render();
+    if (m_pFatigueBar) m_pFatigueBar->Render();
+    if (m_pSatietyBar) m_pSatietyBar->Render();
+    if (m_pMoneyBack) m_pMoneyBack->Render();
+    if (m_pMoneyLabel) m_pMoneyLabel->Render();
+}

@@ -1,0 +1,106 @@
+#pragma once
+// A headless core in the source tree with the game's texts and message boxes,
+// a silent sound list under the names the day cycle plays (on a clock that
+// only moves when told, so a played sound stays "playing"), and a fresh
+// player character with its HUD objects.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../toolkit/ToolkitFixture.h"
+#include "MessageBoxQueue.h"
+#include "Personage.h"
+#include "PersonageHud.h"
+#include "SoaringDigits.h"
+#include "Velmo.h"
+#include "backend/headless/SilentSoundBackend.h"
+#include "qelgame/GUILabel.h"
+#include "qelgame/GameSoundSystem.h"
+#include "qelgame/TextManager.h"
+
+namespace day_test {
+
+class DayTest : public tktest::ToolkitTest {
+protected:
+    void SetUp() override {
+        ToolkitTest::SetUp();
+        g_pGameCore = core.get();
+        ASSERT_GT(core->GetTextManager()->Load(L"DataLoc/Texts/Texts.xml"), 0);
+        CMessageBox::SetCore(core.get());
+        g_soaringDigits.Clear();
+        g_soaringDigits.SetCore(core.get());
+        InstallSounds();
+        logStart = qelcore::GetLogEntries().size();
+        personage = std::make_unique<CPersonage>(core.get(), nullptr);
+    }
+    void TearDown() override {
+        CPersonage::s_DayHooks = {};
+        g_PlaceHudBars = {};
+        personage.reset();
+        DeleteMessageBoxes();
+        g_soaringDigits.Clear();
+        CMessageBox::ClearCore();
+        g_pGameCore = nullptr;
+        ToolkitTest::TearDown();
+    }
+
+    SPersonageData& Data() { return personage->Data(); }
+    // The message keys of the boxes now queued, read back from their texts.
+    std::vector<std::wstring> Messages() const {
+        std::vector<std::wstring> keys;
+        const auto* texts = core->GetTextManager();
+        for (CMessageBox* box : MessageBoxQueue()) {
+            const std::wstring shown = box->m_message ? box->m_message->GetText() : L"";
+            keys.push_back(texts->GetText(L"k_messbox", L"t_mess_DayTimeIsOver") == shown ? L"DayTimeIsOver" : L"?");
+        }
+        return keys;
+    }
+    bool Playing(const std::wstring& sound) const { return core->GetSound()->IsPlaying(sound); }
+    void StopSounds() { core->GetSound()->StopAll(); }
+    size_t LogCount(qelcore::LogLevel level, const std::wstring& part) const {
+        size_t n = 0;
+        const auto& all = qelcore::GetLogEntries();
+        for (size_t i = logStart; i < all.size(); ++i)
+            if (all[i].level == level && all[i].text.find(part) != std::wstring::npos) ++n;
+        return n;
+    }
+
+    std::unique_ptr<CPersonage> personage;
+    size_t logStart = 0;
+
+private:
+    void InstallSounds() {
+        const std::vector<uint8_t> wav = SilentWav();
+        std::ofstream(dir / "quiet.wav", std::ios::binary).write(reinterpret_cast<const char*>(wav.data()),
+                                                                   static_cast<std::streamsize>(wav.size()));
+        std::string list = "<Sounds>\n";
+        for (const char* name : {"Konec_dnya", "Yctal1", "Ystal2", "nachalo_dnya", "Golod"})
+            list += std::string("<Sound Name=\"") + name + "\" File=\"quiet.wav\" Channel=\"0\" Loop=\"0\"/>\n";
+        list += "</Sounds>\n";
+        const std::wstring path = Write("sounds.xml", list);
+        auto* silent = dynamic_cast<qelgame::CSilentSoundBackend*>(core->GetSound()->GetBackend());
+        ASSERT_NE(silent, nullptr);
+        silent->UseManualClock();
+        ASSERT_EQ(core->GetSound()->Init(0), 0);
+        ASSERT_EQ(core->GetSound()->LoadSoundList(path), 5);
+    }
+    static std::vector<uint8_t> SilentWav() {
+        const uint32_t samples = 2205, dataBytes = samples * 2;
+        std::vector<uint8_t> b;
+        auto text = [&](const char* s) { b.insert(b.end(), s, s + 4); };
+        auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i))); };
+        auto u16 = [&](uint16_t v) { b.push_back(static_cast<uint8_t>(v)); b.push_back(static_cast<uint8_t>(v >> 8)); };
+        text("RIFF"); u32(36 + dataBytes); text("WAVE");
+        text("fmt "); u32(16); u16(1); u16(1); u32(22050); u32(44100); u16(2); u16(16);
+        text("data"); u32(dataBytes);
+        b.resize(b.size() + dataBytes, 0);
+        return b;
+    }
+};
+
+} // namespace day_test
