@@ -1,8 +1,13 @@
 // The hint menu's layout: the game's own file, and what each element of a
 // layout changes (defaults, hint entries, the arrow), failures included.
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "FrontMenus.h"
 #include "HintMenuFixture.h"
+#include "qelcore/Path.h"
+#include "qelfile/FileSystem.h"
 #include "qelcore/Log.h"
 #include "qelcore/StringUtil.h"
 #include "qelgame/GUIMessageBox.h"
@@ -73,6 +78,20 @@ TEST_F(HintMenuTest, ALayoutWithoutAMessageBoxFailsAndEmptiesTheMenu) {
     EXPECT_EQ(Hint().Update(0.1f, 1), 0);
     EXPECT_EQ(Hint().Render(), 0);
     EXPECT_EQ(Hint().GetObject(), 0);
+}
+
+TEST_F(HintMenuTest, AHintMenuThatDoesNotLoadFailsTheMenusLoadWithItsError) {
+    // A pack is searched first: its hint menu has no message box.
+    std::filesystem::create_directories(dir / "pack" / "Data" / "Interface");
+    std::ofstream(dir / "pack" / "Data" / "Interface" / "HintMenu.xml") << "<HintMenu/>";
+    ASSERT_GE(core->GetFileSystem()->InsertPack(qelcore::ToWide(dir / "pack")), 0);
+    delete g_pHintMenu;
+    g_pHintMenu = nullptr;
+    EXPECT_FALSE(LoadFrontMenus(core.get()));
+    EXPECT_TRUE(qelcore::LogHasText(L"Load hint menu"));
+    EXPECT_EQ(g_pHintMenu, nullptr);
+    EXPECT_EQ(HintMenu(), nullptr);
+    EXPECT_NE(g_pExitMenu, nullptr);   // the menus before it stand
 }
 
 TEST_F(HintMenuTest, AMessageBoxThatDoesNotLoadFailsTheLoad) {
