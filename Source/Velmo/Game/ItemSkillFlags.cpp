@@ -1,0 +1,31 @@
+// The skill-threshold flags: one flag per skill and threshold reached.
+#include <array>
+#include <string>
+
+#include "Item.h"
+#include "Personage.h"
+#include "VelmoRegistry.h"
+
+namespace {
+
+constexpr std::array<int, 12> kThresholds = {1000, 800, 750, 650, 500, 400, 300, 250, 200, 150, 100, 50};
+constexpr int kTrophySkillMaster = 22;
+
+} // namespace
+
+void UpdateSkillFlags() {
+    if (!g_pPersonage) return;
+    CPersonage& p = *g_pPersonage;
+    const SPersonageData& d = p.Data();
+    const std::pair<const wchar_t*, float> skills[] = {
+        {L"Charm", d.charm + d.charmBonus}, {L"Intelligence", d.intelligence}, {L"Practice", d.practicality}};
+    for (const auto& [prefix, value] : skills)
+        for (int t : kThresholds) p.RemoveFlagByName(prefix + std::to_wstring(t));
+    bool master = false;
+    for (const auto& [prefix, value] : skills) {
+        for (int t : kThresholds)
+            if (value >= static_cast<float>(t)) p.SetFlagByName(prefix + std::to_wstring(t));
+        master = master || value >= 1000.0f;
+    }
+    if (master && g_offerHooks.setTrophy) g_offerHooks.setTrophy(kTrophySkillMaster, 100.0f);
+}

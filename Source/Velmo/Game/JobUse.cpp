@@ -1,0 +1,85 @@
+// Taking a job: the card checks, the player's job record, flags and the feed.
+#include "Bar.h"
+#include "Carousel.h"
+#include "Job.h"
+#include "MessageBoxQueue.h"
+#include "Personage.h"
+#include "Ticket.h"
+#include "Velmo.h"
+#include "VelmoRegistry.h"
+#include "qelcore/Log.h"
+#include "qelgame/GameCore.h"
+#include "qelgame/TextManager.h"
+
+namespace {
+
+constexpr int kTutorialJobStep = 11;
+constexpr int kCityHallType = 4;
+constexpr float kDepressiveShiftLoss = 7.0f;
+constexpr float kShiftLoss = 3.0f;
+
+bool IsPlaceIndex(int type) { return type >= 0 && type < kPlaceTypeTableSize; }
+
+// The player's experience in a job; 0 for an id the record has no entry for.
+float Experience(const SPersonageData& d, int itemId) {
+    if (itemId < 0 || itemId >= kJobCount) return 0.0f;
+    return d.jobExperience[itemId];
+}
+
+void CopyTitle(char16_t (&field)[CJob::kJobTitleUnits], const std::wstring& title) {
+    size_t n = 0;
+    for (; n < title.size() && n + 1 < CJob::kJobTitleUnits; ++n) field[n] = static_cast<char16_t>(title[n]);
+    for (; n < CJob::kJobTitleUnits; ++n) field[n] = 0;
+}
+
+} // namespace
+
+int CJob::Use() {
+    if (!m_ticket || !g_pPersonage) return 0;
+    if (m_ticket->m_state != kTicketAvailable) {
+        if (m_ticket->m_state == kTicketUnqualified) ShowMessage(L"YouAreUnqualified", 1);
+        else if (m_ticket->m_state == kTicketOwned) ShowMessage(L"YouAreHaveThisJob", 1);
+        return 0;
+    }
+    SPersonageData& d = g_pPersonage->Data();
+    if (d.tutorialStep == kTutorialJobStep)
+        for (int type : {17, 19, 9}) d.placeOpen[type] = 1;
+    if (!IsPlaceIndex(m_placeType) || m_placeType < 1) return 0;   // unknown place: no message
+    if (d.placeOpen[m_placeType] == 0) {
+        ShowMessage(L"LocationClosed", 1);
+        return 0;
+    }
+    if (d.currentJob != -1 && m_ticket->m_owner)
+        for (CTicket* card : m_ticket->m_owner->Tickets()) {
+            if (!card || card->m_state != kTicketOwned) continue;
+            card->m_state = kTicketAvailable;
+            if (!card->m_item || Experience(d, card->m_item->m_itemId) <= 0.0f) card->m_worked = 0;
+        }
+    m_ticket->m_state = kTicketOwned;
+    m_ticket->m_worked = 1;
+    m_ticket->UpdateJobBar();
+    if (d.currentJob == m_itemId && m_ticket->m_bar) m_ticket->m_bar->SetProgress(Experience(d, m_itemId));
+    PlaySound(L"Kartochka");
+
+    d.jobLossOfTime = m_lossOfTime;
+    d.jobHappiness = m_depressive ? kDepressiveShiftLoss : kShiftLoss;
+    d.jobWage = m_wage;
+    d.jobRequirement = m_satisfiedReq.empty() ? 0 : CVelmo::GetRequirementId(m_satisfiedReq);
+    d.currentJob = m_itemId;
+    d.jobSlots[0] = m_placeType;
+    CopyTitle(d.jobName, m_name);
+    ShowMessage(L"YouGotNewJob", 1);
+    d.daySwitches[0] = 1;
+
+    for (const std::wstring& flag : JobFlags()) g_pPersonage->SetFlagByName(flag);
+    if (d.tutorialStep == kTutorialJobStep) {
+        d.placeHighlight[kCityHallType] = 0;
+        d.placeHighlight[m_placeType] = 1;
+    }
+    if (g_offerHooks.postFeed) {
+        std::wstring location;
+        if (m_core && m_core->GetTextManager()) location = m_core->GetTextManager()->GetText(L"k_places", m_placeName);
+        g_offerHooks.postFeed(0, m_name, location, *this);
+    }
+    return 1;
+}

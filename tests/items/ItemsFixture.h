@@ -1,0 +1,124 @@
+#pragma once
+// A headless core in the source tree with the game's texts, message boxes,
+// a silent sound list holding the offer sounds, the requirement names and a
+// fresh player character; the trophy and feed reports are recorded.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../toolkit/ToolkitFixture.h"
+#include "Item.h"
+#include "MessageBoxQueue.h"
+#include "Personage.h"
+#include "SoaringDigits.h"
+#include "Velmo.h"
+#include "VelmoRegistry.h"
+#include "qelgame/GUILabel.h"
+#include "qelgame/GameSoundSystem.h"
+#include "qelgame/TextManager.h"
+
+namespace items_test {
+
+struct SFeedPost {
+    int type;
+    std::wstring item, location;
+    const CItem* source;
+};
+
+class ItemsTest : public tktest::ToolkitTest {
+protected:
+    void SetUp() override {
+        ToolkitTest::SetUp();
+        g_pGameCore = core.get();
+        ASSERT_GT(core->GetTextManager()->Load(L"DataLoc/Texts/Texts.xml"), 0);
+        CVelmo::InitTextSections();
+        CVelmo::InitRequirementNames();
+        CMessageBox::SetCore(core.get());
+        g_soaringDigits.Clear();
+        InstallSounds();
+        logStart = qelcore::GetLogEntries().size();
+        personage = std::make_unique<CPersonage>(nullptr, nullptr);
+        g_pPersonage = personage.get();
+        g_offerHooks.setTrophy = [this](int t, float p) { trophies.push_back({t, p}); };
+        g_offerHooks.postFeed = [this](int type, const std::wstring& item, const std::wstring& location,
+                                       const CItem& source) { feed.push_back({type, item, location, &source}); };
+    }
+    void TearDown() override {
+        g_offerHooks = {};
+        g_pPersonage = nullptr;
+        personage.reset();
+        DeleteMessageBoxes();
+        g_soaringDigits.Clear();
+        CMessageBox::ClearCore();
+        g_pGameCore = nullptr;
+        ToolkitTest::TearDown();
+    }
+
+    // Keys of the message boxes now queued, read back from their message texts.
+    std::vector<std::wstring> Messages() const {
+        std::vector<std::wstring> keys;
+        const auto* texts = core->GetTextManager();
+        for (CMessageBox* box : MessageBoxQueue()) {
+            const std::wstring shown = box->m_message ? box->m_message->GetText() : L"";
+            std::wstring key = L"?";
+            for (const wchar_t* k : kMessageKeys)
+                if (texts->GetText(L"k_messbox", std::wstring(L"t_mess_") + k) == shown) key = k;
+            keys.push_back(key);
+        }
+        return keys;
+    }
+    bool Playing(const std::wstring& sound) const { return core->GetSound()->IsPlaying(sound); }
+
+    static constexpr const wchar_t* kMessageKeys[] = {
+        L"NotEnoughMoney", L"DayTimeIsOver", L"YouAreUnqualified", L"YouAreHaveThisJob", L"LocationClosed",
+        L"YouGotNewJob", L"YouAlreadyAcquiredThisItem"};
+
+    SPersonageData& Data() { return personage->Data(); }
+
+    // Log entries of a level filed since the test began that contain part.
+    size_t LogCount(qelcore::LogLevel level, const std::wstring& part) const {
+        size_t n = 0;
+        const auto& all = qelcore::GetLogEntries();
+        for (size_t i = logStart; i < all.size(); ++i)
+            if (all[i].level == level && all[i].text.find(part) != std::wstring::npos) ++n;
+        return n;
+    }
+
+    std::unique_ptr<CPersonage> personage;
+    std::vector<std::pair<int, float>> trophies;
+    std::vector<SFeedPost> feed;
+    size_t logStart = 0;
+
+private:
+    // A tenth of a second of silence under every name the offers play.
+    void InstallSounds() {
+        const std::vector<uint8_t> wav = SilentWav();
+        std::ofstream(dir / "quiet.wav", std::ios::binary).write(reinterpret_cast<const char*>(wav.data()),
+                                                                   static_cast<std::streamsize>(wav.size()));
+        std::string list = "<Sounds>\n";
+        for (const char* name : {"Error_Pokypki", "Konec_dnya", "Sovershenie_pokypki", "Kartochka"})
+            list += std::string("<Sound Name=\"") + name + "\" File=\"quiet.wav\" Channel=\"0\" Loop=\"0\"/>\n";
+        list += "</Sounds>\n";
+        const std::wstring path = Write("sounds.xml", list);
+        ASSERT_EQ(core->GetSound()->Init(0), 0);
+        ASSERT_EQ(core->GetSound()->LoadSoundList(path), 4);
+    }
+    static std::vector<uint8_t> SilentWav() {
+        const uint32_t samples = 2205, dataBytes = samples * 2;
+        std::vector<uint8_t> b;
+        auto text = [&](const char* s) { b.insert(b.end(), s, s + 4); };
+        auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i))); };
+        auto u16 = [&](uint16_t v) { b.push_back(static_cast<uint8_t>(v)); b.push_back(static_cast<uint8_t>(v >> 8)); };
+        text("RIFF"); u32(36 + dataBytes); text("WAVE");
+        text("fmt "); u32(16); u16(1); u16(1); u32(22050); u32(44100); u16(2); u16(16);
+        text("data"); u32(dataBytes);
+        b.resize(b.size() + dataBytes, 0);
+        return b;
+    }
+};
+
+} // namespace items_test
