@@ -1,0 +1,57 @@
+#pragma once
+// A character on a city graph of the test's own, with places at chosen doors.
+// The module-wide graph and place list are swapped in for the test and back.
+#include <memory>
+#include <vector>
+
+#include "Place.h"
+#include "VelmoRegistry.h"
+#include "WalkFixture.h"
+#include "WayGraph.h"
+
+namespace walk_test {
+
+class CityTest : public PersonageTest {
+protected:
+    void SetUp() override {
+        PersonageTest::SetUp();
+        m_savedGraph = g_pWayGraph;
+        m_savedPlaces.swap(g_Places);
+        g_pWayGraph = nullptr;
+    }
+    void TearDown() override {
+        for (CPlace* p : g_Places) delete p;
+        g_Places.clear();
+        delete g_pWayGraph;
+        g_pWayGraph = m_savedGraph;
+        g_Places.swap(m_savedPlaces);
+        PersonageTest::TearDown();
+    }
+    // Takes the graph over.
+    void UseGraph(CWayGraph* graph) {
+        delete g_pWayGraph;
+        g_pWayGraph = graph;
+    }
+    CPlace* AddPlace(int buildingType, int wayPoint) {
+        auto* p = new CPlace(nullptr, nullptr);
+        p->m_buildingType = buildingType;
+        p->m_wayPointIndex = wayPoint;
+        g_Places.push_back(p);
+        return p;
+    }
+    // Runs walking steps of dt while the state stays `state`; the number of steps.
+    int WalkWhile(int state, float dt, int homeward, int limit = 100000) {
+        int steps = 0;
+        while (D().dayState == state && steps < limit) {
+            pers->UpdateWalk(dt, homeward);
+            ++steps;
+        }
+        return steps;
+    }
+
+private:
+    CWayGraph* m_savedGraph = nullptr;
+    std::vector<CPlace*> m_savedPlaces;
+};
+
+} // namespace walk_test
