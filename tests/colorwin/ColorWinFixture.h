@@ -9,6 +9,7 @@
 #include <string>
 
 #include "GameHarness.h"
+#include "backend/headless/NullRenderDevice.h"
 #include "backend/headless/SilentSoundBackend.h"
 #include "qelcore/InputSystem.h"
 #include "qelcore/Log.h"
@@ -16,6 +17,8 @@
 #include "qelcore/RenderSystem.h"
 #include "qelcore/StringUtil.h"
 #include "qelfile/FileSystem.h"
+#include "qelcore/Xml.h"
+#include "qelgame/FontInfo.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/GameSoundSystem.h"
 #include "qelgame/ModelFile.h"
@@ -40,7 +43,15 @@ protected:
         files->InsertPath(qelcore::ToWide(dir), all);
         files->InsertPath(qelcore::ToWide(SourceDir() / "Data" / "Models"), all);
         files->InsertPath(qelcore::ToWide(SourceDir()), qelfile::PATH_XML);
+        files->InsertPath(qelcore::ToWide(SourceDir() / "Data" / "Fonts"), qelfile::PATH_XML);
         core->GetRender()->SetFileSystem(files);
+        const fs::path fonts = SourceDir() / "Data" / "Fonts";
+        ASSERT_EQ(core->GetRender()->AddResourceFont(qelcore::ToWide(fonts / "DejaVuSans.ttf"),
+                                                     qelcore::ToWide(fonts / "DejaVuSans.metrik.xml")),
+                  0);
+        qelxml::CXmlDocument doc;
+        ASSERT_TRUE(doc.Parse("<DefaultInit Name=\"DejaVuSans\" Height=\"18\"/>"));
+        qelgame::LoadDefaultInitFont(doc.Root());
         core->GetRender()->GetRenderSetingsManager()->LoadSetingsFromXml(
             qelcore::ToWide(SourceDir() / "Data" / "Settings" / "BaseSetings.xml"), 0);
         auto* input = core->GetInput();
@@ -55,6 +66,7 @@ protected:
         cursor.reset();
         core.reset();
         qelgame::CModelFile::ClearCache();
+        qelgame::ResetDefInitFont();
         std::error_code ec;
         fs::remove_all(dir, ec);
     }

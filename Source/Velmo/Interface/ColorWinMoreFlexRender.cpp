@@ -1,0 +1,47 @@
+// Drawing the flexible colour window: its widgets, in character mode the stand
+// with the player figure and the name plates, then the cards and the object.
+#include <cstring>
+
+#include "ColorObj.h"
+#include "ColorPreset.h"
+#include "ColorWinMoreFlex.h"
+#include "ItemColors.h"
+#include "Personage.h"
+#include "Velmo.h"
+#include "VelmoRegistry.h"
+#include "qelgame/GUIButton.h"
+#include "qelgame/GUISlider.h"
+
+int CColorWinMoreFlex::Render()
+{
+    if (!GetVisible()) return 0;
+    if (m_characterMode && m_back0) m_back0->Render();
+    for (qelgame::CGUIBaseObject* w :
+         {m_bBack, m_back, m_panelDownCurved, m_ticketsBack, m_presetsBack,
+          static_cast<qelgame::CGUIBaseObject*>(m_sliderHue), static_cast<qelgame::CGUIBaseObject*>(m_sliderSaturation),
+          static_cast<qelgame::CGUIBaseObject*>(m_sliderLight), static_cast<qelgame::CGUIBaseObject*>(m_bOk),
+          m_bGetPreset})
+        if (w) w->Render();
+    if (m_characterMode) RenderCharacterParts();
+    for (int i : m_drawOrder)
+        if (CColorPreset* card = GetPreset(i)) card->Render(i == m_taken ? 1 : 0);
+    if (m_drawObject && m_object && m_article) m_object->Render();
+    return 0;
+}
+
+void CColorWinMoreFlex::RenderCharacterParts()
+{
+    if (g_pPersonage && m_stand) {
+        m_stand->Render();
+        SImageOutfit outfit{};
+        static_assert(sizeof outfit == sizeof g_pPersonage->Data().lookColors);
+        std::memcpy(&outfit, g_pPersonage->Data().lookColors, sizeof outfit);
+        CVelmo::ApplyImageItems(m_stand->GetPosition3D(), outfit, 1, 0, 0.0f, 0);
+    }
+    const CColorPreset* taken = GetPreset(m_taken);
+    if (!taken) return;
+    const bool three = taken->GetMode() == CColorPreset::kModeThree;
+    for (auto* plates : {&m_substrates, &m_names})
+        for (size_t i = 0; i < 4; ++i)
+            if ((*plates)[i] && !(three && i == 2)) (*plates)[i]->Render();
+}

@@ -1,0 +1,254 @@
+// The flexible colour window's frame: OK, taking a card onto the stand, the
+// card flights, applying the sliders' colour, and the slide curves.
+#include <cmath>
+
+#include "Article.h"
+#include "Blind.h"
+#include "ColorObj.h"
+#include "ColorPreset.h"
+#include "ColorWinMoreFlex.h"
+#include "Personage.h"
+#include "VelmoRegistry.h"
+#include "qelcore/InputSystem.h"
+#include "qelgame/GUIButton.h"
+#include "qelgame/GUISlider.h"
+#include "qelgame/GameCore.h"
+#include "qelgame/StaticObject3D.h"
+#include "qelgame/TriangleObject3D.h"
+
+namespace {
+constexpr float kFlightSpeed = 2.5f;
+
+bool Clicked(const qelgame::CGUIBaseObject* b) { return b && (b->GetEvent() & qelgame::GUI_EVENT_CLICK) != 0; }
+
+void SetBodyColor(int index, const SColorRGBA& c)
+{
+    if (!g_pPersonage || index < 0 || index > 3) return;
+    float* out = g_pPersonage->Data().bodyColors + 4 * index;
+    out[0] = c.r;
+    out[1] = c.g;
+    out[2] = c.b;
+    out[3] = c.a;
+}
+} // namespace
+
+int CColorWinMoreFlex::Update(float dt, qelgame::CMouseCursor* cursor)
+{
+    if (!GetVisible()) return 0;
+    qelgame::CGUIForm::Update(dt, cursor);
+    if (Clicked(m_bOk)) OnOk();
+    const bool requested = Clicked(m_bGetPreset);
+    if (requested || (m_taken < 0 && m_curves[kPresets]->GetState() == CCurveMan::kAtEnd)) TakeCard(requested);
+    if (m_scroller) m_scroller->Update(dt, cursor);
+    SortPresetsByDepth();
+    UpdateFlights(dt);
+    for (auto& card : m_presets) card->SyncSwatch(dt);
+    if (CColorPreset* taken = GetPreset(m_taken)) {
+        taken->HandleInput(cursor);
+        if (m_taken != m_prevTaken) {
+            SetSlidersFromColor(taken->SelectedColor());
+            ColorObjectFromCard(*taken);
+        }
+    }
+    ApplySliderColor();
+    UpdateSlides(dt);
+    m_prevTaken = m_taken;
+    return 0;
+}
+
+void CColorWinMoreFlex::OnOk()
+{
+    if (m_characterMode) {
+        HandOverToCityMap();
+    } else if (m_owner) {
+        if (m_curves[kMain]->GetState() == CCurveMan::kAtEnd) Hide();
+    } else if (m_article) {
+        if (m_core && m_core->GetInput()) m_core->GetInput()->ClearAllState();
+        m_article->Purchase(0.0f, 1);
+    }
+}
+
+void CColorWinMoreFlex::TakeCard(bool requested)
+{
+    qelcore::CInputSystem* input = m_core ? m_core->GetInput() : nullptr;
+    // The press that asked for the card must not reach the row or the stand card.
+    if (requested && input) input->ClearAllState();
+    if (m_takeCurve || m_returnCurve || !m_scroller) return;
+    const int k = m_scroller->GetCurrentIndex();
+    const int i = FindPresetByCard(m_scroller->GetCard(k));
+    CColorPreset* card = GetPreset(i);
+    if (card && card->GetCardTrigger() && m_presetsBack) {
+        const qelmath::Vec3 stand = StandPoint();
+        if (m_taken >= 0) {
+            m_returning = m_taken;
+            m_returnCurve = std::make_unique<CCurveMan>(
+                kFlightSpeed, std::initializer_list<qelmath::Vec3>{stand, qelmath::Vec3(200, 610, -200),
+                                                                   m_scroller->InsertionPoint()});
+            m_returnCurve->Start();
+            if (m_characterMode) CopyPresetToPersonage();
+        }
+        m_taken = i;
+        m_takeCurve = std::make_unique<CCurveMan>(
+            kFlightSpeed, std::initializer_list<qelmath::Vec3>{card->GetCardTrigger()->GetPosition3D(),
+                                                               qelmath::Vec3(0, 610, 0), stand});
+        m_takeCurve->Start();
+        m_scroller->RemoveCard(k);
+        if (m_characterMode) CopyPresetToPersonage();
+        if (!requested && input) input->ClearAllState();
+    }
+    if (m_taken < 0) GlideToMiddle();
+}
+
+void CColorWinMoreFlex::GlideToMiddle()
+{
+    const int n = m_scroller->GetCardCount();
+    if (n <= 2) return;
+    const int c = (n - 1) / 2 - 1;
+    const float d = static_cast<float>(c) / static_cast<float>(n - 2) - m_scroller->GetT();
+    m_scroller->SetDeceleration(0.75f);
+    const float v = std::sqrt(std::fabs(1.5f * d));
+    m_scroller->SetSpeed(d < 0.0f ? -v : v);
+    m_scroller->SetCurrentIndex(c);
+}
+
+void CColorWinMoreFlex::UpdateFlights(float dt)
+{
+    if (m_takeCurve) {
+        m_takeCurve->Update(dt);
+        CColorPreset* card = GetPreset(m_taken);
+        if (card && card->GetCardTrigger()) card->GetCardTrigger()->SetPosition3D(m_takeCurve->GetCurrentPoint());
+        if (card && card->GetPanel()) card->GetPanel()->SetAlpha(1.0f - m_takeCurve->GetT());
+        if (m_takeCurve->GetState() == CCurveMan::kAtEnd) m_takeCurve.reset();
+    }
+    if (m_returnCurve) {
+        m_returnCurve->Update(dt);
+        CColorPreset* card = GetPreset(m_returning);
+        if (card && card->GetCardTrigger()) card->GetCardTrigger()->SetPosition3D(m_returnCurve->GetCurrentPoint());
+        if (card && card->GetPanel()) card->GetPanel()->SetAlpha(m_returnCurve->GetT());
+        if (m_returnCurve->GetState() == CCurveMan::kAtEnd) {
+            m_returnCurve.reset();
+            if (card && m_scroller) m_scroller->AddCard(card->GetCardTrigger());
+            m_returning = -1;
+        }
+    }
+}
+
+void CColorWinMoreFlex::ColorObjectFromCard(const CColorPreset& card)
+{
+    if (!m_object) return;
+    auto set = [](CColorObj* o, void (CColorObj::*f)(float, float, float, float), const SColorRGBA& c) {
+        (o->*f)(c.r, c.g, c.b, c.a);
+    };
+    switch (card.GetMode()) {
+    case CColorPreset::kModeOne: set(m_object, &CColorObj::SetColor, card.GetColor(2)); break;
+    case CColorPreset::kModeTwo:
+        set(m_object, &CColorObj::SetColor, card.GetColor(1));
+        set(m_object, &CColorObj::SetColor2, card.GetColor(3));
+        break;
+    case CColorPreset::kModeThree:
+        set(m_object, &CColorObj::SetColor, card.GetColor(0));
+        set(m_object, &CColorObj::SetColor2, card.GetColor(2));
+        set(m_object, &CColorObj::SetColor3, card.GetColor(4));
+        break;
+    default: break;
+    }
+}
+
+void CColorWinMoreFlex::ApplySliderColor()
+{
+    CColorPreset* card = GetPreset(m_taken);
+    if (!card || !m_sliderHue || !m_sliderSaturation || !m_sliderLight) return;
+    const SColorRGBA c = HslToRgba(m_sliderHue->GetValue(), m_sliderSaturation->GetValue(), m_sliderLight->GetValue());
+    card->SelectedColor() = c;
+    const int swatch = card->GetSelected();
+    if (!m_characterMode && m_object) {
+        const int parts = m_object->GetColorParts();
+        const bool first = (parts == 1) || (parts == 2 && swatch == 1) || (parts == 3 && swatch == 0);
+        const bool second = (parts == 2 && swatch == 3) || (parts == 3 && swatch == 2);
+        if (first) m_object->SetColor(c.r, c.g, c.b, c.a);
+        else if (second) m_object->SetColor2(c.r, c.g, c.b, c.a);
+        else if (parts == 3 && swatch == 4) m_object->SetColor3(c.r, c.g, c.b, c.a);
+    } else if (m_characterMode) {
+        if (card->GetMode() == CColorPreset::kModeThree) {
+            if (swatch == 0) SetBodyColor(0, c);
+            else if (swatch == 2) SetBodyColor(1, c);
+            else if (swatch == 4) SetBodyColor(3, c);
+        } else {
+            SetBodyColor(swatch, c);
+        }
+    }
+}
+
+void CColorWinMoreFlex::CopyPresetToPersonage()
+{
+    const CColorPreset* card = GetPreset(m_taken);
+    if (!card || !g_pPersonage) return;
+    if (card->GetMode() == CColorPreset::kModeThree) {
+        SetBodyColor(0, card->GetColor(0));
+        SetBodyColor(1, card->GetColor(2));
+        SetBodyColor(3, card->GetColor(4));
+    } else {
+        for (int i = 0; i < 4; ++i) SetBodyColor(i, card->GetColor(i));
+    }
+}
+
+void CColorWinMoreFlex::HandOverToCityMap()
+{
+    // The city map takes slot 3; without it the window stays where it is.
+    if (!g_blind || !s_cityMapTarget) return;
+    g_blind->m_slots[CBlind::kSlotMainFrame] = s_cityMapTarget;
+    g_blind->m_slots[CBlind::kSlotColorWin] = this;
+    g_blind->Start(1.0f, 7.0f, 0.1f, nullptr);
+}
+
+void CColorWinMoreFlex::HandOverToBodyChooser()
+{
+    if (!g_blind || !s_bodyChooserTarget) return;
+    g_blind->m_slots[CBlind::kSlotColorWin] = this;
+    g_blind->m_slots[CBlind::kSlotChooseBody] = s_bodyChooserTarget;
+    g_blind->Start(1.0f, 7.0f, 0.1f, nullptr);
+}
+
+void CColorWinMoreFlex::UpdateSlides(float dt)
+{
+    const bool slidIn = m_curves[kMain]->GetState() == CCurveMan::kAtEnd;
+    if (slidIn && Clicked(m_bOk)) {
+        if (m_characterMode) HandOverToCityMap();
+        Hide();
+    }
+    if (slidIn && Clicked(m_bBack)) {
+        if (m_characterMode) HandOverToBodyChooser();
+        Hide();
+    }
+    for (auto& c : m_curves) c->Update(dt);
+    MoveWidgets();
+    if (m_curves[kMain]->GetState() == CCurveMan::kIdle && GetVisible()) SetVisible(0);
+}
+
+void CColorWinMoreFlex::MoveWidgets()
+{
+    auto z = [](qelgame::CGUIBaseObject* w, float v) { if (w) w->SetPositionZ3D(v); };
+    auto x = [](qelgame::CGUIBaseObject* w, float v) { if (w) w->SetPositionX3D(v); };
+    const float mainZ = m_curves[kMain]->GetCurrentPoint().z;
+    for (qelgame::CGUIBaseObject* w : {static_cast<qelgame::CGUIBaseObject*>(m_bOk), m_bGetPreset,
+                                       static_cast<qelgame::CGUIBaseObject*>(m_sliderHue),
+                                       static_cast<qelgame::CGUIBaseObject*>(m_sliderSaturation),
+                                       static_cast<qelgame::CGUIBaseObject*>(m_sliderLight), m_back})
+        z(w, mainZ);
+    if (m_scroller) m_scroller->SetOffsetZ(mainZ);
+    z(m_panelDownCurved, m_curves[kPanel]->GetCurrentPoint().z);
+    x(m_bBack, m_curves[kBackButton]->GetCurrentPoint().x);
+    x(m_ticketsBack, m_curves[kTickets]->GetCurrentPoint().x);
+    const CCurveMan& object = *m_curves[kObject];
+    if (m_object && m_article && object.GetState() != CCurveMan::kIdle)
+        m_object->SetPartsPosition(m_curves[kObject]->GetCurrentPoint());
+    const CCurveMan& presets = *m_curves[kPresets];
+    const float presetsX = m_curves[kPresets]->GetCurrentPoint().x;
+    if (!m_characterMode) x(m_presetsBack, presetsX);
+    const int state = presets.GetState();
+    const bool running = state == CCurveMan::kForward || state == CCurveMan::kBackward;
+    const bool justArrived = state == CCurveMan::kAtEnd && s_lastPresetsState == CCurveMan::kForward;
+    CColorPreset* taken = GetPreset(m_taken);
+    if ((running || justArrived) && taken && taken->GetCardTrigger()) taken->GetCardTrigger()->SetPositionX3D(presetsX);
+    s_lastPresetsState = state;
+}

@@ -1,0 +1,120 @@
+#pragma once
+// The flexible colour window loaded from the tree's layout with a presets file
+// of the test's own, and the means to click its buttons and run its frames.
+#include <sstream>
+
+#include "Article.h"
+#include "Blind.h"
+#include "ColorObj.h"
+#include "ColorPreset.h"
+#include "ColorPresetEx.h"
+#include "ColorWinMoreFlex.h"
+#include "ColorWinFixture.h"
+#include "Personage.h"
+#include "VelmoRegistry.h"
+#include "qelgame/GUISlider.h"
+#include "qelgame/TriangleObject3D.h"
+
+namespace cwtest {
+
+// A presets file of `count` presets; preset p, colour c is (10p + c, 20 + c, 200 - 10c).
+inline std::string PresetsXml(int count, int colours = 4) {
+    std::ostringstream s;
+    s << "<ColorPresets><Presets>";
+    for (int p = 0; p < count; ++p) {
+        s << "<Preset>";
+        for (int c = 0; c < colours; ++c)
+            s << "<C R=\"" << 10 * p + c << "\" G=\"" << 20 + c << "\" B=\"" << 200 - 10 * c << "\"/>";
+        s << "</Preset>";
+    }
+    s << "</Presets></ColorPresets>\n";
+    return s.str();
+}
+
+class FlexTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        savedPersonage = g_pPersonage;
+        savedBlind = g_blind;
+        g_pPersonage = nullptr;
+        g_blind = nullptr;
+        CColorWinMoreFlex::s_cityMapTarget = nullptr;
+        CColorWinMoreFlex::s_bodyChooserTarget = nullptr;
+    }
+    void TearDown() override {
+        win.reset();
+        delete g_pPersonage;
+        delete g_blind;
+        g_pPersonage = savedPersonage;
+        g_blind = savedBlind;
+        CColorWinMoreFlex::s_cityMapTarget = nullptr;
+        CColorWinMoreFlex::s_bodyChooserTarget = nullptr;
+        CoreTest::TearDown();
+    }
+    void Load(int presets, int fourSwatches = 0) {
+        Write("Presets.xml", PresetsXml(presets));
+        win = std::make_unique<CColorWinMoreFlex>(core.get());
+        ASSERT_EQ(win->LoadFromXml(core.get(), fourSwatches, Path("Presets.xml").c_str()), 0);
+    }
+    void Frame(float dt = 0.02f) {
+        NextInput(dt);
+        win->Update(dt, cursor.get());
+    }
+    void Frames(int n) { for (int i = 0; i < n; ++i) Frame(); }
+    // Frames until the window is slid in and the first card has landed on the stand.
+    void SlideIn() {
+        for (int i = 0; i < 200 && win->GetCurve(CColorWinMoreFlex::kPresets)->GetState() != CCurveMan::kAtEnd; ++i)
+            Frame();
+        Frame();
+        WaitFlights();
+    }
+    void WaitFlights() {
+        for (int i = 0; i < 200 && (win->GetTakeCurve() || win->GetReturnCurve()); ++i) Frame();
+    }
+    void Click(float x, float z) {
+        MoveTo(x, z);
+        Frame();
+        Button(true);
+        Frame();
+        Button(false);
+        Frame();
+        MoveTo(0, 380);
+    }
+    void ClickOk() { Click(-160, -200); }
+    void ClickGetPreset() { Click(-20, -200); }
+    void ClickBack() { Click(440, -320); }
+    CColorPreset* Taken() { return win->GetPreset(win->GetTaken()); }
+    void MakePersonage(int gender = 1) {
+        g_pPersonage = new CPersonage(nullptr, nullptr);
+        g_pPersonage->Data().gender = gender;
+        g_pPersonage->Data().money = 1000;
+        g_pPersonage->Data().dayTimeLeft = 60.0f;
+    }
+    SColorRGBA BodyColor(int i) const {
+        const float* c = g_pPersonage->Data().bodyColors + 4 * i;
+        return {c[0], c[1], c[2], c[3]};
+    }
+    static void ExpectColor(const SColorRGBA& a, const SColorRGBA& b, float tol = 1e-4f) {
+        EXPECT_NEAR(a.r, b.r, tol);
+        EXPECT_NEAR(a.g, b.g, tol);
+        EXPECT_NEAR(a.b, b.b, tol);
+        EXPECT_NEAR(a.a, b.a, tol);
+    }
+
+    std::unique_ptr<CColorWinMoreFlex> win;
+    CPersonage* savedPersonage = nullptr;
+    CBlind* savedBlind = nullptr;
+};
+
+// Stands in for a screen the curtain switches to.
+struct SFakeScreen : ICurtainTarget {
+    int closed = 1, shows = 0, hides = 0;
+    int GetCurtainClosed() const override { return closed; }
+    void CurtainShow() override { ++shows; closed = 0; }
+    void CurtainHide() override { ++hides; closed = 1; }
+    int CurtainLoad(int) override { return 1; }
+    int CurtainUnLoad(int) override { return 1; }
+};
+
+} // namespace cwtest

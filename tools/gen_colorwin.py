@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""Models of the flexible colour window, the body colour picker and the
+universal card, written deterministically (standard library only):
+
+    python3 tools/gen_colorwin.py --root .
+
+Writes under --root/Data/Models:
+  Vm_colorwin_flex_01.QELM/.QELT          extra widgets of both colour windows
+  Vm_loc_magaz_shmot_menu_01.QELM/.QELT   the card panel, its triggers, label anchors
+Textures come from tools/art/ColorWinFlex.json (tools/gen_art.py).
+Widgets that a window moves by setting one axis are authored with their mesh
+around an origin on that axis (the window sets x or z of the origin); label
+anchors of the card sit below the card's origin, which the card puts on its trigger.
+"""
+import argparse
+import os
+
+
+def fmt(v):
+    s = ("%.4f" % v).rstrip("0").rstrip(".")
+    return "0" if s in ("-0", "") else s
+
+
+def quad(cx, cz, w, h):
+    x0, x1, z0, z1 = cx - w / 2, cx + w / 2, cz - h / 2, cz + h / 2
+    tl, tr, bl, br = (x0, 0, z1, 0, 0), (x1, 0, z1, 1, 0), (x0, 0, z0, 0, 1), (x1, 0, z0, 1, 1)
+    return [tl, tr, bl, bl, tr, br]
+
+
+def obj(name, origin, centre, size, texture=None):
+    attrs = 'Name="%s" Position="%s"' % (name, " ".join(fmt(c) for c in origin))
+    if texture:
+        attrs += ' Texture="%s"' % texture
+    verts = quad(centre[0], centre[1], size[0], size[1])
+    body = "".join('<V P="%s %s %s" T="%s %s"/>' % tuple(fmt(c) for c in v) for v in verts)
+    return "  <Object %s>%s</Object>\n" % (attrs, body)
+
+
+def container(root, objects):
+    return "<%s>\n%s</%s>\n" % (root, "".join(objects), root)
+
+
+# (object, texture, origin, centre relative to the origin, size)
+FLEX = [
+    ("cwf_back0", "cwf_back0.png", (0, 190, 0), (0, 0), (1000, 740)),
+    # z-driven by the main curve (origin z 0); the window moves it 70 to the right on load.
+    ("cwf_getpreset", "cwf_getpreset.png", (-90, 200, 0), (0, -200), (110, 50)),
+    ("cwf_stand", "cwf_stand.png", (-330, 199, -40), (0, 0), (160, 260)),
+    ("cbc_back", "cbc_back.png", (0, 190, 20), (0, 0), (600, 500)),
+    ("cbc_panel", "cbc_panel.png", (0, 191, 190), (0, 0), (560, 70)),
+    ("cbc_preset_back", "cbc_panel.png", (150, 192, 60), (0, 0), (110, 190)),
+    ("cbc_stand", "cwf_stand.png", (-180, 199, -20), (0, 0), (160, 260)),
+    ("cbc_done", "cbc_done.png", (0, 200, -190), (0, 0), (160, 50)),
+]
+for i in range(4):
+    FLEX.append(("cwf_substrate%d" % i, "cwf_substrate.png", (200, 201, 205 - 32 * i), (0, 0), (110, 28)))
+    FLEX.append(("cwf_name%d" % i, None, (200, 202, 205 - 32 * i), (0, 0), (104, 24)))
+    FLEX.append(("cbc_substrate%d" % i, "cwf_substrate.png", (240, 201, 150 - 32 * i), (0, 0), (110, 28)))
+    FLEX.append(("cbc_name%d" % i, None, (240, 202, 150 - 32 * i), (0, 0), (104, 24)))
+    FLEX.append(("cbc_small%d" % i, "cbc_frame.png", (150, 203, 150 - 32 * i), (0, 0), (48, 30)))
+for i in range(3):
+    FLEX.append(("cbc_big%d" % i, "cbc_frame.png", (150, 203, 150 - 45 * i), (0, 0), (64, 44)))
+FLEX_TRIGGERS = ["cwf_getpreset", "cbc_done"] + ["cbc_small%d" % i for i in range(4)] + ["cbc_big%d" % i for i in range(3)]
+
+CARD = [
+    ("panel_kartochka_def", "uc_card.png", (0, 200, 0), (0, 0), (120, 170)),
+    ("uc_name", None, (0, 201, 0), (0, -48), (112, 22)),
+    ("uc_cost", None, (0, 201, 0), (0, -70), (112, 22)),
+]
+CARD_TRIGGERS = [
+    ("panel_kartochka_T", (0, 200, 0), (0, 0), (120, 170)),
+    ("panel_kartochka_ico_def_T", (0, 200, 0), (0, 22), (90, 90)),
+]
+
+
+def files():
+    by_name = {o[0]: o for o in FLEX}
+    flex_m = [obj(n, o, c, s, t) for n, t, o, c, s in FLEX]
+    flex_t = [obj(n + "_T", by_name[n][2], by_name[n][3], by_name[n][4]) for n in FLEX_TRIGGERS]
+    card_m = [obj(n, o, c, s, t) for n, t, o, c, s in CARD]
+    card_t = [obj(n, o, c, s) for n, o, c, s in CARD_TRIGGERS]
+    return {
+        "Vm_colorwin_flex_01.QELM": container("QELM", flex_m),
+        "Vm_colorwin_flex_01.QELT": container("QELT", flex_t),
+        "Vm_loc_magaz_shmot_menu_01.QELM": container("QELM", card_m),
+        "Vm_loc_magaz_shmot_menu_01.QELT": container("QELT", card_t),
+    }
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--root", default=".")
+    args = ap.parse_args()
+    for name, text in files().items():
+        path = os.path.join(args.root, "Data", "Models", name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
+            f.write(text)
+
+
+if __name__ == "__main__":
+    main()
