@@ -231,6 +231,23 @@ TEST_F(HintMenuDrawing, AClosedHintWithoutFadingIsNoLongerDrawn) {
     EXPECT_EQ(DrawsOfRender(), 0);
 }
 
+TEST_F(HintMenuTest, TheGameSlotUpdatesWithTheCursorAndTellsWhenTheBoxClosed) {
+    Show(kFirst, 0.0f);
+    ASSERT_NE(g_pHintMenu, nullptr);
+    EXPECT_FALSE(g_pHintMenu->Update(0.02f, cursor.get()));
+    auto* ok = Box().GetChild(L"BOk");
+    float l, b, r, t;
+    ASSERT_TRUE(ok->GetRect(l, b, r, t));
+    core->GetInput()->OnMouseMove(static_cast<int>(512 + (l + r) / 2), static_cast<int>(384 - (t + b) / 2));
+    core->GetInput()->OnMouseButton(0, true);
+    Frame();
+    EXPECT_FALSE(g_pHintMenu->Update(0.02f, cursor.get()));
+    core->GetInput()->OnMouseButton(0, false);
+    Frame();
+    EXPECT_TRUE(g_pHintMenu->Update(0.02f, cursor.get()));
+    EXPECT_FALSE(Hint().IsBoxPlaced());
+}
+
 TEST_F(HintMenuTest, ReInitAnswersZeroAndTheSlotReportsSuccess) {
     Show(kFirst, 0.0f);
     EXPECT_EQ(Hint().ReInit(), 0);
