@@ -1,5 +1,6 @@
 // Fields that later code uses as array indices are brought back into range after a load.
 #include "SaveFixture.h"
+#include "WayGraph.h"
 #include "qelcore/Log.h"
 
 namespace {
@@ -20,6 +21,12 @@ const SIndexCase kCases[] = {
      [](const CPersonage& p) { return p.Data().currentWayPoint == 61 && p.Path().size() == 2; }, false},
     {"path word past the graph", [](CPersonage& p) { p.Path() = {3, 62, 61}; p.Data().walkProgress = 0.5f; },
      [](const CPersonage& p) { return p.Path().empty() && p.Data().walkProgress == 0.0f && p.Data().currentWayPoint == 61; }, true},
+    {"walk to a place dropped", [](CPersonage& p) { p.Path() = {70, 61}; p.Data().dayState = 1; },
+     [](const CPersonage& p) { return p.Path().empty() && p.Data().dayState == 0; }, true},
+    {"walk home dropped", [](CPersonage& p) { p.Path() = {70, 61}; p.Data().dayState = 2; },
+     [](const CPersonage& p) { return p.Path().empty() && p.Data().dayState == 0; }, true},
+    {"night kept while the path is dropped", [](CPersonage& p) { p.Path() = {70}; p.Data().dayState = 3; },
+     [](const CPersonage& p) { return p.Path().empty() && p.Data().dayState == 3; }, true},
     {"path longer than the graph", [](CPersonage& p) { p.Path().assign(63, 1); },
      [](const CPersonage& p) { return p.Path().empty() && p.Data().pathCount == 0; }, true},
     {"level past the end", [](CPersonage& p) { p.Data().level = 22; },
@@ -90,4 +97,47 @@ TEST_F(SaveFolderTest, LoadKeepsTheRecordButDropsAPathLongerThanTheGraph) {
     EXPECT_EQ(loaded.Data().pathCount, 0);
     // The file itself is not touched by a load.
     EXPECT_EQ(CPersonage::CheckSaveFile(SavePath(L"Far")), ESaveCheck::Valid);
+}
+
+namespace {
+
+// The city graph the walk would use: n points, point i at (10 i, -i).
+struct SScopedGraph {
+    explicit SScopedGraph(int n) : graph(n) {
+        for (int i = 0; i < n; ++i) graph.SetPoint(i, 10.0f * static_cast<float>(i), -static_cast<float>(i));
+        old = g_pWayGraph;
+        g_pWayGraph = &graph;
+    }
+    ~SScopedGraph() { g_pWayGraph = old; }
+    CWayGraph graph;
+    CWayGraph* old = nullptr;
+};
+
+} // namespace
+
+TEST(PersonageIndices, NewCharacterStandsOnItsWayPoint) {
+    {
+        SScopedGraph city(62);
+        CPersonage p(nullptr, nullptr);
+        EXPECT_FLOAT_EQ(p.Data().walkPos[0], 610.0f);
+        EXPECT_FLOAT_EQ(p.Data().walkPos[1], -61.0f);
+    }
+    {
+        SScopedGraph tooSmall(10);   // no point 61: the origin
+        CPersonage p(nullptr, nullptr);
+        EXPECT_EQ(p.Data().walkPos[0], 0.0f);
+        EXPECT_EQ(p.Data().walkPos[1], 0.0f);
+    }
+}
+
+TEST(PersonageIndices, LostWayPointPutsTheCharacterOnTheResetPoint) {
+    SScopedGraph city(62);
+    city.graph.SetPoint(0, 33.0f, 44.0f);
+    CPersonage p(nullptr, nullptr);
+    p.Data().currentWayPoint = 90;
+    p.Data().walkPos[0] = p.Data().walkPos[1] = 1.0e6f;
+    EXPECT_GT(p.ValidateIndices(city.graph.Count()), 0);
+    EXPECT_EQ(p.Data().currentWayPoint, 0);
+    EXPECT_FLOAT_EQ(p.Data().walkPos[0], 33.0f);
+    EXPECT_FLOAT_EQ(p.Data().walkPos[1], 44.0f);
 }

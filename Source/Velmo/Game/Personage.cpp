@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "WayGraph.h"
 #include "qelcore/Random.h"
 #include "qelgame/GUIBackground.h"
 #include "qelgame/GUILabel.h"
@@ -56,6 +57,12 @@ template <class T> void Delete(T*& p) {
 CPersonage::CPersonage(qelgame::CGameCore* core, qelcore::CCore* engine) : m_pEngine(engine), m_pGameCore(core) {
     ResetData();
     m_Path.clear();
+    // On the map the character stands at its way point; without a graph at the origin.
+    if (g_pWayGraph && g_pWayGraph->IsPoint(m_Data.currentWayPoint)) {
+        const CVector3& at = g_pWayGraph->Point(m_Data.currentWayPoint);
+        m_Data.walkPos[0] = at.x;
+        m_Data.walkPos[1] = at.z;
+    }
     if (!core) return;
     m_pDayTimeBar = new CBarRubber(core);
     m_pHappinessBar = new CBar(core);

@@ -7,6 +7,7 @@
 
 #include "GameApp.h"
 #include "Personage.h"
+#include "WayGraph.h"
 #include "qelcore/Log.h"
 #include "qelcore/Path.h"
 
@@ -25,6 +26,13 @@ fs::path Existing(const std::wstring& path) { return qelcore::ResolvePath(path);
 bool LengthMatches(uintmax_t length, int32_t pathCount) {
     if (pathCount < 0) return false;
     return length == kPersonageDataSize + 4ull * static_cast<uint64_t>(pathCount);
+}
+
+// The character stops where it stands: no path, and a walk state becomes rest.
+void DropWalk(SPersonageData& d, std::vector<uint32_t>& path) {
+    path.clear();
+    d.walkProgress = 0.0f;
+    if (d.dayState == 1 || d.dayState == 2) d.dayState = 0;
 }
 
 // Where a save goes: over an existing file or into an existing folder whatever
@@ -113,7 +121,7 @@ int CPersonage::LoadFromFile(const std::wstring& path, int wayPointCount) {
     m_Path = std::move(words);
     if (!pathFits) {
         Warn(L"Saved walk path does not fit the way graph; the walk is dropped.", __LINE__);
-        m_Data.walkProgress = 0.0f;
+        DropWalk(m_Data, m_Path);
     }
     ValidateIndices(wayPointCount);
     return 1;
@@ -139,15 +147,17 @@ int CPersonage::ValidateIndices(int wayPointCount) {
         for (uint32_t w : m_Path) pathOk = pathOk && w < static_cast<uint32_t>(wayPointCount);
         if (!pathOk) {
             Warn(L"Saved walk path does not fit the way graph; the walk is dropped.", __LINE__);
-            m_Path.clear();
-            d.walkProgress = 0.0f;
+            DropWalk(d, m_Path);
             ++fixes;
         }
         if (d.currentWayPoint < 0 || d.currentWayPoint >= wayPointCount) {
-            // The reset point; its map position is set again when the walk restarts.
+            // Back at rest on the reset point.
             fixes += Keep(&d.currentWayPoint, 0, wayPointCount - 1, 0, L"way point");
-            m_Path.clear();
-            d.walkProgress = 0.0f;
+            DropWalk(d, m_Path);
+            if (g_pWayGraph && g_pWayGraph->IsPoint(0)) {
+                d.walkPos[0] = g_pWayGraph->Point(0).x;
+                d.walkPos[1] = g_pWayGraph->Point(0).z;
+            }
         }
     }
     d.pathCount = static_cast<int32_t>(m_Path.size());
