@@ -166,6 +166,23 @@ TEST_F(HintPlace, AutomaticPlacementOnTheTargetKeepsTheWholeBoxOnScreen) {
     ExpectNear(BoxAnchor(1, 4), Vec3(0, 0, 0), "a target in the middle stays under the box's centre");
 }
 
+TEST_F(HintPlace, EveryTutorialPointGetsItsBoxAndArrowOnScreen) {
+    // The tutorial's own points, shown with the arrow and the automatic side.
+    const float points[][2] = {{451, -307}, {295, -329}, {-26, -54}, {-84, -119}, {0, 0},     {386, 248},
+                               {20, -236},  {0, -156},   {0, 272},   {-269, -118}, {221, -29}, {-426, 334},
+                               {0, -155},   {0, -220},   {238, -232}, {-371, -49}, {-218, 343}, {314, -327}};
+    for (const auto& p : points) {
+        const Vec3 target(p[0], 200, p[1]);
+        ShowAt(target, 1, 1, 30.0f, 1, 4);
+        ASSERT_TRUE(Hint().IsArrowShown());
+        ExpectBoxOnScreen();
+        float l = 0, b = 0, r = 0, t = 0;
+        BoxRect(l, b, r, t);
+        EXPECT_FALSE(target.x > l && target.x < r && target.z > b && target.z < t)
+            << "the box covers its point " << p[0] << ", " << p[1];
+    }
+}
+
 TEST_F(HintPlace, AnArrowWithDeltaZeroStaysOnTheTarget) {
     ASSERT_TRUE(Hint().Load(WriteLayout(
         "still.xml",
