@@ -2,6 +2,7 @@
 // carried, the loan repaid by instalments when the money covers them.
 #include <cstring>
 
+#include "Effect/ParticleEffect.h"
 #include "SoaringDigits.h"
 #include "WalkFixture.h"
 
@@ -55,6 +56,20 @@ TEST_F(Bank, DepositIncomeIsPaidInWholeUnitsWithTheRestCarried) {
         EXPECT_EQ(D().depositIncomeTotal, c.totalAfter) << c.amount;
         EXPECT_EQ(D().deposit, c.amount);   // the deposit itself stays
     }
+}
+
+TEST_F(Bank, TheMoneyEffectPlaysOnPayingDaysAtTheBankPanel) {
+    Embervane::CParticleEffect* saved = g_ModuleEffects[kFxMoney2];
+    auto fx = std::make_unique<Embervane::CParticleEffect>();
+    g_ModuleEffects[kFxMoney2] = fx.get();
+    Deposit(150.0f, 0.5f);
+    const qelmath::Vec3 panel(386.0f, 200.0f, 364.0f);
+    for (bool pays : {false, true, true, true, false, true}) {
+        fx->SetPosition3D(qelmath::Vec3(0.0f, 0.0f, 0.0f));
+        pers->UpdateBank();
+        EXPECT_EQ(fx->GetPosition3D() == panel, pays);
+    }
+    g_ModuleEffects[kFxMoney2] = saved;
 }
 
 TEST_F(Bank, LoanIsPaidOffOnTheFourthDayAndSetsTheNoLoansFlag) {
