@@ -140,6 +140,38 @@ TEST_F(AuthoredCity, TheDayRunsOutOnTheWayAndTheCharacterTurnsHome) {
     EXPECT_EQ(D().homeMarks[0], 1);
 }
 
+TEST_F(AuthoredCity, ADayOnFootFromTheStationToTheNight) {
+    pers = std::make_unique<CPersonage>(nullptr, nullptr);
+    D().homeType = 1;
+    // Breakfast at the cafe.
+    ASSERT_EQ(pers->WalkToWayPoint(Door(5)), 1);
+    WalkOut(CPersonage::kDayWalkToPlace, 0);
+    ASSERT_EQ(D().dayState, CPersonage::kDayInPlace);
+    ASSERT_EQ(pers->SpendTime(-2.0f, 5.0f, 30.0f, 2.0f), 1);
+    D().dayState = CPersonage::kDayIdle;   // leaving the place
+    // Then the shops, one after the other, until the day no longer pays for the way.
+    int visits = 0;
+    const int shops[] = {16, 14, 15, 8, 7, 13, 25, 21, 23, 12};
+    for (int type : shops) {
+        if (D().dayState != CPersonage::kDayIdle) break;
+        ASSERT_EQ(pers->WalkToWayPoint(Door(type)), 1) << type;
+        WalkOut(CPersonage::kDayWalkToPlace, 0);
+        if (D().dayState != CPersonage::kDayInPlace) break;
+        EXPECT_EQ(D().currentWayPoint, Door(type));
+        ++visits;
+        pers->SpendTime(-1.0f, 2.0f, 0.0f, 1.0f);
+        D().dayState = CPersonage::kDayIdle;
+    }
+    EXPECT_GT(visits, 0);
+    ASSERT_EQ(D().dayState, CPersonage::kDayWalkHome) << "the day ran out on the way";
+    WalkOut(CPersonage::kDayWalkHome, 1);
+    EXPECT_EQ(D().dayState, CPersonage::kDayNight);
+    EXPECT_EQ(D().currentWayPoint, Door(1));
+    EXPECT_GE(D().dayTimeLeft, 0.0f);
+    EXPECT_EQ(D().pathCount, 0);
+    EXPECT_EQ(D().homeMarks[0], 1);
+}
+
 TEST_F(AuthoredCity, ResetPositionGoesToTheCentralSquare) {
     pers->ResetPosition();
     EXPECT_EQ(D().currentWayPoint, kResetPoint);
