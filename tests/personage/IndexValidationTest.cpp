@@ -73,13 +73,15 @@ TEST(PersonageIndices, OutOfRangeFieldsAreCorrectedAndValidOnesKept) {
     }
 }
 
-TEST(PersonageIndices, UnknownGraphLeavesTheWalkAlone) {
-    CPersonage p(nullptr, nullptr);
-    p.Data().currentWayPoint = 500;
-    p.Path() = {400, 500};
-    EXPECT_EQ(p.ValidateIndices(-1), 0);
-    EXPECT_EQ(p.Data().currentWayPoint, 500);
-    EXPECT_EQ(p.Path().size(), 2u);
+TEST(PersonageIndices, UnknownOrEmptyGraphLeavesTheWalkAlone) {
+    for (int graphSize : {-1, 0}) {
+        CPersonage p(nullptr, nullptr);
+        p.Data().currentWayPoint = 500;
+        p.Path() = {400, 500};
+        EXPECT_EQ(p.ValidateIndices(graphSize), 0) << graphSize;
+        EXPECT_EQ(p.Data().currentWayPoint, 500) << graphSize;
+        EXPECT_EQ(p.Path().size(), 2u) << graphSize;
+    }
 }
 
 TEST_F(SaveFolderTest, LoadKeepsTheRecordButDropsAPathLongerThanTheGraph) {

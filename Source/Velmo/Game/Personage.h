@@ -63,8 +63,8 @@ public:
     int SaveToFile(const std::wstring& path);
     // Reads a valid save over the record and the path; 0 (and nothing changed)
     // when the file is not valid. wayPointCount is the size of the city way
-    // graph, or a negative value when the graph is not known: a path longer than
-    // the graph or naming a point outside it is dropped with a warning.
+    // graph, or 0 or less when no graph is known: a path longer than the graph
+    // or naming a point outside it is dropped with a warning.
     int LoadFromFile(const std::wstring& path, int wayPointCount);
     // Brings every index field that later code uses as an array index back into
     // range, with a warning per field; returns how many fields were corrected.

@@ -108,7 +108,7 @@ int CPersonage::LoadFromFile(const std::wstring& path, int wayPointCount) {
     if (check == ESaveCheck::Unopenable) Info(L"Personage Data don't loaded.", __LINE__);
     if (check != ESaveCheck::Valid) return 0;
     // A path longer than the graph cannot be a walk over it; its words are not even read.
-    const bool pathFits = wayPointCount < 0 || count <= wayPointCount;
+    const bool pathFits = wayPointCount <= 0 || count <= wayPointCount;
     std::vector<uint32_t> words(pathFits ? static_cast<size_t>(count) : 0);
     auto data = std::make_unique<SPersonageData>();
     std::ifstream in(Existing(path), std::ios::binary);
@@ -142,7 +142,7 @@ int Keep(int32_t* value, int32_t lo, int32_t hi, int32_t fallback, const wchar_t
 int CPersonage::ValidateIndices(int wayPointCount) {
     SPersonageData& d = m_Data;
     int fixes = 0;
-    if (wayPointCount >= 0) {
+    if (wayPointCount > 0) {
         bool pathOk = m_Path.size() <= static_cast<size_t>(wayPointCount);
         for (uint32_t w : m_Path) pathOk = pathOk && w < static_cast<uint32_t>(wayPointCount);
         if (!pathOk) {
