@@ -19,6 +19,7 @@ public:
 
     int Count() const { return static_cast<int>(m_points.size()); }
     bool IsPoint(int index) const { return index >= 0 && index < Count(); }
+    // Point and Distance take indices that IsPoint accepts.
     const CVector3& Point(int index) const { return m_points[static_cast<size_t>(index)]; }
     float Distance(int from, int to) const { return m_rows[static_cast<size_t>(from)][to]; }
     // Row pointers of the distance matrix, one per point.
