@@ -42,9 +42,13 @@ public:
     static int DeleteGameObjects();
     static void Release();
     static void ReInitWindows();
+    // One loading-screen step; 0 when the module's objects were deleted during it (the window
+    // was closed while loading), and the load must not go on with them.
+    static int Step();
 
     // Buildings (VelmoBuildings.cpp).
-    // Appends one place per Building element; 0 when the file does not load (logged).
+    // Appends one place per Building element; 0 when the file does not load (logged),
+    // -1 when the load was cut short (see Step).
     static int LoadBuildings(const std::wstring& path);
     // The door way point of the first place of that building type; -1 when none.
     static int FindBuildingById(int buildingType);
@@ -93,7 +97,8 @@ public:
     static void ResetNumberSeparator();
 
     // Shared effects and random numbers.
-    static void LoadParticleEffects();
+    // 0 when the load was cut short (see Step).
+    static int LoadParticleEffects();
     static void ReleaseParticleEffects();
     static float RandomFloat();   // 0..1, both ends included
 

@@ -1,5 +1,7 @@
 // The city's buildings: the places read from Buildings.xml, the lookup of a
 // building's door way point, and switching the buildings on the map.
+#include <memory>
+
 #include "Game.h"
 #include "Place.h"
 #include "Velmo.h"
@@ -18,20 +20,21 @@ std::wstring PlaceDisplayName(const std::wstring& typeKey) {
     return texts ? texts->GetText(L"k_places", typeKey) : std::wstring();
 }
 
-CPlace* ReadPlace(const TiXmlElement* e) {
+// A place for the element, or null without a Type; *cut when the load was cut short.
+CPlace* ReadPlace(const TiXmlElement* e, bool* cut) {
     const TiXmlAttribute* type = qelxml::FindUpper(e, L"Type");
     if (!type) return nullptr;
-    auto* place = new CPlace(g_pGameCore, g_pGame);
+    auto place = std::make_unique<CPlace>(g_pGameCore, g_pGame);
     place->m_typeKey = qelxml::ValueUtf8(type);
     place->m_displayName = PlaceDisplayName(place->m_typeKey);
     // Presence alone makes a place available, whatever the value.
     if (qelxml::FindUpper(e, L"Available")) place->m_available = 1;
-    LoadStep();
+    if (!CVelmo::Step()) { *cut = true; return nullptr; }
     if (const TiXmlAttribute* id = qelxml::FindUpper(e, L"ID")) place->m_buildingType = id->IntValue();
-    LoadStep();
+    if (!CVelmo::Step()) { *cut = true; return nullptr; }
     if (const TiXmlAttribute* sound = qelxml::FindUpper(e, L"SoundOnClick"))
         place->SetClickSound(qelxml::ValueUtf8(sound));
-    return place;
+    return place.release();
 }
 
 } // namespace
@@ -44,17 +47,19 @@ int CVelmo::LoadBuildings(const std::wstring& path) {
         qelcore::AddDebugError();
         return 0;
     }
-    LoadStep();
+    if (!Step()) return -1;
     const TiXmlElement* list = qelxml::FirstChildElementUpper(&doc.Doc(), L"Buildings");
-    LoadStep();
+    if (!Step()) return -1;
+    bool cut = false;
     for (const TiXmlElement* e = qelxml::FirstChildElementAny(list); e; e = qelxml::NextSiblingElementAny(e)) {
         if (qelcore::ToLowerAscii(qelxml::ElementName(e)) != L"building") continue;
-        if (CPlace* place = ReadPlace(e)) g_Places.push_back(place);
+        if (CPlace* place = ReadPlace(e, &cut)) g_Places.push_back(place);
+        if (cut) return -1;
     }
-    for (CPlace* place : g_Places) {
+    for (size_t i = 0; i < g_Places.size(); ++i) {
         // CPlace::LoadLocations: the place's location scenes
-        g_MapObjects.push_back(place);
-        LoadStep();
+        g_MapObjects.push_back(g_Places[i]);
+        if (!Step()) return -1;
     }
     return 1;
 }

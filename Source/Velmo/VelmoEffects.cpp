@@ -24,10 +24,10 @@ const wchar_t* const kEffectFolders[kModuleEffectCount] = {
 };
 } // namespace
 
-void CVelmo::LoadParticleEffects() {
+int CVelmo::LoadParticleEffects() {
     ReleaseParticleEffects();
     for (auto& fx : g_ModuleEffects) fx = new Embervane::CParticleEffect(g_pGameCore);
-    LoadStep();
+    if (!Step()) return 0;
     for (size_t slot = 0; slot < g_ModuleEffects.size(); ++slot) {
         Embervane::CParticleEffect*& fx = g_ModuleEffects[slot];
         if (fx->LoadEffect(kEffectFolders[slot], 0, 11)) {
@@ -39,8 +39,9 @@ void CVelmo::LoadParticleEffects() {
             qelcore::ErrorAddFileAndLine(L"VelmoEffects.cpp", __LINE__);
             qelcore::AddDebugError();
         }
-        LoadStep();
+        if (!Step()) return 0;
     }
+    return 1;
 }
 
 void CVelmo::ReleaseParticleEffects() {

@@ -38,110 +38,111 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     if (g_pUserList) g_pUserList->SaveUser(g_CurrentUser);
     DeleteGameObjects();
     g_pGameCore = core;
-    LoadParticleEffects();
+    if (!LoadParticleEffects()) return 1;
     // g_TutorialHints: CTutorialHints::InitHints, SetOwner(g_pHintMenu, &g_pPersonage)
-    LoadStep();
+    if (!Step()) return 1;
     InitCheatCommands();
-    LoadStep();
+    if (!Step()) return 1;
     InitRequirementNames();
-    LoadStep();
+    if (!Step()) return 1;
     LoadPersImageStuff();
-    LoadStep();
+    if (!Step()) return 1;
     LoadPersImageClothes();   // the clothes before the accessories
-    LoadStep();
+    if (!Step()) return 1;
     LoadPersImageAccessories();
-    LoadStep();
+    if (!Step()) return 1;
 
     g_pOverlayBlind = CreateBlind(core);   // null when the model does not load
-    LoadStep();
+    if (!Step()) return 1;
     g_blind = CreateBlind(core);
-    LoadStep();
+    if (!Step()) return 1;
     // g_pOptionsWin: COptionsWin (Data\Velmo\XMLs\OptionsWin.xml)
-    LoadStep();
+    if (!Step()) return 1;
     // g_pWelcomeScreen: CWelcomeScreen (Data\Velmo\XMLs\WelcomeScreen.xml)
-    LoadStep();
-    LoadStep();
+    if (!Step()) return 1;
+    if (!Step()) return 1;
 
-    LoadBuildings(L"Data\\Velmo\\XMLs\\Buildings.xml");
-    LoadStep();
+    if (LoadBuildings(L"Data\\Velmo\\XMLs\\Buildings.xml") < 0) return 1;
+    if (!Step()) return 1;
     // g_HomeStuffObjects: CHomeInterface::LoadHomeStuff (Data\Velmo\XMLs\HomeStuff.xml)
-    LoadStep();
+    if (!Step()) return 1;
     // g_HomeStuffObjects: CKitchen::LoadKitchenStuff (Data\Velmo\XMLs\KitchenStuff.xml)
-    LoadStep();
+    if (!Step()) return 1;
     // CPlaceInterface::LoadBars
-    LoadStep();
+    if (!Step()) return 1;
     // g_pMainFrame: CMainFrame (Data\Velmo\XMLs\MainFrame.xml), LoadForm, then hidden
-    LoadStep();
+    if (!Step()) return 1;
     // g_pCityWayEditor: CCityWayEditor (Data\Velmo\XMLs\Editor.xml), only with g_bWayEditorEnabled
-    LoadStep();
+    if (!Step()) return 1;
     CMessageBox::SetCore(core);
 
     g_pHint = new CHint(core, g_pGame);
     g_pHint->Load();
-    LoadStep();
+    if (!Step()) return 1;
     // g_pConsole: CConsole (Data\Velmo\XMLs\Console.xml)
-    LoadStep();
+    if (!Step()) return 1;
     g_pUniHint = new CUniHint(core);
     g_pUniHint->Load();
-    LoadStep();
+    if (!Step()) return 1;
     g_pPlaceUniHint = new CUniHint(core);
     g_pPlaceUniHint->Load();
     g_pPlaceUniHint->m_maxWidth = 300.0f;
     g_pPlaceUniHint->m_noBackground = 1;
-    LoadStep();
+    if (!Step()) return 1;
     g_pColorWin = new CColorWin(core);
     g_pColorWin->LoadFromXml();
-    LoadStep();
+    if (!Step()) return 1;
     // g_pColorWinMoreFlex: CColorWinMoreFlex, LoadFromXml(core, 0, Data\Velmo\XMLs\ColorPresets\ColorBody.xml)
-    LoadStep();
+    if (!Step()) return 1;
     // g_pBodyColorWinMoreFlex: CColorWinMoreFlex, LoadFromXml(core, 1, Data\Velmo\XMLs\ColorPresets\ColorBody.xml)
-    LoadStep();
+    if (!Step()) return 1;
     // g_pPacebook: CPacebook (Data\Velmo\XMLs\Pacebook\Pacebook.xml)
-    LoadStep();
+    if (!Step()) return 1;
     // g_pLevelTasks: CLevelTasks, Load(Data\Velmo\XMLs\Tasks.xml)
-    LoadStep();
+    if (!Step()) return 1;
     // g_pCart: CCart (Data\Velmo\XMLs\CartXMLs\Cart.xml)
-    LoadStep();
+    if (!Step()) return 1;
     // g_pKitchen: CKitchen (Data\Velmo\XMLs\Kitchen.xml)
-    LoadStep();
+    if (!Step()) return 1;
     // g_pChooseBodyWin: CChooseBodyWin (Data\Velmo\XMLs\ChooseBodyWin.xml)
-    LoadStep();
+    if (!Step()) return 1;
     // g_pChangePlayerWin: CChangePlayerWin (Data\Velmo\XMLs\ChangePlayerWin.xml)
-    LoadStep();
+    if (!Step()) return 1;
     // g_pCreateUserWin: CCreateUserWin (Data\Velmo\XMLs\CreateUserWin.xml)
-    LoadStep();
+    if (!Step()) return 1;
     // g_pChooseGender: CChooseGender (Data\Velmo\XMLs\ChooseGender.xml)
-    LoadStep();
+    if (!Step()) return 1;
     // g_pWelcomeScreen: CWelcomeScreen::ReleaseMenuObjects when the screen exists
-    LoadStep();
+    if (!Step()) return 1;
     // g_pBootyWin: CBootyWin (Data\Velmo\XMLs\BootyWin.xml, Data\Velmo\XMLs\BootyStuff.xml)
-    LoadStep();
+    if (!Step()) return 1;
     // g_pMessFromFriend: CMessFromFriend (Data\Velmo\XMLs\Pacebook\MessFromFriend.xml)
-    LoadStep();
+    if (!Step()) return 1;
     // g_pManOfTheYearWin: CManOfTheYearWin (Data\Velmo\XMLs\Pacebook\ManOfTheYearWin.xml)
-    LoadStep();
+    if (!Step()) return 1;
     // g_pGiveTrophyWin: CGiveTrophyWin (Data\Velmo\XMLs\GiveTrophyWin.xml)
-    LoadStep();
+    if (!Step()) return 1;
     // g_pYouWinScreen: CYouWinScreen (Data\Velmo\XMLs\YouWinScreen.xml)
-    LoadStep();
+    if (!Step()) return 1;
     // g_pYouLoseScreen: CYouLoseScreen (Data\Velmo\XMLs\YouLoseScreen.xml)
-    LoadStep();
+    if (!Step()) return 1;
     // g_pEndOfGameWin: CEndOfGameWin (Data\Velmo\XMLs\EndOfGameWin.xml)
-    LoadStep();
+    if (!Step()) return 1;
     // g_FinalFrames, in array order, a step after each:
     // CFinalFrameMovie (FinalFrames\FinalFrameMovie.xml), CFinalFrameBussiness (FinalFrameBussiness.xml),
     // CFinalFrameSport (FinalFrameSport.xml), CFinalFrameFashion (FinalFrameFashion.xml),
     // CFinalFrameScience (FinalFrameScience.xml), all under Data\Velmo\XMLs\FinalFrames
-    for (int i = 0; i < kFinalFrameCount; ++i) LoadStep();
+    for (int i = 0; i < kFinalFrameCount; ++i)
+        if (!Step()) return 1;
 
     LoadSharedTextures();
-    LoadStep();
+    if (!Step()) return 1;
     // g_pChooseBodyColorWin: CChooseBodyColorWin (Data\Velmo\XMLs\ChooseBodyColorWin.xml)
-    LoadStep();
+    if (!Step()) return 1;
     g_soaringDigits.SetCore(core);
     LoadSoaringDigitIcons(core);
-    LoadStep();
+    if (!Step()) return 1;
     // g_pNightCalculations: CNightCalculations, Load (Data\Velmo\XMLs\NightCalculationsBars.xml)
-    LoadStep();
+    if (!Step()) return 1;
     return 1;
 }

@@ -11,11 +11,14 @@
 #include "SharedTextures.h"
 #include "SoaringDigits.h"
 #include "UniHint.h"
+#include "Game.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "qelgame/StaticObject3D.h"
 
 namespace {
+
+int s_deletions = 0;   // DeleteGameObjects calls so far
 
 template <class T> void DeleteAndClear(T*& p) {
     delete p;
@@ -24,7 +27,14 @@ template <class T> void DeleteAndClear(T*& p) {
 
 } // namespace
 
+int CVelmo::Step() {
+    const int before = s_deletions;
+    LoadStep();
+    return s_deletions == before;
+}
+
 int CVelmo::DeleteGameObjects() {
+    ++s_deletions;
     ReleaseParticleEffects();
     g_MapObjects.clear();
     g_MapDrawOrder.clear();

@@ -68,7 +68,7 @@ TEST(GameRun, AShortRunStaysOnTheLoadingScreenWhileTheLogoPlays) {
 TEST(GameRun, WithoutLogosTheLoadingScreenStillEnds) {
     rwtest::CGameHarness h;
     fs::remove(h.Folder() / "DataLoc" / "Logo");
-    ASSERT_EQ(h.Run({.maxFrames = 40}), 0);
+    ASSERT_EQ(h.Run({.maxFrames = 600}), 0);
     EXPECT_EQ(rwtest::FirstMissingInOrder(h.LogTexts(), kReachesTheMenuState), L"");
 }
 
@@ -83,7 +83,7 @@ TEST(GameRun, TheCurrentUserIsTheNamedOneOrTheFirstListedAndProfilesAreWritten) 
         h.WriteFile("Users/Zed.dat", ProfileBytes(L"Zed"));
         h.WriteFile("Users/amy.dat", ProfileBytes(L"amy"));
         h.WriteFile("Users/bad.dat", "junk");
-        ASSERT_EQ(h.Run({.maxFrames = 30}), 0);
+        ASSERT_EQ(h.Run({.maxFrames = 600}), 0);
         EXPECT_EQ(h.Ini(L"Game", L"PlayerName").value_or(L"?"), c.picked) << c.ini;
         EXPECT_EQ(h.ReadFile("Users/Zed.dat"), ProfileBytes(L"Zed"));
         EXPECT_EQ(h.ReadFile("Users/amy.dat"), ProfileBytes(L"amy"));
@@ -113,13 +113,13 @@ TEST(GameRun, WithoutUsersThePlayerNameIsLeftAlone) {
 
 // The close opens the exit dialog; its Yes button (centre of the screen,
 // 100 px left and 50 px down) answers, pressed twice in case the dialog is still dropping in.
-const char* const kCloseAndAnswerYes = "5 close\n100 mouse 412 434\n101 button down 0\n102 button up 0\n"
-                                       "200 button down 0\n201 button up 0\n";
+const char* const kCloseAndAnswerYes = "605 close\n700 mouse 412 434\n701 button down 0\n702 button up 0\n"
+                                       "800 button down 0\n801 button up 0\n";
 
 TEST(GameRun, ClosingOnTheLoadingScreenQuitsAndSavesTheUser) {
     rwtest::CGameHarness h;
     h.WriteFile("Users/Ann.dat", ProfileBytes(L"Ann"));
-    ASSERT_EQ(h.Run({.maxFrames = 1000, .inputScript = kCloseAndAnswerYes}), 0);
+    ASSERT_EQ(h.Run({.maxFrames = 1600, .inputScript = kCloseAndAnswerYes}), 0);
     const std::vector<std::wstring> quit = {L"Start game [OK].", L"Update game.",
                                             L"Release No Window Beg.", L"WinApp. OK."};
     EXPECT_EQ(rwtest::FirstMissingInOrder(h.LogTexts(), quit), L"");

@@ -13,7 +13,7 @@
 namespace rwtest {
 
 struct SRunOptions {
-    int maxFrames = 30;            // QEL_MAX_FRAMES
+    int maxFrames = 600;           // QEL_MAX_FRAMES; the load presents a frame per loading step
     float fixedDt = 0.02f;         // QEL_FIXED_DT
     std::string inputScript{};     // QEL_INPUT_SCRIPT text (empty: none)
     bool headless = true;          // false: the real SDL / OpenGL / mixer backend

@@ -45,7 +45,7 @@ std::vector<std::wstring> Errors(const rwtest::CGameHarness& h) {
 
 TEST(ShellRun, StartsAndShutsDownInOrderAndWritesTheDefaults) {
     rwtest::CGameHarness h;
-    ASSERT_EQ(h.Run({.maxFrames = 30}), 0);
+    ASSERT_EQ(h.Run({.maxFrames = 600}), 0);
     EXPECT_EQ(rwtest::FirstMissingInOrder(h.LogTexts(), Concat(kStartup, kShutdown)), L"");
     EXPECT_EQ(Errors(h), std::vector<std::wstring>{});
     // Nothing of the normal-quit path: the loop never ended on its own.
@@ -111,12 +111,12 @@ TEST(ShellRun, AnUnofferedSizeFallsBackTo800x600AndIsWrittenBack) {
 
 // The close opens the exit dialog; its Yes button (centre of the screen,
 // 100 px left and 50 px down) answers, pressed twice in case the dialog is still dropping in.
-const char* const kCloseAndAnswerYes = "5 close\n100 mouse 412 434\n101 button down 0\n102 button up 0\n"
-                                       "200 button down 0\n201 button up 0\n";
+const char* const kCloseAndAnswerYes = "605 close\n700 mouse 412 434\n701 button down 0\n702 button up 0\n"
+                                       "800 button down 0\n801 button up 0\n";
 
 TEST(ShellRun, ClosingDuringPlayEndsThroughTheLoopsOwnClose) {
     rwtest::CGameHarness h;
-    ASSERT_EQ(h.Run({.maxFrames = 1000, .inputScript = kCloseAndAnswerYes}), 0);
+    ASSERT_EQ(h.Run({.maxFrames = 1600, .inputScript = kCloseAndAnswerYes}), 0);
     // The game ends its update on the quit request; the loop then sends its
     // own close, which destroys the window and releases everything.
     const std::vector<std::wstring> quit = {

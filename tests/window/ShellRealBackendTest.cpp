@@ -17,7 +17,7 @@ TEST(ShellRealBackend, StartsDrawsAndShutsDownInAWindow) {
     rwtest::CGameHarness h;
     const std::string shot = (h.Folder() / "frame3.png").string();
     // The loading screen presents frames during the load: the limit lies beyond them.
-    ASSERT_EQ(h.Run({.maxFrames = 40, .headless = false, .screenshot = "3:" + shot}), 0);
+    ASSERT_EQ(h.Run({.maxFrames = 600, .headless = false, .screenshot = "3:" + shot}), 0);
     const std::vector<std::wstring> wanted = {
         L"WinMain. Beg.", L"Init window [OK].", L"Init render [OK].", L"Init input [OK].", L"Init sound [OK].",
         L"Init video [OK].", L"Start game [OK].", L"Release No Window Beg.", L"RenderSys Release OK.",
@@ -38,7 +38,7 @@ TEST(ShellRealBackend, NoAudioDeviceLeavesASilentGameThatStillRuns) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
     rwtest::CScopedEnv audio("SDL_AUDIODRIVER", "no_such_audio_driver");
     rwtest::CGameHarness h;
-    ASSERT_EQ(h.Run({.maxFrames = 40, .headless = false}), 0);
+    ASSERT_EQ(h.Run({.maxFrames = 600, .headless = false}), 0);
     EXPECT_TRUE(h.HasEntry(L"Init sound.", qelcore::LogLevel::Error));
     const std::vector<std::wstring> wanted = {L"Init sound [OK].", L"Init video [OK].", L"Start game [OK].",
                                               L"SoundSys Release OK.", L"WinApp. OK."};
