@@ -1,0 +1,163 @@
+// The demo place: the circus's authored shows in a carousel, dragged and
+// clicked with a scripted mouse, and the chosen show bought as the place
+// screen's action button does it (the current card's offer is used).
+#include "ItemCatalogue.h"
+#include "CarouselFixture.h"
+#include "MessageBoxQueue.h"
+#include "SoaringDigits.h"
+#include "qelgame/GUILabel.h"
+
+namespace carousel_test {
+namespace {
+
+class DemoPlaceTest : public CarouselTest {
+protected:
+    void SetUp() override
+    {
+        CarouselTest::SetUp();
+        CMessageBox::SetCore(core.get());
+        std::vector<std::unique_ptr<CItem>> loaded;
+        ASSERT_EQ(LoadGoods(loaded, L"Data\\Velmo\\XMLs\\Stuff\\Circus.xml", std::make_unique<CArticle>(), core.get()),
+                  4);
+        for (auto& item : loaded) items.push_back(std::move(item));
+        nameLabel = std::make_unique<qelgame::CGUILabel>(core.get());
+        owner.nameLabel = nameLabel.get();
+        owner.placeType = 13;
+        carousel = std::make_unique<CCarousel>(core.get(), &owner);
+        carousel->Load(CCarousel::kOfferLayout, ItemPointers(), kRow);
+        carousel->ResetMotion();
+        // The place opens: every card is checked against the player.
+        SetFlags({});
+        for (CTicket* t : carousel->Tickets()) t->UpdateRequirementState(0);
+        Data().money = 100;
+        Data().dayTimeLeft = 30.0f;
+    }
+    void TearDown() override
+    {
+        DeleteMessageBoxes();
+        g_soaringDigits.Clear();
+        CMessageBox::ClearCore();
+        CarouselTest::TearDown();
+    }
+    // One frame of the place: the carousel's update and its drawing.
+    void PlaceFrame(float dt = 0.02f)
+    {
+        Frame(dt);
+        carousel->ScrollCards();
+    }
+    // The place screen's action button: use the current card's offer.
+    int PressTake()
+    {
+        CTicket* current = carousel->CurrentTicket();
+        return current && current->m_item ? current->m_item->Use() : 0;
+    }
+
+    SCarouselOwner owner;
+    std::unique_ptr<qelgame::CGUILabel> nameLabel;
+};
+
+TEST_F(DemoPlaceTest, DragSelectAndBuyAShow)
+{
+    CCarousel& c = *carousel;
+    ASSERT_EQ(c.Count(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_NE(c.Tickets()[i]->m_icon, nullptr) << i;   // authored icons
+    EXPECT_EQ(c.Tickets()[2]->m_state, CTicket::kUnqualified);   // needs charm
+    EXPECT_EQ(c.Tickets()[2]->CurrentBackground(), c.Tickets()[2]->Background(CTicket::kRowRed, 0));
+    PlaceFrame();
+    EXPECT_EQ(c.m_current, 2);
+    EXPECT_EQ(nameLabel->GetText(), items[2]->m_name);
+
+    // Drag the row right by about one card: the first shows come toward the middle.
+    MoveToPoint(c.Tickets()[2]->m_position.x, kRow);
+    PlaceFrame();
+    Button(true);
+    PlaceFrame();
+    for (int k = 1; k <= 12; ++k) {
+        MoveToPoint(c.Tickets()[2]->m_position.x + 100.0f, kRow);
+        PlaceFrame();
+    }
+    Button(false);
+    PlaceFrame();
+    EXPECT_EQ(c.m_selection, -1);
+    for (int i = 0; i < 300; ++i) PlaceFrame();
+    EXPECT_LT(c.m_current, 2);
+
+    // Click the acrobats and let the row bring them to the middle.
+    MoveToPoint(c.Tickets()[1]->m_position.x, kRow);
+    PlaceFrame();
+    Button(true);
+    PlaceFrame();
+    Button(false);
+    PlaceFrame();
+    for (int i = 0; i < 300; ++i) PlaceFrame();
+    ASSERT_EQ(c.m_current, 1);
+    EXPECT_EQ(nameLabel->GetText(), items[1]->m_name);
+
+    // Buy them: money through the character, no day time for a plain show.
+    const int cost = static_cast<CArticle*>(items[1].get())->Cost();
+    ASSERT_EQ(cost, 30);
+    EXPECT_EQ(PressTake(), 1);
+    EXPECT_EQ(Data().money, 70);
+    EXPECT_FLOAT_EQ(Data().dayTimeLeft, 30.0f);
+
+    // At the end of the day the same purchase is refused and takes nothing.
+    Data().dayTimeLeft = 0.0f;
+    EXPECT_EQ(PressTake(), 0);
+    EXPECT_EQ(Data().money, 70);
+}
+
+TEST_F(DemoPlaceTest, MeetingTheRequirementLightsTheCardAndFreesIt)
+{
+    CCarousel& c = *carousel;
+    PlaceFrame();
+    SetFlags({L"Charm50"});
+    for (CTicket* t : c.Tickets()) t->UpdateRequirementState(0);
+    ASSERT_TRUE(c.IsChangeQueued());
+    for (int i = 0; i < 400 && c.Tickets()[2]->m_newlyQualified; ++i) PlaceFrame();
+    EXPECT_EQ(c.Tickets()[2]->m_state, CTicket::kAvailable);
+    EXPECT_NE(c.Tickets()[2]->m_firework, nullptr);
+    EXPECT_EQ(c.Tickets()[3]->m_state, CTicket::kUnqualified);   // needs two flags
+    EXPECT_EQ(Played("Vm_Salyut"), 1u);
+}
+
+TEST_F(DemoPlaceTest, TakingAJobTurnsItsCardGreenWithItsBar)
+{
+    items.clear();
+    std::vector<std::unique_ptr<CItem>> jobs;
+    ASSERT_EQ(LoadGoods(jobs, L"Data\\Velmo\\XMLs\\Stuff\\EmploymentCenter.xml", std::make_unique<CJob>(),
+                        core.get()),
+              8);
+    for (auto& job : jobs) items.push_back(std::move(job));
+    carousel->Load(CCarousel::kOfferLayout, ItemPointers(), kRow);
+    CCarousel& c = *carousel;
+    for (auto& open : Data().placeOpen) open = 1;
+    SetFlags({});
+    int goldCards = 0;
+    for (CTicket* t : c.Tickets()) {
+        t->UpdateRequirementState(0);
+        t->UpdateJobBar();
+        t->UpdateJobState();
+        goldCards += t->IsGoldJob();
+    }
+    EXPECT_GT(goldCards, 0);
+    CTicket* janitor = c.Tickets()[0];
+    ASSERT_EQ(janitor->m_item->ItemID(), 0);
+    ASSERT_EQ(janitor->m_state, CTicket::kAvailable);   // no requirements
+    EXPECT_EQ(janitor->m_worked, 0);
+
+    c.MoveTo(0);
+    for (int i = 0; i < 300; ++i) PlaceFrame();
+    ASSERT_EQ(c.m_current, 0);
+    EXPECT_EQ(PressTake(), 1);
+    EXPECT_EQ(Data().currentJob, 0);
+    EXPECT_EQ(janitor->m_state, CTicket::kOwned);
+    EXPECT_EQ(janitor->CurrentBackground(), janitor->Background(CTicket::kRowGreen, janitor->m_look));
+    EXPECT_EQ(janitor->m_worked, 1);   // its bar shows in place of the wage
+    // Checked again when the place opens next, the held job stays owned.
+    janitor->UpdateJobState();
+    EXPECT_EQ(janitor->m_state, CTicket::kOwned);
+    EXPECT_EQ(PressTake(), 0);   // already held
+}
+
+} // namespace
+} // namespace carousel_test
