@@ -42,9 +42,14 @@ public:
     static int DeleteGameObjects();
     static void Release();
     static void ReInitWindows();
-    // One loading-screen step; 0 when the module's objects were deleted during it (the window
-    // was closed while loading), and the load must not go on with them.
+    // One loading-screen step; 0 once the game has deleted the module's objects (the window was
+    // closed during the load): the load must not go on with released engine services.
     static int Step();
+    // The game has released the module since ResetGlobals.
+    static int IsClosed();
+    static void SetClosed(int closed);
+    // Init's own deletion of what a previous load made; 0 when the module is closed.
+    static int DeleteBeforeLoad();
 
     // Buildings (VelmoBuildings.cpp).
     // Appends one place per Building element; 0 when the file does not load (logged),

@@ -89,11 +89,12 @@ void CVelmo::LoadPersImageStuff() {
     }
     g_PersImageStuff[kFemale][kImageExtra];
     ReadCatalogue(L"Data\\Velmo\\XMLs\\PersImageStuff.xml", L"PersImageStuff", [](int gender, const TiXmlElement* e) {
+        if (IsClosed()) return;   // the window closed during the load
         if (!qelxml::HasAttrExact(e, L"GroupID") || !qelxml::HasAttrExact(e, L"ItemID")) return;
         const int group = qelxml::AttrIntExact(e, L"GroupID");
         if (CColorObj* part = StoreNew(g_PersImageStuff[gender][group], qelxml::AttrIntExact(e, L"ItemID"), e))
             ColourByGroup(*part, group, gender);
-        LoadStep();
+        Step();
     });
 }
 
@@ -104,11 +105,12 @@ void CVelmo::LoadPersImageAccessories() {
     }
     ReadCatalogue(L"Data\\Velmo\\XMLs\\PersImageAccessoriesStuff.xml", L"PersImageAccessoriesStuff",
                   [](int gender, const TiXmlElement* e) {
+                      if (IsClosed()) return;
                       if (!qelxml::HasAttrExact(e, L"HeadType") || !qelxml::HasAttrExact(e, L"ItemID")) return;
                       PersImageItems& items = g_PersImageAccessories[gender][qelxml::AttrIntExact(e, L"HeadType")];
                       if (CColorObj* part = StoreNew(items, qelxml::AttrIntExact(e, L"ItemID"), e))
                           RandomFirstColour(*part);
-                      LoadStep();
+                      Step();
                   });
 }
 
@@ -116,13 +118,14 @@ void CVelmo::LoadPersImageClothes() {
     for (auto& groups : g_PersImageClothes) DeleteParts(groups);
     // The clothes file shares its root name with the image-part file.
     ReadCatalogue(L"Data\\Velmo\\XMLs\\PersImageClothesStuff.xml", L"PersImageStuff", [](int gender, const TiXmlElement* e) {
+        if (IsClosed()) return;
         if (!qelxml::HasAttrExact(e, L"GroupID") || !qelxml::HasAttrExact(e, L"BodyType") ||
             !qelxml::HasAttrExact(e, L"ItemID"))
             return;
         const std::pair<int, int> key{qelxml::AttrIntExact(e, L"BodyType"), qelxml::AttrIntExact(e, L"GroupID")};
         if (CColorObj* part = StoreNew(g_PersImageClothes[gender][key], qelxml::AttrIntExact(e, L"ItemID"), e))
             RandomFirstColour(*part);
-        LoadStep();
+        Step();
     });
 }
 

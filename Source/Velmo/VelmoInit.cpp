@@ -6,7 +6,9 @@
 // null; its line below names the class and the file it will load, so that the
 // code bringing the screen in adds its creation at that place.
 #include "Blind.h"
+#include "ChooseBodyColorWin.h"
 #include "ColorWin.h"
+#include "ColorWinMoreFlex.h"
 #include "Game.h"
 #include "Hint.h"
 #include "MessageBox.h"
@@ -29,14 +31,16 @@ void LoadSharedTextures() {
 
 CGame* CVelmo::ResetGlobals(CGame* game) {
     InitTextSections();
+    SetClosed(0);
     g_FinalFrames.fill(nullptr);
     g_pGame = game;
     return game;
 }
 
 int CVelmo::Init(qelgame::CGameCore* core) {
+    if (IsClosed()) return 1;   // the window was closed before the load got here
     if (g_pUserList) g_pUserList->SaveUser(g_CurrentUser);
-    DeleteGameObjects();
+    if (!DeleteBeforeLoad()) return 1;
     g_pGameCore = core;
     if (!LoadParticleEffects()) return 1;
     // g_TutorialHints: CTutorialHints::InitHints, SetOwner(g_pHintMenu, &g_pPersonage)
@@ -92,9 +96,11 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     g_pColorWin = new CColorWin(core);
     g_pColorWin->LoadFromXml();
     if (!Step()) return 1;
-    // g_pColorWinMoreFlex: CColorWinMoreFlex, LoadFromXml(core, 0, Data\Velmo\XMLs\ColorPresets\ColorBody.xml)
+    g_pColorWinMoreFlex = new CColorWinMoreFlex(core);
+    g_pColorWinMoreFlex->LoadFromXml(core, 0, L"Data\\Velmo\\XMLs\\ColorPresets\\ColorBody.xml");
     if (!Step()) return 1;
-    // g_pBodyColorWinMoreFlex: CColorWinMoreFlex, LoadFromXml(core, 1, Data\Velmo\XMLs\ColorPresets\ColorBody.xml)
+    g_pBodyColorWinMoreFlex = new CColorWinMoreFlex(core);
+    g_pBodyColorWinMoreFlex->LoadFromXml(core, 1, L"Data\\Velmo\\XMLs\\ColorPresets\\ColorBody.xml");
     if (!Step()) return 1;
     // g_pPacebook: CPacebook (Data\Velmo\XMLs\Pacebook\Pacebook.xml)
     if (!Step()) return 1;
@@ -137,7 +143,8 @@ int CVelmo::Init(qelgame::CGameCore* core) {
 
     LoadSharedTextures();
     if (!Step()) return 1;
-    // g_pChooseBodyColorWin: CChooseBodyColorWin (Data\Velmo\XMLs\ChooseBodyColorWin.xml)
+    g_pChooseBodyColorWin = new CChooseBodyColorWin(core);
+    g_pChooseBodyColorWin->LoadFromXml();
     if (!Step()) return 1;
     g_soaringDigits.SetCore(core);
     LoadSoaringDigitIcons(core);

@@ -2,7 +2,9 @@
 // others go first), the final release, and the re-initialisation of every
 // screen after the display device was made again.
 #include "Blind.h"
+#include "ChooseBodyColorWin.h"
 #include "ColorWin.h"
+#include "ColorWinMoreFlex.h"
 #include "Hint.h"
 #include "MessageBox.h"
 #include "MessageBoxQueue.h"
@@ -18,7 +20,10 @@
 
 namespace {
 
-int s_deletions = 0;   // DeleteGameObjects calls so far
+// Set when the game deletes the module's objects (its release); a load stops at its next
+// step. Init's own deletion at its start does not count. Cleared by ResetGlobals.
+int s_closed = 0;
+int s_initDeleting = 0;
 
 template <class T> void DeleteAndClear(T*& p) {
     delete p;
@@ -28,13 +33,23 @@ template <class T> void DeleteAndClear(T*& p) {
 } // namespace
 
 int CVelmo::Step() {
-    const int before = s_deletions;
     LoadStep();
-    return s_deletions == before;
+    return !s_closed;
+}
+
+int CVelmo::IsClosed() { return s_closed; }
+
+void CVelmo::SetClosed(int closed) { s_closed = closed; }
+
+int CVelmo::DeleteBeforeLoad() {
+    s_initDeleting = 1;
+    DeleteGameObjects();
+    s_initDeleting = 0;
+    return !s_closed;
 }
 
 int CVelmo::DeleteGameObjects() {
-    ++s_deletions;
+    if (!s_initDeleting) s_closed = 1;
     ReleaseParticleEffects();
     g_MapObjects.clear();
     g_MapDrawOrder.clear();
@@ -62,7 +77,10 @@ int CVelmo::DeleteGameObjects() {
     DeleteAndClear(g_pPlaceUniHint);
     // g_pOptionsWin
     DeleteAndClear(g_pColorWin);
-    // g_pColorWinMoreFlex, g_pBodyColorWinMoreFlex, g_pPacebook
+    DeleteAndClear(g_pColorWinMoreFlex);
+    DeleteAndClear(g_pBodyColorWinMoreFlex);
+    DeleteAndClear(g_pChooseBodyColorWin);
+    // g_pPacebook
     // g_pLevelTasks, g_pCart, g_pCreateUserWin, g_pBootyWin
     ReleasePersImages();
     g_soaringDigits.Clear();
@@ -86,9 +104,12 @@ void CVelmo::ReInitWindows() {
     // Welcome screen, city map, the character's HUD; each place's screens and the shared bars;
     // then the colour picker.
     if (g_pColorWin) g_pColorWin->ReInit();
+    if (g_pColorWinMoreFlex) g_pColorWinMoreFlex->ReInit();
+    if (g_pBodyColorWinMoreFlex) g_pBodyColorWinMoreFlex->ReInit();
     // The two flexible colour pickers, the social network, the message from a friend, the
     // man-of-the-year window, the trophy award window, the cart, the kitchen, the gender choice,
     // the body choice, the user creation, the player change, the trophies window, the final
     // screens, the body colour window, the win and lose screens, the end-of-game window.
+    if (g_pChooseBodyColorWin) g_pChooseBodyColorWin->ReInit();
     if (g_pUniHint) g_pUniHint->ReInit();
 }

@@ -26,6 +26,7 @@ protected:
     void SetUp() override {
         dir = rwtest::MakeTempFolder("velmo");
         core = std::make_unique<qelgame::CGameCore>(qelgame::EBackend::Headless);
+        CVelmo::ResetGlobals(nullptr);   // a deletion in an earlier test closed the module
         g_pGameCore = core.get();
         logStart = qelcore::GetLogEntries().size();
     }
