@@ -1,0 +1,145 @@
+// The day state machine: walking, falling asleep, the night, the morning, and
+// the events at the start of each new day.
+#include "Personage.h"
+
+#include <algorithm>
+
+#include "NightCalculations.h"
+#include "../Interface/BarRubber.h"
+#include "../Interface/UniHint.h"
+#include "../VelmoRegistry.h"
+
+namespace {
+
+constexpr float kFallAsleepRate = 7.0f;   // hours of the evening that run out per second
+constexpr float kNightRate = 0.15f;       // night progress per second: a night lasts 6.67 s
+constexpr float kMorningRate = 3.0f;      // hours of the morning lost per second
+constexpr int kWellFedTrophy = 5;
+constexpr int kWellFedDaysForTrophy = 30;
+constexpr int kDailyTrophy = 27;          // reset every day until it is complete
+
+void HideUniHint()
+{
+    if (g_pUniHint) g_pUniHint->Hide();
+}
+
+void StartNightScreen()
+{
+    if (g_pNightCalculations && !g_pNightCalculations->IsActive()) g_pNightCalculations->Start();
+}
+
+} // namespace
+
+void CPersonage::Update(float dt, qelgame::CMouseCursor* cursor)
+{
+    SPersonageData& d = m_Data;
+    const int map = MapScreenState();
+    switch (d.dayState) {
+    case kDayWalkToPlace:
+    case kDayWalkHome:
+        // (call site: the walking step, UpdateWalk(dt, homeward))
+        break;
+    case kDayFallingAsleep:
+        if (map == kMapVisible) UpdateFallingAsleep(dt);
+        break;
+    case kDayNight:
+        if (map == kMapVisible && d.nightProgress < 1.0f) UpdateNight(dt);
+        break;
+    case kDayMorning:
+        UpdateMorning(dt);
+        break;
+    default:
+        break;
+    }
+    UpdateHud(dt, cursor, map);
+    if (d.endlessDay) {
+        d.dayTimeLeft = d.dayLength;
+        if (m_pDayTimeBar) m_pDayTimeBar->SetProgress(d.dayLength);
+    }
+}
+
+void CPersonage::UpdateFallingAsleep(float dt)
+{
+    SPersonageData& d = m_Data;
+    StartNightScreen();
+    HideUniHint();
+    d.dayTimeLeft -= kFallAsleepRate * dt;
+    if (d.dayTimeLeft > 0.0f) return;
+    d.dayTimeLeft = 0.0f;
+    d.dayState = kDayNight;
+    d.nightProgress = 0.001f;
+    if (g_pNightCalculations) g_pNightCalculations->SetStartFatigue(d.fatigue);
+}
+
+void CPersonage::UpdateNight(float dt)
+{
+    SPersonageData& d = m_Data;
+    StartNightScreen();
+    HideUniHint();
+    d.nightProgress += kNightRate * dt;
+    // The day bar refills over the night; it never passes the day length.
+    d.dayTimeLeft = d.dayLength * std::min(d.nightProgress, 1.0f);
+    if (d.nightProgress > 1.0f) StartNewDay();
+}
+
+void CPersonage::UpdateMorning(float dt)
+{
+    SPersonageData& d = m_Data;
+    HideUniHint();
+    d.morningTimer -= kMorningRate * dt;
+    d.dayTimeLeft -= kMorningRate * dt;
+    if (d.morningTimer > 0.0f) return;
+    // The last step ran past the end of the loss: give the overshoot back.
+    d.dayTimeLeft = std::clamp(d.dayTimeLeft - d.morningTimer, 0.0f, d.dayLength);
+    d.morningTimer = 0.0f;
+    if (g_pNightCalculations && g_pNightCalculations->IsActive()) g_pNightCalculations->Close();
+    d.dayState = kDayIdle;
+    if (CountDayForLevel()) OpenNews();
+}
+
+void CPersonage::StartNewDay()
+{
+    SPersonageData& d = m_Data;
+    d.livedDays += 1;
+    d.daysCounter += 1;
+    d.nightProgress = 0.0f;
+    if (d.trophies[kDailyTrophy] < 99.9f) {
+        d.trophies[kDailyTrophy] = 0.0f;
+        d.goodsCounters[4] = 0;
+    }
+    for (int32_t& state : d.placeStates) {
+        if (state == 10) state = 0;
+        else if (state == 11) state = 1;
+    }
+    d.daySwitches[0] = 1;
+    PlaySound(L"nachalo_dnya");
+    if (d.satiety > 0.0f) {
+        d.wellFedDays += 1;
+        if (d.wellFedDays <= kWellFedDaysForTrophy)
+            d.trophies[kWellFedTrophy] = 100.0f * static_cast<float>(d.wellFedDays) / kWellFedDaysForTrophy;
+    } else {
+        PlaySound(L"Golod");
+        d.wellFedDays = 0;
+    }
+    UpdateBank();
+    if (d.livedDays == 5) SetFlagByName(L"LiveInTownAbove5Days");
+    if (s_DayHooks.renewDailyOffers) s_DayHooks.renewDailyOffers();
+}
+
+int CPersonage::CountDayForLevel()
+{
+    SPersonageData& d = m_Data;
+    int news = 0;
+    if (d.level >= 0 && d.level < kLevelCount) {
+        d.levelDaysUsed[d.level] += 1;
+        news = d.levelDaysUsed[d.level] == d.levelDaysAllowed[d.level];
+    }
+    // One opening is enough when both reasons fall on the same morning.
+    if (d.livedDays > 1 && d.livedDays % 3 == 0) news = 1;
+    return news;
+}
+
+void CPersonage::OpenNews()
+{
+    if (s_DayHooks.showNews) s_DayHooks.showNews();
+}

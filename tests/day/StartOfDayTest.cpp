@@ -1,0 +1,115 @@
+// The events at the start of every day.
+#include "DayFixture.h"
+
+#include "VelmoRegistry.h"
+
+namespace day_test {
+
+namespace {
+int g_renewed = 0;
+}
+
+class StartOfDay : public DayTest {
+protected:
+    void SetUp() override {
+        DayTest::SetUp();
+        CVelmo::InitRequirementNames();
+        g_renewed = 0;
+        CPersonage::s_DayHooks.renewDailyOffers = [] { ++g_renewed; };
+    }
+};
+
+TEST_F(StartOfDay, CountersSwitchesAndPlaceStates) {
+    SPersonageData& d = Data();
+    d.livedDays = 3;
+    d.daysCounter = 7;
+    d.nightProgress = 1.02f;
+    d.daySwitches[0] = 0;
+    const int32_t states[] = {10, 11, 0, 1, 12, 9, 10, 11};
+    std::copy(std::begin(states), std::end(states), d.placeStates);
+    personage->StartNewDay();
+    EXPECT_EQ(d.livedDays, 4);
+    EXPECT_EQ(d.daysCounter, 8);
+    EXPECT_FLOAT_EQ(d.nightProgress, 0.0f);
+    EXPECT_EQ(d.daySwitches[0], 1);
+    const int32_t want[] = {0, 1, 0, 1, 12, 9, 0, 1};
+    EXPECT_TRUE(std::equal(std::begin(want), std::end(want), d.placeStates));
+    EXPECT_TRUE(Playing(L"nachalo_dnya"));
+    EXPECT_EQ(g_renewed, 1);
+}
+
+// The daily trophy and its counter start again each day until it is complete.
+TEST_F(StartOfDay, DailyTrophyResetsUntilComplete) {
+    SPersonageData& d = Data();
+    d.trophies[27] = 60.0f;
+    d.goodsCounters[4] = 4;
+    personage->StartNewDay();
+    EXPECT_FLOAT_EQ(d.trophies[27], 0.0f);
+    EXPECT_EQ(d.goodsCounters[4], 0);
+
+    d.trophies[27] = 99.9f;
+    d.goodsCounters[4] = 4;
+    personage->StartNewDay();
+    EXPECT_FLOAT_EQ(d.trophies[27], 99.9f);
+    EXPECT_EQ(d.goodsCounters[4], 4);
+}
+
+struct SFedCase {
+    const char* name;
+    float satiety;
+    int runBefore;
+    float trophyBefore;
+    int wantRun;
+    float wantTrophy;
+    bool hungrySound;
+};
+
+const SFedCase kFedCases[] = {
+    {"FirstWellFedDay", 10.0f, 0, 0.0f, 1, 100.0f / 30.0f, false},
+    {"FifteenthDayHalfway", 10.0f, 14, 0.0f, 15, 50.0f, false},
+    {"ThirtiethDayCompletes", 0.5f, 29, 96.0f, 30, 100.0f, false},
+    {"ThirtyFirstChangesNothing", 10.0f, 30, 77.0f, 31, 77.0f, false},
+    {"HungryMorningResetsTheRun", 0.0f, 29, 96.0f, 0, 96.0f, true},
+};
+
+class WellFedRun : public StartOfDay, public ::testing::WithParamInterface<SFedCase> {};
+
+TEST_P(WellFedRun, Trophy5) {
+    const SFedCase& c = GetParam();
+    Data().satiety = c.satiety;
+    Data().wellFedDays = c.runBefore;
+    Data().trophies[5] = c.trophyBefore;
+    personage->StartNewDay();
+    EXPECT_EQ(Data().wellFedDays, c.wantRun);
+    EXPECT_NEAR(Data().trophies[5], c.wantTrophy, 1e-4);
+    EXPECT_EQ(Playing(L"Golod"), c.hungrySound);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WellFedRun, ::testing::ValuesIn(kFedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartOfDay, FifthLivedDaySetsItsFlagOnce) {
+    const int id = CVelmo::GetRequirementId(L"LiveInTownAbove5Days");
+    ASSERT_GT(id, 0);
+    Data().livedDays = 3;
+    personage->StartNewDay();
+    EXPECT_FALSE(personage->HasFlag(id));
+    personage->StartNewDay();
+    EXPECT_TRUE(personage->HasFlag(id));
+    personage->RemoveFlag(id);
+    personage->StartNewDay();
+    EXPECT_FALSE(personage->HasFlag(id)) << "only the fifth day sets it";
+}
+
+// The bank books one day of interest per start of day.
+TEST_F(StartOfDay, BankStepRunsOncePerDay) {
+    Data().money = 10;
+    Data().deposit = 100.0f;
+    Data().depositRate = 1.0f;
+    personage->StartNewDay();
+    EXPECT_EQ(Data().money, 11);
+    personage->StartNewDay();
+    EXPECT_EQ(Data().money, 12);
+}
+
+} // namespace day_test
