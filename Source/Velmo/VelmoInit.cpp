@@ -12,6 +12,7 @@
 #include "Game.h"
 #include "Hint.h"
 #include "MessageBox.h"
+#include "NightCalculations.h"
 #include "SharedTextures.h"
 #include "SoaringDigits.h"
 #include "UniHint.h"
@@ -150,6 +151,8 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     LoadSoaringDigitIcons(core);
     if (!Step()) return 1;
     // g_pNightCalculations: CNightCalculations, Load (Data\Velmo\XMLs\NightCalculationsBars.xml)
+    g_pNightCalculations = new CNightCalculations(core);
+    g_pNightCalculations->Load();
     if (!Step()) return 1;
     return 1;
 }

@@ -8,6 +8,7 @@
 #include "Hint.h"
 #include "MessageBox.h"
 #include "MessageBoxQueue.h"
+#include "NightCalculations.h"
 #include "Personage.h"
 #include "Place.h"
 #include "SharedTextures.h"
@@ -86,7 +87,7 @@ int CVelmo::DeleteGameObjects() {
     g_soaringDigits.Clear();
     g_soaringDigits.SetCore(nullptr);
     ReleaseSoaringDigitIcons();
-    // g_pNightCalculations
+    DeleteAndClear(g_pNightCalculations);   // g_pNightCalculations
     while (!g_HomeStuffObjects.empty()) {
         delete g_HomeStuffObjects.begin()->second;
         g_HomeStuffObjects.erase(g_HomeStuffObjects.begin());

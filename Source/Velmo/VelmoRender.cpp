@@ -1,6 +1,8 @@
 // The frame render: the first visible screen of the chain draws (with what
 // belongs over it), then a tail that draws over every screen.
 #include "Blind.h"
+#include "ChooseBodyColorWin.h"
+#include "ColorWinMoreFlex.h"
 #include "Effect/ParticleEffect.h"
 #include "FrontMenu.h"
 #include "Game.h"
@@ -31,14 +33,25 @@ void RenderPlaceBlock() {
     RenderIfVisible(g_blind);
 }
 
+template <class T> bool Visible(T* screen) { return screen && screen->GetVisible(); }
+
 } // namespace
 
 int CVelmo::Render() {
-    // Before the place block, the first visible of: the final screens, the lose and win screens,
-    // the end-of-game and trophies windows, the two flexible colour pickers, the gender and body
-    // choices, the body colour window (then the screen curtain); the welcome screen; the city map
-    // with DrawMapObjects() and the night dimming; the way editor; the social network.
+    // A window over everything draws with the screen curtain over it. Before the pickers: the
+    // final screens, the lose and win screens, the end-of-game and trophies windows; between the
+    // first picker and the body colour window: the gender and body choices.
+    const auto over = [](auto* screen) {
+        screen->Render();
+        RenderIfVisible(g_blind);
+    };
+    // After the body colour window: the welcome screen; the city map with DrawMapObjects() and the
+    // night dimming; the way editor; the social network.
     const SChainLink chain[] = {
+        {[] { return Visible(g_pBodyColorWinMoreFlex); }, [&] { over(g_pBodyColorWinMoreFlex); }},
+        {[] { return Visible(g_pColorWinMoreFlex) && g_pColorWinMoreFlex->IsCharacterMode(); },
+         [&] { over(g_pColorWinMoreFlex); }},
+        {[] { return Visible(g_pChooseBodyColorWin); }, [&] { over(g_pChooseBodyColorWin); }},
         {[] { return true; }, [] { RenderPlaceBlock(); }},
     };
     RunFirstActive(chain);

@@ -1,6 +1,8 @@
 // The world update: one exclusive chain of screens (the first visible one
 // takes the frame and owns the input) between services that run every frame.
 #include "Blind.h"
+#include "ChooseBodyColorWin.h"
+#include "ColorWinMoreFlex.h"
 #include "Effect/ParticleEffect.h"
 #include "Game.h"
 #include "MessageBoxQueue.h"
@@ -32,8 +34,23 @@ void UpdatePlaceBlock(float dt, qelgame::CMouseCursor* cursor) {
         (void)place;
     }
     UpdateUniHint(dt, cursor);
-    // The character: CPersonage::Update(dt, cursor) when g_pPersonage exists.
+    if (g_pPersonage) g_pPersonage->Update(dt, cursor);
     // CPlaceInterface::UpdateHudBars(dt, cursor)
+}
+
+template <class T> bool Visible(T* screen) { return screen && screen->GetVisible(); }
+
+// Windows over every screen; the first visible one takes its update.
+void UpdateSecondChain(float dt, qelgame::CMouseCursor* cursor) {
+    // The body choice and the gender choice come between the body colour window and the pickers.
+    const SChainLink chain[] = {
+        {[] { return Visible(g_pChooseBodyColorWin); }, [&] { g_pChooseBodyColorWin->Update(dt, cursor); }},
+        {[] { return Visible(g_pBodyColorWinMoreFlex); }, [&] { g_pBodyColorWinMoreFlex->Update(dt, cursor); }},
+        // The first picker counts only while it is a screen of its own (character creation).
+        {[] { return Visible(g_pColorWinMoreFlex) && g_pColorWinMoreFlex->IsCharacterMode(); },
+         [&] { g_pColorWinMoreFlex->Update(dt, cursor); }},
+    };
+    RunFirstActive(chain);
 }
 
 } // namespace
@@ -59,7 +76,7 @@ int CVelmo::Update(float dt, qelgame::CMouseCursor* cursor) {
     if (g_pOverlayBlind) g_pOverlayBlind->Update(dt);
     if (g_blind) g_blind->Update(dt);
     ExecuteCheatCommand();
-    // The keyword box over other screens (CMainFrame's CheatBox), then the second chain: the body
-    // colour window, the body choice, the gender choice, the two flexible colour pickers.
+    // The keyword box over other screens (CMainFrame's CheatBox).
+    UpdateSecondChain(dt, cursor);
     return 1;
 }
