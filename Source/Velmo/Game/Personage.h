@@ -79,10 +79,11 @@ public:
     // The city map screen as the day cycle sees it.
     enum EMapScreen { kMapAbsent = -1, kMapHidden = 0, kMapVisible = 1 };
     // What the day cycle asks of screens outside the character. Each screen
-    // fills in its hook when it comes to exist; an empty hook means "no such screen".
+    // fills in its hook when it comes to exist; an empty hook means "no such
+    // screen", except the news, which then goes to CVelmo::ShowPacebookNews.
     struct SDayHooks {
         int (*mapScreenState)() = nullptr;     // an EMapScreen
-        void (*showNews)() = nullptr;          // opens the social network's news
+        void (*showNews)() = nullptr;          // replaces the social network's news
         void (*renewDailyOffers)() = nullptr;  // offers used yesterday are offered again
     };
     static SDayHooks s_DayHooks;

@@ -7,6 +7,7 @@
 #include "NightCalculations.h"
 #include "../Interface/BarRubber.h"
 #include "../Interface/UniHint.h"
+#include "../Velmo.h"
 #include "../VelmoRegistry.h"
 
 namespace {
@@ -37,7 +38,7 @@ void CPersonage::Update(float dt, qelgame::CMouseCursor* cursor)
     switch (d.dayState) {
     case kDayWalkToPlace:
     case kDayWalkHome:
-        // (call site: the walking step, UpdateWalk(dt, homeward))
+        UpdateWalk(dt, d.dayState == kDayWalkHome ? 1 : 0);
         break;
     case kDayFallingAsleep:
         if (map == kMapVisible) UpdateFallingAsleep(dt);
@@ -142,4 +143,5 @@ int CPersonage::CountDayForLevel()
 void CPersonage::OpenNews()
 {
     if (s_DayHooks.showNews) s_DayHooks.showNews();
+    else CVelmo::ShowPacebookNews(nullptr);
 }
