@@ -1,0 +1,73 @@
+// The world update's chain on the real registry: a message box in the queue
+// takes the frame from the place block, while the every-frame parts still run.
+#include "AppConfig.h"
+#include "MessageBox.h"
+#include "MessageBoxQueue.h"
+#include "Personage.h"
+#include "UniHint.h"
+#include "VelmoFixture.h"
+#include "VelmoRegistry.h"
+
+namespace velmo_test {
+
+class WorldUpdate : public VelmoTest {
+protected:
+    void SetUp() override {
+        VelmoTest::SetUp();
+        // The message box needs its layout: the shipped data, the core set up from the configuration.
+        oldCwd = fs::current_path();
+        qelcore::SDevInitParams params;
+        ASSERT_GE(core->GetRender()->Init(nullptr, params), 0);
+        fs::create_directory_symlink(fs::path(RW_SOURCE_DIR) / "Data", dir / "Data");
+        fs::create_directory_symlink(fs::path(RW_SOURCE_DIR) / "DataLoc", dir / "DataLoc");
+        fs::current_path(dir);
+        CAppConfig config;
+        ASSERT_TRUE(config.Load(L"DataLoc\\config.xml"));
+        config.InsertPaths(core->GetFileSystem());
+        core->GetRender()->SetFileSystem(core->GetFileSystem());
+        config.InitRenderSettings(core->GetRender());
+        config.LoadText(core->GetTextManager());
+        CMessageBox::SetCore(core.get());
+        g_pUniHint = new CUniHint(core.get());
+        g_pUniHint->m_shown = 1;   // fading in: each update it receives raises its alpha
+        person = new CPersonage(nullptr, nullptr);
+        person->ResetData();
+        g_pPersonage = person;
+    }
+    void TearDown() override {
+        DeleteMessageBoxes();
+        CMessageBox::ClearCore();
+        delete g_pUniHint;
+        g_pUniHint = nullptr;
+        g_pPersonage = nullptr;
+        delete person;
+        fs::current_path(oldCwd);
+        VelmoTest::TearDown();
+    }
+    CPersonage* person = nullptr;
+    fs::path oldCwd;
+};
+
+TEST_F(WorldUpdate, WithNothingElseShownThePlaceBlockRuns)
+{
+    const float played = person->Data().playedTime;
+    EXPECT_EQ(CVelmo::Update(0.1f, nullptr), 1);
+    EXPECT_FLOAT_EQ(g_pUniHint->m_alpha, 0.4f);
+    EXPECT_FLOAT_EQ(person->Data().playedTime, played + 0.1f);
+}
+
+TEST_F(WorldUpdate, AMessageBoxTakesTheFrameButThePlayedTimeStillAdvances)
+{
+    ShowMessageText(L"Title", L"Text");
+    ASSERT_FALSE(MessageBoxQueue().empty());
+    const float played = person->Data().playedTime;
+    CVelmo::Update(0.1f, nullptr);
+    EXPECT_EQ(g_pUniHint->m_alpha, 0.0f);   // the place block did not run
+    EXPECT_FLOAT_EQ(person->Data().playedTime, played + 0.1f);
+    // Once the queue is empty the place block has the frame again.
+    DeleteMessageBoxes();
+    CVelmo::Update(0.1f, nullptr);
+    EXPECT_FLOAT_EQ(g_pUniHint->m_alpha, 0.4f);
+}
+
+} // namespace velmo_test
