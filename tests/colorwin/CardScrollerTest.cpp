@@ -93,7 +93,12 @@ TEST_F(ScrollerTest, DragMovesTheRowAndTheFlingStopsOnACard) {
     const float t0 = scroller->GetT();
     Drag(0, -120);
     EXPECT_EQ(scroller->GetPressedIndex(), -1);
-    EXPECT_FLOAT_EQ(scroller->GetDeceleration() > 0 ? 1.0f : 0.0f, 1.0f);
+    // The deceleration is chosen so that the coast ends on a card stop.
+    const float v = scroller->GetSpeed(), a = scroller->GetDeceleration();
+    ASSERT_GT(v, 0.0f);
+    const float stop = scroller->GetT() + v * v / (2.0f * a);
+    const float k = scroller->Step();
+    EXPECT_NEAR(stop / k, std::round(stop / k), 2e-3f);
     Settle();
     EXPECT_GT(scroller->GetT(), t0);   // dragged left: later cards come forward
     EXPECT_LE(scroller->GetT(), 1.0f);
