@@ -57,10 +57,10 @@ void MoveBar(CBar* bar, float value) {
 }
 
 void OpenFinalFrame(EFinalFrame which) {
-    if (!g_blind) return;
-    // The curtain closes the map and opens the career's final screen through their hooks.
-    // CMainFrame into the map slot and g_FinalFrames[which] into the final-screen slot.
-    (void)which;
+    // Nothing to open without the curtain or the career's screen.
+    if (!g_blind || !g_FinalFrames[which]) return;
+    // The curtain closes the map and opens the final screen through their hooks: g_pMainFrame into
+    // its map slot and g_FinalFrames[which] into its final-screen slot (kept even when it is busy).
     g_blind->Start(1.0f, 7.0f, 0.1f, nullptr);
 }
 
