@@ -2,6 +2,7 @@
 #include "DayFixture.h"
 
 #include "BarRubber.h"
+#include "NightCalculations.h"
 #include "VelmoRegistry.h"
 
 namespace day_test {
@@ -90,6 +91,8 @@ TEST_F(DayCycle, FallingAsleepEndsInTheNight) {
 // The night lasts 1 / 0.15 s; when it passes 1 the new day begins once, the
 // day bar stops at the day length and the night progress starts from 0.
 TEST_F(DayCycle, NightPassesIntoOneNewDay) {
+    CNightCalculations night(core.get());
+    g_pNightCalculations = &night;
     Data().dayState = CPersonage::kDayNight;
     Data().dayTimeLeft = 0.0f;
     Data().nightProgress = 0.001f;
@@ -105,6 +108,8 @@ TEST_F(DayCycle, NightPassesIntoOneNewDay) {
     EXPECT_FLOAT_EQ(Data().nightProgress, 0.0f);
     EXPECT_FLOAT_EQ(Data().dayTimeLeft, 60.0f);
     EXPECT_EQ(Data().dayState, CPersonage::kDayNight) << "the night screen moves the day on";
+    EXPECT_TRUE(night.IsActive());
+    g_pNightCalculations = nullptr;
 }
 
 // The morning gives back what its last step ran over, so exactly the loss is lost.
@@ -117,6 +122,19 @@ TEST_F(DayCycle, MorningEndsIdleHavingLostExactlyTheLoss) {
     EXPECT_FLOAT_EQ(Data().morningTimer, 0.0f);
     EXPECT_NEAR(Data().dayTimeLeft, 57.0f, 1e-4);
     EXPECT_EQ(Data().levelDaysUsed[0], 1);
+}
+
+// Without a night screen nothing would move the new day on: it begins idle
+// instead of running one night after another.
+TEST_F(DayCycle, WithoutANightScreenTheDayBeginsIdle) {
+    ASSERT_EQ(g_pNightCalculations, nullptr);
+    Data().dayState = CPersonage::kDayNight;
+    Data().nightProgress = 0.001f;
+    for (int i = 0; i < 1000; ++i) personage->Update(0.05f, nullptr);   // 50 s: seven nights' time
+    EXPECT_EQ(Data().livedDays, 1);
+    EXPECT_EQ(Data().dayState, CPersonage::kDayIdle);
+    EXPECT_EQ(Data().levelDaysUsed[0], 1);
+    EXPECT_FLOAT_EQ(Data().dayTimeLeft, 60.0f);
 }
 
 TEST_F(DayCycle, EndlessDayRefillsEveryFrame) {

@@ -80,7 +80,14 @@ void CPersonage::UpdateNight(float dt)
     d.nightProgress += kNightRate * dt;
     // The day bar refills over the night; it never passes the day length.
     d.dayTimeLeft = d.dayLength * std::min(d.nightProgress, 1.0f);
-    if (d.nightProgress > 1.0f) StartNewDay();
+    if (d.nightProgress <= 1.0f) return;
+    StartNewDay();
+    // The night screen moves the new day on; without one the night would
+    // start over and run through day after day.
+    if (!g_pNightCalculations) {
+        d.dayState = kDayIdle;
+        if (CountDayForLevel()) OpenNews();
+    }
 }
 
 void CPersonage::UpdateMorning(float dt)
