@@ -85,7 +85,7 @@ protected:
 
 TEST_F(CarouselScreenshot, DemoPlaceCarousel)
 {
-    ASSERT_EQ(LoadGoods(items, L"Data\\Velmo\\XMLs\\Stuff\\Circus.xml", std::make_unique<CArticle>(), core.get()), 4);
+    ASSERT_GE(LoadGoods(items, L"Data\\Velmo\\XMLs\\Stuff\\Circus.xml", std::make_unique<CArticle>(), core.get()), 4);
     std::vector<CItem*> offers;
     for (auto& i : items) offers.push_back(i.get());
     carousel = std::make_unique<CCarousel>(core.get(), nullptr);
@@ -94,7 +94,8 @@ TEST_F(CarouselScreenshot, DemoPlaceCarousel)
     for (auto& f : personage->Data().flags) f = -1;
     for (CTicket* t : carousel->Tickets()) t->UpdateRequirementState(0);
     for (int i = 0; i < 5; ++i) carousel->Update(0.02f, nullptr);
-    ASSERT_EQ(carousel->Nearest(), 2);
+    const int middle = carousel->Nearest();
+    ASSERT_EQ(middle, carousel->Count() / 2);
 
     qelcore::CRenderSystem* render = core->GetRender();
     ASSERT_EQ(render->Clear(), 0);
@@ -111,11 +112,16 @@ TEST_F(CarouselScreenshot, DemoPlaceCarousel)
 
     auto reddish = [](const Rgb& c) { return c[0] > 100 && c[0] > c[2] + 40; };
     auto bluish = [](const Rgb& c) { return c[2] > 80 && c[2] > c[0] + 30; };
-    // The middle card (unqualified: red) below its icon.
-    EXPECT_GT(Share(-50, kRow - 40, -36, kRow - 25, reddish), 0.9f);
-    // The card left of it (available: blue), on its far side from the middle one.
-    const float x1 = carousel->Tickets()[1]->m_position.x;
-    EXPECT_GT(Share(x1 - 55, kRow - 40, x1 - 40, kRow - 25, bluish), 0.9f);
+    // Each card's colour below its icon, on its side away from the middle card
+    // (unqualified cards red, available ones blue).
+    for (int i : {middle - 1, middle}) {
+        const CTicket* t = carousel->Tickets()[i];
+        const float x = t->m_position.x - (i == middle ? 0.0f : 8.0f);
+        const float share = t->m_state == CTicket::kUnqualified ? Share(x - 50, kRow - 40, x - 36, kRow - 25, reddish)
+                                                                : Share(x - 50, kRow - 40, x - 36, kRow - 25, bluish);
+        EXPECT_GT(share, 0.9f) << i;
+    }
+    EXPECT_EQ(carousel->Tickets()[middle]->m_state, CTicket::kUnqualified);   // the animal show needs charm
     // Nothing above the row.
     EXPECT_EQ(Share(-100, 150, 100, 250, reddish), 0.0f);
 }

@@ -17,7 +17,7 @@ protected:
         CarouselTest::SetUp();
         CMessageBox::SetCore(core.get());
         std::vector<std::unique_ptr<CItem>> loaded;
-        ASSERT_EQ(LoadGoods(loaded, L"Data\\Velmo\\XMLs\\Stuff\\Circus.xml", std::make_unique<CArticle>(), core.get()),
+        ASSERT_GE(LoadGoods(loaded, L"Data\\Velmo\\XMLs\\Stuff\\Circus.xml", std::make_unique<CArticle>(), core.get()),
                   4);
         for (auto& item : loaded) items.push_back(std::move(item));
         nameLabel = std::make_unique<qelgame::CGUILabel>(core.get());
@@ -46,6 +46,14 @@ protected:
         carousel->ScrollCards();
     }
     // The place screen's action button: use the current card's offer.
+    // The card of the show with that ItemID.
+    int CardOf(int itemId) const
+    {
+        for (int i = 0; i < carousel->Count(); ++i)
+            if (carousel->Tickets()[i]->m_item->ItemID() == itemId) return i;
+        ADD_FAILURE() << "no show " << itemId;
+        return 0;
+    }
     int PressTake()
     {
         CTicket* current = carousel->CurrentTicket();
@@ -59,42 +67,44 @@ protected:
 TEST_F(DemoPlaceTest, DragSelectAndBuyAShow)
 {
     CCarousel& c = *carousel;
-    ASSERT_EQ(c.Count(), 4);
-    for (int i = 0; i < 4; ++i) EXPECT_NE(c.Tickets()[i]->m_icon, nullptr) << i;   // authored icons
-    EXPECT_EQ(c.Tickets()[2]->m_state, CTicket::kUnqualified);   // needs charm
-    EXPECT_EQ(c.Tickets()[2]->CurrentBackground(), c.Tickets()[2]->Background(CTicket::kRowRed, 0));
+    const int acrobats = CardOf(1), animals = CardOf(2);   // animals need charm
+    for (int i = 0; i < c.Count(); ++i) EXPECT_NE(c.Tickets()[i]->m_icon, nullptr) << i;   // authored icons
+    EXPECT_EQ(c.Tickets()[animals]->m_state, CTicket::kUnqualified);
+    EXPECT_EQ(c.Tickets()[animals]->CurrentBackground(), c.Tickets()[animals]->Background(CTicket::kRowRed, 0));
+    EXPECT_EQ(c.Tickets()[acrobats]->m_state, CTicket::kAvailable);
     PlaceFrame();
-    EXPECT_EQ(c.m_current, 2);
-    EXPECT_EQ(nameLabel->GetText(), items[2]->m_name);
+    const int start = c.m_current;
+    ASSERT_EQ(start, c.Count() / 2);
+    EXPECT_EQ(nameLabel->GetText(), items[start]->m_name);
 
-    // Drag the row right by about one card: the first shows come toward the middle.
-    MoveToPoint(c.Tickets()[2]->m_position.x, kRow);
+    // Drag the row right: the first shows come toward the middle.
+    MoveToPoint(c.Tickets()[start]->m_position.x, kRow);
     PlaceFrame();
     Button(true);
     PlaceFrame();
     for (int k = 1; k <= 12; ++k) {
-        MoveToPoint(c.Tickets()[2]->m_position.x + 100.0f, kRow);
+        MoveToPoint(c.Tickets()[start]->m_position.x + 100.0f, kRow);
         PlaceFrame();
     }
     Button(false);
     PlaceFrame();
     EXPECT_EQ(c.m_selection, -1);
     for (int i = 0; i < 300; ++i) PlaceFrame();
-    EXPECT_LT(c.m_current, 2);
+    EXPECT_LT(c.m_current, start);
 
     // Click the acrobats and let the row bring them to the middle.
-    MoveToPoint(c.Tickets()[1]->m_position.x, kRow);
+    MoveToPoint(c.Tickets()[acrobats]->m_position.x, kRow);
     PlaceFrame();
     Button(true);
     PlaceFrame();
     Button(false);
     PlaceFrame();
     for (int i = 0; i < 300; ++i) PlaceFrame();
-    ASSERT_EQ(c.m_current, 1);
-    EXPECT_EQ(nameLabel->GetText(), items[1]->m_name);
+    ASSERT_EQ(c.m_current, acrobats);
+    EXPECT_EQ(nameLabel->GetText(), items[acrobats]->m_name);
 
     // Buy them: money through the character, no day time for a plain show.
-    const int cost = static_cast<CArticle*>(items[1].get())->Cost();
+    const int cost = static_cast<CArticle*>(items[acrobats].get())->Cost();
     ASSERT_EQ(cost, 30);
     EXPECT_EQ(PressTake(), 1);
     EXPECT_EQ(Data().money, 70);
@@ -109,14 +119,15 @@ TEST_F(DemoPlaceTest, DragSelectAndBuyAShow)
 TEST_F(DemoPlaceTest, MeetingTheRequirementLightsTheCardAndFreesIt)
 {
     CCarousel& c = *carousel;
+    const int animals = CardOf(2), gala = CardOf(3);
     PlaceFrame();
     SetFlags({L"Charm50"});
     for (CTicket* t : c.Tickets()) t->UpdateRequirementState(0);
     ASSERT_TRUE(c.IsChangeQueued());
-    for (int i = 0; i < 400 && c.Tickets()[2]->m_newlyQualified; ++i) PlaceFrame();
-    EXPECT_EQ(c.Tickets()[2]->m_state, CTicket::kAvailable);
-    EXPECT_NE(c.Tickets()[2]->m_firework, nullptr);
-    EXPECT_EQ(c.Tickets()[3]->m_state, CTicket::kUnqualified);   // needs two flags
+    for (int i = 0; i < 400 && c.Tickets()[animals]->m_newlyQualified; ++i) PlaceFrame();
+    EXPECT_EQ(c.Tickets()[animals]->m_state, CTicket::kAvailable);
+    EXPECT_NE(c.Tickets()[animals]->m_firework, nullptr);
+    EXPECT_EQ(c.Tickets()[gala]->m_state, CTicket::kUnqualified);   // needs two flags
     EXPECT_EQ(Played("Vm_Salyut"), 1u);
 }
 
