@@ -57,21 +57,22 @@ TEST_F(CarouselTest, AuthoredLayoutsNameExistingParts)
 
 TEST_F(CarouselTest, DefaultIconFileHoldsTheIconsTheCataloguesName)
 {
-    // Every IcoName of the authored catalogues without an IcoFile of its own.
-    for (const wchar_t* catalogue : {L"Data\\Velmo\\XMLs\\Stuff\\Circus.xml", L"Data\\Velmo\\XMLs\\Stuff\\EmploymentCenter.xml"}) {
+    // Every IcoName of every authored catalogue that has no IcoFile of its own.
+    int checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("Data/Velmo/XMLs/Stuff")) {
+        if (entry.path().extension() != ".xml") continue;
         qelxml::CXmlDocument doc;
-        ASSERT_TRUE(doc.Load(catalogue)) << doc.Error();
-        int checked = 0;
+        ASSERT_TRUE(doc.Load(qelcore::Utf8ToWide(entry.path().string()))) << doc.Error();
         for (TiXmlElement* offer = qelxml::FirstChildElementAny(doc.Root()); offer;
              offer = qelxml::NextSiblingElementAny(offer)) {
             if (!qelxml::HasAttr(offer, L"IcoName") || qelxml::HasAttr(offer, L"IcoFile")) continue;
             CTicket t(core.get(), nullptr);
             EXPECT_TRUE(t.LoadIcon(CTicket::kDefaultIconFile, qelxml::AttrText(offer, L"IcoName")))
-                << qelcore::WideToUtf8(qelxml::AttrText(offer, L"IcoName"));
+                << entry.path() << ": " << qelcore::WideToUtf8(qelxml::AttrText(offer, L"IcoName"));
             ++checked;
         }
-        EXPECT_GT(checked, 0);
     }
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(CarouselTest, MissingLayoutIsLoggedAndLeavesAnEmptyRow)
