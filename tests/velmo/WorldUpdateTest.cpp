@@ -1,6 +1,8 @@
 // The world update's chain on the real registry: a message box in the queue
 // takes the frame from the place block, while the every-frame parts still run.
 #include "AppConfig.h"
+#include "FrontMenu.h"
+#include "Game.h"
 #include "MessageBox.h"
 #include "MessageBoxQueue.h"
 #include "Personage.h"
@@ -68,6 +70,28 @@ TEST_F(WorldUpdate, AMessageBoxTakesTheFrameButThePlayedTimeStillAdvances)
     DeleteMessageBoxes();
     CVelmo::Update(0.1f, nullptr);
     EXPECT_FLOAT_EQ(g_pUniHint->m_alpha, 0.4f);
+}
+
+namespace {
+struct SCountingMenu : CFrontMenu {
+    int renders = 0;
+    bool Update(float, qelgame::CMouseCursor*) override { return true; }
+    bool Render() override { ++renders; return true; }
+    void Show(int) override {}
+    bool ReInit() override { return true; }
+};
+} // namespace
+
+TEST_F(WorldUpdate, TheRenderTailDrawsTheHintMenuOverAMessageBox)
+{
+    SCountingMenu menu;
+    CFrontMenu* const old = g_pHintMenu;
+    g_pHintMenu = &menu;
+    EXPECT_EQ(CVelmo::Render(), 1);
+    ShowMessageText(L"Title", L"Text");
+    CVelmo::Render();
+    g_pHintMenu = old;
+    EXPECT_EQ(menu.renders, 2);
 }
 
 } // namespace velmo_test
