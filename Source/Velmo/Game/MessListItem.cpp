@@ -1,0 +1,45 @@
+// One line of the message feed.
+#include "MessListItem.h"
+
+#include "qelgame/GUILabel.h"
+#include "qelgame/StaticObject3D.h"
+
+namespace {
+// Space between the icon and the text below it.
+constexpr float kTextGap = 3.0f;
+
+std::wstring CutToField(const std::wstring& text) {
+    return text.size() < CMessListItem::kFieldUnits ? text : text.substr(0, CMessListItem::kFieldUnits - 1);
+}
+} // namespace
+
+CMessListItem::CMessListItem(qelgame::CGameCore* core, const std::wstring& text, qelgame::CStaticObject3D* icon,
+                             int height, const std::wstring& iconName, int ownsIcon, qelgame::CGUILabel* label)
+    : m_core(core), m_text(CutToField(text)), m_iconName(CutToField(iconName)), m_icon(icon), m_label(label),
+      m_height(height), m_ownsIcon(ownsIcon) {}
+
+CMessListItem::~CMessListItem() {
+    if (m_ownsIcon) delete m_icon;
+}
+
+float CMessListItem::Height() {
+    float h = static_cast<float>(m_height) + kTextGap;
+    if (m_label) {
+        m_label->SetText(m_text);
+        h += m_label->GetTextHeight();
+    }
+    return h;
+}
+
+void CMessListItem::Render() {
+    if (m_icon) {
+        m_icon->SetScale(1.0f, 1.0f, 1.0f);
+        m_icon->SetPosition(m_position.x, m_position.y, m_position.z - static_cast<float>(m_height / 2));
+        m_icon->Render();
+    }
+    if (m_label) {
+        m_label->SetPosition(m_position.x, m_position.y, m_position.z - (static_cast<float>(m_height) + kTextGap));
+        m_label->SetText(m_text);
+        m_label->Render();
+    }
+}

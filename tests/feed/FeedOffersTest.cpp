@@ -1,0 +1,98 @@
+// What the offers post to the feed once it is connected to them.
+#include "Carousel.h"
+#include "FeedFixture.h"
+#include "Item.h"
+#include "Job.h"
+#include "MessageBoxQueue.h"
+#include "Ticket.h"
+
+namespace {
+
+using feed_test::FeedTest;
+
+class FeedOffersTest : public FeedTest {
+protected:
+    void SetUp() override {
+        FeedTest::SetUp();
+        CMessageBox::SetCore(core.get());
+        LoadTemplates(R"(<Text Key="messType_gotJob">UserName got ItemName at LocationName.</Text>
+<Text Key="messType_visitedCircusProgram">UserName saw ItemName.</Text>)");
+        ASSERT_EQ(core->GetTextManager()->Load(Write(
+                      "places.xml", R"(<Texts><Section Name="k_places"><Text Key="ofis">the office</Text></Section></Texts>)")),
+                  1);
+        carousel = std::make_unique<CCarousel>(core.get(), nullptr);
+        personage->Data().placeOpen[20] = 1;
+        personage->Data().tutorialStep = 20;
+        job.m_core = core.get();
+        job.m_itemId = 4;
+        job.m_wage = 17;
+        job.m_placeType = 20;
+        job.m_placeName = L"ofis";
+        job.m_name = L"the waiter's job";
+        job.m_icoName = L"ico_03";
+        card = new CTicket(core.get(), carousel.get());
+        card->m_item = &job;
+        job.m_ticket = card;
+        carousel->m_offerTickets.push_back(card);
+    }
+    void TearDown() override {
+        g_offerHooks = {};
+        carousel.reset();
+        DeleteMessageBoxes();
+        CMessageBox::ClearCore();
+        FeedTest::TearDown();
+    }
+    std::unique_ptr<CCarousel> carousel;
+    CJob job;
+    CTicket* card = nullptr;
+};
+
+TEST_F(FeedOffersTest, TakingAJobPostsALineWithThePlayerTheJobAndThePlace) {
+    ASSERT_TRUE(card->LoadIcon(L"Vm_ico_01.QELM", L"ico_03"));
+    feed.ConnectOffers();
+    ASSERT_EQ(job.Use(), 1);
+    ASSERT_EQ(feed.Count(), 1);
+    EXPECT_EQ(feed.Record(0).Text(), L"Ann got the waiter's job at the office.");
+    EXPECT_EQ(feed.Record(0).IconName(), L"ico_03");
+    EXPECT_EQ(feed.Record(0).IconHeight(), 64);
+    ASSERT_NE(feed.Record(0).Icon(), nullptr);
+    EXPECT_NE(feed.Record(0).Icon(), card->m_icon) << "the line keeps an icon of its own";
+    EXPECT_TRUE(feed.Record(0).Icon()->IsLoaded());
+    // The place's cards go (a new user, a released place); the feed still draws.
+    carousel.reset();
+    job.m_ticket = nullptr;
+    feed.Render();
+    EXPECT_TRUE(feed.Record(0).Icon()->IsLoaded());
+}
+
+TEST_F(FeedOffersTest, PostsNeedACardAndACharacterAndStopWhenTheFeedGoes) {
+    feed.ConnectOffers();
+    ASSERT_TRUE(g_offerHooks.postFeed);
+    g_offerHooks.postFeed(13, L"the clowns", L"", job);
+    EXPECT_EQ(Texts(), std::vector<std::wstring>{L"Ann saw the clowns."});
+    EXPECT_EQ(feed.Record(0).Icon(), nullptr) << "a card without an icon gives a line without one";
+    job.m_ticket = nullptr;
+    g_offerHooks.postFeed(13, L"no card", L"", job);
+    job.m_ticket = card;
+    g_pPersonage = nullptr;
+    g_offerHooks.postFeed(13, L"no character", L"", job);
+    g_pPersonage = personage.get();
+    EXPECT_EQ(feed.Count(), 1);
+    feed.Clear();
+    EXPECT_FALSE(g_offerHooks.postFeed) << "a cleared feed takes no more posts";
+}
+
+TEST_F(FeedOffersTest, ASecondFeedTakesOverThePosts) {
+    CMessList second;
+    feed.ConnectOffers();
+    second.ConnectOffers();
+    feed.DisconnectOffers();   // no longer the connected one: leaves the hook alone
+    ASSERT_TRUE(g_offerHooks.postFeed);
+    g_offerHooks.postFeed(13, L"the acrobats", L"", job);
+    EXPECT_EQ(feed.Count(), 0);
+    EXPECT_EQ(second.Count(), 1);
+    second.Clear();
+    EXPECT_FALSE(g_offerHooks.postFeed);
+}
+
+} // namespace

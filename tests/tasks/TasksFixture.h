@@ -1,0 +1,127 @@
+#pragma once
+// A headless core working in a temporary folder that sees the game's data
+// (so saves land there), the game's texts and requirement names, the two game
+// tracks as silent music, a named player character, and level-task hooks that
+// record what the tasks ask of the screens.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../toolkit/ToolkitFixture.h"
+#include "Item.h"
+#include "LevelTasks.h"
+#include "Personage.h"
+#include "Velmo.h"
+#include "VelmoRegistry.h"
+#include "qelcore/Log.h"
+#include "qelcore/StringUtil.h"
+#include "qelgame/GameSoundSystem.h"
+#include "qelgame/TextManager.h"
+
+namespace tasks_test {
+
+struct SLetter {
+    int level;
+    std::wstring title, text;
+};
+
+class TasksTest : public tktest::ToolkitTest {
+protected:
+    void SetUp() override {
+        ToolkitTest::SetUp();
+        // Work in the temporary folder, with the game's data reachable from it.
+        for (const char* data : {"Data", "DataLoc"})
+            std::filesystem::create_directory_symlink(std::filesystem::path(RW_SOURCE_DIR) / data, dir / data);
+        std::filesystem::current_path(dir);
+        g_pGameCore = core.get();
+        ASSERT_EQ(core->GetTextManager()->Load(L"DataLoc/Texts/Texts.xml"), 1);
+        CVelmo::InitTextSections();
+        CVelmo::InitRequirementNames();
+        InstallMusic();
+        personage = std::make_unique<CPersonage>(nullptr, nullptr);
+        g_pPersonage = personage.get();
+        qelcore::WriteUtf16Field(L"Tess", Data().name, std::size(Data().name));
+        Data().daySwitches[0] = 1;
+        g_LevelAdvanceArmed = 0;
+        CLevelTasks::s_Hooks.friendWindowState = [this] { return friendWindow; };
+        CLevelTasks::s_Hooks.composeTaskMessage = [this](int level, qelgame::CBaseObject*, const std::wstring& title,
+                                                         const std::wstring& text) {
+            letters.push_back({level, title, text});
+        };
+        CLevelTasks::s_Hooks.disableMapButtons = [this] { ++buttonsDisabled; };
+        g_offerHooks.setTrophy = [this](int t, float p) { trophies.push_back({t, p}); };
+        logStart = qelcore::GetLogEntries().size();
+    }
+    void TearDown() override {
+        tasks.reset();
+        CLevelTasks::s_Hooks = {};
+        g_offerHooks = {};
+        g_LevelAdvanceArmed = 0;
+        g_pPersonage = nullptr;
+        personage.reset();
+        g_pGameCore = nullptr;
+        ToolkitTest::TearDown();
+    }
+
+    SPersonageData& Data() { return personage->Data(); }
+    // Level tasks read from a file of the given levels (each a list of task names).
+    CLevelTasks& LoadLevels(const std::vector<std::vector<std::string>>& levels) {
+        std::string xml = "<Tasks>";
+        for (const auto& level : levels) {
+            xml += "<Level>";
+            for (const std::string& name : level) xml += "<Task Name=\"" + name + "\"/>";
+            xml += "</Level>";
+        }
+        tasks = std::make_unique<CLevelTasks>(core.get());
+        EXPECT_EQ(tasks->Load(Write("tasks.xml", xml + "</Tasks>")), static_cast<int>(levels.size()));
+        return *tasks;
+    }
+    void SetFlag(const wchar_t* name) { ASSERT_LT(personage->SetFlagByName(name), 1000) << "unknown flag"; }
+    bool Playing(const wchar_t* track) const { return core->GetSound()->IsPlaying(track); }
+    size_t LogCount(qelcore::LogLevel level) const {
+        size_t n = 0;
+        const auto& all = qelcore::GetLogEntries();
+        for (size_t i = logStart; i < all.size(); ++i) n += all[i].level == level ? 1 : 0;
+        return n;
+    }
+
+    std::unique_ptr<CPersonage> personage;
+    std::unique_ptr<CLevelTasks> tasks;
+    int friendWindow = CLevelTasks::kWindowHidden;
+    int buttonsDisabled = 0;
+    std::vector<SLetter> letters;
+    std::vector<std::pair<int, float>> trophies;
+    size_t logStart = 0;
+
+private:
+    void InstallMusic() {
+        const std::vector<uint8_t> wav = SilentWav();
+        std::ofstream(dir / "quiet.wav", std::ios::binary)
+            .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
+        const std::wstring list = Write("sounds.xml", R"(<Sounds>
+<Sound Name="track_game01" File="quiet.wav" Channel="1" Loop="1"/>
+<Sound Name="track_game02" File="quiet.wav" Channel="1" Loop="1"/>
+</Sounds>)");
+        ASSERT_EQ(core->GetSound()->Init(0), 0);
+        ASSERT_EQ(core->GetSound()->LoadSoundList(list), 2);
+    }
+    static std::vector<uint8_t> SilentWav() {
+        const uint32_t samples = 22050, dataBytes = samples * 2;
+        std::vector<uint8_t> b;
+        auto text = [&](const char* s) { b.insert(b.end(), s, s + 4); };
+        auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i))); };
+        auto u16 = [&](uint16_t v) { b.push_back(static_cast<uint8_t>(v)); b.push_back(static_cast<uint8_t>(v >> 8)); };
+        text("RIFF"); u32(36 + dataBytes); text("WAVE");
+        text("fmt "); u32(16); u16(1); u16(1); u32(22050); u32(44100); u16(2); u16(16);
+        text("data"); u32(dataBytes);
+        b.resize(b.size() + dataBytes, 0);
+        return b;
+    }
+};
+
+} // namespace tasks_test
