@@ -11,6 +11,7 @@
 #include "ColorWinMoreFlex.h"
 #include "Game.h"
 #include "Hint.h"
+#include "LevelTasks.h"
 #include "MessageBox.h"
 #include "NightCalculations.h"
 #include "SharedTextures.h"
@@ -105,7 +106,8 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     if (!Step()) return 1;
     // g_pPacebook: CPacebook (Data\Velmo\XMLs\Pacebook\Pacebook.xml)
     if (!Step()) return 1;
-    // g_pLevelTasks: CLevelTasks, Load(Data\Velmo\XMLs\Tasks.xml)
+    g_pLevelTasks = new CLevelTasks(core);
+    g_pLevelTasks->Load(L"Data\\Velmo\\XMLs\\Tasks.xml");
     if (!Step()) return 1;
     // g_pCart: CCart (Data\Velmo\XMLs\CartXMLs\Cart.xml)
     if (!Step()) return 1;

@@ -6,6 +6,7 @@
 #include "ColorWin.h"
 #include "ColorWinMoreFlex.h"
 #include "Hint.h"
+#include "LevelTasks.h"
 #include "MessageBox.h"
 #include "MessageBoxQueue.h"
 #include "NightCalculations.h"
@@ -82,7 +83,9 @@ int CVelmo::DeleteGameObjects() {
     DeleteAndClear(g_pBodyColorWinMoreFlex);
     DeleteAndClear(g_pChooseBodyColorWin);
     // g_pPacebook
-    // g_pLevelTasks, g_pCart, g_pCreateUserWin, g_pBootyWin
+    DeleteAndClear(g_pLevelTasks);
+    g_LevelAdvanceArmed = 0;
+    // g_pCart, g_pCreateUserWin, g_pBootyWin
     ReleasePersImages();
     g_soaringDigits.Clear();
     g_soaringDigits.SetCore(nullptr);

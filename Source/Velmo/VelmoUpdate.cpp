@@ -5,6 +5,7 @@
 #include "ColorWinMoreFlex.h"
 #include "Effect/ParticleEffect.h"
 #include "Game.h"
+#include "LevelTasks.h"
 #include "MessageBoxQueue.h"
 #include "Personage.h"
 #include "Place.h"
@@ -30,8 +31,8 @@ void UpdateUniHint(float dt, qelgame::CMouseCursor* cursor) {
 void UpdatePlaceBlock(float dt, qelgame::CMouseCursor* cursor) {
     if (CPlace* place = OpenPlace()) {
         // CPlace::UpdateAnimations(dt, 1.0); the place, home, apartment-purchase and furniture-store screens,
-        // the clothes-store screen of the character's gender; CLevelTasks::Update(place, 0).
-        (void)place;
+        // the clothes-store screen of the character's gender.
+        CLevelTasks::UpdateFromWorld(place, false);
     }
     UpdateUniHint(dt, cursor);
     if (g_pPersonage) g_pPersonage->Update(dt, cursor);
