@@ -90,6 +90,11 @@ struct SOfferHooks {
     // A feed message of a type about an item (its card gives the icon object).
     std::function<void(int messageType, const std::wstring& itemName, const std::wstring& location,
                        const CItem& item)> postFeed;
+    // The same with a skill name and gain (a completed course); when unset,
+    // postFeed is used without them.
+    std::function<void(int messageType, const std::wstring& itemName, const std::wstring& location,
+                       const std::wstring& statsName, const std::wstring& statsValue, const CItem& item)>
+        postFeedStats;
 };
 extern SOfferHooks g_offerHooks;
 

@@ -5,6 +5,16 @@
 
 #include "Article.h"
 #include "Job.h"
+// Article kinds of the first part.
+#include "Aircraft.h"
+#include "AquaparkProgram.h"
+#include "ArtGalleryTour.h"
+#include "BankAccount.h"
+#include "CircusProgram.h"
+#include "CollegeCourse.h"
+#include "Dish.h"
+#include "DolphinariumProgram.h"
+#include "FoodPackage.h"
 #include "qelcore/Log.h"
 #include "qelcore/Xml.h"
 
@@ -16,6 +26,15 @@ std::unique_ptr<CItem> CreateItemLike(const CItem& prototype) {
     // CUniversityCourse, CAircraft, CCircusProgram, CSportClass, CArtGalleryTour,
     // CHousewares, CBankAccount, CDolphinariumProgram, CAquaparkProgram,
     // CLinerCruise, CFoodPackage, CYacht, CNightAdventure.
+    if (type == typeid(CDish)) return std::make_unique<CDish>();
+    if (type == typeid(CCollegeCourse)) return std::make_unique<CCollegeCourse>();
+    if (type == typeid(CAircraft)) return std::make_unique<CAircraft>();
+    if (type == typeid(CCircusProgram)) return std::make_unique<CCircusProgram>();
+    if (type == typeid(CArtGalleryTour)) return std::make_unique<CArtGalleryTour>();
+    if (type == typeid(CBankAccount)) return std::make_unique<CBankAccount>();
+    if (type == typeid(CDolphinariumProgram)) return std::make_unique<CDolphinariumProgram>();
+    if (type == typeid(CAquaparkProgram)) return std::make_unique<CAquaparkProgram>();
+    if (type == typeid(CFoodPackage)) return std::make_unique<CFoodPackage>();
     if (type == typeid(CArticle)) return std::make_unique<CArticle>();
     return nullptr;
 }

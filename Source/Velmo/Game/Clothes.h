@@ -1,0 +1,17 @@
+#pragma once
+// A piece of clothing of the clothes store: bought, added to the wardrobe of
+// its group and worn at once. Names come from the clothes store's section.
+#include "Article.h"
+
+class CClothes : public CArticle {
+public:
+    CClothes() : CArticle(kItemClothes) {}
+    int Load(const TiXmlElement* element, qelgame::CGameCore* core) override;
+    void BuildHint(CItemHints& hints) const override;
+    int Purchase(float hours, int showDigit) override;
+
+    int m_charm = 0;   // Charm
+
+private:
+    void SetGroupFlags() const;
+};

@@ -1,0 +1,154 @@
+// Bank operations: loans, deposits, withdrawals and repayments.
+#include <cstring>
+
+#include "BankAccount.h"
+#include "KindsFixture.h"
+
+namespace {
+
+using kinds1_test::KindsTest;
+
+class BankTest : public KindsTest {
+protected:
+    std::unique_ptr<CBankAccount> Op(int operation, int amount, float rate = 0.0f, int dayPayment = 0) {
+        auto op = std::make_unique<CBankAccount>();
+        op->m_operation = operation;
+        op->m_amount = amount;
+        op->m_rate = rate;
+        op->m_loanDayPayment = dayPayment;
+        return op;
+    }
+    int Run(std::unique_ptr<CBankAccount> op, int state = kTicketAvailable) {
+        Attach(*op, state);
+        return op->Use();
+    }
+};
+
+TEST_F(BankTest, LoanIsGrantedOnceUntilRepaid) {
+    Data().money = 100;
+    personage->SetFlagByName(L"HaveNotLoans");
+    ASSERT_EQ(Run(Op(CBankAccount::kLoan, 500, 2.0f, 50)), 1);
+    EXPECT_EQ(Data().money, 600);
+    EXPECT_FLOAT_EQ(Data().loan, 500.0f);
+    EXPECT_FLOAT_EQ(Data().loanRate, 2.0f);
+    EXPECT_EQ(Data().loanInstalment, 50);
+    EXPECT_FALSE(Has(L"HaveNotLoans"));
+    EXPECT_TRUE(Has(L"GetCredit"));
+    EXPECT_TRUE(Has(L"SubTaskGetLoanForByAppartmentInHotel"));
+    EXPECT_TRUE(Playing(L"Pol_deneg"));
+    EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"YouJustGotLoan"});
+
+    ClearReports();
+    const SPersonageData before = Data();
+    EXPECT_EQ(Run(Op(CBankAccount::kLoan, 500)), 0) << "a second loan is refused quietly";
+    EXPECT_EQ(std::memcmp(&before, &Data(), sizeof before), 0);
+    EXPECT_TRUE(Boxes().empty());
+
+    ASSERT_EQ(Run(Op(CBankAccount::kRepay, 0)), 1);
+    EXPECT_EQ(Data().money, 100);
+    EXPECT_FLOAT_EQ(Data().loan, 0.0f);
+    EXPECT_TRUE(Has(L"HaveNotLoans"));
+    EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"YouAreRepayLoan"});
+
+    ClearReports();
+    ASSERT_EQ(Run(Op(CBankAccount::kLoan, 300)), 1);
+    EXPECT_EQ(Data().money, 400);
+}
+
+TEST_F(BankTest, OperationsThatDoNotApplyChangeNothing) {
+    struct SCase { const char* what; int operation; int money; float loan, deposit; std::vector<std::wstring> boxes; };
+    const SCase cases[] = {
+        {"repay with too little money", CBankAccount::kRepay, 99, 100.0f, 0.0f, {}},
+        {"repay without a loan", CBankAccount::kRepay, 99, 0.0f, 0.0f, {}},
+        {"withdraw without a deposit", CBankAccount::kWithdrawal, 99, 0.0f, 0.0f, {}},
+        {"deposit beyond the money", CBankAccount::kDeposit, 99, 0.0f, 0.0f, {L"NotEnoughMoneyForDepositOpen"}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearReports();
+        Data().money = c.money;
+        Data().loan = c.loan;
+        Data().deposit = c.deposit;
+        const SPersonageData before = Data();
+        EXPECT_EQ(Run(Op(c.operation, 100)), 1);
+        EXPECT_EQ(std::memcmp(&before, &Data(), sizeof before), 0);
+        EXPECT_EQ(Boxes(), c.boxes);
+    }
+}
+
+TEST_F(BankTest, DepositOpensThenTopsUpAndKeepsTheBestRate) {
+    Data().money = 1000;
+    ASSERT_EQ(Run(Op(CBankAccount::kDeposit, 300, 1.5f)), 1);
+    EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"YouJustOpenDeposit"});
+    EXPECT_TRUE(Has(L"SubTaskOpenDeposit"));
+    ClearReports();
+    personage->RemoveFlagByName(L"SubTaskOpenDeposit");
+    ASSERT_EQ(Run(Op(CBankAccount::kDeposit, 200, 0.5f)), 1);
+    EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"YouJustReplenishAccount"});
+    EXPECT_FALSE(Has(L"SubTaskOpenDeposit"));
+    EXPECT_EQ(Data().money, 500);
+    EXPECT_FLOAT_EQ(Data().deposit, 500.0f);
+    EXPECT_FLOAT_EQ(Data().depositRate, 1.5f);
+
+    ClearReports();
+    ASSERT_EQ(Run(Op(CBankAccount::kWithdrawal, 0)), 1);
+    EXPECT_EQ(Data().money, 1000);
+    EXPECT_FLOAT_EQ(Data().deposit, 0.0f);
+    EXPECT_FLOAT_EQ(Data().depositRate, 1.5f) << "the rate stays";
+    EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"YouAreWithdrawalDeposit"});
+}
+
+TEST_F(BankTest, AHundredThousandOnDepositIsTheMillionFlag) {
+    struct SCase { int amount; bool flag; };
+    for (const SCase& c : {SCase{99999, false}, SCase{100000, true}}) {
+        personage->ResetData();
+        Data().money = 200000;
+        ASSERT_EQ(Run(Op(CBankAccount::kDeposit, c.amount)), 1);
+        EXPECT_EQ(Has(L"OneMillionDollars"), c.flag) << c.amount;
+    }
+}
+
+TEST_F(BankTest, TenThousandInHandAfterALoanOrWithdrawalIsTheTrophy) {
+    Data().money = 9000;
+    ASSERT_EQ(Run(Op(CBankAccount::kLoan, 999)), 1);
+    EXPECT_TRUE(trophies.empty());
+    ASSERT_EQ(Run(Op(CBankAccount::kRepay, 0)), 1);
+    ASSERT_EQ(Run(Op(CBankAccount::kLoan, 1000)), 1);
+    EXPECT_EQ(trophies, (std::vector<std::pair<int, float>>{{11, 100.0f}}));
+}
+
+TEST_F(BankTest, CardRefusalsComeFirst) {
+    struct SCase { int state, result; std::vector<std::wstring> boxes; };
+    for (const SCase& c : {SCase{kTicketOwned, 0, {L"YouAlreadyAcquiredThisItem"}}, SCase{kTicketUnqualified, 1, {}}}) {
+        ClearReports();
+        const SPersonageData before = Data();
+        EXPECT_EQ(Run(Op(CBankAccount::kLoan, 500), c.state), c.result);
+        EXPECT_EQ(std::memcmp(&before, &Data(), sizeof before), 0);
+        EXPECT_EQ(Boxes(), c.boxes);
+    }
+}
+
+TEST_F(BankTest, KeysChooseTheOperationTheLaterOneWinning) {
+    struct SCase { const char* keys; int operation; int dayPayment; };
+    const SCase cases[] = {
+        {"Loan=\"\" LoanDayPayment=\"7\"", CBankAccount::kLoan, 7},
+        {"Deposit=\"\" LoanDayPayment=\"7\"", CBankAccount::kDeposit, 0},
+        {"Loan=\"\" Deposit=\"\"", CBankAccount::kDeposit, 0},
+        {"Deposit=\"\" Repay=\"\"", CBankAccount::kRepay, 0},
+        {"Repay=\"\" Withdrawal=\"\" Loan=\"\"", CBankAccount::kWithdrawal, 0},
+        {"", CBankAccount::kLoan, 0},
+    };
+    for (const SCase& c : cases) {
+        qelxml::CXmlDocument doc;
+        ASSERT_TRUE(doc.Parse(std::string("<Op AMOUNT=\"250\" rate=\"1.25\" ") + c.keys + "/>"));
+        CBankAccount op;
+        ASSERT_EQ(op.Load(doc.Root(), core.get()), 1);
+        EXPECT_EQ(op.m_operation, c.operation) << c.keys;
+        EXPECT_EQ(op.m_loanDayPayment, c.dayPayment) << c.keys;
+        EXPECT_EQ(op.m_amount, 250);
+        EXPECT_FLOAT_EQ(op.m_rate, 1.25f);
+        EXPECT_EQ(op.Kind(), kItemBankAccount);
+    }
+}
+
+} // namespace

@@ -1,0 +1,180 @@
+// College courses: enrolment, classes, completion and its counters.
+#include <cstring>
+
+#include "CollegeCourse.h"
+#include "KindsFixture.h"
+
+namespace {
+
+using kinds1_test::KindsTest;
+
+class CourseTest : public KindsTest {
+protected:
+    std::unique_ptr<CCollegeCourse> Course(int id, int classes = 3) {
+        auto c = std::make_unique<CCollegeCourse>();
+        c->m_itemId = id;
+        c->m_cost = 50;
+        c->m_numOfClasses = classes;
+        c->m_addIntelligence = 40.0f;
+        c->m_addPracticality = 10.0f;
+        c->m_name = L"Biology";
+        c->m_satisfiedReq = L"Intelligence50";
+        Attach(*c);
+        return c;
+    }
+    // Fresh day and needs so that every class can be afforded.
+    void Rest() {
+        Data().dayTimeLeft = 60.0f;
+        Data().happiness = Data().satiety = 80.0f;
+        Data().fatigue = 0.0f;
+    }
+};
+
+TEST_F(CourseTest, EnrolmentWithoutTheFeeSpendsNothing) {
+    auto course = Course(2);
+    Data().money = 49;
+    const SPersonageData before = Data();
+    EXPECT_EQ(course->Use(), 0);
+    EXPECT_EQ(std::memcmp(&before, &Data(), sizeof before), 0) << "no time or needs spent on a refused fee";
+    EXPECT_EQ(card->m_state, kTicketAvailable);
+    EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"NotEnoughMoney"});
+    EXPECT_TRUE(Playing(L"Error_Pokypki"));
+}
+
+TEST_F(CourseTest, EnrolmentPaysAndGivesTheFirstClass) {
+    auto course = Course(2);
+    Data().money = 50;
+    Rest();
+    ASSERT_EQ(course->Use(), 1);
+    EXPECT_EQ(Data().money, 0);
+    EXPECT_FLOAT_EQ(Data().dayTimeLeft, 50.0f);
+    EXPECT_FLOAT_EQ(Data().happiness, 70.0f);
+    EXPECT_FLOAT_EQ(Data().satiety, 70.0f);
+    EXPECT_FLOAT_EQ(Data().fatigue, 10.0f);
+    EXPECT_EQ(card->m_state, kTicketOwned);
+    EXPECT_EQ(card->m_worked, 1);
+    EXPECT_EQ(Data().collegeClasses[2], 1);
+    EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"YouEnterNewCourse"});
+}
+
+TEST_F(CourseTest, RefusalsByCardAndTime) {
+    struct SCase { const char* what; int state; float dayLeft; int classes; std::vector<std::wstring> boxes; };
+    const SCase cases[] = {
+        {"unqualified", kTicketUnqualified, 60.0f, 0, {L"YouAreUnqualified"}},
+        {"no time to enrol", kTicketAvailable, 10.0f, 0, {L"DayTimeIsOver"}},
+        {"no time for a class", kTicketOwned, 10.0f, 1, {L"DayTimeIsOver"}},
+        {"course complete", kTicketOwned, 60.0f, 3, {L"YouAlreadyCompleteThisCourse"}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearReports();
+        auto course = Course(2);
+        card->m_state = c.state;
+        Data().collegeClasses[2] = c.classes;
+        Data().dayTimeLeft = c.dayLeft;
+        const SPersonageData before = Data();
+        EXPECT_EQ(course->Use(), 0);
+        EXPECT_EQ(std::memcmp(&before, &Data(), sizeof before), 0);
+        EXPECT_EQ(Boxes(), c.boxes);
+    }
+    ClearReports();
+    auto loose = Course(2);
+    loose->m_ticket = nullptr;
+    EXPECT_EQ(loose->Use(), 0) << "a course needs its card";
+}
+
+TEST_F(CourseTest, TheLastClassCompletesTheCourse) {
+    auto course = Course(5);
+    Data().intelligence = 20.0f;
+    Rest();
+    ASSERT_EQ(course->Use(), 1);   // enrol: class 1
+    for (int cls = 2; cls <= 3; ++cls) {
+        Rest();
+        ClearReports();
+        ASSERT_EQ(course->Use(), 1);
+        EXPECT_EQ(Data().collegeClasses[5], cls);
+        EXPECT_EQ(Data().money, 950) << "classes after enrolment are free";
+    }
+    EXPECT_FLOAT_EQ(Data().intelligence, 60.0f);
+    EXPECT_FLOAT_EQ(Data().practicality, 10.0f);
+    EXPECT_TRUE(Has(L"Intelligence50")) << "the course's own requirement";
+    EXPECT_TRUE(Has(L"SubTaskCompleteAnimalTrainerCourse"));
+    EXPECT_EQ(Data().goodsCounters[1], 1);
+    EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"YouAreCompleteCourse"});
+    EXPECT_TRUE(Playing(L"Okon_obych"));
+    ASSERT_EQ(feed.size(), 1u);
+    EXPECT_EQ(feed[0].type, 1);
+    EXPECT_EQ(feed[0].item, L"Biology");
+    EXPECT_EQ(feed[0].location, L"College");
+    ASSERT_EQ(trophies.size(), 1u);
+    EXPECT_EQ(trophies[0].first, 17);
+    EXPECT_NEAR(trophies[0].second, 100.0f / 23.0f, 0.001f);
+
+    ClearReports();
+    Rest();
+    EXPECT_EQ(course->Use(), 0);
+    EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"YouAlreadyCompleteThisCourse"});
+}
+
+TEST_F(CourseTest, TheExpertFinishesAtTheSecondClass) {
+    auto course = Course(7, 10);
+    Data().expert = 1;
+    Rest();
+    ASSERT_EQ(course->Use(), 1);
+    EXPECT_EQ(Data().collegeClasses[7], 1) << "enrolment is one class, expert or not";
+    Rest();
+    ASSERT_EQ(course->Use(), 1);
+    EXPECT_EQ(Data().collegeClasses[7], 10);
+    EXPECT_EQ(Data().goodsCounters[1], 1);
+}
+
+TEST_F(CourseTest, CompletedCourseCountersSetTheirFlagsAndTrophies) {
+    struct SCase { int before; const wchar_t* flag; std::vector<std::pair<int, float>> trophies; };
+    const SCase cases[] = {
+        {2, L"SubTaskComplete3CollegeCourses", {{17, 300.0f / 23.0f}}},
+        {4, L"Complete5CollegeCourses", {{17, 500.0f / 23.0f}}},
+        {22, nullptr, {{17, 100.0f}, {18, 100.0f}}},
+        {23, nullptr, {}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.before);
+        personage->ResetData();
+        ClearReports();
+        Data().goodsCounters[1] = c.before;
+        Data().collegeClasses[9] = 1;
+        auto course = Course(9, 2);
+        card->m_state = kTicketOwned;
+        Rest();
+        ASSERT_EQ(course->Use(), 1);
+        EXPECT_EQ(Data().goodsCounters[1], c.before + 1);
+        for (const wchar_t* flag : {L"SubTaskComplete3CollegeCourses", L"Complete5CollegeCourses"})
+            EXPECT_EQ(Has(flag), c.flag && std::wstring(flag) == c.flag) << flag;
+        ASSERT_EQ(trophies.size(), c.trophies.size());
+        for (size_t i = 0; i < trophies.size(); ++i) {
+            EXPECT_EQ(trophies[i].first, c.trophies[i].first);
+            EXPECT_NEAR(trophies[i].second, c.trophies[i].second, 0.001f);
+        }
+    }
+}
+
+TEST_F(CourseTest, CompletionRefreshesTheSkillFlags) {
+    Data().charm = 45.0f;
+    Data().collegeClasses[3] = 1;
+    auto course = Course(3, 2);
+    course->m_addCharm = 10.0f;
+    card->m_state = kTicketOwned;
+    Rest();
+    ASSERT_EQ(course->Use(), 1);
+    EXPECT_TRUE(Has(L"Charm50"));
+}
+
+TEST_F(CourseTest, AnIdOutsideTheTableCountsNowhere) {
+    auto course = Course(100);
+    Rest();
+    const SPersonageData before = Data();
+    course->Use();
+    EXPECT_EQ(std::memcmp(before.collegeClasses, Data().collegeClasses, sizeof before.collegeClasses), 0);
+    EXPECT_EQ(std::memcmp(before.universityClasses, Data().universityClasses, sizeof before.universityClasses), 0);
+}
+
+} // namespace
