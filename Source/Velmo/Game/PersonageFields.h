@@ -66,6 +66,14 @@ public:
     int32_t& NewLocations() { return m_d.visitCounters[3]; }
     int32_t& DistinctVisits() { return m_d.visitCounters[4]; }
     int32_t& RestaurantVisits() { return m_d.visitCounters[5]; }
+    int32_t& AppliancesBought() { return m_d.visitCounters[6]; }   // household appliances
+    int32_t& PetsBought() { return m_d.visitCounters[7]; }
+    // Visits and courses of the cinema, night club, liner quay and stadium.
+    int32_t& CinemaVisits() { return m_d.visitCounters[1]; }
+    int32_t& NightClubVisits() { return m_d.visitCounters[8]; }
+    int32_t& LinerTrips() { return m_d.homeMarks[1]; }
+    int32_t& SeaOutings() { return m_d.homeMarks[2]; }
+    int32_t& CompletedSportCourses() { return m_d.reserved210; }
 
     // Career and job.
     int32_t& CareerChapter() { return m_d.careerChapters[0]; }       // < 0 locked
