@@ -80,6 +80,7 @@ TEST_F(FeedOffersTest, PostsNeedACardAndACharacterAndStopWhenTheFeedGoes) {
     EXPECT_EQ(feed.Count(), 1);
     feed.Clear();
     EXPECT_FALSE(g_offerHooks.postFeed) << "a cleared feed takes no more posts";
+    EXPECT_FALSE(g_offerHooks.postFeedStats);
 }
 
 TEST_F(FeedOffersTest, ASecondFeedTakesOverThePosts) {
@@ -93,6 +94,20 @@ TEST_F(FeedOffersTest, ASecondFeedTakesOverThePosts) {
     EXPECT_EQ(second.Count(), 1);
     second.Clear();
     EXPECT_FALSE(g_offerHooks.postFeed);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FeedOffersTest, ACompletedCourseNamesTheSkillAndItsGain) {
+    LoadTemplates(R"(<Text Key="messType_graduated">UserName: ItemName, StatsName +AddStatsValue</Text>)");
+    feed.ConnectOffers();
+    ASSERT_TRUE(g_offerHooks.postFeedStats);
+    g_offerHooks.postFeedStats(3, L"Economics", L"", L"Intelligence", L"25", job);
+    feed.PostOffer(3, L"Arts", L"", job);
+    EXPECT_EQ(Texts(), (std::vector<std::wstring>{L"Ann: Arts, StatsName +AddStatsValue",
+                                                  L"Ann: Economics, Intelligence +25"}));
 }
 
 } // namespace

@@ -55,8 +55,10 @@ public:
     // Makes this feed the one the offers post to (their feed hook) and stops it.
     void ConnectOffers();
     void DisconnectOffers();
-    // What an offer posts: the player's name, the item's name and the place, its card's icon.
-    void PostOffer(int type, const std::wstring& itemName, const std::wstring& location, const CItem& item);
+    // What an offer posts: the player's name, the item's name, the place and
+    // a skill with its gain (empty texts are left out), its card's icon.
+    void PostOffer(int type, const std::wstring& itemName, const std::wstring& location, const CItem& item,
+                   const std::wstring& statsName = {}, const std::wstring& statsValue = {});
 
     void SetScrollBar(qelgame::CGUISlider* bar) { m_scrollBar = bar; }
     void SetLabel(qelgame::CGUILabel* label) { m_label = label; }

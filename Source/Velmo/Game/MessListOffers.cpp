@@ -9,26 +9,35 @@
 
 namespace {
 const CMessList* s_connected = nullptr;   // the feed the offers' hook posts to
+
+const wchar_t* OrNone(const std::wstring& text) { return text.empty() ? nullptr : text.c_str(); }
 } // namespace
 
 void CMessList::ConnectOffers() {
     g_offerHooks.postFeed = [this](int type, const std::wstring& itemName, const std::wstring& location,
                                    const CItem& item) { PostOffer(type, itemName, location, item); };
+    g_offerHooks.postFeedStats = [this](int type, const std::wstring& itemName, const std::wstring& location,
+                                        const std::wstring& statsName, const std::wstring& statsValue,
+                                        const CItem& item) {
+        PostOffer(type, itemName, location, item, statsName, statsValue);
+    };
     s_connected = this;
 }
 
 void CMessList::DisconnectOffers() {
     if (s_connected != this) return;
     g_offerHooks.postFeed = nullptr;
+    g_offerHooks.postFeedStats = nullptr;
     s_connected = nullptr;
 }
 
-void CMessList::PostOffer(int type, const std::wstring& itemName, const std::wstring& location, const CItem& item) {
+void CMessList::PostOffer(int type, const std::wstring& itemName, const std::wstring& location, const CItem& item,
+                          const std::wstring& statsName, const std::wstring& statsValue) {
     if (!g_pPersonage || !item.m_ticket) return;
     const SPersonageData& d = g_pPersonage->Data();
     const std::wstring user = qelcore::ReadUtf16Field(d.name, std::size(d.name));
-    const std::wstring text = BuildMessageText(type, user.c_str(), itemName.c_str(),
-                                               location.empty() ? nullptr : location.c_str(), nullptr, nullptr);
+    const std::wstring text = BuildMessageText(type, user.c_str(), itemName.c_str(), OrNone(location),
+                                               OrNone(statsName), OrNone(statsValue));
     // The card's icon goes with the card when its place is released; the line
     // keeps a copy of its own (the model data is shared, not loaded again).
     qelgame::CStaticObject3D* icon = nullptr;
