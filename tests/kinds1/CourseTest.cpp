@@ -178,3 +178,50 @@ TEST_F(CourseTest, AnIdOutsideTheTableCountsNowhere) {
 }
 
 } // namespace
+
+namespace {
+
+class CourseFeedTest : public KindsTest {};
+
+TEST_F(CourseFeedTest, TheFeedNamesTheFirstSkillRaised) {
+    struct SPost { std::wstring stats, value; };
+    std::vector<SPost> posts;
+    g_offerHooks.postFeedStats = [&](int type, const std::wstring&, const std::wstring&, const std::wstring& stats,
+                                     const std::wstring& value, const CItem&) {
+        EXPECT_EQ(type, 1);
+        posts.push_back({stats, value});
+    };
+    struct SCase { float charm, intelligence, practicality; const wchar_t* stats; const wchar_t* value; };
+    const SCase cases[] = {
+        {0.0f, 40.9f, 10.0f, L"Intelligence", L"40"},
+        {5.0f, 40.0f, 10.0f, L"Charm", L"5"},
+        {-3.0f, 0.0f, 12.0f, L"Practicality", L"12"},
+        {0.0f, 0.0f, 0.0f, nullptr, nullptr},
+    };
+    for (const SCase& c : cases) {
+        posts.clear();
+        feed.clear();
+        personage->ResetData();
+        Data().collegeClasses[1] = 1;
+        CCollegeCourse course;
+        course.m_itemId = 1;
+        course.m_numOfClasses = 2;
+        course.m_addCharm = c.charm;
+        course.m_addIntelligence = c.intelligence;
+        course.m_addPracticality = c.practicality;
+        Attach(course, kTicketOwned);
+        ASSERT_EQ(course.Use(), 1);
+        if (c.stats) {
+            ASSERT_EQ(posts.size(), 1u);
+            EXPECT_EQ(posts[0].stats, c.stats);
+            EXPECT_EQ(posts[0].value, c.value);
+            EXPECT_TRUE(feed.empty());
+        } else {
+            EXPECT_TRUE(posts.empty());
+            ASSERT_EQ(feed.size(), 1u) << "no gain: the plain message";
+            EXPECT_EQ(feed[0].type, 1);
+        }
+    }
+}
+
+} // namespace
