@@ -20,6 +20,7 @@
 #include "UserList.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
+#include "WayGraph.h"
 
 namespace {
 
@@ -77,6 +78,8 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     // CPlaceInterface::LoadBars
     if (!Step()) return 1;
     // g_pMainFrame: CMainFrame (Data\Velmo\XMLs\MainFrame.xml), LoadForm, then hidden
+    // Until the map screen holds it, the city's way graph is kept module-wide.
+    LoadCityWayGraph();
     if (!Step()) return 1;
     // g_pCityWayEditor: CCityWayEditor (Data\Velmo\XMLs\Editor.xml), only with g_bWayEditorEnabled
     if (!Step()) return 1;

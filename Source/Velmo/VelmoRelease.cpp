@@ -18,6 +18,7 @@
 #include "Game.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
+#include "WayGraph.h"
 #include "qelgame/StaticObject3D.h"
 
 namespace {
@@ -59,6 +60,7 @@ int CVelmo::DeleteGameObjects() {
     // The five final screens (g_FinalFrames), the win and lose screens, the end-of-game window,
     // the body colour window, the message from a friend, the man-of-the-year window, the trophy
     // award window, the welcome screen, the way editor and the city map go here, in this order.
+    ReleaseCityWayGraph();
     if (g_pPersonage) {
         g_pPersonage->Release();
         DeleteAndClear(g_pPersonage);

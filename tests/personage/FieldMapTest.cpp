@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <memory>
 
 #include "PersonageFields.h"
@@ -63,6 +64,19 @@ const SFieldAt kMap[] = {
     {"aircraft 99", [](CPersonageFields& f) -> const void* { return &f.Vehicle(EVehicleKind::Aircraft, 99); }, 0x3118 + 52 * 99},
     {"home slot 499", [](CPersonageFields& f) -> const void* { return &f.HomeStuff(499); }, 0xBA5C + 40 * 499},
     {"kitchen slot 44", [](CPersonageFields& f) -> const void* { return &f.KitchenStuff(44); }, 0x10F5C},
+    {"cinema visits", [](CPersonageFields& f) -> const void* { return &f.CinemaVisits(); }, 0x61BC},
+    {"night-club visits", [](CPersonageFields& f) -> const void* { return &f.NightClubVisits(); }, 0x61D8},
+    {"liner trips", [](CPersonageFields& f) -> const void* { return &f.LinerTrips(); }, 0xF0},
+    {"sea outings", [](CPersonageFields& f) -> const void* { return &f.SeaOutings(); }, 0xF0 + 116},
+    {"completed sport courses", [](CPersonageFields& f) -> const void* { return &f.CompletedSportCourses(); }, 0x210},
+    {"tutorial prompt 0", [](CPersonageFields& f) -> const void* { return &f.TutorialPrompt(0); }, 0x14668},
+    {"new locations", [](CPersonageFields& f) -> const void* { return &f.NewLocations(); }, 0x61C4},
+    {"distinct visits", [](CPersonageFields& f) -> const void* { return &f.DistinctVisits(); }, 0x61C8},
+    {"restaurant visits", [](CPersonageFields& f) -> const void* { return &f.RestaurantVisits(); }, 0x61CC},
+    {"appliances bought", [](CPersonageFields& f) -> const void* { return &f.AppliancesBought(); }, 0x61D0},
+    {"pets bought", [](CPersonageFields& f) -> const void* { return &f.PetsBought(); }, 0x61D4},
+    {"sofa owned", [](CPersonageFields& f) -> const void* { return &f.SofaOwned(); }, 0x5D54},
+    {"cabinet owned", [](CPersonageFields& f) -> const void* { return &f.CabinetOwned(); }, 0x5D58},
     {"shoes slot 1", [](CPersonageFields& f) -> const void* { return &f.OwnedClothes(104, 1); }, 0x62DC + 56 * 301},
 };
 
@@ -74,6 +88,19 @@ TEST(PersonageFieldMap, NamedAccessorsReachTheirOffsets) {
     const char* base = reinterpret_cast<const char*>(data.get());
     for (const SFieldAt& f : kMap)
         EXPECT_EQ(static_cast<size_t>(static_cast<const char*>(f.reach(fields)) - base), f.offset) << f.name;
+}
+
+// Two meanings in one word overwrite each other; only the fridge model is
+// meant to be the kitchen record it lives in.
+TEST(PersonageFieldMap, NoTwoMeaningsShareAWord) {
+    auto data = std::make_unique<SPersonageData>();
+    CPersonageFields fields(*data);
+    std::map<const void*, const char*> seen;
+    for (const SFieldAt& f : kMap) {
+        if (std::strcmp(f.name, "kitchen slot 44") == 0) continue;
+        const auto [it, fresh] = seen.emplace(f.reach(fields), f.name);
+        EXPECT_TRUE(fresh) << f.name << " shares its word with " << it->second;
+    }
 }
 
 namespace {

@@ -15,6 +15,19 @@
 #include "Dish.h"
 #include "DolphinariumProgram.h"
 #include "FoodPackage.h"
+// Visits and courses.
+#include "LinerCruise.h"
+#include "Movie.h"
+#include "NightAdventure.h"
+#include "SportClass.h"
+#include "UniversityCourse.h"
+// Kept goods.
+#include "Housewares.h"
+#include "Jewel.h"
+#include "Pet.h"
+#include "Thing.h"
+#include "Vehicle.h"
+#include "Yacht.h"
 #include "qelcore/Log.h"
 #include "qelcore/Xml.h"
 
@@ -35,6 +48,17 @@ std::unique_ptr<CItem> CreateItemLike(const CItem& prototype) {
     if (type == typeid(CDolphinariumProgram)) return std::make_unique<CDolphinariumProgram>();
     if (type == typeid(CAquaparkProgram)) return std::make_unique<CAquaparkProgram>();
     if (type == typeid(CFoodPackage)) return std::make_unique<CFoodPackage>();
+    if (type == typeid(CHousewares)) return std::make_unique<CHousewares>();
+    if (type == typeid(CPet)) return std::make_unique<CPet>();
+    if (type == typeid(CJewel)) return std::make_unique<CJewel>();
+    if (type == typeid(CThing)) return std::make_unique<CThing>();
+    if (type == typeid(CVehicle)) return std::make_unique<CVehicle>();
+    if (type == typeid(CYacht)) return std::make_unique<CYacht>();
+    if (type == typeid(CMovie)) return std::make_unique<CMovie>();
+    if (type == typeid(CNightAdventure)) return std::make_unique<CNightAdventure>();
+    if (type == typeid(CLinerCruise)) return std::make_unique<CLinerCruise>();
+    if (type == typeid(CSportClass)) return std::make_unique<CSportClass>();
+    if (type == typeid(CUniversityCourse)) return std::make_unique<CUniversityCourse>();
     if (type == typeid(CArticle)) return std::make_unique<CArticle>();
     return nullptr;
 }

@@ -71,8 +71,9 @@ public:
     // Visits and courses of the cinema, night club, liner quay and stadium.
     int32_t& CinemaVisits() { return m_d.visitCounters[1]; }
     int32_t& NightClubVisits() { return m_d.visitCounters[8]; }
-    int32_t& LinerTrips() { return m_d.homeMarks[1]; }
-    int32_t& SeaOutings() { return m_d.homeMarks[2]; }
+    // The place-open table's words before type 1 and after type 28 are free.
+    int32_t& LinerTrips() { return m_d.placeOpen[0]; }
+    int32_t& SeaOutings() { return m_d.placeOpen[kPlaceTypeTableSize - 1]; }
     int32_t& CompletedSportCourses() { return m_d.reserved210; }
 
     // Career and job.

@@ -1,0 +1,14 @@
+#pragma once
+// A film at the cinema: one a day; the second film ever earns its flag.
+#include "Article.h"
+
+class CMovie : public CArticle {
+public:
+    CMovie() : CArticle(kItemMovie) {}
+    int Load(const TiXmlElement* element, qelgame::CGameCore* core) override;
+    void BuildHint(CItemHints& hints) const override;
+    // The kind's own hours take the place of the arguments.
+    int Purchase(float hours, int showDigit) override;
+
+    float m_takenTime = 0.0f;   // TakenTime; kept for the catalogue, not used here
+};
