@@ -1,5 +1,6 @@
 // Requirement checks and the skill-threshold flags.
 #include "ItemsFixture.h"
+#include "VelmoRequirementTable.h"
 
 namespace {
 
@@ -16,6 +17,12 @@ protected:
         return held;
     }
 };
+
+// Hints and task letters show a requirement by its text: every name has one.
+TEST_F(RequirementTest, EveryRequirementNameHasATaskText) {
+    for (const SRequirementName& r : g_RequirementTable)
+        EXPECT_FALSE(core->GetTextManager()->GetText(L"k_requirements", r.name).empty()) << qelcore::WideToUtf8(r.name);
+}
 
 TEST_F(RequirementTest, SatisfiedOnlyByAHeldFlagBeforeTheFirstFreeSlot) {
     EXPECT_EQ(IsRequirementSatisfied(L"Charm50"), 2);
