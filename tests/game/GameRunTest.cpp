@@ -48,7 +48,7 @@ TEST(GameRun, LogosThenTheLoadingScreenThenTheMenuStateAndTheTimingsAreKept) {
     ASSERT_GE(first.size(), 10u);
     EXPECT_TRUE(std::is_sorted(first.begin(), first.end()));
     EXPECT_GT(first.back(), 0.0f);
-    EXPECT_EQ(Count(h, L"more load progress points detected!"), 0u);
+    EXPECT_EQ(Count(h, L"more load progress points detected!"), 0u) << first.size();
 
     // A shorter record than this load: the file is read, the extra points sit at 99 percent.
     h.WriteFile("progressInfo", std::string("\0\0\x80\x3f\0\0\0\x40", 8));   // 1.0, 2.0

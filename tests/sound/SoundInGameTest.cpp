@@ -5,9 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 namespace {
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The log line of the shipped list, with the number of sounds it holds.
+std::string ListLine() {
+    std::ifstream in(RW_SOURCE_DIR "/DataLoc/Sounds/Sounds.xml");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string all = text.str();
+    int n = 0;
+    for (size_t at = all.find("<Sound "); at != std::string::npos; at = all.find("<Sound ", at + 1)) ++n;
+    return "Sound list DataLoc\\Sounds\\Sounds.xml: " + std::to_string(n) + " sounds.";
+}
 } // namespace
 
 TEST(SoundInGame, TheHeadlessGameLoadsTheListAndPlaysNothingUnknown) {
@@ -15,7 +28,7 @@ TEST(SoundInGame, TheHeadlessGameLoadsTheListAndPlaysNothingUnknown) {
     ASSERT_EQ(game.Run({.maxFrames = 20}), 0);
     const std::string log = game.ReadFile("soundlog.html");
     EXPECT_TRUE(Has(log, "Sound system init: 4 channels")) << log;
-    EXPECT_TRUE(Has(log, "Sound list DataLoc\\Sounds\\Sounds.xml: 5 sounds."));
+    EXPECT_TRUE(Has(log, ListLine())) << ListLine();
     EXPECT_FALSE(Has(log, "Unknown sound")) << "the shell asks only for listed sounds";
     EXPECT_FALSE(Has(log, "not loaded")) << "track_menu loads on its first play";
     EXPECT_TRUE(game.HasEntry(L"Init sound [OK].", qelcore::LogLevel::Info));
@@ -34,5 +47,5 @@ TEST(SoundInGame, WithoutASoundDeviceTheGameRunsSilentAndEndsCleanly) {
     const std::string log = game.ReadFile("soundlog.html");
     EXPECT_TRUE(Has(log, "Sound device not opened")) << log;
     EXPECT_TRUE(Has(log, "sound stays silent"));
-    EXPECT_TRUE(Has(log, "Sound list DataLoc\\Sounds\\Sounds.xml: 5 sounds.")) << "the list still loads";
+    EXPECT_TRUE(Has(log, ListLine())) << "the list still loads";
 }
