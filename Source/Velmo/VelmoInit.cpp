@@ -51,6 +51,8 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     InitCheatCommands();
     if (!Step()) return 1;
     InitRequirementNames();
+    // Reads the digit separator while loading, not on the first frame of play.
+    FormatBigNumber(L"Hello! You are 999999 visitor! You win 1000000$");
     if (!Step()) return 1;
     LoadPersImageStuff();
     if (!Step()) return 1;

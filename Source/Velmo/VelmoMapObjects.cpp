@@ -1,6 +1,6 @@
 // The city map's objects drawn back to front: a depth key per object, taken
 // by the object's exact type, and the draw pass over the sorted order.
-#include <algorithm>
+#include <utility>
 #include <typeinfo>
 
 #include "ColorObj.h"
@@ -42,7 +42,16 @@ void CVelmo::SortMapObjects() {
         g_MapDrawOrder.push_back(static_cast<int>(i));
         keys[i] = DepthKey(g_MapObjects[i]);
     }
-    std::stable_sort(g_MapDrawOrder.begin(), g_MapDrawOrder.end(), [&](int a, int b) { return keys[a] < keys[b]; });
+    // An exchange over all pairs: ascending, but objects at equal depth come out
+    // in the order this pass leaves them (not list order), and that decides
+    // which of two overlapping objects is drawn on top.
+    const size_t n = keys.size();
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = 0; j < n; ++j)
+            if (j != i && keys[j] > keys[i]) {
+                std::swap(keys[i], keys[j]);
+                std::swap(g_MapDrawOrder[i], g_MapDrawOrder[j]);
+            }
 }
 
 void CVelmo::DrawMapObjects() {

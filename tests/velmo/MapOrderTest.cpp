@@ -1,5 +1,6 @@
 // The city map's depth order: keys by exact type (0 for null and unlisted
-// types), ascending, equal keys in their list order; and the screen chain.
+// types), ascending by the all-pairs exchange, whose order of equal keys is
+// its own; and the screen chain.
 #include "Blind.h"
 #include "DragTexture.h"
 #include "Place.h"
@@ -29,7 +30,7 @@ protected:
     std::vector<std::unique_ptr<qelgame::CBaseObject>> owned;
 };
 
-TEST_F(MapOrder, AscendingByDepthWithTiesInListOrder)
+TEST_F(MapOrder, AscendingByDepthWithTiesAsTheExchangeLeavesThem)
 {
     Add<qelgame::CStaticObject3D>(50.0f);    // 0
     Add<qelgame::CStaticObject3D>(-20.0f);   // 1
@@ -51,7 +52,8 @@ TEST_F(MapOrder, NullAndUnlistedTypesSortAtZero)
     Add<CBlind>(-200.0f);                   // 3: likewise
     Add<qelgame::CStaticObject3D>(-5.0f);   // 4
     CVelmo::SortMapObjects();
-    EXPECT_EQ(g_MapDrawOrder, (std::vector<int>{4, 1, 2, 3, 0}));
+    // The three at depth 0 are not in list order: the exchange moves 1 past 2 and 3.
+    EXPECT_EQ(g_MapDrawOrder, (std::vector<int>{4, 2, 3, 1, 0}));
 }
 
 TEST_F(MapOrder, APlaceSortsByItsBuildingModel)

@@ -10,6 +10,7 @@
 #include "VelmoRegistry.h"
 #include "AppConfig.h"
 #include "qelfile/FileSystem.h"
+#include "qelgame/TextManager.h"
 
 namespace velmo_test {
 
@@ -67,6 +68,16 @@ TEST_F(VelmoInit, FillsTheRegistryFromTheShippedDataWithoutErrors)
     EXPECT_EQ(g_pCityWayEditor, nullptr);
     EXPECT_EQ(CVelmo::GetListEntryValue(-1), nullptr);
     EXPECT_EQ(CVelmo::GetListEntryValue(0), nullptr);
+}
+
+TEST_F(VelmoInit, TheLoadReadsTheDigitSeparator)
+{
+    CVelmo::ResetNumberSeparator();
+    EXPECT_EQ(CVelmo::Init(core.get()), 1);
+    // Read during the load: a text manager without the key changes nothing now.
+    core->GetTextManager()->Release();
+    EXPECT_EQ(CVelmo::FormatBigNumber(L"You win 1000000$"), L"You win 1 000 000$");
+    CVelmo::ResetNumberSeparator();
 }
 
 TEST_F(VelmoInit, DeletingEmptiesTheRegistryAndTwiceIsHarmless)
