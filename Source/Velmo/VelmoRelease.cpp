@@ -57,9 +57,11 @@ int CVelmo::DeleteGameObjects() {
     g_MapObjects.clear();
     g_MapDrawOrder.clear();
     ReleaseSharedTextures();
-    // The five final screens (g_FinalFrames), the win and lose screens, the end-of-game window,
-    // the body colour window, the message from a friend, the man-of-the-year window, the trophy
-    // award window, the welcome screen, the way editor and the city map go here, in this order.
+    // The five final screens (g_FinalFrames), the win and lose screens and the end-of-game
+    // window come before the body colour window.
+    DeleteAndClear(g_pChooseBodyColorWin);
+    // The message from a friend, the man-of-the-year window, the trophy award window, the
+    // welcome screen, the way editor and the city map come after it, in this order.
     ReleaseCityWayGraph();
     if (g_pPersonage) {
         g_pPersonage->Release();
@@ -83,7 +85,6 @@ int CVelmo::DeleteGameObjects() {
     DeleteAndClear(g_pColorWin);
     DeleteAndClear(g_pColorWinMoreFlex);
     DeleteAndClear(g_pBodyColorWinMoreFlex);
-    DeleteAndClear(g_pChooseBodyColorWin);
     // g_pPacebook
     DeleteAndClear(g_pLevelTasks);
     g_LevelAdvanceArmed = 0;
@@ -107,8 +108,9 @@ void CVelmo::Release() {
 }
 
 void CVelmo::ReInitWindows() {
-    // Welcome screen, city map, the character's HUD; each place's screens and the shared bars;
-    // then the colour picker.
+    // The welcome screen and the city map come first.
+    if (g_pPersonage) g_pPersonage->ReInitHud();
+    // Each place's screens and the shared bars, then the colour picker.
     if (g_pColorWin) g_pColorWin->ReInit();
     if (g_pColorWinMoreFlex) g_pColorWinMoreFlex->ReInit();
     if (g_pBodyColorWinMoreFlex) g_pBodyColorWinMoreFlex->ReInit();

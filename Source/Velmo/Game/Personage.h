@@ -104,6 +104,9 @@ public:
     // The HUD (PersonageHud.cpp): loads it, draws it, moves its bars smoothly
     // to the record's values.
     void Load();
+    // After the display device was made anew: the HUD's engine objects rebuild
+    // their device resources.
+    void ReInitHud();
     void RenderHud();
     void MoveHudBarsSmoothly();
 

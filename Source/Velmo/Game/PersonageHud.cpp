@@ -50,6 +50,12 @@ void LoadHudElements(CPersonage& p, TiXmlElement* root)
 
 } // namespace
 
+void CPersonage::ReInitHud() {
+    if (m_pMoneyBack) m_pMoneyBack->ReInit();
+    if (m_pMoneyLabel) m_pMoneyLabel->ReInit();
+    if (m_pPanelModel) m_pPanelModel->ReInit();
+}
+
 void CPersonage::Load()
 {
     ReleasePanelModel();
