@@ -4,6 +4,7 @@
 
 #include "ColorObj.h"
 #include "ItemColors.h"
+#include "OfferSteps.h"
 #include "PersImageCatalogues.h"
 #include "PersImageLook.h"
 #include "Velmo.h"
@@ -37,12 +38,17 @@ CColorObj* ImagePart(int gender, int group, int itemId) {
     return FindImagePart(Group(g_PersImageStuff[gender], group), itemId);
 }
 
+constexpr int kWardrobeTrophy = 19;
+
 // Marks the first and last item of each slot's range as worn once.
 void MarkWornItems(const SPersImageLook& look, const SImageOutfit& outfit) {
     if (!look.wornMarks) return;
     for (int slot = 0; slot < kOutfitSlotCount; ++slot)
         for (int end = 0; end < 2; ++end)
             if (outfit.slots[slot].itemId == kOutfitRanges[slot][end]) look.wornMarks[slot * 2 + end] = 1;
+    // Every range's first and last item worn: the wardrobe trophy.
+    if (std::all_of(look.wornMarks, look.wornMarks + 2 * kOutfitSlotCount, [](int32_t m) { return m != 0; }))
+        ReportTrophy(kWardrobeTrophy, 100.0f);
 }
 
 float ModelDepth(const CColorObj* part) {

@@ -7,6 +7,7 @@
 #include "ItemColors.h"
 #include "PersImageCatalogues.h"
 #include "PersImageLook.h"
+#include "Item.h"
 #include "VelmoFixture.h"
 #include "qelfile/FileSystem.h"
 #include "qelgame/StaticObject3D.h"
@@ -168,6 +169,18 @@ TEST_F(PersImage, ApplyMarksRangeEndsAndColoursTheOutfit) {
     CVelmo::ApplyImageItems(qelmath::Vec3(0, 200, 0), outfit, 1, 0, 0.0f, 0);
     EXPECT_EQ(std::vector<int>(marks, marks + 8), (std::vector<int>{1, 1, 0, 1, 0, 0, 0, 0}));
     EXPECT_FLOAT_EQ(worn[1]->GetColor(1).r, 0.2f);
+}
+
+TEST_F(PersImage, TheEighthRangeEndWornCompletesTheWardrobeTrophy) {
+    std::vector<std::pair<int, float>> trophies;
+    g_offerHooks.setTrophy = [&](int t, float p) { trophies.emplace_back(t, p); };
+    std::fill(marks, marks + 8, 1);
+    marks[7] = 0;   // only the last shoes are missing
+    CVelmo::ApplyImageItems(qelmath::Vec3(0, 200, 0), Outfit(20001, 21001, 22001, 23001), 0, 0, 0.0f, 0);
+    EXPECT_TRUE(trophies.empty());
+    CVelmo::ApplyImageItems(qelmath::Vec3(0, 200, 0), Outfit(-1, -1, -1, 23012), 0, 0, 0.0f, 0);
+    EXPECT_EQ(trophies, (std::vector<std::pair<int, float>>{{19, 100.0f}}));
+    g_offerHooks = {};
 }
 
 TEST_F(PersImage, NothingWithoutACharacter) {
