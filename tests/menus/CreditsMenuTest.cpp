@@ -111,6 +111,26 @@ TEST_F(Credits, EscapeClosesBackToTheOptionsMenuButNotWhileOpening) {
     EXPECT_EQ(Menu<COptionsMenu>(g_pOptionsMenu).GetTransitionState(), 1);   // the main menu's style
 }
 
+TEST_F(Credits, ThePageButtonsTurnAndOkClosesBackToTheOptions) {
+    g_OpenCreditsRequest = 1;
+    Frames(2);
+    ASSERT_EQ(g_GameState, GS_CREDITS);
+    for (int i = 0; i < 100 && C().GetTransitionState() != 0; ++i) Frame();
+    ASSERT_EQ(C().GetTransitionState(), 0) << "open";
+    ClickControl(C(), L"BPlus");
+    EXPECT_EQ(C().GetCurrentPage(), 1);
+    ClickControl(C(), L"BMinus");
+    ClickControl(C(), L"BMinus");
+    EXPECT_EQ(C().GetCurrentPage(), 2) << "back past the first page to the last";
+    EXPECT_TRUE(LogoVisible());
+    ClickControl(C(), L"BOk");
+    EXPECT_EQ(C().GetTransitionState(), -1);
+    // Through the world state, as Escape does, to the options menu.
+    for (int i = 0; i < 100 && g_GameState != GS_OPTIONS; ++i) Frame();
+    EXPECT_EQ(g_GameState, GS_OPTIONS);
+    EXPECT_EQ(g_ReturnState, GS_WORLD);
+}
+
 TEST_F(Credits, WithoutPagesNextStaysAndPreviousLeavesNoPage) {
     std::ofstream(dir / "NoPages.xml") << "<Form Name=\"C\"><Label Name=\"TextRect\"/></Form>";
     CCreditsMenu menu(core.get());

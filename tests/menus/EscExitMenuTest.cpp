@@ -128,6 +128,20 @@ TEST_F(EscExit, NoRestoresTheStateThatWasCurrentWhenTheDialogOpened) {
     }
 }
 
+TEST_F(EscExit, ClickingNoClosesTheDialogAndKeepsTheGameRunning) {
+    g_NextState = GS_WORLD;
+    Frames(1 + kOpenFrames);
+    g_QuitRequest = 1;
+    Frame();
+    Frames(kOpenFrames);
+    ClickControl(Exit(), L"BNo");
+    EXPECT_EQ(Exit().GetTransitionState(), -1);
+    Frames(kCloseFrames);
+    EXPECT_EQ(g_ExitMenuOpen, 0);
+    EXPECT_EQ(g_GameState, GS_WORLD);
+    EXPECT_TRUE(game->Update(0.02f));
+}
+
 TEST_F(EscExit, YesQuitsWhenTheDialogHasClosedAndSavesTheUser) {
     g_pUserList = new CUserList(dir.wstring());
     g_CurrentUser.name = L"Ann";
