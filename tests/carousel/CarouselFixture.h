@@ -3,6 +3,7 @@
 // names, a fresh player character, the shipped firework effect and a silent
 // sound list whose plays can be counted by name. Offers are made in code or
 // read from the authored catalogues; the carousel loads the authored layout.
+#include "SilentWav.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -180,24 +181,13 @@ private:
         std::string list = "<Sounds>\n";
         for (const char* name : {"Vm_Salyut", "Prok_Kartochki", "Kartochka", "Error_Pokypki", "Konec_dnya",
                                  "Sovershenie_pokypki"}) {
-            WriteSilentWav(dir / (std::string(name) + ".wav"));
+            rwtest::WriteSilentWav(dir / (std::string(name) + ".wav"));
             list += std::string("<Sound Name=\"") + name + "\" File=\"" + name + ".wav\" Channel=\"0\" Loop=\"0\"/>\n";
         }
         list += "</Sounds>\n";
         const std::wstring path = Write("sounds.xml", list);
         ASSERT_EQ(core->GetSound()->Init(0), 0);
         ASSERT_EQ(core->GetSound()->LoadSoundList(path), 6);
-    }
-    static void WriteSilentWav(const std::filesystem::path& file)
-    {
-        const uint32_t samples = 2205, dataBytes = samples * 2;
-        std::ofstream out(file, std::ios::binary);
-        auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out.put(static_cast<char>(v >> (8 * i))); };
-        auto u16 = [&](uint16_t v) { out.put(static_cast<char>(v)); out.put(static_cast<char>(v >> 8)); };
-        out << "RIFF"; u32(36 + dataBytes); out << "WAVE";
-        out << "fmt "; u32(16); u16(1); u16(1); u32(22050); u32(44100); u16(2); u16(16);
-        out << "data"; u32(dataBytes);
-        out << std::string(dataBytes, '\0');
     }
 };
 

@@ -3,6 +3,7 @@
 // a silent sound list under the names the day cycle plays (on a clock that
 // only moves when told, so a played sound stays "playing"), and a fresh
 // player character with its HUD objects.
+#include "SilentWav.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -75,9 +76,7 @@ protected:
 
 private:
     void InstallSounds() {
-        const std::vector<uint8_t> wav = SilentWav();
-        std::ofstream(dir / "quiet.wav", std::ios::binary).write(reinterpret_cast<const char*>(wav.data()),
-                                                                   static_cast<std::streamsize>(wav.size()));
+        rwtest::WriteSilentWav(dir / "quiet.wav");
         std::string list = "<Sounds>\n";
         for (const char* name : {"Konec_dnya", "Yctal1", "Ystal2", "nachalo_dnya", "Golod"})
             list += std::string("<Sound Name=\"") + name + "\" File=\"quiet.wav\" Channel=\"0\" Loop=\"0\"/>\n";
@@ -88,18 +87,6 @@ private:
         silent->UseManualClock();
         ASSERT_EQ(core->GetSound()->Init(0), 0);
         ASSERT_EQ(core->GetSound()->LoadSoundList(path), 5);
-    }
-    static std::vector<uint8_t> SilentWav() {
-        const uint32_t samples = 2205, dataBytes = samples * 2;
-        std::vector<uint8_t> b;
-        auto text = [&](const char* s) { b.insert(b.end(), s, s + 4); };
-        auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i))); };
-        auto u16 = [&](uint16_t v) { b.push_back(static_cast<uint8_t>(v)); b.push_back(static_cast<uint8_t>(v >> 8)); };
-        text("RIFF"); u32(36 + dataBytes); text("WAVE");
-        text("fmt "); u32(16); u16(1); u16(1); u32(22050); u32(44100); u16(2); u16(16);
-        text("data"); u32(dataBytes);
-        b.resize(b.size() + dataBytes, 0);
-        return b;
     }
 };
 

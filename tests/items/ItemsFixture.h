@@ -2,6 +2,7 @@
 // A headless core in the source tree with the game's texts, message boxes,
 // a silent sound list holding the offer sounds, the requirement names and a
 // fresh player character; the trophy and feed reports are recorded.
+#include "SilentWav.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -96,9 +97,7 @@ protected:
 private:
     // A tenth of a second of silence under every name the offers play.
     void InstallSounds() {
-        const std::vector<uint8_t> wav = SilentWav();
-        std::ofstream(dir / "quiet.wav", std::ios::binary).write(reinterpret_cast<const char*>(wav.data()),
-                                                                   static_cast<std::streamsize>(wav.size()));
+        rwtest::WriteSilentWav(dir / "quiet.wav");
         std::string list = "<Sounds>\n";
         for (const char* name : {"Error_Pokypki", "Konec_dnya", "Sovershenie_pokypki", "Kartochka"})
             list += std::string("<Sound Name=\"") + name + "\" File=\"quiet.wav\" Channel=\"0\" Loop=\"0\"/>\n";
@@ -106,18 +105,6 @@ private:
         const std::wstring path = Write("sounds.xml", list);
         ASSERT_EQ(core->GetSound()->Init(0), 0);
         ASSERT_EQ(core->GetSound()->LoadSoundList(path), 4);
-    }
-    static std::vector<uint8_t> SilentWav() {
-        const uint32_t samples = 2205, dataBytes = samples * 2;
-        std::vector<uint8_t> b;
-        auto text = [&](const char* s) { b.insert(b.end(), s, s + 4); };
-        auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i))); };
-        auto u16 = [&](uint16_t v) { b.push_back(static_cast<uint8_t>(v)); b.push_back(static_cast<uint8_t>(v >> 8)); };
-        text("RIFF"); u32(36 + dataBytes); text("WAVE");
-        text("fmt "); u32(16); u16(1); u16(1); u32(22050); u32(44100); u16(2); u16(16);
-        text("data"); u32(dataBytes);
-        b.resize(b.size() + dataBytes, 0);
-        return b;
     }
 };
 

@@ -46,7 +46,7 @@ protected:
             L"YouJustBuySomething", L"YouAreNotHungry", L"YouJustGotLoan", L"NotEnoughMoneyForDepositOpen",
             L"YouJustOpenDeposit", L"YouJustReplenishAccount", L"YouAreWithdrawalDeposit", L"YouAreRepayLoan",
             L"YouEnterNewCourse", L"YouAlreadyCompleteThisCourse", L"YouAreCompleteCourse", L"YouMustHaveFridge",
-            L"NoPlaceAtFridge"};
+            L"NoPlaceAtFridge", L"YouAreNeedBoat", L"YouCanDoThisTommorow"};
         std::vector<std::wstring> keys;
         const auto* texts = core->GetTextManager();
         for (CMessageBox* box : MessageBoxQueue()) {

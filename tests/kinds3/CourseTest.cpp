@@ -67,7 +67,7 @@ TEST_F(CourseTest, ThreeClassesFromEnteringToCompletion) {
         EXPECT_EQ(card->m_state, kTicketOwned);
         EXPECT_EQ(card->m_worked, 1) << "the card shows its bar";
         EXPECT_NEAR(card->m_bar->GetProgressClamped(), 33.33f, 0.01f);
-        EXPECT_EQ(Keys(), std::vector<std::wstring>{L"YouEnterNewCourse"});
+        EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"YouEnterNewCourse"});
         EXPECT_EQ(ClassesLeftLine(course), CVelmo::GetText(L"t_tocomplete") + L" 2");
 
         Rest();
@@ -80,7 +80,7 @@ TEST_F(CourseTest, ThreeClassesFromEnteringToCompletion) {
         EXPECT_FLOAT_EQ(Data().satiety, 70.0f);
         EXPECT_FLOAT_EQ(Data().fatigue, 10.0f);
         EXPECT_NEAR(card->m_bar->GetProgressClamped(), 66.67f, 0.01f);
-        EXPECT_TRUE(Keys().empty());
+        EXPECT_TRUE(Boxes().empty());
         EXPECT_EQ(ClassesLeftLine(course), CVelmo::GetText(L"t_tocomplete") + L" 1");
         EXPECT_FALSE(Has(L"YogaClass"));
 
@@ -89,7 +89,7 @@ TEST_F(CourseTest, ThreeClassesFromEnteringToCompletion) {
         ASSERT_EQ(course.Use(), 1);
         EXPECT_EQ(classes[3], 3);
         EXPECT_TRUE(Has(L"YogaClass")) << "the SatisfiedReq flag";
-        EXPECT_EQ(Keys(), std::vector<std::wstring>{L"YouAreCompleteCourse"});
+        EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"YouAreCompleteCourse"});
         EXPECT_TRUE(Playing(L"Okon_obych"));
         EXPECT_EQ(ClassesLeftLine(course), L"") << "no line once complete";
 
@@ -98,7 +98,7 @@ TEST_F(CourseTest, ThreeClassesFromEnteringToCompletion) {
         const SPersonageData before = Data();
         EXPECT_EQ(course.Use(), 0);
         EXPECT_EQ(std::memcmp(&before, &Data(), sizeof before), 0);
-        EXPECT_EQ(Keys(), std::vector<std::wstring>{L"YouAlreadyCompleteThisCourse"});
+        EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"YouAlreadyCompleteThisCourse"});
         EXPECT_EQ(Copies(L"YogaClass"), 1);
         EXPECT_EQ(Has(L"SubTaskCompleteAnySportCourse"), kind == 0);
         EXPECT_EQ(Has(L"SubTaskCompleteUniversityCourse"), kind == 1);
@@ -113,7 +113,7 @@ TEST_F(CourseTest, EnteringNeverCompletesAndAFeeRefusalSpendsNothing) {
     const SPersonageData before = Data();
     EXPECT_EQ(course.Use(), 0);
     EXPECT_EQ(std::memcmp(&before, &Data(), sizeof before), 0) << "no class spent on a refused fee";
-    EXPECT_EQ(Keys(), std::vector<std::wstring>{L"NotEnoughMoney"});
+    EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"NotEnoughMoney"});
     EXPECT_EQ(card->m_state, kTicketAvailable);
 
     Data().money = 40;
@@ -126,7 +126,7 @@ TEST_F(CourseTest, EnteringNeverCompletesAndAFeeRefusalSpendsNothing) {
     Rest();
     ClearReports();
     EXPECT_EQ(course.Use(), 0);
-    EXPECT_EQ(Keys(), std::vector<std::wstring>{L"YouAlreadyCompleteThisCourse"});
+    EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"YouAlreadyCompleteThisCourse"});
     EXPECT_FALSE(Has(L"YogaClass"));
 }
 
@@ -141,7 +141,7 @@ TEST_F(CourseTest, RefusalsByCardState) {
         const SPersonageData before = Data();
         EXPECT_EQ(course.Use(), c.result);
         EXPECT_EQ(std::memcmp(&before, &Data(), sizeof before), 0);
-        EXPECT_EQ(Keys(), c.keys);
+        EXPECT_EQ(Boxes(), c.keys);
     }
     CSportClass loose;
     EXPECT_EQ(loose.Use(), 0) << "without a card nothing happens";

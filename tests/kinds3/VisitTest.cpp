@@ -88,7 +88,7 @@ TEST_F(VisitsTest, FilmAndPartyRefusals) {
             EXPECT_EQ(offer.Use(), c.result);
             EXPECT_EQ(std::memcmp(&before, &Data(), sizeof before), 0);
             EXPECT_EQ(card->m_state, c.state);
-            EXPECT_EQ(Keys(), c.keys);
+            EXPECT_EQ(Boxes(), c.keys);
         }
     }
 }
@@ -147,7 +147,7 @@ TEST_F(VisitsTest, LinerRefusals) {
         const SPersonageData before = Data();
         EXPECT_EQ(trip.Use(), c.result);
         EXPECT_EQ(std::memcmp(&before, &Data(), sizeof before), 0);
-        EXPECT_EQ(Keys(), c.keys);
+        EXPECT_EQ(Boxes(), c.keys);
     }
     CLinerCruise loose;
     EXPECT_EQ(loose.Use(), 1) << "without a card nothing happens";

@@ -3,6 +3,7 @@
 // (so saves land there), the game's texts and requirement names, the two game
 // tracks as silent music, a named player character, and level-task hooks that
 // record what the tasks ask of the screens.
+#include "SilentWav.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -100,27 +101,13 @@ protected:
 
 private:
     void InstallMusic() {
-        const std::vector<uint8_t> wav = SilentWav();
-        std::ofstream(dir / "quiet.wav", std::ios::binary)
-            .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
+        rwtest::WriteSilentWav(dir / "quiet.wav");
         const std::wstring list = Write("sounds.xml", R"(<Sounds>
 <Sound Name="track_game01" File="quiet.wav" Channel="1" Loop="1"/>
 <Sound Name="track_game02" File="quiet.wav" Channel="1" Loop="1"/>
 </Sounds>)");
         ASSERT_EQ(core->GetSound()->Init(0), 0);
         ASSERT_EQ(core->GetSound()->LoadSoundList(list), 2);
-    }
-    static std::vector<uint8_t> SilentWav() {
-        const uint32_t samples = 22050, dataBytes = samples * 2;
-        std::vector<uint8_t> b;
-        auto text = [&](const char* s) { b.insert(b.end(), s, s + 4); };
-        auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i))); };
-        auto u16 = [&](uint16_t v) { b.push_back(static_cast<uint8_t>(v)); b.push_back(static_cast<uint8_t>(v >> 8)); };
-        text("RIFF"); u32(36 + dataBytes); text("WAVE");
-        text("fmt "); u32(16); u16(1); u16(1); u32(22050); u32(44100); u16(2); u16(16);
-        text("data"); u32(dataBytes);
-        b.resize(b.size() + dataBytes, 0);
-        return b;
     }
 };
 
