@@ -3,6 +3,7 @@
 
 #include "Clothes.h"
 #include "FoodPackage.h"
+#include "ItemCatalogue.h"
 #include "KindsFixture.h"
 
 namespace {
@@ -100,6 +101,17 @@ TEST_F(ClothesTest, NamesComeFromTheClothesStoreSection) {
     EXPECT_EQ(piece.m_textSection, L"k_clothesstore");
     EXPECT_EQ(piece.m_charm, 4);
     EXPECT_EQ(piece.Kind(), kItemClothes);
+}
+
+TEST_F(ClothesTest, AClothesCatalogueLoadsThroughTheFactory) {
+    const std::wstring file = Write("Clothes.xml", "<Clothes GroupName=\"k_clothesstore\">"
+                                                   "<Piece Name=\"n_hat\" ItemID=\"21001\" GroupID=\"101\" Charm=\"4\"/>"
+                                                   "<Piece Name=\"n_coat\" ItemID=\"21004\" GroupID=\"101\" Charm=\"9\"/>"
+                                                   "</Clothes>");
+    std::vector<std::unique_ptr<CItem>> goods;
+    ASSERT_EQ(LoadGoods(goods, file, std::make_unique<CClothes>(), core.get()), 2);
+    for (const auto& item : goods) EXPECT_EQ(item->Kind(), kItemClothes);
+    EXPECT_EQ(static_cast<const CClothes&>(*goods[1]).m_charm, 9);
 }
 
 class FoodTest : public KindsTest {

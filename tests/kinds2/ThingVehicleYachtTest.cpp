@@ -71,11 +71,13 @@ protected:
 
 TEST_F(VehicleTest, SpeedDecidesTheFastestCarFlag) {
     const std::pair<float, bool> cases[] = {{79.9f, false}, {80.0f, true}};
+    // The cards stay in the showroom, so their cars must outlive the loop.
+    std::vector<std::unique_ptr<CVehicle>> cars;
     for (auto [speed, fast] : cases) {
         personage->ResetData();
         Data().money = 1000;
         Data().happiness = 50.0f;
-        auto car = Make(11, speed);
+        auto& car = cars.emplace_back(Make(11, speed));
         Shelve(*car);
         ASSERT_EQ(car->Use(), 1);
         EXPECT_EQ(Has(L"SubTaskBuyFastestCar"), fast) << speed;

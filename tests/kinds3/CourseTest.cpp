@@ -36,6 +36,7 @@ protected:
     }
     // The day bar of the HUD, with its maximum capacity.
     CBarRubber* DayBar(float maximum) {
+        delete personage->m_pDayTimeBar;   // the character owns its bar
         personage->m_pDayTimeBar = new CBarRubber(core.get());
         personage->m_pDayTimeBar->m_maximum = maximum;
         return personage->m_pDayTimeBar;

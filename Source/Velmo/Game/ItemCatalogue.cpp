@@ -12,6 +12,7 @@
 #include "BankAccount.h"
 #include "CircusProgram.h"
 #include "CollegeCourse.h"
+#include "Clothes.h"
 #include "Dish.h"
 #include "DolphinariumProgram.h"
 #include "FoodPackage.h"
@@ -48,6 +49,7 @@ std::unique_ptr<CItem> CreateItemLike(const CItem& prototype) {
     if (type == typeid(CDolphinariumProgram)) return std::make_unique<CDolphinariumProgram>();
     if (type == typeid(CAquaparkProgram)) return std::make_unique<CAquaparkProgram>();
     if (type == typeid(CFoodPackage)) return std::make_unique<CFoodPackage>();
+    if (type == typeid(CClothes)) return std::make_unique<CClothes>();
     if (type == typeid(CHousewares)) return std::make_unique<CHousewares>();
     if (type == typeid(CPet)) return std::make_unique<CPet>();
     if (type == typeid(CJewel)) return std::make_unique<CJewel>();
