@@ -3,6 +3,7 @@
 // names, a fresh player character, the shipped firework effect and a silent
 // sound list whose plays can be counted by name. Offers are made in code or
 // read from the authored catalogues; the carousel loads the authored layout.
+#include "LogCount.h"
 #include "SilentWav.h"
 #include <gtest/gtest.h>
 
@@ -158,14 +159,7 @@ protected:
     }
     void ClearSounds() { static_cast<qelgame::CSilentSoundBackend*>(core->GetSound()->GetBackend())->ClearCalls(); }
 
-    size_t LogCount(const std::wstring& part) const
-    {
-        size_t n = 0;
-        const auto& all = qelcore::GetLogEntries();
-        for (size_t i = logStart; i < all.size(); ++i)
-            if (all[i].text.find(part) != std::wstring::npos) ++n;
-        return n;
-    }
+    size_t LogCount(const std::wstring& part) const { return rwtest::CountLogSince(logStart, std::nullopt, part); }
 
     std::unique_ptr<CPersonage> personage;
     std::unique_ptr<Embervane::CParticleEffect> firework;

@@ -3,6 +3,7 @@
 // a silent sound list under the names the day cycle plays (on a clock that
 // only moves when told, so a played sound stays "playing"), and a fresh
 // player character with its HUD objects.
+#include "LogCount.h"
 #include "SilentWav.h"
 #include <gtest/gtest.h>
 
@@ -64,11 +65,7 @@ protected:
     bool Playing(const std::wstring& sound) const { return core->GetSound()->IsPlaying(sound); }
     void StopSounds() { core->GetSound()->StopAll(); }
     size_t LogCount(qelcore::LogLevel level, const std::wstring& part) const {
-        size_t n = 0;
-        const auto& all = qelcore::GetLogEntries();
-        for (size_t i = logStart; i < all.size(); ++i)
-            if (all[i].level == level && all[i].text.find(part) != std::wstring::npos) ++n;
-        return n;
+        return rwtest::CountLogSince(logStart, level, part);
     }
 
     std::unique_ptr<CPersonage> personage;

@@ -2,6 +2,7 @@
 // A headless core in the source tree with the game's texts, message boxes,
 // a silent sound list holding the offer sounds, the requirement names and a
 // fresh player character; the trophy and feed reports are recorded.
+#include "LogCount.h"
 #include "SilentWav.h"
 #include <gtest/gtest.h>
 
@@ -82,11 +83,7 @@ protected:
 
     // Log entries of a level filed since the test began that contain part.
     size_t LogCount(qelcore::LogLevel level, const std::wstring& part) const {
-        size_t n = 0;
-        const auto& all = qelcore::GetLogEntries();
-        for (size_t i = logStart; i < all.size(); ++i)
-            if (all[i].level == level && all[i].text.find(part) != std::wstring::npos) ++n;
-        return n;
+        return rwtest::CountLogSince(logStart, level, part);
     }
 
     std::unique_ptr<CPersonage> personage;

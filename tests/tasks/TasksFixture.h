@@ -3,6 +3,7 @@
 // (so saves land there), the game's texts and requirement names, the two game
 // tracks as silent music, a named player character, and level-task hooks that
 // record what the tasks ask of the screens.
+#include "LogCount.h"
 #include "SilentWav.h"
 #include <gtest/gtest.h>
 
@@ -84,12 +85,7 @@ protected:
     }
     void SetFlag(const wchar_t* name) { ASSERT_LT(personage->SetFlagByName(name), 1000) << "unknown flag"; }
     bool Playing(const wchar_t* track) const { return core->GetSound()->IsPlaying(track); }
-    size_t LogCount(qelcore::LogLevel level) const {
-        size_t n = 0;
-        const auto& all = qelcore::GetLogEntries();
-        for (size_t i = logStart; i < all.size(); ++i) n += all[i].level == level ? 1 : 0;
-        return n;
-    }
+    size_t LogCount(qelcore::LogLevel level) const { return rwtest::CountLogSince(logStart, level); }
 
     std::unique_ptr<CPersonage> personage;
     std::unique_ptr<CLevelTasks> tasks;

@@ -13,23 +13,12 @@ class TasksModuleTest : public velmo_test::VelmoTest {
 protected:
     void SetUp() override {
         VelmoTest::SetUp();
-        oldCwd = fs::current_path();
-        qelcore::SDevInitParams params;
-        ASSERT_GE(core->GetRender()->Init(nullptr, params), 0);
-        for (const char* data : {"Data", "DataLoc"}) fs::create_directory_symlink(fs::path(RW_SOURCE_DIR) / data, dir / data);
-        fs::current_path(dir);
-        CAppConfig config;
-        ASSERT_TRUE(config.Load(L"DataLoc\\config.xml"));
-        ASSERT_TRUE(config.InsertPaths(core->GetFileSystem()));
-        core->GetRender()->SetFileSystem(core->GetFileSystem());
-        ASSERT_TRUE(config.LoadText(core->GetTextManager()));
+        UseShippedData();
     }
     void TearDown() override {
         CVelmo::DeleteGameObjects();
-        fs::current_path(oldCwd);
         VelmoTest::TearDown();
     }
-    fs::path oldCwd;
 };
 
 TEST_F(TasksModuleTest, TheLoadMakesTheLevelTasksAndTheDeletionRemovesThem) {

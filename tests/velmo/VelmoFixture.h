@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "AppConfig.h"
 #include "GameHarness.h"
 #include "Velmo.h"
 #include "qelcore/Log.h"
@@ -31,11 +32,28 @@ protected:
         logStart = qelcore::GetLogEntries().size();
     }
     void TearDown() override {
+        if (!oldCwd.empty()) fs::current_path(oldCwd);
         g_pGameCore = nullptr;
         CVelmo::ResetNumberSeparator();
         core.reset();
         std::error_code ec;
         fs::remove_all(dir, ec);
+    }
+    // Works in the test folder over the shipped Data and DataLoc, with the core
+    // set up from the install configuration as the game sets it up.
+    void UseShippedData() {
+        qelcore::SDevInitParams params;
+        ASSERT_GE(core->GetRender()->Init(nullptr, params), 0);
+        for (const char* data : {"Data", "DataLoc"})
+            fs::create_directory_symlink(fs::path(RW_SOURCE_DIR) / data, dir / data);
+        oldCwd = fs::current_path();
+        fs::current_path(dir);
+        CAppConfig config;
+        ASSERT_TRUE(config.Load(L"DataLoc\\config.xml"));
+        ASSERT_TRUE(config.InsertPaths(core->GetFileSystem()));
+        core->GetRender()->SetFileSystem(core->GetFileSystem());
+        ASSERT_TRUE(config.InitRenderSettings(core->GetRender()));
+        ASSERT_TRUE(config.LoadText(core->GetTextManager()));
     }
     void Write(const std::string& name, const std::string& text) {
         fs::create_directories((dir / name).parent_path());
@@ -51,6 +69,7 @@ protected:
     }
 
     fs::path dir;
+    fs::path oldCwd;   // set while the test works in its folder
     std::unique_ptr<qelgame::CGameCore> core;
     size_t logStart = 0;
 };

@@ -18,27 +18,13 @@ class VelmoInit : public VelmoTest {
 protected:
     void SetUp() override {
         VelmoTest::SetUp();
-        oldCwd = fs::current_path();
-        qelcore::SDevInitParams params;
-        ASSERT_GE(core->GetRender()->Init(nullptr, params), 0);
-        fs::create_directory_symlink(fs::path(RW_SOURCE_DIR) / "Data", dir / "Data");
-        fs::create_directory_symlink(fs::path(RW_SOURCE_DIR) / "DataLoc", dir / "DataLoc");
-        fs::current_path(dir);
-        // The core set up as the game sets it up, from the install configuration.
-        CAppConfig config;
-        ASSERT_TRUE(config.Load(L"DataLoc\\config.xml"));
-        ASSERT_TRUE(config.InsertPaths(core->GetFileSystem()));
-        core->GetRender()->SetFileSystem(core->GetFileSystem());
-        ASSERT_TRUE(config.InitRenderSettings(core->GetRender()));
-        ASSERT_TRUE(config.LoadText(core->GetTextManager()));
+        UseShippedData();
         logStart = qelcore::GetLogEntries().size();
     }
     void TearDown() override {
         CVelmo::DeleteGameObjects();
-        fs::current_path(oldCwd);
         VelmoTest::TearDown();
     }
-    fs::path oldCwd;
 };
 
 TEST_F(VelmoInit, FillsTheRegistryFromTheShippedDataWithoutErrors)

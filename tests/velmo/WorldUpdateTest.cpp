@@ -17,18 +17,7 @@ protected:
     void SetUp() override {
         VelmoTest::SetUp();
         // The message box needs its layout: the shipped data, the core set up from the configuration.
-        oldCwd = fs::current_path();
-        qelcore::SDevInitParams params;
-        ASSERT_GE(core->GetRender()->Init(nullptr, params), 0);
-        fs::create_directory_symlink(fs::path(RW_SOURCE_DIR) / "Data", dir / "Data");
-        fs::create_directory_symlink(fs::path(RW_SOURCE_DIR) / "DataLoc", dir / "DataLoc");
-        fs::current_path(dir);
-        CAppConfig config;
-        ASSERT_TRUE(config.Load(L"DataLoc\\config.xml"));
-        config.InsertPaths(core->GetFileSystem());
-        core->GetRender()->SetFileSystem(core->GetFileSystem());
-        config.InitRenderSettings(core->GetRender());
-        config.LoadText(core->GetTextManager());
+        UseShippedData();
         CMessageBox::SetCore(core.get());
         g_pUniHint = new CUniHint(core.get());
         g_pUniHint->m_shown = 1;   // fading in: each update it receives raises its alpha
@@ -43,11 +32,9 @@ protected:
         g_pUniHint = nullptr;
         g_pPersonage = nullptr;
         delete person;
-        fs::current_path(oldCwd);
         VelmoTest::TearDown();
     }
     CPersonage* person = nullptr;
-    fs::path oldCwd;
 };
 
 TEST_F(WorldUpdate, WithNothingElseShownThePlaceBlockRuns)

@@ -3,6 +3,7 @@
 
 #include "MessageBoxQueue.h"
 #include "OfferSteps.h"
+#include "HousewaresSteps.h"
 #include "Personage.h"
 #include "PersonageFields.h"
 #include "VelmoRegistry.h"
@@ -26,8 +27,7 @@ int CAircraft::Purchase(float /*hours*/, int /*showDigit*/) {
     if (const int done = CardCheckB(*this); done >= 0) return done;
     if (!g_pPersonage || !CArticle::Purchase(0.0f, 1)) return 0;
     SPersonageData& d = g_pPersonage->Data();
-    d.happiness += m_happiness;   // no clamp: a happy pilot may go past the top
-    g_pPersonage->MoveHudBarsSmoothly();
+    GainHappiness(*this);   // no clamp: a happy pilot may go past the top
     SetCardState(*this, kTicketOwned);
     g_pPersonage->SetFlagByName(L"Airplane");
     bool counted = false;

@@ -8,6 +8,7 @@
 #include "MessageBoxQueue.h"
 #include "Personage.h"
 #include "SoaringDigits.h"
+#include "OfferSteps.h"
 #include "VelmoRegistry.h"
 #include "qelcore/Xml.h"
 #include "qelgame/StaticObject3D.h"
@@ -88,9 +89,7 @@ int CArticle::Purchase(float hours, int showDigit) {
         return 0;
     }
     data.money -= m_cost;
-    if (showDigit)
-        g_soaringDigits.Add({426.0f, 0.0f, 358.0f}, {0.0f, 0.0f, -10000.0f}, 8, -m_cost, {0.0f, -1.0f, 0.0f}, 4.0f,
-                            0.05f);
+    if (showDigit) ShowMoneyDigit(-m_cost);
     PlaySound(L"Sovershenie_pokypki");
     return 1;
 }

@@ -114,8 +114,4 @@ void CBankAccount::Repay() {
     ShowMessage(L"YouAreRepayLoan", 1);
 }
 
-void CBankAccount::RefreshCards() {
-    if (!m_ticket || !m_ticket->m_owner) return;
-    for (CTicket* card : m_ticket->m_owner->Tickets())
-        if (card) card->UpdateRequirementState(0);
-}
+void CBankAccount::RefreshCards() { RefreshCarouselRequirements(*this); }

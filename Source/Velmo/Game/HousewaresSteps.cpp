@@ -3,6 +3,7 @@
 
 #include "Article.h"
 #include "Carousel.h"
+#include "OfferSteps.h"
 #include "Personage.h"
 #include "SoaringDigits.h"
 #include "Ticket.h"
@@ -28,8 +29,7 @@ void TradeIn(const CItem& item, int ownedType) {
         if (ticket->m_item) {
             const int amount =
                 static_cast<int>(g_pPersonage->RemMemForPurchasedItem(ownedType, ticket->m_item->ItemID()));
-            g_soaringDigits.Add({426.0f, 0.0f, 358.0f}, {0.0f, 0.0f, -10000.0f}, 8, amount, {0.0f, -1.0f, 0.0f},
-                                4.0f, 0.05f);
+            ShowMoneyDigit(amount);
             g_pPersonage->Data().money += amount;
         }
         return;   // only the first owned card is given back

@@ -1,6 +1,8 @@
 // The keys every offer shares, the hint hand-over and sounds.
 #include "Item.h"
 
+#include "OfferSteps.h"
+
 #include "ItemHints.h"
 #include "UniHint.h"
 #include "Velmo.h"
@@ -18,13 +20,6 @@ std::wstring Cut(std::wstring text, size_t units) {
     return text;
 }
 
-// The text of key in one section through core's texts; empty when none.
-std::wstring SectionText(qelgame::CGameCore* core, const std::wstring& section, const std::wstring& key) {
-    if (!core) core = g_pGameCore;
-    if (!core || !core->GetTextManager()) return {};
-    return core->GetTextManager()->GetText(section, key);
-}
-
 } // namespace
 
 CItem::~CItem() = default;
@@ -37,8 +32,8 @@ int CItem::Load(const TiXmlElement* element, qelgame::CGameCore* core) {
     using namespace qelxml;
     if (HasAttr(element, L"Name")) {
         const std::wstring key = AttrText(element, L"Name");
-        m_name = Cut(SectionText(core, m_textSection, key), kShortText);
-        m_nameWithArticle = Cut(SectionText(core, m_textSection + L"_with_article", key), kShortText);
+        m_name = Cut(KeyedText(core, m_textSection.c_str(), key), kShortText);
+        m_nameWithArticle = Cut(KeyedText(core, (m_textSection + L"_with_article").c_str(), key), kShortText);
     }
     m_needChooseColor = AttrInt(element, L"NeedChooseColor", m_needChooseColor);
     if (HasAttr(element, L"StuffType")) {

@@ -1,6 +1,8 @@
 // Taking a job: the card checks, the player's job record, flags and the feed.
 #include "Bar.h"
 #include "Carousel.h"
+#include "OfferSteps.h"
+#include "TicketCourse.h"
 #include "Job.h"
 #include "MessageBoxQueue.h"
 #include "Personage.h"
@@ -19,12 +21,6 @@ constexpr float kDepressiveShiftLoss = 7.0f;
 constexpr float kShiftLoss = 3.0f;
 
 bool IsPlaceIndex(int type) { return type >= 0 && type < kPlaceTypeTableSize; }
-
-// The player's experience in a job; 0 for an id the record has no entry for.
-float Experience(const SPersonageData& d, int itemId) {
-    if (itemId < 0 || itemId >= kJobCount) return 0.0f;
-    return d.jobExperience[itemId];
-}
 
 void CopyTitle(char16_t (&field)[CJob::kJobTitleUnits], const std::wstring& title) {
     size_t n = 0;
@@ -53,12 +49,12 @@ int CJob::Use() {
         for (CTicket* card : m_ticket->m_owner->Tickets()) {
             if (!card || card->m_state != kTicketOwned) continue;
             card->m_state = kTicketAvailable;
-            if (!card->m_item || Experience(d, card->m_item->m_itemId) <= 0.0f) card->m_worked = 0;
+            if (!card->m_item || JobExperience(card->m_item->m_itemId) <= 0.0f) card->m_worked = 0;
         }
     m_ticket->m_state = kTicketOwned;
     m_ticket->m_worked = 1;
     m_ticket->UpdateJobBar();
-    if (d.currentJob == m_itemId && m_ticket->m_bar) m_ticket->m_bar->SetProgress(Experience(d, m_itemId));
+    if (d.currentJob == m_itemId && m_ticket->m_bar) m_ticket->m_bar->SetProgress(JobExperience(m_itemId));
     PlaySound(L"Kartochka");
 
     d.jobLossOfTime = m_lossOfTime;
@@ -76,10 +72,6 @@ int CJob::Use() {
         d.placeHighlight[kCityHallType] = 0;
         d.placeHighlight[m_placeType] = 1;
     }
-    if (g_offerHooks.postFeed) {
-        std::wstring location;
-        if (m_core && m_core->GetTextManager()) location = m_core->GetTextManager()->GetText(L"k_places", m_placeName);
-        g_offerHooks.postFeed(0, m_name, location, *this);
-    }
+    if (g_offerHooks.postFeed) g_offerHooks.postFeed(0, m_name, KeyedText(m_core, L"k_places", m_placeName), *this);
     return 1;
 }

@@ -2,9 +2,11 @@
 #include "OfferSteps.h"
 
 #include "Article.h"
+#include "Carousel.h"
 #include "Item.h"
 #include "ItemHints.h"
 #include "MessageBoxQueue.h"
+#include "SoaringDigits.h"
 #include "Ticket.h"
 #include "VelmoRegistry.h"
 #include "qelgame/GameCore.h"
@@ -41,6 +43,16 @@ void PostOfferFeed(const CItem& item, int type, const std::wstring& itemName, co
         g_offerHooks.postFeedStats(type, itemName, location, statsName, statsValue, item);
     else if (g_offerHooks.postFeed)
         g_offerHooks.postFeed(type, itemName, location, item);
+}
+
+void RefreshCarouselRequirements(const CItem& item) {
+    if (!item.m_ticket || !item.m_ticket->m_owner) return;
+    for (CTicket* card : item.m_ticket->m_owner->Tickets())
+        if (card) card->UpdateRequirementState(0);
+}
+
+void ShowMoneyDigit(int amount) {
+    g_soaringDigits.Add({426.0f, 0.0f, 358.0f}, {0.0f, 0.0f, -10000.0f}, 8, amount, {0.0f, -1.0f, 0.0f}, 4.0f, 0.05f);
 }
 
 std::wstring KeyedText(qelgame::CGameCore* core, const wchar_t* section, const std::wstring& key) {

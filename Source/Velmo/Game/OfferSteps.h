@@ -26,6 +26,13 @@ void ReportTrophy(int trophy, float percent);
 void PostOfferFeed(const CItem& item, int type, const std::wstring& itemName, const std::wstring& location,
                    const std::wstring& statsName = {}, const std::wstring& statsValue = {});
 
+// Every card of the carousel holding the item's card checks its requirements
+// again, so offers that needed this one become available.
+void RefreshCarouselRequirements(const CItem& item);
+
+// The floating money figure over the HUD's money label.
+void ShowMoneyDigit(int amount);
+
 // The text of key in one section (the item's core, else the game's); empty when none.
 std::wstring KeyedText(qelgame::CGameCore* core, const wchar_t* section, const std::wstring& key);
 

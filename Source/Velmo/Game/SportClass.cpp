@@ -39,8 +39,6 @@ void CSportClass::BuildHint(CItemHints& hints) const {
     AddClassesLeft(hints);
 }
 
-ECourseKind CSportClass::Table() const { return ECourseKind::Sport; }
-
 void CSportClass::LengthenDay() const {
     CBarRubber* bar = g_pPersonage->m_pDayTimeBar;
     if (!bar) return;
@@ -63,9 +61,7 @@ void CSportClass::Complete() {
     if (++CPersonageFields(g_pPersonage->Data()).CompletedSportCourses() == kAllSportCourses)
         g_pPersonage->SetFlagByName(L"AllSportClasses");
     // Courses that need this one become available.
-    if (m_ticket->m_owner)
-        for (CTicket* ticket : m_ticket->m_owner->Tickets())
-            if (ticket) ticket->UpdateRequirementState(0);
+    RefreshCarouselRequirements(*this);
     PostOfferFeed(*this, 2, m_name, KeyedText(m_core, L"k_places", L"stadion"), {},
                   std::to_wstring(Whole(m_addToDayTime)));
 }

@@ -15,7 +15,6 @@ public:
     float m_addToDayTime = 0.0f;   // AddToDayTime: hours added to the day length
 
 protected:
-    ECourseKind Table() const override;
     bool FinishesAtOnce() const override { return true; }
     void Complete() override;
 
