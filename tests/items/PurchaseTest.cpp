@@ -1,6 +1,7 @@
 // The pay step every article runs first: refusals, what is taken and shown.
 #include "Article.h"
 #include "ItemsFixture.h"
+#include "OfferSteps.h"
 
 namespace {
 
@@ -28,6 +29,17 @@ const SPayCase kPayCases[] = {
 };
 
 class PurchaseTest : public ItemsTest {};
+
+TEST_F(PurchaseTest, TrophiesGoToTheWindowOrElseIntoTheRecord) {
+    ReportTrophy(23, 100.0f);
+    EXPECT_EQ(trophies, (std::vector<std::pair<int, float>>{{23, 100.0f}}));
+    EXPECT_FLOAT_EQ(Data().trophies[23], 0.0f) << "the window keeps it";
+    g_offerHooks.setTrophy = nullptr;
+    ReportTrophy(23, 50.0f);
+    EXPECT_FLOAT_EQ(Data().trophies[23], 50.0f);
+    ReportTrophy(100, 50.0f);   // no such trophy: logged, nothing written
+    EXPECT_EQ(LogCount(qelcore::LogLevel::Error, L"Trophy"), 1u);
+}
 
 TEST_F(PurchaseTest, PayStepTable) {
     for (const SPayCase& c : kPayCases) {

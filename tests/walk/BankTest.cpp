@@ -58,6 +58,26 @@ TEST_F(Bank, DepositIncomeIsPaidInWholeUnitsWithTheRestCarried) {
     }
 }
 
+TEST_F(Bank, ADepositDayKeepsTheWorkMoneyAndDepositTrophies) {
+    struct SCase { int32_t earned, income; float work, deposit; };
+    const SCase cases[] = {{2500, 100, 25.0f, 20.0f}, {10000, 500, 100.0f, 100.0f}, {40000, 900, 100.0f, 100.0f}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.earned);
+        pers->ResetData();
+        D().totalEarned = c.earned;
+        D().depositIncomeTotal = c.income - 1;
+        Deposit(100.0f, 1.0f);   // one unit of income today
+        pers->UpdateBank();
+        EXPECT_FLOAT_EQ(D().trophies[11], c.work);
+        EXPECT_FLOAT_EQ(D().trophies[21], c.deposit);
+    }
+    // Without a deposit the trophies are not looked at.
+    pers->ResetData();
+    D().totalEarned = 10000;
+    pers->UpdateBank();
+    EXPECT_FLOAT_EQ(D().trophies[11], 0.0f);
+}
+
 TEST_F(Bank, TheMoneyEffectPlaysOnPayingDaysAtTheBankPanel) {
     Embervane::CParticleEffect* saved = g_ModuleEffects[kFxMoney2];
     auto fx = std::make_unique<Embervane::CParticleEffect>();

@@ -6,6 +6,8 @@
 #include "Item.h"
 #include "ItemHints.h"
 #include "MessageBoxQueue.h"
+#include "Personage.h"
+#include "PersonageFields.h"
 #include "SoaringDigits.h"
 #include "Ticket.h"
 #include "VelmoRegistry.h"
@@ -34,6 +36,8 @@ void SetCardState(const CItem& item, int state) {
 
 void ReportTrophy(int trophy, float percent) {
     if (g_offerHooks.setTrophy) g_offerHooks.setTrophy(trophy, percent);
+    // Without the trophies window the progress is still kept in the record.
+    else if (g_pPersonage) CPersonageFields(g_pPersonage->Data()).Trophy(trophy) = percent;
 }
 
 void PostOfferFeed(const CItem& item, int type, const std::wstring& itemName, const std::wstring& location,

@@ -18,7 +18,8 @@ int CardCheckB(const CItem& item);
 // Marks the item's card (when it has one) with a state.
 void SetCardState(const CItem& item, int state);
 
-// Reports a trophy's progress when the trophies window listens.
+// Reports a trophy's progress to the trophies window; without one it is
+// written into the character's record.
 void ReportTrophy(int trophy, float percent);
 
 // Posts a feed message of a type about the item when the feed listens and the

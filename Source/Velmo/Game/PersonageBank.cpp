@@ -2,6 +2,8 @@
 // interest and one instalment.
 #include "Personage.h"
 
+#include <algorithm>
+
 #include "Effect/ParticleEffect.h"
 #include "SoaringDigits.h"
 #include "Velmo.h"
@@ -14,6 +16,7 @@ namespace {
 int32_t WholePart(float value) { return static_cast<int32_t>(value); }
 
 constexpr int kMoneyIcon = 8;
+constexpr int kWorkMoneyTrophy = 11, kDepositTrophy = 21;
 
 } // namespace
 
@@ -36,8 +39,9 @@ void CPersonage::UpdateBank() {
         d.money += paid;
         d.depositCarry -= static_cast<float>(paid);
         if (m_pGameCore && m_pGameCore->GetSound()) m_pGameCore->GetSound()->Play(L"Pol_deneg", 0.0f, 1);
-        // Trophies 11 (money earned by work) and 21 (deposit income) follow here
-        // once the trophies window exists to keep them.
+        // Trophies 11 (money earned by work, 10,000) and 21 (deposit income, 500).
+        d.trophies[kWorkMoneyTrophy] = std::min(100.0f, static_cast<float>(d.totalEarned) / 10000.0f * 100.0f);
+        d.trophies[kDepositTrophy] = std::min(100.0f, static_cast<float>(d.depositIncomeTotal) / 500.0f * 100.0f);
     }
     if (d.loan > 0.0f) {
         const float interest = d.loanRate * d.loan / 100.0f;
