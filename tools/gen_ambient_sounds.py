@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Placeholder jingles and ambiences of the levels, places and the city.
+"""Placeholder jingles, two short effects and the ambiences of the levels, places
+and the city.
 
     python3 tools/gen_ambient_sounds.py [folder]      (default DataLoc/Sounds)
 
@@ -19,6 +20,9 @@ JINGLES = {
     "chapter_end": [(392, 0.15), (523, 0.15), (659, 0.15), (784, 0.4)],
     "level_win": [(523, 0.12), (659, 0.12), (784, 0.12), (1047, 0.45)],
     "level_lose": [(392, 0.2), (370, 0.2), (349, 0.2), (262, 0.5)],
+    # short effects: a colour swatch taken, a firework rising and bursting
+    "Obraz": [(880, 0.06), (1320, 0.1)],
+    "Feierverk": [(523, 0.05), (659, 0.05), (784, 0.05), (988, 0.05), (0, 0.05), (196, 0.3)],
 }
 
 # name: (noise level 0..1, noise smoothing 0..1, tone figure of (Hz, seconds))

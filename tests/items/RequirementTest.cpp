@@ -1,5 +1,6 @@
 // Requirement checks and the skill-threshold flags.
 #include "ItemsFixture.h"
+#include "SourceNames.h"
 #include "VelmoRequirementTable.h"
 
 namespace {
@@ -22,6 +23,14 @@ protected:
 TEST_F(RequirementTest, EveryRequirementNameHasATaskText) {
     for (const SRequirementName& r : g_RequirementTable)
         EXPECT_FALSE(core->GetTextManager()->GetText(L"k_requirements", r.name).empty()) << qelcore::WideToUtf8(r.name);
+}
+
+// Hint lines read their words through the keyed-text search: each word the
+// code asks for is found there.
+TEST_F(RequirementTest, EveryKeyTheCodeSearchesForHasAText) {
+    const auto keys = rwtest::NamesPassedTo(R"(CVelmo::GetText\(|AddValue\([^,;]+,\s*)");
+    EXPECT_GT(keys.size(), 5u) << "the search finds the calls";
+    for (const std::wstring& key : keys) EXPECT_FALSE(CVelmo::GetText(key).empty()) << qelcore::WideToUtf8(key);
 }
 
 TEST_F(RequirementTest, SatisfiedOnlyByAHeldFlagBeforeTheFirstFreeSlot) {

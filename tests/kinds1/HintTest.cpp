@@ -37,7 +37,7 @@ TEST_F(KindsHintTest, DishShowsHappinessAndSatiety) {
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[1].text, L"$12");
     EXPECT_EQ(lines[2].text, L"+8 happiness");
-    EXPECT_EQ(lines[3].text.rfind(L"+25 ", 0), 0u);
+    EXPECT_EQ(lines[3].text, L"+25 satiety");
     EXPECT_EQ(lines[4].text, CVelmo::GetText(L"t_default_req"));
     EXPECT_EQ(lines[5].mark, 1);
 }

@@ -1,6 +1,7 @@
 // The shipped data the sound system and the shell read: the sound list and
 // its files, the text tables, the logo picture.
 #include "SoundTestUtil.h"
+#include "SourceNames.h"
 
 #include "qelgame/SoundList.h"
 #include "qelgame/TextManager.h"
@@ -8,6 +9,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 
 using namespace soundtest;
 
@@ -72,6 +74,27 @@ TEST(SoundData, EverySoundOfTheListHasAPlayableFile) {
         EXPECT_GT(info.Seconds(), 0.01);
         // The names' exact case is what the code asks for; the file name matches it.
         EXPECT_EQ(s.path.filename().string(), std::string(s.file.begin(), s.file.end()));
+    }
+}
+
+TEST(SoundData, EverySoundTheCodePlaysIsListed) {
+    std::set<std::wstring> listed;
+    for (const auto& s : ShippedSounds()) listed.insert(s.name);
+    const auto played = rwtest::NamesPassedTo(R"((?:PlaySound|->Play|FadeOut|Stop)\()");
+    EXPECT_GT(played.size(), 10u) << "the search finds the calls";
+    for (const std::wstring& name : played)
+        EXPECT_TRUE(listed.count(name)) << std::string(name.begin(), name.end());
+}
+
+TEST(TextData, EveryMessageBoxTheCodeShowsHasATitleAndAText) {
+    qelgame::CTextManager texts;
+    ASSERT_EQ(texts.Load((kRoot / "DataLoc/Texts/Texts.xml").wstring()), 1);
+    const auto keys = rwtest::NamesPassedTo(R"(ShowMessage\()");
+    EXPECT_GT(keys.size(), 20u) << "the search finds the calls";
+    for (const std::wstring& key : keys) {
+        SCOPED_TRACE(std::string(key.begin(), key.end()));
+        EXPECT_FALSE(texts.GetText(L"k_messbox", L"t_title_" + key).empty());
+        EXPECT_FALSE(texts.GetText(L"k_messbox", L"t_mess_" + key).empty());
     }
 }
 

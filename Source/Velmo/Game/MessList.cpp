@@ -92,10 +92,10 @@ void CMessList::AddMessage(const std::wstring& text, qelgame::CStaticObject3D* i
 }
 
 void CMessList::Update() {
+    if (!m_scrollBar) return;
     float total = 0.0f;
     for (auto& record : m_records) total += record->Height() + kLineGap;
     const float overflow = total > kVisibleHeight ? total - kVisibleHeight : 0.0f;
-    if (!m_scrollBar) return;
     const float scroll = m_scrollBar->GetValue();
     float offset = 0.0f;
     for (auto& record : m_records) {

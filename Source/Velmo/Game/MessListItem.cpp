@@ -23,12 +23,15 @@ CMessListItem::~CMessListItem() {
 }
 
 float CMessListItem::Height() {
-    float h = static_cast<float>(m_height) + kTextGap;
-    if (m_label) {
-        m_label->SetText(m_text);
-        h += m_label->GetTextHeight();
+    // The text never changes: it is laid out once to measure it, not every frame.
+    if (m_textHeight < 0.0f) {
+        m_textHeight = 0.0f;
+        if (m_label) {
+            m_label->SetText(m_text);
+            m_textHeight = m_label->GetTextHeight();
+        }
     }
-    return h;
+    return static_cast<float>(m_height) + kTextGap + m_textHeight;
 }
 
 void CMessListItem::Render() {

@@ -38,5 +38,6 @@ private:
     qelgame::CStaticObject3D* m_icon;
     qelgame::CGUILabel* m_label;
     int m_height;
+    float m_textHeight = -1.0f;   // measured on first use
     int m_ownsIcon;
 };

@@ -191,5 +191,6 @@ public:
     CBar* m_pSatietyBar = nullptr;
     qelgame::CGUIBackground* m_pMoneyBack = nullptr;
     qelgame::CGUILabel* m_pMoneyLabel = nullptr;
+    int32_t m_MoneyShown = INT32_MIN;   // the sum the money label holds
     qelgame::CStaticObject3D* m_pPanelModel = nullptr;
 };

@@ -67,6 +67,7 @@ void CPersonage::Load()
     } else {
         LoadHudElements(*this, doc.Root());
     }
+    m_MoneyShown = INT32_MIN;   // the label was loaded anew
     if (m_pDayTimeBar) m_pDayTimeBar->m_maximum = m_Data.dayLength;
     if (m_pGameCore) {
         m_pPanelModel = new qelgame::CStaticObject3D(m_pGameCore);
@@ -108,8 +109,13 @@ void CPersonage::UpdateHud(float dt, qelgame::CMouseCursor* cursor, int mapState
     }
     if (m_pMoneyBack) m_pMoneyBack->Update(dt, cursor);
     if (m_pMoneyLabel) {
-        m_pMoneyLabel->SetText(std::min(d.money, kMoneyShownMax));
-        m_pMoneyLabel->SetText(CVelmo::FormatBigNumber(m_pMoneyLabel->GetText()));
+        // Formatted and laid out again only when the sum changes.
+        const int32_t shown = std::min(d.money, kMoneyShownMax);
+        if (shown != m_MoneyShown) {
+            m_pMoneyLabel->SetText(shown);
+            m_pMoneyLabel->SetText(CVelmo::FormatBigNumber(m_pMoneyLabel->GetText()));
+            m_MoneyShown = shown;
+        }
         m_pMoneyLabel->Update(dt, cursor);
     }
 }
