@@ -65,7 +65,7 @@ public:
     // The frame (VelmoUpdate.cpp, VelmoRender.cpp, VelmoMapObjects.cpp). Both return 1.
     static int Update(float dt, qelgame::CMouseCursor* cursor);
     static int Render();
-    // Orders g_MapDrawOrder by the objects' depth (ascending, equal depths keep their order).
+    // Orders g_MapDrawOrder by the objects' depth, ascending (ExchangeSort.h).
     static void SortMapObjects();
     // Draws the map objects from the deepest to the nearest.
     static void DrawMapObjects();

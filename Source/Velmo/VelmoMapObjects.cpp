@@ -5,6 +5,7 @@
 
 #include "ColorObj.h"
 #include "DragTexture.h"
+#include "ExchangeSort.h"
 #include "Place.h"
 #include "SimpleFrameAnim.h"
 #include "Velmo.h"
@@ -36,22 +37,14 @@ bool IsDrawnOnMap(const qelgame::CBaseObject* object) {
 } // namespace
 
 void CVelmo::SortMapObjects() {
-    std::vector<float> keys(g_MapObjects.size());
+    static std::vector<float> keys;   // kept between frames
+    keys.resize(g_MapObjects.size());
     g_MapDrawOrder.clear();
     for (size_t i = 0; i < g_MapObjects.size(); ++i) {
         g_MapDrawOrder.push_back(static_cast<int>(i));
         keys[i] = DepthKey(g_MapObjects[i]);
     }
-    // An exchange over all pairs: ascending, but objects at equal depth come out
-    // in the order this pass leaves them (not list order), and that decides
-    // which of two overlapping objects is drawn on top.
-    const size_t n = keys.size();
-    for (size_t i = 0; i < n; ++i)
-        for (size_t j = 0; j < n; ++j)
-            if (j != i && keys[j] > keys[i]) {
-                std::swap(keys[i], keys[j]);
-                std::swap(g_MapDrawOrder[i], g_MapDrawOrder[j]);
-            }
+    ExchangeSortAscending(keys, g_MapDrawOrder);
 }
 
 void CVelmo::DrawMapObjects() {

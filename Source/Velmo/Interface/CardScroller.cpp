@@ -1,5 +1,7 @@
 #include "CardScroller.h"
 
+#include "ExchangeSort.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -182,18 +184,12 @@ void CCardScroller::SortByDepth()
 {
     const int n = GetPositionCount();
     m_order.resize(static_cast<size_t>(n));
-    std::vector<float> key(static_cast<size_t>(n));
+    m_depthKeys.resize(static_cast<size_t>(n));   // kept: this runs every frame
     for (int i = 0; i < n; ++i) {
         m_order[static_cast<size_t>(i)] = i;
-        key[static_cast<size_t>(i)] = m_target[static_cast<size_t>(i)].y;
+        m_depthKeys[static_cast<size_t>(i)] = m_target[static_cast<size_t>(i)].y;
     }
-    // Swaps only on a strict "less than", so cards of equal depth keep their order.
-    for (size_t i = 0; i < key.size(); ++i)
-        for (size_t j = 0; j < key.size(); ++j)
-            if (j != i && key[i] < key[j]) {
-                std::swap(key[i], key[j]);
-                std::swap(m_order[i], m_order[j]);
-            }
+    ExchangeSortAscending(m_depthKeys, m_order);
 }
 
 void CCardScroller::PlayScrollSound()

@@ -129,6 +129,7 @@ private:
     int m_touched = 0;
     int m_hoveredIndex = -1;   // none until the first mouse pass
     std::vector<int> m_order;
+    std::vector<float> m_depthKeys;   // the sort's work buffer
     float m_t = 0.0f;
     float m_speed = 0.0f;
     float m_follow = 16.0f;    // the value every owner uses

@@ -1,5 +1,7 @@
 #include "ColorWinMoreFlex.h"
 
+#include "ExchangeSort.h"
+
 #include "ColorObj.h"
 #include "ColorPreset.h"
 #include "qelcore/Log.h"
@@ -141,7 +143,8 @@ void CColorWinMoreFlex::SortPresetsByDepth()
 {
     const size_t n = m_presets.size();
     m_drawOrder.resize(n);
-    std::vector<float> depth(n);
+    std::vector<float>& depth = m_depthKeys;   // kept: this runs every frame
+    depth.resize(n);
     for (size_t i = 0; i < n; ++i) {
         m_drawOrder[i] = static_cast<int>(i);
         const CColorPreset& card = *m_presets[i];
@@ -150,10 +153,5 @@ void CColorWinMoreFlex::SortPresetsByDepth()
         else if (card.GetCardTrigger()) depth[i] = card.GetCardTrigger()->GetPosition3D().y;
         else depth[i] = 0.0f;
     }
-    for (size_t i = 0; i < n; ++i)
-        for (size_t j = 0; j < n; ++j)
-            if (j != i && depth[i] < depth[j]) {
-                std::swap(depth[i], depth[j]);
-                std::swap(m_drawOrder[i], m_drawOrder[j]);
-            }
+    ExchangeSortAscending(depth, m_drawOrder);
 }

@@ -137,6 +137,7 @@ private:
     int m_prevTaken = -1;
     int m_returning = -1;
     std::vector<int> m_drawOrder;
+    std::vector<float> m_depthKeys;   // the sort's work buffer
     int m_drawObject = 0;
     int m_characterMode = 0;
     qelgame::CGUIBaseObject* m_stand = nullptr;
