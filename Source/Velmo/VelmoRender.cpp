@@ -11,7 +11,6 @@
 #include "SoaringDigits.h"
 #include "UniHint.h"
 #include "Velmo.h"
-#include "VelmoChain.h"
 #include "VelmoRegistry.h"
 
 namespace {
@@ -47,14 +46,10 @@ int CVelmo::Render() {
     };
     // After the body colour window: the welcome screen; the city map with DrawMapObjects() and the
     // night dimming; the way editor; the social network.
-    const SChainLink chain[] = {
-        {[] { return Visible(g_pBodyColorWinMoreFlex); }, [&] { over(g_pBodyColorWinMoreFlex); }},
-        {[] { return Visible(g_pColorWinMoreFlex) && g_pColorWinMoreFlex->IsCharacterMode(); },
-         [&] { over(g_pColorWinMoreFlex); }},
-        {[] { return Visible(g_pChooseBodyColorWin); }, [&] { over(g_pChooseBodyColorWin); }},
-        {[] { return true; }, [] { RenderPlaceBlock(); }},
-    };
-    RunFirstActive(chain);
+    if (Visible(g_pBodyColorWinMoreFlex)) over(g_pBodyColorWinMoreFlex);
+    else if (Visible(g_pColorWinMoreFlex) && g_pColorWinMoreFlex->IsCharacterMode()) over(g_pColorWinMoreFlex);
+    else if (Visible(g_pChooseBodyColorWin)) over(g_pChooseBodyColorWin);
+    else RenderPlaceBlock();
 
     for (int slot = kFxMoney1; slot <= kFxProgressGolod; ++slot)
         if (g_ModuleEffects[slot]) g_ModuleEffects[slot]->Render();

@@ -12,7 +12,6 @@
 #include "SoaringDigits.h"
 #include "UniHint.h"
 #include "Velmo.h"
-#include "VelmoChain.h"
 #include "VelmoRegistry.h"
 
 namespace {
@@ -44,14 +43,11 @@ template <class T> bool Visible(T* screen) { return screen && screen->GetVisible
 // Windows over every screen; the first visible one takes its update.
 void UpdateSecondChain(float dt, qelgame::CMouseCursor* cursor) {
     // The body choice and the gender choice come between the body colour window and the pickers.
-    const SChainLink chain[] = {
-        {[] { return Visible(g_pChooseBodyColorWin); }, [&] { g_pChooseBodyColorWin->Update(dt, cursor); }},
-        {[] { return Visible(g_pBodyColorWinMoreFlex); }, [&] { g_pBodyColorWinMoreFlex->Update(dt, cursor); }},
-        // The first picker counts only while it is a screen of its own (character creation).
-        {[] { return Visible(g_pColorWinMoreFlex) && g_pColorWinMoreFlex->IsCharacterMode(); },
-         [&] { g_pColorWinMoreFlex->Update(dt, cursor); }},
-    };
-    RunFirstActive(chain);
+    if (Visible(g_pChooseBodyColorWin)) g_pChooseBodyColorWin->Update(dt, cursor);
+    else if (Visible(g_pBodyColorWinMoreFlex)) g_pBodyColorWinMoreFlex->Update(dt, cursor);
+    // The first picker counts only while it is a screen of its own (character creation).
+    else if (Visible(g_pColorWinMoreFlex) && g_pColorWinMoreFlex->IsCharacterMode())
+        g_pColorWinMoreFlex->Update(dt, cursor);
 }
 
 } // namespace
@@ -63,11 +59,8 @@ int CVelmo::Update(float dt, qelgame::CMouseCursor* cursor) {
     // Before the message boxes: the console, the final screens (g_FinalFrames), the lose and win
     // screens, the end-of-game and trophies windows. After them: the welcome screen, the city map,
     // the way editor and the social network, each with its own block.
-    const SChainLink chain[] = {
-        {[] { return !MessageBoxQueue().empty(); }, [&] { UpdateMessageBoxes(dt, cursor); }},
-        {[] { return true; }, [&] { UpdatePlaceBlock(dt, cursor); }},
-    };
-    RunFirstActive(chain);
+    if (!MessageBoxQueue().empty()) UpdateMessageBoxes(dt, cursor);
+    else UpdatePlaceBlock(dt, cursor);
 
     for (int slot = kFxMoney1; slot <= kFxProgressGolod; ++slot)
         if (g_ModuleEffects[slot]) g_ModuleEffects[slot]->Update(dt, nullptr);

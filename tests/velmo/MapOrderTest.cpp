@@ -1,10 +1,9 @@
 // The city map's depth order: keys by exact type (0 for null and unlisted
 // types), ascending by the all-pairs exchange, whose order of equal keys is
-// its own; and the screen chain.
+// its own.
 #include "Blind.h"
 #include "DragTexture.h"
 #include "Place.h"
-#include "VelmoChain.h"
 #include "VelmoFixture.h"
 #include "VelmoRegistry.h"
 #include "qelgame/StaticObject3D.h"
@@ -68,25 +67,6 @@ TEST_F(MapOrder, APlaceSortsByItsBuildingModel)
     g_MapObjects.push_back(placed);                     // 1: key -3
     CVelmo::SortMapObjects();
     EXPECT_EQ(g_MapDrawOrder, (std::vector<int>{1, 0}));
-}
-
-TEST(ScreenChain, OnlyTheFirstActiveLinkRuns)
-{
-    std::vector<int> ran;
-    bool active[4] = {false, true, false, true};
-    const SChainLink chain[] = {
-        {[&] { return active[0]; }, [&] { ran.push_back(0); }},
-        {[&] { return active[1]; }, [&] { ran.push_back(1); }},
-        {[&] { return active[2]; }, [&] { ran.push_back(2); }},
-        {[&] { return active[3]; }, [&] { ran.push_back(3); }},
-    };
-    EXPECT_EQ(RunFirstActive(chain), 1);
-    EXPECT_EQ(ran, (std::vector<int>{1}));
-    active[0] = true;
-    EXPECT_EQ(RunFirstActive(chain), 0);
-    for (bool& a : active) a = false;
-    EXPECT_EQ(RunFirstActive(chain), -1);
-    EXPECT_EQ(ran, (std::vector<int>{1, 0}));
 }
 
 } // namespace velmo_test

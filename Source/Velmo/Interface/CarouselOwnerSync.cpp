@@ -43,9 +43,11 @@ void CCarousel::UpdateOwnerAction()
         SetButton(button, CourseAttendance(course->CourseTable(), ticket->m_item->ItemID()) == course->LessonCount()
                               ? 0 : 1);
 
+    // Runs every frame: the caption is laid out again only when it changes.
     auto caption = [this, button](const wchar_t* key) {
-        if (button && m_core && m_core->GetTextManager())
-            button->SetText(m_core->GetTextManager()->GetText(L"k_place_bok_text", key));
+        if (!button || !m_core || !m_core->GetTextManager()) return;
+        const std::wstring& text = m_core->GetTextManager()->GetText(L"k_place_bok_text", key);
+        if (button->GetText() != text) button->SetText(text);
     };
     if (ticket->m_worked) {
         if (ticket->m_bar) m_owner->bar->SetProgress(ticket->m_bar->GetProgress());
