@@ -1,5 +1,7 @@
 #include "qelgame/FontInfo.h"
 
+#include "qelcore/Font.h"
+#include "qelcore/RenderSystem.h"
 #include "qelcore/Xml.h"
 
 namespace qelgame {
@@ -25,6 +27,20 @@ void ApplyFontAttributes(const TiXmlElement* e, SInitInfoFont& f) {
     f.Dynamic = AttrInt(e, L"Dynamic", f.Dynamic);
     f.Resource = AttrInt(e, L"Resource", f.Resource);
     f.ScaleRaster = AttrInt(e, L"ScaleRaster", f.ScaleRaster);
+}
+
+bool CreateFontFromInfo(qelcore::CFont& font, const SInitInfoFont& info, qelcore::CRenderSystem& render) {
+    if (render.CreateFontW(font, info.Name, info.Height, info.Bold, info.Dynamic, info.Resource, info.MaxChar) < 0)
+        return false;
+    font.SetRenderSeting(render.GetRenderSetingID(info.RenderName));
+    font.SetShadowSeting(render.GetRenderSetingID(info.RenderNameShadow));
+    font.SetEffectSeting(render.GetRenderSetingID(info.RenderNameEffect));
+    font.SetScaleX(info.ScaleX);
+    font.SetScaleY(info.ScaleY);
+    font.SetIntervalX(info.IntervalX);
+    font.SetIntervalY(info.IntervalY);
+    font.SetScaleRaster(info.ScaleRaster);
+    return true;
 }
 
 void LoadDefaultInitFont(const TiXmlElement* element) {

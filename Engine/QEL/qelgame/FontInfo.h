@@ -5,6 +5,7 @@
 #include <string>
 
 class TiXmlElement;
+namespace qelcore { class CFont; class CRenderSystem; }
 
 namespace qelgame {
 
@@ -36,5 +37,10 @@ void ResetDefInitFont();
 
 // Overwrites the fields whose attribute the element has; the others stay.
 void ApplyFontAttributes(const TiXmlElement* element, SInitInfoFont& font);
+
+// Creates the font the description names and gives it the description's render
+// settings, scales and intervals (Width is not used); false when the render
+// system refuses it.
+bool CreateFontFromInfo(qelcore::CFont& font, const SInitInfoFont& info, qelcore::CRenderSystem& render);
 
 } // namespace qelgame

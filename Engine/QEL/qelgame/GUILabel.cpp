@@ -41,17 +41,7 @@ bool CGUILabel::SetFont(const SInitInfoFont& info) {
     m_font.Release();
     qelcore::CRenderSystem* render = m_core ? m_core->GetRender() : nullptr;
     if (!render || info.Name.empty()) return false;
-    if (render->CreateFontW(m_font, info.Name, info.Height, info.Bold, info.Dynamic, info.Resource, info.MaxChar) < 0 ||
-        !m_font.IsCreated())
-        return false;
-    m_font.SetScaleX(info.ScaleX);
-    m_font.SetScaleY(info.ScaleY);
-    m_font.SetIntervalX(info.IntervalX);
-    m_font.SetIntervalY(info.IntervalY);
-    m_font.SetScaleRaster(info.ScaleRaster);
-    m_font.SetRenderSeting(render->GetRenderSetingID(info.RenderName));
-    m_font.SetShadowSeting(render->GetRenderSetingID(info.RenderNameShadow));
-    m_font.SetEffectSeting(render->GetRenderSetingID(info.RenderNameEffect));
+    if (!CreateFontFromInfo(m_font, info, *render) || !m_font.IsCreated()) return false;
     m_dirtyLayout = true;
     return true;
 }
