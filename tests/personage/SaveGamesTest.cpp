@@ -65,6 +65,15 @@ TEST_F(SaveGames, ProvenBadSaveDeletesSaveAndProfile) {
     EXPECT_EQ(g_bAskNewUser, 0) << "Bob is not the player game.ini names";
 }
 
+TEST_F(SaveGames, ABadSaveTakesTheProfileKeptUnderTheCleanedName) {
+    CPersonage p(nullptr, nullptr);
+    ASSERT_EQ(p.SaveToFile(CPersonage::SaveFilePath(L" Eve.")), 1);
+    BreakSignature(L" Eve.");
+    WriteAll(File("Users/Eve.dat"), "profile");
+    EXPECT_EQ(CVelmo::CheckSaveGame(L" Eve."), 0);
+    EXPECT_FALSE(Exists("Users/Eve.dat"));
+}
+
 TEST_F(SaveGames, BadSaveOfTheIniPlayerAsksForANewUser) {
     MakeUser(L"Cy");
     std::filesystem::resize_file(File("VelmoSaves/Cy.vlm"), 104139);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "WayGraph.h"
+#include "qelcore/StringUtil.h"
 #include "qelcore/Random.h"
 #include "qelgame/GUIBackground.h"
 #include "qelgame/GUILabel.h"
@@ -40,11 +41,6 @@ void ResetVehicles(SVehicleColors (&records)[kVehicleRecords]) {
 // A random value in lo..hi from the shared generator.
 float RandomBetween(float lo, float hi) { return lo + (hi - lo) * static_cast<float>(qel::Rand()) / 32767.0f; }
 
-void CopyText(char16_t* field, size_t size, const char* text) {
-    std::memset(field, 0, size * sizeof(char16_t));
-    for (size_t i = 0; text[i] && i + 1 < size; ++i) field[i] = static_cast<char16_t>(text[i]);
-}
-
 template <class T> void Delete(T*& p) {
     if (!p) return;
     p->Release();
@@ -58,11 +54,7 @@ CPersonage::CPersonage(qelgame::CGameCore* core, qelcore::CCore* engine) : m_pEn
     ResetData();
     m_Path.clear();
     // On the map the character stands at its way point; without a graph at the origin.
-    if (g_pWayGraph && g_pWayGraph->IsPoint(m_Data.currentWayPoint)) {
-        const CVector3& at = g_pWayGraph->Point(m_Data.currentWayPoint);
-        m_Data.walkPos[0] = at.x;
-        m_Data.walkPos[1] = at.z;
-    }
+    PlaceAtCurrentWayPoint();
     if (!core) return;
     m_pDayTimeBar = new CBarRubber(core);
     m_pHappinessBar = new CBar(core);
@@ -105,7 +97,7 @@ void CPersonage::ResetData() {
     d.flags[0] = 557;
     d.jobRequirement = -1;
     std::fill(std::begin(d.careerChapters), std::end(d.careerChapters), -1);
-    CopyText(d.jobName, std::size(d.jobName), "Default Job Name");
+    qelcore::WriteUtf16Field(L"Default Job Name", d.jobName, std::size(d.jobName));
     d.dayLength = 60.0f;
     const int32_t lookIds[4] = {-1, 21000, 22000, 23000};
     for (int i = 0; i < 4; ++i) ResetItemColors(d.lookColors[i], lookIds[i]);

@@ -154,10 +154,7 @@ int CPersonage::ValidateIndices(int wayPointCount) {
             // Back at rest on the reset point.
             fixes += Keep(&d.currentWayPoint, 0, wayPointCount - 1, 0, L"way point");
             DropWalk(d, m_Path);
-            if (g_pWayGraph && g_pWayGraph->IsPoint(0)) {
-                d.walkPos[0] = g_pWayGraph->Point(0).x;
-                d.walkPos[1] = g_pWayGraph->Point(0).z;
-            }
+            PlaceAtCurrentWayPoint();
         }
     }
     d.pathCount = static_cast<int32_t>(m_Path.size());

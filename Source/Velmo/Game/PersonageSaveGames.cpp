@@ -8,10 +8,12 @@
 #include "GameApp.h"
 #include "GameIni.h"
 #include "Personage.h"
+#include "UserName.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "qelcore/Log.h"
 #include "qelcore/Path.h"
+#include "qelcore/StringUtil.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/GameSoundSystem.h"
 
@@ -32,10 +34,7 @@ bool DeleteFile(const std::wstring& path) {
 }
 
 bool EndsWithVlm(const std::wstring& name) {
-    if (name.size() < 4) return false;
-    std::wstring ext = name.substr(name.size() - 4);
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](wchar_t c) { return c >= L'A' && c <= L'Z' ? c + 32 : c; });
-    return ext == L".vlm";
+    return name.size() >= 4 && qelcore::EqualsNoCaseAscii(std::wstring_view(name).substr(name.size() - 4), L".vlm");
 }
 
 } // namespace
@@ -54,7 +53,8 @@ int CVelmo::CheckSaveGame(const std::wstring& name) {
     if (!iniPath.empty() && IniReadString(iniPath, L"Game", L"PlayerName", L"") == name) g_bAskNewUser = 1;
     if (!DeleteFile(path))
         qelcore::LogError(L"When trying to delete user .sav file some error occuired!", L"Velmo", __LINE__);
-    if (!DeleteFile(UserFolder() + L"\\Users\\" + name + L".dat"))
+    // The profile is kept under the cleaned name (UserList.cpp).
+    if (!DeleteFile(UserFolder() + L"\\Users\\" + CleanUserName(name) + L".dat"))
         qelcore::LogError(L"When trying to delete user .dat file some error occuired!", L"Velmo", __LINE__);
     return 0;
 }
