@@ -1,10 +1,8 @@
 #include "WayGraph.h"
 
 #include <cmath>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 
+#include "BinaryStream.h"
 #include "Place.h"
 #include "VelmoRegistry.h"
 #include "qelcore/Log.h"
@@ -18,29 +16,6 @@ constexpr const wchar_t* kLogPlace = L"Velmo\\Game\\WayGraph";
 constexpr const wchar_t* kCityMapPath = L"DataLoc\\Maps\\city.map";
 
 void Warn(const std::wstring& text) { qelcore::LogWarning(text, kLogPlace, 0); }
-
-// Little-endian words from a byte image; reading past the end fails.
-class CByteReader {
-public:
-    explicit CByteReader(const std::string& bytes) : m_bytes(bytes) {}
-    size_t Left() const { return m_bytes.size() - m_at; }
-    template <class T> bool Read(T& out) {
-        if (Left() < sizeof(T)) return false;
-        std::memcpy(&out, m_bytes.data() + m_at, sizeof(T));
-        m_at += sizeof(T);
-        return true;
-    }
-
-private:
-    const std::string& m_bytes;
-    size_t m_at = 0;
-};
-
-template <class T> void Append(std::string& out, T value) {
-    char raw[sizeof(T)];
-    std::memcpy(raw, &value, sizeof(T));
-    out.append(raw, sizeof(T));
-}
 
 } // namespace
 
@@ -72,20 +47,18 @@ void CWayGraph::Link(int a, int b) {
 bool CWayGraph::Load(std::wstring_view path, size_t maxPlaces, std::vector<int>* placeIndices) {
     Resize(0);
     if (placeIndices) placeIndices->clear();
-    const std::filesystem::path resolved = qelcore::ResolvePath(path);
-    if (resolved.empty()) return false;
-    std::ifstream in(resolved, std::ios::binary);
-    if (!in) return false;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> file;
+    if (!ReadWholeFile(std::wstring(path), file)) return false;
+    const std::string bytes(file.begin(), file.end());
     return LoadFromBytes(bytes, maxPlaces, placeIndices);
 }
 
 bool CWayGraph::LoadFromBytes(const std::string& bytes, size_t maxPlaces, std::vector<int>* placeIndices) {
     Resize(0);
     if (placeIndices) placeIndices->clear();
-    CByteReader reader(bytes);
+    CBinaryReader reader(bytes.data(), bytes.size());
     int32_t n = 0;
-    reader.Read(n);
+    reader.I32(n);
     if (n < 0) {
         Warn(qelcore::FormatWide(L"City ways: %i way points is not a count; the city has no ways.", n));
         return false;
@@ -93,20 +66,20 @@ bool CWayGraph::LoadFromBytes(const std::string& bytes, size_t maxPlaces, std::v
     // Checked before anything is allocated: a damaged count must not ask for gigabytes.
     // The points and the matrix take 4 x n x (n + 2) bytes.
     const uint64_t words = static_cast<uint64_t>(n) * (static_cast<uint64_t>(n) + 2);
-    if (words > reader.Left() / 4) {
+    if (words > reader.Remaining() / 4) {
         Warn(qelcore::FormatWide(L"City ways: the file is too short for %i way points; the city has no ways.", n));
         return false;
     }
     Resize(n);
     for (int i = 0; i < n; ++i) {
         float x = 0.0f, z = 0.0f;
-        reader.Read(x);
-        reader.Read(z);
+        reader.F32(x);
+        reader.F32(z);
         SetPoint(i, x, z);
     }
     int badLinks = 0;
     for (float& length : m_matrix) {
-        reader.Read(length);
+        reader.F32(length);
         // A link the path search cannot add up (negative, infinite, not a number) is no link.
         if (!(length >= 0.0f && length <= kNoLink)) {
             length = kNoLink;
@@ -118,14 +91,14 @@ bool CWayGraph::LoadFromBytes(const std::string& bytes, size_t maxPlaces, std::v
 
     if (maxPlaces == 0 || !placeIndices) return true;
     int32_t m = 0;
-    reader.Read(m);
+    reader.I32(m);
     if (m < 0 || static_cast<uint64_t>(m) > maxPlaces) {
         Warn(qelcore::FormatWide(L"City ways: %i place indices for %i places.", m, static_cast<int>(maxPlaces)));
         m = m < 0 ? 0 : static_cast<int32_t>(maxPlaces);
     }
     for (int32_t k = 0; k < m; ++k) {
         int32_t index = -1;
-        if (!reader.Read(index)) break;   // later places keep their index
+        if (!reader.I32(index)) break;   // later places keep their index
         if (index != -1 && !IsPoint(index)) {
             Warn(qelcore::FormatWide(L"City ways: place %i names way point %i, which does not exist.", k, index));
             index = -1;
@@ -136,16 +109,16 @@ bool CWayGraph::LoadFromBytes(const std::string& bytes, size_t maxPlaces, std::v
 }
 
 std::string CWayGraph::ToBytes(const std::vector<int>& placeIndices) const {
-    std::string out;
-    Append<int32_t>(out, Count());
+    CBinaryWriter out;
+    out.I32(Count());
     for (const CVector3& p : m_points) {
-        Append(out, p.x);
-        Append(out, p.z);
+        out.F32(p.x);
+        out.F32(p.z);
     }
-    for (float length : m_matrix) Append(out, length);
-    Append<int32_t>(out, static_cast<int32_t>(placeIndices.size()));
-    for (int index : placeIndices) Append<int32_t>(out, index);
-    return out;
+    for (float length : m_matrix) out.F32(length);
+    out.I32(static_cast<int32_t>(placeIndices.size()));
+    for (int index : placeIndices) out.I32(index);
+    return std::string(out.Data().begin(), out.Data().end());
 }
 
 bool FindShortestPath(int start, int end, std::vector<uint32_t>& path, const float* const* rows, int n) {
