@@ -3,9 +3,9 @@
 #include "NightCalculations.h"
 
 #include <algorithm>
-#include <cwctype>
 #include <string>
 
+#include "NeedBars.h"
 #include "Effect/ParticleEffect.h"
 #include "Personage.h"
 #include "../Interface/Bar.h"
@@ -34,12 +34,6 @@ template <class T> void Destroy(T*& p)
 void MoveToward(float& value, float target, float step)
 {
     value = value < target ? std::min(value + step, target) : std::max(value - step, target);
-}
-
-std::wstring Upper(std::wstring s)
-{
-    for (wchar_t& c : s) c = static_cast<wchar_t>(std::towupper(c));
-    return s;
 }
 
 } // namespace
@@ -79,13 +73,9 @@ void CNightCalculations::LoadBars()
     }
     TiXmlElement* root = doc.Root();
     for (TiXmlElement* e = qelxml::FirstChildElementAny(root); e; e = qelxml::NextSiblingElementAny(e)) {
-        const std::wstring name = Upper(qelxml::ElementName(e));
-        CBar* bar = name == L"DAYTIME"     ? static_cast<CBar*>(m_pDayTimeBar)
-                    : name == L"HAPPINESS" ? m_pHappinessBar
-                    : name == L"FATIGUE"   ? m_pFatigueBar
-                    : name == L"SATIETY"   ? m_pSatietyBar
-                                           : nullptr;
-        if (bar) bar->LoadAndReset(e);
+        if (CBar* bar = NeedBarNamed(qelxml::ElementName(e), m_pDayTimeBar, m_pHappinessBar, m_pFatigueBar,
+                                     m_pSatietyBar))
+            bar->LoadAndReset(e);
     }
     LoadLines(root);
 }

@@ -3,14 +3,15 @@
 #include "PersonageHud.h"
 
 #include <algorithm>
-#include <cwctype>
 #include <string>
 
+#include "NeedBars.h"
 #include "Personage.h"
 #include "../Interface/Bar.h"
 #include "../Interface/BarRubber.h"
 #include "../Velmo.h"
 #include "qelcore/Log.h"
+#include "qelcore/StringUtil.h"
 #include "qelcore/Xml.h"
 #include "qelgame/GUIBackground.h"
 #include "qelgame/GUILabel.h"
@@ -31,18 +32,12 @@ void LogHudError(const wchar_t* text, int line)
 void LoadHudElements(CPersonage& p, TiXmlElement* root)
 {
     for (TiXmlElement* e = qelxml::FirstChildElementAny(root); e; e = qelxml::NextSiblingElementAny(e)) {
-        std::wstring name = qelxml::ElementName(e);
-        for (wchar_t& c : name) c = static_cast<wchar_t>(std::towupper(c));
-        CBar* bar = name == L"DAYTIME"     ? static_cast<CBar*>(p.m_pDayTimeBar)
-                    : name == L"HAPPINESS" ? p.m_pHappinessBar
-                    : name == L"FATIGUE"   ? p.m_pFatigueBar
-                    : name == L"SATIETY"   ? p.m_pSatietyBar
-                                           : nullptr;
-        if (bar) {
+        const std::wstring name = qelxml::ElementName(e);
+        if (CBar* bar = NeedBarNamed(name, p.m_pDayTimeBar, p.m_pHappinessBar, p.m_pFatigueBar, p.m_pSatietyBar)) {
             bar->LoadAndReset(e);
-        } else if (name == L"MONEYBACK") {
+        } else if (qelcore::EqualsNoCaseAscii(name, L"MoneyBack")) {
             if (p.m_pMoneyBack && p.m_pMoneyBack->Load(e, 3) < 0) LogHudError(L"MoneyBack loading.", __LINE__);
-        } else if (name == L"MONEY") {
+        } else if (qelcore::EqualsNoCaseAscii(name, L"Money")) {
             if (p.m_pMoneyLabel && p.m_pMoneyLabel->Load(e, 3) < 0) LogHudError(L"Money loading.", __LINE__);
         }
     }
