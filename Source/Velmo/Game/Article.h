@@ -10,21 +10,6 @@
 
 class CColorObj;
 
-// What a purchase of a kind does after the money is taken; see CArticle::Buy.
-struct SPurchaseEffects {
-    float hours = 0.0f;       // day time the purchase itself needs
-    float dayTime = 0.0f;     // deltas handed to CPersonage::SpendTime
-    float happiness = 0.0f;
-    float satiety = 0.0f;
-    float fatigue = 0.0f;
-    int visitCounter = -1;             // visit counter raised by one (0..8), -1 none
-    std::vector<std::wstring> flags;   // set by name after the purchase
-    int trophy = -1;                   // trophy whose progress is set, -1 none
-    float trophyProgress = 0.0f;
-    int messageType = -1;              // feed message type, -1 none
-    std::wstring location;             // feed message location text
-};
-
 class CArticle : public CItem {
 public:
     CArticle();
@@ -44,11 +29,6 @@ public:
     // left (nothing is taken then); else takes the money, shows the floating
     // digit when showDigit is set and plays the purchase sound. 1 when paid.
     virtual int Purchase(float hours, int showDigit);
-
-    // The whole purchase of a kind: refuses an owned or unqualified card, pays,
-    // spends the day time and needs, marks the card owned, counts the visit,
-    // sets the flags and the trophy and posts the feed message. 1 when it took place.
-    int Buy(const SPurchaseEffects& effects);
 
     // The colour preview's parts (1 also without a preview).
     int LoadPreview(int flags);
