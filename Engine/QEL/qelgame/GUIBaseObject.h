@@ -97,4 +97,7 @@ protected:
     std::wstring m_script;
 };
 
+// Clicked this frame; false for a control that is not there.
+inline bool IsClicked(const CGUIBaseObject* control) { return control && control->IsClicked(); }
+
 } // namespace qelgame

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Blind.h"
+#include "CharacterColors.h"
 #include "ColorWinMoreFlex.h"
 #include "ItemColors.h"
 #include "Personage.h"
@@ -15,27 +16,11 @@ namespace {
 const wchar_t* const kLayout = L"Data\\Velmo\\XMLs\\ChooseBodyColorWin.xml";
 const wchar_t* const kPlace = L"Source\\Velmo\\Interface\\ChooseBodyColorWin";
 
-bool Clicked(const qelgame::CGUIBaseObject* b) { return b && (b->GetEvent() & qelgame::GUI_EVENT_CLICK) != 0; }
-
 void PlaceZ(qelgame::CGUIBaseObject* w, float z)
 {
     if (w) w->SetPositionZ3D(z);
 }
 
-SColorRGBA BodyColor(int i)
-{
-    const float* c = g_pPersonage->Data().bodyColors + 4 * i;
-    return {c[0], c[1], c[2], c[3]};
-}
-
-void SetBodyColor(int i, const SColorRGBA& c)
-{
-    float* out = g_pPersonage->Data().bodyColors + 4 * i;
-    out[0] = c.r;
-    out[1] = c.g;
-    out[2] = c.b;
-    out[3] = c.a;
-}
 } // namespace
 
 const std::array<SColorRGBA, 4> CChooseBodyColorWin::kDefaultBodyColors = {
@@ -115,11 +100,11 @@ void CChooseBodyColorWin::Show()
     m_closed = 0;
     SetVisible(1);
     if (g_pPersonage) {
-        for (int i = 0; i < 4; ++i) SetBodyColor(i, kDefaultBodyColors[static_cast<size_t>(i)]);
+        for (int i = 0; i < 4; ++i) SetCharacterBodyColor(i, kDefaultBodyColors[static_cast<size_t>(i)]);
         for (int i = 0; i < kSmallButtons; ++i)
-            if (m_small[static_cast<size_t>(i)]) m_small[static_cast<size_t>(i)]->SetColor(BodyColor(i));
+            if (m_small[static_cast<size_t>(i)]) m_small[static_cast<size_t>(i)]->SetColor(CharacterBodyColor(i));
         for (int i = 0; i < kBigButtons; ++i)
-            if (m_big[static_cast<size_t>(i)]) m_big[static_cast<size_t>(i)]->SetColor(BodyColor(BigButtonBodyColor(i)));
+            if (m_big[static_cast<size_t>(i)]) m_big[static_cast<size_t>(i)]->SetColor(CharacterBodyColor(BigButtonBodyColor(i)));
     }
     PlacePlates();
 }
@@ -160,7 +145,7 @@ int CChooseBodyColorWin::Update(float dt, qelgame::CMouseCursor* cursor)
     qelgame::CGUIForm::Update(dt, cursor);
     auto pick = [this](auto& buttons) {
         for (size_t i = 0; i < buttons.size(); ++i)
-            if (buttons[i] && Clicked(buttons[i]->GetLayoutButton())) {
+            if (buttons[i] && qelgame::IsClicked(buttons[i]->GetLayoutButton())) {
                 SetSlidersFromColor(buttons[i]->GetColor());
                 m_currentPart = static_cast<int>(i);
                 return;
@@ -169,7 +154,7 @@ int CChooseBodyColorWin::Update(float dt, qelgame::CMouseCursor* cursor)
     if (m_threeColors) pick(m_big);
     else pick(m_small);
     // The city map takes slot 3 of the overlay curtain; without it nothing is handed over.
-    if (Clicked(m_bDone) && g_pOverlayBlind && CColorWinMoreFlex::s_cityMapTarget) {
+    if (qelgame::IsClicked(m_bDone) && g_pOverlayBlind && CColorWinMoreFlex::s_cityMapTarget) {
         g_pOverlayBlind->m_slots[CBlind::kSlotMainFrame] = CColorWinMoreFlex::s_cityMapTarget;
         g_pOverlayBlind->m_slots[CBlind::kSlotBodyColor] = this;
         g_pOverlayBlind->Start(1.0f, 7.0f, 0.1f, nullptr);
@@ -185,11 +170,11 @@ void CChooseBodyColorWin::ApplySliders()
     if (!g_pPersonage) return;
     if (!m_threeColors) {
         if (m_currentPart < 0 || m_currentPart >= kSmallButtons) return;
-        SetBodyColor(m_currentPart, c);
+        SetCharacterBodyColor(m_currentPart, c);
         if (m_small[static_cast<size_t>(m_currentPart)]) m_small[static_cast<size_t>(m_currentPart)]->SetColor(c);
     } else {
         if (m_currentPart < 0 || m_currentPart >= kBigButtons) return;
-        SetBodyColor(BigButtonBodyColor(m_currentPart), c);
+        SetCharacterBodyColor(BigButtonBodyColor(m_currentPart), c);
         if (m_big[static_cast<size_t>(m_currentPart)]) m_big[static_cast<size_t>(m_currentPart)]->SetColor(c);
     }
 }
@@ -210,13 +195,7 @@ int CChooseBodyColorWin::Render()
     } else {
         for (auto& b : m_small) if (b) b->Render();
     }
-    if (g_pPersonage && m_stand) {
-        m_stand->Render();
-        SImageOutfit outfit{};
-        static_assert(sizeof outfit == sizeof g_pPersonage->Data().lookColors);
-        std::memcpy(&outfit, g_pPersonage->Data().lookColors, sizeof outfit);
-        CVelmo::ApplyImageItems(m_stand->GetPosition3D(), outfit, 1, 0, 0.0f, 0);
-    }
+    DrawCharacterOnStand(m_stand);
     return 0;
 }
 

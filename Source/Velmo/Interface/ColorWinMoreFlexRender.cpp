@@ -2,6 +2,7 @@
 // with the player figure and the name plates, then the cards and the object.
 #include <cstring>
 
+#include "CharacterColors.h"
 #include "ColorObj.h"
 #include "ColorPreset.h"
 #include "ColorWinMoreFlex.h"
@@ -31,13 +32,7 @@ int CColorWinMoreFlex::Render()
 
 void CColorWinMoreFlex::RenderCharacterParts()
 {
-    if (g_pPersonage && m_stand) {
-        m_stand->Render();
-        SImageOutfit outfit{};
-        static_assert(sizeof outfit == sizeof g_pPersonage->Data().lookColors);
-        std::memcpy(&outfit, g_pPersonage->Data().lookColors, sizeof outfit);
-        CVelmo::ApplyImageItems(m_stand->GetPosition3D(), outfit, 1, 0, 0.0f, 0);
-    }
+    DrawCharacterOnStand(m_stand);
     const CColorPreset* taken = GetPreset(m_taken);
     if (!taken) return;
     const bool three = taken->GetMode() == CColorPreset::kModeThree;

@@ -6,6 +6,7 @@
 #include "Blind.h"
 #include "ColorObj.h"
 #include "ColorPreset.h"
+#include "CharacterColors.h"
 #include "ColorWinMoreFlex.h"
 #include "Personage.h"
 #include "VelmoRegistry.h"
@@ -18,26 +19,14 @@
 
 namespace {
 constexpr float kFlightSpeed = 2.5f;
-
-bool Clicked(const qelgame::CGUIBaseObject* b) { return b && (b->GetEvent() & qelgame::GUI_EVENT_CLICK) != 0; }
-
-void SetBodyColor(int index, const SColorRGBA& c)
-{
-    if (!g_pPersonage || index < 0 || index > 3) return;
-    float* out = g_pPersonage->Data().bodyColors + 4 * index;
-    out[0] = c.r;
-    out[1] = c.g;
-    out[2] = c.b;
-    out[3] = c.a;
-}
 } // namespace
 
 int CColorWinMoreFlex::Update(float dt, qelgame::CMouseCursor* cursor)
 {
     if (!GetVisible()) return 0;
     qelgame::CGUIForm::Update(dt, cursor);
-    if (Clicked(m_bOk)) OnOk();
-    const bool requested = Clicked(m_bGetPreset);
+    if (qelgame::IsClicked(m_bOk)) OnOk();
+    const bool requested = qelgame::IsClicked(m_bGetPreset);
     if (requested || (m_taken < 0 && m_curves[kPresets]->GetState() == CCurveMan::kAtEnd)) TakeCard(requested);
     if (m_scroller) m_scroller->Update(dt, cursor);
     SortPresetsByDepth();
@@ -170,11 +159,11 @@ void CColorWinMoreFlex::ApplySliderColor()
         else if (parts == 3 && swatch == 4) m_object->SetColor3(c.r, c.g, c.b, c.a);
     } else if (m_characterMode) {
         if (card->GetMode() == CColorPreset::kModeThree) {
-            if (swatch == 0) SetBodyColor(0, c);
-            else if (swatch == 2) SetBodyColor(1, c);
-            else if (swatch == 4) SetBodyColor(3, c);
+            if (swatch == 0) SetCharacterBodyColor(0, c);
+            else if (swatch == 2) SetCharacterBodyColor(1, c);
+            else if (swatch == 4) SetCharacterBodyColor(3, c);
         } else {
-            SetBodyColor(swatch, c);
+            SetCharacterBodyColor(swatch, c);
         }
     }
 }
@@ -184,11 +173,11 @@ void CColorWinMoreFlex::CopyPresetToPersonage()
     const CColorPreset* card = GetPreset(m_taken);
     if (!card || !g_pPersonage) return;
     if (card->GetMode() == CColorPreset::kModeThree) {
-        SetBodyColor(0, card->GetColor(0));
-        SetBodyColor(1, card->GetColor(2));
-        SetBodyColor(3, card->GetColor(4));
+        SetCharacterBodyColor(0, card->GetColor(0));
+        SetCharacterBodyColor(1, card->GetColor(2));
+        SetCharacterBodyColor(3, card->GetColor(4));
     } else {
-        for (int i = 0; i < 4; ++i) SetBodyColor(i, card->GetColor(i));
+        for (int i = 0; i < 4; ++i) SetCharacterBodyColor(i, card->GetColor(i));
     }
 }
 
@@ -212,11 +201,11 @@ void CColorWinMoreFlex::HandOverToBodyChooser()
 void CColorWinMoreFlex::UpdateSlides(float dt)
 {
     const bool slidIn = m_curves[kMain]->GetState() == CCurveMan::kAtEnd;
-    if (slidIn && Clicked(m_bOk)) {
+    if (slidIn && qelgame::IsClicked(m_bOk)) {
         if (m_characterMode) HandOverToCityMap();
         Hide();
     }
-    if (slidIn && Clicked(m_bBack)) {
+    if (slidIn && qelgame::IsClicked(m_bBack)) {
         if (m_characterMode) HandOverToBodyChooser();
         Hide();
     }

@@ -1,0 +1,38 @@
+#include "CharacterColors.h"
+
+#include <cstring>
+
+#include "ItemColors.h"
+#include "PersImageLook.h"
+#include "Personage.h"
+#include "Velmo.h"
+#include "VelmoRegistry.h"
+#include "qelgame/GUIBaseObject.h"
+
+namespace {
+bool IsBodyColor(int index) { return g_pPersonage && index >= 0 && index < 4; }
+} // namespace
+
+SColorRGBA CharacterBodyColor(int index) {
+    if (!IsBodyColor(index)) return {1.0f, 1.0f, 1.0f, 1.0f};
+    const float* c = g_pPersonage->Data().bodyColors + 4 * index;
+    return {c[0], c[1], c[2], c[3]};
+}
+
+void SetCharacterBodyColor(int index, const SColorRGBA& color) {
+    if (!IsBodyColor(index)) return;
+    float* out = g_pPersonage->Data().bodyColors + 4 * index;
+    out[0] = color.r;
+    out[1] = color.g;
+    out[2] = color.b;
+    out[3] = color.a;
+}
+
+void DrawCharacterOnStand(qelgame::CGUIBaseObject* stand) {
+    if (!g_pPersonage || !stand) return;
+    stand->Render();
+    SImageOutfit outfit{};
+    static_assert(sizeof outfit == sizeof g_pPersonage->Data().lookColors);
+    std::memcpy(&outfit, g_pPersonage->Data().lookColors, sizeof outfit);
+    CVelmo::ApplyImageItems(stand->GetPosition3D(), outfit, 1, 0, 0.0f, 0);
+}
