@@ -55,6 +55,8 @@ protected:
         personage.reset();
         DeleteMessageBoxes();
         g_soaringDigits.Clear();
+        g_soaringDigits.SetCore(nullptr);
+        ReleaseSoaringDigitIcons();
         CMessageBox::ClearCore();
         g_pGameCore = nullptr;
         ToolkitTest::TearDown();

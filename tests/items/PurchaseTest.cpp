@@ -73,6 +73,8 @@ TEST_F(PurchaseTest, PayStepTable) {
 }
 
 TEST_F(PurchaseTest, FloatingDigitShowsTheCostFromTheMoneyCorner) {
+    g_soaringDigits.SetCore(core.get());
+    LoadSoaringDigitIcons(core.get());
     Data().money = 500;
     Data().dayTimeLeft = 20.0f;
     CArticle article;
@@ -87,7 +89,8 @@ TEST_F(PurchaseTest, FloatingDigitShowsTheCostFromTheMoneyCorner) {
     EXPECT_EQ(d.hasTarget, 0);
     EXPECT_EQ(d.amplitude, 4.0f);
     EXPECT_EQ(d.fade, 0.05f);
-    if (d.label) EXPECT_EQ(d.label->GetText(), L"- 120");
+    ASSERT_NE(d.label, nullptr);
+    EXPECT_EQ(d.label->GetText(), L"- 120");
     EXPECT_EQ(Data().money, 380);
 }
 

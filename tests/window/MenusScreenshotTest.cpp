@@ -120,7 +120,9 @@ TEST_F(MenusScreenshot, CreditsShowTheFirstPageTextAndNoLogo) {
     EXPECT_GT(ShareOf(menu, L"BOk", Green), 0.4f);
     EXPECT_GT(Share(-260, -140, 260, 200, White), 0.005f);        // the page's lines
     auto logoYellow = [](Rgb c) { return c[0] > 200 && c[1] > 160 && c[2] < 100; };
-    EXPECT_LT(ShareOf(menu, L"Logo", logoYellow), 0.01f);         // the logo waits for its page
+    const float logo = ShareOf(menu, L"Logo", logoYellow);
+    ASSERT_GE(logo, 0.0f) << "the logo has its place on the form";
+    EXPECT_LT(logo, 0.01f);                                      // the logo waits for its page
 }
 
 } // namespace
