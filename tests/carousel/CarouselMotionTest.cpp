@@ -113,14 +113,23 @@ TEST_F(CarouselTest, FreeRowSettlesOnTheNearestCard)
     EXPECT_EQ(c.m_current, n);
 }
 
-TEST_F(CarouselTest, DrawingShowsUpToFourCardsEachSideAndPlaysTheCardSoundOnChange)
+TEST_F(CarouselTest, DrawingLeavesOutAFourthCardPiledOnTheThirdAndPlaysTheCardSoundOnChange)
 {
     CCarousel& c = MakeCarousel(11);
     c.Update(0.0f, nullptr);
     ClearSounds();
-    const int before = dev->DrawCount();
+    // The cards are alike, so n cards cost n times the draws of one. The middle
+    // card of eleven has five on each side; the fourth out lies on the third at
+    // the path's end, so three each side are drawn.
+    int before = dev->DrawCount();
+    c.Tickets()[c.Nearest()]->Render();
+    const int oneCard = dev->DrawCount() - before;
+    ASSERT_GT(oneCard, 0);
+    before = dev->DrawCount();
     c.ScrollCards();
-    EXPECT_GT(dev->DrawCount(), before);
+    ASSERT_EQ(c.Nearest(), 5);
+    ASSERT_LE(std::fabs(c.Coordinate(1) - c.Coordinate(2)), 1.0f);
+    EXPECT_EQ(dev->DrawCount() - before, 7 * oneCard);
     EXPECT_EQ(Played("Prok_Kartochki"), 1u);
     c.ScrollCards();
     EXPECT_EQ(Played("Prok_Kartochki"), 1u);   // same card in the middle
