@@ -5,7 +5,7 @@
 
 #include "Article.h"
 #include "Job.h"
-// Article kinds of the first part.
+// Aircraft, day visits, the bank, clothes, college courses and food.
 #include "Aircraft.h"
 #include "AquaparkProgram.h"
 #include "ArtGalleryTour.h"
@@ -16,7 +16,7 @@
 #include "Dish.h"
 #include "DolphinariumProgram.h"
 #include "FoodPackage.h"
-// Visits and courses.
+// The liner, films, parties and the stadium and university courses.
 #include "LinerCruise.h"
 #include "Movie.h"
 #include "NightAdventure.h"
