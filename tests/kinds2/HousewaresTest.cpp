@@ -1,7 +1,7 @@
 // Housewares: appliance counting, the fridge fill, the television trade-in and the refusals.
 #include "GoodsFixture.h"
 #include "Housewares.h"
-#include "HousewaresSteps.h"
+#include "OfferSteps.h"
 
 namespace {
 

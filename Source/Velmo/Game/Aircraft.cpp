@@ -3,7 +3,6 @@
 
 #include "MessageBoxQueue.h"
 #include "OfferSteps.h"
-#include "HousewaresSteps.h"
 #include "Personage.h"
 #include "PersonageFields.h"
 #include "VelmoRegistry.h"

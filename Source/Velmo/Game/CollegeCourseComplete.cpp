@@ -20,7 +20,7 @@ void CCollegeCourse::Complete() {
     d.charm += m_addCharm;
     d.intelligence += m_addIntelligence;
     d.practicality += m_addPracticality;
-    if (!m_satisfiedReq.empty()) g_pPersonage->SetFlagByName(m_satisfiedReq);
+    AddSatisfiedReqFlag(*this);
     ShowMessage(L"YouAreCompleteCourse", 1);
     if (m_itemId == kAnimalTrainerCourse) g_pPersonage->SetFlagByName(L"SubTaskCompleteAnimalTrainerCourse");
     PlaySound(L"Okon_obych");

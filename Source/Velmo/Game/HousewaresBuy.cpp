@@ -1,7 +1,6 @@
 // Housewares: the purchase and the fridge fill.
 #include "Housewares.h"
 
-#include "HousewaresSteps.h"
 #include "MessageBoxQueue.h"
 #include "OfferSteps.h"
 #include "Personage.h"

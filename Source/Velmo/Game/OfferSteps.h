@@ -1,6 +1,7 @@
 #pragma once
 // Small steps the article kinds share: the card checks before a purchase, the
-// trophy and feed reports, and keyed texts of one section.
+// trophy and feed reports, keyed texts of one section, the SatisfiedReq flag,
+// happiness gains and the trade-in of kept goods.
 #include <string>
 
 class CArticle;
@@ -40,3 +41,26 @@ std::wstring KeyedText(qelgame::CGameCore* core, const wchar_t* section, const s
 // Name, price and a happiness line, then the requirements: the hint of the
 // visits, the aircraft and the food packages.
 void BuildPriceAndHappinessHint(const CArticle& article, CItemHints& hints);
+
+// What writing an item's SatisfiedReq flag did.
+enum class EReqFlag {
+    NoKey,     // the item grants nothing
+    Written,   // the flag is set now (also when it was set before)
+    Full,      // no free flag entry: nothing written
+    Unknown,   // the name is not a requirement (logged by the name table)
+};
+
+// Sets the item's SatisfiedReq flag once: a repeated purchase does not add a
+// second copy, so removing the flag by name clears it for good.
+EReqFlag AddSatisfiedReqFlag(const CItem& item);
+
+// Gives back an earlier good of the same carousel: the first owned card of the
+// carousel holding this item's card becomes available again and 30 % of its
+// price, as stored for ownedType, is paid back with a floating digit.
+void TradeIn(const CItem& item, int ownedType);
+
+// Adds the article's happiness (no clamp) and moves the HUD bars to it.
+void GainHappiness(const CArticle& article);
+
+// The value kept for an owned good worth 30 % of its price.
+float TradeInValue(int cost);

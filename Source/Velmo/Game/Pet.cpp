@@ -3,7 +3,6 @@
 
 #include "ColorObj.h"
 #include "Housewares.h"
-#include "HousewaresSteps.h"
 #include "ItemHints.h"
 #include "MessageBoxQueue.h"
 #include "OfferSteps.h"

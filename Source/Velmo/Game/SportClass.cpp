@@ -6,7 +6,6 @@
 
 #include "BarRubber.h"
 #include "Carousel.h"
-#include "HousewaresSteps.h"
 #include "ItemHints.h"
 #include "MessageBoxQueue.h"
 #include "OfferSteps.h"

@@ -1,7 +1,6 @@
 // Supermarket goods: hint and the purchase.
 #include "Thing.h"
 
-#include "HousewaresSteps.h"
 #include "ItemHints.h"
 #include "MessageBoxQueue.h"
 #include "OfferSteps.h"

@@ -1,5 +1,4 @@
 // The last class of a university course.
-#include "HousewaresSteps.h"
 #include "MessageBoxQueue.h"
 #include "OfferSteps.h"
 #include "Personage.h"

@@ -1,7 +1,6 @@
 // Vehicles: keys, description, hint and the purchase.
 #include "Vehicle.h"
 
-#include "HousewaresSteps.h"
 #include "ItemHints.h"
 #include "MessageBoxQueue.h"
 #include "OfferSteps.h"

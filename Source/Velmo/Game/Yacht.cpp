@@ -1,7 +1,6 @@
 // Yachts: keys, description, hint and the purchase.
 #include "Yacht.h"
 
-#include "HousewaresSteps.h"
 #include "MessageBoxQueue.h"
 #include "OfferSteps.h"
 #include "Personage.h"
