@@ -1,4 +1,6 @@
 // Reading offers from a goods catalogue: keys, letter case, classes, refusals.
+#include <algorithm>
+
 #include "Article.h"
 #include "ColorObj.h"
 #include "ItemCatalogue.h"
@@ -152,8 +154,15 @@ TEST_F(CatalogueTest, AuthoredCataloguesLoadWithTextsAndKnownRequirements) {
         SCOPED_TRACE(qelcore::WideToUtf8(path));
         std::vector<std::unique_ptr<CItem>> items;
         std::unique_ptr<CItem> prototype = jobs ? std::unique_ptr<CItem>(new CJob) : std::make_unique<CArticle>();
+        const size_t errors = LogCount(qelcore::LogLevel::Error, L"");
+        const size_t warnings = LogCount(qelcore::LogLevel::Warning, L"");
         ASSERT_GE(LoadGoods(items, path, std::move(prototype), core.get()), 3);
+        EXPECT_EQ(LogCount(qelcore::LogLevel::Error, L""), errors);
+        EXPECT_EQ(LogCount(qelcore::LogLevel::Warning, L""), warnings);
+        std::vector<int> ids;
         for (const auto& item : items) {
+            EXPECT_EQ(std::count(ids.begin(), ids.end(), item->m_itemId), 0) << "duplicate id " << item->m_itemId;
+            ids.push_back(item->m_itemId);
             EXPECT_FALSE(item->m_name.empty()) << item->m_itemId;
             EXPECT_FALSE(item->m_nameWithArticle.empty()) << item->m_itemId;
             EXPECT_FALSE(item->m_description.empty()) << item->m_itemId;

@@ -44,7 +44,10 @@ protected:
         EXPECT_GE(item.m_groupId, 0);
         EXPECT_LT(item.m_groupId, 100) << "groups index the home and kitchen slots";
         EXPECT_LE(item.m_requirements.size(), 4u);
-        for (const std::wstring& req : item.m_requirements) EXPECT_NE(CVelmo::GetRequirementId(req), 0);
+        for (const std::wstring& req : item.m_requirements) {
+            EXPECT_NE(CVelmo::GetRequirementId(req), 0) << qelcore::WideToUtf8(req);
+            EXPECT_FALSE(CVelmo::GetText(req).empty()) << qelcore::WideToUtf8(req);
+        }
         if (!item.m_satisfiedReq.empty()) EXPECT_NE(CVelmo::GetRequirementId(item.m_satisfiedReq), 0);
         CItemHints hints;
         item.BuildHint(hints);
