@@ -1,6 +1,5 @@
 #include "Turntable.h"
 
-#include <cmath>
 
 #include "CurveMan.h"
 #include "qelgame/BaseGeometryObject.h"
@@ -39,8 +38,7 @@ void CTurntable::Update(float gain, const qelmath::Vec3& lift, int lifted)
         m_offsets[i] = target - model->GetPosition3D();
         m_kept[i] = m_kept[i] + m_offsets[i] * (gain * m_scale);
         model->SetPosition3D(m_kept[i]);
-        const qelmath::Vec3 d = p - m_centre;
-        const float distance = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+        const float distance = (p - m_centre).Length();
         model->SetScaleX(distance <= m_width ? 1.0f : 0.0f);
         if (distance < 0.1f) m_front = static_cast<int>(i);
     }
