@@ -1,6 +1,5 @@
 #include "Turntable.h"
 
-
 #include "CurveMan.h"
 #include "qelgame/BaseGeometryObject.h"
 
