@@ -8,12 +8,12 @@
 #include "Effect/ParticleEffect.h"
 #include "Personage.h"
 #include "PersonageHud.h"
-#include "../Interface/Bar.h"
-#include "../Interface/BarRubber.h"
-#include "../Interface/Blind.h"
-#include "../Interface/SoaringDigits.h"
-#include "../Velmo.h"
-#include "../VelmoRegistry.h"
+#include "Bar.h"
+#include "BarRubber.h"
+#include "Blind.h"
+#include "SoaringDigits.h"
+#include "Velmo.h"
+#include "VelmoRegistry.h"
 
 namespace {
 

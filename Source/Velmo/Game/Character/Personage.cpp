@@ -9,8 +9,8 @@
 #include "qelgame/GUIBackground.h"
 #include "qelgame/GUILabel.h"
 #include "qelgame/StaticObject3D.h"
-#include "../Interface/Bar.h"
-#include "../Interface/BarRubber.h"
+#include "Bar.h"
+#include "BarRubber.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "NightCalculations.h"
-#include "../Interface/BarRubber.h"
-#include "../Interface/UniHint.h"
-#include "../Velmo.h"
-#include "../VelmoRegistry.h"
+#include "BarRubber.h"
+#include "UniHint.h"
+#include "Velmo.h"
+#include "VelmoRegistry.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "PersonageHud.h"
-#include "../Interface/Bar.h"
-#include "../Interface/MessageBoxQueue.h"
-#include "../Interface/SoaringDigits.h"
+#include "Bar.h"
+#include "MessageBoxQueue.h"
+#include "SoaringDigits.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/GameSoundSystem.h"
 

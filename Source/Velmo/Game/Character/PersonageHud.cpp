@@ -7,9 +7,9 @@
 
 #include "NeedBars.h"
 #include "Personage.h"
-#include "../Interface/Bar.h"
-#include "../Interface/BarRubber.h"
-#include "../Velmo.h"
+#include "Bar.h"
+#include "BarRubber.h"
+#include "Velmo.h"
 #include "qelcore/Log.h"
 #include "qelcore/StringUtil.h"
 #include "qelcore/Xml.h"
