@@ -10,7 +10,7 @@
 namespace {
 
 std::wstring Join(const std::wstring& folder, const wchar_t* name) {
-    return (qelcore::FromWide(folder) / qelcore::NormalizePath(name)).wstring();
+    return qelcore::ToWide(qelcore::FromWide(folder) / qelcore::NormalizePath(name));
 }
 
 } // namespace
@@ -77,7 +77,8 @@ void CProgressTracker::Save() {
     const std::wstring path = Join(m_userFolder, L"progressInfo");
     CBinaryWriter out;
     for (float t : m_measured) out.F32(t);
-    if (!qelcore::WriteFileAtomic(qelcore::FromWide(path), out.Data().data(), out.Data().size())) {
+    if (!qelcore::WriteFileAtomic(qelcore::FromWide(path), out.Data().data(), out.Data().size(),
+                                  qelcore::EWriteSync::Cache)) {
         qelcore::InitError(L"can't open file %s for save load progress", path.c_str());
         qelcore::AddDebugWarning();
     }

@@ -18,9 +18,9 @@ bool SameName(const std::wstring& a, const std::wstring& b) { return qelcore::Eq
 // Sorted by name ignoring case, so that "the first user" does not depend on
 // the order the file system lists the folder in.
 bool ListedBefore(const fs::path& a, const fs::path& b) {
-    const std::wstring la = qelcore::ToLowerAscii(a.filename().wstring());
-    const std::wstring lb = qelcore::ToLowerAscii(b.filename().wstring());
-    return la != lb ? la < lb : a.filename().wstring() < b.filename().wstring();
+    const std::wstring la = qelcore::ToLowerAscii(qelcore::ToWide(a.filename()));
+    const std::wstring lb = qelcore::ToLowerAscii(qelcore::ToWide(b.filename()));
+    return la != lb ? la < lb : a.filename() < b.filename();
 }
 
 } // namespace
@@ -32,11 +32,11 @@ CUserList::CUserList(std::wstring folder) : m_folder(folder.empty() ? g_UserFold
 CUserList::~CUserList() { SaveAll(); }
 
 std::wstring CUserList::UserFilePath(const std::wstring& name) const {
-    return (qelcore::FromWide(m_folder) / "Users" / qelcore::FromWide(name + L".dat")).wstring();
+    return UserFileIn(m_folder, L"Users", name, L".dat");
 }
 
 std::wstring CUserList::SaveFilePath(const std::wstring& name) const {
-    return (qelcore::FromWide(m_folder) / "Save" / qelcore::FromWide(name + L".sav")).wstring();
+    return UserFileIn(m_folder, L"Save", name, L".sav");
 }
 
 bool LoadUserFile(const std::wstring& path, SUserRecord& out) {
@@ -57,12 +57,15 @@ void CUserList::LoadAll() {
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(users, ec)) {
         if (entry.is_directory(ec)) continue;
-        if (qelcore::ToLowerAscii(entry.path().extension().wstring()) == L".dat") files.push_back(entry.path());
+        if (qelcore::ToLowerAscii(qelcore::ToWide(entry.path().extension())) == L".dat") files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end(), ListedBefore);
     for (const fs::path& file : files) {
         SUserRecord record;
-        if (!LoadUserFile(file.wstring(), record) || record.name.empty()) continue;
+        if (!LoadUserFile(qelcore::ToWide(file), record)) continue;
+        // In memory a user is known by the name its file is written under.
+        record.name = CleanUserName(record.name);
+        if (record.name.empty()) continue;
         // Two files of one name (differing in case) are one user: the first listed wins.
         SUserRecord seen;
         if (Find(record.name, seen) >= 0) continue;

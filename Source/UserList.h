@@ -25,7 +25,8 @@ public:
     void SaveAll() const;
     size_t Count() const { return m_users.size(); }
 
-    // Users\<name>.dat and Save\<name>.sav of a cleaned name.
+    // Users\<name>.dat and Save\<name>.sav of the name's cleaned form; empty
+    // (with an error row) when no file may be made from it.
     std::wstring UserFilePath(const std::wstring& name) const;
     std::wstring SaveFilePath(const std::wstring& name) const;
 

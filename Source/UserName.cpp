@@ -1,11 +1,20 @@
 #include "UserName.h"
 
+#include <filesystem>
+
 #include "UserRecord.h"
+#include "qelcore/Log.h"
+#include "qelcore/Path.h"
+#include "qelcore/StringUtil.h"
 
 namespace {
 
 bool Dropped(wchar_t c) {
     if (c < 0x20 || c == 0x7F) return true;
+    // Lone surrogates and values past U+10FFFF have no UTF-16 or UTF-8 form:
+    // the file's name and the stored name would disagree.
+    const auto code = static_cast<uint32_t>(c);
+    if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return true;
     switch (c) {
     case L'\\': case L'/': case L':': case L'*': case L'?': case L'"': case L'<': case L'>': case L'|':
         return true;
@@ -14,6 +23,8 @@ bool Dropped(wchar_t c) {
     }
 }
 
+size_t UnitsOf(wchar_t c) { return static_cast<uint32_t>(c) > 0xFFFF ? 2 : 1; }
+
 std::wstring Trim(const std::wstring& s) {
     const size_t first = s.find_first_not_of(L". ");
     if (first == std::wstring::npos) return {};
@@ -21,7 +32,22 @@ std::wstring Trim(const std::wstring& s) {
     return s.substr(first, last - first + 1);
 }
 
+// The longest prefix that fits in the given number of UTF-16 units.
+std::wstring CutToUnits(const std::wstring& s, size_t units) {
+    size_t used = 0, kept = 0;
+    while (kept < s.size() && used + UnitsOf(s[kept]) <= units) used += UnitsOf(s[kept++]);
+    return s.substr(0, kept);
+}
+
+void Refuse(const std::wstring& what, int line) { qelcore::LogError(what, L"UserName.cpp", line); }
+
 } // namespace
+
+size_t Utf16Units(std::wstring_view text) {
+    size_t units = 0;
+    for (wchar_t c : text) units += UnitsOf(c);
+    return units;
+}
 
 std::wstring CleanUserName(const std::wstring& name) {
     std::wstring out;
@@ -31,6 +57,31 @@ std::wstring CleanUserName(const std::wstring& name) {
         out.push_back(c);
     }
     out = Trim(out);
-    if (out.size() > kMaxUserNameLength) out = Trim(out.substr(0, kMaxUserNameLength));
+    if (Utf16Units(out) > kMaxUserNameLength) out = Trim(CutToUnits(out, kMaxUserNameLength));
     return out;
+}
+
+std::wstring UserFileIn(const std::wstring& folder, std::wstring_view sub, const std::wstring& name,
+                        std::wstring_view ext) {
+    const std::wstring clean = CleanUserName(name);
+    const std::wstring base = (folder.empty() ? L"." : folder) + L"\\" + std::wstring(sub);
+    if (clean.empty()) {
+        Refuse(qelcore::FormatWide(L"No file name can be made from the user name \"%s\".", name.c_str()), __LINE__);
+        return {};
+    }
+    const std::filesystem::path dir = qelcore::NormalizePath(base);
+    const std::filesystem::path file = dir / qelcore::FromWide(clean + std::wstring(ext));
+    if (!qelcore::IsInsideFolder(dir, file)) {
+        Refuse(qelcore::FormatWide(L"The file of user \"%s\" would lie outside %s; refused.", name.c_str(),
+                                   base.c_str()), __LINE__);
+        return {};
+    }
+    return qelcore::ToWide(file);
+}
+
+bool IsOwnFileName(const std::wstring& stem, std::wstring_view folderName) {
+    if (!stem.empty() && CleanUserName(stem) == stem) return true;
+    Refuse(qelcore::FormatWide(L"The file \"%s\" in %s is not named as the game names files; it is left alone.",
+                               stem.c_str(), std::wstring(folderName).c_str()), __LINE__);
+    return false;
 }

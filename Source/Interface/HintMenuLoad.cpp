@@ -3,6 +3,7 @@
 #include "HintMenu.h"
 
 #include "qelcore/Log.h"
+#include "qelcore/Path.h"
 #include "qelcore/Xml.h"
 #include "qelfile/FileSystem.h"
 #include "qelgame/AnimModelManager.h"
@@ -48,7 +49,7 @@ bool CHintMenu::Load(const std::wstring& path) {
     std::wstring resolved = path;
     if (m_core && m_core->GetFileSystem()) {
         auto found = m_core->GetFileSystem()->Resolve(path, qelfile::PATH_XML);
-        if (!found.empty()) resolved = found.wstring();
+        if (!found.empty()) resolved = qelcore::ToWide(found);
     }
     qelxml::CXmlDocument doc;
     if (!doc.Load(resolved) || !doc.Root()) return false;

@@ -2,6 +2,8 @@
 // replaced atomically.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include "TempTree.h"
 #include "qelcore/Log.h"
@@ -138,6 +140,37 @@ TEST_F(PathTree, FailedAtomicWriteKeepsTheOldFileAndCleansUp) {
     for (const auto& e : fs::directory_iterator(tree.Root()))
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
     EXPECT_FALSE(WriteFileAtomic(tree.Root() / "x.ini", nullptr, 5));
+    // Every failure says which file and why.
+    EXPECT_TRUE(LogHasText(L"Cannot write " + ToWide(tree.Root() / "no/such/folder.ini") +
+                           L" (create): No such file or directory"));
+    EXPECT_TRUE(LogHasText(L"Cannot write " + ToWide(blocked) + L" (rename): Is a directory"));
+}
+
+TEST_F(PathTree, TemporariesOfKilledWritesGoOnTheFoldersNextWrite) {
+    const fs::path folder = tree.Folder("Sweep");
+    // A process id no process has (above the kernel's largest) and a live one.
+    const std::string dead = "game.ini.tmp4999999", live = "game.ini.tmp" + std::to_string(::getppid());
+    for (const std::string& name : {dead, live, std::string("notes.tmp"), std::string("x.tmp12a")})
+        tree.Write("Sweep/" + name, "left");
+    ASSERT_TRUE(WriteFileAtomic(folder / "game.ini", "[Game]\n", 7));
+    EXPECT_FALSE(fs::exists(folder / dead));
+    EXPECT_TRUE(fs::exists(folder / live)) << "a live writer's file is its own";
+    EXPECT_TRUE(fs::exists(folder / "notes.tmp"));
+    EXPECT_TRUE(fs::exists(folder / "x.tmp12a"));
+    const struct { const char* name; bool stale; } names[] = {
+        {"a.vlm.tmp12", true}, {"a.tmp", false}, {".tmp5", false}, {"a.tmp5x", false}, {"a.tmp12345678901", false}};
+    for (const auto& n : names) EXPECT_EQ(IsStaleTemporary(n.name), n.stale) << n.name;
+}
+
+TEST(Path, InsideFolderIsJudgedOnTheNormalisedPath) {
+    const struct { const char* folder; const char* file; bool inside; } cases[] = {
+        {"w/Users", "w/Users/a.dat", true},       {"w/Users", "w/Users/../a.dat", false},
+        {"w/Users", "w/Users/./b/../a.dat", true}, {"w/Users", "w/Users", false},
+        {"w/Users", "/etc/passwd", false},         {"./w/Users", "w//Users/a.dat", true},
+        {"/abs/Users", "/abs/Users/x", true},      {"/abs/Users", "/abs/UsersX/x", false},
+        {"w/Users", "w/Users/../../x", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsInsideFolder(c.folder, c.file), c.inside) << c.folder << " " << c.file;
 }
 
 } // namespace

@@ -31,7 +31,7 @@ CScopedEnv::~CScopedEnv() {
     else unsetenv(m_name.c_str());
 }
 
-CGameHarness::CGameHarness() : m_folder(MakeTempFolder("rw_game")) {
+CGameHarness::CGameHarness(const std::string& prefix) : m_folder(MakeTempFolder(prefix)) {
     const fs::path source(RW_SOURCE_DIR);
     fs::create_directory_symlink(source / "Data", m_folder / "Data");
     // DataLoc is a folder of links, so that a test can swap config.xml alone.

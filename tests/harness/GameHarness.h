@@ -22,7 +22,8 @@ struct SRunOptions {
 
 class CGameHarness {
 public:
-    CGameHarness();
+    // prefix: the start of the temporary install folder's name (UTF-8).
+    explicit CGameHarness(const std::string& prefix = "rw_game");
     ~CGameHarness();
     CGameHarness(const CGameHarness&) = delete;
     CGameHarness& operator=(const CGameHarness&) = delete;

@@ -3,6 +3,7 @@
 #include "GameApp.h"
 #include "GameIni.h"
 #include "SaveFixture.h"
+#include "UserName.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "qelcore/Log.h"
@@ -34,10 +35,10 @@ protected:
     void MakeUser(const std::wstring& name) {
         CPersonage p(nullptr, nullptr);
         ASSERT_EQ(p.SaveToFile(CPersonage::SaveFilePath(name)), 1);
-        WriteAll(File("Users") / (std::filesystem::path(name).string() + ".dat"), "profile");
+        WriteAll(File("Users") / (qelcore::FromWide(name).string() + ".dat"), "profile");
     }
     void BreakSignature(const std::wstring& name) {
-        const auto path = File("VelmoSaves") / (std::filesystem::path(name).string() + ".vlm");
+        const auto path = File("VelmoSaves") / (qelcore::FromWide(CleanUserName(name)).string() + ".vlm");
         std::string bytes = ReadAll(path);
         bytes[1] ^= 0x40;
         WriteAll(path, bytes);
@@ -56,12 +57,16 @@ TEST_F(SaveGames, ValidSaveIsKept) {
     EXPECT_EQ(g_bAskNewUser, 0);
 }
 
-TEST_F(SaveGames, ProvenBadSaveDeletesSaveAndProfile) {
+TEST_F(SaveGames, ProvenBadSaveMovesSaveAndProfileAside) {
     MakeUser(L"Bob");
     BreakSignature(L"Bob");
+    const std::string broken = ReadAll(File("VelmoSaves/Bob.vlm"));
     EXPECT_EQ(CVelmo::CheckSaveGame(L"Bob"), 0);
     EXPECT_FALSE(Exists("VelmoSaves/Bob.vlm"));
     EXPECT_FALSE(Exists("Users/Bob.dat"));
+    // Gone from the game, still there for a person to recover.
+    EXPECT_EQ(ReadAll(File("VelmoSaves/Bob.bad")), broken);
+    EXPECT_EQ(ReadAll(File("Users/Bob.bad")), "profile");
     EXPECT_EQ(g_bAskNewUser, 0) << "Bob is not the player game.ini names";
 }
 
@@ -72,6 +77,7 @@ TEST_F(SaveGames, ABadSaveTakesTheProfileKeptUnderTheCleanedName) {
     WriteAll(File("Users/Eve.dat"), "profile");
     EXPECT_EQ(CVelmo::CheckSaveGame(L" Eve."), 0);
     EXPECT_FALSE(Exists("Users/Eve.dat"));
+    EXPECT_TRUE(Exists("Users/Eve.bad"));
 }
 
 TEST_F(SaveGames, BadSaveOfTheIniPlayerAsksForANewUser) {
@@ -104,7 +110,55 @@ TEST_F(SaveGames, ListHoldsOnlyValidSavesAndIgnoresLeftoverTemporaries) {
     EXPECT_EQ(CVelmo::FindSaveGames(), 1);
     EXPECT_EQ(g_SaveNames, (std::vector<std::wstring>{L"Amy", L"Zed"}));
     EXPECT_FALSE(Exists("VelmoSaves/Bad.vlm"));
-    EXPECT_TRUE(Exists("VelmoSaves/Ghost.vlm.tmp4242")) << "only proven-bad saves are deleted";
+    EXPECT_TRUE(Exists("VelmoSaves/Bad.bad"));
+    EXPECT_TRUE(Exists("VelmoSaves/Ghost.vlm.tmp4242")) << "only proven-bad saves are moved";
+}
+
+TEST_F(SaveGames, SaveNamesNeverNameAFileOutsideVelmoSaves) {
+    const struct {
+        std::wstring name;
+        std::string file;   // under VelmoSaves; empty: refused
+    } cases[] = {
+        {L"..\\..\\up", "up.vlm"}, {L"../../up2", "up2.vlm"}, {L"/etc/passwd", "etcpasswd.vlm"},
+        {L"a/b\\c", "abc.vlm"},      {L"..", ""},              {L"", ""},
+        {L" . \\ ", ""},             {std::wstring(400, L'n'), std::string(29, 'n') + ".vlm"},
+    };
+    for (const auto& c : cases) {
+        const std::wstring path = CPersonage::SaveFilePath(c.name);
+        if (c.file.empty()) {
+            EXPECT_EQ(path, L"");
+            CPersonage p(nullptr, nullptr);
+            EXPECT_EQ(p.SaveToFile(path), 0);
+            continue;
+        }
+        EXPECT_EQ(qelcore::FromWide(path), File("VelmoSaves/" + c.file));
+    }
+    EXPECT_FALSE(std::filesystem::exists(m_root.parent_path() / "up.vlm"));
+}
+
+TEST_F(SaveGames, ListedNamesThatTryToClimbOutTouchNothing) {
+    // Files beside the working folder and another user's profile, which a
+    // listing entry named with backslashes would reach.
+    const auto outside = m_root.parent_path() / ("rw_outside_" + std::to_string(::getpid()) + ".vlm");
+    WriteAll(outside, "keep");
+    MakeUser(L"Ann");
+    const std::string climbing[] = {"..\\" + outside.filename().string(), "..\\Users\\Ann.vlm",
+                                    " Ann .vlm", std::string(40, 'q') + ".vlm"};
+    for (const std::string& name : climbing) WriteAll(File("VelmoSaves") / name, "not a save");
+    EXPECT_EQ(CVelmo::FindSaveGames(), 1);
+    EXPECT_EQ(g_SaveNames, std::vector<std::wstring>{L"Ann"});
+    EXPECT_EQ(ReadAll(outside), "keep");
+    EXPECT_TRUE(Exists("Users/Ann.dat"));
+    for (const std::string& name : climbing) EXPECT_TRUE(Exists("VelmoSaves/" + name)) << name;
+    EXPECT_TRUE(qelcore::LogHasText(L"The file \" Ann \" in VelmoSaves is not named as the game names files; it is left alone."));
+    std::filesystem::remove(outside);
+}
+
+TEST_F(SaveGames, AFailedSaveMakesNoFoldersOnTheWay) {
+    CPersonage p(nullptr, nullptr);
+    EXPECT_EQ(p.SaveToFile(qelcore::ToWide(File("a/b/c/x.vlm"))), 0);
+    EXPECT_FALSE(Exists("a"));
+    EXPECT_TRUE(qelcore::LogHasText(L"Personage Data don't saved."));
 }
 
 TEST_F(SaveGames, EmptySaveFolderIsReported) {

@@ -177,31 +177,15 @@ std::wstring ToWide(const std::filesystem::path& p) { return Utf8ToWide(p.native
 
 std::filesystem::path FromWide(std::wstring_view p) { return std::filesystem::path(WideToUtf8(p)); }
 
+bool IsInsideFolder(const std::filesystem::path& folder, const std::filesystem::path& file) {
+    const std::filesystem::path relative = file.lexically_normal().lexically_relative(folder.lexically_normal());
+    if (relative.empty() || relative == ".") return false;
+    return *relative.begin() != "..";
+}
+
 void InvalidatePathCache() {
     std::lock_guard<std::mutex> guard(g_mutex);
     ClearCaches();
-}
-
-bool WriteFileAtomic(const std::filesystem::path& target, const void* data, size_t size) {
-    if (target.empty() || (size > 0 && !data)) return false;
-    const std::string temp = target.native() + ".tmp" + std::to_string(::getpid());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    const char* bytes = static_cast<const char*>(data);
-    size_t done = 0;
-    bool ok = true;
-    while (ok && done < size) {
-        const ssize_t n = ::write(fd, bytes + done, size - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else done += static_cast<size_t>(n);
-    }
-    // The data must be on disk before the rename makes it the file.
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
 }
 
 } // namespace qelcore

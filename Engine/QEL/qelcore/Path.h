@@ -15,11 +15,29 @@ std::filesystem::path ResolvePath(std::wstring_view path);
 bool PathExists(std::wstring_view path);
 std::wstring ToWide(const std::filesystem::path& p);
 std::filesystem::path FromWide(std::wstring_view p);
+// True when file, taken lexically ("..", "." and repeated separators
+// folded), names something below folder; false for anything that climbs out,
+// an absolute file under a relative folder, or the folder itself.
+bool IsInsideFolder(const std::filesystem::path& folder, const std::filesystem::path& file);
 // Forget cached directory listings (after the game writes files).
 void InvalidatePathCache();
 
-// Writes the bytes to a temporary file beside the target, then renames it over
-// the target, so a crash never leaves a half-written file.
-bool WriteFileAtomic(const std::filesystem::path& target, const void* data, size_t size);
+// How far a write must reach the disk before WriteFileAtomic returns.
+enum class EWriteSync {
+    Durable,   // the data, then the folder after the rename: a power loss keeps old or new
+    Cache,     // no syncs: files that can be rebuilt (timing caches)
+};
+
+// Writes the bytes to a temporary file beside the target (<target>.tmp<pid>),
+// then renames it over the target, so a crash never leaves a half-written file.
+// Leftover temporaries of dead processes in the folder are removed on the
+// folder's first write of a run. A failure is logged as an error naming the
+// file and the reason.
+bool WriteFileAtomic(const std::filesystem::path& target, const void* data, size_t size,
+                     EWriteSync sync = EWriteSync::Durable);
+
+// True for a file name ending in ".tmp" and digits, as a write that was
+// killed leaves it; the digits are the writer's process id.
+bool IsStaleTemporary(const std::string& fileName);
 
 } // namespace qelcore

@@ -1,6 +1,7 @@
 #include "qelgame/AnimModelManager.h"
 #include <cmath>
 #include "qelcore/Log.h"
+#include "qelcore/Path.h"
 #include "qelcore/Xml.h"
 #include "qelfile/FileSystem.h"
 #include "qelgame/GameCore.h"
@@ -12,7 +13,7 @@ int CAnimModelManager::LoadAnimations(const std::wstring& xmlFile) {
     std::wstring path = xmlFile;
     if (files) {
         auto p = files->Resolve(xmlFile, qelfile::PATH_ANIMATIONS | qelfile::PATH_XML);
-        if (!p.empty()) path = p.wstring();
+        if (!p.empty()) path = qelcore::ToWide(p);
     }
     qelxml::CXmlDocument doc;
     if (!doc.Load(path) || !doc.Root()) return 0;

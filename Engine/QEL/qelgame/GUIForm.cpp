@@ -1,5 +1,6 @@
 #include "qelgame/GUIForm.h"
 #include "qelcore/Log.h"
+#include "qelcore/Path.h"
 #include "qelcore/Xml.h"
 #include "qelfile/FileSystem.h"
 #include "qelgame/GUIButton.h"
@@ -36,7 +37,7 @@ int CGUIForm::Load(const std::wstring& path, int flags) {
     std::wstring resolved = path;
     if (m_core && m_core->GetFileSystem()) {
         auto p = m_core->GetFileSystem()->Resolve(path, qelfile::PATH_XML);
-        if (!p.empty()) resolved = p.wstring();
+        if (!p.empty()) resolved = qelcore::ToWide(p);
     }
     qelxml::CXmlDocument doc;
     if (!doc.Load(resolved) || !doc.Root()) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include "qelcore/InputSystem.h"
 #include "qelcore/Log.h"
+#include "qelcore/Path.h"
 #include "qelcore/RenderSystem.h"
 #include "qelcore/Xml.h"
 #include "qelfile/FileSystem.h"
@@ -33,7 +34,7 @@ int CMouseCursor::Load(const std::wstring& file) {
     std::wstring path = file;
     if (m_core && m_core->GetFileSystem()) {
         auto p = m_core->GetFileSystem()->Resolve(file, qelfile::PATH_XML);
-        if (!p.empty()) path = p.wstring();
+        if (!p.empty()) path = qelcore::ToWide(p);
     }
     if (!doc.Load(path) || !doc.Root()) {
         qelcore::LogError(qelcore::FormatWide(L"Load cursors %s", file.c_str()), L"qelgame/MouseCursor", __LINE__);

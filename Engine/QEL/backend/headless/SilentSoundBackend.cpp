@@ -1,6 +1,7 @@
 #include "backend/headless/SilentSoundBackend.h"
 
 #include "qelcore/Backends.h"
+#include "qelcore/Path.h"
 #include "qelgame/WavInfo.h"
 
 #include <algorithm>
@@ -84,7 +85,7 @@ void CSilentSoundBackend::Close() {
 int CSilentSoundBackend::LoadSample(const std::filesystem::path& file) {
     Record("LoadSample", int(m_sampleFiles.size()));
     if (m_options.failLoads || !m_open) {
-        m_error = L"load refused: " + file.wstring();
+        m_error = L"load refused: " + qelcore::ToWide(file);
         return -1;
     }
     m_sampleFiles.push_back(file);
@@ -95,7 +96,7 @@ int CSilentSoundBackend::LoadSample(const std::filesystem::path& file) {
 int CSilentSoundBackend::LoadMusic(const std::filesystem::path& file) {
     Record("LoadMusic", int(m_musicFiles.size()));
     if (m_options.failLoads || !m_open) {
-        m_error = L"load refused: " + file.wstring();
+        m_error = L"load refused: " + qelcore::ToWide(file);
         return -1;
     }
     m_musicFiles.push_back(file);

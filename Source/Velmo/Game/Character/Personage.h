@@ -52,7 +52,8 @@ public:
     int AddOwnedClothes(int category, const SItemColors& colors);
 
     // --- save file (PersonageSave.cpp)
-    // VelmoSaves\<name>.vlm under the per-user folder (empty: the working folder).
+    // VelmoSaves\<name>.vlm under the per-user folder (empty: the working
+    // folder) for the name's cleaned form; empty when no file may be made from it.
     static std::wstring SaveFilePath(const std::wstring& name, const std::wstring& userFolder = {});
     // Signature and length; pathCount receives the stored path count when read.
     static ESaveCheck CheckSaveFile(const std::wstring& path, int32_t* pathCount = nullptr);

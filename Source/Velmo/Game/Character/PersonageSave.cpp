@@ -7,6 +7,7 @@
 
 #include "GameApp.h"
 #include "Personage.h"
+#include "UserName.h"
 #include "WayGraph.h"
 #include "qelcore/Log.h"
 #include "qelcore/Path.h"
@@ -41,16 +42,16 @@ fs::path SaveTarget(const std::wstring& path) {
     if (fs::path existing = Existing(path); !existing.empty()) return existing;
     const fs::path normal = qelcore::NormalizePath(path);
     if (!normal.has_parent_path()) return normal;
-    const fs::path folder = qelcore::ResolvePath(normal.parent_path().wstring());
+    const fs::path folder = qelcore::ResolvePath(qelcore::ToWide(normal.parent_path()));
     return folder.empty() ? normal : folder / normal.filename();
 }
 
 } // namespace
 
 std::wstring CPersonage::SaveFilePath(const std::wstring& name, const std::wstring& userFolder) {
-    std::wstring folder = userFolder.empty() ? g_UserFolder : userFolder;
-    if (folder.empty()) folder = L".";
-    return qelcore::FormatWide(L"%s%s%s%s", folder.c_str(), L"\\VelmoSaves\\", name.c_str(), L".vlm");
+    // The record's name may come from any file on disk: it is cleaned as a
+    // profile's name is and the result must stay inside VelmoSaves.
+    return UserFileIn(userFolder.empty() ? g_UserFolder : userFolder, L"VelmoSaves", name, L".vlm");
 }
 
 ESaveCheck CPersonage::CheckSaveFile(const std::wstring& path, int32_t* pathCount) {
@@ -88,15 +89,20 @@ int CPersonage::SaveToFile(const std::wstring& path) {
     std::memcpy(bytes.data(), &m_Data, kPersonageDataSize);
     if (!m_Path.empty()) std::memcpy(bytes.data() + kPersonageDataSize, m_Path.data(), 4 * m_Path.size());
 
+    if (path.empty()) {
+        qelcore::LogError(L"Personage Data don't saved: no save file may be made from the name.", L"Velmo", __LINE__);
+        return 0;
+    }
     const fs::path target = SaveTarget(path);
-    if (!qelcore::WriteFileAtomic(target, bytes.data(), bytes.size())) {
+    // Only the save folder itself is ever made, never the folders above it.
+    std::error_code ec;
+    if (target.has_parent_path() && !fs::is_directory(target.parent_path(), ec)) {
         Info(L"Save directory does not exist. Creating Save folder.", __LINE__);
-        std::error_code ec;
-        if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-        if (!qelcore::WriteFileAtomic(target, bytes.data(), bytes.size())) {
-            qelcore::LogError(L"Personage Data don't saved.", L"Velmo", __LINE__);
-            return 0;
-        }
+        fs::create_directory(target.parent_path(), ec);
+    }
+    if (!qelcore::WriteFileAtomic(target, bytes.data(), bytes.size(), qelcore::EWriteSync::Durable)) {
+        qelcore::LogError(L"Personage Data don't saved.", L"Velmo", __LINE__);
+        return 0;
     }
     qelcore::InvalidatePathCache();
     return 1;

@@ -23,14 +23,21 @@ namespace {
 
 std::wstring UserFolder() { return g_UserFolder.empty() ? L"." : g_UserFolder; }
 
-// Deletes the file the path names (letter case ignored); false when one exists and stays.
-bool DeleteFile(const std::wstring& path) {
+// Moves the file the path names (letter case ignored) aside to <name>.bad, so
+// that a save found bad at start-up can still be recovered by hand; false when
+// one exists and stays.
+bool MoveAside(const std::wstring& path) {
+    if (path.empty()) return false;
     const fs::path file = qelcore::ResolvePath(path);
     if (file.empty()) return false;
+    fs::path bad = file;
+    bad.replace_extension(".bad");
     std::error_code ec;
-    const bool removed = fs::remove(file, ec);
+    fs::rename(file, bad, ec);
     qelcore::InvalidatePathCache();
-    return removed && !ec;
+    if (ec) qelcore::LogError(L"Cannot move " + qelcore::ToWide(file) + L" aside: " + qelcore::Utf8ToWide(ec.message()),
+                              L"Velmo", __LINE__);
+    return !ec;
 }
 
 bool EndsWithVlm(const std::wstring& name) {
@@ -41,6 +48,7 @@ bool EndsWithVlm(const std::wstring& name) {
 
 int CVelmo::CheckSaveGame(const std::wstring& name) {
     const std::wstring path = CPersonage::SaveFilePath(name, UserFolder());
+    if (path.empty()) return 0;
     const ESaveCheck check = CPersonage::CheckSaveFile(path);
     if (check == ESaveCheck::Valid) return 1;
     if (check == ESaveCheck::Unopenable) {
@@ -51,10 +59,11 @@ int CVelmo::CheckSaveGame(const std::wstring& name) {
     }
     const std::wstring iniPath = GetIniPath();
     if (!iniPath.empty() && IniReadString(iniPath, L"Game", L"PlayerName", L"") == name) g_bAskNewUser = 1;
-    if (!DeleteFile(path))
+    // The user leaves the list, but a bad sector must not wipe them: both files
+    // are kept as <name>.bad.
+    if (!MoveAside(path))
         qelcore::LogError(L"When trying to delete user .sav file some error occuired!", L"Velmo", __LINE__);
-    // The profile is kept under the cleaned name (UserList.cpp).
-    if (!DeleteFile(UserFolder() + L"\\Users\\" + CleanUserName(name) + L".dat"))
+    if (!MoveAside(UserFileIn(UserFolder(), L"Users", name, L".dat")))
         qelcore::LogError(L"When trying to delete user .dat file some error occuired!", L"Velmo", __LINE__);
     return 0;
 }
@@ -66,18 +75,20 @@ int CVelmo::FindSaveGames() {
     std::error_code ec;
     if (!folder.empty())
         for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
-            const std::wstring file = entry.path().filename().wstring();
-            if (EndsWithVlm(file) && entry.is_regular_file(ec)) names.push_back(file.substr(0, file.size() - 4));
+            const std::wstring file = qelcore::ToWide(entry.path().filename());
+            if (!EndsWithVlm(file) || !entry.is_regular_file(ec)) continue;
+            // Names in the listing are file names, not typed names: one the game
+            // could not have made is never turned into a path.
+            if (IsOwnFileName(file.substr(0, file.size() - 4), L"VelmoSaves"))
+                names.push_back(file.substr(0, file.size() - 4));
         }
     if (names.empty()) {
         qelcore::LogInfo(L"No one user save was found!", L"Velmo", __LINE__);
         return 0;
     }
     std::sort(names.begin(), names.end());
-    for (std::wstring& name : names) {
-        if (name.size() > 512) name.resize(512);
+    for (const std::wstring& name : names)
         if (CheckSaveGame(name)) g_SaveNames.push_back(name);
-    }
     return 1;
 }
 
