@@ -82,6 +82,15 @@ TEST(InputScript, ErrorsNameTheLineAndLeaveNoEvents) {
         {"2 close now", "line 1: unknown event 'close'"},
         {"2 focus maybe", "line 1: unknown event 'focus'"},
         {"1 close\n\n3 jump", "line 3: unknown event 'jump'"},
+        {"1 wait-log x\n5 key tap A", "line 2: only +n frames after a wait-log"},
+        {"1 wait-log x\n+1 wait-log y\n\n7 close", "line 4: only +n frames after a wait-log"},
+        {"+-1 close", "line 1: frame"},
+        {"+ close", "line 1: frame"},
+        {"2 click", "line 1: click needs a control name"},
+        {"2 click Two Names", "line 1: click needs a control name"},
+        {"2 screenshot", "line 1: screenshot needs a file name"},
+        {"2 screenshot   ", "line 1: screenshot needs a file name"},
+        {"2 wait-log", "line 1: wait-log needs a text"},
     };
     for (auto [text, expected] : cases) {
         CInputScript script;
@@ -90,6 +99,7 @@ TEST(InputScript, ErrorsNameTheLineAndLeaveNoEvents) {
         EXPECT_FALSE(script.Parse(text, &error)) << text;
         EXPECT_EQ(error.rfind(expected, 0), 0u) << text << " gave " << error;
         EXPECT_TRUE(script.Events().empty()) << text;
+        EXPECT_TRUE(script.Lines().empty()) << text;
     }
 }
 
@@ -217,27 +227,6 @@ TEST(InputScript, AWaitLogNeverStartsBeforeTheLineAboveTookEffect) {
     CInputScript script;
     ASSERT_TRUE(script.Parse("20 key tap A\n5 wait-log x\n", nullptr));
     EXPECT_EQ(script.Lines()[1].frame, 20);
-}
-
-TEST(InputScript, NewLineErrors) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"1 wait-log x\n5 key tap A", "line 2: only +n frames after a wait-log"},
-        {"1 wait-log x\n+1 wait-log y\n\n7 close", "line 4: only +n frames after a wait-log"},
-        {"+-1 close", "line 1: frame"},
-        {"+ close", "line 1: frame"},
-        {"2 click", "line 1: click needs a control name"},
-        {"2 click Two Names", "line 1: click needs a control name"},
-        {"2 screenshot", "line 1: screenshot needs a file name"},
-        {"2 screenshot   ", "line 1: screenshot needs a file name"},
-        {"2 wait-log", "line 1: wait-log needs a text"},
-    };
-    for (auto [text, expected] : cases) {
-        CInputScript script;
-        std::string error;
-        EXPECT_FALSE(script.Parse(text, &error)) << text;
-        EXPECT_EQ(error.rfind(expected, 0), 0u) << text << " gave " << error;
-        EXPECT_TRUE(script.Lines().empty()) << text;
-    }
 }
 
 TEST_F(InputScriptPlayback, ScreenshotPathsAreTakenFromTheScriptFilesFolder) {
