@@ -36,6 +36,13 @@ TEST(PlayRun, AClickOnAControlThatIsNotThereFailsTheRunAndTheScriptGoesOn) {
     EXPECT_FALSE(run.HasRowContaining("never delivered"));   // the quit after it was played
 }
 
+TEST(PlayRun, AScriptThatDoesNotParseStopsTheStartWithExitCode3) {
+    rwtest::CPlayRun run;
+    ASSERT_EQ(run.Run(std::string(kMenuReached) + "+1 jump\n"), 3) << run.Describe();
+    EXPECT_TRUE(run.HasRow("Input script: line 2: unknown event 'jump'"));
+    EXPECT_FALSE(run.HasRowContaining("Game state"));
+}
+
 TEST(PlayRun, AWaitLogStillPendingAtTheFrameLimitFailsTheRun) {
     rwtest::CPlayRun run;
     rwtest::SPlayOptions options;
