@@ -52,18 +52,24 @@ protected:
 };
 
 TEST_F(InputScriptPlay, AClickGoesToTheTopMostControlOfThatNameDrawnInThePreviousFrame) {
-    // Drawn order of frame 1, and the form whose BOk gets the click at frame 2.
-    const std::pair<std::vector<int>, int> cases[] = {{{0, 1}, 1}, {{1, 0}, 0}};
-    for (const auto& [order, clicked] : cases) {
+    // Drawn order of frame 1, the alpha of form 1, and the form whose BOk gets the click at frame 2.
+    struct SCase {
+        std::vector<int> order;
+        float alpha1;
+        int clicked;
+    };
+    const SCase cases[] = {{{0, 1}, 1.0f, 1}, {{1, 0}, 1.0f, 0}, {{0, 1}, 0.0f, 0}};
+    for (const auto& c : cases) {
         TearDown();
         SetUp();
         Start("2 click BOk\n");
-        Frame(order);
-        EXPECT_EQ(core->GetRender()->GetDrawnControls().FindTopMost(L"BOk")->x, clicked == 1 ? 170.0f : -130.0f);
-        Frame(order);
-        EXPECT_EQ(Ok(clicked)->IsClicked(), 1) << clicked;
-        EXPECT_EQ(Ok(1 - clicked)->IsClicked(), 0) << clicked;
-        EXPECT_EQ(core->GetInput()->GetMouseX(), clicked == 1 ? 682 : 382);
+        forms[1]->SetAlpha(c.alpha1);   // faded out: drawn, but not there for the player
+        Frame(c.order);
+        EXPECT_EQ(core->GetRender()->GetDrawnControls().FindTopMost(L"BOk")->x, c.clicked == 1 ? 170.0f : -130.0f);
+        Frame(c.order);
+        EXPECT_EQ(Ok(c.clicked)->IsClicked(), 1) << c.clicked;
+        EXPECT_EQ(Ok(1 - c.clicked)->IsClicked(), 0) << c.clicked;
+        EXPECT_EQ(core->GetInput()->GetMouseX(), c.clicked == 1 ? 682 : 382);
         EXPECT_EQ(core->GetInput()->GetMouseY(), 544);
         EXPECT_EQ(window()->FinishInputScript(), 0);
     }

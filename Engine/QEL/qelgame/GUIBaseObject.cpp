@@ -202,7 +202,8 @@ int CGUIBaseObject::RenderModel() {
 void CGUIBaseObject::RecordDrawn() const {
     qelcore::CRenderSystem* render = m_core ? m_core->GetRender() : nullptr;
     float l, b, r, t;
-    if (!render || m_name.empty() || !GetRect(l, b, r, t)) return;
+    // Drawn fully transparent (a window faded out) it is not there for the player.
+    if (!render || m_name.empty() || GetDrawAlpha() <= 0.0f || !GetRect(l, b, r, t)) return;
     render->GetDrawnControls().Add(m_name, (l + r) * 0.5f, (b + t) * 0.5f, IsEnabled() != 0);
 }
 
