@@ -113,6 +113,33 @@ TEST_F(LogFile, MemoryKeepsTheNewestEntriesWithinTheCap) {
     EXPECT_EQ(first + static_cast<int>(entries.size()) - 1, 29999);
 }
 
+// Row numbers (what the input script's wait-log watches) keep counting across
+// a reopened log and rows dropped from memory.
+TEST_F(LogFile, RowsAreFoundByNumberFromAMark) {
+    const uint64_t mark = GetLogRowCount();
+    LogInfo(L"alpha");
+    LogWarning(L"beta alpha");
+    uint64_t row = 0;
+    ASSERT_TRUE(FindLogRowSince(mark, L"alpha", &row));
+    EXPECT_EQ(row, mark);
+    ASSERT_TRUE(FindLogRowSince(mark + 1, L"alpha", &row));
+    EXPECT_EQ(row, mark + 1);
+    EXPECT_FALSE(FindLogRowSince(mark + 2, L"alpha", &row));
+    EXPECT_EQ(row, mark + 2);   // where the next search may start
+    EXPECT_FALSE(FindLogRowSince(mark, L"Alpha", &row));
+
+    ASSERT_TRUE(InitDebugSystem(tree.RootW(), L"log.html"));
+    EXPECT_EQ(GetLogRowCount(), mark + 2);
+    EXPECT_FALSE(FindLogRowSince(mark, L"alpha", &row));
+
+    ShutdownDebugSystems();  // memory only
+    const uint64_t many = GetLogRowCount();
+    for (int i = 0; i < 12000; ++i) LogInfo(L"<" + std::to_wstring(i) + L">");
+    EXPECT_FALSE(FindLogRowSince(many, L"<0>", &row));   // dropped from memory
+    ASSERT_TRUE(FindLogRowSince(many, L"<11998>", &row));
+    EXPECT_EQ(row, many + 11998);
+}
+
 TEST_F(LogFile, ConcurrentWritersLoseNoRow) {
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)
