@@ -72,6 +72,15 @@ TEST_F(Tracker, FilesWithoutAUsableLastTimeCountAsNoData) {
     }
 }
 
+TEST_F(Tracker, AnOversizedFileIsNotReadAndSaysSo) {
+    WriteFloats(user / "progressInfo", {1.0f, 2.0f});
+    fs::resize_file(user / "progressInfo", (uintmax_t{2} << 30) + 100);   // sparse: nothing to read
+    CProgressTracker t = Make();
+    EXPECT_FALSE(t.HaveData());
+    EXPECT_TRUE(qelcore::LogHasText(qelcore::ToWide(user / "progressInfo") + L" is larger than its cap of " +
+                                    std::to_wstring(kMaxProgressInfoBytes) + L" bytes; it is not read."));
+}
+
 TEST_F(Tracker, RecordedTimesGiveEachPointItsShareAndExtraPointsSit99) {
     WriteFloats(user / "progressInfo", {1.0f, 2.0f, 4.0f}, 2);   // trailing bytes ignored
     WriteFloats(work / "Data" / "progressInfo", {8.0f});          // the user's file wins
