@@ -29,7 +29,6 @@
 #include "Modifiers/RotationModifier.h"
 #include "Modifiers/ScaleModifier.h"
 #include "Modifiers/SpeedClampModifier.h"
-#include "Particles/ParticleTexture.h"
 #include "qelcore/Random.h"
 #include "qelcore/RenderSystem.h"
 #include "qelcore/Types.h"
@@ -146,18 +145,6 @@ void AddWorkloadChain(CBasicEmitter& e)
     m.Add(new CDampingModifier());
 }
 
-// Memory the pool and the vertex buffers take per particle.
-double BytesPerParticle(const CBasicEmitter& e)
-{
-    const double buffers = static_cast<double>(e.GetPositionBuffer().GetSize() + e.GetColorBuffer().GetSize() +
-                                               e.GetOverlayBuffer().GetSize());
-    // A heap particle (with the allocator's 16-byte header), its pool pointer,
-    // its free index and its live pointer.
-    const double pool = (sizeof(CParticleTexture) + 16 + 2 * sizeof(CParticle*) + sizeof(int)) *
-                        static_cast<double>(e.ParticlesCount());
-    return (pool + buffers) / e.ParticlesCount();
-}
-
 // A textured emitter that can drop its vertex buffers: it then updates its
 // particles without writing quads.
 class CUpdateOnlyEmitter : public CBasicEmitter {
@@ -197,7 +184,7 @@ void BM_Workload(benchmark::State& state)
     }
     state.counters["allocs"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before),
                                                   benchmark::Counter::kAvgIterations);
-    if (fill) state.counters["bytes/particle"] = BytesPerParticle(*e);
+    if (fill) state.counters["bytes/particle"] = static_cast<double>(e->BytesPerParticle());
     state.SetItemsProcessed(state.iterations() * e->GetLiveCount());
 }
 
