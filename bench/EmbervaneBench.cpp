@@ -96,6 +96,28 @@ void AddFullChain(CBasicEmitter& e)
     m.Add(new CSpeedClampModifier());
 }
 
+// Releases count particles that never die, then times one Update a frame.
+void RunSteady(benchmark::State& state, CBasicEmitter& e, int count)
+{
+    e.ParticleLiveTime = CVariableFloat(1e9f, 0.0f);
+    e.ReleaseImpulse = CVariableFloat3({1, 0, 1}, {0.5f, 0, 0.5f});
+    e.ParticlesPerTick = CVariableInt(count, 0);
+    e.TickEmitter(0.0f);
+    e.SetRunning(false);  // steady state: every particle live, none released or dying
+    float clock = 0.0f;
+    e.Update(0.001f, nullptr);
+    const long before = g_allocations.load();
+    for (auto _ : state) {
+        clock += 0.001f;
+        e.SetEffectTime(clock);
+        e.Update(0.001f, nullptr);
+        benchmark::ClobberMemory();
+    }
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before),
+                                                  benchmark::Counter::kAvgIterations);
+    state.SetItemsProcessed(state.iterations() * e.GetLiveCount());
+}
+
 // args: emitter kind (0 basic, 1 line, 2 spline), live particles, full chain (0/1).
 void BM_ParticleUpdate(benchmark::State& state)
 {
@@ -107,23 +129,7 @@ void BM_ParticleUpdate(benchmark::State& state)
         return;
     }
     if (state.range(2)) AddFullChain(*e);
-    e->ParticleLiveTime = CVariableFloat(1e9f, 0.0f);
-    e->ReleaseImpulse = CVariableFloat3({1, 0, 1}, {0.5f, 0, 0.5f});
-    e->ParticlesPerTick = CVariableInt(count, 0);
-    e->TickEmitter(0.0f);
-    e->SetRunning(false);  // steady state: every particle live, none released or dying
-    float clock = 0.0f;
-    e->Update(0.001f, nullptr);
-    const long before = g_allocations.load();
-    for (auto _ : state) {
-        clock += 0.001f;
-        e->SetEffectTime(clock);
-        e->Update(0.001f, nullptr);
-        benchmark::ClobberMemory();
-    }
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before),
-                                                  benchmark::Counter::kAvgIterations);
-    state.SetItemsProcessed(state.iterations() * e->GetLiveCount());
+    RunSteady(state, *e, count);
 }
 
 void UpdateArgs(benchmark::internal::Benchmark* b)
@@ -168,24 +174,8 @@ void BM_Workload(benchmark::State& state)
     }
     if (!fill) e->DropBuffers();
     AddWorkloadChain(*e);
-    e->ParticleLiveTime = CVariableFloat(1e9f, 0.0f);
-    e->ReleaseImpulse = CVariableFloat3({1, 0, 1}, {0.5f, 0, 0.5f});
-    e->ParticlesPerTick = CVariableInt(count, 0);
-    e->TickEmitter(0.0f);
-    e->SetRunning(false);
-    float clock = 0.0f;
-    e->Update(0.001f, nullptr);
-    const long before = g_allocations.load();
-    for (auto _ : state) {
-        clock += 0.001f;
-        e->SetEffectTime(clock);
-        e->Update(0.001f, nullptr);
-        benchmark::ClobberMemory();
-    }
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before),
-                                                  benchmark::Counter::kAvgIterations);
+    RunSteady(state, *e, count);
     if (fill) state.counters["bytes/particle"] = static_cast<double>(e->BytesPerParticle());
-    state.SetItemsProcessed(state.iterations() * e->GetLiveCount());
 }
 
 // One frame of the chain over plain arrays (restrict: none of them overlap).
