@@ -17,8 +17,9 @@ namespace {
 
 using F = SParticleBlock;
 
-// The effect's opacity, then one step of motion, over n particles; restrict:
-// the fields are separate arrays. Kept out of line: so the loop vectorises.
+// One step of motion over n particles, with or without drag; restrict: the
+// fields are separate arrays. Kept out of line: so the loop vectorises.
+template <bool kDrag>
 [[gnu::noinline]] void Move(size_t n, float dt, float* __restrict px, float* __restrict py, float* __restrict pz,
           float* __restrict vx, float* __restrict vy, float* __restrict vz, const float* __restrict ix,
           const float* __restrict iy, const float* __restrict iz, float* __restrict fx, float* __restrict fy,
@@ -27,8 +28,16 @@ using F = SParticleBlock;
 {
     for (size_t i = 0; i < n; ++i) {
         IntegrateStep(dt, px[i], py[i], pz[i], vx[i], vy[i], vz[i], ix[i], iy[i], iz[i], fx[i], fy[i], fz[i],
-                      resistance[i], rotation[i], rotationRate[i], age[i]);
+                      resistance[i], rotation[i], rotationRate[i], age[i], kDrag);
     }
+}
+
+// True when some of n values is other than 0 (NaN counts).
+[[gnu::noinline]] bool AnyNonZero(const float* __restrict v, size_t n)
+{
+    int any = 0;
+    for (size_t i = 0; i < n; ++i) any |= !(v[i] == 0.0f);
+    return any != 0;
 }
 
 // The effect's opacity on both opacities (x 1 changes no value: skipped).
@@ -44,21 +53,19 @@ void Move(const SParticleBlock& b, float dt, float alpha)
 {
     float* const* f = b.f;
     if (alpha != 1.0f) Fade(b.count, alpha, f[F::OpacityNormal], f[F::OpacityOverlay]);
-    Move(b.count, dt, f[F::PX], f[F::PY], f[F::PZ], f[F::VX], f[F::VY], f[F::VZ], f[F::IX], f[F::IY], f[F::IZ],
-         f[F::FX], f[F::FY], f[F::FZ], f[F::Resistance], f[F::Rotation], f[F::RotationRate], f[F::Age]);
+    if (AnyNonZero(f[F::Resistance], b.count))
+        Move<true>(b.count, dt, f[F::PX], f[F::PY], f[F::PZ], f[F::VX], f[F::VY], f[F::VZ], f[F::IX], f[F::IY],
+                   f[F::IZ], f[F::FX], f[F::FY], f[F::FZ], f[F::Resistance], f[F::Rotation], f[F::RotationRate],
+                   f[F::Age]);
+    else
+        Move<false>(b.count, dt, f[F::PX], f[F::PY], f[F::PZ], f[F::VX], f[F::VY], f[F::VZ], f[F::IX], f[F::IY],
+                    f[F::IZ], f[F::FX], f[F::FY], f[F::FZ], f[F::Resistance], f[F::Rotation], f[F::RotationRate],
+                    f[F::Age]);
 }
 
 [[gnu::noinline]] void LifeFractions(size_t n, const float* __restrict age, const float* __restrict life, float* __restrict out)
 {
     for (size_t i = 0; i < n; ++i) out[i] = age[i] / life[i];
-}
-
-// True when some of n overlay opacities is other than 0 (NaN counts).
-[[gnu::noinline]] bool AnyOverlay(const float* __restrict o, size_t n)
-{
-    int any = 0;
-    for (size_t i = 0; i < n; ++i) any |= !(o[i] == 0.0f);
-    return any != 0;
 }
 
 // True when some of n particles dies this frame; with fractions, their
@@ -136,7 +143,7 @@ void CBasicEmitter::UpdateParticles(float dt)
         Move(run, dt, alpha);
         if (first >= quads) continue;
         const SParticleBlock drawn = m_arrays.Block(first, std::min(kept, quads));
-        if (!overlay && AnyOverlay(drawn.f[F::OpacityOverlay], drawn.count)) {
+        if (!overlay && AnyNonZero(drawn.f[F::OpacityOverlay], drawn.count)) {
             overlay = true;
             WriteQuads(m_arrays.Block(0, first), 0, false, true);
         }

@@ -68,16 +68,20 @@ private:
 };
 
 // One step of motion over the fields wherever they are stored; written
-// without branches so that a loop over many particles vectorises.
+// without branches so that a loop over many particles vectorises. A caller
+// that knows no particle has drag passes drag = false: the speed's length is
+// then not worked out (without drag it counts as 0 either way).
 inline void IntegrateStep(float dt, float& px, float& py, float& pz, float& vx, float& vy, float& vz, float ix,
                           float iy, float iz, float& fx, float& fy, float& fz, float resistance, float& rotation,
-                          float rotationRate, float& age)
+                          float rotationRate, float& age, bool drag = true)
 {
     // Drag grows with the square of the speed: coefficient x |v| x (-v).
-    // Without drag the length does not count (the force is zero either way).
-    float s = vx * vx + vy * vy + vz * vz;
-    s = s != 1.0f ? std::sqrt(s) : s;
-    s = resistance != 0.0f ? s : 0.0f;
+    float s = 0.0f;
+    if (drag) {
+        s = vx * vx + vy * vy + vz * vz;
+        s = s != 1.0f ? std::sqrt(s) : s;
+        s = resistance != 0.0f ? s : 0.0f;
+    }
     fx = resistance * s * -vx;
     fy = resistance * s * -vy;
     fz = resistance * s * -vz;
