@@ -55,6 +55,14 @@ TEST_F(PalmTest, TheCrownRidesOnTheLeaningTrunkAndSwaysTwiceAsMuch) {
         ASSERT_NEAR(crown.x, -200 + 80 * std::cos(a), 1e-3f);
         ASSERT_NEAR(crown.z, -40 + 80 * std::sin(a), 1e-3f);
         ASSERT_EQ(crown.y, 100.0f);
+        // A plain turn in the screen's plane: the part's z axis stays a quarter turn
+        // counter-clockwise of its x axis, so the picture is never mirrored.
+        for (const qelgame::CStaticObject3D* part : {palm.GetTrunk(), palm.GetCrown()}) {
+            const float angle = Facing(*part);
+            const Vec3 side = part->GetWorldMatrix().TransformNormal(Vec3(0, 0, 1));
+            ASSERT_NEAR(side.x, -std::sin(angle), 1e-4f);
+            ASSERT_NEAR(side.z, std::cos(angle), 1e-4f);
+        }
         lowest = std::min(lowest, a);
         highest = std::max(highest, a);
     }

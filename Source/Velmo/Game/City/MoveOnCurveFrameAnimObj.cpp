@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "CurveMan.h"
+#include "MapPlaneTurn.h"
 #include "SimpleFrameAnim.h"
 #include "qelcore/Random.h"
 #include "qelgame/GameCore.h"
@@ -145,7 +146,7 @@ void CMoveOnCurveFrameAnimObj::FollowCurve()
     d = d * (1.0f / moved);
     if (m_arrow) {
         m_arrow->SetPosition3D(p);
-        m_arrow->SetDirection3D(d);
+        TurnInMapPlane(*m_arrow, d);
     }
     // The map is seen at a slant: depth movement looks shorter than it is.
     const Vec3 seen(d.x, 0.0f, d.z * m_squash);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "MapPlaneTurn.h"
 #include "qelcore/Random.h"
 #include "qelgame/StaticObject3D.h"
 
@@ -76,13 +77,13 @@ int CPalm::Update(float dt, qelgame::CMouseCursor* /*cursor*/)
     const float b = kPi / 2.0f + (kPi / 20.0f) * s;
     m_trunkAngle = a;
     if (m_trunk) {
-        m_trunk->SetDirection3D(Vec3(std::cos(a), 0.0f, std::sin(a)));
+        TurnInMapPlane(*m_trunk, Vec3(std::cos(a), 0.0f, std::sin(a)));
         const Vec3 t = m_trunk->GetPosition3D();
         if (m_crown)
             m_crown->SetPosition3D(
                 Vec3(t.x + std::cos(a) * m_crownDistance, kTrunkHeight, t.z + std::sin(a) * m_crownDistance));
     }
-    if (m_crown) m_crown->SetDirection3D(Vec3(std::cos(b), 0.0f, std::sin(b)));
+    if (m_crown) TurnInMapPlane(*m_crown, Vec3(std::cos(b), 0.0f, std::sin(b)));
     return 0;
 }
 
