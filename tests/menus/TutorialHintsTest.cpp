@@ -7,7 +7,6 @@
 #include "PersonageFields.h"
 #include "TutorialHints.h"
 #include "VelmoRegistry.h"
-#include "qelcore/InputSystem.h"
 #include "qelcore/Log.h"
 #include "qelcore/StringUtil.h"
 #include "qelgame/GUIMessageBox.h"
@@ -37,18 +36,10 @@ protected:
     }
     // A click on a control of the box, the tutorial updating the hint menu.
     void Click(const std::wstring& name) {
-        auto* control = Box().GetChild(name);
-        ASSERT_NE(control, nullptr) << qelcore::WideToUtf8(name);
-        float left = 0, bottom = 0, right = 0, top = 0;
-        ASSERT_TRUE(control->GetRect(left, bottom, right, top));
-        core->GetInput()->OnMouseMove(static_cast<int>(512.0f + (left + right) / 2),
-                                      static_cast<int>(384.0f - (top + bottom) / 2));
-        core->GetInput()->OnMouseButton(0, true);
-        Frame();
-        hints.Update(0.02f, cursor.get());
-        core->GetInput()->OnMouseButton(0, false);
-        Frame();
-        hints.Update(0.02f, cursor.get());
+        ClickInBox(name, 0.02f, [&] {
+            hints.Update(0.02f, cursor.get());
+            return 0;
+        });
     }
     static void CountFinished() { ++s_finished; }
 
