@@ -202,4 +202,24 @@ TEST_F(TutorialHintsTest, RequestsWithoutMenuCharacterOrKnownNameAreIgnored) {
     EXPECT_TRUE(Hint().GetQueue().empty());
 }
 
+TEST_F(TutorialHintsTest, TheWorldUpdateDrivesTheGlobalChainExceptInTheEscMenu) {
+    g_TutorialHints.SetOwner(&g_pHintMenu, &g_pPersonage);
+    g_TutorialHints.InitHints();
+    g_TutorialHints.ShowNextHint(0, 0, 0, 0, 0, 0);
+    ASSERT_EQ(g_TutorialHints.IsBusy(), 1);
+    const auto alpha = [&] { return Hint().GetQueue().front().alpha; };
+    Frame(0.1f);
+    const float faded = alpha();
+    EXPECT_GT(faded, 0.0f) << "the game's frame fades the hint in";
+    g_GameState = g_NextState = GS_ESC;
+    Frame(0.1f);
+    EXPECT_EQ(alpha(), faded) << "the Esc menu freezes it";
+    g_GameState = g_NextState = GS_WORLD;
+    Frame(0.1f);
+    EXPECT_GT(alpha(), faded);
+    g_TutorialHints.FinishHint();
+    g_TutorialHints.Clear();
+    g_TutorialHints.SetOwner(nullptr, nullptr);
+}
+
 } // namespace menutest
