@@ -54,7 +54,7 @@ TEST_F(TrafficTest, TheTrafficIsBuiltFromTheShippedFramesAndCurves) {
         EXPECT_GT(v->GetCurve()->GetLength(), 100.0f) << c.which;
         if (c.subCurves >= 0) EXPECT_EQ(v->GetCurve()->GetSubCurveCount(), c.subCurves) << c.which;
     }
-    // The truck's two pieces share one pace; so do the car's.
+    // The truck's two pieces share one pace (units a second).
     CCurveMan* truck = traffic.Vehicle(CMapTraffic::kTruck)->GetCurve();
     EXPECT_NEAR(truck->GetSpeed() * truck->GetLength(),
                 truck->GetSubCurve(0)->GetSpeed() * truck->GetSubCurve(0)->GetLength(), 1e-2f);
