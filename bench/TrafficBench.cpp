@@ -5,12 +5,10 @@
 // update; the draw's count is the render system's and the null device's.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 
+#include "AllocationCounter.h"
 #include "MapTraffic.h"
 #include "MoveOnCurveFrameAnimObj.h"
 #include "qelcore/Random.h"
@@ -19,22 +17,6 @@
 #include "qelfile/FileSystem.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/GameSoundSystem.h"
-
-// Counting replacements of the global allocation functions; gcc cannot see
-// that new and delete below are a matching pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t n)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
