@@ -18,20 +18,6 @@
 #include "qelcore/StringUtil.h"
 
 namespace rwfuzz {
-namespace {
-
-// The particle settings as the game's settings file defines them.
-const char* const kParticleSetings = R"(<RenderSetings>
-  <RenderSeting Name="MT_PARTICLE" AlphaBlend="1" SrcBlend="SRCALPHA" DestBlend="INVSRCALPHA"/>
-  <RenderSeting Name="MT_PARTICLE_OVERLAY" AlphaBlend="1" SrcBlend="SRCALPHA" DestBlend="ONE"/>
-  <Declaration Name="XYZTex1_Diffuse">
-    <Element Stream="0" Usage="POSITION"/>
-    <Element Stream="0" Usage="TEXCOORD"/>
-    <Element Stream="1" Usage="DIFFUSE"/>
-  </Declaration>
-</RenderSetings>)";
-
-} // namespace
 
 // Made on first use and removed when the process ends normally.
 struct SScratch {
@@ -69,8 +55,8 @@ qelgame::CGameCore* HeadlessCore() {
         auto* c = new qelgame::CGameCore(qelgame::EBackend::Headless);
         qelcore::SDevInitParams params;
         c->GetRender()->Init(nullptr, params);
-        c->GetRender()->GetRenderSetingsManager()->LoadSetingsFromText(kParticleSetings, L"fuzz");
         const std::wstring data = qelcore::Utf8ToWide(SourcePath("Data"));
+        c->GetRender()->GetRenderSetingsManager()->LoadSetingsFromXml(data + L"/Settings/BaseSetings.xml", 1);
         c->GetFileSystem()->InsertPath(data + L"/Models", qelfile::PATH_MODELS | qelfile::PATH_TEXTURES);
         c->GetFileSystem()->InsertPath(data + L"/Velmo/Animations",
                                        qelfile::PATH_ANIMATIONS | qelfile::PATH_MODELS | qelfile::PATH_XML);

@@ -44,7 +44,7 @@ const std::string& ScratchFolder();
 std::wstring WriteScratch(const std::string& relative, std::string_view bytes);
 // The shipped data of the source tree.
 std::string SourcePath(const std::string& relative);
-// A headless engine core with the particle render settings and the shipped
+// A headless engine core with the shipped render settings and the
 // Data folders on its search paths, made once.
 qelgame::CGameCore* HeadlessCore();
 // Ends the process as a crash would: a harness found its own invariant broken.
