@@ -14,6 +14,7 @@
 #include "LevelTasks.h"
 #include "MessageBox.h"
 #include "NightCalculations.h"
+#include "PlaceInterface.h"
 #include "SharedTextures.h"
 #include "SoaringDigits.h"
 #include "UniHint.h"
@@ -73,11 +74,12 @@ int CVelmo::Init(qelgame::CGameCore* core) {
 
     if (LoadBuildings(L"Data\\Velmo\\XMLs\\Buildings.xml") < 0) return 1;
     if (!Step()) return 1;
+    if (!LoadPlaceScreens()) return 1;
     // g_HomeStuffObjects: CHomeInterface::LoadHomeStuff (Data\Velmo\XMLs\HomeStuff.xml)
     if (!Step()) return 1;
     // g_HomeStuffObjects: CKitchen::LoadKitchenStuff (Data\Velmo\XMLs\KitchenStuff.xml)
     if (!Step()) return 1;
-    // CPlaceInterface::LoadBars
+    CPlaceInterface::LoadBars(core);
     if (!Step()) return 1;
     // g_pMainFrame: CMainFrame (Data\Velmo\XMLs\MainFrame.xml), LoadForm, then hidden
     // Until the map screen holds it, the city's way graph is kept module-wide.
