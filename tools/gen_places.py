@@ -82,8 +82,8 @@ SCREEN_TEXTURES = [
 SCREEN = [
     ("pi_front_frame", "pi_front_frame.png", (0, 195, 0), (0, 345), (1024, 64)),
     # Slides with the offer panel (origin z 0): the hint sits on it, the action button below.
-    ("pi_panel_up", "pi_panel_up.png", (0, 196, 0), (0, 40), (470, 210)),
-    ("pi_ok", "pi_ok.png", (0, 200, 0), (0, -100), (200, 50)),
+    ("pi_panel_up", "pi_panel_up.png", (0, 196, 0), (0, -10), (470, 140)),
+    ("pi_ok", "pi_ok.png", (0, 200, 0), (0, -110), (200, 50)),
     # Slides with the carousel panel (origin z 0).
     ("pi_panel_down", "pi_panel_down.png", (0, 190, 0), (0, -288), (1024, 192)),
     ("pi_minus", "pi_minus.png", (-470, 200, 0), (0, -288), (56, 56)),
@@ -92,8 +92,8 @@ SCREEN = [
     ("pi_cancel", "pi_cancel.png", (0, 200, -150), (0, 0), (130, 50)),
     ("pi_back", "pi_back.png", (0, 200, -150), (0, 0), (130, 50)),
     # The group button and its backing slide up (origin z 0); the screen moves them 117 to the right.
-    ("pi_back_next", "pi_back_next.png", (-117, 196, 0), (0, -100), (240, 80)),
-    ("pi_next", "pi_next.png", (-117, 200, 0), (0, -100), (200, 50)),
+    ("pi_back_next", "pi_back_next.png", (-117, 196, 0), (0, -110), (240, 80)),
+    ("pi_next", "pi_next.png", (-117, 200, 0), (0, -110), (200, 50)),
     # The office panel; the screen moves it 180 to the left.
     ("pi_notwork", "pi_notwork.png", (180, 198, 40), (0, 0), (520, 140)),
     # The bank panel, on the left of the offer panel.
@@ -101,10 +101,10 @@ SCREEN = [
     ("pi_bank_substrate1", "pi_bank_substrate.png", (-370, 197, 110), (0, 0), (260, 34)),
     ("pi_withdraw", "pi_withdraw.png", (-370, 200, 60), (0, 0), (220, 48)),
     # The offer bar (a job's or course's progress), moved with the offer panel.
-    ("pi_bar_back", "pi_bar_back.png", (0, 197, 0), (0, -55), (256, 20)),
-    ("pi_bar_fill", "pi_bar_fill.png", (0, 198, 0), (0, -55), (248, 14)),
+    ("pi_bar_back", "pi_bar_back.png", (0, 197, 0), (0, -62), (256, 20)),
+    ("pi_bar_fill", "pi_bar_fill.png", (0, 198, 0), (0, -62), (248, 14)),
 ]
-SCREEN_PRUNING = ("pi_bar_pruning", (0, 199, 0), (0, -55), (248, 14), "FF283040")
+SCREEN_PRUNING = ("pi_bar_pruning", (0, 199, 0), (0, -62), (248, 14), "FF283040")
 SCREEN_TRIGGERS = ["pi_ok", "pi_minus", "pi_plus", "pi_cancel", "pi_back", "pi_next", "pi_withdraw"]
 
 
