@@ -23,32 +23,15 @@ TOOLS = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, TOOLS)
 import gen_art  # noqa: E402
 import gen_city_map  # noqa: E402
-
-
-def fmt(v):
-    s = ("%.4f" % v).rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
-
-
-def quad(cx, cz, w, h):
-    x0, x1, z0, z1 = cx - w / 2, cx + w / 2, cz - h / 2, cz + h / 2
-    tl, tr, bl, br = (x0, 0, z1, 0, 0), (x1, 0, z1, 1, 0), (x0, 0, z0, 0, 1), (x1, 0, z0, 1, 1)
-    return [tl, tr, bl, bl, tr, br]
+from gen_toolkit2 import container as toolkit2_container, obj_xml, quad_vertices  # noqa: E402
 
 
 def obj(name, origin, centre, size, texture=None, color=None):
-    attrs = 'Name="%s" Position="%s"' % (name, " ".join(fmt(c) for c in origin))
-    if texture:
-        attrs += ' Texture="%s"' % texture
-    if color:
-        attrs += ' Color="%s"' % color
-    verts = quad(centre[0], centre[1], size[0], size[1])
-    body = "".join('<V P="%s %s %s" T="%s %s"/>' % tuple(fmt(c) for c in v) for v in verts)
-    return "  <Object %s>%s</Object>\n" % (attrs, body)
+    return obj_xml(name, origin, quad_vertices(centre[0], centre[1], size[0], size[1]), texture, color)
 
 
 def container(root, objects):
-    return '<?xml version="1.0" encoding="UTF-8"?>\n<%s>\n%s</%s>\n' % (root, "".join(objects), root)
+    return '<?xml version="1.0" encoding="UTF-8"?>\n' + toolkit2_container(root, objects)
 
 
 # --- The place screen ---------------------------------------------------------------

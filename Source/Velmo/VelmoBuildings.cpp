@@ -69,9 +69,8 @@ int CVelmo::LoadBuildings(const std::wstring& path) {
 
 int CVelmo::LoadPlaceScreens() {
     for (CPlace* place : g_Places) {
-        place->LoadLocations();
+        if (!place->LoadLocations()) return 0;
         place->CreateInterface();
-        if (!Step()) return 0;
     }
     return 1;
 }

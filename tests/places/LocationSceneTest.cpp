@@ -103,6 +103,7 @@ TEST_F(LocationScene, PauseRangesByPlaceType)
 TEST_F(LocationScene, AStandingAnimationReplaysAfterItsRandomPauseWithItsSound)
 {
     qel::SRand(7);
+    MakePlace(5);   // the first place builds the scene sound table
     struct SCase { const wchar_t* name; float min, max; const char* sound; } const cases[] = {
         {L"back_19_object_02", 2.5f, 10.0f, "Boing747"}, {L"Vm_back_23_08", 0.0f, 3.0f, "Kloyn"},
         {L"demo_card", 0.0f, 0.0f, nullptr}};

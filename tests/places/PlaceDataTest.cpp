@@ -127,6 +127,7 @@ namespace places_test {
 
 TEST_F(PlaceData, EverySoundThePlacesPlayByTableIsListed)
 {
+    MakePlace(5);   // the first place builds the scene sound table
     std::vector<qelgame::SSoundInfo> list;
     ASSERT_GT(qelgame::ReadSoundList(L"DataLoc/Sounds/Sounds.xml", list), 0);
     std::set<std::wstring> listed;

@@ -27,6 +27,8 @@ struct SDrawRequest {
 
 // Builds the vertices a pass sends (exposed for tests); the draw uses it.
 std::vector<SModelVertex> PrepareVertices(const SDrawRequest& request);
+// The same into a buffer the caller keeps (no allocation once it is large enough).
+void PrepareVerticesInto(const SDrawRequest& request, std::vector<SModelVertex>& out);
 int DrawModel(qelcore::CRenderSystem* render, const SDrawRequest& request);
 
 } // namespace qelgame

@@ -60,7 +60,8 @@ public:
     int UnLoad(int flags) override;
     void Release(int flags = 0) override;
 
-    void LoadLocations();
+    // 0 when the load was cut short by the module closing during its loading step.
+    int LoadLocations();
     void LoadBackStatObjs(const wchar_t* xmlFile);
     void LoadXafScene(const wchar_t* sceneFile, const wchar_t* animationFile);
     void SortLocationObjects();

@@ -77,7 +77,7 @@ void CPlaceInterface::LoadBars(qelgame::CGameCore* core)
             delete g_labelMoney;
             g_labelMoney = LoadStandalone<qelgame::CGUILabel>(core, e, L"Money", 99);
         }
-        CVelmo::Step();
+        if (!CVelmo::Step()) return;   // closed: the release has taken the bars
     }
     g_PlaceHudBars = {g_barDayTime, g_barHappiness, g_barSatiety, g_barFatigue};
     s_moneyShown = INT_MIN;

@@ -72,7 +72,7 @@ void CPlace::BuildSceneSoundTable()
     };
 }
 
-void CPlace::LoadLocations()
+int CPlace::LoadLocations()
 {
     Release(0);
     if (const int number = LocationNumber(m_buildingType)) {
@@ -84,23 +84,19 @@ void CPlace::LoadLocations()
         LoadXafScene((kSceneFolder + (L"XAF_Location_" + nn + L".xml")).c_str(),
                      (L"Data\\Velmo\\Animations\\LocationBackAnimations\\Vm_loc_back_" + nn + L"_01.xaf").c_str());
     }
-    CVelmo::Step();
-    if (!m_sceneObjects.empty()) {
-        SortLocationObjects();
-        CVelmo::Step();
-    }
+    // One loading step per place: a step presents a frame, and a step per object would
+    // add some four hundred frames to the start.
+    if (!m_sceneObjects.empty()) SortLocationObjects();
+    if (!CVelmo::Step()) return 0;
 
     DeleteMapModels();
     const std::wstring& name = m_typeKey;
     m_pMapObject = LoadMapModel<qelgame::CStaticObject3D>(m_core, kMapModels, name, name);
-    CVelmo::Step();
     m_pMapObjectDis = LoadMapModel<qelgame::CStaticObject3D>(m_core, kMapModels, name + L"_dis", name);
-    CVelmo::Step();
     m_pMapTrigger = LoadMapModel<qelgame::CTriangleObject3D>(m_core, kMapTriggers, name + L"_T", name);
-    CVelmo::Step();
     m_pMapObjectSel = LoadMapModel<qelgame::CStaticObject3D>(m_core, kMapModels, name + L"_sel", name);
-    CVelmo::Step();
     m_pulse = m_pulseLast = 0.0f;
+    return 1;
 }
 
 void CPlace::LoadBackStatObjs(const wchar_t* xmlFile)
@@ -112,7 +108,6 @@ void CPlace::LoadBackStatObjs(const wchar_t* xmlFile)
     const std::wstring file = qelxml::AttrText(root, L"FileName");
     for (TiXmlElement* e = qelxml::FirstChildElementAny(root); e; e = qelxml::NextSiblingElementAny(e)) {
         if (qelgame::CBaseObject* object = LoadLocationObject(m_core, e, file)) m_sceneObjects.push_back(object);
-        CVelmo::Step();
     }
 }
 
@@ -141,7 +136,6 @@ void CPlace::LoadXafScene(const wchar_t* sceneFile, const wchar_t* animationFile
             const bool fixed = qelxml::HasAttr(node, L"DontRandomaze");
             m_animNodes.emplace_back(anim, fixed ? 0.0f : m_pauseMin, fixed ? 0.0f : m_pauseMax, name);
         }
-        CVelmo::Step();
     }
 }
 
