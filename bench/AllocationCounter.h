@@ -1,15 +1,16 @@
 #pragma once
-// Counts heap allocations by replacing the global allocation functions. Include
-// it in exactly one file of a benchmark program; read g_allocations around the
-// code measured.
+// Counting replacements of the global allocation functions, for the benchmarks
+// that report heap allocations per frame ("allocs"). Every benchmark is a
+// program of its own: include this from exactly one of its files.
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
 // gcc cannot see that new and delete below are a matching pair.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-inline std::atomic<long> g_allocations{0};
+namespace {
+std::atomic<long> g_allocations{0};
+}
 
 void* operator new(std::size_t n)
 {

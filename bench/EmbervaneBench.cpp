@@ -4,14 +4,10 @@
 // heap allocations per Update in steady state (it should be 0).
 #include <benchmark/benchmark.h>
 
-#include "AllocationCounter.h"
-
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 
+#include "AllocationCounter.h"
 #include "Effect/ParticleEffect.h"
 #include "Emitters/LineEmitter.h"
 #include "Emitters/SplineEmitter.h"
@@ -27,7 +23,6 @@
 #include "qelcore/RenderSystem.h"
 #include "qelcore/Types.h"
 #include "qelgame/GameCore.h"
-
 
 namespace {
 

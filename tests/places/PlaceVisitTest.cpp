@@ -104,6 +104,7 @@ TEST_F(PlaceVisit, TheFirstVisitHintShowsOncePerVisitAndOnlyWhereItHasAText)
     int finishersSet = 0;
     g_placeTutorial.showHintByKey = [&](const std::wstring& key, const qelmath::Vec3&) { shown.push_back(key); };
     g_placeTutorial.setOnFinished = [&](void (*)()) { ++finishersSet; };
+    g_placeTutorial.isBusy = [&] { return !shown.empty(); };
     struct SCase { int type; const wchar_t* key; } const cases[] = {
         {5, L"t_hint_kafe"}, {26, L"t_hint_bank"}, {11, L"t_hint_stadion"}, {4, nullptr}, {9, nullptr},
         {12, nullptr}, {20, nullptr}, {22, nullptr}, {28, nullptr}};
@@ -130,11 +131,16 @@ TEST_F(PlaceVisit, TheFirstVisitHintShowsOncePerVisitAndOnlyWhereItHasAText)
     }
 }
 
-TEST_F(PlaceVisit, WithoutTheTutorialHintsTheScreenIsNotDimmed)
+TEST_F(PlaceVisit, AHintThatDoesNotShowLeavesTheScreenUndimmed)
 {
+    // The tutorial hints are there but refuse this hint (another one shows, or the menu lacks the key).
+    int asked = 0;
+    g_placeTutorial.showHintByKey = [&](const std::wstring&, const qelmath::Vec3&) { ++asked; };
+    g_placeTutorial.isBusy = [] { return false; };
     CPlace* cafe = MakePlace(5);
     cafe->CreateInterface();
     cafe->OnVisit();
+    EXPECT_EQ(asked, 1);
     EXPECT_EQ(g_pOverlayBlind->m_alpha, 0.0f);
     EXPECT_EQ(Fields().VisitState(5), 11);
 }

@@ -20,13 +20,7 @@ uint32_t ScaleAlpha(uint32_t argb, float alpha) {
 }
 } // namespace
 
-std::vector<SModelVertex> PrepareVertices(const SDrawRequest& r) {
-    std::vector<SModelVertex> out;
-    PrepareVerticesInto(r, out);
-    return out;
-}
-
-void PrepareVerticesInto(const SDrawRequest& r, std::vector<SModelVertex>& out) {
+void PrepareVertices(const SDrawRequest& r, std::vector<SModelVertex>& out) {
     out.assign(r.vertices, r.vertices + std::max(r.count, 0));
     float alpha = std::clamp(std::isnan(r.alpha) ? 0.0f : r.alpha, 0.0f, 1.0f);
     float uMin = 0.0f;
@@ -50,9 +44,8 @@ void PrepareVerticesInto(const SDrawRequest& r, std::vector<SModelVertex>& out) 
 
 int DrawModel(qelcore::CRenderSystem* render, const SDrawRequest& r) {
     if (!render || !r.vertices || r.count < 3) return 0;
-    // One buffer for every draw of the (single) render thread: it keeps its storage.
-    static std::vector<SModelVertex> verts;
-    PrepareVerticesInto(r, verts);
+    static std::vector<SModelVertex> verts;   // one thread draws
+    PrepareVertices(r, verts);
     CInterfaceViewScope view(render, r.interfaceView);
     uint32_t oldBlend = render->GetRenderState(RS_ALPHABLENDENABLE);
     uint32_t oldSrc = render->GetRenderState(RS_SRCBLEND), oldDest = render->GetRenderState(RS_DESTBLEND);

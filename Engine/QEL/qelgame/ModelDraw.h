@@ -25,10 +25,10 @@ struct SDrawRequest {
     bool interfaceView = true;                // draw with the interface camera
 };
 
-// Builds the vertices a pass sends (exposed for tests); the draw uses it.
-std::vector<SModelVertex> PrepareVertices(const SDrawRequest& request);
-// The same into a buffer the caller keeps (no allocation once it is large enough).
-void PrepareVerticesInto(const SDrawRequest& request, std::vector<SModelVertex>& out);
+// Builds the vertices a pass sends into `out` (exposed for tests); the draw
+// uses it with a buffer kept between draws, so drawing allocates nothing
+// once the buffer has grown to the largest model.
+void PrepareVertices(const SDrawRequest& request, std::vector<SModelVertex>& out);
 int DrawModel(qelcore::CRenderSystem* render, const SDrawRequest& request);
 
 } // namespace qelgame

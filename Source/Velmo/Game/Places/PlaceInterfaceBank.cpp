@@ -86,19 +86,19 @@ void CPlaceInterface::RenderBankPanel()
         if (w) w->Render();
 }
 
-// Dims the screen behind the hint only when the tutorial hints can show it and take it away.
+// The screen is dimmed only behind a hint that shows: a dimmed screen takes no clicks,
+// and only the hint's end takes the dimming away.
 void CPlaceInterface::ShowPlaceHint()
 {
-    if (!m_place || !g_pPersonage || !g_placeTutorial.showHintByKey) return;
+    if (!m_place || !g_pPersonage || TutorialIsBusy()) return;
     const int type = PlaceType();
     if (!IsPlaceType(type) || CPersonageFields(g_pPersonage->Data()).VisitState(type) != 0) return;
     const wchar_t* key = FirstVisitHintKey(type);
     if (!key) return;
-    if (g_pOverlayBlind) {
-        TutorialSetOnFinished(&CPlaceInterface::OnPlaceHintFinished);
-        g_pOverlayBlind->ShowAtAlpha(0.5f);
-    }
     TutorialShowHintByKey(key, {0.0f, 0.0f, 0.0f});
+    if (!TutorialIsBusy() || !g_pOverlayBlind) return;
+    TutorialSetOnFinished(&CPlaceInterface::OnPlaceHintFinished);
+    g_pOverlayBlind->ShowAtAlpha(0.5f);
 }
 
 void CPlaceInterface::OnPlaceHintFinished()
