@@ -9,6 +9,7 @@
 #include "MessageBoxQueue.h"
 #include "Personage.h"
 #include "Place.h"
+#include "PlaceInterface.h"
 #include "SoaringDigits.h"
 #include "TutorialHints.h"
 #include "UniHint.h"
@@ -30,13 +31,14 @@ void UpdateUniHint(float dt, qelgame::CMouseCursor* cursor) {
 // No other screen took the frame: the open place (if any) and the character.
 void UpdatePlaceBlock(float dt, qelgame::CMouseCursor* cursor) {
     if (CPlace* place = OpenPlace()) {
-        // CPlace::UpdateAnimations(dt, 1.0); the place, home, apartment-purchase and furniture-store screens,
-        // the clothes-store screen of the character's gender.
+        place->UpdateAnimations(dt, 1.0f);
+        // Then the home, apartment-purchase, furniture-store and clothes-store screens once they exist.
+        if (place->m_pPlaceInterface) place->m_pPlaceInterface->Update(dt, cursor);
         CLevelTasks::UpdateFromWorld(place, false);
     }
     UpdateUniHint(dt, cursor);
     if (g_pPersonage) g_pPersonage->Update(dt, cursor);
-    // CPlaceInterface::UpdateHudBars(dt, cursor)
+    CPlaceInterface::UpdateHudBars(dt, cursor);
 }
 
 template <class T> bool Visible(T* screen) { return screen && screen->GetVisible(); }

@@ -1,0 +1,122 @@
+// The place screen's buttons: scrolling, taking an offer, the tutorial's
+// dimmed action button, the office and the owned marks.
+#include "Article.h"
+#include "PlaceScreenFixture.h"
+#include "Ticket.h"
+#include "qelgame/GUIButton.h"
+
+namespace places_test {
+
+TEST_F(PlaceScreen, PlusOnTheLastAndMinusOnTheFirstOfferChangeNothing)
+{
+    CPlaceInterface* screen = Enter(MakePlace(5));
+    CCarousel* carousel = screen->Carousel();
+    ASSERT_GE(carousel->Count(), 3);
+    for (int i = 0; i < carousel->Count() + 1; ++i) {
+        Click(screen->Child(L"BMinus"));
+        Frames(60);
+    }
+    EXPECT_EQ(carousel->m_current, 0);
+    Click(screen->Child(L"BMinus"));
+    EXPECT_EQ(carousel->m_mode, CCarousel::kFree);   // no move was asked for
+    for (int i = 0; i < carousel->Count() + 1; ++i) {
+        Click(screen->Child(L"BPlus"));
+        Frames(60);
+    }
+    EXPECT_EQ(carousel->m_current, carousel->Count() - 1);
+    Click(screen->Child(L"BPlus"));
+    EXPECT_EQ(carousel->m_mode, CCarousel::kFree);
+}
+
+TEST_F(PlaceScreen, TheActionButtonTakesTheOfferInViewOnlyPastTheTutorialStepFive)
+{
+    CPlace* cafe = MakePlace(5);
+    CPlaceInterface* screen = Enter(cafe);
+    auto* offer = dynamic_cast<CArticle*>(screen->Carousel()->CurrentTicket()->m_item);
+    ASSERT_NE(offer, nullptr);
+    Data().satiety = 10.0f;
+    Data().tutorialStep = 5;
+    Click(screen->Child(L"BOk"));
+    screen->Render();
+    EXPECT_EQ(Data().money, 1000);
+    EXPECT_FLOAT_EQ(screen->Child(L"BOk")->GetAlpha(), 0.5f);
+
+    Data().tutorialStep = 6;
+    Click(screen->Child(L"BOk"));
+    screen->Render();
+    EXPECT_EQ(Data().money, 1000 - offer->Cost());
+    EXPECT_FLOAT_EQ(screen->Child(L"BOk")->GetAlpha(), 1.0f);
+    EXPECT_EQ(Fields().TutorialGate(0), 1);
+}
+
+TEST_F(PlaceScreen, TheActionButtonIsNeverDimmedAtTheCityHallAndTheSchools)
+{
+    Data().tutorialStep = 0;
+    for (int type : {4, 9, 10, 11}) {
+        SCOPED_TRACE(type);
+        CPlace* place = MakePlace(type);
+        place->CreateInterface();
+        place->m_pPlaceInterface->SetVisible(1);
+        place->m_pPlaceInterface->Render();
+        EXPECT_FLOAT_EQ(place->m_pPlaceInterface->Child(L"BOk")->GetAlpha(), 1.0f);
+    }
+    CPlace* cafe = MakePlace(5);
+    cafe->CreateInterface();
+    cafe->m_pPlaceInterface->SetVisible(1);
+    cafe->m_pPlaceInterface->Render();
+    EXPECT_FLOAT_EQ(cafe->m_pPlaceInterface->Child(L"BOk")->GetAlpha(), 0.5f);
+    EXPECT_FLOAT_EQ(cafe->m_pPlaceInterface->Child(L"BCancel")->GetAlpha(), 1.0f);
+    Fields().TutorialGate(0) = 0;
+    cafe->m_pPlaceInterface->Render();
+    EXPECT_FLOAT_EQ(cafe->m_pPlaceInterface->Child(L"BCancel")->GetAlpha(), 0.5f);
+}
+
+TEST_F(PlaceScreen, AtTheOfficeOnlyTheNotWorkingPanelAndTheExitComeIn)
+{
+    CPlace* office = MakePlace(20);
+    CPlaceInterface* screen = Enter(office);
+    EXPECT_TRUE(screen->Child(L"YouAreCurrentlyNotWorkingHereWin")->GetVisible());
+    EXPECT_TRUE(screen->Child(L"LYouAreCurrentlyNotWorkingHereWin")->GetVisible());
+    EXPECT_EQ(screen->Carousel()->Count(), 0);
+    EXPECT_EQ(g_curveOfferPanel->GetState(), CCurveMan::kIdle);
+    EXPECT_EQ(g_curveCancelButton->GetState(), CCurveMan::kAtEnd);
+    Click(screen->Child(L"BCancel"));
+    for (int i = 0; i < 200 && !office->m_closed; ++i) Frame();
+    EXPECT_EQ(office->m_closed, 1);
+}
+
+class CRecordingScreen : public CPlaceInterface {
+public:
+    using CPlaceInterface::CPlaceInterface;
+    void MarkOwnedOffers(int type) override { marked.push_back(type); }
+    std::vector<int> marked;
+};
+
+TEST_F(PlaceScreen, EachShopMarksTheOwnedGoodsOfItsOwnTypes)
+{
+    CRecordingScreen screen(core.get(), nullptr);
+    const struct { int place; std::vector<int> types; } cases[] = {
+        {8, {0}}, {14, {1}}, {15, {2, 3, 4, 5, 6, 7, 8}}, {17, {9, 10, 11, 12}},
+        {18, {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}}, {19, {26}}, {22, {27}}, {27, {28}}, {5, {}}};
+    for (const auto& c : cases) {
+        screen.marked.clear();
+        screen.UpdateOffers(c.place);
+        EXPECT_EQ(screen.marked, c.types) << c.place;
+    }
+}
+
+TEST_F(PlaceScreen, AnOwnedJewelIsMarkedWhenTheShopOpensAndFreedWhenSoldOn)
+{
+    CPlace* jeweller = MakePlace(8);
+    jeweller->CreateInterface();
+    CPlaceInterface* screen = jeweller->m_pPlaceInterface;
+    CTicket* ticket = screen->Carousel()->Tickets()[0];
+    personage->SetMemForPurchasedItem(0, ticket->m_item->ItemID(), 1.0f);
+    screen->Open();
+    EXPECT_EQ(ticket->m_state, CTicket::kOwned);
+    personage->RemMemForPurchasedItem(0, ticket->m_item->ItemID());
+    screen->Open();
+    EXPECT_EQ(ticket->m_state, CTicket::kAvailable);
+}
+
+} // namespace places_test
