@@ -21,6 +21,7 @@
 #include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "WayGraph.h"
+#include "WelcomeScreen.h"
 
 namespace {
 
@@ -67,7 +68,8 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     if (!Step()) return 1;
     // g_pOptionsWin: COptionsWin (Data\Velmo\XMLs\OptionsWin.xml)
     if (!Step()) return 1;
-    // g_pWelcomeScreen: CWelcomeScreen (Data\Velmo\XMLs\WelcomeScreen.xml)
+    g_pWelcomeScreen = new CWelcomeScreen(core);
+    g_pWelcomeScreen->LoadForm();
     if (!Step()) return 1;
     if (!Step()) return 1;
 
@@ -126,7 +128,7 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     if (!Step()) return 1;
     // g_pChooseGender: CChooseGender (Data\Velmo\XMLs\ChooseGender.xml)
     if (!Step()) return 1;
-    // g_pWelcomeScreen: CWelcomeScreen::ReleaseMenuObjects when the screen exists
+    if (g_pWelcomeScreen) g_pWelcomeScreen->ReleaseMenuObjects();
     if (!Step()) return 1;
     // g_pBootyWin: CBootyWin (Data\Velmo\XMLs\BootyWin.xml, Data\Velmo\XMLs\BootyStuff.xml)
     if (!Step()) return 1;
