@@ -13,6 +13,7 @@ The JSON set (see tools/art/DemoForm.json) lists:
              "trunk" and "crown" (a palm lying along +x: the code turns it upright), "pedestal"
   "models":   [{"file": "X.QELM", "objects": [{"name", "position": [x, y, z],
                  "size": [w, h], "texture", "uv": [u0, v0, u1, v1], "color": "AARRGGBB",
+                 "anchor": [ax, az] (where the position sits in the quad, 0..1; default the centre),
                  "points": [[x, y, z], ...]}]}]
       a .QELT file takes the same objects (textures are ignored by pickers).
 Only the standard library is used.
@@ -330,7 +331,17 @@ def quad_xml(o):
         if not (w > 0 and h > 0):
             raise ValueError("object %r: size must be positive" % o["name"])
         uv = o.get("uv", [0, 0, 1, 1])
-        body.append('    <Quad Width="%g" Height="%g" UV="%g %g %g %g"/>' % (w, h, uv[0], uv[1], uv[2], uv[3]))
+        if "anchor" in o:
+            # The position sits at this fraction of the quad (x from the left, z from the bottom)
+            # instead of its centre: two triangles, top-left first as a Quad lays them.
+            ax, az = o["anchor"]
+            x0, x1, z0, z1 = -ax * w, (1 - ax) * w, -az * h, (1 - az) * h
+            tl, tr = (x0, z1, uv[0], uv[1]), (x1, z1, uv[2], uv[1])
+            bl, br = (x0, z0, uv[0], uv[3]), (x1, z0, uv[2], uv[3])
+            for x, z, u, v in (tl, tr, bl, bl, tr, br):
+                body.append('    <V P="%g 0 %g" T="%g %g"/>' % (x, z, u, v))
+        else:
+            body.append('    <Quad Width="%g" Height="%g" UV="%g %g %g %g"/>' % (w, h, uv[0], uv[1], uv[2], uv[3]))
     for p in o.get("points", []):
         body.append('    <Point P="%g %g %g"/>' % (p[0], p[1], p[2]))
     if not body:
