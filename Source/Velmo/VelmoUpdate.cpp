@@ -2,6 +2,8 @@
 // takes the frame and owns the input) between services that run every frame.
 #include "Blind.h"
 #include "ChooseBodyColorWin.h"
+#include "ChooseBodyWin.h"
+#include "ChooseGender.h"
 #include "ColorWinMoreFlex.h"
 #include "Effect/ParticleEffect.h"
 #include "Game.h"
@@ -42,8 +44,9 @@ template <class T> bool Visible(T* screen) { return screen && screen->GetVisible
 
 // Windows over every screen; the first visible one takes its update.
 void UpdateSecondChain(float dt, qelgame::CMouseCursor* cursor) {
-    // The body choice and the gender choice come between the body colour window and the pickers.
     if (Visible(g_pChooseBodyColorWin)) g_pChooseBodyColorWin->Update(dt, cursor);
+    else if (Visible(g_pChooseBodyWin)) g_pChooseBodyWin->Update(dt, cursor);
+    else if (Visible(g_pChooseGender)) g_pChooseGender->Update(dt, cursor);
     else if (Visible(g_pBodyColorWinMoreFlex)) g_pBodyColorWinMoreFlex->Update(dt, cursor);
     // The first picker counts only while it is a screen of its own (character creation).
     else if (Visible(g_pColorWinMoreFlex) && g_pColorWinMoreFlex->IsCharacterMode())

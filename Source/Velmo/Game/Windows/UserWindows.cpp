@@ -1,0 +1,23 @@
+#include "UserWindows.h"
+
+#include "ChangePlayerWin.h"
+#include "CreateUserWin.h"
+#include "MainMenuLink.h"
+#include "VelmoRegistry.h"
+
+void AskForNewUserIfRequested() {
+    if (!g_bAskNewUser) return;
+    g_bAskNewUser = 0;
+    DisableMainMenu();
+    if (g_pCreateUserWin) g_pCreateUserWin->Show(1);
+}
+
+void UpdateUserWindows(float dt, qelgame::CMouseCursor* cursor) {
+    if (g_pChangePlayerWin) g_pChangePlayerWin->Update(dt, cursor);
+    if (g_pCreateUserWin) g_pCreateUserWin->Update(dt, cursor);
+}
+
+void RenderUserWindows() {
+    if (g_pChangePlayerWin) g_pChangePlayerWin->Render();
+    if (g_pCreateUserWin) g_pCreateUserWin->Render();
+}
