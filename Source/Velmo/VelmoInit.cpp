@@ -25,6 +25,7 @@
 #include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "WayGraph.h"
+#include "WelcomeScreen.h"
 
 namespace {
 
@@ -71,7 +72,8 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     if (!Step()) return 1;
     // g_pOptionsWin: COptionsWin (Data\Velmo\XMLs\OptionsWin.xml)
     if (!Step()) return 1;
-    // g_pWelcomeScreen: CWelcomeScreen (Data\Velmo\XMLs\WelcomeScreen.xml)
+    g_pWelcomeScreen = new CWelcomeScreen(core);
+    g_pWelcomeScreen->LoadForm();
     if (!Step()) return 1;
     if (!Step()) return 1;
 
@@ -135,7 +137,7 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     g_pChooseGender = new CChooseGender(core);
     g_pChooseGender->LoadForm();
     if (!Step()) return 1;
-    // g_pWelcomeScreen: CWelcomeScreen::ReleaseMenuObjects when the screen exists
+    if (g_pWelcomeScreen) g_pWelcomeScreen->ReleaseMenuObjects();
     if (!Step()) return 1;
     // g_pBootyWin: CBootyWin (Data\Velmo\XMLs\BootyWin.xml, Data\Velmo\XMLs\BootyStuff.xml)
     if (!Step()) return 1;

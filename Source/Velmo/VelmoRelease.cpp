@@ -23,6 +23,7 @@
 #include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "WayGraph.h"
+#include "WelcomeScreen.h"
 #include "qelgame/StaticObject3D.h"
 
 namespace {
@@ -64,8 +65,9 @@ int CVelmo::DeleteGameObjects() {
     // The five final screens (g_FinalFrames), the win and lose screens and the end-of-game
     // window come before the body colour window.
     DeleteAndClear(g_pChooseBodyColorWin);
-    // The message from a friend, the man-of-the-year window, the trophy award window, the
-    // welcome screen, the way editor and the city map come after it, in this order.
+    // The message from a friend, the man-of-the-year window and the trophy award window come
+    // after it, then the welcome screen, then the way editor and the city map.
+    DeleteAndClear(g_pWelcomeScreen);
     ReleaseCityWayGraph();
     if (g_pPersonage) {
         g_pPersonage->Release();
@@ -118,7 +120,8 @@ void CVelmo::Release() {
 }
 
 void CVelmo::ReInitWindows() {
-    // The welcome screen and the city map come first.
+    if (g_pWelcomeScreen) g_pWelcomeScreen->ReInit();
+    // The city map comes next.
     if (g_pPersonage) g_pPersonage->ReInitHud();
     // Each place's screens and the shared bars, then the colour picker.
     if (g_pColorWin) g_pColorWin->ReInit();

@@ -14,6 +14,7 @@
 #include "UniHint.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
+#include "WelcomeScreen.h"
 
 namespace {
 
@@ -36,6 +37,12 @@ void RenderPlaceBlock() {
 
 template <class T> bool Visible(T* screen) { return screen && screen->GetVisible(); }
 
+void RenderMainMenu() {
+    g_pWelcomeScreen->Render();
+    // The change-player and new-player windows draw over it.
+    RenderIfVisible(g_blind);
+}
+
 } // namespace
 
 int CVelmo::Render() {
@@ -45,13 +52,14 @@ int CVelmo::Render() {
         screen->Render();
         RenderIfVisible(g_blind);
     };
-    // After the body colour window: the welcome screen; the city map with DrawMapObjects() and the
-    // night dimming; the way editor; the social network.
+    // After the welcome screen: the city map with DrawMapObjects() and the night dimming; the way
+    // editor; the social network.
     if (Visible(g_pBodyColorWinMoreFlex)) over(g_pBodyColorWinMoreFlex);
     else if (Visible(g_pColorWinMoreFlex) && g_pColorWinMoreFlex->IsCharacterMode()) over(g_pColorWinMoreFlex);
     else if (Visible(g_pChooseGender)) over(g_pChooseGender);
     else if (Visible(g_pChooseBodyWin)) over(g_pChooseBodyWin);
     else if (Visible(g_pChooseBodyColorWin)) over(g_pChooseBodyColorWin);
+    else if (Visible(g_pWelcomeScreen)) RenderMainMenu();
     else RenderPlaceBlock();
 
     for (int slot = kFxMoney1; slot <= kFxProgressGolod; ++slot)
@@ -60,5 +68,6 @@ int CVelmo::Render() {
     if (g_pHintMenu) g_pHintMenu->Render();
     g_soaringDigits.Render();
     // The console when visible; the keyword box when open.
+    if (g_pWelcomeScreen) g_pWelcomeScreen->RenderTopObjects();
     return 1;
 }

@@ -11,6 +11,7 @@
 #include "UserName.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
+#include "WelcomeScreen.h"
 #include "qelcore/Log.h"
 #include "qelcore/Path.h"
 #include "qelcore/StringUtil.h"
@@ -83,10 +84,12 @@ int CVelmo::FindSaveGames() {
 
 int CVelmo::EnterMainMenu() {
     // The rest needs the main menu's name label and loader.
-    if (!g_pWelcomeScreen) return 1;
+    if (!g_pWelcomeScreen || !g_pWelcomeScreen->GetUserNameLabel()) return 1;
     const std::wstring iniPath = GetIniPath();
     if (!iniPath.empty()) g_CurrentUser.name = IniReadString(iniPath, L"Game", L"PlayerName", g_CurrentUser.name);
+    g_pWelcomeScreen->ShowUserName();
     if (!FindSaveGames()) g_bAskNewUser = 1;
+    g_pWelcomeScreen->LoadPersonage();
     if (g_pGameCore && g_pGameCore->GetSound()) g_pGameCore->GetSound()->Play(L"track_menu");
     return 1;
 }
