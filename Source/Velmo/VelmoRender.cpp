@@ -14,6 +14,7 @@
 #include "UniHint.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
+#include "UserWindows.h"
 #include "WelcomeScreen.h"
 
 namespace {
@@ -39,7 +40,7 @@ template <class T> bool Visible(T* screen) { return screen && screen->GetVisible
 
 void RenderMainMenu() {
     g_pWelcomeScreen->Render();
-    // The change-player and new-player windows draw over it.
+    RenderUserWindows();
     RenderIfVisible(g_blind);
 }
 

@@ -9,6 +9,7 @@
 #include "Game.h"
 #include "LevelTasks.h"
 #include "MenuWindows.h"
+#include "UserWindows.h"
 #include "MessageBoxQueue.h"
 #include "Personage.h"
 #include "Place.h"
@@ -50,7 +51,7 @@ template <class T> bool Visible(T* screen) { return screen && screen->GetVisible
 void UpdateMainMenu(float dt, qelgame::CMouseCursor* cursor) {
     g_pWelcomeScreen->Update(dt, cursor);
     HandleNewUserRequest();
-    // Then the change-player and new-player windows, visible or not.
+    UpdateUserWindows(dt, cursor);
 }
 
 // Only with CheatOn and the keyword box closed.

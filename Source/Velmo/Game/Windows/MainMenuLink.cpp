@@ -1,21 +1,35 @@
 #include "MainMenuLink.h"
 
+#include <iterator>
+
+#include "Personage.h"
 #include "VelmoRegistry.h"
+#include "WelcomeScreen.h"
+#include "qelcore/StringUtil.h"
+#include "qelgame/GUILabel.h"
 
-// The main menu comes with its own screen; until it exists these have nothing to reach.
-
-qelgame::CGUILabel* MainMenuUserLabel() { return nullptr; }
+qelgame::CGUILabel* MainMenuUserLabel() { return g_pWelcomeScreen ? g_pWelcomeScreen->GetUserNameLabel() : nullptr; }
 
 void SetMainMenuUserName(const std::wstring& name) {
-    (void)name;
+    if (qelgame::CGUILabel* label = MainMenuUserLabel()) label->SetText(name);
 }
 
-void EnableMainMenu() {}
+void EnableMainMenu() {
+    if (g_pWelcomeScreen) g_pWelcomeScreen->SetEnable(1);
+}
 
-void DisableMainMenu() {}
+int SaveCharacterFromMenu() {
+    if (g_pWelcomeScreen) return g_pWelcomeScreen->SavePersonage();
+    // No menu (a test of the windows alone): the character's own file all the same.
+    if (!g_pPersonage) return 0;
+    const std::wstring name = qelcore::ReadUtf16Field(g_pPersonage->Data().name, std::size(g_pPersonage->Data().name));
+    return name.empty() ? 0 : g_pPersonage->SaveToFile(CPersonage::SaveFilePath(name));
+}
 
-int SaveCharacterFromMenu() { return 1; }
+void LoadCharacterFromMenu() {
+    if (g_pWelcomeScreen) g_pWelcomeScreen->LoadPersonage();
+}
 
-void LoadCharacterFromMenu() {}
-
-void ClearMainMenuFeed() {}
+void ClearMainMenuFeed() {
+    if (g_pWelcomeScreen && g_pWelcomeScreen->HasMessList()) g_pWelcomeScreen->GetMessList().ClearRecords();
+}

@@ -1,6 +1,6 @@
 #pragma once
 // What the user and character windows ask of the main menu. Every call is
-// safe without a main menu (before it is made, in tests): it then does nothing.
+// safe without a main menu (before it is made, in tests).
 #include <string>
 
 namespace qelgame { class CGUILabel; }
@@ -11,9 +11,7 @@ qelgame::CGUILabel* MainMenuUserLabel();
 void SetMainMenuUserName(const std::wstring& name);
 // The menu's buttons usable again after a window over it closed.
 void EnableMainMenu();
-// The menu's buttons off while a window over it is open.
-void DisableMainMenu();
-// Saves the current character through the menu; 1 when saved or nothing to save.
+// Saves the current character through the menu (without one, to its own file); 1 when written.
 int SaveCharacterFromMenu();
 // Loads the current user's character through the menu.
 void LoadCharacterFromMenu();

@@ -2,15 +2,7 @@
 
 #include "ChangePlayerWin.h"
 #include "CreateUserWin.h"
-#include "MainMenuLink.h"
 #include "VelmoRegistry.h"
-
-void AskForNewUserIfRequested() {
-    if (!g_bAskNewUser) return;
-    g_bAskNewUser = 0;
-    DisableMainMenu();
-    if (g_pCreateUserWin) g_pCreateUserWin->Show(1);
-}
 
 void UpdateUserWindows(float dt, qelgame::CMouseCursor* cursor) {
     if (g_pChangePlayerWin) g_pChangePlayerWin->Update(dt, cursor);
