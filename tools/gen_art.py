@@ -8,7 +8,7 @@ The JSON set (see tools/art/DemoForm.json) lists:
   "textures": [{"file", "width", "height", "shape", "fill", "border", "label", "label_color", "scale"}]
       shape: "panel" | "button" | "bar" | "knob" | "box" | "arrow" | "tick"
   "models":   [{"file": "X.QELM", "objects": [{"name", "position": [x, y, z],
-                 "size": [w, h], "texture", "uv": [u0, v0, u1, v1], "color": "AARRGGBB",
+                 "size": [w, h], "offset": [dx, dz], "texture", "uv": [u0, v0, u1, v1], "color": "AARRGGBB",
                  "points": [[x, y, z], ...]}]}]
       a .QELT file takes the same objects (textures are ignored by pickers).
 Only the standard library is used.
@@ -37,6 +37,7 @@ FONT = {
     "9": [14, 17, 17, 15, 1, 2, 12], " ": [0] * 7, "-": [0, 0, 0, 31, 0, 0, 0], ".": [0, 0, 0, 0, 0, 12, 12],
     "!": [4, 4, 4, 4, 4, 0, 4], "?": [14, 17, 1, 2, 4, 0, 4], ":": [0, 12, 12, 0, 12, 12, 0],
     "+": [0, 4, 4, 31, 4, 4, 0], "/": [1, 1, 2, 4, 8, 16, 16], "_": [0, 0, 0, 0, 0, 0, 31],
+    "<": [2, 4, 8, 16, 8, 4, 2], ">": [8, 4, 2, 1, 2, 4, 8],
 }
 
 
@@ -182,7 +183,15 @@ def quad_xml(o):
         if not (w > 0 and h > 0):
             raise ValueError("object %r: size must be positive" % o["name"])
         uv = o.get("uv", [0, 0, 1, 1])
-        body.append('    <Quad Width="%g" Height="%g" UV="%g %g %g %g"/>' % (w, h, uv[0], uv[1], uv[2], uv[3]))
+        if "offset" in o:
+            # The quad off the object's origin (x right, z up): parts drawn at one point stack up.
+            dx, dz = o["offset"]
+            x0, x1, z0, z1 = dx - w / 2.0, dx + w / 2.0, dz - h / 2.0, dz + h / 2.0
+            corners = [(x0, z1, uv[0], uv[1]), (x1, z1, uv[2], uv[1]), (x0, z0, uv[0], uv[3]),
+                       (x0, z0, uv[0], uv[3]), (x1, z1, uv[2], uv[1]), (x1, z0, uv[2], uv[3])]
+            body += ['    <V P="%g 0 %g" T="%g %g"/>' % c for c in corners]
+        else:
+            body.append('    <Quad Width="%g" Height="%g" UV="%g %g %g %g"/>' % (w, h, uv[0], uv[1], uv[2], uv[3]))
     for p in o.get("points", []):
         body.append('    <Point P="%g %g %g"/>' % (p[0], p[1], p[2]))
     if not body:

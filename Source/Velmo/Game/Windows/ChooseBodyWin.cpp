@@ -29,9 +29,13 @@ const PersImageItems* Group(int gender, int group) {
     return it == g_PersImageStuff[gender].end() ? nullptr : &it->second;
 }
 
-int GroupSize(int gender, int group) {
+// The choices of a group: its keys 1, 2, ... up to the first one missing. The bodies'
+// group also holds the looks that only the clothes use (11, 33, 55, 66).
+int ChoiceCount(int gender, int group) {
     const PersImageItems* items = Group(gender, group);
-    return items ? static_cast<int>(items->size()) : 0;
+    int n = 0;
+    while (items && items->count(n + 1)) ++n;
+    return n;
 }
 
 } // namespace
@@ -125,7 +129,7 @@ void CChooseBodyWin::BuildGender(int g) {
     // The parts that ride on a head's stand.
     std::vector<int> headParts = {kImageHair, kImageFace};
     if (g == 0) headParts.push_back(kImageExtra);
-    for (int i = 1; i <= GroupSize(g, kImageHead); ++i) {
+    for (int i = 1; i <= ChoiceCount(g, kImageHead); ++i) {
         qelgame::CTriangleObject3D* stand = NewStand();
         if (!stand) continue;
         heads.Add(stand);
@@ -134,7 +138,7 @@ void CChooseBodyWin::BuildGender(int g) {
         for (int group : headParts)
             m_drawn[g].push_back(std::make_unique<SFigureRecord>(SFigureRecord{FindImagePart(Group(g, group), i), nullptr, stand}));
     }
-    for (int i = 1; i <= GroupSize(g, kImageBody); ++i) {
+    for (int i = 1; i <= ChoiceCount(g, kImageBody); ++i) {
         qelgame::CTriangleObject3D* stand = NewStand();
         if (!stand) continue;
         bodies.Add(stand);
