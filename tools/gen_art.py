@@ -12,8 +12,7 @@ The JSON set (see tools/art/DemoForm.json) lists:
              fill, lit windows in border), "houses" (a lower harbour row), "waves" (tiles along x),
              "trunk" and "crown" (a palm lying along +x: the code turns it upright), "pedestal"
   "models":   [{"file": "X.QELM", "objects": [{"name", "position": [x, y, z],
-                 "size": [w, h], "texture", "uv": [u0, v0, u1, v1], "color": "AARRGGBB",
-                 "anchor": [ax, az] (where the position sits in the quad, 0..1; default the centre),
+                 "size": [w, h], "offset": [dx, dz], "texture", "uv": [u0, v0, u1, v1], "color": "AARRGGBB",
                  "points": [[x, y, z], ...]}]}]
       a .QELT file takes the same objects (textures are ignored by pickers).
 Only the standard library is used.
@@ -42,6 +41,7 @@ FONT = {
     "9": [14, 17, 17, 15, 1, 2, 12], " ": [0] * 7, "-": [0, 0, 0, 31, 0, 0, 0], ".": [0, 0, 0, 0, 0, 12, 12],
     "!": [4, 4, 4, 4, 4, 0, 4], "?": [14, 17, 1, 2, 4, 0, 4], ":": [0, 12, 12, 0, 12, 12, 0],
     "+": [0, 4, 4, 31, 4, 4, 0], "/": [1, 1, 2, 4, 8, 16, 16], "_": [0, 0, 0, 0, 0, 0, 31],
+    "<": [2, 4, 8, 16, 8, 4, 2], ">": [8, 4, 2, 1, 2, 4, 8],
 }
 
 
@@ -331,15 +331,13 @@ def quad_xml(o):
         if not (w > 0 and h > 0):
             raise ValueError("object %r: size must be positive" % o["name"])
         uv = o.get("uv", [0, 0, 1, 1])
-        if "anchor" in o:
-            # The position sits at this fraction of the quad (x from the left, z from the bottom)
-            # instead of its centre: two triangles, top-left first as a Quad lays them.
-            ax, az = o["anchor"]
-            x0, x1, z0, z1 = -ax * w, (1 - ax) * w, -az * h, (1 - az) * h
-            tl, tr = (x0, z1, uv[0], uv[1]), (x1, z1, uv[2], uv[1])
-            bl, br = (x0, z0, uv[0], uv[3]), (x1, z0, uv[2], uv[3])
-            for x, z, u, v in (tl, tr, bl, bl, tr, br):
-                body.append('    <V P="%g 0 %g" T="%g %g"/>' % (x, z, u, v))
+        if "offset" in o:
+            # The quad off the object's origin (x right, z up): parts drawn at one point stack up.
+            dx, dz = o["offset"]
+            x0, x1, z0, z1 = dx - w / 2.0, dx + w / 2.0, dz - h / 2.0, dz + h / 2.0
+            corners = [(x0, z1, uv[0], uv[1]), (x1, z1, uv[2], uv[1]), (x0, z0, uv[0], uv[3]),
+                       (x0, z0, uv[0], uv[3]), (x1, z1, uv[2], uv[1]), (x1, z0, uv[2], uv[3])]
+            body += ['    <V P="%g 0 %g" T="%g %g"/>' % c for c in corners]
         else:
             body.append('    <Quad Width="%g" Height="%g" UV="%g %g %g %g"/>' % (w, h, uv[0], uv[1], uv[2], uv[3]))
     for p in o.get("points", []):

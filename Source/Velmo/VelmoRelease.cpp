@@ -2,6 +2,10 @@
 // others go first), the final release, and the re-initialisation of every
 // screen after the display device was made again.
 #include "Blind.h"
+#include "ChangePlayerWin.h"
+#include "ChooseBodyWin.h"
+#include "ChooseGender.h"
+#include "CreateUserWin.h"
 #include "ChooseBodyColorWin.h"
 #include "ColorWin.h"
 #include "ColorWinMoreFlex.h"
@@ -74,7 +78,11 @@ int CVelmo::DeleteGameObjects() {
     CMessageBox::ClearCore();   // the core may go before the next Init
     DeleteAndClear(g_pHint);
     // CPlaceInterface::ReleaseObjects, CKitchen::ReleaseStuff
-    // g_pKitchen, g_pChooseBodyWin, g_pChooseGender, g_pChangePlayerWin
+    // g_pKitchen
+    CColorWinMoreFlex::s_bodyChooserTarget = nullptr;
+    DeleteAndClear(g_pChooseBodyWin);
+    DeleteAndClear(g_pChooseGender);
+    DeleteAndClear(g_pChangePlayerWin);
     DeleteAndClear(g_pOverlayBlind);
     DeleteAndClear(g_blind);
     while (!g_Places.empty()) {
@@ -90,7 +98,9 @@ int CVelmo::DeleteGameObjects() {
     // g_pPacebook
     DeleteAndClear(g_pLevelTasks);
     g_LevelAdvanceArmed = 0;
-    // g_pCart, g_pCreateUserWin, g_pBootyWin
+    // g_pCart
+    DeleteAndClear(g_pCreateUserWin);
+    // g_pBootyWin
     ReleasePersImages();
     g_soaringDigits.Clear();
     g_soaringDigits.SetCore(nullptr);
@@ -117,10 +127,14 @@ void CVelmo::ReInitWindows() {
     if (g_pColorWin) g_pColorWin->ReInit();
     if (g_pColorWinMoreFlex) g_pColorWinMoreFlex->ReInit();
     if (g_pBodyColorWinMoreFlex) g_pBodyColorWinMoreFlex->ReInit();
-    // The two flexible colour pickers, the social network, the message from a friend, the
-    // man-of-the-year window, the trophy award window, the cart, the kitchen, the gender choice,
-    // the body choice, the user creation, the player change, the trophies window, the final
-    // screens, the body colour window, the win and lose screens, the end-of-game window.
+    // The social network, the message from a friend, the man-of-the-year window, the trophy
+    // award window, the cart and the kitchen.
+    if (g_pChooseGender) g_pChooseGender->ReInit();
+    if (g_pChooseBodyWin) g_pChooseBodyWin->ReInit();
+    if (g_pCreateUserWin) g_pCreateUserWin->ReInit();
+    if (g_pChangePlayerWin) g_pChangePlayerWin->ReInit();
+    // The trophies window, the final screens, then the body colour window; the win and lose
+    // screens and the end-of-game window after it.
     if (g_pChooseBodyColorWin) g_pChooseBodyColorWin->ReInit();
     if (g_pUniHint) g_pUniHint->ReInit();
 }

@@ -2,6 +2,8 @@
 // belongs over it), then a tail that draws over every screen.
 #include "Blind.h"
 #include "ChooseBodyColorWin.h"
+#include "ChooseBodyWin.h"
+#include "ChooseGender.h"
 #include "ColorWinMoreFlex.h"
 #include "Effect/ParticleEffect.h"
 #include "FrontMenu.h"
@@ -12,6 +14,7 @@
 #include "UniHint.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
+#include "UserWindows.h"
 #include "WelcomeScreen.h"
 
 namespace {
@@ -37,7 +40,7 @@ template <class T> bool Visible(T* screen) { return screen && screen->GetVisible
 
 void RenderMainMenu() {
     g_pWelcomeScreen->Render();
-    // The change-player and new-player windows draw over it.
+    RenderUserWindows();
     RenderIfVisible(g_blind);
 }
 
@@ -45,8 +48,7 @@ void RenderMainMenu() {
 
 int CVelmo::Render() {
     // A window over everything draws with the screen curtain over it. Before the pickers: the
-    // final screens, the lose and win screens, the end-of-game and trophies windows; between the
-    // first picker and the body colour window: the gender and body choices.
+    // final screens, the lose and win screens, the end-of-game and trophies windows.
     const auto over = [](auto* screen) {
         screen->Render();
         RenderIfVisible(g_blind);
@@ -55,6 +57,8 @@ int CVelmo::Render() {
     // editor; the social network.
     if (Visible(g_pBodyColorWinMoreFlex)) over(g_pBodyColorWinMoreFlex);
     else if (Visible(g_pColorWinMoreFlex) && g_pColorWinMoreFlex->IsCharacterMode()) over(g_pColorWinMoreFlex);
+    else if (Visible(g_pChooseGender)) over(g_pChooseGender);
+    else if (Visible(g_pChooseBodyWin)) over(g_pChooseBodyWin);
     else if (Visible(g_pChooseBodyColorWin)) over(g_pChooseBodyColorWin);
     else if (Visible(g_pWelcomeScreen)) RenderMainMenu();
     else RenderPlaceBlock();

@@ -2,11 +2,14 @@
 // takes the frame and owns the input) between services that run every frame.
 #include "Blind.h"
 #include "ChooseBodyColorWin.h"
+#include "ChooseBodyWin.h"
+#include "ChooseGender.h"
 #include "ColorWinMoreFlex.h"
 #include "Effect/ParticleEffect.h"
 #include "Game.h"
 #include "LevelTasks.h"
 #include "MenuWindows.h"
+#include "UserWindows.h"
 #include "MessageBoxQueue.h"
 #include "Personage.h"
 #include "Place.h"
@@ -48,7 +51,7 @@ template <class T> bool Visible(T* screen) { return screen && screen->GetVisible
 void UpdateMainMenu(float dt, qelgame::CMouseCursor* cursor) {
     g_pWelcomeScreen->Update(dt, cursor);
     HandleNewUserRequest();
-    // Then the change-player and new-player windows, visible or not.
+    UpdateUserWindows(dt, cursor);
 }
 
 // Only with CheatOn and the keyword box closed.
@@ -63,8 +66,9 @@ void UpdateCheatKeys() {
 
 // Windows over every screen; the first visible one takes its update.
 void UpdateSecondChain(float dt, qelgame::CMouseCursor* cursor) {
-    // The body choice and the gender choice come between the body colour window and the pickers.
     if (Visible(g_pChooseBodyColorWin)) g_pChooseBodyColorWin->Update(dt, cursor);
+    else if (Visible(g_pChooseBodyWin)) g_pChooseBodyWin->Update(dt, cursor);
+    else if (Visible(g_pChooseGender)) g_pChooseGender->Update(dt, cursor);
     else if (Visible(g_pBodyColorWinMoreFlex)) g_pBodyColorWinMoreFlex->Update(dt, cursor);
     // The first picker counts only while it is a screen of its own (character creation).
     else if (Visible(g_pColorWinMoreFlex) && g_pColorWinMoreFlex->IsCharacterMode())

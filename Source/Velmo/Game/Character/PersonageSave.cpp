@@ -124,6 +124,7 @@ int CPersonage::LoadFromFile(const std::wstring& path, int wayPointCount) {
         DropWalk(m_Data, m_Path);
     }
     ValidateIndices(wayPointCount);
+    SyncImageLook();
     return 1;
 }
 
