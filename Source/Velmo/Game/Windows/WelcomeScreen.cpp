@@ -2,16 +2,13 @@
 // menu buttons' enabling and the user name label.
 #include "WelcomeScreen.h"
 
+#include "ChangePlayerWin.h"
 #include "CurveMan.h"
 #include "Game.h"
 #include "MaxAnim.h"
 #include "VelmoRegistry.h"
 #include "qelgame/GUILabel.h"
 #include "qelgame/StaticObject3D.h"
-#if __has_include("ChangePlayerWin.h")
-#include "ChangePlayerWin.h"
-#define WELCOME_HAS_CHANGE_PLAYER 1
-#endif
 
 const std::array<unsigned char, CWelcomeScreen::kCodeLength> CWelcomeScreen::kEditorCode = {
     0xCB, 0xC8, 0xCD, 0xD0, 0xD0, 0xCD, 0xC8, 0xCB};
@@ -42,9 +39,7 @@ int CWelcomeScreen::Load(int flags)
             if (cloud) cloud->Load(flags);
     for (auto* palm : m_palms)
         if (palm) palm->Load(flags);
-#ifdef WELCOME_HAS_CHANGE_PLAYER
     if (g_pChangePlayerWin) g_pChangePlayerWin->Load(flags);
-#endif
     return result;
 }
 
@@ -60,9 +55,7 @@ int CWelcomeScreen::UnLoad(int flags)
             if (cloud) cloud->UnLoad(flags);
     for (auto* palm : m_palms)
         if (palm) palm->UnLoad(flags);
-#ifdef WELCOME_HAS_CHANGE_PLAYER
     if (g_pChangePlayerWin) g_pChangePlayerWin->UnLoad(flags);
-#endif
     return result;
 }
 
