@@ -309,3 +309,102 @@ TEST_F(MainMenuEntry, ListsTheSavesTakesTheIniPlayerAndLoadsTheCharacter) {
 }
 
 } // namespace menu_test
+
+#include "ChangePlayerWin.h"
+#include "ChooseGender.h"
+#include "CreateUserWin.h"
+
+namespace menu_test {
+
+// The menu with the windows it opens.
+class MenuDoors : public PlayerFile {
+protected:
+    void SetUp() override {
+        PlayerFile::SetUp();
+        g_blind = CreateBlind(core.get());
+        ASSERT_NE(g_blind, nullptr);
+        gender = std::make_unique<CChooseGender>(core.get());
+        gender->LoadForm();
+        createUser = std::make_unique<CCreateUserWin>(core.get());
+        createUser->LoadForm();
+        changePlayer = std::make_unique<CChangePlayerWin>(core.get());
+        changePlayer->LoadForm();
+        g_pChooseGender = gender.get();
+        g_pCreateUserWin = createUser.get();
+        g_pChangePlayerWin = changePlayer.get();
+    }
+    void TearDown() override {
+        g_pChooseGender = nullptr;
+        g_pCreateUserWin = nullptr;
+        g_pChangePlayerWin = nullptr;
+        gender.reset();
+        createUser.reset();
+        changePlayer.reset();
+        PlayerFile::TearDown();
+    }
+    void RunCurtain() {
+        for (int i = 0; i < 200; ++i) g_blind->Update(0.02f);
+    }
+    std::unique_ptr<CChooseGender> gender;
+    std::unique_ptr<CCreateUserWin> createUser;
+    std::unique_ptr<CChangePlayerWin> changePlayer;
+};
+
+TEST_F(MenuDoors, PlayWithoutALookOpensTheGenderWindowThroughTheCurtain) {
+    g_CurrentUser.name = L"Ann";   // no file: a new character, no look yet
+    Click(L"BPlay");
+    ASSERT_NE(g_pPersonage, nullptr);
+    EXPECT_EQ(g_pPersonage->Data().lookId, -1);
+    EXPECT_EQ(CPersonageFields(g_pPersonage->Data()).NewsSeen(), 0) << "a character made by Play has not seen the news";
+    RunCurtain();
+    EXPECT_TRUE(gender->GetVisible());
+    EXPECT_FALSE(menu->GetVisible());
+    EXPECT_EQ(menu->IsClosed(), 1);
+}
+
+TEST_F(MenuDoors, PlayWithALookStaysInTheMenuUntilTheMapExists) {
+    SaveCharacter(L"Ann", 2);
+    g_CurrentUser.name = L"Ann";
+    Click(L"BPlay");
+    Click(L"BPlay");   // the first made the character, this one is its Play
+    ASSERT_NE(g_pPersonage, nullptr);
+    EXPECT_EQ(CPersonageFields(g_pPersonage->Data()).NewsSeen(), 1);
+    RunCurtain();
+    EXPECT_TRUE(menu->GetVisible());
+    EXPECT_FALSE(gender->GetVisible());
+}
+
+TEST_F(MenuDoors, PlayWithoutAUserAsksForANewOneThatCannotBeCancelled) {
+    g_CurrentUser.name.clear();
+    Click(L"BPlay");
+    EXPECT_EQ(g_pPersonage, nullptr);
+    EXPECT_TRUE(createUser->GetVisible());
+    EXPECT_EQ(createUser->GetMode(), 1);
+    EXPECT_EQ(Child(L"BPlay")->GetEnable(), 0) << "the menu waits under the window";
+    EXPECT_EQ(Logged(L"Fail start play!"), 0);
+}
+
+TEST_F(MenuDoors, ChangePlayerOpensOnlyAfterTheCharacterIsSafe) {
+    struct SCase {
+        const char* what;
+        bool writable;
+        bool opens;
+    } cases[] = {{"the save is written", true, true}, {"the save fails", false, false}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir / "VelmoSaves");
+        if (!c.writable) WriteAll(dir / "VelmoSaves", "not a folder");
+        changePlayer->SetVisible(0);
+        menu->SetEnable(1);
+        MakeCharacter(L"Ann");
+        g_CurrentUser.name = L"Ann";
+        Click(L"BChangeUser");
+        EXPECT_EQ(changePlayer->GetVisible(), c.opens);
+        EXPECT_EQ(Child(L"BPlay")->GetEnable(), c.opens ? 0 : 1);
+        EXPECT_EQ(fs::is_regular_file(SaveFile("Ann")), c.writable);
+        EXPECT_NE(g_pPersonage, nullptr) << "the character stays either way";
+        DropCharacter();
+    }
+}
+
+} // namespace menu_test
