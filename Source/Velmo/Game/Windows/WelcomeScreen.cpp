@@ -46,6 +46,9 @@ int CWelcomeScreen::Load(int flags)
 int CWelcomeScreen::UnLoad(int flags)
 {
     const int result = qelgame::CGUIForm::UnLoad(flags);
+    // The window buttons stay on every screen: they keep what they draw with.
+    for (auto* button : {m_bCloseWin, m_bFullScrWin, m_bMinimizeWin})
+        if (button) button->Load(flags);
     for (CMaxAnim* anim : m_anims)
         if (anim) anim->UnLoad(flags);
     for (auto* model : {m_sun1, m_sun2, m_alpha, m_alphaUser, m_newsIcon})
