@@ -105,7 +105,11 @@ public:
         m_core->GetInput()->Update();
         m_cursor->Update(kDt);
         g_pWelcomeScreen->Update(kDt, m_cursor.get());
+        qelcore::CRenderSystem* render = m_core->GetRender();
+        render->Clear();
+        render->Begin();
         g_pWelcomeScreen->Render();
+        render->End();
     }
     ~CMenuScene()
     {
