@@ -192,3 +192,30 @@ TEST_F(MenuTest, NothingHappensWhileTheMenuIsHidden) {
 }
 
 } // namespace menu_test
+
+namespace menu_test {
+
+TEST_F(MenuTest, TheCloseButtonAsksToQuitOverEveryScreen) {
+    for (bool menuShown : {true, false}) {
+        SCOPED_TRACE(menuShown);
+        if (menuShown) menu->Show();
+        else menu->Hide();
+        g_QuitRequest = 0;
+        float l = 0, b = 0, r = 0, t = 0;
+        ASSERT_TRUE(Child(L"BCloseWin")->GetRect(l, b, r, t));
+        MoveTo((l + r) / 2, (b + t) / 2);
+        auto frame = [&] {
+            Frame();
+            menu->UpdateWindowButtons(0.02f, cursor.get());
+        };
+        frame();
+        core->GetInput()->OnMouseButton(0, true);
+        frame();
+        core->GetInput()->OnMouseButton(0, false);
+        frame();
+        EXPECT_EQ(g_QuitRequest, 1);
+        EXPECT_TRUE(Child(L"BCloseWin")->GetVisible());
+    }
+}
+
+} // namespace menu_test
