@@ -38,8 +38,9 @@ int CWelcomeScreen::Render()
                             CPersonageFields(g_pPersonage->Data()).NewsSeen() == 0;
     if (newsUnseen) Draw(m_newMess);
     RenderWaves();
-    if (m_messListReady) m_messList.Render();
+    // The feed's panel goes under its lines: over them it would hide the text.
     Draw(m_messFrame);
+    if (m_messListReady) m_messList.Render();
     Draw(m_messTitle);
     Draw(m_slider);
     RenderFigure();
