@@ -5,11 +5,9 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "AppConfig.h"
@@ -29,21 +27,9 @@
 #include "qelgame/GameSoundSystem.h"
 #include "qelgame/MouseCursor.h"
 
-// Counting replacements of the global allocation functions; gcc cannot see
-// that new and delete below are a matching pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<long> g_allocations{0};
-}
+#include "AllocationCounter.h"
 
-void* operator new(std::size_t n)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+using rwbench::g_allocations;
 
 namespace fs = std::filesystem;
 

@@ -1,0 +1,24 @@
+#pragma once
+// Counting replacements of the global allocation functions, for the "allocs"
+// counters of the benchmarks. Include it in exactly one file of a benchmark
+// program: the replacements are that program's.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+// gcc cannot see that new and delete below are a matching pair.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace rwbench {
+// Heap allocations made through operator new since the program started.
+inline std::atomic<long> g_allocations{0};
+} // namespace rwbench
+
+void* operator new(std::size_t n)
+{
+    rwbench::g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
