@@ -5,7 +5,10 @@
 #include "GameApp.h"
 #include "LoadProgress.h"
 #include "UserList.h"
+#include "Personage.h"
 #include "Velmo.h"
+#include "VelmoRegistry.h"
+#include "WelcomeScreen.h"
 #include "qelcore/InputSystem.h"
 #include "qelcore/Log.h"
 #include "qelcore/RenderSystem.h"
@@ -33,6 +36,21 @@ bool DropsQuitRequest(int state) {
     default:
         return false;
     }
+}
+
+// The player leaves from wherever the character stands; a character inside a place
+// comes back out, so that the next start finds it on the map.
+void SavePlayerOnQuit() {
+    if (!g_pWelcomeScreen) return;
+    if (g_pPersonage && g_pPersonage->Data().dayState == CPersonage::kDayInPlace)
+        g_pPersonage->Data().dayState = CPersonage::kDayIdle;
+    g_pWelcomeScreen->SavePersonage();
+}
+
+// The load is done: the main menu comes with the current user's character.
+void EnterMainMenu() {
+    g_NextState = GS_LOADED;
+    CVelmo::EnterMainMenu();
 }
 
 void SaveCurrentUser() {
@@ -118,17 +136,20 @@ bool CGame::Update(float dt) {
         CVelmo::Update(t, g_pCursor);
         if (g_OpenCreditsRequest) {
             g_OpenCreditsRequest = 0;
+            if (g_pWelcomeScreen) g_pWelcomeScreen->HideMenuWidgets();
             g_NextState = GS_CREDITS;
             g_ReturnState = GS_WORLD;
         }
         if (g_OpenOptionsRequest) {
             g_OpenOptionsRequest = 0;
+            if (g_pWelcomeScreen) g_pWelcomeScreen->HideMenuWidgets();
             g_NextState = GS_OPTIONS;
             g_ReturnState = GS_WORLD;
         }
         break;
     case GS_QUIT:
         StopAllGameSounds();
+        SavePlayerOnQuit();
         return false;
     case GS_NEW_MODE:
         UpdateNewMode();
@@ -182,9 +203,9 @@ bool CGame::Render() {
     case GS_LOADING:
         if (g_pLoadProgress) {
             g_pLoadProgress->UpdateLoadingScreen(true);
-            if (g_pLoadProgress->GetState() != 0) g_NextState = GS_LOADED;
+            if (g_pLoadProgress->GetState() != 0) EnterMainMenu();
         } else {
-            g_NextState = GS_LOADED;   // nothing to wait for
+            EnterMainMenu();   // nothing to wait for
         }
         break;
     default:
@@ -199,14 +220,17 @@ bool CGame::Render() {
     return true;
 }
 
+void LogGameStateChange(int from, int to) {
+    // One line per change: the log then tells how the front end moved.
+    if (from == to) return;
+    qelcore::InitError(L"Game state %i -> %i.", from, to);
+    qelcore::AddDebugInfo();
+}
+
 void CGame::ApplyStateChange() {
     const int from = g_GameState;
     ChangeState();
-    if (g_GameState != from) {
-        // One line per change: the log then tells how the front end moved.
-        qelcore::InitError(L"Game state %i -> %i.", from, g_GameState);
-        qelcore::AddDebugInfo();
-    }
+    LogGameStateChange(from, g_GameState);
 }
 
 void CGame::ChangeState() {

@@ -134,6 +134,23 @@ bool CUserList::WriteUserFile(const SUserRecord& given) const {
     return ok;
 }
 
+bool CUserList::RemoveUser(const std::wstring& name) {
+    std::wstring fileName = CleanUserName(name);
+    const auto listed = std::find_if(m_users.begin(), m_users.end(),
+                                     [&name](const SUserRecord& u) { return SameName(u.name, name); });
+    if (listed != m_users.end()) {
+        fileName = CleanUserName(listed->name);
+        m_users.erase(listed);
+    }
+    if (fileName.empty()) return false;
+    // The file may carry the name in another letter case.
+    const fs::path file = qelcore::ResolvePath(UserFilePath(fileName));
+    std::error_code ec;
+    const bool removed = !file.empty() && fs::remove(file, ec) && !ec;
+    qelcore::InvalidatePathCache();
+    return removed;
+}
+
 void CUserList::SaveAll() const {
     for (const SUserRecord& user : m_users) WriteUserFile(user);
 }

@@ -23,6 +23,10 @@ public:
     void AddUser(const SUserRecord& record);
     bool WriteUserFile(const SUserRecord& record) const;
     void SaveAll() const;
+    // Drops the user (letter case of A..Z ignored) and deletes its profile
+    // file, so that neither the list nor SaveAll brings it back. True when the
+    // file was deleted; false when there was none or it stayed.
+    bool RemoveUser(const std::wstring& name);
     size_t Count() const { return m_users.size(); }
 
     // Users\<name>.dat and Save\<name>.sav of the name's cleaned form; empty

@@ -1,20 +1,23 @@
 #pragma once
-// Counting replacements of the global allocation functions, for the benchmarks
-// that report heap allocations per frame ("allocs"). Every benchmark is a
-// program of its own: include this from exactly one of its files.
+// Counting replacements of the global allocation functions, for the "allocs"
+// counters of the benchmarks. Include it in exactly one file of a benchmark
+// program: the replacements are that program's.
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
 // gcc cannot see that new and delete below are a matching pair.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<long> g_allocations{0};
-}
+
+namespace rwbench {
+// Heap allocations made through operator new since the program started.
+inline std::atomic<long> g_allocations{0};
+} // namespace rwbench
+using rwbench::g_allocations;
 
 void* operator new(std::size_t n)
 {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    rwbench::g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }

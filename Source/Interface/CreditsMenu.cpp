@@ -3,6 +3,8 @@
 #include "CreditsFont.h"
 #include "FrontMenuSlot.h"
 #include "Game.h"
+#include "VelmoRegistry.h"
+#include "WelcomeScreen.h"
 #include "GlobalCurves.h"
 #include "qelcore/RenderSystem.h"
 #include "qelcore/Xml.h"
@@ -16,7 +18,7 @@ void CreditsBCOk() {
     g_NextState = GS_WORLD;
     g_OpenOptionsRequest = 1;   // back to the options menu, which returns to the world
     g_ReturnState = GS_WORLD;
-    // Enabling the main menu (SetEnable(1) on g_pWelcomeScreen) waits for CWelcomeScreen.
+    if (g_pWelcomeScreen) g_pWelcomeScreen->SetEnable(1);
 }
 
 CCreditsMenu::CCreditsMenu(qelgame::CGameCore* core) : CGUIForm(core) {

@@ -4,6 +4,8 @@
 #include "Game.h"
 #include "Blind.h"
 #include "GlobalCurves.h"
+#include "VelmoRegistry.h"
+#include "WelcomeScreen.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/ScriptFunctions.h"
 
@@ -27,9 +29,13 @@ void EscBCExit() {
     g_NextState = GS_WORLD;
     g_ReturnState = GS_ESC;
     // Step 2 waits for CTutorialHints: RewindInterruptedHint(ETutorialRewind::LeaveToMainMenu, busy, finish).
-    // Step 3 waits for CWelcomeScreen: SavePersonage, then the main menu's Load(2).
+    if (g_pWelcomeScreen) {
+        g_pWelcomeScreen->SavePersonage();
+        g_pWelcomeScreen->Load(2);
+    }
     if (g_blind) {
-        // Queueing the screens waits for CPacebook (social-network slot), CMainFrame (map slot) and CWelcomeScreen (form slot).
+        // Queueing the social network (its slot) and the city map (the map slot) waits for CPacebook and CMainFrame.
+        if (g_pWelcomeScreen) g_blind->m_slots[CBlind::kSlotWelcome] = g_pWelcomeScreen;
         g_blind->Start(1.0f, 7.0f, 0.1f, nullptr);
     }
 }

@@ -4,6 +4,8 @@
 #include "GameApp.h"
 #include "OptionsMenu.h"
 #include "UserList.h"
+#include "VelmoRegistry.h"
+#include "WelcomeScreen.h"
 #include "qelgame/GUICheckBox.h"
 #include "qelgame/GameCore.h"
 #include "qelcore/WindowSystem.h"
@@ -77,7 +79,7 @@ void OptionsBCApply() {
     g_SavedEffectVolume = g_EffectVolume;
     g_SavedMusicVolume = g_MusicVolume;
     if (g_pUserList && !g_CurrentUser.name.empty()) g_pUserList->SaveUser(g_CurrentUser);
-    // Enabling the main menu (SetEnable(1) on g_pWelcomeScreen) waits for CWelcomeScreen.
+    if (g_pWelcomeScreen) g_pWelcomeScreen->SetEnable(1);
 }
 
 void OptionsBCCancel() {
@@ -88,11 +90,11 @@ void OptionsBCCancel() {
     g_CurrentUser.optionB = static_cast<uint32_t>(g_KeptBigCursor);
     g_NextState = g_ReturnState;
     ApplyGroupVolumes();
-    // Enabling the main menu (SetEnable(1) on g_pWelcomeScreen) waits for CWelcomeScreen.
+    if (g_pWelcomeScreen) g_pWelcomeScreen->SetEnable(1);
 }
 
 void OptionsBCCredits() {
-    // Enabling the main menu (SetEnable(1) on g_pWelcomeScreen) waits for CWelcomeScreen.
+    if (g_pWelcomeScreen) g_pWelcomeScreen->SetEnable(1);
     g_OpenCreditsRequest = 1;
     if (COptionsMenu* menu = OptionsMenu()) menu->Hide(1);
     g_NextState = GS_WORLD;

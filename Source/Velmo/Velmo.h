@@ -133,6 +133,9 @@ public:
     // The parts in drawing order before the depth sort, after the hide rules.
     static std::vector<CColorObj*> ComposeImageParts(const SPersImageLook& look, const SImageOutfit& outfit,
                                                      int headOnly, std::array<CColorObj*, 4>* outfitParts);
+    // The same into list (emptied first), so that a figure drawn every frame allocates nothing.
+    static void ComposeImageParts(const SPersImageLook& look, const SImageOutfit& outfit, int headOnly,
+                                  std::array<CColorObj*, 4>* outfitParts, std::vector<CColorObj*>& list);
     // Orders parts with a model by the model's depth, keeping equal ones in order;
     // parts without a model keep their places.
     static void SortImagePartsByDepth(std::vector<CColorObj*>& parts);

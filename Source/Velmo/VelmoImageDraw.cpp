@@ -58,7 +58,8 @@ float ModelDepth(const CColorObj* part) {
 } // namespace
 
 void CVelmo::SortImagePartsByDepth(std::vector<CColorObj*>& parts) {
-    std::vector<size_t> slots;
+    thread_local std::vector<size_t> slots;
+    slots.clear();
     for (size_t i = 0; i < parts.size(); ++i)
         if (parts[i]->GetModel()) slots.push_back(i);
     for (bool swapped = true; swapped;) {
@@ -106,8 +107,8 @@ CColorObj* CVelmo::GetBodyTypeCode(int category, int itemId) {
     return nullptr;
 }
 
-std::vector<CColorObj*> CVelmo::ComposeImageParts(const SPersImageLook& look, const SImageOutfit& outfit,
-                                                  int headOnly, std::array<CColorObj*, 4>* outfitParts) {
+void CVelmo::ComposeImageParts(const SPersImageLook& look, const SImageOutfit& outfit, int headOnly,
+                               std::array<CColorObj*, 4>* outfitParts, std::vector<CColorObj*>& list) {
     const int g = look.gender;
     const int bodyType = BodyTypeFromLook(look.lookId);
     std::array<CColorObj*, 4> worn = {
@@ -117,7 +118,7 @@ std::vector<CColorObj*> CVelmo::ComposeImageParts(const SPersImageLook& look, co
         ClothesPart(g, bodyType, kClothesShoes, outfit.slots[kOutfitShoes].itemId)};
     if (outfitParts) *outfitParts = worn;
 
-    std::vector<CColorObj*> list;
+    list.clear();
     auto add = [&list](CColorObj* p) { if (p) list.push_back(p); };
     if (!headOnly) add(ImagePart(g, kImageBody, look.lookId));
     add(ImagePart(g, kImageHead, look.headType));
@@ -132,6 +133,12 @@ std::vector<CColorObj*> CVelmo::ComposeImageParts(const SPersImageLook& look, co
         if (top < 21011 || top > 21022) add(worn[kOutfitBottom]);
         if (top != 21021 && top != 21022) add(worn[kOutfitShoes]);
     }
+}
+
+std::vector<CColorObj*> CVelmo::ComposeImageParts(const SPersImageLook& look, const SImageOutfit& outfit,
+                                                  int headOnly, std::array<CColorObj*, 4>* outfitParts) {
+    std::vector<CColorObj*> list;
+    ComposeImageParts(look, outfit, headOnly, outfitParts, list);
     return list;
 }
 
@@ -154,7 +161,8 @@ std::array<CColorObj*, 4> CVelmo::ApplyImageItems(const qelmath::Vec3& position,
     colour(ImagePart(g, kImageHair, look->hairId), look->hair, true);
 
     std::array<CColorObj*, 4> worn{};
-    std::vector<CColorObj*> list = ComposeImageParts(*look, outfit, headOnly, &worn);
+    thread_local std::vector<CColorObj*> list;   // kept: the figure is drawn every frame
+    ComposeImageParts(*look, outfit, headOnly, &worn, list);
     if (!keepColours)
         for (int slot = 0; slot < kOutfitSlotCount; ++slot)
             if (CColorObj* part = worn[slot]) {

@@ -6,9 +6,13 @@
 // null; its line below names the class and the file it will load, so that the
 // code bringing the screen in adds its creation at that place.
 #include "Blind.h"
+#include "ChangePlayerWin.h"
+#include "ChooseBodyWin.h"
 #include "ChooseBodyColorWin.h"
 #include "ColorWin.h"
 #include "ColorWinMoreFlex.h"
+#include "ChooseGender.h"
+#include "CreateUserWin.h"
 #include "Game.h"
 #include "Hint.h"
 #include "LevelTasks.h"
@@ -24,6 +28,7 @@
 #include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "WayGraph.h"
+#include "WelcomeScreen.h"
 
 namespace {
 
@@ -85,7 +90,10 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     if (!Step()) return 1;
     // g_pOptionsWin: COptionsWin (Data\Velmo\XMLs\OptionsWin.xml)
     if (!Step()) return 1;
-    // g_pWelcomeScreen: CWelcomeScreen (Data\Velmo\XMLs\WelcomeScreen.xml)
+    g_pWelcomeScreen = new CWelcomeScreen(core);
+    g_pWelcomeScreen->LoadForm();
+    // Until the city map exists, character creation ends back in the menu.
+    CColorWinMoreFlex::s_mainMenuTarget = g_pWelcomeScreen;
     if (!Step()) return 1;
     if (!Step()) return 1;
 
@@ -137,15 +145,20 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     if (!Step()) return 1;
     // g_pKitchen: CKitchen (Data\Velmo\XMLs\Kitchen.xml)
     if (!Step()) return 1;
-    // g_pChooseBodyWin: CChooseBodyWin (Data\Velmo\XMLs\ChooseBodyWin.xml)
+    g_pChooseBodyWin = new CChooseBodyWin(core, g_pGame);
+    g_pChooseBodyWin->LoadForm();
+    CColorWinMoreFlex::s_bodyChooserTarget = g_pChooseBodyWin;
     if (!Step()) return 1;
-    // g_pChangePlayerWin: CChangePlayerWin (Data\Velmo\XMLs\ChangePlayerWin.xml)
+    g_pChangePlayerWin = new CChangePlayerWin(core);
+    g_pChangePlayerWin->LoadForm();
     if (!Step()) return 1;
-    // g_pCreateUserWin: CCreateUserWin (Data\Velmo\XMLs\CreateUserWin.xml)
+    g_pCreateUserWin = new CCreateUserWin(core);
+    g_pCreateUserWin->LoadForm();
     if (!Step()) return 1;
-    // g_pChooseGender: CChooseGender (Data\Velmo\XMLs\ChooseGender.xml)
+    g_pChooseGender = new CChooseGender(core);
+    g_pChooseGender->LoadForm();
     if (!Step()) return 1;
-    // g_pWelcomeScreen: CWelcomeScreen::ReleaseMenuObjects when the screen exists
+    if (g_pWelcomeScreen) g_pWelcomeScreen->ReleaseMenuObjects();
     if (!Step()) return 1;
     // g_pBootyWin: CBootyWin (Data\Velmo\XMLs\BootyWin.xml, Data\Velmo\XMLs\BootyStuff.xml)
     if (!Step()) return 1;

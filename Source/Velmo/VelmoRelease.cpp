@@ -2,6 +2,10 @@
 // others go first), the final release, and the re-initialisation of every
 // screen after the display device was made again.
 #include "Blind.h"
+#include "ChangePlayerWin.h"
+#include "ChooseBodyWin.h"
+#include "ChooseGender.h"
+#include "CreateUserWin.h"
 #include "ChooseBodyColorWin.h"
 #include "ColorWin.h"
 #include "ColorWinMoreFlex.h"
@@ -20,6 +24,7 @@
 #include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "WayGraph.h"
+#include "WelcomeScreen.h"
 #include "qelgame/StaticObject3D.h"
 
 namespace {
@@ -61,8 +66,10 @@ int CVelmo::DeleteGameObjects() {
     // The five final screens (g_FinalFrames), the win and lose screens and the end-of-game
     // window come before the body colour window.
     DeleteAndClear(g_pChooseBodyColorWin);
-    // The message from a friend, the man-of-the-year window, the trophy award window, the
-    // welcome screen, the way editor and the city map come after it, in this order.
+    // The message from a friend, the man-of-the-year window and the trophy award window come
+    // after it, then the welcome screen, then the way editor and the city map.
+    CColorWinMoreFlex::s_mainMenuTarget = nullptr;
+    DeleteAndClear(g_pWelcomeScreen);
     ReleaseCityWayGraph();
     if (g_pPersonage) {
         g_pPersonage->Release();
@@ -74,7 +81,11 @@ int CVelmo::DeleteGameObjects() {
     DeleteAndClear(g_pHint);
     CPlaceInterface::ReleaseObjects();
     // CKitchen::ReleaseStuff
-    // g_pKitchen, g_pChooseBodyWin, g_pChooseGender, g_pChangePlayerWin
+    // g_pKitchen
+    CColorWinMoreFlex::s_bodyChooserTarget = nullptr;
+    DeleteAndClear(g_pChooseBodyWin);
+    DeleteAndClear(g_pChooseGender);
+    DeleteAndClear(g_pChangePlayerWin);
     DeleteAndClear(g_pOverlayBlind);
     DeleteAndClear(g_blind);
     while (!g_Places.empty()) {
@@ -90,7 +101,9 @@ int CVelmo::DeleteGameObjects() {
     // g_pPacebook
     DeleteAndClear(g_pLevelTasks);
     g_LevelAdvanceArmed = 0;
-    // g_pCart, g_pCreateUserWin, g_pBootyWin
+    // g_pCart
+    DeleteAndClear(g_pCreateUserWin);
+    // g_pBootyWin
     ReleasePersImages();
     g_soaringDigits.Clear();
     g_soaringDigits.SetCore(nullptr);
@@ -110,16 +123,21 @@ void CVelmo::Release() {
 }
 
 void CVelmo::ReInitWindows() {
-    // The welcome screen and the city map come first.
+    if (g_pWelcomeScreen) g_pWelcomeScreen->ReInit();
+    // The city map comes next.
     if (g_pPersonage) g_pPersonage->ReInitHud();
     // Each place's screens and the shared bars, then the colour picker.
     if (g_pColorWin) g_pColorWin->ReInit();
     if (g_pColorWinMoreFlex) g_pColorWinMoreFlex->ReInit();
     if (g_pBodyColorWinMoreFlex) g_pBodyColorWinMoreFlex->ReInit();
-    // The two flexible colour pickers, the social network, the message from a friend, the
-    // man-of-the-year window, the trophy award window, the cart, the kitchen, the gender choice,
-    // the body choice, the user creation, the player change, the trophies window, the final
-    // screens, the body colour window, the win and lose screens, the end-of-game window.
+    // The social network, the message from a friend, the man-of-the-year window, the trophy
+    // award window, the cart and the kitchen.
+    if (g_pChooseGender) g_pChooseGender->ReInit();
+    if (g_pChooseBodyWin) g_pChooseBodyWin->ReInit();
+    if (g_pCreateUserWin) g_pCreateUserWin->ReInit();
+    if (g_pChangePlayerWin) g_pChangePlayerWin->ReInit();
+    // The trophies window, the final screens, then the body colour window; the win and lose
+    // screens and the end-of-game window after it.
     if (g_pChooseBodyColorWin) g_pChooseBodyColorWin->ReInit();
     if (g_pUniHint) g_pUniHint->ReInit();
 }

@@ -2,6 +2,8 @@
 // belongs over it), then a tail that draws over every screen.
 #include "Blind.h"
 #include "ChooseBodyColorWin.h"
+#include "ChooseBodyWin.h"
+#include "ChooseGender.h"
 #include "ColorWinMoreFlex.h"
 #include "Effect/ParticleEffect.h"
 #include "FrontMenu.h"
@@ -13,6 +15,8 @@
 #include "UniHint.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
+#include "UserWindows.h"
+#include "WelcomeScreen.h"
 
 namespace {
 
@@ -36,21 +40,29 @@ void RenderPlaceBlock() {
 
 template <class T> bool Visible(T* screen) { return screen && screen->GetVisible(); }
 
+void RenderMainMenu() {
+    g_pWelcomeScreen->Render();
+    RenderUserWindows();
+    RenderIfVisible(g_blind);
+}
+
 } // namespace
 
 int CVelmo::Render() {
     // A window over everything draws with the screen curtain over it. Before the pickers: the
-    // final screens, the lose and win screens, the end-of-game and trophies windows; between the
-    // first picker and the body colour window: the gender and body choices.
+    // final screens, the lose and win screens, the end-of-game and trophies windows.
     const auto over = [](auto* screen) {
         screen->Render();
         RenderIfVisible(g_blind);
     };
-    // After the body colour window: the welcome screen; the city map with DrawMapObjects() and the
-    // night dimming; the way editor; the social network.
+    // After the welcome screen: the city map with DrawMapObjects() and the night dimming; the way
+    // editor; the social network.
     if (Visible(g_pBodyColorWinMoreFlex)) over(g_pBodyColorWinMoreFlex);
     else if (Visible(g_pColorWinMoreFlex) && g_pColorWinMoreFlex->IsCharacterMode()) over(g_pColorWinMoreFlex);
+    else if (Visible(g_pChooseGender)) over(g_pChooseGender);
+    else if (Visible(g_pChooseBodyWin)) over(g_pChooseBodyWin);
     else if (Visible(g_pChooseBodyColorWin)) over(g_pChooseBodyColorWin);
+    else if (Visible(g_pWelcomeScreen)) RenderMainMenu();
     else RenderPlaceBlock();
 
     for (int slot = kFxMoney1; slot <= kFxProgressGolod; ++slot)
@@ -59,5 +71,6 @@ int CVelmo::Render() {
     if (g_pHintMenu) g_pHintMenu->Render();
     g_soaringDigits.Render();
     // The console when visible; the keyword box when open.
+    if (g_pWelcomeScreen) g_pWelcomeScreen->RenderTopObjects();
     return 1;
 }

@@ -2,10 +2,14 @@
 // takes the frame and owns the input) between services that run every frame.
 #include "Blind.h"
 #include "ChooseBodyColorWin.h"
+#include "ChooseBodyWin.h"
+#include "ChooseGender.h"
 #include "ColorWinMoreFlex.h"
 #include "Effect/ParticleEffect.h"
 #include "Game.h"
 #include "LevelTasks.h"
+#include "MenuWindows.h"
+#include "UserWindows.h"
 #include "MessageBoxQueue.h"
 #include "Personage.h"
 #include "Place.h"
@@ -15,6 +19,9 @@
 #include "UniHint.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
+#include "WelcomeScreen.h"
+#include "qelcore/InputSystem.h"
+#include "qelgame/GameCore.h"
 
 namespace {
 
@@ -43,10 +50,28 @@ void UpdatePlaceBlock(float dt, qelgame::CMouseCursor* cursor) {
 
 template <class T> bool Visible(T* screen) { return screen && screen->GetVisible(); }
 
+// The main menu owns the frame; a pending new-user request opens the new-player window over it.
+void UpdateMainMenu(float dt, qelgame::CMouseCursor* cursor) {
+    g_pWelcomeScreen->Update(dt, cursor);
+    HandleNewUserRequest();
+    UpdateUserWindows(dt, cursor);
+}
+
+// Only with CheatOn and the keyword box closed.
+void UpdateCheatKeys() {
+    qelcore::CInputSystem* input = g_pGameCore ? g_pGameCore->GetInput() : nullptr;
+    if (!g_CheatOn || g_CheatBoxOpen || !input) return;
+    // The grave key toggles the console (CConsole::Show / Hide).
+    if (input->IsKey(qelcore::dik::LCONTROL, qelcore::INPUT_HELD) && input->IsKey(qelcore::dik::S, qelcore::INPUT_PRESSED) &&
+        g_pWelcomeScreen)
+        g_pWelcomeScreen->SavePersonage();
+}
+
 // Windows over every screen; the first visible one takes its update.
 void UpdateSecondChain(float dt, qelgame::CMouseCursor* cursor) {
-    // The body choice and the gender choice come between the body colour window and the pickers.
     if (Visible(g_pChooseBodyColorWin)) g_pChooseBodyColorWin->Update(dt, cursor);
+    else if (Visible(g_pChooseBodyWin)) g_pChooseBodyWin->Update(dt, cursor);
+    else if (Visible(g_pChooseGender)) g_pChooseGender->Update(dt, cursor);
     else if (Visible(g_pBodyColorWinMoreFlex)) g_pBodyColorWinMoreFlex->Update(dt, cursor);
     // The first picker counts only while it is a screen of its own (character creation).
     else if (Visible(g_pColorWinMoreFlex) && g_pColorWinMoreFlex->IsCharacterMode())
@@ -61,20 +86,21 @@ int CVelmo::Update(float dt, qelgame::CMouseCursor* cursor) {
     if (g_pPersonage) g_pPersonage->Data().playedTime += dt;
 
     // Before the message boxes: the console, the final screens (g_FinalFrames), the lose and win
-    // screens, the end-of-game and trophies windows. After them: the welcome screen, the city map,
+    // screens, the end-of-game and trophies windows. After the welcome screen: the city map,
     // the way editor and the social network, each with its own block.
     if (!MessageBoxQueue().empty()) UpdateMessageBoxes(dt, cursor);
+    else if (Visible(g_pWelcomeScreen)) UpdateMainMenu(dt, cursor);
     else UpdatePlaceBlock(dt, cursor);
 
     for (int slot = kFxMoney1; slot <= kFxProgressGolod; ++slot)
         if (g_ModuleEffects[slot]) g_ModuleEffects[slot]->Update(dt, nullptr);
-    // With CheatOn and the keyword box closed: the grave key toggles the console, Ctrl+S saves
-    // the player through the welcome screen.
+    UpdateCheatKeys();
     g_soaringDigits.Update(dt);
     if (g_pOverlayBlind) g_pOverlayBlind->Update(dt);
     if (g_blind) g_blind->Update(dt);
     ExecuteCheatCommand();
     // The keyword box over other screens (CMainFrame's CheatBox).
     UpdateSecondChain(dt, cursor);
+    if (g_pWelcomeScreen) g_pWelcomeScreen->UpdateWindowButtons(dt, cursor);
     return 1;
 }

@@ -129,6 +129,29 @@ TEST_F(Widgets, LabelNumbersAndWrappedTextMeasure) {
     EXPECT_FLOAT_EQ(label->GetTextWidthScreen(), label->GetTextWidth() * qelgame::GetKW());
 }
 
+TEST_F(Widgets, ALabelShowingTextsInTurnLaysEachOutAsAlone) {
+    // The feed draws all its lines with one label: more texts than it keeps layouts of, twice over.
+    auto* label = form->GetChildAs<qelgame::CGUILabel>(L"Wrap");
+    ASSERT_NE(label, nullptr);
+    std::vector<std::wstring> texts;
+    for (int i = 0; i < 15; ++i) texts.push_back(std::wstring(static_cast<size_t>(i % 5 + 1), L'w') + L" one two " +
+                                                 std::to_wstring(i) + L" three four");
+    std::vector<std::vector<std::wstring>> alone;
+    for (const auto& t : texts) {
+        label->SetText(t);
+        alone.push_back(label->GetLines());
+    }
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = 0; i < texts.size(); ++i) {
+            label->SetText(texts[i]);
+            EXPECT_EQ(label->GetLines(), alone[i]) << i;
+        }
+    // Another box width wraps anew.
+    label->SetText(texts[0]);
+    label->SetWrapWidth(1000.0f);
+    EXPECT_EQ(label->GetLines().size(), 1u);
+}
+
 TEST_F(Widgets, LabelTextIsDrawnCentredInItsBox) {
     auto* label = form->GetChildAs<qelgame::CGUILabel>(L"Wrap");
     label->SetWrap(false);

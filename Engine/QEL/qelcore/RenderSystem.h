@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 #include "qelcore/DrawnControls.h"
 #include "qelcore/Font.h"
@@ -168,6 +169,8 @@ private:
     void SaveScreenshotLogged(const std::wstring& pngPath);
     void ResetStates();
     bool BuildDraw(int type, int primitiveCount, SDrawCall& call);
+    // The one draw call record, emptied for the next draw; its layout keeps its storage.
+    SDrawCall& FreshCall();
     SPipelineState CurrentState() const;
     int SubmitTextQuads(const CFont& font, const std::vector<float>& vertices, uint32_t texture,
                         int setingId);
@@ -203,12 +206,11 @@ private:
     uint32_t m_stageStates[8][33] = {};
     float m_tint[4] = {1, 1, 1, 1};
     std::vector<SVertexElement> m_layout;
-    SDrawCall m_drawCall;   // reused by every draw
-    // Text drawing's working lists, kept with their storage from draw to draw.
-    mutable std::vector<std::wstring> m_textLines;
-    std::wstring m_textShown;
-    std::vector<float> m_textQuads, m_textPass;
     std::vector<SVertexElement> m_savedLayout;
+    SDrawCall m_call;   // SubmitTextQuads keeps the caller's layout here
+    // Text drawing's working buffers, kept so that drawing the same texts again allocates nothing.
+    std::vector<std::wstring_view> m_textLines;
+    std::vector<float> m_textQuads, m_textPass;
     int m_layoutStrides[kMaxStreams] = {0, 0, 0, 0};
     bool m_layoutSet = false;
     uint32_t m_boundTexture = 0;

@@ -167,8 +167,17 @@ SPipelineState CRenderSystem::CurrentState() const {
     return st;
 }
 
-// The call is the system's own, reused from draw to draw: its layout keeps its
-// storage, so a draw allocates nothing.
+SDrawCall& CRenderSystem::FreshCall() {
+    SDrawCall& c = m_call;
+    c.primitive = EPrimitiveKind::Triangles;
+    c.firstVertex = 0;
+    c.vertexCount = 0;
+    c.layout.clear();
+    for (auto& s : c.streams) s = {};
+    c.state = {};
+    return c;
+}
+
 bool CRenderSystem::BuildDraw(int type, int primitiveCount, SDrawCall& call) {
     call.firstVertex = 0;
     call.layout.clear();
@@ -198,11 +207,11 @@ void CRenderSystem::SetVertexBuffer(CVertexBuffer* vb, int stride) {
 
 int CRenderSystem::DrawPrimitive(int type, int startVertex, int primitiveCount) {
     if (!m_initialized || startVertex < 0) return -1;
-    SDrawCall& call = m_drawCall;
+    SDrawCall& call = FreshCall();
     if (!BuildDraw(type, primitiveCount, call)) return -1;
     CVertexBuffer* vb0 = m_streams[0].vb;
     if (m_layoutSet) {
-        call.layout = m_layout;
+        call.layout.assign(m_layout.begin(), m_layout.end());
     } else if (vb0 && vb0->m_fvf != 0) {
         int stride = 0;
         if (!LayoutFromFvf(vb0->m_fvf, call.layout, stride)) { LogUnknownCodeOnce(L"Vertex format", vb0->m_fvf); return -1; }
@@ -233,7 +242,7 @@ int CRenderSystem::DrawPrimitive(int type, int startVertex, int primitiveCount) 
 
 int CRenderSystem::DrawPrimitiveUP(int type, int primitiveCount, const void* vertices, int stride) {
     if (!m_initialized || !vertices || stride <= 0) return -1;
-    SDrawCall& call = m_drawCall;
+    SDrawCall& call = FreshCall();
     if (!BuildDraw(type, primitiveCount, call)) return -1;
     if (!m_layoutSet) {
         LogError(L"DrawPrimitiveUP without a vertex layout.", kPlace, __LINE__);
@@ -244,7 +253,7 @@ int CRenderSystem::DrawPrimitiveUP(int type, int primitiveCount, const void* ver
             LogError(L"DrawPrimitiveUP: the layout does not fit one stream of that stride.", kPlace, __LINE__);
             return -1;
         }
-    call.layout = m_layout;
+    call.layout.assign(m_layout.begin(), m_layout.end());
     call.streams[0] = {0, vertices, static_cast<size_t>(call.vertexCount) * stride, stride, 0};
     return m_device->Draw(call) ? 0 : -1;
 }

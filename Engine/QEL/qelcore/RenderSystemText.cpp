@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 #include "qelcore/D3DStateTable.h"
 #include "qelcore/FontResource.h"
 #include "qelcore/Log.h"
@@ -13,41 +14,39 @@ namespace qelcore {
 namespace {
 const wchar_t* kPlace = L"Engine\\QEL\\qelcore\\RenderSystemText";
 
-// Lines of the text; with a width > 0, words wrap to it.
-// Fills lines[0..count) (the list keeps its strings and their storage from call
-// to call); with a width > 0, words wrap to it.
+// Lines of the text, as views into it; with a width > 0, words wrap to it. A
+// wrapped line is the run of its words as the text has them. The vector is
+// the caller's, so a frame that draws the same texts again allocates nothing.
 template <class Measure>
-void SplitLines(const std::wstring& text, float maxWidth, const Measure& measure, std::vector<std::wstring>& lines,
-                size_t& count) {
-    count = 0;
-    auto next = [&]() -> std::wstring& {
-        if (count == lines.size()) lines.emplace_back();
-        return lines[count++];
-    };
+void SplitLines(std::wstring_view text, float maxWidth, const Measure& measure, std::vector<std::wstring_view>& lines) {
+    lines.clear();
     size_t start = 0;
     std::wstring current, word, trial;
     while (true) {
         size_t nl = text.find(L'\n', start);
-        std::wstring& line = next();
-        line.assign(text, start, nl == std::wstring::npos ? std::wstring::npos : nl - start);
-        if (!line.empty() && line.back() == L'\r') line.pop_back();
+        std::wstring_view line = text.substr(start, nl == std::wstring_view::npos ? std::wstring_view::npos : nl - start);
+        if (!line.empty() && line.back() == L'\r') line.remove_suffix(1);
         if (maxWidth > 0 && measure(line) > maxWidth) {
-            const std::wstring whole = line;
-            --count;
-            current.clear();
-            size_t pos = 0;
-            while (pos <= whole.size()) {
-                size_t sp = whole.find(L' ', pos);
-                word.assign(whole, pos, sp == std::wstring::npos ? std::wstring::npos : sp - pos);
-                trial = current.empty() ? word : current + L" " + word;
-                if (!current.empty() && measure(trial) > maxWidth) { next() = current; current = word; }
-                else current = trial;
-                if (sp == std::wstring::npos) break;
+            // The current line is line[from, end); a word joins it with the one space before it.
+            size_t from = 0, end = 0, pos = 0;
+            while (pos <= line.size()) {
+                const size_t sp = line.find(L' ', pos);
+                const size_t wordEnd = sp == std::wstring_view::npos ? line.size() : sp;
+                if (from == end || measure(line.substr(from, wordEnd - from)) <= maxWidth) {
+                    if (from == end) from = pos;   // an empty line takes the word alone
+                } else {
+                    lines.push_back(line.substr(from, end - from));
+                    from = pos;
+                }
+                end = wordEnd;
+                if (sp == std::wstring_view::npos) break;
                 pos = sp + 1;
             }
-            next() = current;
+            lines.push_back(line.substr(from, end - from));
+        } else {
+            lines.push_back(line);
         }
-        if (nl == std::wstring::npos) break;
+        if (nl == std::wstring_view::npos) break;
         start = nl + 1;
     }
 }
@@ -64,7 +63,7 @@ STextMetrics MetricsOf(const CFont& font, IGlyphSource* src, float rectSx, float
     return m;
 }
 
-float LineWidth(const CFont& font, IGlyphSource* src, float sx, const std::wstring& line) {
+float LineWidth(const CFont& font, IGlyphSource* src, float sx, std::wstring_view line) {
     if (line.empty()) return 0.0f;
     float w = 0.0f;
     for (wchar_t c : line) w += src->GetGlyph(static_cast<char32_t>(c)).advance * sx;
@@ -145,13 +144,19 @@ qelmath::Vec2 CRenderSystem::MeasureText(CFont& font, const std::wstring& text) 
     IGlyphSource* src = font.GetGlyphSource();
     if (!src || text.empty()) return {0.0f, 0.0f};
     STextMetrics m = MetricsOf(font, src, 1.0f, 1.0f);
-    auto measure = [&](const std::wstring& l) { return LineWidth(font, src, m.sx, l); };
-    if (text.find(L'\n') == std::wstring::npos)   // one line: nothing to split
-        return {measure(text), m.lineStep - static_cast<float>(font.GetIntervalY())};
-    size_t count = 0;
-    SplitLines(text, 0.0f, measure, m_textLines, count);
+    // Line by line over the text itself: measuring allocates nothing.
     float w = 0.0f;
-    for (size_t i = 0; i < count; ++i) w = std::max(w, measure(m_textLines[i]));
+    size_t count = 0, start = 0;
+    const std::wstring_view all(text);
+    while (true) {
+        const size_t nl = all.find(L'\n', start);
+        std::wstring_view line = all.substr(start, nl == std::wstring_view::npos ? std::wstring_view::npos : nl - start);
+        if (!line.empty() && line.back() == L'\r') line.remove_suffix(1);
+        w = std::max(w, LineWidth(font, src, m.sx, line));
+        ++count;
+        if (nl == std::wstring_view::npos) break;
+        start = nl + 1;
+    }
     float h = static_cast<float>(count) * m.lineStep - static_cast<float>(font.GetIntervalY());
     return {w, h};
 }
@@ -161,14 +166,14 @@ int CRenderSystem::DrawTextW(CFont& font, const float rect[8], const std::wstrin
     IGlyphSource* src = font.GetGlyphSource();
     if (!src || !rect || !m_initialized) return -1;
     if (first < 0 || static_cast<size_t>(first) >= text.size()) return 0;
-    m_textShown.assign(text, static_cast<size_t>(first));
-    if (font.GetMaxChar() > 0 && m_textShown.size() > font.GetMaxChar()) m_textShown.resize(font.GetMaxChar());
+    std::wstring_view shown = std::wstring_view(text).substr(static_cast<size_t>(first));
+    if (font.GetMaxChar() > 0 && shown.size() > font.GetMaxChar()) shown = shown.substr(0, font.GetMaxChar());
     STextMetrics m = MetricsOf(font, src, rect[6], rect[7]);
-    auto measure = [&](const std::wstring& l) { return LineWidth(font, src, m.sx, l); };
+    auto measure = [&](std::wstring_view l) { return LineWidth(font, src, m.sx, l); };
     float left = rect[0], top = rect[1], right = rect[2], bottom = rect[3];
-    size_t count = 0;
-    SplitLines(m_textShown, (format & TF_WORDBREAK) ? right - left : 0.0f, measure, m_textLines, count);
-    float blockH = static_cast<float>(count) * m.lineStep - static_cast<float>(font.GetIntervalY());
+    std::vector<std::wstring_view>& lines = m_textLines;
+    SplitLines(shown, (format & TF_WORDBREAK) ? right - left : 0.0f, measure, lines);
+    float blockH = static_cast<float>(lines.size()) * m.lineStep - static_cast<float>(font.GetIntervalY());
     float y = top;
     if (format & TF_VCENTER) y = top + (bottom - top - blockH) * 0.5f;
     else if (format & TF_BOTTOM) y = bottom - blockH;
@@ -176,8 +181,7 @@ int CRenderSystem::DrawTextW(CFont& font, const float rect[8], const std::wstrin
     // One quad list per pass; the pen positions are shared.
     std::vector<float>& quads = m_textQuads;
     quads.clear();
-    for (size_t i = 0; i < count; ++i) {
-        const std::wstring& line = m_textLines[i];
+    for (const auto& line : lines) {
         float w = measure(line);
         float x = left;
         if ((format & 3) == TF_CENTER) x = left + (right - left - w) * 0.5f;

@@ -39,6 +39,9 @@ float CGUILabel::GetKWValue() { return GetKW(); }
 bool CGUILabel::SetFont(const SInitInfoFont& info) {
     m_fontInfo = info;
     m_font.Release();
+    // Another font measures anew.
+    for (SLayoutEntry& e : m_layouts) e.valid = false;
+    m_dirtyLayout = true;
     qelcore::CRenderSystem* render = m_core ? m_core->GetRender() : nullptr;
     if (!render || info.Name.empty()) return false;
     if (!CreateFontFromInfo(m_font, info, *render) || !m_font.IsCreated()) return false;
@@ -109,32 +112,46 @@ void CGUILabel::Layout() {
     if (width != m_boxWidth) m_dirtyLayout = true;
     if (!m_dirtyLayout) return;
     m_boxWidth = width;
-    qelcore::CRenderSystem* render = m_core ? m_core->GetRender() : nullptr;
-    float wrap = m_wrap ? (m_wrapWidth > 0 ? m_wrapWidth : width) : 0.0f;
-    if (m_font.IsCreated()) {
-        m_lines = WrapText(render, m_font, m_text, wrap);
-        m_size = MeasureLines(render, m_font, m_lines);
-    } else {
-        m_lines = {m_text};
-        m_size = {};
-    }
     m_dirtyLayout = false;
+    const float wrap = m_wrap ? (m_wrapWidth > 0 ? m_wrapWidth : width) : 0.0f;
+    for (size_t i = 0; i < kLayoutCache; ++i) {
+        const SLayoutEntry& e = m_layouts[i];
+        if (e.valid && e.wrap == wrap && e.text == m_text) {
+            m_layout = i;
+            return;
+        }
+    }
+    m_layout = m_nextLayout;
+    m_nextLayout = (m_nextLayout + 1) % kLayoutCache;
+    SLayoutEntry& e = m_layouts[m_layout];
+    e.text = m_text;
+    e.wrap = wrap;
+    e.valid = true;
+    qelcore::CRenderSystem* render = m_core ? m_core->GetRender() : nullptr;
+    if (m_font.IsCreated()) {
+        e.lines = WrapText(render, m_font, m_text, wrap);
+        e.size = MeasureLines(render, m_font, e.lines);
+    } else {
+        e.lines = {m_text};
+        e.size = {};
+    }
 }
 
-const std::vector<std::wstring>& CGUILabel::GetLines() { Layout(); return m_lines; }
-qelmath::Vec2 CGUILabel::GetTextSize() { Layout(); return m_size; }
+const std::vector<std::wstring>& CGUILabel::GetLines() { Layout(); return Lines(); }
+qelmath::Vec2 CGUILabel::GetTextSize() { Layout(); return Size(); }
 
 void CGUILabel::GetTextRect(float rect[8]) {
     Layout();
+    const qelmath::Vec2& size = Size();
     float left, top, width, height;
     GetBox(left, top, width, height);
     float x = left, y = top;
-    if (m_format & qelcore::TF_CENTER) x = left + (width - m_size.x) * 0.5f;
-    else if (m_format & qelcore::TF_RIGHT) x = left + width - m_size.x;
-    if (m_format & qelcore::TF_VCENTER) y = top + (height - m_size.y) * 0.5f;
-    else if (m_format & qelcore::TF_BOTTOM) y = top + height - m_size.y;
-    rect[0] = x; rect[1] = y; rect[2] = x + m_size.x; rect[3] = y + m_size.y;
-    rect[4] = m_size.x; rect[5] = m_size.y; rect[6] = 1.0f; rect[7] = 1.0f;
+    if (m_format & qelcore::TF_CENTER) x = left + (width - size.x) * 0.5f;
+    else if (m_format & qelcore::TF_RIGHT) x = left + width - size.x;
+    if (m_format & qelcore::TF_VCENTER) y = top + (height - size.y) * 0.5f;
+    else if (m_format & qelcore::TF_BOTTOM) y = top + height - size.y;
+    rect[0] = x; rect[1] = y; rect[2] = x + size.x; rect[3] = y + size.y;
+    rect[4] = size.x; rect[5] = size.y; rect[6] = 1.0f; rect[7] = 1.0f;
 }
 
 int CGUILabel::Render() {
@@ -144,14 +161,16 @@ int CGUILabel::Render() {
     if (!render) return 0;
     float rect[8];
     GetTextRect(rect);
+    const std::vector<std::wstring>& lines = Lines();
+    const qelmath::Vec2& size = Size();
     float alpha = GetDrawAlpha();
     float lineH = LineHeight(m_font);
-    for (size_t i = 0; i < m_lines.size(); ++i) {
-        float w = render->MeasureText(m_font, m_lines[i]).x;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        float w = render->MeasureText(m_font, lines[i]).x;
         float x = rect[0];
-        if (m_format & qelcore::TF_CENTER) x = rect[0] + (m_size.x - w) * 0.5f;
+        if (m_format & qelcore::TF_CENTER) x = rect[0] + (size.x - w) * 0.5f;
         else if (m_format & qelcore::TF_RIGHT) x = rect[2] - w;
-        DrawTextLine(render, m_font, x, rect[1] + lineH * static_cast<float>(i), m_lines[i], m_color, alpha);
+        DrawTextLine(render, m_font, x, rect[1] + lineH * static_cast<float>(i), lines[i], m_color, alpha);
     }
     return 1;
 }

@@ -5,6 +5,7 @@
 // LEFT/CENTER/RIGHT, VOrientation TOP/CENTER/BOTTOM, Color AARRGGBB).
 // Section: the text-table section of NameText (else the first section that has it).
 // Its box is the control's rectangle (LoadName object or Size), else a point.
+#include <array>
 #include <string>
 #include <vector>
 #include "qelcore/Font.h"
@@ -76,8 +77,21 @@ private:
     int m_smooth = 1;
     bool m_dirtyLayout = true;
     float m_boxWidth = -1.0f;
-    std::vector<std::wstring> m_lines;
-    qelmath::Vec2 m_size;
+    // The last few layouts (text and wrap width -> lines and size): a label that
+    // shows several texts in turn, as the feed's one label does, lays each out once.
+    struct SLayoutEntry {
+        std::wstring text;
+        float wrap = 0.0f;
+        bool valid = false;
+        std::vector<std::wstring> lines;
+        qelmath::Vec2 size;
+    };
+    static constexpr size_t kLayoutCache = 12;
+    std::array<SLayoutEntry, kLayoutCache> m_layouts;
+    size_t m_layout = 0;       // the entry of the text shown
+    size_t m_nextLayout = 0;   // the entry a new layout takes (the oldest)
+    const std::vector<std::wstring>& Lines() const { return m_layouts[m_layout].lines; }
+    const qelmath::Vec2& Size() const { return m_layouts[m_layout].size; }
 };
 
 // Reads a Font element over the engine default description.

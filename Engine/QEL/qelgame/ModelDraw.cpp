@@ -44,7 +44,8 @@ void PrepareVertices(const SDrawRequest& r, std::vector<SModelVertex>& out) {
 
 int DrawModel(qelcore::CRenderSystem* render, const SDrawRequest& r) {
     if (!render || !r.vertices || r.count < 3) return 0;
-    static std::vector<SModelVertex> verts;   // one thread draws
+    // One buffer for every draw of the thread: drawing allocates nothing once it has grown.
+    thread_local std::vector<SModelVertex> verts;
     PrepareVertices(r, verts);
     CInterfaceViewScope view(render, r.interfaceView);
     uint32_t oldBlend = render->GetRenderState(RS_ALPHABLENDENABLE);

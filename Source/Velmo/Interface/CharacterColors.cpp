@@ -26,10 +26,12 @@ void SetCharacterBodyColor(int index, const SColorRGBA& color) {
     out[1] = color.g;
     out[2] = color.b;
     out[3] = color.a;
+    g_pPersonage->SyncImageLook();
 }
 
 void DrawCharacterOnStand(qelgame::CGUIBaseObject* stand) {
     if (!g_pPersonage || !stand) return;
+    g_pPersonage->SyncImageLook();
     stand->Render();
     SImageOutfit outfit{};
     static_assert(sizeof outfit == sizeof g_pPersonage->Data().lookColors);

@@ -19,6 +19,7 @@ const wchar_t* const kPlace = L"Source\\Velmo\\Interface\\ColorWinMoreFlex";
 
 ICurtainTarget* CColorWinMoreFlex::s_cityMapTarget = nullptr;
 ICurtainTarget* CColorWinMoreFlex::s_bodyChooserTarget = nullptr;
+ICurtainTarget* CColorWinMoreFlex::s_mainMenuTarget = nullptr;
 int CColorWinMoreFlex::s_lastPresetsState = CCurveMan::kIdle;
 float CColorWinMoreFlex::s_rememberedPresetsZ = 0.0f;
 bool CColorWinMoreFlex::s_hasRememberedZ = false;

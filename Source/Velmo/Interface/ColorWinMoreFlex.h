@@ -32,6 +32,8 @@ public:
     // here once they exist; while one is null that hand-over does nothing.
     static ICurtainTarget* s_cityMapTarget;
     static ICurtainTarget* s_bodyChooserTarget;
+    // Where character creation ends while there is no city map.
+    static ICurtainTarget* s_mainMenuTarget;
 
     explicit CColorWinMoreFlex(qelgame::CGameCore* core);
     ~CColorWinMoreFlex() override;

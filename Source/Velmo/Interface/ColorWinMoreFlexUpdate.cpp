@@ -183,9 +183,11 @@ void CColorWinMoreFlex::CopyPresetToPersonage()
 
 void CColorWinMoreFlex::HandOverToCityMap()
 {
-    // The city map takes slot 3; without it the window stays where it is.
-    if (!g_blind || !s_cityMapTarget) return;
-    g_blind->m_slots[CBlind::kSlotMainFrame] = s_cityMapTarget;
+    // The city map takes slot 3; until there is one, the main menu (slot 5) takes the player back.
+    if (!g_blind) return;
+    if (s_cityMapTarget) g_blind->m_slots[CBlind::kSlotMainFrame] = s_cityMapTarget;
+    else if (s_mainMenuTarget) g_blind->m_slots[CBlind::kSlotWelcome] = s_mainMenuTarget;
+    else return;
     g_blind->m_slots[CBlind::kSlotColorWin] = this;
     g_blind->Start(1.0f, 7.0f, 0.1f, nullptr);
 }

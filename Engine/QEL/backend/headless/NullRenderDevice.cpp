@@ -101,11 +101,17 @@ bool CNullRenderDevice::Draw(const SDrawCall& call) {
     if (!m_initialized) return false;
     ++m_draws;
     if (!m_recording) return call.streams[0].buffer == 0 || m_buffers.count(call.streams[0].buffer) != 0;
+    // A dropped record's storage serves the next draw: recording allocates nothing once warm.
     SDrawRecord r;
+    if (!m_spare.empty()) {
+        r = std::move(m_spare.back());
+        m_spare.pop_back();
+    }
     r.primitive = call.primitive;
     r.firstVertex = call.firstVertex;
     r.vertexCount = call.vertexCount;
-    r.layout = call.layout;
+    r.layout.assign(call.layout.begin(), call.layout.end());
+    r.vertexBytes.clear();
     r.state = call.state;
     for (int s = 0; s < kMaxStreams; ++s) {
         r.strides[s] = call.streams[s].stride;
@@ -129,7 +135,10 @@ bool CNullRenderDevice::Draw(const SDrawCall& call) {
         size_t want = std::min(static_cast<size_t>(call.vertexCount) * s0.stride, kMaxRecordedBytes);
         if (from < size) r.vertexBytes.assign(base + from, base + std::min(size, from + want));
     }
-    if (m_records.size() >= kMaxRecords) m_records.erase(m_records.begin(), m_records.begin() + kMaxRecords / 2);
+    if (m_records.size() >= kMaxRecords) {
+        for (size_t i = 0; i < kMaxRecords / 2; ++i) m_spare.push_back(std::move(m_records[i]));
+        m_records.erase(m_records.begin(), m_records.begin() + kMaxRecords / 2);
+    }
     m_records.push_back(std::move(r));
     return true;
 }

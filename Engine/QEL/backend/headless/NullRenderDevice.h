@@ -85,6 +85,7 @@ private:
     uint32_t m_clearColor = 0;
     int m_clears = 0, m_draws = 0, m_presents = 0, m_textureCreates = 0, m_uploads = 0, m_inits = 0, m_reinits = 0;
     std::vector<SDrawRecord> m_records;
+    std::vector<SDrawRecord> m_spare;   // dropped records kept for their storage
     std::map<uint32_t, STextureRecord> m_textures;
     std::map<uint32_t, std::vector<uint8_t>> m_buffers;
     SUpload m_lastUpload;

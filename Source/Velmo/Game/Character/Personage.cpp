@@ -55,6 +55,8 @@ CPersonage::CPersonage(qelgame::CGameCore* core, qelcore::CCore* engine) : m_pEn
     m_Path.clear();
     // On the map the character stands at its way point; without a graph at the origin.
     PlaceAtCurrentWayPoint();
+    // The one character is the one the image drawing shows.
+    g_pPersImageLook = &m_ImageLook;
     if (!core) return;
     m_pDayTimeBar = new CBarRubber(core);
     m_pHappinessBar = new CBar(core);
@@ -64,7 +66,10 @@ CPersonage::CPersonage(qelgame::CGameCore* core, qelcore::CCore* engine) : m_pEn
     m_pMoneyLabel = new qelgame::CGUILabel(core);
 }
 
-CPersonage::~CPersonage() { Release(); }
+CPersonage::~CPersonage() {
+    Release();
+    if (g_pPersImageLook == &m_ImageLook) g_pPersImageLook = nullptr;
+}
 
 void CPersonage::ResetData() {
     SPersonageData& d = m_Data;
@@ -119,6 +124,24 @@ void CPersonage::ResetData() {
     for (auto& type : d.OwnedItems)
         for (SOwnedItem& item : type) item = {0.0f, -1};
     for (SFeedRecord& f : d.feed) f.icon = 64;
+    SyncImageLook();
+}
+
+void CPersonage::SyncImageLook() {
+    const SPersonageData& d = m_Data;
+    SPersImageLook& look = m_ImageLook;
+    look.gender = d.gender;
+    look.lookId = d.lookId;
+    look.headType = d.lookParts[0];
+    look.hairId = d.lookParts[1];
+    look.faceId = d.lookParts[2];
+    look.extraId = d.lookParts[3];
+    auto colour = [&d](int i) { return SColorRGBA{d.bodyColors[4 * i], d.bodyColors[4 * i + 1], d.bodyColors[4 * i + 2], d.bodyColors[4 * i + 3]}; };
+    look.skin = colour(0);
+    look.faceColor = colour(1);
+    look.extraColor = colour(2);
+    look.hair = colour(3);
+    look.wornMarks = m_Data.wornMarks;
 }
 
 void CPersonage::Release() {

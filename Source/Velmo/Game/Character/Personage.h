@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "PersImageLook.h"
 #include "PersonageData.h"
 
 namespace qelcore { class CCore; }
@@ -43,6 +44,12 @@ public:
 
     // New-game defaults. Body colours and the morning timer are zeroed.
     void ResetData();
+    // The look as the image drawing reads it (g_pPersImageLook points at it
+    // while this character exists). Brought in step with the record's gender,
+    // look id, head fields and body colours by SyncImageLook, which every
+    // writer of those fields calls.
+    const SPersImageLook& ImageLook() const { return m_ImageLook; }
+    void SyncImageLook();
     // Deletes the bars, the money background and label, the panel model; frees the path.
     void Release();
     void ReleasePanelModel();
@@ -185,6 +192,7 @@ private:
     qelgame::CGameCore* m_pGameCore = nullptr;
     SPersonageData m_Data{};
     std::vector<uint32_t> m_Path;   // saved after the record
+    SPersImageLook m_ImageLook;
 
 public:
     // HUD objects, made by the constructor when a game core exists and loaded

@@ -1,5 +1,6 @@
 #include "PersonageFields.h"
 
+#include <iterator>
 #include <type_traits>
 
 #include "qelcore/Log.h"
@@ -54,6 +55,20 @@ int32_t& CPersonageFields::SocialNetworkButton() { return GateWord(kGateWords - 
 void CPersonageFields::OpenAllGates() {
     m_d.tutorialStep = 20;
     for (int i = 0; i < kGateWords; ++i) GateWord(i) = 1;
+}
+
+int32_t& CPersonageFields::HeadField(int field) {
+    return Checked(m_d.lookParts, kHeadFieldCount, field, L"Head field");
+}
+
+float* CPersonageFields::BodyColor(int index) {
+    static_assert(std::size(SPersonageData{}.bodyColors) == 4 * kBodyColorCount);
+    if (index < 0 || index >= kBodyColorCount) {
+        Bad<int32_t>(L"Body colour", index, 0, kBodyColorCount - 1);
+        static float scratch[4];
+        return scratch;
+    }
+    return m_d.bodyColors + 4 * index;
 }
 
 int32_t& CPersonageFields::TutorialPrompt(int index) { return Checked(m_d.homeMarks + 1, 2, index, L"Tutorial prompt"); }

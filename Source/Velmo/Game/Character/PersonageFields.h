@@ -47,6 +47,14 @@ public:
     float& ClickBlockTime() { return m_d.morningTimer; }
 
     int32_t& BodyTypeCode() { return m_d.lookId; }    // 1, 3, 5, 6 or shoe forms 11, 33, 55, 66; -1 none
+    // The look chosen at character creation: the body (catalogue key of group 5, -1 none yet)
+    // and the head fields: head (group 6), hair (7), face (8) and the women's extra part (10).
+    enum EHeadField { kHead = 0, kHair = 1, kFace = 2, kHeadExtra = 3, kHeadFieldCount = 4 };
+    int32_t& LookId() { return m_d.lookId; }
+    int32_t& HeadField(int field);             // 0..3
+    // Body colours (RGBA): skin (body and head), eyes (face), lips (women's extra), hair.
+    enum EBodyColor { kSkinColor = 0, kEyeColor = 1, kLipColor = 2, kHairColor = 3, kBodyColorCount = 4 };
+    float* BodyColor(int index);               // 0..3: four floats
     int32_t& ShoeForm() { return m_d.lookField; }
 
     // Home.

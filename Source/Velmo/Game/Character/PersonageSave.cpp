@@ -131,6 +131,7 @@ int CPersonage::LoadFromFile(const std::wstring& path, int wayPointCount) {
     }
     ValidateIndices(wayPointCount);
     ValidateNumbers();
+    SyncImageLook();
     return 1;
 }
 

@@ -11,6 +11,7 @@
 #include "UserName.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
+#include "WelcomeScreen.h"
 #include "qelcore/Log.h"
 #include "qelcore/Path.h"
 #include "qelcore/StringUtil.h"
@@ -76,9 +77,9 @@ int CVelmo::FindSaveGames() {
     if (!folder.empty())
         for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
             const std::wstring file = qelcore::ToWide(entry.path().filename());
-            if (!EndsWithVlm(file) || !entry.is_regular_file(ec)) continue;
+            if (!EndsWithVlm(file) || file.size() <= 4 || !entry.is_regular_file(ec)) continue;
             // Names in the listing are file names, not typed names: one the game
-            // could not have made is never turned into a path.
+            // could not have made is never turned into a path; a bare ".vlm" names no user.
             if (IsOwnFileName(file.substr(0, file.size() - 4), L"VelmoSaves"))
                 names.push_back(file.substr(0, file.size() - 4));
         }
@@ -94,10 +95,12 @@ int CVelmo::FindSaveGames() {
 
 int CVelmo::EnterMainMenu() {
     // The rest needs the main menu's name label and loader.
-    if (!g_pWelcomeScreen) return 1;
+    if (!g_pWelcomeScreen || !g_pWelcomeScreen->GetUserNameLabel()) return 1;
     const std::wstring iniPath = GetIniPath();
     if (!iniPath.empty()) g_CurrentUser.name = IniReadString(iniPath, L"Game", L"PlayerName", g_CurrentUser.name);
+    g_pWelcomeScreen->ShowUserName();
     if (!FindSaveGames()) g_bAskNewUser = 1;
+    g_pWelcomeScreen->LoadPersonage();
     if (g_pGameCore && g_pGameCore->GetSound()) g_pGameCore->GetSound()->Play(L"track_menu");
     return 1;
 }

@@ -105,7 +105,15 @@ void CMessList::Update() {
 }
 
 void CMessList::Render() {
-    for (auto& record : m_records) record->Render();
+    for (auto& record : m_records)
+        if (IsInWindow(*record)) record->Render();
+}
+
+bool CMessList::IsInWindow(CMessListItem& record) const {
+    // Laid out by the slider: only whole lines inside the column's window show.
+    if (!m_scrollBar) return true;
+    const float top = record.m_position.z;
+    return top <= kColumnTop + 0.5f && top - record.Height() >= kColumnTop - kVisibleHeight - 0.5f;
 }
 
 void CMessList::ClearRecords() { m_records.clear(); }

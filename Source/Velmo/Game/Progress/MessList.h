@@ -43,7 +43,9 @@ public:
                     int ownsIcon);
     // Lays the lines out down the column (only with a scroll bar).
     void Update();
+    // Draws the lines; with a scroll bar, only those wholly inside the column's window.
     void Render();
+    bool IsInWindow(CMessListItem& record) const;
     // Copies the lines into and out of the player character's feed slots.
     void StoreToPersonage() const;
     void RestoreFromPersonage();

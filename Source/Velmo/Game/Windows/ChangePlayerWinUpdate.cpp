@@ -1,0 +1,137 @@
+// The change-player window's frame: its buttons, and the delete confirmation.
+#include <filesystem>
+#include <system_error>
+
+#include "ChangePlayerWin.h"
+#include "CreateUserWin.h"
+#include "CurveMan.h"
+#include "Game.h"
+#include "GameApp.h"
+#include "MainMenuLink.h"
+#include "MessageBoxQueue.h"
+#include "Personage.h"
+#include "UserList.h"
+#include "Velmo.h"
+#include "VelmoRegistry.h"
+#include "qelcore/Log.h"
+#include "qelcore/Path.h"
+#include "qelcore/StringUtil.h"
+#include "qelgame/GUIList.h"
+#include "qelgame/GameCore.h"
+#include "qelgame/TextManager.h"
+
+namespace {
+
+const wchar_t* const kPlace = L"Source\\Velmo\\Game\\ChangePlayerWin";
+constexpr size_t kMaxNameLength = 511;
+
+std::wstring UserFolder() { return g_UserFolder.empty() ? L"." : g_UserFolder; }
+
+// True when the file (letter case ignored) is gone now.
+bool DeleteSaveFile(const std::wstring& name) {
+    const std::filesystem::path file = qelcore::ResolvePath(CPersonage::SaveFilePath(name, UserFolder()));
+    std::error_code ec;
+    const bool removed = !file.empty() && std::filesystem::remove(file, ec) && !ec;
+    qelcore::InvalidatePathCache();
+    return removed;
+}
+
+// The profile leaves the list (or the list would write it again at shutdown) and its file goes.
+bool RemoveProfile(const std::wstring& name) {
+    if (g_pUserList) return g_pUserList->RemoveUser(name);
+    CUserList users(UserFolder());   // no list loaded: only the file goes
+    return users.RemoveUser(name);
+}
+
+// The character of the user who is gone: released without saving.
+void DropCharacter() {
+    if (!g_pPersonage) return;
+    g_pPersonage->Release();
+    delete g_pPersonage;
+    g_pPersonage = nullptr;
+}
+
+} // namespace
+
+int CChangePlayerWin::Update(float dt, qelgame::CMouseCursor* cursor) {
+    if (!GetVisible()) return 0;
+    qelgame::CGUIForm::Update(dt, cursor);
+    Curve().Update(dt);
+    const qelmath::Vec3 p = Curve().GetCurrentPoint();
+    SetAlpha(p.z);
+    SetScale(p.x, p.x, p.x);
+    if (!g_pCreateUserWin || !g_pCreateUserWin->GetVisible()) UpdateButtons();
+    if (Curve().GetState() == CCurveMan::kIdle) {
+        SetVisible(0);
+        EnableMainMenu();
+    }
+    return 0;
+}
+
+void CChangePlayerWin::UpdateButtons() {
+    if (m_bOk && m_bCancel && m_bDelete && m_list) {
+        const int any = m_list->GetCount() > 0;
+        for (qelgame::CGUIBaseObject* b : {m_bOk, m_bCancel, m_bDelete}) b->SetEnable(any);
+    }
+    if (qelgame::IsClicked(m_bCreate)) OnCreate();
+    if (qelgame::IsClicked(m_bDelete)) OnDelete();
+    if (qelgame::IsClicked(m_bOk)) OnOk();
+    if (qelgame::IsClicked(m_bCancel)) Hide();
+}
+
+std::wstring CChangePlayerWin::SelectedName() const {
+    if (!m_list) return {};
+    std::wstring name = m_list->GetLineText(m_list->GetSelected());
+    if (name.size() > kMaxNameLength) name.resize(kMaxNameLength);
+    return name;
+}
+
+void CChangePlayerWin::OnCreate() {
+    if (g_pCreateUserWin) g_pCreateUserWin->Show(0);
+    for (qelgame::CGUIBaseObject* w : {m_bCreate, m_bDelete, m_bOk, m_bCancel,
+                                       static_cast<qelgame::CGUIBaseObject*>(m_list)})
+        if (w) w->SetEnable(0);
+}
+
+void CChangePlayerWin::OnDelete() {
+    const std::wstring name = SelectedName();
+    if (!m_core || name.empty()) return;
+    std::wstring text;
+    if (const qelgame::CTextManager* texts = m_core->GetTextManager())
+        text = texts->GetText(L"k_messbox", L"t_mess_DoYouRealyWantToDeleteThisUser");
+    CVelmo::ReplaceFirst(text, L"UserName", name);
+    ShowMessageText(L"", text, 0);
+    SetTopMessageBoxOwner(&CChangePlayerWin::DeleteSelectedUser);
+}
+
+void CChangePlayerWin::OnOk() {
+    const std::wstring name = SelectedName();
+    if (!name.empty() && name != g_CurrentUser.name) {
+        g_CurrentUser.name = name;
+        DropCharacter();
+        LoadCharacterFromMenu();
+    }
+    SetMainMenuUserName(g_CurrentUser.name);
+    Hide();
+}
+
+void CChangePlayerWin::DeleteSelectedUser() {
+    qelgame::CGUIList* list = g_pChangePlayerList;
+    if (!list || list->GetSelected() < 0) return;
+    std::wstring name = list->GetLineText(list->GetSelected());
+    if (name.size() > kMaxNameLength) name.resize(kMaxNameLength);
+    list->RemoveLine(list->GetSelected());
+    if (list->GetCount() > 0) list->SetSelected(0);
+
+    if (!DeleteSaveFile(name))
+        qelcore::LogError(L"When trying to delete user .sav file some error occuired!", kPlace, __LINE__);
+    if (!RemoveProfile(name))
+        qelcore::LogError(L"When trying to delete user .dat file some error occuired!", kPlace, __LINE__);
+
+    // The current user gone: no character to save under its name, and the menu asks for a new user.
+    if (!g_CurrentUser.name.empty() && qelcore::EqualsNoCaseAscii(g_CurrentUser.name, name)) {
+        DropCharacter();
+        g_CurrentUser.name.clear();
+        SetMainMenuUserName(L"");
+    }
+}

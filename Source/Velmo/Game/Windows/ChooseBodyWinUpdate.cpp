@@ -1,0 +1,134 @@
+// The head and body chooser's frame: the arrows, OK and Back, the turntables,
+// and drawing the figures between the window's back and front layers.
+#include "Blind.h"
+#include "ChooseBodyWin.h"
+#include "ChooseGender.h"
+#include "ColorObj.h"
+#include "ColorWinMoreFlex.h"
+#include "Personage.h"
+#include "PersonageFields.h"
+#include "VelmoRegistry.h"
+#include "qelgame/TriangleObject3D.h"
+
+namespace {
+
+const wchar_t* const kBodyPresets = L"Data\\Velmo\\XMLs\\ColorPresets\\ColorBody.xml";
+// A figure stands this far above its stand.
+constexpr float kFigureLift = 500.0f;
+// The male head over the fifth body sits off the common head place.
+constexpr float kLiftedHeadX = 32.0f;
+constexpr float kLiftedHeadZ = -12.0f;
+
+int Gender() {
+    if (!g_pPersonage) return -1;
+    const int g = g_pPersonage->Data().gender;
+    return g == 0 || g == 1 ? g : -1;
+}
+
+} // namespace
+
+int CChooseBodyWin::LiftedMaleHead(int bodyFront, int headFront, int headCount) {
+    if (headCount <= 0) return -1;
+    switch (bodyFront) {
+    case 4: return headFront;
+    case 3: return (headFront + 1) % headCount;
+    case 5: return (headFront - 1 + headCount) % headCount;
+    default: return -1;
+    }
+}
+
+int CChooseBodyWin::DrawFigure(const SFigureRecord& record) {
+    const qelgame::CTriangleObject3D* stand = record.Stand();
+    if (!record.figure || !stand) return 0;
+    const qelmath::Vec3 p = stand->GetPosition3D();
+    record.figure->SetPositionX3D(p.x);
+    record.figure->SetPositionZ3D(p.z + kFigureLift);
+    // Stands shrink toward the back of the turntable; their figures fade with them.
+    const float alpha = stand->GetScaleX();
+    record.figure->SetAlpha(alpha);
+    if (alpha <= 0.1f) return 0;
+    record.figure->SetColor(1.0f, 1.0f, 1.0f, 1.0f);
+    record.figure->SetColor2(1.0f, 1.0f, 1.0f, 1.0f);
+    record.figure->SetColor3(1.0f, 1.0f, 1.0f, 1.0f);
+    record.figure->Render();
+    return 1;
+}
+
+int CChooseBodyWin::Update(float dt, qelgame::CMouseCursor* cursor) {
+    if (!GetVisible()) return 0;
+    qelgame::CGUIForm::Update(dt, cursor);
+    const int g = Gender();
+    if (g >= 0) StepButtons(g);
+    if (qelgame::IsClicked(m_bOk)) OnOk();
+    if (qelgame::IsClicked(m_bBack)) OnBack();
+    UpdateTurntables(dt);
+    return 0;
+}
+
+void CChooseBodyWin::StepButtons(int g) {
+    CTurntable& heads = m_turntables[g == 0 ? kFemaleHeads : kMaleHeads];
+    CTurntable& bodies = m_turntables[g == 0 ? kFemaleBodies : kMaleBodies];
+    if (qelgame::IsClicked(m_bHeadLeft)) heads.StepForward();
+    if (qelgame::IsClicked(m_bHeadRight)) heads.StepBack();
+    if (qelgame::IsClicked(m_bBodyLeft)) bodies.StepForward();
+    if (qelgame::IsClicked(m_bBodyRight)) bodies.StepBack();
+}
+
+void CChooseBodyWin::OnOk() {
+    if (!g_pColorWinMoreFlex || !g_blind) return;
+    const int g = Gender();
+    if (g == 1) {
+        g_pColorWinMoreFlex->LoadFromXml(m_core, 0, kBodyPresets);
+        g_blind->m_slots[CBlind::kSlotColorWin] = g_pColorWinMoreFlex;
+    } else {
+        g_blind->m_slots[CBlind::kSlotColorWin] = g_pBodyColorWinMoreFlex;
+    }
+    g_blind->m_slots[CBlind::kSlotChooseBody] = this;
+    g_blind->Start(1.0f, 7.0f, 0.1f, nullptr);
+    if (g >= 0) StoreLook(g);
+}
+
+void CChooseBodyWin::StoreLook(int g) {
+    CPersonageFields fields(g_pPersonage->Data());
+    fields.LookId() = m_turntables[g == 0 ? kFemaleBodies : kMaleBodies].m_front + 1;
+    const int head = m_turntables[g == 0 ? kFemaleHeads : kMaleHeads].m_front + 1;
+    // A man has no fourth head part.
+    const int written = g == 0 ? CPersonageFields::kHeadFieldCount : CPersonageFields::kHeadExtra;
+    for (int i = 0; i < written; ++i) fields.HeadField(i) = head;
+    g_pPersonage->SyncImageLook();
+}
+
+void CChooseBodyWin::OnBack() {
+    if (!g_blind) return;
+    g_blind->m_slots[CBlind::kSlotForm] = g_pChooseGender;
+    g_blind->m_slots[CBlind::kSlotChooseBody] = this;
+    g_blind->Start(1.0f, 7.0f, 0.1f, nullptr);
+}
+
+void CChooseBodyWin::UpdateTurntables(float dt) {
+    float liftX = 0.0f;
+    const std::vector<SFigureRecord*>& maleBodies = m_bodies[1];
+    if (maleBodies.size() > 4 && maleBodies[4]->stand) liftX = maleBodies[4]->stand->GetPosition3D().x + kLiftedHeadX;
+    const qelmath::Vec3 none(0.0f, 0.0f, 0.0f);
+    m_turntables[kFemaleHeads].Update(dt, none, -1);
+    m_turntables[kFemaleBodies].Update(dt, none, -1);
+    m_turntables[kMaleBodies].Update(dt, none, -1);
+    CTurntable& maleHeads = m_turntables[kMaleHeads];
+    const int lifted = LiftedMaleHead(m_turntables[kMaleBodies].m_front, maleHeads.m_front,
+                                      static_cast<int>(maleHeads.m_models.size()));
+    maleHeads.Update(dt, qelmath::Vec3(liftX, 0.0f, kLiftedHeadZ), lifted);
+}
+
+int CChooseBodyWin::Render() {
+    if (!GetVisible()) return 0;
+    auto draw = [](std::initializer_list<qelgame::CGUIBaseObject*> widgets) {
+        for (qelgame::CGUIBaseObject* w : widgets)
+            if (w) w->Render();
+    };
+    draw({m_back, m_furniture[2], m_furniture[3], m_mainWin, m_title});
+    if (const int g = Gender(); g >= 0)
+        for (const auto& record : m_drawn[g]) DrawFigure(*record);
+    draw({m_furniture[0], m_furniture[1], m_leftPan, m_rightPan, m_bHeadLeft, m_bHeadRight, m_bBodyLeft,
+          m_bBodyRight, m_bOk, m_bBack});
+    return 0;
+}

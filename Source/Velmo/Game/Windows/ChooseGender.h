@@ -1,0 +1,43 @@
+#pragma once
+// The first window of character creation: female or male. A choice stores the
+// gender in the character and hands over, through the curtain, to the head
+// and body chooser.
+#include "CurtainTarget.h"
+#include "qelgame/GUIForm.h"
+
+class CChooseGender : public qelgame::CGUIForm, public ICurtainTarget {
+public:
+    explicit CChooseGender(qelgame::CGameCore* core);
+    ~CChooseGender() override;
+
+    // The curtain's open and close hooks.
+    virtual void Show();
+    virtual void Hide();
+    // Loads the layout (a failure is logged); ends hidden. Always 0.
+    virtual int LoadForm();
+    virtual int Release();
+
+    using qelgame::CGUIForm::Load;
+    int Load(int flags) override;
+    int UnLoad(int flags) override;
+    int Update(float dt, qelgame::CMouseCursor* cursor) override;
+    int Render() override;
+
+    // ICurtainTarget
+    int GetCurtainClosed() const override { return m_closed; }
+    void CurtainShow() override { Show(); }
+    void CurtainHide() override { Hide(); }
+    int CurtainLoad(int flags) override { return Load(flags); }
+    int CurtainUnLoad(int flags) override { return UnLoad(flags); }
+
+    int IsClosed() const { return m_closed; }
+    qelgame::CGUIBaseObject* GetFemaleButton() const { return m_bFemale; }
+    qelgame::CGUIBaseObject* GetMaleButton() const { return m_bMale; }
+
+private:
+    void Choose(int gender);
+
+    int m_closed = 1;
+    qelgame::CGUIBaseObject* m_bFemale = nullptr;
+    qelgame::CGUIBaseObject* m_bMale = nullptr;
+};

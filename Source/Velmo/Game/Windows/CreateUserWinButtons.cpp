@@ -1,0 +1,99 @@
+// The new-player window's OK and Cancel, the name rules, and the new user.
+#include <iterator>
+
+#include "ChangePlayerWin.h"
+#include "CreateUserWin.h"
+#include "Game.h"
+#include "GameApp.h"
+#include "MainMenuLink.h"
+#include "MessageBoxQueue.h"
+#include "Personage.h"
+#include "UserList.h"
+#include "UserName.h"
+#include "VelmoRegistry.h"
+#include "qelcore/Log.h"
+#include "qelcore/StringUtil.h"
+#include "qelgame/GUIEditBox.h"
+#include "qelgame/GUIList.h"
+
+namespace {
+
+const wchar_t* const kPlace = L"Source\\Velmo\\Game\\CreateUserWin";
+
+bool IsListedPlayer(const std::wstring& name) {
+    if (!g_pChangePlayerList) return false;
+    for (int i = 0; i < g_pChangePlayerList->GetCount(); ++i)
+        if (qelcore::EqualsNoCaseAscii(g_pChangePlayerList->GetLineText(i), name)) return true;
+    return false;
+}
+
+bool HasProfile(const std::wstring& name) {
+    SUserRecord found;
+    return g_pUserList && g_pUserList->Find(name, found) >= 0;
+}
+
+void SelectInPlayerList(const std::wstring& name) {
+    if (!g_pChangePlayerList) return;
+    for (int i = 0; i < g_pChangePlayerList->GetCount(); ++i)
+        if (g_pChangePlayerList->GetLineText(i) == name) {
+            g_pChangePlayerList->SetSelected(i);
+            return;
+        }
+}
+
+} // namespace
+
+std::wstring CCreateUserWin::RefusalOf(const std::wstring& name) {
+    // The name names both files of the user: it must reach the disk unchanged.
+    if (name.size() > kMaxNameLength || CleanUserName(name) != name) return L"BadPlayerName";
+    if (IsListedPlayer(name) || HasProfile(name)) return L"PlayerWithThisNameAlreadyExist";
+    return {};
+}
+
+void CCreateUserWin::ProcessButtons() {
+    if (m_bOk) m_bOk->SetEnable(!m_nameEmpty);
+    if (m_bCancel) m_bCancel->SetEnable(m_mode == 0);
+    if (qelgame::IsClicked(m_bOk) && m_editBox && !m_editBox->GetText().empty()) {
+        std::wstring name = m_editBox->GetText();
+        if (name.size() > 511) name.resize(511);
+        name.erase(name.find_last_not_of(L' ') + 1);
+        m_editBox->SetText(name);
+        const std::wstring refusal = RefusalOf(name);
+        if (!refusal.empty()) {
+            ShowMessage(refusal, 1);
+            return;
+        }
+        CreateUser(name);
+        if (g_pChangePlayerWin) g_pChangePlayerWin->FillUserList();
+        qelcore::LogInfo(qelcore::FormatWide(L"%s user was created!", name.c_str()), kPlace, __LINE__);
+        Close();
+        SelectInPlayerList(name);
+    }
+    if (qelgame::IsClicked(m_bCancel)) Close();
+}
+
+void CCreateUserWin::CreateUser(const std::wstring& name) {
+    g_CurrentUser.name = name;
+    SetMainMenuUserName(name);
+    // A new character replaces the old one; the old user's own file stays as it was.
+    if (g_pPersonage) {
+        g_pPersonage->Release();
+        delete g_pPersonage;
+    }
+    g_pPersonage = new CPersonage(m_core, nullptr);
+    g_pPersonage->Path().clear();
+    g_pPersonage->Load();
+    g_pPersonage->Update(0.0f, nullptr);
+    qelcore::WriteUtf16Field(name, g_pPersonage->Data().name, std::size(g_pPersonage->Data().name));
+    ClearMainMenuFeed();
+    // The career tab's cards go back to the start with the social network.
+    if (!SaveCharacterFromMenu()) qelcore::LogError(L"The new user's character was not saved.", kPlace, __LINE__);
+    g_CurrentUser.fullScreen = static_cast<uint32_t>(g_DevParams.FullScreen);
+    g_CurrentUser.width = static_cast<uint32_t>(g_DevParams.Width);
+    g_CurrentUser.height = static_cast<uint32_t>(g_DevParams.Height);
+    g_CurrentUser.wide = static_cast<uint32_t>(g_DevParams.Wide);
+    g_CurrentUser.modeNumber = static_cast<uint32_t>(g_ModeIndex + 1);   // counted from 1
+    if (g_pUserList) g_pUserList->SaveUser(g_CurrentUser);
+    // The player's vehicle on the map, the social network's user data and the place screens'
+    // carousels are reset with the screens that own them.
+}

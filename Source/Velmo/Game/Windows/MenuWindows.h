@@ -1,0 +1,14 @@
+#pragma once
+// The main menu's doors to the user and character-creation windows. Each
+// answers false when its window does not exist, so the menu stays as it is.
+class CWelcomeScreen;
+
+// The new-player window; mode 1 cannot be cancelled.
+bool ShowCreateUserWindow(int mode);
+// The change-player window with its list.
+bool ShowChangePlayerWindow();
+// Closes the menu and opens the gender window through the screen curtain.
+bool OpenGenderWindow(CWelcomeScreen* menu);
+// Every frame after the menu: a pending new-user request (g_bAskNewUser) is
+// taken and opens the new-player window over the disabled menu.
+void HandleNewUserRequest();
