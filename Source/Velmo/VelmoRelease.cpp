@@ -80,6 +80,7 @@ int CVelmo::DeleteGameObjects() {
     // CPlaceInterface::ReleaseObjects, CKitchen::ReleaseStuff
     // g_pKitchen
     CColorWinMoreFlex::s_bodyChooserTarget = nullptr;
+    CColorWinMoreFlex::s_mainMenuTarget = nullptr;
     DeleteAndClear(g_pChooseBodyWin);
     DeleteAndClear(g_pChooseGender);
     DeleteAndClear(g_pChangePlayerWin);
