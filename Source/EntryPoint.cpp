@@ -15,6 +15,7 @@
 #include "qelcore/Random.h"
 #include "qelcore/WindowSystem.h"
 #include "qelgame/FontInfo.h"
+#include "qelgame/GameCore.h"
 
 #define SHELL_SOURCE L"Source\\Main"
 
@@ -96,6 +97,10 @@ int RisewellMain(int argc, char** argv) {
     } else {
         SHELL_ERROR(L"Init game app!!!");
     }
+    // A failed input script fails the run (tests read the exit code).
+    int exitCode = 0;
+    if (g_pApp && g_pApp->GetCore() && g_pApp->GetCore()->GetWindow())
+        exitCode = g_pApp->GetCore()->GetWindow()->FinishInputScript();
     if (g_pApp) {
         g_pApp->Release();
         delete g_pApp;
@@ -109,5 +114,5 @@ int RisewellMain(int argc, char** argv) {
     qelgame::ResetDefInitFont();
     ResetGameGlobals();
     ResetAppGlobals();
-    return 0;
+    return exitCode;
 }

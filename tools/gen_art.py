@@ -7,6 +7,10 @@ the model containers (.QELM) and trigger files (.QELT) that place them.
 The JSON set (see tools/art/DemoForm.json) lists:
   "textures": [{"file", "width", "height", "shape", "fill", "border", "label", "label_color", "scale"}]
       shape: "panel" | "button" | "bar" | "knob" | "box" | "arrow" | "tick"
+             | scene pieces: "gradient" (fill at the top to border at the bottom), "glow" (fill fading out
+             from the centre), "sun" (a disc in fill with border rays), "cloud", "skyline" (houses in
+             fill, lit windows in border), "houses" (a lower harbour row), "waves" (tiles along x),
+             "trunk" and "crown" (a palm lying along +x: the code turns it upright), "pedestal"
   "models":   [{"file": "X.QELM", "objects": [{"name", "position": [x, y, z],
                  "size": [w, h], "offset": [dx, dz], "texture", "uv": [u0, v0, u1, v1], "color": "AARRGGBB",
                  "points": [[x, y, z], ...]}]}]
@@ -128,6 +132,148 @@ class Canvas:
         return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
 
+def _mix(a, b, t):
+    return tuple(int(a[k] + (b[k] - a[k]) * t + 0.5) for k in range(4))
+
+
+def _gradient(cv, w, h, top, bottom):
+    for y in range(h):
+        c = _mix(top, bottom, y / max(1, h - 1))
+        for x in range(w):
+            i = (y * w + x) * 4
+            cv.px[i:i + 4] = bytes(c)
+
+
+def _glow(cv, w, h, fill, _border):
+    cx, cy = (w - 1) / 2.0, (h - 1) / 2.0
+    for y in range(h):
+        for x in range(w):
+            d = ((x - cx) / (w / 2.0)) ** 2 + ((y - cy) / (h / 2.0)) ** 2
+            if d < 1.0:
+                cv.put(x, y, fill[:3] + (int(fill[3] * (1.0 - d) ** 1.5),))
+
+
+def _sun(cv, w, h, fill, border):
+    import math
+    cx, cy, r = w / 2.0, h / 2.0, min(w, h) / 2.0
+    for k in range(12):
+        a = k * math.pi / 6
+        tip = (cx + math.cos(a) * r * 0.98, cy + math.sin(a) * r * 0.98)
+        side = 0.13
+        left = (cx + math.cos(a - side) * r * 0.42, cy + math.sin(a - side) * r * 0.42)
+        right = (cx + math.cos(a + side) * r * 0.42, cy + math.sin(a + side) * r * 0.42)
+        cv.polygon([left, tip, right], border)
+    _glow_disc(cv, cx, cy, r * 0.55, fill)
+    cv.circle(cx, cy, r * 0.38, fill)
+
+
+def _glow_disc(cv, cx, cy, r, c):
+    for y in range(int(cy - r), int(cy + r) + 1):
+        for x in range(int(cx - r), int(cx + r) + 1):
+            d = math_hypot(x - cx, y - cy) / r
+            if d < 1.0:
+                cv.put(x, y, c[:3] + (int(c[3] * 0.45 * (1.0 - d)),))
+
+
+def math_hypot(a, b):
+    return (a * a + b * b) ** 0.5
+
+
+def _cloud(cv, w, h, fill, border):
+    # Puffs over a flat base; the underside a shade darker.
+    puffs = [(0.22, 0.62, 0.22), (0.40, 0.45, 0.30), (0.62, 0.50, 0.26), (0.80, 0.64, 0.18)]
+    for px, py, pr in puffs:
+        cv.circle(px * w, py * h + 3, pr * w * 0.9, border)
+    for px, py, pr in puffs:
+        cv.circle(px * w, py * h, pr * w * 0.9, fill)
+    cv.rect(int(0.2 * w), int(0.62 * h), int(0.82 * w), int(0.78 * h), border, radius=int(0.08 * h))
+    cv.rect(int(0.2 * w), int(0.58 * h), int(0.82 * w), int(0.74 * h), fill, radius=int(0.08 * h))
+
+
+def _houses(cv, w, h, fill, border, seed, low):
+    import random
+    rnd = random.Random(seed)
+    x = 0
+    while x < w:
+        bw = rnd.randint(w // 40, w // 14)
+        bh = rnd.randint(int(h * (0.25 if low else 0.35)), int(h * (0.55 if low else 0.98)))
+        top = h - bh
+        cv.rect(x, top, x + bw, h, fill)
+        if not low and rnd.random() < 0.3:
+            cv.rect(x + bw // 2 - 1, top - h // 14, x + bw // 2 + 1, top, fill)
+        for wy in range(top + 6, h - 6, 12):
+            for wx in range(x + 4, x + bw - 5, 9):
+                if rnd.random() < 0.45:
+                    cv.rect(wx, wy, wx + 4, wy + 5, border)
+        x += bw + rnd.randint(0, 3)
+
+
+def _skyline(cv, w, h, fill, border):
+    _houses(cv, w, h, fill, border, 7, False)
+
+
+def _harbour(cv, w, h, fill, border):
+    _houses(cv, w, h - h // 5, fill, border, 11, True)
+    cv.rect(0, h - h // 5, w, h, _mix(fill, (0, 0, 0, 255), 0.25))
+    for x in range(16, w, 64):   # promenade lamps
+        cv.rect(x, h - h // 5 - 14, x + 2, h - h // 5, border)
+        cv.circle(x + 1, h - h // 5 - 15, 3, border)
+
+
+def _waves(cv, w, h, fill, border):
+    import math
+    _gradient(cv, w, h, fill, _mix(fill, (0, 0, 0, 255), 0.35))
+    period = w / 8.0   # eight crests per tile: the strip scrolls without a seam
+    for row, y0 in enumerate((h // 4, 2 * h // 3)):
+        shift = period / 2 if row % 2 else 0
+        for x in range(w):
+            y = y0 + (h / 16.0) * math.sin(2 * math.pi * (x + shift) / period)
+            # Only the crests catch the light.
+            if math.sin(2 * math.pi * (x + shift) / period) < -0.2:
+                cv.put(x, int(y), border)
+                cv.put(x, int(y) + 1, border[:3] + (border[3] // 2,))
+
+
+def _trunk(cv, w, h, fill, border):
+    # Lying along +x, the foot on the left; it narrows toward the crown.
+    for x in range(w):
+        half = (h / 2.0) * (1.0 - 0.45 * x / w)
+        c = border if (x // 9) % 2 else fill
+        cv.rect(x, int(h / 2.0 - half), x + 1, int(h / 2.0 + half + 0.5), c)
+
+
+def _crown(cv, w, h, fill, border):
+    import math
+    # Leaves from the centre toward +x (up once turned), drooping to both sides alike.
+    cx, cy = w / 2.0, h / 2.0
+    for ang, length in ((0, 0.48), (0.7, 0.5), (-0.7, 0.5), (1.5, 0.46), (-1.5, 0.46), (2.3, 0.42), (-2.3, 0.42)):
+        tip = (cx + math.cos(ang) * w * length, cy + math.sin(ang) * h * length)
+        mid = (cx + math.cos(ang) * w * length * 0.5, cy + math.sin(ang) * h * length * 0.5)
+        nx, ny = -math.sin(ang) * h * 0.09, math.cos(ang) * w * 0.09 * h / w
+        cv.polygon([(cx, cy), (mid[0] + nx, mid[1] + ny), tip, (mid[0] - nx, mid[1] - ny)], fill)
+        for t in range(0, 100, 2):
+            cv.put(int(cx + (tip[0] - cx) * t / 100), int(cy + (tip[1] - cy) * t / 100), border)
+    cv.circle(cx, cy, min(w, h) * 0.06, border)
+
+
+def _pedestal(cv, w, h, fill, border):
+    _glow(cv, w, h - h // 6, fill, border)
+    ew, eh, ey = w * 0.42, h * 0.07, h - h * 0.1
+    for y in range(int(ey - eh) - 1, int(ey + eh) + 2):
+        for x in range(w):
+            if ((x - w / 2.0) / ew) ** 2 + ((y - ey) / eh) ** 2 <= 1.0:
+                cv.put(x, y, border)
+            if ((x - w / 2.0) / (ew - 4)) ** 2 + ((y - ey + 3) / (eh - 2)) ** 2 <= 1.0:
+                cv.put(x, y, _mix(border, (255, 255, 255, 255), 0.35))
+
+
+SCENE_SHAPES = {
+    "gradient": lambda cv, w, h, f, b: _gradient(cv, w, h, f, b),
+    "glow": _glow, "sun": _sun, "cloud": _cloud, "skyline": _skyline, "houses": _harbour, "waves": _waves,
+    "trunk": _trunk, "crown": _crown, "pedestal": _pedestal,
+}
+
+
 def draw_texture(t):
     w, h = int(t["width"]), int(t["height"])
     cv = Canvas(w, h)
@@ -161,6 +307,8 @@ def draw_texture(t):
     elif shape == "tick":
         s = w / 32.0
         cv.polygon([(x * s, y * s) for x, y in [(4, 16), (9, 11), (14, 18), (26, 5), (30, 10), (14, 28)]], fill)
+    elif shape in SCENE_SHAPES:
+        SCENE_SHAPES[shape](cv, w, h, fill, border)
     else:
         raise ValueError("unknown shape %r" % shape)
     if t.get("label"):

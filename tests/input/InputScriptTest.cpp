@@ -164,7 +164,90 @@ TEST_F(InputScriptPlayback, AScriptThatCannotBeReadFailsInit) {
         int fullScreen = 0;
         EXPECT_LT(window.Init(L"t", L"t", 101, 800, 600, fullScreen, &CRecordingProc::Proc, nullptr), 0) << path;
         EXPECT_EQ(window.GetHWnd(), nullptr);
+        EXPECT_EQ(window.FinishInputScript(), 3) << path;  // the program's exit code
     }
+}
+
+} // namespace
+
+namespace {
+
+using EKind = SScriptLine::EKind;
+
+TEST(InputScript, RelativeFramesCountFromTheLineAbove) {
+    CInputScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("+0 key down A\n5 key up A\n+2 mouse 1 2\n3 close\n+0 wheel 1\n", &error)) << error;
+    const long expected[] = {1, 5, 7, 3, 3};
+    ASSERT_EQ(script.Lines().size(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(script.Lines()[i].frame, expected[i]) << i;
+        EXPECT_FALSE(script.Lines()[i].chained) << i;
+    }
+    EXPECT_EQ(script.EventsAt(7).size(), 1u);
+    EXPECT_EQ(script.EventsAt(3).size(), 2u);  // close and wheel
+}
+
+TEST(InputScript, ClickScreenshotAndWaitLogLines) {
+    CInputScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("4 click BOk\n+1 screenshot shots/menu.png\n9 wait-log Game state 16 -> 8.\n"
+                             "+0 click  BPlay \n+12 wait-log  two  spaces\n",
+                             &error)) << error;
+    const auto& lines = script.Lines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0].kind, EKind::Click);
+    EXPECT_EQ(lines[0].arg, L"BOk");
+    EXPECT_EQ(lines[1].kind, EKind::Screenshot);
+    EXPECT_EQ(lines[1].arg, L"shots/menu.png");  // parsed from text: as written
+    EXPECT_EQ(lines[1].frame, 5);
+    EXPECT_EQ(lines[2].kind, EKind::WaitLog);
+    EXPECT_EQ(lines[2].arg, L"Game state 16 -> 8.");
+    EXPECT_EQ(lines[2].frame, 9);
+    EXPECT_TRUE(lines[2].chained);
+    EXPECT_EQ(lines[3].arg, L"BPlay");
+    EXPECT_EQ(lines[3].frame, 0);                 // +0 after the wait-log
+    EXPECT_TRUE(lines[3].chained);
+    EXPECT_EQ(lines[4].arg, L" two  spaces");     // the text after one space, verbatim
+    EXPECT_EQ(lines[4].frame, 12);
+    EXPECT_TRUE(script.EventsAt(4).empty());      // a click is resolved when it is played
+}
+
+TEST(InputScript, AWaitLogNeverStartsBeforeTheLineAboveTookEffect) {
+    CInputScript script;
+    ASSERT_TRUE(script.Parse("20 key tap A\n5 wait-log x\n", nullptr));
+    EXPECT_EQ(script.Lines()[1].frame, 20);
+}
+
+TEST(InputScript, NewLineErrors) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1 wait-log x\n5 key tap A", "line 2: only +n frames after a wait-log"},
+        {"1 wait-log x\n+1 wait-log y\n\n7 close", "line 4: only +n frames after a wait-log"},
+        {"+-1 close", "line 1: frame"},
+        {"+ close", "line 1: frame"},
+        {"2 click", "line 1: click needs a control name"},
+        {"2 click Two Names", "line 1: click needs a control name"},
+        {"2 screenshot", "line 1: screenshot needs a file name"},
+        {"2 screenshot   ", "line 1: screenshot needs a file name"},
+        {"2 wait-log", "line 1: wait-log needs a text"},
+    };
+    for (auto [text, expected] : cases) {
+        CInputScript script;
+        std::string error;
+        EXPECT_FALSE(script.Parse(text, &error)) << text;
+        EXPECT_EQ(error.rfind(expected, 0), 0u) << text << " gave " << error;
+        EXPECT_TRUE(script.Lines().empty()) << text;
+    }
+}
+
+TEST_F(InputScriptPlayback, ScreenshotPathsAreTakenFromTheScriptFilesFolder) {
+    CInputScript script;
+    std::string error;
+    ASSERT_TRUE(script.LoadFile(Write("1 screenshot a.png\n2 screenshot sub/b.png\n3 screenshot /tmp/c.png\n"), &error))
+        << error;
+    EXPECT_EQ(script.Lines()[0].arg, (m_folder / "a.png").wstring());
+    EXPECT_EQ(script.Lines()[1].arg, (m_folder / "sub/b.png").wstring());
+    EXPECT_EQ(script.Lines()[2].arg, L"/tmp/c.png");
 }
 
 } // namespace

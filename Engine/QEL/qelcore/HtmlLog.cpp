@@ -58,6 +58,7 @@ void CHtmlLog::Add(LogLevel level, const std::wstring& text, const std::wstring&
     if (m_entries.size() >= kLogMemoryEntries + kLogMemoryEntries / 10)
         m_entries.erase(m_entries.begin(), m_entries.end() - (kLogMemoryEntries - 1));
     m_entries.push_back(LogEntry{level, text, file, line});
+    ++m_rows;
     if (!m_file) {
         if (level == LogLevel::Error) std::fprintf(stderr, "[%s] error: %s\n", m_title.c_str(), WideToUtf8(text).c_str());
         return;

@@ -2,6 +2,7 @@
 // One HTML log file: a header at open, one table row per entry flushed at once,
 // a footer at close. Keeps the newest entries in memory. Not locked: the log
 // functions (Log.cpp) serialise every call.
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ public:
     void Close();           // footer, then close; entries stay in memory
     bool IsOpen() const { return m_file != nullptr; }
     const std::vector<LogEntry>& Entries() const { return m_entries; }
+    // Entries added since the program started (reopening does not reset it):
+    // the newest entry in memory is row Rows() - 1.
+    uint64_t Rows() const { return m_rows; }
 
     static std::string EscapeHtml(const std::wstring& text);
 
@@ -29,6 +33,7 @@ private:
     std::string m_title;
     std::FILE* m_file = nullptr;
     std::vector<LogEntry> m_entries;
+    uint64_t m_rows = 0;
 };
 
 } // namespace qelcore

@@ -1,13 +1,18 @@
 #pragma once
 // Scripted input by frame number (the window pump's count), for tests and
-// demos. One event a line:
+// demos. One line each (docs/engine.md, "Input script"):
 //   <frame> key down|up|tap <key>     key: DirectInput name or code (LCONTROL, 0x1D, 29)
 //   <frame> mouse <x> <y>             interface pixels, 1024x768, origin top-left
 //   <frame> button down|up|click <n>  0 left, 1 right, 2 middle
 //   <frame> wheel <notches>
 //   <frame> text <UTF-8 text to the end of the line>
 //   <frame> close | focus lost|gained | minimize | restore
-// Blank lines and lines starting with '#' are ignored. Frames start at 1.
+//   <frame> click <ControlName>       the top-most control of that name drawn in the previous frame
+//   <frame> screenshot <file.png>     relative to the script file's folder
+//   <frame> wait-log <text>           later lines wait for a log row containing the text
+// <frame> is a number from 1 or +n: n frames after the line above took
+// effect. From the first wait-log on only +n is accepted. Blank lines and
+// lines starting with '#' are ignored. CInputScriptPlayer plays a script.
 #include <string>
 #include <vector>
 #include "qelcore/WindowBackend.h"
@@ -19,17 +24,34 @@ struct SScriptEvent {
     SWindowEvent event;
 };
 
+struct SScriptLine {
+    enum class EKind { Events, Click, Screenshot, WaitLog };
+    int number = 0;                    // in the file, from 1
+    EKind kind = EKind::Events;
+    // Before the first wait-log the line's frame; from it on (chained lines)
+    // n of +n, except for the first wait-log itself, which keeps its frame.
+    long frame = 0;
+    bool chained = false;
+    std::vector<SWindowEvent> events;  // EKind::Events
+    std::wstring arg;                  // control name, screenshot path or log text
+};
+
 class CInputScript {
 public:
-    // Replaces the events; on failure keeps none and tells "line N: why".
+    // Replaces the lines; on failure keeps none and tells "line N: why".
     bool Parse(const std::string& text, std::string* error);
+    // Parses the file; relative screenshot paths are taken from its folder.
     bool LoadFile(const std::string& path, std::string* error);
-    // The events of one frame, in file order.
+    // Every line, in file order.
+    const std::vector<SScriptLine>& Lines() const { return m_lines; }
+    // The events of the plain event lines before the first wait-log, by frame.
     std::vector<SWindowEvent> EventsAt(long frame) const;
     const std::vector<SScriptEvent>& Events() const { return m_events; }
 
 private:
+    std::vector<SScriptLine> m_lines;
     std::vector<SScriptEvent> m_events;  // sorted by frame, stable
+    std::string m_folder;                // the file's folder, for screenshot paths
 };
 
 } // namespace qelcore

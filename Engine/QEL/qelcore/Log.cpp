@@ -74,6 +74,25 @@ bool LogHasText(const std::wstring& text) {
     return false;
 }
 
+uint64_t GetLogRowCount() {
+    std::lock_guard<std::mutex> guard(Lock());
+    return Core().Rows();
+}
+
+bool FindLogRowSince(uint64_t from, const std::wstring& text, uint64_t* row) {
+    std::lock_guard<std::mutex> guard(Lock());
+    const std::vector<LogEntry>& entries = Core().Entries();
+    const uint64_t total = Core().Rows();
+    const uint64_t first = total - entries.size();   // the row number of entries[0]
+    for (uint64_t r = from > first ? from : first; r < total; ++r) {
+        if (entries[r - first].text.find(text) == std::wstring::npos) continue;
+        if (row) *row = r;
+        return true;
+    }
+    if (row) *row = total;
+    return false;
+}
+
 void ShutdownDebugSystems() {
     std::lock_guard<std::mutex> guard(Lock());
     Core().Close();

@@ -6,6 +6,7 @@
 // keeps the log. Entries filed while a log is not open stay in memory only
 // (errors are echoed to stderr).
 #include <cstdarg>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,13 @@ void LogError(const std::wstring& text, const wchar_t* file = L"", int line = 0)
 const std::vector<LogEntry>& GetLogEntries();
 // True when an entry's text on the core log equals text.
 bool LogHasText(const std::wstring& text);
+// Rows filed on the core log since the program started (reopening the log
+// does not reset it); a row's number is the count before it was filed.
+uint64_t GetLogRowCount();
+// Looks for a row numbered `from` or later (still in memory) whose text
+// contains `text`: true and the first such row's number in *row, or false and
+// the number the next row filed will get (where a later search may start).
+bool FindLogRowSince(uint64_t from, const std::wstring& text, uint64_t* row);
 // Flushes and closes every log (the HTML footer is written).
 void ShutdownDebugSystems();
 

@@ -144,18 +144,26 @@ int CRenderSystem::Clear() {
     return 0;
 }
 
-int CRenderSystem::Begin() { return m_initialized ? 0 : -1; }
+int CRenderSystem::Begin() {
+    if (!m_initialized) return -1;
+    m_drawn.BeginFrame();
+    return 0;
+}
 
 int CRenderSystem::End() {
     if (!m_initialized) return -1;
     ++m_frames;
-    if (m_frames == m_screenshotFrame) {
-        if (SaveScreenshot(m_screenshotPath))
-            LogInfo(L"Screenshot " + m_screenshotPath + L" saved (" + std::to_wstring(m_drawW) + L" x " +
-                        std::to_wstring(m_drawH) + L").", kPlace, __LINE__);
-        else LogError(L"Screenshot " + m_screenshotPath + L" can't be saved.", kPlace, __LINE__);
+    if (m_frames == m_screenshotFrame) SaveScreenshotLogged(m_screenshotPath);
+    if (!m_shotRequests.empty()) {
+        for (const std::wstring& path : m_shotRequests) SaveScreenshotLogged(path);
+        m_shotRequests.clear();
     }
     return m_device->Present() ? 0 : -1;
+}
+
+void CRenderSystem::SaveScreenshotLogged(const std::wstring& pngPath) {
+    if (SaveScreenshot(pngPath)) LogInfo(L"Screenshot " + pngPath + L" saved.", kPlace, __LINE__);
+    else LogError(L"Screenshot " + pngPath + L" can't be saved.", kPlace, __LINE__);
 }
 
 bool CRenderSystem::SaveScreenshot(const std::wstring& pngPath) {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "qelcore/DrawnControls.h"
 #include "qelcore/Font.h"
 #include "qelcore/RenderDevice.h"
 #include "qelcore/RenderSetingsManager.h"
@@ -81,6 +82,10 @@ public:
     CVertexBufferManager* GetVertexBufferManager() { return &m_vbManager; }
     CTextureManager* GetTextureManager() { return &m_texManager; }
     bool SaveScreenshot(const std::wstring& pngPath);
+    // Saves the frame presented next (as QEL_SCREENSHOT does); any number may wait.
+    void RequestScreenshot(const std::wstring& pngPath) { m_shotRequests.push_back(pngPath); }
+    // The controls drawn since Begin (between frames: the frame presented last).
+    CDrawnControls& GetDrawnControls() { return m_drawn; }
     long GetFrameCount() const { return m_frames; }
 
     // State (Direct3D numbers).
@@ -160,6 +165,7 @@ public:
 private:
     friend class CFont;
     void Layout();
+    void SaveScreenshotLogged(const std::wstring& pngPath);
     void ResetStates();
     bool BuildDraw(int type, int primitiveCount, SDrawCall& call);
     SPipelineState CurrentState() const;
@@ -186,6 +192,8 @@ private:
     long m_frames = 0;
     long m_screenshotFrame = -1;
     std::wstring m_screenshotPath;
+    std::vector<std::wstring> m_shotRequests;
+    CDrawnControls m_drawn;
     int m_textureLoads = 0;
 
     std::map<int, qelmath::Mat4> m_transforms;

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "qelcore/InputScript.h"
+#include "qelcore/InputScriptPlayer.h"
 #include "qelcore/Log.h"
+#include "qelcore/RenderSystem.h"
 #include "qelcore/StringUtil.h"
 #include "qelcore/WindowBackend.h"
 
@@ -53,7 +55,12 @@ CWindowSystem* CWindowSystem::FromHandle(HWND window) {
 }
 
 void CWindowSystem::SetInputScript(std::unique_ptr<CInputScript> script) {
-    m_script = std::move(script);
+    m_script = script ? std::make_unique<CInputScriptPlayer>(std::move(script)) : nullptr;
+}
+
+int CWindowSystem::FinishInputScript() {
+    if (m_scriptUnread) return CInputScriptPlayer::kFailedExitCode;
+    return m_script ? m_script->Finish() : 0;
 }
 
 void CWindowSystem::UpdateSizeDesktop() {
@@ -74,11 +81,12 @@ bool CWindowSystem::LoadScriptFromEnvironment() {
     if (!path || !*path) return true;
     auto script = std::make_unique<CInputScript>();
     std::string error;
-    if (!script->LoadFile(path, &error)) {
+    m_scriptUnread = !script->LoadFile(path, &error);
+    if (m_scriptUnread) {
         LogError(L"Input script: " + Utf8ToWide(error), L"WindowSystem", __LINE__);
         return false;
     }
-    m_script = std::move(script);
+    SetInputScript(std::move(script));
     return true;
 }
 
@@ -115,6 +123,7 @@ HWND CWindowSystem::GetHWnd() const {
 void CWindowSystem::DestroyWnd() {
     if (!m_created) return;
     if (!m_deleted) {
+        FinishInputScript();
         // Deleted from here on: the WM_DESTROY handling checks IsDelete().
         m_deleted = true;
         Send(WM_DESTROY, 0, 0);
@@ -163,13 +172,32 @@ int CWindowSystem::PeekMessageWindow() {
     bool closeSent = false;
     SWindowEvent event;
     while (!m_deleted && m_backend->PollEvent(event)) Dispatch(event, closeSent);
-    if (m_script && !m_deleted) {
-        for (const SWindowEvent& scripted : m_script->EventsAt(m_pumps)) {
-            if (m_deleted) break;
-            Dispatch(scripted, closeSent);
-        }
-    }
+    if (m_script && !m_deleted) PlayScript(closeSent);
     return m_deleted ? 3 : 0;
+}
+
+void CWindowSystem::PlayScript(bool& closeSent) {
+    class CHost : public IInputScriptHost {
+    public:
+        CHost(CWindowSystem& window, bool& closeSent) : m_window(window), m_closeSent(closeSent) {}
+        void DeliverEvent(const SWindowEvent& event) override {
+            // The window may be destroyed while a message is handled: nothing reaches it then.
+            if (!m_window.m_deleted) m_window.Dispatch(event, m_closeSent);
+        }
+        const SDrawnControl* FindDrawnControl(const std::wstring& name) override {
+            return m_window.m_render ? m_window.m_render->GetDrawnControls().FindTopMost(name) : nullptr;
+        }
+        bool RequestScreenshot(const std::wstring& path) override {
+            if (!m_window.m_render) return false;
+            m_window.m_render->RequestScreenshot(path);
+            return true;
+        }
+    private:
+        CWindowSystem& m_window;
+        bool& m_closeSent;
+    };
+    CHost host(*this, closeSent);
+    m_script->Play(m_pumps, host);
 }
 
 } // namespace qelcore

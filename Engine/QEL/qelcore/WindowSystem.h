@@ -15,6 +15,8 @@ namespace qelcore {
 class IWindowBackend;
 class CInputSystem;
 class CInputScript;
+class CInputScriptPlayer;
+class CRenderSystem;
 struct SWindowEvent;
 
 class CWindowSystem {
@@ -55,6 +57,14 @@ public:
     void SetWideQuery(std::function<bool()> isWide) { m_isWide = std::move(isWide); }
     // Replaces the scripted input (Init loads QEL_INPUT_SCRIPT over it when that is set).
     void SetInputScript(std::unique_ptr<CInputScript> script);
+    // Where the script's clicks find the controls drawn and its screenshots are
+    // saved (the game core connects its render system; without one a click
+    // finds nothing).
+    void SetRender(CRenderSystem* render) { m_render = render; }
+    // Ends the scripted input (also done when the window is destroyed): the
+    // program's exit code, 0 or 3 when the script did not parse, a click found
+    // no control or a wait-log is still pending (see CInputScriptPlayer).
+    int FinishInputScript();
 
     // Asks the loop to close the window from outside (as a desktop session
     // would): the window is destroyed at the next pump.
@@ -70,10 +80,13 @@ private:
     void Dispatch(const SWindowEvent& event, bool& closeSent);
     void DispatchInput(const SWindowEvent& event);
     bool LoadScriptFromEnvironment();
+    void PlayScript(bool& closeSent);
 
     std::unique_ptr<IWindowBackend> m_backend;
-    std::unique_ptr<CInputScript> m_script;
+    std::unique_ptr<CInputScriptPlayer> m_script;
+    bool m_scriptUnread = false;  // QEL_INPUT_SCRIPT could not be read or parsed
     CInputSystem* m_input = nullptr;
+    CRenderSystem* m_render = nullptr;
     std::function<bool()> m_isWide;
     WNDPROC m_proc = nullptr;
     long m_pumps = 0;

@@ -1,6 +1,7 @@
 #include "qelgame/GUIBaseObject.h"
 #include "qelcore/InputSystem.h"
 #include "qelcore/Log.h"
+#include "qelcore/RenderSystem.h"
 #include "qelcore/Xml.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/MouseCursor.h"
@@ -198,8 +199,16 @@ int CGUIBaseObject::RenderModel() {
     return m_model->Render();
 }
 
+void CGUIBaseObject::RecordDrawn() const {
+    qelcore::CRenderSystem* render = m_core ? m_core->GetRender() : nullptr;
+    float l, b, r, t;
+    if (!render || m_name.empty() || !GetRect(l, b, r, t)) return;
+    render->GetDrawnControls().Add(m_name, (l + r) * 0.5f, (b + t) * 0.5f, IsEnabled() != 0);
+}
+
 int CGUIBaseObject::Render() {
     if (!m_visible) return 0;
+    RecordDrawn();
     RenderModel();
     return 1;
 }

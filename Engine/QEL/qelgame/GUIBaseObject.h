@@ -80,6 +80,9 @@ protected:
     // (Release frees it; Load, UnLoad and ReInit reach it).
     CStaticObject3D* LoadPart(const std::wstring& objectName, int flags);
     int RenderModel();
+    // Notes the control in the frame's record of drawn controls (the input
+    // script clicks by it); every Render calls it once it knows it draws.
+    void RecordDrawn() const;
 
     CGUIBaseObject* m_parentGui;
     std::wstring m_kind;

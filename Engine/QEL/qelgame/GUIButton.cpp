@@ -38,6 +38,7 @@ std::wstring CGUIButton::GetText() const { return m_caption ? m_caption->GetText
 
 int CGUIButton::Render() {
     if (!m_visible) return 0;
+    RecordDrawn();
     RenderModel();
     if (m_caption) m_caption->Render();
     return 1;

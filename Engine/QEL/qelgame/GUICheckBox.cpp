@@ -23,6 +23,7 @@ int CGUICheckBox::LoadControl(TiXmlElement* element, int flags) {
 
 int CGUICheckBox::Render() {
     if (!m_visible) return 0;
+    RecordDrawn();
     RenderModel();
     if (m_checked && m_tick) {
         m_tick->SetRender2D(m_render2D);

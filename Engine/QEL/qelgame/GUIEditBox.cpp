@@ -76,6 +76,7 @@ void CGUIEditBox::OnUpdate(float dt, CMouseCursor*) {
 
 int CGUIEditBox::Render() {
     if (!m_visible) return 0;
+    RecordDrawn();
     RenderModel();
     if (!m_label) return 1;
     // The caret shows for the first half of each blink period.

@@ -129,6 +129,7 @@ int CGUIForm::Update(float dt, CMouseCursor* cursor) {
 
 int CGUIForm::Render() {
     if (!m_visible) return 0;
+    RecordDrawn();
     RenderModel();
     for (auto* c : m_children)
         if (c->GetVisible()) c->Render();

@@ -139,6 +139,7 @@ void CGUILabel::GetTextRect(float rect[8]) {
 
 int CGUILabel::Render() {
     if (!m_visible || !m_font.IsCreated() || m_text.empty()) return 0;
+    RecordDrawn();
     qelcore::CRenderSystem* render = m_core ? m_core->GetRender() : nullptr;
     if (!render) return 0;
     float rect[8];

@@ -102,6 +102,7 @@ void CGUIList::OnClick() {
 
 int CGUIList::Render() {
     if (!m_visible) return 0;
+    RecordDrawn();
     RenderModel();
     float l, b, r, t;
     if (!m_label || !GetRect(l, b, r, t)) return 1;

@@ -65,6 +65,7 @@ void CGUISlider::OnUpdate(float, CMouseCursor* cursor) {
 
 int CGUISlider::Render() {
     if (!m_visible) return 0;
+    RecordDrawn();
     RenderModel();
     if (m_thumb) {
         m_thumb->SetRender2D(m_render2D);

@@ -44,6 +44,7 @@ CGameCore::CGameCore(EBackend backend) : m_backend(backend) {
     m_render->SetFileSystem(m_files.get());
     // The mouse maps onto the whole window in wide mode, onto the 4:3 picture otherwise.
     m_window->SetWideQuery([r = m_render.get()] { return r->IsWideMode(); });
+    m_window->SetRender(m_render.get());
     m_sound = std::make_unique<CGameSoundSystem>(real ? CreateMixerSoundBackend() : CreateSilentSoundBackend());
     m_video = std::make_unique<qelvideo::CVideoPlayer>();
     m_core = std::make_unique<qelcore::CCore>(m_sound.get());

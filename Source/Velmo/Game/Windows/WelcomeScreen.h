@@ -95,6 +95,7 @@ public:
     qelgame::CStaticObject3D* GetCloud(int group, int i) const { return m_clouds[group][static_cast<size_t>(i)]; }
     qelgame::CGUIBaseObject* GetEditorButton() const { return m_bMapRedactor; }
     const std::deque<unsigned char>& GetEditorKeys() const { return m_editorKeys; }
+    CMaxAnim* GetMenuAnim(int i) const { return i >= 0 && i < kMenuAnimCount ? m_anims[static_cast<size_t>(i)] : nullptr; }
     CCurveMan* GetRevealCurve() const { return m_revealCurve.get(); }
     int GetMusicSkip() const { return m_skipMusic; }
     // The game music of the character's level: track_game01 on odd levels,

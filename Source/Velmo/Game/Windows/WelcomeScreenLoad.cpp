@@ -66,7 +66,9 @@ int CWelcomeScreen::LoadForm()
     m_messListReady = 1;
     CreatePalms();
     m_revealCurve->Reset();
+    m_editorKeys.clear();
     m_closed = 0;
+    SetVisible(1);
     return 1;
 }
 

@@ -28,7 +28,7 @@ void CWelcomeScreen::CreatePalms()
 #ifdef WELCOME_HAS_PALM
     for (int i = 0; i < kPalmCount; ++i)
         m_palms[static_cast<size_t>(i)] =
-            new CPalm(m_core, kSceneFile, kPalms[i].crown, kPalms[i].trunk ? kPalms[i].trunk : L"");
+            new CPalm(m_core, kSceneFile, kPalms[i].crown, kPalms[i].trunk);
 #endif
 }
 

@@ -1,0 +1,128 @@
+#include "qelcore/InputScriptPlayer.h"
+
+#include <algorithm>
+
+#include "qelcore/DrawnControls.h"
+#include "qelcore/Log.h"
+
+namespace qelcore {
+namespace {
+
+const wchar_t* kPlace = L"Engine\\QEL\\qelcore\\InputScriptPlayer";
+using EKind = SScriptLine::EKind;
+
+std::wstring LinePrefix(const SScriptLine& line) {
+    return L"Input script: line " + std::to_wstring(line.number) + L": ";
+}
+
+} // namespace
+
+CInputScriptPlayer::CInputScriptPlayer(std::unique_ptr<CInputScript> script)
+    : m_script(std::move(script)), m_mark(GetLogRowCount()) {
+    const auto& lines = m_script->Lines();
+    m_chainStart = lines.size();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].chained) {
+            m_chainStart = i;
+            break;
+        }
+        m_fixed.push_back(i);
+    }
+    std::stable_sort(m_fixed.begin(), m_fixed.end(),
+                     [&lines](size_t a, size_t b) { return lines[a].frame < lines[b].frame; });
+    m_nextChained = m_chainStart;
+}
+
+void CInputScriptPlayer::Play(long pump, IInputScriptHost& host) {
+    if (m_finished) return;
+    const auto& lines = m_script->Lines();
+    for (; m_nextFixed < m_fixed.size() && lines[m_fixed[m_nextFixed]].frame <= pump; ++m_nextFixed) {
+        const size_t index = m_fixed[m_nextFixed];
+        // The line above the first wait-log starts its watch.
+        if (index + 1 == m_chainStart) m_mark = GetLogRowCount();
+        Deliver(lines[index], host);
+    }
+    PlayChain(pump, host);
+}
+
+void CInputScriptPlayer::PlayChain(long pump, IInputScriptHost& host) {
+    const auto& lines = m_script->Lines();
+    for (; m_nextChained < lines.size(); ++m_nextChained) {
+        const SScriptLine& line = lines[m_nextChained];
+        const long due = m_nextChained == m_chainStart ? line.frame : m_base + line.frame;
+        if (pump < due) return;
+        if (line.kind == EKind::WaitLog) {
+            uint64_t row = 0;
+            if (!FindLogRowSince(m_mark, line.arg, &row)) {
+                m_mark = std::max(m_mark, row);   // rows searched once cannot match later
+                return;
+            }
+            m_mark = row + 1;
+            ++m_delivered;
+        } else {
+            m_mark = GetLogRowCount();
+            Deliver(line, host);
+        }
+        m_base = pump;
+    }
+}
+
+void CInputScriptPlayer::Deliver(const SScriptLine& line, IInputScriptHost& host) {
+    ++m_delivered;
+    switch (line.kind) {
+    case EKind::Events:
+        for (const SWindowEvent& e : line.events) host.DeliverEvent(e);
+        break;
+    case EKind::Click:
+        Click(line, host);
+        break;
+    case EKind::Screenshot:
+        if (!host.RequestScreenshot(line.arg))
+            LogError(LinePrefix(line) + L"screenshot " + line.arg + L" can't be taken", kPlace, __LINE__);
+        break;
+    case EKind::WaitLog:
+        break;
+    }
+}
+
+void CInputScriptPlayer::Click(const SScriptLine& line, IInputScriptHost& host) {
+    const SDrawnControl* control = host.FindDrawnControl(line.arg);
+    if (!control) {
+        LogError(LinePrefix(line) + L"no visible control " + line.arg, kPlace, __LINE__);
+        m_failed = true;
+        return;
+    }
+    if (!control->enabled) LogWarning(LinePrefix(line) + L"control " + line.arg + L" is disabled", kPlace, __LINE__);
+    // The centre of its pick rectangle in interface pixels, then a left click.
+    SWindowEvent move;
+    move.type = SWindowEvent::Type::MouseMoveInterface;
+    move.x = static_cast<int>(control->x + 512.0f);
+    move.y = static_cast<int>(384.0f - control->z);
+    host.DeliverEvent(move);
+    SWindowEvent button;
+    button.type = SWindowEvent::Type::MouseButton;
+    button.code = 0;
+    button.down = true;
+    host.DeliverEvent(button);
+    button.down = false;
+    host.DeliverEvent(button);
+}
+
+int CInputScriptPlayer::Finish() {
+    if (!m_finished) {
+        m_finished = true;
+        const auto& lines = m_script->Lines();
+        auto pending = std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(m_nextChained), lines.end(),
+                                    [](const SScriptLine& l) { return l.kind == EKind::WaitLog; });
+        if (pending != lines.end()) {
+            LogError(LinePrefix(*pending) + L"wait-log " + pending->arg + L" still pending", kPlace, __LINE__);
+            m_failed = true;
+        }
+        if (m_delivered < lines.size())
+            LogWarning(L"Input script: " + std::to_wstring(lines.size() - m_delivered) +
+                           L" line(s) never delivered", kPlace, __LINE__);
+    }
+    return m_failed ? kFailedExitCode : 0;
+}
+
+} // namespace qelcore

@@ -1,0 +1,60 @@
+#pragma once
+// Plays an input script pump by pump. Lines before the first wait-log run at
+// their frames; from the first wait-log on each line runs n frames after the
+// line above took effect, and a wait-log takes effect in the pump that sees a
+// log row containing its text filed since the line above took effect. A click
+// finds its control among those drawn in the previous frame. Finish tells
+// what never happened and gives the program's exit code.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+#include "qelcore/InputScript.h"
+
+namespace qelcore {
+
+struct SDrawnControl;
+
+// What the player acts through (the window system in the program).
+class IInputScriptHost {
+public:
+    virtual ~IInputScriptHost() = default;
+    virtual void DeliverEvent(const SWindowEvent& event) = 0;
+    // The top-most control of that name drawn in the previous frame; null when none.
+    virtual const SDrawnControl* FindDrawnControl(const std::wstring& name) = 0;
+    // Saves the frame presented next; false when nothing can save it.
+    virtual bool RequestScreenshot(const std::wstring& path) = 0;
+};
+
+class CInputScriptPlayer {
+public:
+    static constexpr int kFailedExitCode = 3;
+
+    // Log rows filed from now on count for a first wait-log.
+    explicit CInputScriptPlayer(std::unique_ptr<CInputScript> script);
+    // Runs what is due in this pump (pumps count from 1, one call each).
+    void Play(long pump, IInputScriptHost& host);
+    // Once: an error row for a pending wait-log, one warning row for lines
+    // never delivered. 0, or kFailedExitCode when a click found no control or
+    // a wait-log was still pending. Later calls give the same.
+    int Finish();
+    bool HasFailed() const { return m_failed; }
+
+private:
+    void Deliver(const SScriptLine& line, IInputScriptHost& host);
+    void Click(const SScriptLine& line, IInputScriptHost& host);
+    void PlayChain(long pump, IInputScriptHost& host);
+
+    std::unique_ptr<CInputScript> m_script;
+    std::vector<size_t> m_fixed;     // lines before the first wait-log, by frame (stable)
+    size_t m_nextFixed = 0;
+    size_t m_chainStart = 0;         // the first wait-log's index (Lines().size() when none)
+    size_t m_nextChained = 0;
+    long m_base = 0;                 // the frame the line above took effect in
+    uint64_t m_mark = 0;             // log rows from this one on count for a wait-log
+    size_t m_delivered = 0;
+    bool m_failed = false;
+    bool m_finished = false;
+};
+
+} // namespace qelcore

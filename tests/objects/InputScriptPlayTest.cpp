@@ -1,0 +1,153 @@
+// The input script played through the window's pump over drawn forms: a click
+// finds the top-most control of its name drawn in the previous frame, a
+// disabled one is clicked with a warning, screenshots, wait-log, exit code.
+#include "ObjectsFixture.h"
+#include "LogCount.h"
+#include "qelcore/InputScript.h"
+#include "qelcore/TextureLoader.h"
+#include "qelcore/WindowSystem.h"
+#include "qelgame/GUIButton.h"
+#include "qelgame/GUIForm.h"
+
+namespace objtest {
+
+using qelcore::LogLevel;
+
+class InputScriptPlay : public ObjectsTest {
+protected:
+    void SetUp() override {
+        ObjectsTest::SetUp();
+        for (auto& form : forms) {
+            form = std::make_unique<qelgame::CGUIForm>(core.get());
+            ASSERT_EQ(form->Load(L"DemoForm.xml", 3), 0);
+        }
+        // The second form stands 300 units to the right: its BOk is at pixel (682, 544).
+        forms[1]->SetPosition3D(forms[1]->GetPosition3D() + qelmath::Vec3(300, 0, 0));
+        logStart = qelcore::GetLogEntries().size();
+    }
+    // Loads the script as a file in the test folder and opens the window.
+    void Start(const std::string& script) {
+        Write("script.txt", script);
+        rwtest::CScopedEnv env("QEL_INPUT_SCRIPT", (dir / "script.txt").string());
+        int fullScreen = 0;
+        ASSERT_GE(window()->Init(L"t", L"t", 0, 1024, 768, fullScreen, qelcore::DefWindowProcW, nullptr), 0);
+    }
+    qelcore::CWindowSystem* window() { return core->GetWindow(); }
+    qelgame::CGUIButton* Ok(int form) { return forms[form]->GetChildAs<qelgame::CGUIButton>(L"BOk"); }
+    // One frame as the game runs it: pump, input, update, then draw in `order`.
+    void Frame(const std::vector<int>& order = {0, 1}) {
+        ASSERT_EQ(window()->PeekMessageWindow(), 0);
+        NextFrame();
+        for (auto& form : forms) form->Update(0.02f, cursor.get());
+        auto* render = core->GetRender();
+        ASSERT_EQ(render->Clear(), 0);
+        ASSERT_EQ(render->Begin(), 0);
+        for (int i : order) forms[i]->Render();
+        ASSERT_EQ(render->End(), 0);
+    }
+    size_t Rows(LogLevel level, const std::wstring& part) { return rwtest::CountLogSince(logStart, level, part); }
+
+    std::unique_ptr<qelgame::CGUIForm> forms[2];
+    size_t logStart = 0;
+};
+
+TEST_F(InputScriptPlay, AClickGoesToTheTopMostControlOfThatNameDrawnInThePreviousFrame) {
+    // Drawn order of frame 1, and the form whose BOk gets the click at frame 2.
+    const std::pair<std::vector<int>, int> cases[] = {{{0, 1}, 1}, {{1, 0}, 0}};
+    for (const auto& [order, clicked] : cases) {
+        TearDown();
+        SetUp();
+        Start("2 click BOk\n");
+        Frame(order);
+        EXPECT_EQ(core->GetRender()->GetDrawnControls().FindTopMost(L"BOk")->x, clicked == 1 ? 170.0f : -130.0f);
+        Frame(order);
+        EXPECT_EQ(Ok(clicked)->IsClicked(), 1) << clicked;
+        EXPECT_EQ(Ok(1 - clicked)->IsClicked(), 0) << clicked;
+        EXPECT_EQ(core->GetInput()->GetMouseX(), clicked == 1 ? 682 : 382);
+        EXPECT_EQ(core->GetInput()->GetMouseY(), 544);
+        EXPECT_EQ(window()->FinishInputScript(), 0);
+    }
+}
+
+TEST_F(InputScriptPlay, AControlNotDrawnInThePreviousFrameIsAnErrorAndTheScriptGoesOn) {
+    Start("2 click Nope\n2 click BCancel\n3 click BOk\n");
+    forms[0]->SetVisible(false);
+    Frame({0});          // nothing of form 0 is drawn: BOk is hidden, Nope never exists
+    forms[0]->SetVisible(true);
+    Frame({0});          // frame 2: both clicks looked for in frame 1's record
+    Frame({0});
+    EXPECT_EQ(Rows(LogLevel::Error, L"Input script: line 1: no visible control Nope"), 1u);
+    EXPECT_EQ(Rows(LogLevel::Error, L"Input script: line 2: no visible control BCancel"), 1u);
+    EXPECT_EQ(Ok(0)->IsClicked(), 1);  // line 3 still ran
+    EXPECT_EQ(window()->FinishInputScript(), 3);
+    EXPECT_EQ(window()->FinishInputScript(), 3);
+}
+
+TEST_F(InputScriptPlay, ADisabledControlIsClickedAllTheSameWithAWarning) {
+    Start("2 click BOk\n");
+    Ok(1)->SetEnable(0);
+    Frame();
+    Frame();
+    EXPECT_EQ(Rows(LogLevel::Warning, L"Input script: line 1: control BOk is disabled"), 1u);
+    // The mouse went to the disabled top-most button and clicked there: nothing took it.
+    EXPECT_EQ(core->GetInput()->GetMouseX(), 682);
+    EXPECT_TRUE(core->GetInput()->IsButton(0, qelcore::INPUT_RELEASED));
+    EXPECT_EQ(Ok(0)->IsClicked() + Ok(1)->IsClicked(), 0);
+    EXPECT_EQ(window()->FinishInputScript(), 0);
+}
+
+TEST_F(InputScriptPlay, SeveralScreenshotsSaveTheFramesTheyNameBesideTheScript) {
+    Start("2 screenshot a.png\n2 screenshot shots/b.png\n+3 screenshot c.png\n");
+    for (int i = 0; i < 4; ++i) Frame();
+    EXPECT_TRUE(fs::exists(dir / "a.png"));
+    EXPECT_TRUE(fs::exists(dir / "shots" / "b.png"));
+    EXPECT_FALSE(fs::exists(dir / "c.png"));   // frame 5 was not drawn yet
+    Frame();
+    for (const char* name : {"a.png", "shots/b.png", "c.png"}) {
+        EXPECT_EQ(Rows(LogLevel::Info, L"Screenshot " + (dir / name).wstring() + L" saved."), 1u) << name;
+        // The null device saves its clear colour: opaque black.
+        qelcore::SImageRGBA image;
+        ASSERT_TRUE(qelcore::LoadImageFile(dir / name, image)) << name;
+        EXPECT_EQ(image.width, 1024);
+        EXPECT_EQ(image.pixels[0] + image.pixels[1] + image.pixels[2], 0) << name;
+        EXPECT_EQ(image.pixels[3], 255) << name;
+    }
+    EXPECT_EQ(window()->FinishInputScript(), 0);
+}
+
+TEST_F(InputScriptPlay, AWaitLogIsMetByARowFiledSinceTheLineAboveAndIsTheBaseOfTheNext) {
+    // "Ready" at frame 3 is seen at pump 4; the tap comes 2 frames later. "Done"
+    // filed at frame 5 is before the tap took effect: it does not count.
+    Start("1 wait-log Ready\n+2 key tap A\n+0 wait-log Done\n+1 key tap B\n");
+    int tapFrame = 0;
+    for (int frame = 1; frame <= 9; ++frame) {
+        Frame();
+        if (core->GetInput()->IsKey(qelcore::dik::A, qelcore::INPUT_PRESSED)) tapFrame = frame;
+        if (frame == 3) qelcore::LogInfo(L"Now: Ready.");
+        if (frame == 5) qelcore::LogInfo(L"Done early");
+        EXPECT_FALSE(core->GetInput()->IsKey(qelcore::dik::B, qelcore::INPUT_PRESSED)) << frame;
+    }
+    EXPECT_EQ(tapFrame, 6);
+    EXPECT_EQ(window()->FinishInputScript(), 3);
+    EXPECT_EQ(Rows(LogLevel::Error, L"Input script: line 3: wait-log Done still pending"), 1u);
+    EXPECT_EQ(Rows(LogLevel::Warning, L"Input script: 2 line(s) never delivered"), 1u);
+}
+
+TEST_F(InputScriptPlay, AWaitLogMetInTimeLetsTheScriptFinishCleanly) {
+    Start("1 wait-log Ready\n+0 wait-log Done\n+1 key tap B\n");
+    int bFrame = 0;
+    for (int frame = 1; frame <= 8; ++frame) {
+        Frame();
+        if (core->GetInput()->IsKey(qelcore::dik::B, qelcore::INPUT_PRESSED)) bFrame = frame;
+        // Both rows in one frame: the second wait finds the row after the first one's.
+        if (frame == 2) {
+            qelcore::LogInfo(L"Ready");
+            qelcore::LogInfo(L"Done");
+        }
+    }
+    EXPECT_EQ(bFrame, 4);
+    EXPECT_EQ(window()->FinishInputScript(), 0);
+    EXPECT_EQ(Rows(LogLevel::Warning, L"Input script:"), 0u);
+}
+
+} // namespace objtest

@@ -1,0 +1,49 @@
+// The real program under an input script, as play tests run it: the load
+// ends in the menu state, the close box and the exit question quit with exit
+// code 0; a click on a control that is not there fails the run with 3.
+#include <gtest/gtest.h>
+
+#include "PlayRun.h"
+
+namespace {
+
+// The row filed when the load ends and the main menu's state is entered.
+const char* kMenuReached = "1 wait-log Game state 16 -> 8.\n";
+
+TEST(PlayRun, StartsToTheMenuStateAndQuitsThroughTheExitQuestion) {
+    rwtest::CPlayRun run;
+    EXPECT_FALSE(run.Exists("Users"));
+    EXPECT_FALSE(run.Exists("VelmoSaves"));
+    ASSERT_EQ(run.Run(std::string(kMenuReached) + "+1 screenshot menu.png\n+1 close\n+60 click BYes\n"), 0)
+        << run.Describe();
+    EXPECT_TRUE(run.HasRow("Game state 16 -> 8."));
+    EXPECT_TRUE(run.HasRow("Screenshot " + (run.Folder() / "menu.png").string() + " saved."));
+    EXPECT_TRUE(run.Exists("menu.png"));
+    EXPECT_FALSE(run.HasRowContaining("Input script:")) << run.Describe();
+    // It ended by the answer, long before the frame limit.
+    EXPECT_TRUE(run.HasRow("WinApp. OK."));
+    EXPECT_FALSE(run.HasRowContaining("3000 frames presented"));
+}
+
+TEST(PlayRun, AClickOnAControlThatIsNotThereFailsTheRunAndTheScriptGoesOn) {
+    rwtest::CPlayRun run;
+    ASSERT_EQ(run.Run(std::string(kMenuReached) + "+1 click NoSuchControl\n+1 close\n+60 click BYes\n"), 3)
+        << run.Describe();
+    const auto errors = run.RowsOfLevel("error");
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "Input script: line 2: no visible control NoSuchControl"),
+              errors.end()) << run.Describe();
+    EXPECT_TRUE(run.HasRow("WinApp. OK."));
+    EXPECT_FALSE(run.HasRowContaining("never delivered"));   // the quit after it was played
+}
+
+TEST(PlayRun, AWaitLogStillPendingAtTheFrameLimitFailsTheRun) {
+    rwtest::CPlayRun run;
+    rwtest::SPlayOptions options;
+    options.maxFrames = 1000;   // the load takes a few hundred
+    ASSERT_EQ(run.Run(std::string(kMenuReached) + "+0 wait-log No such row\n+1 close\n", options), 3)
+        << run.Describe();
+    EXPECT_TRUE(run.HasRow("Input script: line 2: wait-log No such row still pending"));
+    EXPECT_TRUE(run.HasRow("Input script: 2 line(s) never delivered"));
+}
+
+} // namespace
