@@ -118,7 +118,11 @@ void CChooseBodyWin::BuildTurntables() {
 
 qelgame::CTriangleObject3D* CChooseBodyWin::NewStand() {
     auto* stand = new qelgame::CTriangleObject3D(m_core);
-    if (stand->LoadModel(kStandFile, kStandObject, 9) == 1) return stand;
+    // On the track from the start: stepping then glides the stands along it.
+    if (stand->LoadModel(kStandFile, kStandObject, 9) == 1) {
+        stand->SetPosition3D(0.0f, kTrackY, kTrackZ);
+        return stand;
+    }
     delete stand;
     return nullptr;
 }
