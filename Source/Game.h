@@ -56,6 +56,8 @@ private:
 
 // View and projection transforms from the camera.
 void ApplyViewTransforms();
+// Files the row "Game state <from> -> <to>." when they differ.
+void LogGameStateChange(int from, int to);
 // A loading-screen step (no-op without a loading screen).
 void LoadStep();
 

@@ -105,7 +105,9 @@ void CGameApp::PollRaiseRequest() {
 bool CGameApp::Update(float dt) {
     if (!m_game) return true;
     if (!m_game->Update(dt)) {
-        SHELL_ERROR(L"Update game.");
+        // The quit state ends the game by design (the same row, not an error); anything else is a failure.
+        if (g_GameState == GS_QUIT) SHELL_INFO(L"Update game.");
+        else SHELL_ERROR(L"Update game.");
         return false;
     }
     return true;

@@ -210,14 +210,17 @@ bool CGame::Render() {
     return true;
 }
 
+void LogGameStateChange(int from, int to) {
+    // One line per change: the log then tells how the front end moved.
+    if (from == to) return;
+    qelcore::InitError(L"Game state %i -> %i.", from, to);
+    qelcore::AddDebugInfo();
+}
+
 void CGame::ApplyStateChange() {
     const int from = g_GameState;
     ChangeState();
-    if (g_GameState != from) {
-        // One line per change: the log then tells how the front end moved.
-        qelcore::InitError(L"Game state %i -> %i.", from, g_GameState);
-        qelcore::AddDebugInfo();
-    }
+    LogGameStateChange(from, g_GameState);
 }
 
 void CGame::ChangeState() {

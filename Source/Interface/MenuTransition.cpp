@@ -26,7 +26,9 @@ float CMenuTransition::Advance(float dt, bool& ended) {
 
 void FinishTransition(qelgame::CGUIForm& form, bool closing) {
     form.SetRender2D(1);
-    if (closing) g_GameState = g_NextState;
+    if (!closing) return;
+    LogGameStateChange(g_GameState, g_NextState);
+    g_GameState = g_NextState;
 }
 
 void ApplyMenuCurve(qelgame::CGUIForm& form, CCurveMan& curve, float dt) {

@@ -74,6 +74,8 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     if (!Step()) return 1;
     g_pWelcomeScreen = new CWelcomeScreen(core);
     g_pWelcomeScreen->LoadForm();
+    // Until the city map exists, character creation ends back in the menu.
+    CColorWinMoreFlex::s_mainMenuTarget = g_pWelcomeScreen;
     if (!Step()) return 1;
     if (!Step()) return 1;
 

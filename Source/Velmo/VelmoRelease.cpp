@@ -67,6 +67,7 @@ int CVelmo::DeleteGameObjects() {
     DeleteAndClear(g_pChooseBodyColorWin);
     // The message from a friend, the man-of-the-year window and the trophy award window come
     // after it, then the welcome screen, then the way editor and the city map.
+    CColorWinMoreFlex::s_mainMenuTarget = nullptr;
     DeleteAndClear(g_pWelcomeScreen);
     ReleaseCityWayGraph();
     if (g_pPersonage) {

@@ -14,6 +14,7 @@
 #include "WelcomeScreen.h"
 #include "qelcore/InputSystem.h"
 #include "qelgame/GameSoundSystem.h"
+#include "qelgame/GUILabel.h"
 #include "qelgame/MouseCursor.h"
 
 namespace menu_test {

@@ -115,13 +115,6 @@ TEST_F(SaveGames, EmptySaveFolderIsReported) {
     EXPECT_TRUE(qelcore::LogHasText(L"No one user save was found!"));
 }
 
-namespace {
-
-// The main menu is only tested for presence here; this stands in for it.
-alignas(16) unsigned char g_menuStandIn[16];
-
-} // namespace
-
 TEST_F(SaveGames, MainMenuEntryNeedsTheMenu) {
     MakeUser(L"Ann");
     g_pWelcomeScreen = nullptr;
@@ -129,19 +122,4 @@ TEST_F(SaveGames, MainMenuEntryNeedsTheMenu) {
     EXPECT_TRUE(g_SaveNames.empty()) << "nothing is listed without the main menu";
 }
 
-TEST_F(SaveGames, MainMenuEntryListsSavesAndTakesTheIniPlayer) {
-    MakeUser(L"Ann");
-    ASSERT_TRUE(IniWriteString(GetIniPath(), L"Game", L"PlayerName", L"Ann"));
-    g_pWelcomeScreen = reinterpret_cast<CWelcomeScreen*>(g_menuStandIn);
-    EXPECT_EQ(CVelmo::EnterMainMenu(), 1);
-    EXPECT_EQ(g_CurrentUser.name, L"Ann");
-    EXPECT_EQ(g_SaveNames, std::vector<std::wstring>{L"Ann"});
-    EXPECT_EQ(g_bAskNewUser, 0);
-
-    // Without any save the new-user window is asked for.
-    std::filesystem::remove(File("VelmoSaves/Ann.vlm"));
-    qelcore::InvalidatePathCache();
-    EXPECT_EQ(CVelmo::EnterMainMenu(), 1);
-    EXPECT_TRUE(g_SaveNames.empty());
-    EXPECT_EQ(g_bAskNewUser, 1);
-}
+// The entry with the main menu in place: tests/mainmenu (MainMenuEntry).

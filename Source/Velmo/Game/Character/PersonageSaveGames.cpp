@@ -68,7 +68,9 @@ int CVelmo::FindSaveGames() {
     if (!folder.empty())
         for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
             const std::wstring file = entry.path().filename().wstring();
-            if (EndsWithVlm(file) && entry.is_regular_file(ec)) names.push_back(file.substr(0, file.size() - 4));
+            // A bare ".vlm" names no user: it is not listed.
+            if (EndsWithVlm(file) && file.size() > 4 && entry.is_regular_file(ec))
+                names.push_back(file.substr(0, file.size() - 4));
         }
     if (names.empty()) {
         qelcore::LogInfo(L"No one user save was found!", L"Velmo", __LINE__);

@@ -2,16 +2,13 @@
 // menu buttons' enabling and the user name label.
 #include "WelcomeScreen.h"
 
+#include "ChangePlayerWin.h"
 #include "CurveMan.h"
 #include "Game.h"
 #include "MaxAnim.h"
 #include "VelmoRegistry.h"
 #include "qelgame/GUILabel.h"
 #include "qelgame/StaticObject3D.h"
-#if __has_include("ChangePlayerWin.h")
-#include "ChangePlayerWin.h"
-#define WELCOME_HAS_CHANGE_PLAYER 1
-#endif
 
 const std::array<unsigned char, CWelcomeScreen::kCodeLength> CWelcomeScreen::kEditorCode = {
     0xCB, 0xC8, 0xCD, 0xD0, 0xD0, 0xCD, 0xC8, 0xCB};
@@ -42,15 +39,16 @@ int CWelcomeScreen::Load(int flags)
             if (cloud) cloud->Load(flags);
     for (auto* palm : m_palms)
         if (palm) palm->Load(flags);
-#ifdef WELCOME_HAS_CHANGE_PLAYER
     if (g_pChangePlayerWin) g_pChangePlayerWin->Load(flags);
-#endif
     return result;
 }
 
 int CWelcomeScreen::UnLoad(int flags)
 {
     const int result = qelgame::CGUIForm::UnLoad(flags);
+    // The window buttons stay on every screen: they keep what they draw with.
+    for (auto* button : {m_bCloseWin, m_bFullScrWin, m_bMinimizeWin})
+        if (button) button->Load(flags);
     for (CMaxAnim* anim : m_anims)
         if (anim) anim->UnLoad(flags);
     for (auto* model : {m_sun1, m_sun2, m_alpha, m_alphaUser, m_newsIcon})
@@ -60,9 +58,7 @@ int CWelcomeScreen::UnLoad(int flags)
             if (cloud) cloud->UnLoad(flags);
     for (auto* palm : m_palms)
         if (palm) palm->UnLoad(flags);
-#ifdef WELCOME_HAS_CHANGE_PLAYER
     if (g_pChangePlayerWin) g_pChangePlayerWin->UnLoad(flags);
-#endif
     return result;
 }
 
