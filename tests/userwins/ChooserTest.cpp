@@ -1,5 +1,5 @@
 // Character creation: the gender window and the head and body turntables.
-#include "../colorwin/ColorWinFixture.h"
+#include "UserWinsFixture.h"
 #include "Blind.h"
 #include "ChooseBodyWin.h"
 #include "ChooseGender.h"
@@ -13,12 +13,10 @@
 
 namespace uwtest {
 
-namespace fs = std::filesystem;
-
-class Chooser : public cwtest::CoreTest {
+class Chooser : public WindowTest {
 protected:
     void SetUp() override {
-        CoreTest::SetUp();
+        WindowTest::SetUp();
         g_pGameCore = core.get();
         const fs::path old = fs::current_path();
         fs::current_path(RW_SOURCE_DIR);
@@ -48,25 +46,13 @@ protected:
         g_pPersonage = nullptr;
         CVelmo::ReleasePersImages();
         g_pGameCore = nullptr;
-        CoreTest::TearDown();
+        WindowTest::TearDown();
     }
     CChooseBodyWin& Win() { return *g_pChooseBodyWin; }
-    void Frame(float dt = 0.02f) {
+    void Frame(float dt = 0.02f) override {
         NextInput(dt);
         g_pChooseGender->Update(dt, cursor.get());
         Win().Update(dt, cursor.get());
-    }
-    void ClickOn(const qelgame::CGUIBaseObject* control) {
-        ASSERT_NE(control, nullptr);
-        float l = 0, b = 0, r = 0, t = 0;
-        ASSERT_TRUE(control->GetRect(l, b, r, t));
-        MoveTo((l + r) / 2, (b + t) / 2);
-        Frame();
-        Button(true);
-        Frame();
-        Button(false);
-        Frame();
-        MoveTo(500, 380);
     }
     // Turns a turntable so that stand i is in front.
     void Front(CChooseBodyWin::ETurntable t, int i) {
