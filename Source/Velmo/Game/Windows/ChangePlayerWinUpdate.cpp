@@ -61,7 +61,8 @@ int CChangePlayerWin::Update(float dt, qelgame::CMouseCursor* cursor) {
     if (!g_pCreateUserWin || !g_pCreateUserWin->GetVisible()) UpdateButtons();
     if (Curve().GetState() == CCurveMan::kIdle) {
         SetVisible(0);
-        EnableMainMenu();
+        // Left with nobody: the new-player window has the menu now and gives it back itself.
+        if (!g_pCreateUserWin || !g_pCreateUserWin->GetVisible()) EnableMainMenu();
     }
     return 0;
 }
