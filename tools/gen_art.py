@@ -71,6 +71,12 @@ class Canvas:
                 self.px[i + k] = int(c[k] * a + self.px[i + k] * (1 - a) + 0.5)
             self.px[i + 3] = max(self.px[i + 3], c[3])
 
+    def clear(self, x0, y0, x1, y1):
+        for y in range(max(0, y0), min(self.h, y1)):
+            for x in range(max(0, x0), min(self.w, x1)):
+                i = (y * self.w + x) * 4
+                self.px[i:i + 4] = b"\0\0\0\0"
+
     def rect(self, x0, y0, x1, y1, c, radius=0):
         for y in range(max(0, y0), min(self.h, y1)):
             for x in range(max(0, x0), min(self.w, x1)):
@@ -297,7 +303,10 @@ def draw_texture(t):
         cv.rect(3, 3, w - 3, h - 3, fill, radius=max(0, min(w, h) // 3 - 3))
     elif shape == "box":
         cv.rect(0, 0, w, h, border)
-        cv.rect(2, 2, w - 2, h - 2, fill)
+        if fill[3] == 0:
+            cv.clear(2, 2, w - 2, h - 2)   # a frame: what lies under it shows through
+        else:
+            cv.rect(2, 2, w - 2, h - 2, fill)
     elif shape == "arrow":
         s = w / 32.0
         pts = [(1, 1), (1, 26), (8, 20), (13, 30), (17, 28), (12, 18), (21, 18)]

@@ -148,6 +148,8 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     g_pChooseBodyWin = new CChooseBodyWin(core, g_pGame);
     g_pChooseBodyWin->LoadForm();
     CColorWinMoreFlex::s_bodyChooserTarget = g_pChooseBodyWin;
+    // Until the city map exists, character creation ends in the main menu.
+    CColorWinMoreFlex::s_mainMenuTarget = g_pWelcomeScreen;
     if (!Step()) return 1;
     g_pChangePlayerWin = new CChangePlayerWin(core);
     g_pChangePlayerWin->LoadForm();

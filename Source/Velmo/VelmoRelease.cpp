@@ -83,6 +83,7 @@ int CVelmo::DeleteGameObjects() {
     // CKitchen::ReleaseStuff
     // g_pKitchen
     CColorWinMoreFlex::s_bodyChooserTarget = nullptr;
+    CColorWinMoreFlex::s_mainMenuTarget = nullptr;
     DeleteAndClear(g_pChooseBodyWin);
     DeleteAndClear(g_pChooseGender);
     DeleteAndClear(g_pChangePlayerWin);

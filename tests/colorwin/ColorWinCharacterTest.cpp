@@ -163,4 +163,21 @@ TEST_F(CharacterTest, WithoutAPlayerCharacterNothingIsWritten) {
     EXPECT_NE(Taken(), nullptr);
 }
 
+TEST_F(CharacterTest, WithoutACityMapOkClosesTheWindowAndReopensTheMainMenu) {
+    Open();
+    g_blind = CreateBlind(core.get());
+    ASSERT_NE(g_blind, nullptr);
+    SFakeScreen menu;
+    CColorWinMoreFlex::s_mainMenuTarget = &menu;
+    ClickOk();
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotWelcome], &menu);
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotColorWin], win.get());
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotMainFrame], nullptr);
+    RunCurtain();
+    CColorWinMoreFlex::s_mainMenuTarget = nullptr;
+    EXPECT_EQ(menu.shows, 1);
+    EXPECT_EQ(win->IsClosed(), 1);
+    EXPECT_FALSE(win->GetVisible());
+}
+
 } // namespace cwtest

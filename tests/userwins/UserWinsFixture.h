@@ -28,10 +28,29 @@ namespace uwtest {
 
 namespace fs = std::filesystem;
 
-class UserWinsTest : public cwtest::CoreTest {
+// A window test: frames as the game gives them, and clicks on controls by their rectangle.
+class WindowTest : public cwtest::CoreTest {
+protected:
+    virtual void Frame(float dt = 0.02f) = 0;
+    void Frames(int n) { for (int i = 0; i < n; ++i) Frame(); }
+    void ClickOn(const qelgame::CGUIBaseObject* control) {
+        ASSERT_NE(control, nullptr);
+        float l = 0, b = 0, r = 0, t = 0;
+        ASSERT_TRUE(control->GetRect(l, b, r, t));
+        MoveTo((l + r) / 2, (b + t) / 2);
+        Frame();
+        Button(true);
+        Frame();
+        Button(false);
+        Frame();
+        MoveTo(500, 380);
+    }
+};
+
+class UserWinsTest : public WindowTest {
 protected:
     void SetUp() override {
-        CoreTest::SetUp();
+        WindowTest::SetUp();
         CMessageBox::SetCore(core.get());
         savedFolder = g_UserFolder;
         g_UserFolder = qelcore::ToWide(dir);
@@ -55,7 +74,7 @@ protected:
         g_SaveNames.clear();
         g_bAskNewUser = 0;
         g_UserFolder = savedFolder;
-        CoreTest::TearDown();
+        WindowTest::TearDown();
     }
     // A saved player: its save file and its profile.
     void MakePlayer(const std::wstring& name) {
@@ -82,23 +101,10 @@ protected:
         ASSERT_NE(g_pCreateUserWin->GetEditBox(), nullptr);
     }
     // One frame as the world update gives it while the menu is the screen.
-    void Frame(float dt = 0.02f) {
+    void Frame(float dt = 0.02f) override {
         NextInput(dt);
         if (!MessageBoxQueue().empty()) UpdateMessageBoxes(dt, cursor.get());
         else UpdateUserWindows(dt, cursor.get());
-    }
-    void Frames(int n) { for (int i = 0; i < n; ++i) Frame(); }
-    void ClickOn(const qelgame::CGUIBaseObject* control) {
-        ASSERT_NE(control, nullptr);
-        float l = 0, b = 0, r = 0, t = 0;
-        ASSERT_TRUE(control->GetRect(l, b, r, t));
-        MoveTo((l + r) / 2, (b + t) / 2);
-        Frame();
-        Button(true);
-        Frame();
-        Button(false);
-        Frame();
-        MoveTo(500, 380);
     }
     void Type(const std::wstring& text) {
         core->GetInput()->OnText(text);

@@ -24,3 +24,15 @@ public:
     virtual void CurtainVisit() { CurtainShow(); }
     virtual void CurtainLeave() { CurtainHide(); }
 };
+
+// The curtain's calls made on a screen's own IsClosed, Show, Hide, Load and
+// UnLoad (Self derives from this: class CMyForm : public CGUIForm, public
+// TCurtainHooks<CMyForm>).
+template <class Self> class TCurtainHooks : public ICurtainTarget {
+public:
+    int GetCurtainClosed() const override { return static_cast<const Self*>(this)->IsClosed(); }
+    void CurtainShow() override { static_cast<Self*>(this)->Show(); }
+    void CurtainHide() override { static_cast<Self*>(this)->Hide(); }
+    int CurtainLoad(int flags) override { return static_cast<Self*>(this)->Load(flags); }
+    int CurtainUnLoad(int flags) override { return static_cast<Self*>(this)->UnLoad(flags); }
+};

@@ -1,9 +1,9 @@
 #include "ChangePlayerWin.h"
 
-#include "Blind.h"
 #include "Game.h"
 #include "GlobalCurves.h"
 #include "MainMenuLink.h"
+#include "UserWindows.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "qelcore/Log.h"
@@ -31,11 +31,7 @@ void CChangePlayerWin::LoadForm() {
     Release(0);
     m_bCreate = m_bDelete = m_bOk = m_bCancel = nullptr;
     m_list = nullptr;
-    if (qelgame::CGUIForm::Load(std::wstring(kLayout), 3) < 0) {
-        qelcore::InitError(L"Load %s", kLayout);
-        qelcore::ErrorAddFileAndLine(kPlace, __LINE__);
-        qelcore::AddDebugError();
-    } else {
+    if (LoadWindowLayout(*this, kLayout, 3, kPlace, __LINE__) == 0) {
         KorectOpornPoint3D(qelmath::Vec3(0.0f, 0.0f, 0.0f), 1);
         m_bCreate = GetChild(L"BCreate");
         m_bDelete = GetChild(L"BDelete");
@@ -75,12 +71,7 @@ void CChangePlayerWin::FillUserList() {
     m_list->SetSelected(0);
 }
 
-int CChangePlayerWin::Render() {
-    if (!GetVisible()) return 0;
-    // The menu behind darkens up to half as the window fades in.
-    if (g_blind) g_blind->RenderWithAlpha(0.5f * Curve().GetCurrentPoint().z);
-    return qelgame::CGUIForm::Render();
-}
+int CChangePlayerWin::Render() { return RenderOverDimmedScreen(*this, Curve()); }
 
 int CChangePlayerWin::Load(int flags) {
     qelgame::CGUIForm::Load(flags);

@@ -11,6 +11,7 @@
 #include "MessageBoxQueue.h"
 #include "Personage.h"
 #include "UserList.h"
+#include "UserWindows.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "qelcore/Log.h"
@@ -56,14 +57,12 @@ void DropCharacter() {
 int CChangePlayerWin::Update(float dt, qelgame::CMouseCursor* cursor) {
     if (!GetVisible()) return 0;
     qelgame::CGUIForm::Update(dt, cursor);
-    Curve().Update(dt);
-    const qelmath::Vec3 p = Curve().GetCurrentPoint();
-    SetAlpha(p.z);
-    SetScale(p.x, p.x, p.x);
+    SlideWindow(*this, Curve(), dt);
     if (!g_pCreateUserWin || !g_pCreateUserWin->GetVisible()) UpdateButtons();
     if (Curve().GetState() == CCurveMan::kIdle) {
         SetVisible(0);
-        EnableMainMenu();
+        // Left with nobody: the new-player window has the menu now and gives it back itself.
+        if (!g_pCreateUserWin || !g_pCreateUserWin->GetVisible()) EnableMainMenu();
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "MainMenuLink.h"
 #include "PersImageCatalogues.h"
 #include "Personage.h"
+#include "UserWindows.h"
 #include "VelmoRegistry.h"
 #include "qelcore/Log.h"
 #include "qelgame/TriangleObject3D.h"
@@ -73,11 +74,7 @@ void CChooseBodyWin::ReleaseFigure(SFigureRecord& record) {
 
 int CChooseBodyWin::LoadForm() {
     ReleaseWindow();
-    if (qelgame::CGUIForm::Load(std::wstring(kLayout), 1) < 0) {
-        qelcore::InitError(L"%s", kLayout);
-        qelcore::ErrorAddFileAndLine(kPlace, __LINE__);
-        qelcore::AddDebugError();
-    }
+    LoadWindowLayout(*this, kLayout, 1, kPlace, __LINE__);
     FindChildren();
     BuildTurntables();
     for (int g = 0; g < kGenders; ++g) {
@@ -118,7 +115,11 @@ void CChooseBodyWin::BuildTurntables() {
 
 qelgame::CTriangleObject3D* CChooseBodyWin::NewStand() {
     auto* stand = new qelgame::CTriangleObject3D(m_core);
-    if (stand->LoadModel(kStandFile, kStandObject, 9) == 1) return stand;
+    // On the track from the start: stepping then glides the stands along it.
+    if (stand->LoadModel(kStandFile, kStandObject, 9) == 1) {
+        stand->SetPosition3D(0.0f, kTrackY, kTrackZ);
+        return stand;
+    }
     delete stand;
     return nullptr;
 }
@@ -126,6 +127,10 @@ qelgame::CTriangleObject3D* CChooseBodyWin::NewStand() {
 void CChooseBodyWin::BuildGender(int g) {
     CTurntable& heads = m_turntables[g == 0 ? kFemaleHeads : kMaleHeads];
     CTurntable& bodies = m_turntables[g == 0 ? kFemaleBodies : kMaleBodies];
+    auto draw = [this, g](int group, int i, qelgame::CTriangleObject3D* stand, qelgame::CTriangleObject3D* followed) {
+        m_drawn[g].push_back(std::make_unique<SFigureRecord>(SFigureRecord{FindImagePart(Group(g, group), i), stand, followed}));
+        return m_drawn[g].back().get();
+    };
     // The parts that ride on a head's stand.
     std::vector<int> headParts = {kImageHair, kImageFace};
     if (g == 0) headParts.push_back(kImageExtra);
@@ -133,17 +138,14 @@ void CChooseBodyWin::BuildGender(int g) {
         qelgame::CTriangleObject3D* stand = NewStand();
         if (!stand) continue;
         heads.Add(stand);
-        m_drawn[g].push_back(std::make_unique<SFigureRecord>(SFigureRecord{FindImagePart(Group(g, kImageHead), i), stand, nullptr}));
-        m_heads[g].push_back(m_drawn[g].back().get());
-        for (int group : headParts)
-            m_drawn[g].push_back(std::make_unique<SFigureRecord>(SFigureRecord{FindImagePart(Group(g, group), i), nullptr, stand}));
+        m_heads[g].push_back(draw(kImageHead, i, stand, nullptr));
+        for (int group : headParts) draw(group, i, nullptr, stand);
     }
     for (int i = 1; i <= ChoiceCount(g, kImageBody); ++i) {
         qelgame::CTriangleObject3D* stand = NewStand();
         if (!stand) continue;
         bodies.Add(stand);
-        m_drawn[g].push_back(std::make_unique<SFigureRecord>(SFigureRecord{FindImagePart(Group(g, kImageBody), i), stand, nullptr}));
-        m_bodies[g].push_back(m_drawn[g].back().get());
+        m_bodies[g].push_back(draw(kImageBody, i, stand, nullptr));
     }
 }
 

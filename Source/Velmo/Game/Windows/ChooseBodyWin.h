@@ -25,7 +25,7 @@ struct SFigureRecord {
     const qelgame::CTriangleObject3D* Stand() const { return stand ? stand : followed; }
 };
 
-class CChooseBodyWin : public qelgame::CGUIForm, public ICurtainTarget {
+class CChooseBodyWin : public qelgame::CGUIForm, public TCurtainHooks<CChooseBodyWin> {
 public:
     enum ETurntable { kFemaleHeads, kFemaleBodies, kMaleHeads, kMaleBodies, kTurntableCount };
     static constexpr int kGenders = 2;
@@ -51,13 +51,6 @@ public:
     int UnLoad(int flags) override;
     int Update(float dt, qelgame::CMouseCursor* cursor) override;
     int Render() override;
-
-    // ICurtainTarget
-    int GetCurtainClosed() const override { return m_closed; }
-    void CurtainShow() override { Show(); }
-    void CurtainHide() override { Hide(); }
-    int CurtainLoad(int flags) override { return Load(flags); }
-    int CurtainUnLoad(int flags) override { return UnLoad(flags); }
 
     int IsClosed() const { return m_closed; }
     CTurntable& Turntable(ETurntable t) { return m_turntables[t]; }

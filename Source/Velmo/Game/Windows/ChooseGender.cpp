@@ -3,6 +3,7 @@
 #include "Blind.h"
 #include "ChooseBodyWin.h"
 #include "Personage.h"
+#include "UserWindows.h"
 #include "VelmoRegistry.h"
 #include "qelcore/Log.h"
 
@@ -33,11 +34,7 @@ int CChooseGender::Release() {
 
 int CChooseGender::LoadForm() {
     Release();
-    if (qelgame::CGUIForm::Load(std::wstring(kLayout), 1) < 0) {
-        qelcore::InitError(L"%s", kLayout);
-        qelcore::ErrorAddFileAndLine(kPlace, __LINE__);
-        qelcore::AddDebugError();
-    } else {
+    if (LoadWindowLayout(*this, kLayout, 1, kPlace, __LINE__) == 0) {
         m_bFemale = GetChild(L"BFemale");
         m_bMale = GetChild(L"BMale");
     }

@@ -5,7 +5,7 @@
 #include "CurtainTarget.h"
 #include "qelgame/GUIForm.h"
 
-class CChooseGender : public qelgame::CGUIForm, public ICurtainTarget {
+class CChooseGender : public qelgame::CGUIForm, public TCurtainHooks<CChooseGender> {
 public:
     explicit CChooseGender(qelgame::CGameCore* core);
     ~CChooseGender() override;
@@ -22,13 +22,6 @@ public:
     int UnLoad(int flags) override;
     int Update(float dt, qelgame::CMouseCursor* cursor) override;
     int Render() override;
-
-    // ICurtainTarget
-    int GetCurtainClosed() const override { return m_closed; }
-    void CurtainShow() override { Show(); }
-    void CurtainHide() override { Hide(); }
-    int CurtainLoad(int flags) override { return Load(flags); }
-    int CurtainUnLoad(int flags) override { return UnLoad(flags); }
 
     int IsClosed() const { return m_closed; }
     qelgame::CGUIBaseObject* GetFemaleButton() const { return m_bFemale; }

@@ -1,10 +1,10 @@
 #include "CreateUserWin.h"
 
-#include "Blind.h"
 #include "ChangePlayerWin.h"
 #include "CurveMan.h"
 #include "GlobalCurves.h"
 #include "MainMenuLink.h"
+#include "UserWindows.h"
 #include "VelmoRegistry.h"
 #include "qelcore/Log.h"
 #include "qelgame/GUIEditBox.h"
@@ -26,11 +26,7 @@ int CCreateUserWin::LoadForm() {
     Release(0);
     m_editBox = nullptr;
     m_bOk = m_bCancel = nullptr;
-    if (qelgame::CGUIForm::Load(std::wstring(kLayout), 3) < 0) {
-        qelcore::InitError(L"%s", kLayout);
-        qelcore::ErrorAddFileAndLine(kPlace, __LINE__);
-        qelcore::AddDebugError();
-    } else {
+    if (LoadWindowLayout(*this, kLayout, 3, kPlace, __LINE__) == 0) {
         KorectOpornPoint3D(qelmath::Vec3(0.0f, 0.0f, 0.0f), 1);
         m_editBox = GetChildAs<qelgame::CGUIEditBox>(L"EditBox");
         m_bOk = GetChild(L"BOk");
@@ -61,10 +57,7 @@ void CCreateUserWin::Close() {
 int CCreateUserWin::Update(float dt, qelgame::CMouseCursor* cursor) {
     if (!GetVisible()) return 0;
     qelgame::CGUIForm::Update(dt, cursor);
-    Curve().Update(dt);
-    const qelmath::Vec3 p = Curve().GetCurrentPoint();
-    SetAlpha(p.z);
-    SetScale(p.x, p.x, p.x);
+    SlideWindow(*this, Curve(), dt);
     ProcessButtons();
     if (m_editBox) {
         m_editBox->SetPositionZ3D(GetPosition3D().z + 5.0f);
@@ -81,8 +74,4 @@ int CCreateUserWin::Update(float dt, qelgame::CMouseCursor* cursor) {
     return 0;
 }
 
-int CCreateUserWin::Render() {
-    if (!GetVisible()) return 0;
-    if (g_blind) g_blind->RenderWithAlpha(0.5f * Curve().GetCurrentPoint().z);
-    return qelgame::CGUIForm::Render();
-}
+int CCreateUserWin::Render() { return RenderOverDimmedScreen(*this, Curve()); }

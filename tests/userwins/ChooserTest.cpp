@@ -1,0 +1,193 @@
+// Character creation: the gender window and the head and body turntables.
+#include "UserWinsFixture.h"
+#include "Blind.h"
+#include "ChooseBodyWin.h"
+#include "ChooseGender.h"
+#include "ColorObj.h"
+#include "ColorWinMoreFlex.h"
+#include "PersImageCatalogues.h"
+#include "Personage.h"
+#include "Velmo.h"
+#include "VelmoRegistry.h"
+#include "qelgame/TriangleObject3D.h"
+
+namespace uwtest {
+
+class Chooser : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        g_pGameCore = core.get();
+        const fs::path old = fs::current_path();
+        fs::current_path(RW_SOURCE_DIR);
+        CVelmo::LoadPersImageStuff();
+        fs::current_path(old);
+        g_blind = CreateBlind(core.get());
+        ASSERT_NE(g_blind, nullptr);
+        g_pColorWinMoreFlex = new CColorWinMoreFlex(core.get());
+        g_pBodyColorWinMoreFlex = new CColorWinMoreFlex(core.get());
+        g_pChooseGender = new CChooseGender(core.get());
+        g_pChooseGender->LoadForm();
+        g_pChooseBodyWin = new CChooseBodyWin(core.get(), nullptr);
+        ASSERT_EQ(g_pChooseBodyWin->LoadForm(), 0);
+        g_pPersonage = new CPersonage(nullptr, nullptr);
+    }
+    void TearDown() override {
+        for (CBlind* b : {g_blind}) delete b;
+        g_blind = nullptr;
+        delete g_pChooseBodyWin;
+        delete g_pChooseGender;
+        delete g_pColorWinMoreFlex;
+        delete g_pBodyColorWinMoreFlex;
+        delete g_pPersonage;
+        g_pChooseBodyWin = nullptr;
+        g_pChooseGender = nullptr;
+        g_pColorWinMoreFlex = g_pBodyColorWinMoreFlex = nullptr;
+        g_pPersonage = nullptr;
+        CVelmo::ReleasePersImages();
+        g_pGameCore = nullptr;
+        WindowTest::TearDown();
+    }
+    CChooseBodyWin& Win() { return *g_pChooseBodyWin; }
+    void Frame(float dt = 0.02f) override {
+        NextInput(dt);
+        g_pChooseGender->Update(dt, cursor.get());
+        Win().Update(dt, cursor.get());
+    }
+    // Turns a turntable so that stand i is in front.
+    void Front(CChooseBodyWin::ETurntable t, int i) {
+        CTurntable& table = Win().Turntable(t);
+        float turn = 0.5f - table.m_step * static_cast<float>(i);
+        table.m_turn = turn - std::floor(turn);
+        Frame();
+        ASSERT_EQ(table.m_front, i);
+    }
+};
+
+TEST_F(Chooser, EveryGenderHasItsHeadsAndBodiesWithTheirPartsInDrawingOrder) {
+    struct SCase { int gender; size_t drawn; };
+    for (const SCase c : {SCase{0, 20 * 4 + 6}, SCase{1, 20 * 3 + 6}}) {
+        EXPECT_EQ(Win().Heads(c.gender).size(), 20u);
+        EXPECT_EQ(Win().Bodies(c.gender).size(), 6u);   // the clothes-only looks 11..66 are no choice
+        const auto& drawn = Win().Drawn(c.gender);
+        ASSERT_EQ(drawn.size(), c.drawn);
+        for (size_t i = 1; i < drawn.size(); ++i)
+            EXPECT_LE(drawn[i - 1]->figure->GetPosition3D().y, drawn[i]->figure->GetPosition3D().y) << i;
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(Win().Bodies(c.gender)[static_cast<size_t>(i)]->figure->GetItemID(), i + 1);
+    }
+}
+
+TEST_F(Chooser, OkStoresTheFrontBodyAndHeadAndGoesToTheColourWindow) {
+    struct SCase { int gender; int body; int head; int look; std::vector<int> fields; CColorWinMoreFlex** colours; };
+    const SCase cases[] = {
+        {0, 2, 0, 3, {1, 1, 1, 1}, &g_pBodyColorWinMoreFlex},
+        {1, 2, 0, 3, {1, 1, 1, -1}, &g_pColorWinMoreFlex},   // a man has no fourth head part
+        {1, 5, 19, 6, {20, 20, 20, -1}, &g_pColorWinMoreFlex},
+    };
+    for (const SCase& c : cases) {
+        g_pPersonage->ResetData();
+        g_pPersonage->Data().gender = c.gender;
+        Win().Show();
+        Front(c.gender ? CChooseBodyWin::kMaleBodies : CChooseBodyWin::kFemaleBodies, c.body);
+        Front(c.gender ? CChooseBodyWin::kMaleHeads : CChooseBodyWin::kFemaleHeads, c.head);
+        ClickOn(Win().GetChild(L"BOk"));
+        const SPersonageData& d = g_pPersonage->Data();
+        EXPECT_EQ(d.lookId, c.look) << c.gender;
+        EXPECT_EQ(std::vector<int>(d.lookParts, d.lookParts + 4), c.fields) << c.gender;
+        EXPECT_EQ(g_pPersonage->ImageLook().lookId, c.look);
+        EXPECT_EQ(g_pPersonage->ImageLook().headType, c.head + 1);
+        EXPECT_EQ(g_blind->m_slots[CBlind::kSlotColorWin], *c.colours);
+        EXPECT_EQ(g_blind->m_slots[CBlind::kSlotChooseBody], g_pChooseBodyWin);
+        g_blind->ResetClear();
+        for (auto& slot : g_blind->m_slots) slot = nullptr;
+    }
+}
+
+TEST_F(Chooser, BackReturnsToTheGenderWindow) {
+    Win().Show();
+    ClickOn(Win().GetChild(L"BBack"));
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotForm], g_pChooseGender);
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotChooseBody], g_pChooseBodyWin);
+    EXPECT_EQ(g_pPersonage->Data().lookId, -1);
+}
+
+TEST_F(Chooser, StepsAroundAWholeTurntableComeBackToTheFirstStand) {
+    g_pPersonage->Data().gender = 0;
+    Win().Show();
+    for (auto t : {CChooseBodyWin::kFemaleHeads, CChooseBodyWin::kFemaleBodies, CChooseBodyWin::kMaleHeads,
+                   CChooseBodyWin::kMaleBodies}) {
+        CTurntable& table = Win().Turntable(t);
+        Frame();
+        const int first = table.m_front;
+        table.StepForward();
+        Frame();
+        EXPECT_NE(table.m_front, first);
+        for (size_t i = 1; i < table.m_models.size(); ++i) table.StepForward();
+        Frame();
+        EXPECT_EQ(table.m_front, first) << t;
+    }
+    // The arrows turn the character's own gender's turntables.
+    const int before = Win().Turntable(CChooseBodyWin::kFemaleBodies).m_front;
+    ClickOn(Win().GetChild(L"BBodyLeft"));
+    EXPECT_NE(Win().Turntable(CChooseBodyWin::kFemaleBodies).m_front, before);
+    ClickOn(Win().GetChild(L"BBodyRight"));
+    EXPECT_EQ(Win().Turntable(CChooseBodyWin::kFemaleBodies).m_front, before);
+}
+
+TEST_F(Chooser, AFigureFadesWithItsStandAndIsNotDrawnAtATenthOrLess) {
+    CColorObj figure;
+    qelgame::CTriangleObject3D stand(core.get());
+    stand.SetPosition3D(40.0f, 1.0f, -600.0f);
+    struct SCase { float scale; int drawn; };
+    for (const SCase c : {SCase{0.0f, 0}, SCase{0.1f, 0}, SCase{0.11f, 1}, SCase{1.0f, 1}}) {
+        stand.SetScaleX(c.scale);
+        SFigureRecord record{&figure, &stand, nullptr};
+        EXPECT_EQ(CChooseBodyWin::DrawFigure(record), c.drawn) << c.scale;
+        SFigureRecord riding{&figure, nullptr, &stand};   // a hair or face part on the head's stand
+        EXPECT_EQ(CChooseBodyWin::DrawFigure(riding), c.drawn) << c.scale;
+    }
+}
+
+TEST_F(Chooser, TheLiftedMaleHeadFollowsTheFifthBody) {
+    struct SCase { int body, head, lifted; };
+    const SCase cases[] = {{4, 7, 7}, {3, 7, 8}, {3, 19, 0}, {5, 7, 6}, {5, 0, 19}, {2, 7, -1}, {0, 0, -1}};
+    for (const SCase& c : cases)
+        EXPECT_EQ(CChooseBodyWin::LiftedMaleHead(c.body, c.head, 20), c.lifted) << c.body << " " << c.head;
+}
+
+TEST_F(Chooser, AGenderButtonStoresTheGenderAndOpensTheBodyChooser) {
+    struct SCase { const wchar_t* button; int gender; };
+    for (const SCase c : {SCase{L"BFemale", 0}, SCase{L"BMale", 1}}) {
+        g_pPersonage->Data().gender = 1 - c.gender;
+        g_pChooseGender->Show();
+        ClickOn(g_pChooseGender->GetChild(c.button));
+        EXPECT_EQ(g_pPersonage->Data().gender, c.gender);
+        EXPECT_EQ(g_pPersonage->ImageLook().gender, c.gender);
+        EXPECT_EQ(g_blind->m_slots[CBlind::kSlotForm], g_pChooseGender);
+        EXPECT_EQ(g_blind->m_slots[CBlind::kSlotChooseBody], g_pChooseBodyWin);
+        g_blind->ResetClear();
+        for (auto& slot : g_blind->m_slots) slot = nullptr;
+    }
+}
+
+TEST_F(Chooser, BothGenderButtonsInOneFrameGiveMale) {
+    // Both buttons on one place: one click reaches both in the same frame.
+    Write("Data/Velmo/XMLs/ChooseGender.xml",
+          "<Form Name=\"ChooseGender\"><BaseProperty Default_FileName_Model=\"Vm_user_windows_01.QELM\" "
+          "Default_FileName_Trigger=\"Vm_user_windows_01.QELT\"/>"
+          "<Button Name=\"BFemale\" LoadName=\"cg_female\"><BaseProperty><TriggerMouse3D Name=\"cg_female_T\"/></BaseProperty></Button>"
+          "<Button Name=\"BMale\" LoadName=\"cg_female\"><BaseProperty><TriggerMouse3D Name=\"cg_female_T\"/></BaseProperty></Button>"
+          "</Form>");
+    // Paths are tried in the working folder first.
+    const fs::path old = fs::current_path();
+    fs::current_path(dir);
+    g_pChooseGender->LoadForm();
+    fs::current_path(old);
+    g_pChooseGender->Show();
+    g_pPersonage->Data().gender = 0;
+    ClickOn(g_pChooseGender->GetFemaleButton());
+    EXPECT_EQ(g_pPersonage->Data().gender, 1);
+}
+
+} // namespace uwtest
