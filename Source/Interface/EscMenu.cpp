@@ -1,6 +1,8 @@
 #include "EscMenu.h"
 
 #include "FrontMenuSlot.h"
+#include "TutorialHints.h"
+#include "TutorialRewind.h"
 #include "Game.h"
 #include "Blind.h"
 #include "GlobalCurves.h"
@@ -28,7 +30,7 @@ void EscBCExit() {
     if (CEscMenu* menu = EscMenu()) menu->Hide();
     g_NextState = GS_WORLD;
     g_ReturnState = GS_ESC;
-    // Step 2 waits for CTutorialHints: RewindInterruptedHint(ETutorialRewind::LeaveToMainMenu, busy, finish).
+    RewindInterruptedHint(ETutorialRewind::LeaveToMainMenu, g_TutorialHints.IsBusy(), [] { g_TutorialHints.FinishHint(); });
     if (g_pWelcomeScreen) {
         g_pWelcomeScreen->SavePersonage();
         g_pWelcomeScreen->Load(2);

@@ -1,6 +1,8 @@
 #include "ExitMenu.h"
 
 #include "FrontMenuSlot.h"
+#include "TutorialHints.h"
+#include "TutorialRewind.h"
 #include "Game.h"
 #include "GameApp.h"
 #include "GlobalCurves.h"
@@ -17,7 +19,7 @@ CExitMenu* ExitMenu() { return MenuIn<CExitMenu>(g_pExitMenu); }
 void ExitBCYes() {
     if (CExitMenu* menu = ExitMenu()) menu->Hide();
     g_NextState = GS_QUIT;
-    // Step 2 waits for CTutorialHints: RewindInterruptedHint(ETutorialRewind::Quit, busy, finish).
+    RewindInterruptedHint(ETutorialRewind::Quit, g_TutorialHints.IsBusy(), [] { g_TutorialHints.FinishHint(); });
 }
 
 void ExitBCNo() {

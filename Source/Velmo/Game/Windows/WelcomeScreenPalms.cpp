@@ -1,10 +1,7 @@
 // The menu's eighteen palms: eleven with a trunk, seven crowns alone.
 #include "WelcomeScreen.h"
 
-#if __has_include("Palm.h")
 #include "Palm.h"
-#define WELCOME_HAS_PALM 1
-#endif
 
 namespace {
 
@@ -25,11 +22,9 @@ const SPalmNames kPalms[CWelcomeScreen::kPalmCount] = {
 void CWelcomeScreen::CreatePalms()
 {
     ReleasePalms();
-#ifdef WELCOME_HAS_PALM
     for (int i = 0; i < kPalmCount; ++i)
         m_palms[static_cast<size_t>(i)] =
             new CPalm(m_core, kSceneFile, kPalms[i].crown, kPalms[i].trunk);
-#endif
 }
 
 void CWelcomeScreen::ReleasePalms()
