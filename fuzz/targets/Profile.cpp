@@ -2,11 +2,12 @@
 // then the profile list over a folder holding it.
 #include "FuzzTargets.h"
 
-#include "qelcore/StringUtil.h"
+#include <filesystem>
 
 #include "BinaryStream.h"
 #include "UserList.h"
 #include "UserRecord.h"
+#include "qelcore/StringUtil.h"
 
 namespace rwfuzz {
 
@@ -24,7 +25,10 @@ int FuzzProfile(const uint8_t* data, size_t size) {
         second.Save(out2);
         if (!first.name.empty() && out2.Data() != out.Data()) Broken("a profile changes over a round trip");
     }
+    // A fresh folder each time: the list writes its users back under their names.
     const std::string folder = ScratchFolder() + "/profiles";
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
     WriteScratch("profiles/Users/Fuzz.dat", {reinterpret_cast<const char*>(data), size});
     CUserList list(qelcore::Utf8ToWide(folder));
     list.LoadAll();

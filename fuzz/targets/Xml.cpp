@@ -3,11 +3,10 @@
 // layout through the game's own loaders.
 #include "FuzzTargets.h"
 
-#include "qelcore/StringUtil.h"
-
 #include "AppConfig.h"
 #include "qelcore/Xml.h"
 #include "qelgame/GUIForm.h"
+#include "qelcore/StringUtil.h"
 
 namespace rwfuzz {
 namespace {
