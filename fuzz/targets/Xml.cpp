@@ -4,9 +4,9 @@
 #include "FuzzTargets.h"
 
 #include "AppConfig.h"
+#include "qelcore/StringUtil.h"
 #include "qelcore/Xml.h"
 #include "qelgame/GUIForm.h"
-#include "qelcore/StringUtil.h"
 
 namespace rwfuzz {
 namespace {
