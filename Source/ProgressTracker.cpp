@@ -32,15 +32,19 @@ CProgressTracker::CProgressTracker(const std::wstring& userFolder, const std::ws
     m_haveData = ReadWholeFile(Join(userFolder, L"progressInfo"), bytes, kMaxProgressInfoBytes) ||
                  ReadWholeFile(Join(workFolder, L"Data\\progressInfo"), bytes, kMaxProgressInfoBytes);
     if (m_haveData) m_recorded = ParseProgressInfo(bytes);
-    // Times divide one another: one that is not a finite, non-negative number
-    // makes the whole file unusable.
-    for (float t : m_recorded)
-        if (!std::isfinite(t) || t < 0.0f) {
+    // Times divide one another: the file holds the seconds since the load began,
+    // so one that is not a finite number at or above the one before (a tiny last
+    // time would blow every share up) makes the whole file unusable.
+    float before = 0.0f;
+    for (float t : m_recorded) {
+        if (!std::isfinite(t) || t < before) {
             qelcore::LogWarning(L"progressInfo holds a time that is not a number of seconds; it is ignored.",
                                 L"ProgressTracker.cpp", __LINE__);
             m_recorded.clear();
             break;
         }
+        before = t;
+    }
     // A file without a whole value, or whose whole load took no time, gives
     // no shares to divide by: the time curve is used instead.
     if (m_haveData && (m_recorded.empty() || !(m_recorded.back() > 0.0f))) {

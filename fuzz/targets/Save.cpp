@@ -2,11 +2,10 @@
 // cycle and the walk over the shipped city graph, then a save.
 #include "FuzzTargets.h"
 
-#include "qelcore/StringUtil.h"
-
 #include "Personage.h"
 #include "Velmo.h"
 #include "WayGraph.h"
+#include "qelcore/StringUtil.h"
 
 namespace rwfuzz {
 

@@ -1,7 +1,5 @@
-// The vertex-animation library: loaded, every animation found by its name.
+// The vertex-animation library: loaded, and a shipped name looked up in it.
 #include "FuzzTargets.h"
-
-#include "qelcore/StringUtil.h"
 
 #include "qelgame/AnimModelManager.h"
 

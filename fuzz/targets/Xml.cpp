@@ -3,9 +3,8 @@
 // layout through the game's own loaders.
 #include "FuzzTargets.h"
 
-#include "qelcore/StringUtil.h"
-
 #include "AppConfig.h"
+#include "qelcore/StringUtil.h"
 #include "qelcore/Xml.h"
 #include "qelgame/GUIForm.h"
 

@@ -140,6 +140,8 @@ TEST(Xml, DepthScanFollowsTheParsersQuotingRules) {
         // Comments and CDATA end only at their own end.
         {"<a><!-- \"> --><b/></a>", 2},
         {"<a><![CDATA[ --> ]]><b/></a>", 2},
+        {"<a><!--><b><b><b/></b></b>--><c/></a>", 2},
+        {"<a><!--->--><b/></a>", 2},
         // Unknown tags end at their first '>', quotes or not.
         {"<a><!DOCTYPE x \">\"><b/></a>", 2},
         {"<a><?pi x='>'?><b/></a>", 2},

@@ -61,7 +61,9 @@ TEST_F(Tracker, FilesWithoutAUsableLastTimeCountAsNoData) {
     const std::vector<std::pair<std::vector<float>, size_t>> files = {
         {{}, 0}, {{}, 3}, {{0.0f}, 0}, {{1.0f, 0.0f}, 2}, {{2.0f, -1.0f}, 0}, {{NAN}, 0},
         // A bad time in the middle poisons every share after it.
-        {{1.0f, NAN, 3.0f}, 0}, {{1.0f, INFINITY, 3.0f}, 0}, {{1.0f, -2.0f, 3.0f}, 0}};
+        {{1.0f, NAN, 3.0f}, 0}, {{1.0f, INFINITY, 3.0f}, 0}, {{1.0f, -2.0f, 3.0f}, 0},
+        // Times only grow; a tiny last one (found by fuzzing) made the shares infinite.
+        {{1.0f, 3.0f, 2.0f}, 0}, {{0.2f, 49.6f, 2.4e-41f}, 0}};
     for (const auto& [values, extra] : files) {
         WriteFloats(user / "progressInfo", values, extra);
         CProgressTracker t = Make();

@@ -127,8 +127,9 @@ private:
     // One node starting at '<'; false where TinyXML would stop.
     bool Node() {
         if (Starts("<?xml", true)) return Declaration();
-        if (Starts("<!--")) return SkipPast("-->");
-        if (Starts("<![CDATA[")) return SkipPast("]]>");
+        // Their ends are looked for after the opening, so "<!-->" does not close itself.
+        if (Starts("<!--")) { m_p += 4; return SkipPast("-->"); }
+        if (Starts("<![CDATA[")) { m_p += 9; return SkipPast("]]>"); }
         if (Starts("<!") || !(IsAlpha(At(m_p + 1)) || At(m_p + 1) == '_')) {
             const size_t end = m_t.find('>', m_p);
             m_p = end == std::string_view::npos ? m_t.size() : end + 1;
