@@ -57,7 +57,8 @@ int CVelmo::LoadBuildings(const std::wstring& path) {
         if (cut) return -1;
     }
     for (size_t i = 0; i < g_Places.size(); ++i) {
-        // CPlace::LoadLocations: the place's location scenes
+        // CPlace::LoadLocations: the place's location scenes, then its models on the map.
+        g_Places[i]->LoadMapModels();
         g_MapObjects.push_back(g_Places[i]);
         if (!Step()) return -1;
     }
@@ -72,12 +73,12 @@ int CVelmo::FindBuildingById(int buildingType) {
 
 void CVelmo::HideBuildings() {
     for (CPlace* place : g_Places)
-        if (place->m_pMapObject) place->m_pMapObject->SetVisible(0);
+        place->SetMapModelsVisible(0);
 }
 
 void CVelmo::ShowBuildings() {
     for (CPlace* place : g_Places)
-        if (place->m_pMapObject) place->m_pMapObject->SetVisible(1);
+        place->SetMapModelsVisible(1);
 }
 
 qelgame::CBaseObject* CVelmo::GetListEntryValue(int n) {

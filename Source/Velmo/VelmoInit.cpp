@@ -6,6 +6,12 @@
 // null; its line below names the class and the file it will load, so that the
 // code bringing the screen in adds its creation at that place.
 #include "Blind.h"
+#include "CityWayEditor.h"
+#include "Console.h"
+#include "MainFrame.h"
+#include "OptionsWin.h"
+#include "Personage.h"
+#include "Place.h"
 #include "ChooseBodyColorWin.h"
 #include "ColorWin.h"
 #include "ColorWinMoreFlex.h"
@@ -20,7 +26,6 @@
 #include "UserList.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
-#include "WayGraph.h"
 
 namespace {
 
@@ -28,6 +33,29 @@ void LoadSharedTextures() {
     for (const wchar_t* name : {L"Vm_anim_kartochka_01.tga", L"Vm_anim_kartochka_02.tga", L"Vm_map_car_x64.tga",
                                 L"Vm_map_car_x64_2.tga", L"Vm_map_car_x64_3.tga"})
         LoadSharedTexture(g_pGameCore, name);
+}
+
+// City map: the screen, hidden until the curtain opens it, and what waits for it.
+void LoadCityMap(qelgame::CGameCore* core) {
+    g_pMainFrame = new CMainFrame(core);
+    g_pMainFrame->LoadForm();
+    g_pMainFrame->SetVisible(0);
+    CPersonage::s_DayHooks.mapScreenState = [] {
+        if (!g_pMainFrame) return static_cast<int>(CPersonage::kMapAbsent);
+        return static_cast<int>(g_pMainFrame->GetVisible() ? CPersonage::kMapVisible : CPersonage::kMapHidden);
+    };
+    CColorWinMoreFlex::s_cityMapTarget = g_pMainFrame;
+}
+
+// Way editor: only with the cheat configuration, on a copy of the map's graph and doors.
+void LoadWayEditor(qelgame::CGameCore* core) {
+    g_bWayEditorEnabled = g_CheatOn;
+    if (!g_bWayEditorEnabled || !g_pMainFrame) return;
+    std::vector<int> doors;
+    for (const CPlace* place : g_Places) doors.push_back(place->m_wayPointIndex);
+    g_pCityWayEditor = new CCityWayEditor(core);
+    g_pCityWayEditor->LoadForm(g_pMainFrame->Graph(), doors);
+    g_pCityWayEditor->SetVisible(0);
 }
 
 } // namespace
@@ -65,7 +93,8 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     if (!Step()) return 1;
     g_blind = CreateBlind(core);
     if (!Step()) return 1;
-    // g_pOptionsWin: COptionsWin (Data\Velmo\XMLs\OptionsWin.xml)
+    g_pOptionsWin = new COptionsWin(core);
+    g_pOptionsWin->LoadForm();
     if (!Step()) return 1;
     // g_pWelcomeScreen: CWelcomeScreen (Data\Velmo\XMLs\WelcomeScreen.xml)
     if (!Step()) return 1;
@@ -79,18 +108,18 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     if (!Step()) return 1;
     // CPlaceInterface::LoadBars
     if (!Step()) return 1;
-    // g_pMainFrame: CMainFrame (Data\Velmo\XMLs\MainFrame.xml), LoadForm, then hidden
-    // Until the map screen holds it, the city's way graph is kept module-wide.
-    LoadCityWayGraph();
+    // City map: the map (with the city's way graph) and, with the cheat configuration, its way editor.
+    LoadCityMap(core);
     if (!Step()) return 1;
-    // g_pCityWayEditor: CCityWayEditor (Data\Velmo\XMLs\Editor.xml), only with g_bWayEditorEnabled
+    LoadWayEditor(core);
     if (!Step()) return 1;
     CMessageBox::SetCore(core);
 
     g_pHint = new CHint(core, g_pGame);
     g_pHint->Load();
     if (!Step()) return 1;
-    // g_pConsole: CConsole (Data\Velmo\XMLs\Console.xml)
+    g_pConsole = new CConsole(core);
+    g_pConsole->LoadForm();
     if (!Step()) return 1;
     g_pUniHint = new CUniHint(core);
     g_pUniHint->Load();

@@ -2,6 +2,10 @@
 // others go first), the final release, and the re-initialisation of every
 // screen after the display device was made again.
 #include "Blind.h"
+#include "CityWayEditor.h"
+#include "Console.h"
+#include "MainFrame.h"
+#include "OptionsWin.h"
 #include "ChooseBodyColorWin.h"
 #include "ColorWin.h"
 #include "ColorWinMoreFlex.h"
@@ -18,7 +22,6 @@
 #include "Game.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
-#include "WayGraph.h"
 #include "qelgame/StaticObject3D.h"
 
 namespace {
@@ -60,14 +63,15 @@ int CVelmo::DeleteGameObjects() {
     // The five final screens (g_FinalFrames), the win and lose screens and the end-of-game
     // window come before the body colour window.
     DeleteAndClear(g_pChooseBodyColorWin);
-    // The message from a friend, the man-of-the-year window, the trophy award window, the
-    // welcome screen, the way editor and the city map come after it, in this order.
-    ReleaseCityWayGraph();
+    // The message from a friend, the man-of-the-year window, the trophy award window and the
+    // welcome screen come after it, then the way editor and the city map.
+    DeleteAndClear(g_pCityWayEditor);
+    DeleteAndClear(g_pMainFrame);
     if (g_pPersonage) {
         g_pPersonage->Release();
         DeleteAndClear(g_pPersonage);
     }
-    // g_pConsole
+    DeleteAndClear(g_pConsole);
     DeleteMessageBoxes();
     CMessageBox::ClearCore();   // the core may go before the next Init
     DeleteAndClear(g_pHint);
@@ -81,7 +85,7 @@ int CVelmo::DeleteGameObjects() {
     }
     DeleteAndClear(g_pUniHint);
     DeleteAndClear(g_pPlaceUniHint);
-    // g_pOptionsWin
+    DeleteAndClear(g_pOptionsWin);
     DeleteAndClear(g_pColorWin);
     DeleteAndClear(g_pColorWinMoreFlex);
     DeleteAndClear(g_pBodyColorWinMoreFlex);
@@ -109,6 +113,7 @@ void CVelmo::Release() {
 
 void CVelmo::ReInitWindows() {
     // The welcome screen and the city map come first.
+    if (g_pMainFrame) g_pMainFrame->ReInit();
     if (g_pPersonage) g_pPersonage->ReInitHud();
     // Each place's screens and the shared bars, then the colour picker.
     if (g_pColorWin) g_pColorWin->ReInit();

@@ -1,6 +1,12 @@
 // The world update: one exclusive chain of screens (the first visible one
 // takes the frame and owns the input) between services that run every frame.
 #include "Blind.h"
+#include "CityWayEditor.h"
+#include "Console.h"
+#include "MainFrame.h"
+#include "NightCalculations.h"
+#include "qelcore/InputSystem.h"
+#include "qelgame/GameCore.h"
 #include "ChooseBodyColorWin.h"
 #include "ColorWinMoreFlex.h"
 #include "Effect/ParticleEffect.h"
@@ -40,6 +46,39 @@ void UpdatePlaceBlock(float dt, qelgame::CMouseCursor* cursor) {
 
 template <class T> bool Visible(T* screen) { return screen && screen->GetVisible(); }
 
+// The city map: its tasks, its own frame, then the places and the character, unless a front-end
+// menu is over it.
+void UpdateCityMapBlock(float dt, qelgame::CMouseCursor* cursor) {
+    if (g_GameState == GS_ESC || g_GameState == GS_CREDITS || g_GameState == GS_OPTIONS) return;
+    CLevelTasks::UpdateFromWorld(nullptr, true);
+    g_pMainFrame->Update(dt, cursor);
+    // The trophy award window, the message from a friend and the man-of-the-year window come first.
+    if (g_blind && g_pOverlayBlind && !g_blind->m_opening && !g_pOverlayBlind->m_opening) {
+        for (CPlace* place : g_Places)
+            if (place->Update(dt, cursor) == 1) break;
+        if (g_pPersonage) g_pPersonage->Update(dt, cursor);
+        g_pMainFrame->UpdateEffects(dt);
+    }
+    UpdateUniHint(dt, cursor);
+    CVelmo::SortMapObjects();
+    if (g_pNightCalculations) g_pNightCalculations->Update(dt);
+}
+
+// The way editor over the map: every place (for its door), then the editor.
+void UpdateWayEditorBlock(float dt, qelgame::CMouseCursor* cursor) {
+    for (CPlace* place : g_Places) place->Update(dt, cursor);
+    g_pCityWayEditor->Update(dt, cursor);
+}
+
+// With the cheat configuration and the keyword box closed: the grave key toggles the console.
+void ToggleConsole() {
+    if (!g_CheatOn || g_CheatBoxOpen || !g_pConsole || !g_pGameCore || !g_pGameCore->GetInput()) return;
+    if (!g_pGameCore->GetInput()->IsKey(0x29, qelcore::INPUT_PRESSED)) return;
+    if (g_pConsole->GetVisible()) g_pConsole->Hide();
+    else g_pConsole->Show();
+    // Ctrl+S saves the player through the welcome screen.
+}
+
 // Windows over every screen; the first visible one takes its update.
 void UpdateSecondChain(float dt, qelgame::CMouseCursor* cursor) {
     // The body choice and the gender choice come between the body colour window and the pickers.
@@ -56,21 +95,28 @@ int CVelmo::Update(float dt, qelgame::CMouseCursor* cursor) {
     // Unless the Esc menu is open: CTutorialHints::Update(dt, cursor).
     if (g_pPersonage) g_pPersonage->Data().playedTime += dt;
 
-    // Before the message boxes: the console, the final screens (g_FinalFrames), the lose and win
-    // screens, the end-of-game and trophies windows. After them: the welcome screen, the city map,
-    // the way editor and the social network, each with its own block.
-    if (!MessageBoxQueue().empty()) UpdateMessageBoxes(dt, cursor);
+    // Between the console and the message boxes: the final screens (g_FinalFrames), the lose and
+    // win screens, the end-of-game and trophies windows. Between the message boxes and the map: the
+    // welcome screen; after the way editor: the social network.
+    if (Visible(g_pConsole)) g_pConsole->Update(dt, cursor);
+    else if (!MessageBoxQueue().empty()) UpdateMessageBoxes(dt, cursor);
+    else if (Visible(g_pMainFrame)) UpdateCityMapBlock(dt, cursor);
+    else if (Visible(g_pCityWayEditor)) UpdateWayEditorBlock(dt, cursor);
     else UpdatePlaceBlock(dt, cursor);
 
     for (int slot = kFxMoney1; slot <= kFxProgressGolod; ++slot)
         if (g_ModuleEffects[slot]) g_ModuleEffects[slot]->Update(dt, nullptr);
-    // With CheatOn and the keyword box closed: the grave key toggles the console, Ctrl+S saves
-    // the player through the welcome screen.
+    ToggleConsole();
     g_soaringDigits.Update(dt);
     if (g_pOverlayBlind) g_pOverlayBlind->Update(dt);
     if (g_blind) g_blind->Update(dt);
     ExecuteCheatCommand();
-    // The keyword box over other screens (CMainFrame's CheatBox).
+    // The keyword box over other screens.
+    if (g_CheatBoxOpen && g_pMainFrame && !g_pMainFrame->GetVisible() && g_pMainFrame->m_pCheatBox) {
+        g_pMainFrame->m_pCheatBox->SetVisible(1);
+        g_pMainFrame->m_pCheatBox->SetFocus(true);
+        g_pMainFrame->m_pCheatBox->Update(dt, cursor);
+    }
     UpdateSecondChain(dt, cursor);
     return 1;
 }

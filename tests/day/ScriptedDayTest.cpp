@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
+#include "MainFrame.h"
 #include "Place.h"
-#include "WayGraph.h"
 
 namespace day_test {
 
@@ -21,16 +21,17 @@ protected:
             place->m_buildingType = type;
             g_Places.push_back(place);
         }
-        LoadCityWayGraph();
+        cityMap.ReadWayGraph();   // the map holds the graph the walk uses
     }
     void TearDown() override {
-        ReleaseCityWayGraph();
+        cityMap.ReleaseMapObjects();
         for (CPlace* p : g_Places) delete p;
         g_Places.clear();
         g_Places.swap(savedPlaces);
         NightTest::TearDown();
     }
     std::vector<CPlace*> savedPlaces;
+    CMainFrame cityMap{nullptr};
 };
 
 TEST_F(ScriptedDay, MorningToMorning) {

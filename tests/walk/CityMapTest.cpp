@@ -5,6 +5,7 @@
 #include <set>
 
 #include "CityFixture.h"
+#include "MainFrame.h"
 
 namespace walk_test {
 
@@ -23,10 +24,14 @@ protected:
         for (int type = 1; type <= kBuildingTypeCount; ++type) AddPlace(type, -1);
         const std::filesystem::path cwd = std::filesystem::current_path();
         std::filesystem::current_path(RW_GAME_DIR);
-        LoadCityWayGraph();
+        cityMap.ReadWayGraph();   // the map holds the graph the walk uses
         std::filesystem::current_path(cwd);
         ASSERT_NE(g_pWayGraph, nullptr);
         ASSERT_GT(g_pWayGraph->Count(), 0) << "DataLoc\\Maps\\city.map did not load";
+    }
+    void TearDown() override {
+        cityMap.ReleaseMapObjects();   // the graph is the map's: the fixture must not delete it
+        CityTest::TearDown();
     }
     const CWayGraph& G() const { return *g_pWayGraph; }
     int Door(int type) const { return g_Places[type - 1]->m_wayPointIndex; }
@@ -40,6 +45,7 @@ protected:
         for (size_t i = 0; i + 1 < path.size(); ++i) total += G().Distance(path[i + 1], path[i]);
         return total;
     }
+    CMainFrame cityMap{nullptr};
 };
 
 TEST_F(AuthoredCity, HasTheStartAndResetPointsAndASymmetricConnectedGraph) {

@@ -2,7 +2,9 @@
 #include "Place.h"
 
 #include "Velmo.h"
+#include "qelcore/StringUtil.h"
 #include "qelgame/StaticObject3D.h"
+#include "qelgame/TriangleObject3D.h"
 
 namespace {
 
@@ -20,8 +22,9 @@ float g_FireworksInterval = 0.9f;
 
 int GetBuildingType(const std::wstring& typeKey)
 {
+    const std::wstring key = qelcore::ToLowerAscii(typeKey);
     for (int i = 0; i < kBuildingTypeCount; ++i)
-        if (typeKey == kBuildingKeys[i]) return i + 1;
+        if (key == kBuildingKeys[i]) return i + 1;
     return -1;
 }
 
@@ -36,6 +39,9 @@ CPlace::CPlace(qelgame::CGameCore* core, CGame* game) : qelgame::CBaseObject(cor
 CPlace::~CPlace()
 {
     delete m_pMapObject;
+    delete m_pLockedModel;
+    delete m_pHighlightModel;
+    delete m_pTrigger;
 }
 
 qelmath::Vec3 CPlace::GetPosition() const
