@@ -14,6 +14,9 @@
 #include "Place.h"
 #include "UniHint.h"
 #include "VelmoRegistry.h"
+#include "qelcore/InputSystem.h"
+#include "qelgame/GameSoundSystem.h"
+#include "qelgame/MouseCursor.h"
 
 namespace city_test {
 
@@ -22,6 +25,11 @@ protected:
     void SetUp() override {
         VelmoTest::SetUp();
         UseShippedData();
+        ASSERT_EQ(core->GetInput()->Init(reinterpret_cast<qelcore::HWND>(1)), 0);
+        ASSERT_EQ(core->GetInput()->Acquire(), 0);
+        cursor = std::make_unique<qelgame::CMouseCursor>(core.get());
+        core->GetSound()->Init(0);
+        core->GetSound()->LoadSoundList(L"DataLoc\\Sounds\\Sounds.xml");
         CMessageBox::SetCore(core.get());
         ASSERT_EQ(CVelmo::LoadBuildings(L"Data\\Velmo\\XMLs\\Buildings.xml"), 1);
         g_pUniHint = new CUniHint(core.get());
@@ -47,9 +55,23 @@ protected:
         g_pUniHint = nullptr;
         DeleteMessageBoxes();
         CMessageBox::ClearCore();
+        DeleteCurtains();
+        cursor.reset();
         VelmoTest::TearDown();
     }
     SPersonageData& D() { return person->Data(); }
+    // A new input frame: the input takes its events, the cursor its place.
+    void NextInput(float dt = 0.02f) {
+        core->GetInput()->Update();
+        cursor->Update(dt);
+    }
+    // Moves the mouse to a map point (x right, z up, origin at the centre).
+    void MoveTo(float x, float z) {
+        core->GetInput()->OnMouseMove(static_cast<int>(x + 512), static_cast<int>(384 - z));
+    }
+    void Button(int button, bool down) { core->GetInput()->OnMouseButton(button, down); }
+    void Key(int dik, bool down) { core->GetInput()->OnKey(dik, down); }
+    bool Playing(const wchar_t* sound) const { return core->GetSound()->IsPlaying(sound); }
     CPersonageFields Fields() { return CPersonageFields(person->Data()); }
     CPlace* PlaceOfType(int type) {
         for (CPlace* place : g_Places)
@@ -64,12 +86,15 @@ protected:
         ASSERT_NE(g_pOverlayBlind, nullptr);
     }
     void DeleteCurtains() {
+        for (CBlind* c : {g_blind, g_pOverlayBlind})
+            if (c) std::fill(std::begin(c->m_slots), std::end(c->m_slots), nullptr);
         delete g_blind;
         g_blind = nullptr;
         delete g_pOverlayBlind;
         g_pOverlayBlind = nullptr;
     }
 
+    std::unique_ptr<qelgame::CMouseCursor> cursor;
     CMainFrame* map = nullptr;
     CPersonage* person = nullptr;
     size_t loadEntries = 0;

@@ -155,6 +155,7 @@ TEST_F(AuthoredCity, ADayOnFootFromTheStationToTheNight) {
     ASSERT_EQ(D().dayState, CPersonage::kDayInPlace);
     ASSERT_EQ(pers->SpendTime(-2.0f, 5.0f, 30.0f, 2.0f), 1);
     D().dayState = CPersonage::kDayIdle;   // leaving the place
+    curtain.ResetClear();
     // Then the shops, one after the other, until the day no longer pays for the way.
     int visits = 0;
     const int shops[] = {16, 14, 15, 8, 7, 13, 25, 21, 23, 12};
@@ -167,6 +168,7 @@ TEST_F(AuthoredCity, ADayOnFootFromTheStationToTheNight) {
         ++visits;
         pers->SpendTime(-1.0f, 2.0f, 0.0f, 1.0f);
         D().dayState = CPersonage::kDayIdle;
+        curtain.ResetClear();
     }
     EXPECT_GT(visits, 0);
     ASSERT_EQ(D().dayState, CPersonage::kDayWalkHome) << "the day ran out on the way";

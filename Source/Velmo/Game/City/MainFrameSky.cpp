@@ -93,6 +93,8 @@ void CMainFrame::UpdateClouds(float dt) {
 }
 
 void CMainFrame::UpdateRain(float dt) {
+    // The drops fall on in the dry spell too: held still, the last ones would hang in the air.
+    if (m_pRain) m_pRain->Update(dt, nullptr);
     m_rainTimer += m_rainRate * dt;
     if (m_rainTimer <= 0.0f) return;
     if (qelgame::CGameSoundSystem* sound = Sound()) {
@@ -115,5 +117,4 @@ void CMainFrame::UpdateRain(float dt) {
         const float x = r * (c.x + 300.0f) + (1.0f - r) * (c.x - 300.0f);
         m_pRain->Emit(x, c.y, c.z + 500.0f, 20.0f, 0.0f, 0.0f, 0.0f, 0.0f);
     }
-    if (m_pRain) m_pRain->Update(dt, nullptr);
 }
