@@ -20,6 +20,8 @@
 
 namespace city_test {
 
+namespace fs = std::filesystem;
+
 class CityMap : public velmo_test::VelmoTest {
 protected:
     void SetUp() override {

@@ -13,7 +13,6 @@
 
 namespace city_test {
 
-namespace fs = std::filesystem;
 
 TEST_F(CityMap, TheShippedMapLoadsEveryLayerModelAndFigureWithoutAComplaint) {
     EXPECT_EQ(loadEntries, 0u) << "the load logged warnings or errors";

@@ -98,8 +98,10 @@ void CCityWayEditor::RenderWays() {
 
 CWayGraph CCityWayEditor::ToGraph() const {
     CWayGraph graph(static_cast<int>(m_points.size()));
-    for (size_t i = 0; i < m_points.size(); ++i) {
+    for (size_t i = 0; i < m_points.size(); ++i)
         graph.SetPoint(static_cast<int>(i), m_points[i].position.x, m_points[i].position.z);
+    // Every point placed first: a link is measured between the two points' places.
+    for (size_t i = 0; i < m_points.size(); ++i) {
         for (int link : m_points[i].links)
             if (link >= 1 && link <= static_cast<int>(m_points.size()) && link - 1 != static_cast<int>(i))
                 graph.Link(static_cast<int>(i), link - 1);
