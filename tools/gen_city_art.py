@@ -463,11 +463,12 @@ def main_map_objects(layout):
     for i, (x, z) in enumerate(BUSHES, 1):
         add("kyst_%02d" % i, (x, z), (18, 14), "Vm_city_bush.png", cloud(36, 28, "FF4E8F3A"))
     pictures["Vm_city_palm_crown.png"] = palm_crown()
-    pictures["Vm_city_palm_trunk.png"] = simple(6, 32, "FF8B5E34", "box", "FF5C3D22")
+    pictures["Vm_city_palm_trunk.png"] = simple(32, 6, "FF8B5E34", "box", "FF5C3D22")
     for i, (x, z) in enumerate(palm_spots(), 1):
-        # Trunk and crown stand with their origin at the trunk's foot, upright along +z.
-        objects.append({"name": "stolb_%02d" % i, "position": [x, 200, z], "size": [4, 22],
-                        "texture": "Vm_city_palm_trunk.png", "uv": [0, 0, 1, 1], "offset": [0, 11]})
+        # The palm turns its parts' +x up the screen: the trunk lies along +x from its foot at
+        # the object's origin, and the crown stands straight above the foot at the trunk's top.
+        objects.append({"name": "stolb_%02d" % i, "position": [x, 200, z], "size": [22, 4],
+                        "texture": "Vm_city_palm_trunk.png", "offset": [11, 0]})
         objects.append({"name": "List_%02d" % i, "position": [x, 200, z + 22], "size": [26, 26],
                         "texture": "Vm_city_palm_crown.png"})
     add("Vm_mebel_fontan", FOUNTAIN, (34, 34), "Vm_city_fountain.png", simple(68, 68, "FFBFC8D0", "circle", "FF7A8794"))

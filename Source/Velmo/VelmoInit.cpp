@@ -22,6 +22,7 @@
 #include "NightCalculations.h"
 #include "SharedTextures.h"
 #include "SoaringDigits.h"
+#include "TutorialHints.h"
 #include "UniHint.h"
 #include "UserList.h"
 #include "Velmo.h"
@@ -74,7 +75,8 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     if (!DeleteBeforeLoad()) return 1;
     g_pGameCore = core;
     if (!LoadParticleEffects()) return 1;
-    // g_TutorialHints: CTutorialHints::InitHints, SetOwner(g_pHintMenu, &g_pPersonage)
+    g_TutorialHints.InitHints();
+    g_TutorialHints.SetOwner(&g_pHintMenu, &g_pPersonage);
     if (!Step()) return 1;
     InitCheatCommands();
     if (!Step()) return 1;

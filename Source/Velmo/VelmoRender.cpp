@@ -52,6 +52,9 @@ template <class T> bool Visible(T* screen) { return screen && screen->GetVisible
 // character's portrait and game panel, the hint panel and the screen curtain.
 void RenderCityMapBlock() {
     CMainFrame& map = *g_pMainFrame;
+    // The map is drawn in painter's order (its objects sorted by depth), whatever their heights.
+    qelcore::CRenderSystem* render = g_pGameCore ? g_pGameCore->GetRender() : nullptr;
+    if (render) render->SetZEnable(false);
     map.Render();
     CVelmo::DrawMapObjects();
     map.DrawTraffic();

@@ -16,6 +16,7 @@
 #include "Personage.h"
 #include "Place.h"
 #include "SoaringDigits.h"
+#include "TutorialHints.h"
 #include "UniHint.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
@@ -92,7 +93,8 @@ void UpdateSecondChain(float dt, qelgame::CMouseCursor* cursor) {
 } // namespace
 
 int CVelmo::Update(float dt, qelgame::CMouseCursor* cursor) {
-    // Unless the Esc menu is open: CTutorialHints::Update(dt, cursor).
+    // The Esc menu freezes the hint on screen with the rest of the game.
+    if (g_GameState != GS_ESC) g_TutorialHints.Update(dt, cursor);
     if (g_pPersonage) g_pPersonage->Data().playedTime += dt;
 
     // Between the console and the message boxes: the final screens (g_FinalFrames), the lose and

@@ -54,8 +54,8 @@ TEST_F(VelmoInit, FillsTheRegistryFromTheShippedDataWithoutErrors)
     EXPECT_NE(g_pColorWin, nullptr);
     EXPECT_EQ(g_Places.size(), 28u);
     // The places and the map's own objects: its figure, the player's icon and halo, 51 pieces of
-    // scenery, 18 lamp lights and the fountain with its two jets.
-    EXPECT_EQ(g_MapObjects.size(), 28u + 1u + 2u + 51u + 18u + 3u);
+    // scenery, 28 palms, 18 lamp lights, the fountain with its two jets and nine vehicles.
+    EXPECT_EQ(g_MapObjects.size(), 28u + 1u + 2u + 51u + 28u + 18u + 3u + 9u);
     for (CPlace* place : g_Places)
         EXPECT_NE(std::find(g_MapObjects.begin(), g_MapObjects.end(), place), g_MapObjects.end());
     ASSERT_NE(g_pMainFrame, nullptr);

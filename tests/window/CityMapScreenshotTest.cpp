@@ -11,6 +11,7 @@
 #include "Blind.h"
 #include "GLTestWindow.h"
 #include "MainFrame.h"
+#include "Palm.h"
 #include "NightCalculations.h"
 #include "PixelProbe.h"
 #include "Personage.h"
@@ -124,6 +125,9 @@ TEST_F(CityMapScreenshot, TheMapByDayShowsTheSeaTheStreetsAndTheBuildings) {
     const auto grass = [](const Rgb& c) { return c[1] > c[0] + 30 && c[1] > c[2] + 30; };
     EXPECT_GT(Share(440, -100, 500, 100, sea), 0.6f);      // the sea along the east edge
     EXPECT_GT(Share(-440, -240, -400, -200, grass), 0.3f);  // the town's green
+    // A palm on the beach: its crown's green over the sand.
+    const qelmath::Vec3 palm = g_pMainFrame->m_palms.front()->GetPosition();
+    EXPECT_GT(Share(palm.x - 6, palm.z + 14, palm.x + 6, palm.z + 30, grass), 0.2f);
     // A building stands where its model is: not the ground's green there.
     const qelmath::Vec3 bank = g_Places[25]->GetPosition();
     EXPECT_LT(Share(bank.x - 10, bank.z - 8, bank.x + 10, bank.z + 8, grass), 0.2f);

@@ -43,7 +43,7 @@ SMapSky SMapSky::At(float f) {
     return sky;
 }
 
-CMainFrame::CMainFrame(qelgame::CGameCore* core) : qelgame::CGUIForm(core) {
+CMainFrame::CMainFrame(qelgame::CGameCore* core) : qelgame::CGUIForm(core), m_traffic(core) {
     m_pRain = new PointsSystem(core);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CurtainTarget.h"
+#include "MapTraffic.h"
 #include "PointsSystemSettings.h"
 #include "WayGraph.h"
 #include "qelgame/GUIForm.h"
@@ -18,6 +19,7 @@ namespace qelgame { class CStaticObject3D; class CGUIBaseObject; class CBaseGeom
 namespace Embervane { class CParticleEffect; }
 class CDragTexture;
 class PointsSystem;
+class CPalm;
 
 // The figures that stand for the character on the map, by vehicle id: 0 the
 // walking legs, 5, 6, ... the vehicles of OnMapCharacters.xml in file order.
@@ -56,7 +58,6 @@ public:
     static constexpr const wchar_t* kWayGraphFile = L"DataLoc\\Maps\\city.map";
     static constexpr const wchar_t* kLogPlace = L"Source\\Velmo\\Game\\MainFrame";
     static constexpr int kClouds = 7, kLampLights = 18, kUmbrellas = 17, kBushes = 9, kLamps = 25, kPalms = 28;
-    static constexpr int kVehicles = 12;
     static constexpr float kRainStep = 0.004f;   // seconds between two drops
 
     explicit CMainFrame(qelgame::CGameCore* core);
@@ -145,8 +146,8 @@ public:
     qelgame::CStaticObject3D *m_pFountainBase = nullptr, *m_pMessageIcon = nullptr, *m_pMessageNote = nullptr;
     CDragTexture *m_pFountain1 = nullptr, *m_pFountain2 = nullptr;
     std::vector<qelgame::CStaticObject3D*> m_clouds, m_lampLights, m_scenery;
-    std::vector<qelgame::CBaseObject*> m_palms;      // CPalm
-    std::vector<qelgame::CBaseObject*> m_vehicles;   // CMoveOnCurveFrameAnimObj; the last one runs on real time
+    std::vector<CPalm*> m_palms;
+    CMapTraffic m_traffic;   // the liner runs on real time, the others on the map's pace
 
     PointsSystem* m_pRain = nullptr;
     SPointsSystemSettings m_rainSettings;
@@ -172,6 +173,9 @@ private:
     void FindChildren();
     void LoadSceneModels();
     void CreateRain();
+    void LoadPalms();
+    void UpdateTraffic(float dt);
+    void ReleaseTraffic();
     qelgame::CStaticObject3D* NewModel(const wchar_t* file, const std::wstring& name, bool onMap);
     void RenderWater();
 

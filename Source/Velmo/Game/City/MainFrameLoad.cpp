@@ -108,7 +108,7 @@ void CMainFrame::LoadSceneModels() {
             if (auto* model = NewModel(kMapModels, qelcore::FormatWide(pattern, n), true)) m_scenery.push_back(model);
         CVelmo::Step();
     }
-    // CPalm: 28 palms of "List_%.2d" crowns on "stolb_%.2d" trunks, each on the map.
+    LoadPalms();
     CVelmo::Step();
     for (int n = 1; n <= kLampLights; ++n) {
         auto* light = NewModel(kMapModels, qelcore::FormatWide(L"fonar_svet_%.2d", n), true);

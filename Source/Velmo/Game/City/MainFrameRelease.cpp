@@ -7,6 +7,7 @@
 
 #include "DragTexture.h"
 #include "Effect/ParticleEffect.h"
+#include "Palm.h"
 #include "PointsSystem.h"
 #include "VelmoRegistry.h"
 #include "qelgame/StaticObject3D.h"
@@ -38,7 +39,6 @@ std::vector<qelgame::CBaseObject*> CMainFrame::OwnedModels() const {
     for (const auto* list : {&m_clouds, &m_lampLights, &m_scenery})
         models.insert(models.end(), list->begin(), list->end());
     models.insert(models.end(), m_palms.begin(), m_palms.end());
-    models.insert(models.end(), m_vehicles.begin(), m_vehicles.end());
     return models;
 }
 
@@ -53,11 +53,10 @@ void CMainFrame::ReleaseMapObjects() {
         Delete(*model);
     Delete(m_pFountain1);
     Delete(m_pFountain2);
-    DeleteAll(m_vehicles);
+    ReleaseTraffic();
     DeleteAll(m_clouds);
     DeleteAll(m_lampLights);
     DeleteAll(m_scenery);
-    DeleteAll(m_palms);
     for (auto& [id, figure] : g_MapFigures) Delete(figure);
     g_MapFigures.clear();
     g_pCurrentMapFigure = nullptr;

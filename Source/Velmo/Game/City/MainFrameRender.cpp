@@ -74,11 +74,6 @@ void CMainFrame::RenderWater() {
     render->SetTextureStageState(0, kTextureTransformFlags, 0);
 }
 
-void CMainFrame::DrawTraffic() {
-    for (size_t i = 0; i < m_vehicles.size() && i < 2; ++i) m_vehicles[i]->Render();   // the airplanes
-    // The UFO groups with their beams.
-}
-
 void CMainFrame::DrawWeather() {
     Draw(m_pStormCloud);
     if (m_pRain) m_pRain->Render();
@@ -128,6 +123,7 @@ void CMainFrame::DrawHud() {
 
 int CMainFrame::Load(int flags) {
     CGUIForm::Load(flags);
+    m_traffic.Load(flags);
     ForEachOwnedModel([flags](qelgame::CBaseObject& object) { object.Load(flags); });
     for (auto& [id, figure] : g_MapFigures)
         if (figure) figure->Load(flags);
@@ -137,6 +133,7 @@ int CMainFrame::Load(int flags) {
 
 int CMainFrame::UnLoad(int flags) {
     CGUIForm::UnLoad(flags);
+    m_traffic.UnLoad(flags);
     ForEachOwnedModel([flags](qelgame::CBaseObject& object) { object.UnLoad(flags); });
     for (auto& [id, figure] : g_MapFigures)
         if (figure) figure->UnLoad(flags);

@@ -9,6 +9,7 @@
 #include "DragTexture.h"
 #include "Effect/ParticleEffect.h"
 #include "Game.h"
+#include "Palm.h"
 #include "Personage.h"
 #include "PersonageFields.h"
 #include "Velmo.h"
@@ -54,7 +55,7 @@ void CMainFrame::UpdateButtons(float dt, qelgame::CMouseCursor* cursor) {
 }
 
 void CMainFrame::UpdateScenery(float dt) {
-    for (qelgame::CBaseObject* palm : m_palms) palm->Update(dt, nullptr);
+    for (CPalm* palm : m_palms) palm->Update(dt, nullptr);
     // The UFOs' flights come before the traffic.
     bool fast = false;
     if (g_pPersonage) {
@@ -63,10 +64,7 @@ void CMainFrame::UpdateScenery(float dt) {
                d.dayState == CPersonage::kDayMorning;
     }
     m_pace = SMapPace::For(fast);
-    for (size_t i = 0; i < m_vehicles.size(); ++i) {
-        const bool realTime = i + 1 == kVehicles;   // the liner keeps to real time
-        m_vehicles[i]->Update(realTime ? dt : dt * m_pace.timeScale, nullptr);
-    }
+    UpdateTraffic(dt);
 }
 
 void CMainFrame::UpdateCursorEffect(float dt, qelgame::CMouseCursor* cursor) {
