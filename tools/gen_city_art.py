@@ -15,6 +15,7 @@ Writes under --root:
   Data/Models/minigame_ogorod.QELM        the way editor's point marker and link bar
   Data/Velmo/XMLs/MainFrame.xml, Editor.xml, Console.xml, OptionsWin.xml, OnMapCharacters.xml
   Data/Velmo/XMLs/FrameAnimations/CharacterLegs.xml
+  Data/Velmo/XMLs/CurvesXMLs/WayCar0..5.xml, WayBus.xml, WayBus2.xml   the traffic's rounds on the streets
 The map is seen from above: x to the right, z up the screen, 1024 x 768 units.
 """
 import argparse
@@ -124,14 +125,15 @@ def street_rects(points, links, doors=()):
 
 def free_lots(buildings, streets):
     """Small houses for the blocks' empty corners: a grid of spots that touch nothing."""
+    blocked = buildings + streets + gen_city_map.PANEL + [
+        (gen_city_map.RIVER_X - RIVER_HALF - 6, -400, gen_city_map.RIVER_X + RIVER_HALF + 6, 400),
+        (-400, 120, -280, 250)]  # the park
+    blocked += [(px - 8, pz - 8, px + 8, pz + 8) for px, pz in gen_city_map.truck_road(40)]
+    grown = [(b[0] - 4, b[1] - 4, b[2] + 4, b[3] + 4) for b in blocked]
     lots = []
     for x in range(-480, 340, 30):
         for z in range(-350, 350, 30):
             r = (x, z, x + 20, z + 16)
-            blocked = buildings + streets + gen_city_map.PANEL + [
-                (gen_city_map.RIVER_X - RIVER_HALF - 6, -400, gen_city_map.RIVER_X + RIVER_HALF + 6, 400),
-                (-400, 120, -280, 250)]  # the park
-            grown = [(b[0] - 4, b[1] - 4, b[2] + 4, b[3] + 4) for b in blocked]
             if not any(gen_city_map.overlaps(r, b) for b in grown):
                 lots.append(r)
     return lots
@@ -160,6 +162,11 @@ def ground(layout):
         for t in range(0, 41):
             x, z = ax + (bx - ax) * t / 40, az + (bz - az) * t / 40
             pic.circle(*to_px(x, z), 5, rgba("FFD8C9A0"))
+    # The truck's own road, a loop through the port's yards across the river.
+    for x, z in gen_city_map.truck_road():
+        pic.circle(*to_px(x, z), gen_city_map.TRUCK_ROAD_HALF + 1, rgba(KERB))
+    for x, z in gen_city_map.truck_road():
+        pic.circle(*to_px(x, z), gen_city_map.TRUCK_ROAD_HALF - 1, rgba(STREET))
     # The station at the west edge where a new character arrives.
     sx, sz = points[station]
     pic.map_rect(-512, sz - STREET_HALF, gen_city_map.COLUMNS[0], sz + STREET_HALF, rgba(STREET))
@@ -576,6 +583,49 @@ def message_icon_objects():
             "Vm_city_msg.png": simple(48, 24, "FFFFFFFF", "box", "FF303040")}
 
 
+# ---------------------------------------------------------------- traffic routes
+
+# Closed rounds of crossings (column, row); every piece is a street of the graph (the
+# river is crossed only on rows 0, 2 and 4). The first car comes in from the station's side
+# and leaves past the top edge.
+ROUNDS = {
+    "WayCar1.xml": [(1, 1), (1, 4), (3, 4), (3, 1)],
+    "WayCar2.xml": [(4, 0), (4, 4), (5, 4), (5, 0)],
+    "WayCar3.xml": [(0, 4), (0, 2), (2, 2), (2, 4)],
+    "WayCar4.xml": [(2, 0), (2, 2), (4, 2), (4, 0)],
+    "WayCar5.xml": [(3, 2), (3, 4), (5, 4), (5, 2)],
+    "WayBus.xml": [(0, 0), (0, 4), (5, 4), (5, 0)],
+    "WayBus2.xml": [(1, 0), (1, 2), (5, 2), (5, 0)],
+}
+LANE = 4.0   # vehicles keep to the right of the street's middle
+
+
+def crossing(cell):
+    return gen_city_map.COLUMNS[cell[0]], gen_city_map.ROWS[cell[1]]
+
+
+def routes():
+    """Each route as its corner points; a leg between two corners runs along one street."""
+    out = {name: [crossing(c) for c in corners + corners[:1]] for name, corners in ROUNDS.items()}
+    row = gen_city_map.ROWS[2]
+    out["WayCar0.xml"] = [(-560.0, row), crossing((2, 2)), crossing((5, 2)), (gen_city_map.COLUMNS[5], 420.0)]
+    return out
+
+
+def route_xml(name, corners):
+    """One straight three-point segment a leg, on the right-hand lane."""
+    segments = []
+    for (ax, az), (bx, bz) in zip(corners, corners[1:]):
+        dx, dz = bx - ax, bz - az
+        length = math.hypot(dx, dz)
+        ox, oz = dz / length * LANE, -dx / length * LANE   # to the right of the way
+        pts = [(ax + ox, az + oz), ((ax + bx) / 2 + ox, (az + bz) / 2 + oz), (bx + ox, bz + oz)]
+        segments.append("  <Segment>%s</Segment>\n" % "".join('<Point x="%s" z="%s"/>' % (fmt(x), fmt(z))
+                                                            for x, z in pts))
+    return (LAYOUT_HEAD + "<!-- %s: along the town's streets, one segment a leg (tools/gen_city_art.py). -->\n"
+            "<Way>\n%s</Way>\n" % (name, "".join(segments)))
+
+
 # ---------------------------------------------------------------- files
 
 
@@ -737,6 +787,8 @@ def main():
     write(args.root, os.path.join(xmls, "OptionsWin.xml"), options_layout())
     write(args.root, os.path.join(xmls, "OnMapCharacters.xml"), characters_xml())
     write(args.root, os.path.join(xmls, "FrameAnimations", "CharacterLegs.xml"), legs_xml())
+    for name, corners in sorted(routes().items()):
+        write(args.root, os.path.join(xmls, "CurvesXMLs", name), route_xml(name, corners))
     print("city art: %d pictures, %d map objects, %d triggers" % (len(pictures), len(map_objects), len(map_triggers)))
 
 

@@ -47,10 +47,10 @@ PARK_PATH = [(-382.0, 140.0), (-344.0, 172.0), (-306.0, 204.0)]
 BUILDINGS = [
     ("dom_1", (0, 0), (1, 0), +1), ("dom_2", (1, 0), (2, 0), +1), ("dom_3", (0, 1), (1, 1), +1),
     ("meria", (2, 2), (3, 2), +1), ("kafe", (1, 2), (2, 2), -1), ("restoran", (2, 1), (3, 1), -1),
-    ("mag_odejda", (2, 3), (3, 3), +1), ("mag_juvelir", (2, 3), (2, 4), -1),
+    ("mag_odejda", (2, 3), (3, 3), +1), ("mag_juvelir", (1, 3), (1, 4), +1),
     ("ptu", (0, 2), (1, 2), -1), ("universitet", (0, 3), (0, 4), -1),
     ("stadion", (4, 0), (5, 0), -1), ("kinostudia", (4, 4), (5, 4), -1),
-    ("disko", (3, 3), (3, 4), +1), ("mag_melochi", (1, 1), (2, 1), -1),
+    ("disko", (3, 3), (3, 4), -1), ("mag_melochi", (1, 1), (2, 1), -1),
     ("mag_elektron", (1, 3), (2, 3), -1), ("mag_eda", (2, 0), (3, 0), +1),
     ("mag_zveri", (1, 2), (1, 3), +1), ("mag_mebel", (3, 0), (3, 1), +1),
     ("mag_tachki", (4, 1), (5, 1), -1), ("ofis", (3, 1), (3, 2), +1),
@@ -68,6 +68,14 @@ STATION = (-490.0, -20.0)
 # and the map's menu and social-network buttons (x0, z0, x1, z1); no building may touch them, nor the river.
 PANEL = [(-512.0, 240.0, -224.0, 384.0), (320.0, 320.0, 512.0, 384.0), (370.0, -384.0, 512.0, -190.0),
          (196.0, -384.0, 370.0, -352.0)]
+# The truck's loop through the port (the game's built-in curves: a Bezier curve of twelve
+# control points, then one of six): it gets a road of its own, and no building stands on it.
+TRUCK_LOOP = [
+    [(-136, 140), (-223, 154), (-154, 176), (-112, 194), (-56, 238), (-9, 348), (48, 257), (69, 214), (100, 192),
+     (172, 153), (202, 140), (151, 129)],
+    [(151, 129), (97, 119), (44, 86), (34, 53), (-73, 121), (-135, 139)],
+]
+TRUCK_ROAD_HALF = 7.0
 RIVER_X = 112.0
 RIVER_HALF = 14.0
 SLIDE_STEP = 4.0
@@ -78,6 +86,21 @@ def crossing_order():
     cells = [(c, r) for r in range(len(ROWS)) for c in range(len(COLUMNS))]
     cells.remove(CENTRE)
     return [CENTRE] + cells
+
+
+def bezier(points, t):
+    n = len(points) - 1
+    x = z = 0.0
+    for i, (px, pz) in enumerate(points):
+        w = math.comb(n, i) * t ** i * (1 - t) ** (n - i)
+        x += w * px
+        z += w * pz
+    return x, z
+
+
+def truck_road(steps=120):
+    """Points along the truck's loop, close enough to draw its road from."""
+    return [bezier(piece, i / steps) for piece in TRUCK_LOOP for i in range(steps + 1)]
 
 
 def overlaps(r, s):
@@ -101,6 +124,8 @@ def place_buildings(points, index_of):
     """Each building's footprint, from its street's middle slid by the least that frees it."""
     placed = []
     blocked = PANEL + [(RIVER_X - RIVER_HALF, -384.0, RIVER_X + RIVER_HALF, 384.0)]
+    blocked += [(x - TRUCK_ROAD_HALF, z - TRUCK_ROAD_HALF, x + TRUCK_ROAD_HALF, z + TRUCK_ROAD_HALF)
+                for x, z in truck_road(40)]
     for name, a, b, side in BUILDINGS:
         pa, pb = points[index_of[a]], points[index_of[b]]
         k = 0 if pa[1] == pb[1] else 1
