@@ -44,6 +44,15 @@ TEST_F(CityMap, TheShippedMapLoadsEveryLayerModelAndFigureWithoutAComplaint) {
     EXPECT_NE(std::find(g_MapObjects.begin(), g_MapObjects.end(), g_pCurrentMapFigure), g_MapObjects.end());
 }
 
+TEST_F(CityMap, OpeningTheMapLoadsItsResourcesAndTheHudsEffectsWithoutAComplaint) {
+    person->Load();   // the HUD; some of its bars have no rise or fall effect
+    const size_t errors = NewEntries(qelcore::LogLevel::Error).size();
+    EXPECT_EQ(map->Load(2), 1);
+    EXPECT_EQ(map->UnLoad(2), 1);
+    EXPECT_EQ(map->Load(2), 1);
+    EXPECT_EQ(NewEntries(qelcore::LogLevel::Error).size(), errors);
+}
+
 TEST_F(CityMap, EveryPlaceHasItsBuildingModelsAndADoorOnTheGraph) {
     ASSERT_EQ(g_Places.size(), 28u);
     EXPECT_EQ(g_pWayGraph, &map->Graph());

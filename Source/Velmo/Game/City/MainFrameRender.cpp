@@ -4,8 +4,6 @@
 // engine load and unload of everything the map owns.
 #include "MainFrame.h"
 
-#include "BarRubber.h"
-#include "Bar.h"
 #include "DragTexture.h"
 #include "Effect/ParticleEffect.h"
 #include "PointsSystem.h"
@@ -25,16 +23,6 @@ constexpr int kTextureTransformFlags = 24;
 
 template <class T> void Draw(T* object) {
     if (object && object->GetVisible()) object->Render();
-}
-
-// The character's need bars on the game panel.
-std::vector<CBar*> HudBars() {
-    std::vector<CBar*> bars;
-    if (!g_pPersonage) return bars;
-    for (CBar* bar : {static_cast<CBar*>(g_pPersonage->m_pDayTimeBar), g_pPersonage->m_pHappinessBar,
-                      g_pPersonage->m_pFatigueBar, g_pPersonage->m_pSatietyBar})
-        if (bar) bars.push_back(bar);
-    return bars;
 }
 
 } // namespace
@@ -121,13 +109,14 @@ void CMainFrame::DrawHud() {
     }
 }
 
+// The HUD's bars keep the effects they loaded with the HUD: loaded again here, the bars whose
+// rise or fall has no effect would log an error each time the map opens.
 int CMainFrame::Load(int flags) {
     CGUIForm::Load(flags);
     m_traffic.Load(flags);
     ForEachOwnedModel([flags](qelgame::CBaseObject& object) { object.Load(flags); });
     for (auto& [id, figure] : g_MapFigures)
         if (figure) figure->Load(flags);
-    for (CBar* bar : HudBars()) bar->LoadEffects();
     return 1;
 }
 
@@ -137,6 +126,5 @@ int CMainFrame::UnLoad(int flags) {
     ForEachOwnedModel([flags](qelgame::CBaseObject& object) { object.UnLoad(flags); });
     for (auto& [id, figure] : g_MapFigures)
         if (figure) figure->UnLoad(flags);
-    for (CBar* bar : HudBars()) bar->ReleaseEffects();
     return 1;
 }
