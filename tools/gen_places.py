@@ -1,19 +1,16 @@
 #!/usr/bin/env python3
-"""Art of the place screen and of the buildings on the city map, written
+"""Art of the place screen, written
 deterministically (standard library only):
 
     python3 tools/gen_places.py --root .
 
 Writes under --root/Data/Models:
   Vm_place_interface_01.QELM/.QELT   the place screen's panels, buttons, bank panel and offer bar
-  Vm_main_map.QELM/.QELT             the 28 buildings: <name>, <name>_dis (greyed), <name>_sel (rim), <name>_T
-  pi_*.png, bld_*.png                their textures (drawn with tools/gen_art.py's painter)
+  pi_*.png                           their textures (drawn with tools/gen_art.py's painter)
 
 Widgets that the screen moves along one axis are authored with their mesh
 around an origin on that axis: panels and buttons that slide up from below have
 origin z 0, the cancel and back buttons origin x 0 (their curves set z or x).
-Each building stands behind its door way point (tools/gen_city_map.py), so a
-walk to the building ends at its door.
 """
 import argparse
 import os
@@ -22,7 +19,6 @@ import sys
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, TOOLS)
 import gen_art  # noqa: E402
-import gen_city_map  # noqa: E402
 from gen_toolkit2 import container as toolkit2_container, obj_xml, quad_vertices  # noqa: E402
 
 
@@ -101,82 +97,16 @@ def screen_files():
             "Vm_place_interface_01.QELT": container("QELT", triggers)}
 
 
-# --- The buildings on the city map -------------------------------------------------
-
-# Sign text and roof colour per building type 1..28 (labels in gen_art's font).
-BUILDING_LOOK = [
-    ("HOME", "FF8D6E63"), ("HOUSE", "FF795548"), ("VILLA", "FF6D4C41"), ("CITY HALL", "FF546E7A"),
-    ("CAFE", "FFEF6C00"), ("RESTAURANT", "FFC62828"), ("CLOTHES", "FFAD1457"), ("JEWELS", "FF6A1B9A"),
-    ("COLLEGE", "FF283593"), ("UNIVERSITY", "FF1565C0"), ("STADIUM", "FF2E7D32"), ("FILMS", "FF4E342E"),
-    ("CLUB", "FF4A148C"), ("SHOP", "FF00838F"), ("ELECTRONICS", "FF37474F"), ("FOOD", "FF558B2F"),
-    ("PETS", "FFF9A825"), ("FURNITURE", "FF8D6E63"), ("CARS", "FF455A64"), ("OFFICE", "FF607D8B"),
-    ("AQUAPARK", "FF0277BD"), ("YACHTS", "FF01579B"), ("DOLPHINS", "FF0097A7"), ("CIRCUS", "FFD84315"),
-    ("GALLERY", "FF5D4037"), ("BANK", "FFB8860B"), ("AIR CLUB", "FF0288D1"), ("LINER", "FF1A237E"),
-]
-BUILDING_SIZE = (84, 56)
-BUILDING_DEPTH = 35.0   # from the door away from the street
-
-
-def grey(color):
-    a, r, g, b = (int(color[i:i + 2], 16) for i in (0, 2, 4, 6))
-    v = (r * 30 + g * 59 + b * 11) // 100
-    v = (v + 128) // 2
-    return "%02X%02X%02X%02X" % (a, v, v, v)
-
-
-def building_places():
-    """(name, x, z) of each building type 1..28: behind its door, away from its street."""
-    points, _links, doors, _station = gen_city_map.build()
-    out = []
-    for (name, a, b, side), door in zip(gen_city_map.BUILDINGS, doors):
-        x, z = points[door]
-        ax, az = gen_city_map.COLUMNS[a[0]], gen_city_map.ROWS[a[1]]
-        bx, bz = gen_city_map.COLUMNS[b[0]], gen_city_map.ROWS[b[1]]
-        if az == bz:
-            z += side * BUILDING_DEPTH
-        else:
-            x += side * BUILDING_DEPTH
-        out.append((name, x, z))
-    return out
-
-
-def building_textures():
-    textures = [{"file": "bld_sel.png", "width": 96, "height": 64, "shape": "box", "fill": "00000000",
-                 "border": "FFFFF176"}]
-    for (name, _x, _z), (label, color) in zip(building_places(), BUILDING_LOOK):
-        for suffix, fill, text in (("", color, "FFFFFFFF"), ("_dis", grey(color), "FFD0D0D0")):
-            textures.append({"file": "bld_%s%s.png" % (name, suffix), "width": 112, "height": 72, "shape": "panel",
-                             "fill": fill, "border": "FFF5F5F5", "label": label, "label_color": text})
-    return textures
-
-
-def building_objects():
-    """The building models and triggers, for whichever generator writes Vm_main_map."""
-    w, h = BUILDING_SIZE
-    models, triggers = [], []
-    for name, x, z in building_places():
-        models.append(obj(name, (x, 200, z), (0, 0), (w, h), "bld_%s.png" % name))
-        models.append(obj(name + "_dis", (x, 200, z), (0, 0), (w, h), "bld_%s_dis.png" % name))
-        models.append(obj(name + "_sel", (x, 201, z), (0, 0), (w + 10, h + 10), "bld_sel.png"))
-        triggers.append(obj(name + "_T", (x, 200, z), (0, 0), (w, h)))
-    return models, triggers
-
-
-def map_files():
-    models, triggers = building_objects()
-    return {"Vm_main_map.QELM": container("QELM", models), "Vm_main_map.QELT": container("QELT", triggers)}
-
-
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--root", default=".")
     args = ap.parse_args()
     out = os.path.join(args.root, "Data", "Models")
     os.makedirs(out, exist_ok=True)
-    for t in SCREEN_TEXTURES + building_textures():
+    for t in SCREEN_TEXTURES:
         with open(os.path.join(out, t["file"]), "wb") as f:
             f.write(gen_art.draw_texture(t))
-    for name, text in {**screen_files(), **map_files()}.items():
+    for name, text in screen_files().items():
         with open(os.path.join(out, name), "w") as f:
             f.write(text)
 

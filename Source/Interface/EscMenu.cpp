@@ -6,6 +6,7 @@
 #include "Game.h"
 #include "Blind.h"
 #include "GlobalCurves.h"
+#include "MainFrame.h"
 #include "VelmoRegistry.h"
 #include "WelcomeScreen.h"
 #include "qelgame/GameCore.h"
@@ -36,7 +37,8 @@ void EscBCExit() {
         g_pWelcomeScreen->Load(2);
     }
     if (g_blind) {
-        // Queueing the social network (its slot) and the city map (the map slot) waits for CPacebook and CMainFrame.
+        // Queueing the social network (its slot) waits for CPacebook.
+        if (g_pMainFrame && !g_pMainFrame->GetCurtainClosed()) g_blind->m_slots[CBlind::kSlotMainFrame] = g_pMainFrame;
         if (g_pWelcomeScreen) g_blind->m_slots[CBlind::kSlotWelcome] = g_pWelcomeScreen;
         g_blind->Start(1.0f, 7.0f, 0.1f, nullptr);
     }

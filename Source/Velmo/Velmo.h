@@ -125,6 +125,8 @@ public:
     // Makes a vehicle the character's current one; with a colour preview also marks its
     // colour record owned and keeps the preview's three colours there.
     static void SetPlayerVehicle(int itemId, const CColorObj* preview);
+    // Shows the current vehicle's figure on the map in its kept colours (after a save is loaded).
+    static void RefreshPlayerVehicleOnMap();
     // Body looks 11, 33, 55 and 66 wear the clothes of body types 1, 3, 5 and 6.
     static int BodyTypeFromLook(int lookId);
     // Category 101: the accessory for the character's head type; 102..104: the

@@ -61,6 +61,7 @@ int CVelmo::LoadBuildings(const std::wstring& path) {
             qelcore::LogWarning(qelcore::FormatWide(L"Building %s has type %i, not 1..28: it stays closed.",
                                                     place->m_typeKey.c_str(), place->m_buildingType),
                                 L"VelmoBuildings.cpp", __LINE__);
+        place->LoadMapModels();
         g_MapObjects.push_back(place);
         if (!Step()) return -1;
     }
@@ -83,12 +84,12 @@ int CVelmo::FindBuildingById(int buildingType) {
 
 void CVelmo::HideBuildings() {
     for (CPlace* place : g_Places)
-        if (place->m_pMapObject) place->m_pMapObject->SetVisible(0);
+        place->SetMapModelsVisible(0);
 }
 
 void CVelmo::ShowBuildings() {
     for (CPlace* place : g_Places)
-        if (place->m_pMapObject) place->m_pMapObject->SetVisible(1);
+        place->SetMapModelsVisible(1);
 }
 
 qelgame::CBaseObject* CVelmo::GetListEntryValue(int n) {

@@ -4,6 +4,9 @@
 
 #include "BarRubber.h"
 #include "Blind.h"
+#include "Console.h"
+#include "MainFrame.h"
+#include "qelgame/GUIEditBox.h"
 #include "Game.h"
 #include "Item.h"
 #include "Personage.h"
@@ -57,10 +60,12 @@ void MoveBar(CBar* bar, float value) {
 }
 
 void OpenFinalFrame(EFinalFrame which) {
-    // Nothing to open without the curtain or the career's screen.
-    if (!g_blind || !g_FinalFrames[which]) return;
-    // The curtain closes the map and opens the final screen through their hooks: g_pMainFrame into
-    // its map slot and g_FinalFrames[which] into its final-screen slot (kept even when it is busy).
+    // Nothing to open without the curtain or the career's screen. The slots are kept while the
+    // curtain is busy; it runs them on its next start.
+    ICurtainTarget* screen = CMainFrame::s_endScreen(CBlind::kSlotFinal, which);
+    if (!g_blind || !screen) return;
+    g_blind->m_slots[CBlind::kSlotMainFrame] = g_pMainFrame;
+    g_blind->m_slots[CBlind::kSlotFinal] = screen;
     g_blind->Start(1.0f, 7.0f, 0.1f, nullptr);
 }
 
@@ -158,8 +163,26 @@ void CVelmo::ExecuteCheatCommand() {
     if (!g_CheatOn || !g_pGameCore || !g_pGameCore->GetInput()) return;
     if (!g_pGameCore->GetInput()->IsKey(0x1C, 1)) return;
     // The box belongs to the statistics console's world: without the console (or while it shows) Enter is not ours.
-    // CConsole: return unless g_pConsole exists and is not visible.
-    if (!g_pConsole) return;
+    if (!g_pConsole || g_pConsole->GetVisible()) return;
     g_CheatBoxOpen = !g_CheatBoxOpen;
-    // CMainFrame's CheatBox: shown, emptied and focused on opening; read, hidden and unfocused on executing.
+    auto* box = g_pMainFrame ? dynamic_cast<qelgame::CGUIEditBox*>(g_pMainFrame->m_pCheatBox) : nullptr;
+    if (g_CheatBoxOpen) {
+        // Opening: the screen dims and stays dim until the keyword is run.
+        if (!g_pOverlayBlind || g_pOverlayBlind->m_active || g_pOverlayBlind->m_alpha > 0.0f) return;
+        g_pOverlayBlind->Start(0.85f, 8.0f, -1.0f, nullptr);
+        if (!box) return;
+        box->SetVisible(1);
+        box->SetText(L"");
+        box->SetFocus(true);
+        return;
+    }
+    if (!g_pOverlayBlind || !g_pOverlayBlind->m_active || g_pOverlayBlind->m_alpha < g_pOverlayBlind->m_targetAlpha)
+        return;
+    g_pOverlayBlind->StartOpening(8.0f);
+    const std::wstring keyword = box ? box->GetText() : std::wstring();
+    if (box) {
+        box->SetVisible(0);
+        box->SetFocus(false);
+    }
+    RunCheatKeyword(keyword);
 }

@@ -8,6 +8,12 @@
 #include "Blind.h"
 #include "ChangePlayerWin.h"
 #include "ChooseBodyWin.h"
+#include "CityWayEditor.h"
+#include "Console.h"
+#include "MainFrame.h"
+#include "OptionsWin.h"
+#include "Personage.h"
+#include "Place.h"
 #include "ChooseBodyColorWin.h"
 #include "ColorWin.h"
 #include "ColorWinMoreFlex.h"
@@ -51,6 +57,31 @@ void InstallPlaceTutorial() {
     g_placeTutorial.isBusy = [] { return g_TutorialHints.IsBusy() != 0; };
 }
 
+// City map: the screen, hidden until the curtain opens it, and what waits for it.
+void LoadCityMap(qelgame::CGameCore* core) {
+    g_pMainFrame = new CMainFrame(core);
+    g_pMainFrame->LoadForm();
+    g_pMainFrame->SetVisible(0);
+    CPersonage::s_DayHooks.mapScreenState = [] {
+        if (!g_pMainFrame) return static_cast<int>(CPersonage::kMapAbsent);
+        return static_cast<int>(g_pMainFrame->GetVisible() ? CPersonage::kMapVisible : CPersonage::kMapHidden);
+    };
+    CColorWinMoreFlex::s_cityMapTarget = g_pMainFrame;
+    CPlaceInterface::s_cityMapTarget = g_pMainFrame;
+}
+
+// Way editor: only with the cheat configuration, on a copy of the map's graph and doors.
+void LoadWayEditor(qelgame::CGameCore* core) {
+    g_bWayEditorEnabled = g_CheatOn;
+    if (!g_bWayEditorEnabled || !g_pMainFrame) return;
+    std::vector<int> doors;
+    for (const CPlace* place : g_Places) doors.push_back(place->m_wayPointIndex);
+    g_pCityWayEditor = new CCityWayEditor(core);
+    g_pCityWayEditor->LoadForm(g_pMainFrame->Graph(), doors);
+    g_pCityWayEditor->SetVisible(0);
+    CCityWayEditor::s_menuScreen = g_pWelcomeScreen;
+}
+
 } // namespace
 
 CGame* CVelmo::ResetGlobals(CGame* game) {
@@ -88,7 +119,8 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     if (!Step()) return 1;
     g_blind = CreateBlind(core);
     if (!Step()) return 1;
-    // g_pOptionsWin: COptionsWin (Data\Velmo\XMLs\OptionsWin.xml)
+    g_pOptionsWin = new COptionsWin(core);
+    g_pOptionsWin->LoadForm();
     if (!Step()) return 1;
     g_pWelcomeScreen = new CWelcomeScreen(core);
     g_pWelcomeScreen->LoadForm();
@@ -106,18 +138,18 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     if (!Step()) return 1;
     CPlaceInterface::LoadBars(core);
     if (!Step()) return 1;
-    // g_pMainFrame: CMainFrame (Data\Velmo\XMLs\MainFrame.xml), LoadForm, then hidden
-    // Until the map screen holds it, the city's way graph is kept module-wide.
-    LoadCityWayGraph();
+    // City map: the map (with the city's way graph) and, with the cheat configuration, its way editor.
+    LoadCityMap(core);
     if (!Step()) return 1;
-    // g_pCityWayEditor: CCityWayEditor (Data\Velmo\XMLs\Editor.xml), only with g_bWayEditorEnabled
+    LoadWayEditor(core);
     if (!Step()) return 1;
     CMessageBox::SetCore(core);
 
     g_pHint = new CHint(core, g_pGame);
     g_pHint->Load();
     if (!Step()) return 1;
-    // g_pConsole: CConsole (Data\Velmo\XMLs\Console.xml)
+    g_pConsole = new CConsole(core);
+    g_pConsole->LoadForm();
     if (!Step()) return 1;
     g_pUniHint = new CUniHint(core);
     g_pUniHint->Load();

@@ -63,7 +63,7 @@ extern std::vector<int> g_MapDrawOrder;
 extern std::map<int, qelgame::CStaticObject3D*> g_HomeStuffObjects;
 
 extern CMainFrame* g_pMainFrame;
-// The way editor exists only while this switch is on; nothing turns it on.
+// The way editor exists only while this switch is on: set from the cheat configuration at start.
 extern int g_bWayEditorEnabled;
 extern CCityWayEditor* g_pCityWayEditor;
 

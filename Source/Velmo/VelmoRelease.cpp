@@ -6,6 +6,10 @@
 #include "ChooseBodyWin.h"
 #include "ChooseGender.h"
 #include "CreateUserWin.h"
+#include "CityWayEditor.h"
+#include "Console.h"
+#include "MainFrame.h"
+#include "OptionsWin.h"
 #include "ChooseBodyColorWin.h"
 #include "ColorWin.h"
 #include "ColorWinMoreFlex.h"
@@ -70,12 +74,16 @@ int CVelmo::DeleteGameObjects() {
     // after it, then the welcome screen, then the way editor and the city map.
     CColorWinMoreFlex::s_mainMenuTarget = nullptr;
     DeleteAndClear(g_pWelcomeScreen);
-    ReleaseCityWayGraph();
+    CCityWayEditor::s_menuScreen = nullptr;
+    DeleteAndClear(g_pCityWayEditor);
+    CColorWinMoreFlex::s_cityMapTarget = nullptr;
+    CPlaceInterface::s_cityMapTarget = nullptr;
+    DeleteAndClear(g_pMainFrame);
     if (g_pPersonage) {
         g_pPersonage->Release();
         DeleteAndClear(g_pPersonage);
     }
-    // g_pConsole
+    DeleteAndClear(g_pConsole);
     DeleteMessageBoxes();
     CMessageBox::ClearCore();   // the core may go before the next Init
     DeleteAndClear(g_pHint);
@@ -95,7 +103,7 @@ int CVelmo::DeleteGameObjects() {
     }
     DeleteAndClear(g_pUniHint);
     DeleteAndClear(g_pPlaceUniHint);
-    // g_pOptionsWin
+    DeleteAndClear(g_pOptionsWin);
     DeleteAndClear(g_pColorWin);
     DeleteAndClear(g_pColorWinMoreFlex);
     DeleteAndClear(g_pBodyColorWinMoreFlex);
@@ -125,7 +133,7 @@ void CVelmo::Release() {
 
 void CVelmo::ReInitWindows() {
     if (g_pWelcomeScreen) g_pWelcomeScreen->ReInit();
-    // The city map comes next.
+    if (g_pMainFrame) g_pMainFrame->ReInit();
     if (g_pPersonage) g_pPersonage->ReInitHud();
     // Each place's screens and the shared bars, then the colour picker.
     if (g_pColorWin) g_pColorWin->ReInit();

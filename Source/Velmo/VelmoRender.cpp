@@ -1,6 +1,20 @@
 // The frame render: the first visible screen of the chain draws (with what
 // belongs over it), then a tail that draws over every screen.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
 #include "Blind.h"
+#include "CityWayEditor.h"
+#include "Console.h"
+#include "MainFrame.h"
+#include "NightCalculations.h"
+#include "Personage.h"
+#include "ItemColors.h"
+#include "qelcore/RenderSystem.h"
+#include "qelgame/GUIBaseObject.h"
+#include "qelgame/GameCore.h"
 #include "ChooseBodyColorWin.h"
 #include "ChooseBodyWin.h"
 #include "ChooseGender.h"
@@ -46,6 +60,48 @@ void RenderMainMenu() {
     RenderIfVisible(g_blind);
 }
 
+// The city map under its objects, weather and icons, the night shade, the night screen, the
+// character's portrait and game panel, the hint panel and the screen curtain.
+void RenderCityMapBlock() {
+    CMainFrame& map = *g_pMainFrame;
+    // The map is drawn in painter's order (its objects sorted by depth), whatever their heights.
+    qelcore::CRenderSystem* render = g_pGameCore ? g_pGameCore->GetRender() : nullptr;
+    if (render) render->SetZEnable(false);
+    map.Render();
+    CVelmo::DrawMapObjects();
+    map.DrawTraffic();
+    map.DrawWeather();
+    map.DrawBuildingIcons();
+    map.DrawEffects();
+    const float night = g_pPersonage ? g_pPersonage->Data().nightProgress : 0.0f;
+    if (Visible(g_pOverlayBlind)) g_pOverlayBlind->Render();
+    else if (g_pOverlayBlind && night > 0.0f)
+        g_pOverlayBlind->RenderWithAlpha(std::min(5.0f * std::sin(night * std::numbers::pi_v<float>), 0.65f));
+    if (g_pNightCalculations) g_pNightCalculations->Render();
+    map.DrawHud();
+    if (g_pPersonage) {
+        SImageOutfit outfit{};
+        static_assert(sizeof outfit == sizeof g_pPersonage->Data().lookColors);
+        std::memcpy(&outfit, g_pPersonage->Data().lookColors, sizeof outfit);
+        CVelmo::ApplyImageItems(qelmath::Vec3(440.0f, 0.0f, -270.0f), outfit, 0, 0, 0.0f, 0);
+        g_pPersonage->RenderHud();
+    }
+    if (g_pUniHint) g_pUniHint->Render();
+    RenderIfVisible(g_blind);
+    // The trophy award window, the message from a friend or the man-of-the-year window over it all.
+}
+
+// The way editor over the places' buildings, then its links and points.
+void RenderWayEditorBlock() {
+    g_pCityWayEditor->Render();
+    qelcore::CRenderSystem* render = g_pGameCore ? g_pGameCore->GetRender() : nullptr;
+    if (render) render->SetZEnable(true);
+    for (CPlace* place : g_Places) place->Render();
+    if (render) render->SetZEnable(false);
+    g_pCityWayEditor->RenderWays();
+    RenderIfVisible(g_pOverlayBlind);
+}
+
 } // namespace
 
 int CVelmo::Render() {
@@ -55,14 +111,16 @@ int CVelmo::Render() {
         screen->Render();
         RenderIfVisible(g_blind);
     };
-    // After the welcome screen: the city map with DrawMapObjects() and the night dimming; the way
-    // editor; the social network.
+    // After the body colour window: the welcome screen, then the city map and the way editor; the
+    // social network after them.
     if (Visible(g_pBodyColorWinMoreFlex)) over(g_pBodyColorWinMoreFlex);
     else if (Visible(g_pColorWinMoreFlex) && g_pColorWinMoreFlex->IsCharacterMode()) over(g_pColorWinMoreFlex);
     else if (Visible(g_pChooseGender)) over(g_pChooseGender);
     else if (Visible(g_pChooseBodyWin)) over(g_pChooseBodyWin);
     else if (Visible(g_pChooseBodyColorWin)) over(g_pChooseBodyColorWin);
     else if (Visible(g_pWelcomeScreen)) RenderMainMenu();
+    else if (Visible(g_pMainFrame)) RenderCityMapBlock();
+    else if (Visible(g_pCityWayEditor)) RenderWayEditorBlock();
     else RenderPlaceBlock();
 
     for (int slot = kFxMoney1; slot <= kFxProgressGolod; ++slot)
@@ -72,5 +130,14 @@ int CVelmo::Render() {
     g_soaringDigits.Render();
     // The console when visible; the keyword box when open.
     if (g_pWelcomeScreen) g_pWelcomeScreen->RenderTopObjects();
+    if (Visible(g_pConsole)) g_pConsole->Render();
+    if (g_CheatBoxOpen && g_pMainFrame && g_pMainFrame->m_pCheatBox) {
+        qelgame::CGUIBaseObject* box = g_pMainFrame->m_pCheatBox;
+        if (!box->GetVisible()) {
+            box->SetVisible(1);
+            box->SetFocus(true);
+        }
+        box->Render();
+    }
     return 1;
 }

@@ -1,6 +1,12 @@
 // The world update: one exclusive chain of screens (the first visible one
 // takes the frame and owns the input) between services that run every frame.
 #include "Blind.h"
+#include "CityWayEditor.h"
+#include "Console.h"
+#include "MainFrame.h"
+#include "NightCalculations.h"
+#include "qelcore/InputSystem.h"
+#include "qelgame/GameCore.h"
 #include "ChooseBodyColorWin.h"
 #include "ChooseBodyWin.h"
 #include "ChooseGender.h"
@@ -57,11 +63,38 @@ void UpdateMainMenu(float dt, qelgame::CMouseCursor* cursor) {
     UpdateUserWindows(dt, cursor);
 }
 
-// Only with CheatOn and the keyword box closed.
+// The city map: its tasks, its own frame, then the places and the character, unless a front-end
+// menu is over it.
+void UpdateCityMapBlock(float dt, qelgame::CMouseCursor* cursor) {
+    if (g_GameState == GS_ESC || g_GameState == GS_CREDITS || g_GameState == GS_OPTIONS) return;
+    CLevelTasks::UpdateFromWorld(nullptr, true);
+    g_pMainFrame->Update(dt, cursor);
+    // The trophy award window, the message from a friend and the man-of-the-year window come first.
+    if (g_blind && g_pOverlayBlind && !g_blind->m_opening && !g_pOverlayBlind->m_opening) {
+        for (CPlace* place : g_Places)
+            if (place->Update(dt, cursor) == 1) break;
+        if (g_pPersonage) g_pPersonage->Update(dt, cursor);
+        g_pMainFrame->UpdateEffects(dt);
+    }
+    UpdateUniHint(dt, cursor);
+    CVelmo::SortMapObjects();
+    if (g_pNightCalculations) g_pNightCalculations->Update(dt);
+}
+
+// The way editor over the map: every place (for its door), then the editor.
+void UpdateWayEditorBlock(float dt, qelgame::CMouseCursor* cursor) {
+    for (CPlace* place : g_Places) place->Update(dt, cursor);
+    g_pCityWayEditor->Update(dt, cursor);
+}
+
+// Only with CheatOn and the keyword box closed: the grave key toggles the console, Ctrl+S saves.
 void UpdateCheatKeys() {
     qelcore::CInputSystem* input = g_pGameCore ? g_pGameCore->GetInput() : nullptr;
     if (!g_CheatOn || g_CheatBoxOpen || !input) return;
-    // The grave key toggles the console (CConsole::Show / Hide).
+    if (g_pConsole && input->IsKey(0x29, qelcore::INPUT_PRESSED)) {
+        if (g_pConsole->GetVisible()) g_pConsole->Hide();
+        else g_pConsole->Show();
+    }
     if (input->IsKey(qelcore::dik::LCONTROL, qelcore::INPUT_HELD) && input->IsKey(qelcore::dik::S, qelcore::INPUT_PRESSED) &&
         g_pWelcomeScreen)
         g_pWelcomeScreen->SavePersonage();
@@ -85,11 +118,13 @@ int CVelmo::Update(float dt, qelgame::CMouseCursor* cursor) {
     if (g_GameState != GS_ESC) g_TutorialHints.Update(dt, cursor);
     if (g_pPersonage) g_pPersonage->Data().playedTime += dt;
 
-    // Before the message boxes: the console, the final screens (g_FinalFrames), the lose and win
-    // screens, the end-of-game and trophies windows. After the welcome screen: the city map,
-    // the way editor and the social network, each with its own block.
-    if (!MessageBoxQueue().empty()) UpdateMessageBoxes(dt, cursor);
+    // Between the console and the message boxes: the final screens (g_FinalFrames), the lose and
+    // win screens, the end-of-game and trophies windows. After the way editor: the social network.
+    if (Visible(g_pConsole)) g_pConsole->Update(dt, cursor);
+    else if (!MessageBoxQueue().empty()) UpdateMessageBoxes(dt, cursor);
     else if (Visible(g_pWelcomeScreen)) UpdateMainMenu(dt, cursor);
+    else if (Visible(g_pMainFrame)) UpdateCityMapBlock(dt, cursor);
+    else if (Visible(g_pCityWayEditor)) UpdateWayEditorBlock(dt, cursor);
     else UpdatePlaceBlock(dt, cursor);
 
     for (int slot = kFxMoney1; slot <= kFxProgressGolod; ++slot)
@@ -99,7 +134,12 @@ int CVelmo::Update(float dt, qelgame::CMouseCursor* cursor) {
     if (g_pOverlayBlind) g_pOverlayBlind->Update(dt);
     if (g_blind) g_blind->Update(dt);
     ExecuteCheatCommand();
-    // The keyword box over other screens (CMainFrame's CheatBox).
+    // The keyword box over other screens.
+    if (g_CheatBoxOpen && g_pMainFrame && !g_pMainFrame->GetVisible() && g_pMainFrame->m_pCheatBox) {
+        g_pMainFrame->m_pCheatBox->SetVisible(1);
+        g_pMainFrame->m_pCheatBox->SetFocus(true);
+        g_pMainFrame->m_pCheatBox->Update(dt, cursor);
+    }
     UpdateSecondChain(dt, cursor);
     if (g_pWelcomeScreen) g_pWelcomeScreen->UpdateWindowButtons(dt, cursor);
     return 1;

@@ -1,7 +1,11 @@
-// The character's current vehicle.
+// The character's current vehicle and its figure on the city map.
 #include "Velmo.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "ColorObj.h"
+#include "MainFrame.h"
 #include "Personage.h"
 #include "PersonageFields.h"
 #include "VelmoRegistry.h"
@@ -11,11 +15,23 @@ void CVelmo::SetPlayerVehicle(int itemId, const CColorObj* preview) {
     SPersonageData& d = g_pPersonage->Data();
     d.vehicleId = itemId;
     if (!preview) return;
-    SVehicleColors& record = CPersonageFields(d).Vehicle(EVehicleKind::Car, itemId);   // bad ids are logged
-    record.owned = 1;
+    float colors[12];
     for (int c = 0; c < 3; ++c) {
         const SColorRGBA& rgba = preview->GetColor(c);
         const float values[4] = {rgba.r, rgba.g, rgba.b, rgba.a};
-        for (int k = 0; k < 4; ++k) record.colors[c * 4 + k] = values[k];
+        for (int k = 0; k < 4; ++k) colors[c * 4 + k] = values[k];
     }
+    SVehicleColors& record = CPersonageFields(d).Vehicle(EVehicleKind::Car, itemId);   // bad ids are logged
+    record.owned = 1;
+    std::copy(std::begin(colors), std::end(colors), record.colors);
+    CMainFrame::ShowFigure(itemId, colors);
+}
+
+void CVelmo::RefreshPlayerVehicleOnMap() {
+    if (!g_pPersonage) return;
+    SPersonageData& d = g_pPersonage->Data();
+    float colors[12];
+    const SVehicleColors& record = CPersonageFields(d).Vehicle(EVehicleKind::Car, d.vehicleId);
+    std::copy(std::begin(record.colors), std::end(record.colors), colors);
+    CMainFrame::ShowFigure(d.vehicleId, colors);
 }

@@ -5,8 +5,10 @@
 
 #include <filesystem>
 
+#include "../walk/CityFixture.h"
+#include "Blind.h"
+#include "MainFrame.h"
 #include "Place.h"
-#include "WayGraph.h"
 
 namespace day_test {
 
@@ -17,20 +19,26 @@ protected:
         savedPlaces.swap(g_Places);
         // Every building type in list order, so the map gives each its door.
         for (int type = 1; type <= kBuildingTypeCount; ++type) {
-            auto* place = new CPlace(nullptr, nullptr);
+            auto* place = new walk_test::CEnterablePlace();
             place->m_buildingType = type;
             g_Places.push_back(place);
         }
-        LoadCityWayGraph();
+        cityMap.ReadWayGraph();   // the map holds the graph the walk uses
+        savedCurtain = g_blind;
+        g_blind = &curtain;
     }
     void TearDown() override {
-        ReleaseCityWayGraph();
+        g_blind = savedCurtain;
+        cityMap.ReleaseMapObjects();
         for (CPlace* p : g_Places) delete p;
         g_Places.clear();
         g_Places.swap(savedPlaces);
         NightTest::TearDown();
     }
     std::vector<CPlace*> savedPlaces;
+    CMainFrame cityMap{nullptr};
+    CBlind curtain{nullptr};   // the screen curtain: arrival opens the place through it
+    CBlind* savedCurtain = nullptr;
 };
 
 TEST_F(ScriptedDay, MorningToMorning) {

@@ -41,7 +41,7 @@ size_t Count(const rwtest::CGameHarness& h, const std::wstring& text) {
 
 TEST(GameRun, LogosThenTheLoadingScreenThenTheMenuStateAndTheTimingsAreKept) {
     rwtest::CGameHarness h;
-    ASSERT_EQ(h.Run({.maxFrames = 700}), 0);
+    ASSERT_EQ(h.Run({.maxFrames = 900}), 0);
     EXPECT_EQ(rwtest::FirstMissingInOrder(h.LogTexts(), kReachesTheMenuState), L"");
     for (const auto& e : h.Entries()) EXPECT_NE(e.level, LogLevel::Error) << qelcore::WideToUtf8(e.text);
     const auto first = Times(h, "progressInfo");
@@ -52,7 +52,7 @@ TEST(GameRun, LogosThenTheLoadingScreenThenTheMenuStateAndTheTimingsAreKept) {
 
     // A shorter record than this load: the file is read, the extra points sit at 99 percent.
     h.WriteFile("progressInfo", std::string("\0\0\x80\x3f\0\0\0\x40", 8));   // 1.0, 2.0
-    ASSERT_EQ(h.Run({.maxFrames = 700}), 0);
+    ASSERT_EQ(h.Run({.maxFrames = 900}), 0);
     EXPECT_EQ(Count(h, L"more load progress points detected!"), 1u);
     EXPECT_EQ(Times(h, "progressInfo").size(), first.size());
 }

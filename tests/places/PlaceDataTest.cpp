@@ -26,11 +26,12 @@ TEST_F(PlaceData, EveryPlaceLoadsItsSceneAndItsMapModelsCleanly)
         SCOPED_TRACE(type);
         CPlace* place = MakePlace(type);
         place->LoadLocations();
+        place->LoadMapModels();
         EXPECT_NE(place->m_pMapObject, nullptr);
-        EXPECT_NE(place->m_pMapObjectDis, nullptr);
-        EXPECT_NE(place->m_pMapObjectSel, nullptr);
-        ASSERT_NE(place->m_pMapTrigger, nullptr);
-        EXPECT_TRUE(place->m_pMapTrigger->IsLoaded());
+        EXPECT_NE(place->m_pLockedModel, nullptr);
+        EXPECT_NE(place->m_pHighlightModel, nullptr);
+        ASSERT_NE(place->m_pTrigger, nullptr);
+        EXPECT_TRUE(place->m_pTrigger->IsLoaded());
         const bool scene = type > 3 && type != 7;
         EXPECT_EQ(place->m_sceneObjects.empty(), !scene);
         EXPECT_EQ(place->m_animNodes.empty(), !scene);

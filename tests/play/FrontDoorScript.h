@@ -1,7 +1,8 @@
 #pragma once
 // The first visit as a new player plays it: a fresh install, the new-player
 // window over the menu, "  Ann  " typed, Play through the gender window, the
-// head-and-body chooser and the colour window back to the menu; then a second
+// head-and-body chooser and the colour window to the city map, through the
+// escape menu back to the main menu; then a second
 // player made, deleted again, Ann chosen, and the exit through its question.
 // With shots, each new screen is saved as shots/<n>_<screen>.png.
 #include <string>
@@ -30,19 +31,23 @@ inline std::string FrontDoorScript(bool shots) {
     line("+20 click BOk");
     shot(90, "05_colour_window");
     line("+1 click BOk");
-    shot(90, "06_menu_with_ann");
+    shot(90, "06_city_map");
+    line("+1 click BMenu");
+    shot(40, "07_escape_menu");
+    line("+1 click BExit");
+    shot(90, "08_menu_with_ann");
     line("+1 click BChangeUser");
-    shot(40, "07_change_player");
+    shot(40, "09_change_player");
     line("+1 click BCreate");
     line("+40 text Bob");
     line("+2 click BOk");
     line("+0 wait-log Bob user was created!");
     line("+40 click BDelete");
-    shot(30, "08_confirm_delete");
+    shot(30, "10_confirm_delete");
     line("+1 click BOk");
     line("+30 click BOk");       // Ann, the only line left, becomes current
     line("+40 click BExit");
-    shot(40, "09_exit_question");
+    shot(40, "11_exit_question");
     line("+1 click BYes");
     return s;
 }

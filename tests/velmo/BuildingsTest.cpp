@@ -58,7 +58,11 @@ TEST_F(Buildings, OnlyBuildingElementsWithATypeBecomePlaces)
     // Every place is also a map object, in the same order.
     ASSERT_EQ(g_MapObjects.size(), 4u);
     for (size_t i = 0; i < g_Places.size(); ++i) EXPECT_EQ(g_MapObjects[i], g_Places[i]);
-    EXPECT_TRUE(NewEntries(qelcore::LogLevel::Error).empty());
+    // This folder has no map models: the only errors are the places' models that cannot load.
+    for (const std::wstring& error : NewEntries(qelcore::LogLevel::Error))
+        EXPECT_TRUE(error.ends_with(L"can't load.") || error.starts_with(L"Load model file Vm_main_map.QEL") ||
+                    error.ends_with(L"not found in Vm_main_map.QELT"))
+            << qelcore::WideToUtf8(error);
 }
 
 TEST_F(Buildings, ALongClickSoundIsCut)

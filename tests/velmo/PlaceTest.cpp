@@ -24,9 +24,16 @@ TEST(PlaceTypes, EveryKeyMapsToItsNumberAndBack)
         EXPECT_EQ(GetBuildingType(GetBuildingTypeKey(t)), t);
 }
 
+TEST(PlaceTypes, LetterCaseIsIgnored)
+{
+    const struct { const wchar_t* key; int type; } cases[] = {
+        {L"Dom_1", 1}, {L"DOM_1", 1}, {L"Bank", 26}, {L"LAYNER", 28}, {L"Mag_Odejda", 7}};
+    for (const auto& c : cases) EXPECT_EQ(GetBuildingType(c.key), c.type) << std::wstring(c.key);
+}
+
 TEST(PlaceTypes, OtherKeysAreMinusOne)
 {
-    for (const wchar_t* key : {L"", L"DOM_1", L"dom_4", L"dom_1 ", L"kafe2", L"Bank"})
+    for (const wchar_t* key : {L"", L"dom_4", L"dom_1 ", L"kafe2", L"dom__1", L"b\u0430nk"})
         EXPECT_EQ(GetBuildingType(key), -1) << std::wstring(key);
     EXPECT_STREQ(GetBuildingTypeKey(0), L"");
     EXPECT_STREQ(GetBuildingTypeKey(29), L"");

@@ -1,14 +1,22 @@
 // The long load over the shipped data: the registry it fills, no error on the
 // way, and a deletion that empties it and finds nothing the second time.
+#include <algorithm>
+
 #include "Blind.h"
+#include "CityWayEditor.h"
 #include "ColorWin.h"
+#include "Console.h"
+#include "Game.h"
 #include "Hint.h"
+#include "MainFrame.h"
+#include "OptionsWin.h"
 #include "Place.h"
 #include "SharedTextures.h"
 #include "TutorialHints.h"
 #include "UniHint.h"
 #include "VelmoFixture.h"
 #include "VelmoRegistry.h"
+#include "WayGraph.h"
 #include "AppConfig.h"
 #include "qelfile/FileSystem.h"
 #include "qelgame/TextManager.h"
@@ -47,15 +55,43 @@ TEST_F(VelmoInit, FillsTheRegistryFromTheShippedDataWithoutErrors)
     EXPECT_NE(g_pColorWin, nullptr);
     EXPECT_EQ(g_TutorialHints.Records().size(), 20u);   // the tutorial chain is ready
     EXPECT_EQ(g_Places.size(), 28u);
-    EXPECT_EQ(g_MapObjects.size(), 28u);
+    // The places and the map's own objects: its figure, the player's icon and halo, 51 pieces of
+    // scenery, 28 palms, 18 lamp lights, the fountain with its two jets and nine vehicles.
+    EXPECT_EQ(g_MapObjects.size(), 28u + 1u + 2u + 51u + 28u + 18u + 3u + 9u);
+    for (CPlace* place : g_Places)
+        EXPECT_NE(std::find(g_MapObjects.begin(), g_MapObjects.end(), place), g_MapObjects.end());
+    ASSERT_NE(g_pMainFrame, nullptr);
+    EXPECT_FALSE(g_pMainFrame->GetVisible());
+    EXPECT_EQ(g_pWayGraph, &g_pMainFrame->Graph());
+    EXPECT_NE(g_pConsole, nullptr);
+    EXPECT_NE(g_pOptionsWin, nullptr);
+    EXPECT_FALSE(g_pOptionsWin->GetVisible());
     EXPECT_EQ(g_CheatCommands.size(), 58u);
     EXPECT_EQ(g_RequirementIds.size(), 250u);
     EXPECT_EQ(g_sharedTextures.size(), 5u);
     for (auto* fx : g_ModuleEffects) EXPECT_NE(fx, nullptr);
-    // The way editor stays off.
+    // The way editor stays off without the cheat configuration.
+    EXPECT_EQ(g_bWayEditorEnabled, 0);
     EXPECT_EQ(g_pCityWayEditor, nullptr);
     EXPECT_EQ(CVelmo::GetListEntryValue(-1), nullptr);
     EXPECT_EQ(CVelmo::GetListEntryValue(0), nullptr);
+}
+
+TEST_F(VelmoInit, WithTheCheatConfigurationTheWayEditorCopiesTheMapsGraphAndDoors)
+{
+    g_CheatOn = 1;
+    EXPECT_EQ(CVelmo::Init(core.get()), 1);
+    g_CheatOn = 0;
+    EXPECT_EQ(g_bWayEditorEnabled, 1);
+    ASSERT_NE(g_pCityWayEditor, nullptr);
+    EXPECT_FALSE(g_pCityWayEditor->GetVisible());
+    ASSERT_EQ(g_pCityWayEditor->m_points.size(), static_cast<size_t>(g_pMainFrame->Graph().Count()));
+    ASSERT_EQ(g_pCityWayEditor->m_doors.size(), g_Places.size());
+    for (size_t k = 0; k < g_Places.size(); ++k) EXPECT_EQ(g_pCityWayEditor->m_doors[k], g_Places[k]->m_wayPointIndex);
+    CVelmo::DeleteGameObjects();
+    EXPECT_EQ(g_pCityWayEditor, nullptr);
+    EXPECT_EQ(g_pMainFrame, nullptr);
+    EXPECT_EQ(g_pWayGraph, nullptr);
 }
 
 TEST_F(VelmoInit, TheLoadReadsTheDigitSeparator)

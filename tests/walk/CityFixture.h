@@ -4,12 +4,25 @@
 #include <memory>
 #include <vector>
 
+#include "Blind.h"
+#include "CurtainTarget.h"
 #include "Place.h"
 #include "VelmoRegistry.h"
 #include "WalkFixture.h"
 #include "WayGraph.h"
 
 namespace walk_test {
+
+// A place the curtain can open: what arrival at its door starts.
+class CEnterablePlace : public CPlace {
+public:
+    CEnterablePlace() : CPlace(nullptr, nullptr) {}
+    int GetCurtainClosed() const override { return m_closed; }
+    void CurtainShow() override { m_closed = 0; }
+    void CurtainHide() override { m_closed = 1; }
+    int CurtainLoad(int) override { return 1; }
+    int CurtainUnLoad(int) override { return 1; }
+};
 
 class CityTest : public PersonageTest {
 protected:
@@ -18,8 +31,11 @@ protected:
         m_savedGraph = g_pWayGraph;
         m_savedPlaces.swap(g_Places);
         g_pWayGraph = nullptr;
+        m_savedCurtain = g_blind;
+        g_blind = &curtain;
     }
     void TearDown() override {
+        g_blind = m_savedCurtain;
         for (CPlace* p : g_Places) delete p;
         g_Places.clear();
         delete g_pWayGraph;
@@ -32,8 +48,9 @@ protected:
         delete g_pWayGraph;
         g_pWayGraph = graph;
     }
+    // A place that can be entered (every place is a curtain target).
     CPlace* AddPlace(int buildingType, int wayPoint) {
-        auto* p = new CPlace(nullptr, nullptr);
+        CPlace* p = new CEnterablePlace();
         p->m_buildingType = buildingType;
         p->m_wayPointIndex = wayPoint;
         g_Places.push_back(p);
@@ -49,7 +66,10 @@ protected:
         return steps;
     }
 
+    CBlind curtain{nullptr};   // the screen curtain, idle
+
 private:
+    CBlind* m_savedCurtain = nullptr;
     CWayGraph* m_savedGraph = nullptr;
     std::vector<CPlace*> m_savedPlaces;
 };

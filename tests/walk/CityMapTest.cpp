@@ -5,6 +5,7 @@
 #include <set>
 
 #include "CityFixture.h"
+#include "MainFrame.h"
 
 namespace walk_test {
 
@@ -23,10 +24,14 @@ protected:
         for (int type = 1; type <= kBuildingTypeCount; ++type) AddPlace(type, -1);
         const std::filesystem::path cwd = std::filesystem::current_path();
         std::filesystem::current_path(RW_GAME_DIR);
-        LoadCityWayGraph();
+        cityMap.ReadWayGraph();   // the map holds the graph the walk uses
         std::filesystem::current_path(cwd);
         ASSERT_NE(g_pWayGraph, nullptr);
         ASSERT_GT(g_pWayGraph->Count(), 0) << "DataLoc\\Maps\\city.map did not load";
+    }
+    void TearDown() override {
+        cityMap.ReleaseMapObjects();   // the graph is the map's: the fixture must not delete it
+        CityTest::TearDown();
     }
     const CWayGraph& G() const { return *g_pWayGraph; }
     int Door(int type) const { return g_Places[type - 1]->m_wayPointIndex; }
@@ -40,6 +45,7 @@ protected:
         for (size_t i = 0; i + 1 < path.size(); ++i) total += G().Distance(path[i + 1], path[i]);
         return total;
     }
+    CMainFrame cityMap{nullptr};
 };
 
 TEST_F(AuthoredCity, HasTheStartAndResetPointsAndASymmetricConnectedGraph) {
@@ -149,6 +155,7 @@ TEST_F(AuthoredCity, ADayOnFootFromTheStationToTheNight) {
     ASSERT_EQ(D().dayState, CPersonage::kDayInPlace);
     ASSERT_EQ(pers->SpendTime(-2.0f, 5.0f, 30.0f, 2.0f), 1);
     D().dayState = CPersonage::kDayIdle;   // leaving the place
+    curtain.ResetClear();
     // Then the shops, one after the other, until the day no longer pays for the way.
     int visits = 0;
     const int shops[] = {16, 14, 15, 8, 7, 13, 25, 21, 23, 12};
@@ -161,6 +168,7 @@ TEST_F(AuthoredCity, ADayOnFootFromTheStationToTheNight) {
         ++visits;
         pers->SpendTime(-1.0f, 2.0f, 0.0f, 1.0f);
         D().dayState = CPersonage::kDayIdle;
+        curtain.ResetClear();
     }
     EXPECT_GT(visits, 0);
     ASSERT_EQ(D().dayState, CPersonage::kDayWalkHome) << "the day ran out on the way";

@@ -299,3 +299,57 @@ TEST_F(Walk, ResetPositionRestsOnPointZero) {
 }
 
 } // namespace walk_test
+
+namespace walk_test {
+
+// Arrival at a door: the character is in the place only when the curtain took the start;
+// otherwise it is idle at the door (clicks count again), or, with the curtain busy, waits there.
+TEST_F(Walk, ArrivalEntersOnlyThroughACurtainThatTakesTheStart) {
+    enum EWorld { kEnterable, kNoPlace, kNoCurtain };
+    const struct {
+        const char* what;
+        EWorld world;
+        int state;
+        bool started;
+    } cases[] = {
+        {"a place the curtain opens", kEnterable, CPersonage::kDayInPlace, true},
+        {"no building at the door", kNoPlace, CPersonage::kDayIdle, false},
+        {"no curtain", kNoCurtain, CPersonage::kDayIdle, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (CPlace* p : g_Places) delete p;
+        g_Places.clear();
+        curtain.ResetClear();
+        curtain.m_slots[CBlind::kSlotPlace] = nullptr;
+        CPlace* place = c.world == kNoPlace ? nullptr : AddPlace(5, 1);
+        if (c.world == kNoCurtain) g_blind = nullptr;
+        D().dayState = CPersonage::kDayIdle;
+        D().currentWayPoint = 0;
+        ASSERT_EQ(pers->WalkToWayPoint(1), 1);
+        WalkWhile(CPersonage::kDayWalkToPlace, 0.125f, 0, 100);
+        EXPECT_EQ(D().dayState, c.state);
+        EXPECT_EQ(D().currentWayPoint, 1);
+        EXPECT_TRUE(pers->Path().empty());
+        EXPECT_EQ(curtain.m_alpha > 0.0f, c.started);
+        if (c.started) EXPECT_EQ(curtain.m_slots[CBlind::kSlotPlace], dynamic_cast<ICurtainTarget*>(place));
+        g_blind = &curtain;
+    }
+}
+
+TEST_F(Walk, WithTheCurtainBusyTheCharacterWaitsAtTheDoorAndEntersOnceItIsFree) {
+    AddPlace(5, 1);
+    curtain.m_alpha = 0.5f;   // running another switch
+    ASSERT_EQ(pers->WalkToWayPoint(1), 1);
+    for (int i = 0; i < 20; ++i) pers->UpdateWalk(0.125f, 0);
+    EXPECT_EQ(D().dayState, CPersonage::kDayWalkToPlace);
+    EXPECT_EQ(D().currentWayPoint, 1);
+    EXPECT_EQ(pers->Path(), (Path{1}));
+    EXPECT_EQ(D().walkPos[0], kSecond);
+    curtain.ResetClear();
+    pers->UpdateWalk(0.125f, 0);
+    EXPECT_EQ(D().dayState, CPersonage::kDayInPlace);
+    EXPECT_TRUE(pers->Path().empty());
+}
+
+} // namespace walk_test

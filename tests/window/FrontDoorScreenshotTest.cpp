@@ -15,8 +15,8 @@ TEST(FrontDoorScreens, EachNewScreenIsDrawn) {
     options.headless = false;
     ASSERT_EQ(run.Run(rwtest::FrontDoorScript(true), options), 0) << run.Describe();
     for (const char* shot : {"01_menu_new_player", "02_new_player_typed", "03_gender", "04_body_chooser",
-                             "05_colour_window", "06_menu_with_ann", "07_change_player", "08_confirm_delete",
-                             "09_exit_question"}) {
+                             "05_colour_window", "06_city_map", "07_escape_menu", "08_menu_with_ann",
+                             "09_change_player", "10_confirm_delete", "11_exit_question"}) {
         qelcore::SImageRGBA image;
         EXPECT_TRUE(qelcore::LoadImageFile(run.Folder() / "shots" / (std::string(shot) + ".png"), image)) << shot;
     }

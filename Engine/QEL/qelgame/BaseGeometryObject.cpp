@@ -1,4 +1,6 @@
 #include "qelgame/BaseGeometryObject.h"
+
+#include <cmath>
 #include <algorithm>
 
 namespace qelgame {
@@ -104,6 +106,10 @@ void CBaseGeometryObject::ResetRotation() {
     Invalidate();
 }
 void CBaseGeometryObject::SetDirection3D(const Vec3& dir) { m_direction = dir; m_oriented = true; Invalidate(); }
+void CBaseGeometryObject::SetDirectionXZ(float dx, float dz) {
+    if (dx == 0.0f && dz == 0.0f) return;
+    SetAngleAxisY(std::atan2(dx, dz));
+}
 void CBaseGeometryObject::SetUp3D(const Vec3& up) { m_up = up; m_oriented = true; Invalidate(); }
 
 float CBaseGeometryObject::GetDrawAlpha() const {

@@ -70,6 +70,9 @@ public:
     // Orientation: the model's +x axis along dir, +z along up (when set they
     // replace the angles until ResetRotation).
     void SetDirection3D(const qelmath::Vec3& dir);
+    // Turns a flat map model in its plane so that its +z runs along (dx, 0, dz): a turn
+    // about the depth axis y, so the model never goes edge-on. A zero direction leaves it.
+    void SetDirectionXZ(float dx, float dz);
     void SetUp3D(const qelmath::Vec3& up);
     void SetDirection2D(float x, float y, float z) { SetDirection3D(qelmath::Vec3(x, y, z)); }
     const qelmath::Vec3& GetDirection3D() const { return m_direction; }

@@ -198,6 +198,8 @@ public:
     // HUD objects, made by the constructor when a game core exists and loaded
     // by the HUD loader.
     int m_HudLoaded = 0;
+    // Not saved: the map clears it when it hides, the social network sets it when it returns to the map.
+    int m_MapShown = 0;
     CBarRubber* m_pDayTimeBar = nullptr;
     CBar* m_pHappinessBar = nullptr;
     CBar* m_pFatigueBar = nullptr;

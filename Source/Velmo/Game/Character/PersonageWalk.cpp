@@ -4,6 +4,7 @@
 
 #include "Blind.h"
 #include "CurtainTarget.h"
+#include "MainFrame.h"
 #include "Place.h"
 #include "VelmoRegistry.h"
 #include "WayGraph.h"
@@ -31,10 +32,17 @@ CPlace* FirstPlace(bool (*match)(const CPlace&, int), int value) {
 bool HasWayPoint(const CPlace& place, int wayPoint) { return place.m_wayPointIndex == wayPoint; }
 bool HasBuildingType(const CPlace& place, int type) { return place.m_buildingType == type; }
 
-// Opens the place through the screen curtain, when both can take part.
-void OpenThroughCurtain(CPlace* place) {
+enum class EEntry { Entering, CurtainBusy, CannotEnter };
+
+// Opens the place through the screen curtain, which closes the map on the way. Busy: the
+// curtain runs something else and takes no start now.
+EEntry OpenThroughCurtain(CPlace* place) {
     auto* target = dynamic_cast<ICurtainTarget*>(static_cast<qelgame::CBaseObject*>(place));
-    if (g_blind && target) g_blind->Start(1.0f, 7.0f, 0.1f, target);
+    if (!g_blind || !target) return EEntry::CannotEnter;
+    if (g_blind->m_alpha != 0.0f) return EEntry::CurtainBusy;
+    g_blind->m_slots[CBlind::kSlotMainFrame] = dynamic_cast<ICurtainTarget*>(g_pMainFrame);
+    g_blind->Start(1.0f, 7.0f, 0.1f, target);
+    return EEntry::Entering;
 }
 
 } // namespace
@@ -129,15 +137,14 @@ void CPersonage::UpdateWalk(float dt, int homeward) {
         if (m_Path.size() == 1) {
             d.currentWayPoint = static_cast<int32_t>(m_Path.front());
             PlaceAtCurrentWayPoint();
-            m_Path.clear();
-            if (homeward) {
-                d.dayState = kDayNight;
-            } else if (CPlace* place = FirstPlace(HasWayPoint, d.currentWayPoint)) {
-                d.dayState = kDayInPlace;
-                OpenThroughCurtain(place);
-            } else {
-                d.dayState = kDayIdle;   // no building at this door: nothing to go into
-            }
+            CPlace* place = homeward ? nullptr : FirstPlace(HasWayPoint, d.currentWayPoint);
+            const EEntry entry = place ? OpenThroughCurtain(place) : EEntry::CannotEnter;
+            // A busy curtain: the character waits at the door and knocks again next frame.
+            if (entry != EEntry::CurtainBusy) m_Path.clear();
+            if (homeward) d.dayState = kDayNight;
+            else if (entry == EEntry::Entering) d.dayState = kDayInPlace;
+            // No building at this door, or one that cannot open: idle there, so clicks count again.
+            else if (entry == EEntry::CannotEnter) d.dayState = kDayIdle;
         }
         d.pathCount = static_cast<int32_t>(m_Path.size());
         return;

@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "BinaryStream.h"
-#include "Place.h"
-#include "VelmoRegistry.h"
 #include "qelcore/Log.h"
 #include "qelcore/Path.h"
 
@@ -13,7 +11,6 @@ CWayGraph* g_pWayGraph = nullptr;
 namespace {
 
 constexpr const wchar_t* kLogPlace = L"Velmo\\Game\\WayGraph";
-constexpr const wchar_t* kCityMapPath = L"DataLoc\\Maps\\city.map";
 
 void Warn(const std::wstring& text) { qelcore::LogWarning(text, kLogPlace, 0); }
 
@@ -39,7 +36,11 @@ void CWayGraph::SetDistance(int from, int to, float length) {
 
 void CWayGraph::Link(int a, int b) {
     if (!IsPoint(a) || !IsPoint(b) || a == b) return;
-    const float length = CVector3::Length(Point(a) - Point(b));
+    // Measured in double and rounded once, as the map generator measures: an unedited graph
+    // saves to the same bytes it was read from.
+    const CVector3 d = Point(a) - Point(b);
+    const float length = static_cast<float>(std::sqrt(static_cast<double>(d.x) * d.x + static_cast<double>(d.y) * d.y +
+                                                      static_cast<double>(d.z) * d.z));
     SetDistance(a, b, length);
     SetDistance(b, a, length);
 }
@@ -152,16 +153,3 @@ bool FindShortestPath(int start, int end, std::vector<uint32_t>& path, const flo
     return true;
 }
 
-void LoadCityWayGraph() {
-    ReleaseCityWayGraph();
-    g_pWayGraph = new CWayGraph();
-    std::vector<int> indices;
-    g_pWayGraph->Load(kCityMapPath, g_Places.size(), &indices);
-    for (size_t k = 0; k < indices.size() && k < g_Places.size(); ++k)
-        if (g_Places[k]) g_Places[k]->m_wayPointIndex = indices[k];
-}
-
-void ReleaseCityWayGraph() {
-    delete g_pWayGraph;
-    g_pWayGraph = nullptr;
-}

@@ -55,10 +55,6 @@ private:
 // index lies outside 0..n-1.
 bool FindShortestPath(int start, int end, std::vector<uint32_t>& path, const float* const* rows, int n);
 
-// The city's graph, read from "DataLoc\Maps\city.map" by LoadCityWayGraph and
-// held here for the walk until the city map screen holds it; null before.
+// The city's graph the walk uses: the city map's (CMainFrame::ReadWayGraph);
+// not owned; null before the map is loaded and after it is released.
 extern CWayGraph* g_pWayGraph;
-// Reads the city map file into g_pWayGraph (replacing any graph held) and
-// gives the places of g_Places their way-point indices in list order.
-void LoadCityWayGraph();
-void ReleaseCityWayGraph();

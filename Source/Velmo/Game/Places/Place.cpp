@@ -4,6 +4,7 @@
 
 #include "PlaceInterface.h"
 #include "Velmo.h"
+#include "qelcore/StringUtil.h"
 #include "qelgame/StaticObject3D.h"
 #include "qelgame/TriangleObject3D.h"
 
@@ -29,8 +30,9 @@ float g_FireworksInterval = 0.9f;
 
 int GetBuildingType(const std::wstring& typeKey)
 {
+    const std::wstring key = qelcore::ToLowerAscii(typeKey);
     for (int i = 0; i < kBuildingTypeCount; ++i)
-        if (typeKey == kBuildingKeys[i]) return i + 1;
+        if (key == kBuildingKeys[i]) return i + 1;
     return -1;
 }
 
@@ -55,9 +57,9 @@ CPlace::~CPlace()
 void CPlace::DeleteMapModels()
 {
     DeleteAndClear(m_pMapObject);
-    DeleteAndClear(m_pMapObjectDis);
-    DeleteAndClear(m_pMapObjectSel);
-    DeleteAndClear(m_pMapTrigger);
+    DeleteAndClear(m_pLockedModel);
+    DeleteAndClear(m_pHighlightModel);
+    DeleteAndClear(m_pTrigger);
 }
 
 // The scene owns every object it holds, whatever its class.
@@ -84,7 +86,7 @@ int CPlace::Load(int flags)
     if (m_pPlaceInterface) m_pPlaceInterface->Load(flags);
     for (qelgame::CBaseObject* object : m_sceneObjects)
         if (!object->Load(flags)) return 0;
-    for (qelgame::CStaticObject3D* model : {m_pMapObject, m_pMapObjectDis, m_pMapObjectSel})
+    for (qelgame::CStaticObject3D* model : {m_pMapObject, m_pLockedModel, m_pHighlightModel})
         if (model) model->Load(flags);
     return 1;
 }
@@ -93,7 +95,7 @@ int CPlace::UnLoad(int flags)
 {
     if (m_pPlaceInterface) m_pPlaceInterface->UnLoad(flags);
     for (qelgame::CBaseObject* object : m_sceneObjects) object->UnLoad(flags);
-    for (qelgame::CStaticObject3D* model : {m_pMapObject, m_pMapObjectDis, m_pMapObjectSel})
+    for (qelgame::CStaticObject3D* model : {m_pMapObject, m_pLockedModel, m_pHighlightModel})
         if (model) model->UnLoad(flags);
     return 1;
 }

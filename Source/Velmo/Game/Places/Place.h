@@ -10,7 +10,7 @@
 #include "qelgame/BaseObject.h"
 #include "qelmath/Vec.h"
 
-namespace qelgame { class CGameCore; class CStaticObject3D; class CTriangleObject3D; }
+namespace qelgame { class CGameCore; class CStaticObject3D; class CTriangleObject3D; class CMouseCursor; }
 namespace Embervane { class CParticleEffect; }
 class CGame;
 class CPlaceInterface;
@@ -20,7 +20,7 @@ class CFurnitureStoreInterface;
 class CClothesStoreInterface;
 class CCarousel;
 
-// Place types 1..28 by type key ("dom_1" .. "layner"); -1 for any other key.
+// Place types 1..28 by type key ("dom_1" .. "layner", letter case ignored); -1 for any other key.
 int GetBuildingType(const std::wstring& typeKey);
 // The type key of a place type; empty outside 1..28.
 const wchar_t* GetBuildingTypeKey(int buildingType);
@@ -50,6 +50,15 @@ public:
 
     // The building model's position, or the origin without one.
     qelmath::Vec3 GetPosition() const;
+    // The map share (PlaceMap.cpp). Loads the building, greyed and highlight models and the
+    // click trigger of m_typeKey; each that fails is logged and left out.
+    void LoadMapModels();
+    // Hover hint, pulse, click and the walk to the door; 1 when the click was taken.
+    int Update(float dt, qelgame::CMouseCursor* cursor) override;
+    // The building on the map: whole once shown, greyed before, highlighted while pointed at.
+    int Render() override;
+    void SetMapModelsVisible(int visible);
+
     // Stores the click sound, cut to 511 units.
     void SetClickSound(const std::wstring& name);
     const wchar_t* GetClickSound() const { return m_clickSound; }
@@ -85,12 +94,6 @@ public:
     void CurtainVisit() override { OnVisit(); }
     void CurtainLeave() override { OnLeave(); }
 
-    // Models on the map besides m_pMapObject (owned; loaded by LoadLocations).
-    qelgame::CStaticObject3D* m_pMapObjectDis = nullptr;   // name + "_dis": not yet opened
-    qelgame::CStaticObject3D* m_pMapObjectSel = nullptr;   // name + "_sel": highlight rim
-    qelgame::CTriangleObject3D* m_pMapTrigger = nullptr;   // name + "_T": hover and click
-    float m_pulse = 0.0f;
-    float m_pulseLast = 0.0f;
     // The location scene: every object is owned and drawn in list order; the
     // nodes replay some of them after random pauses.
     std::vector<qelgame::CBaseObject*> m_sceneObjects;
@@ -107,8 +110,15 @@ public:
     int m_wayPointIndex = -1;      // the graph point at the door; -1 until the map sets it
     CGame* m_pGame = nullptr;
 
-    // Models on the city map (owned; the place code loads them).
-    qelgame::CStaticObject3D* m_pMapObject = nullptr;
+    // Models on the city map (owned; hidden: the place draws them itself).
+    qelgame::CStaticObject3D* m_pMapObject = nullptr;        // the building
+    qelgame::CStaticObject3D* m_pLockedModel = nullptr;      // greyed, until the building is shown
+    qelgame::CStaticObject3D* m_pHighlightModel = nullptr;   // the rim while pointed at
+    qelgame::CTriangleObject3D* m_pTrigger = nullptr;        // where a click hits it
+    float m_pulse = 0.0f;        // the hover wobble, decaying
+    float m_lastPulse = 0.0f;
+    qelmath::Vec3 m_mousePoint;
+    int m_hovered = 0;
 
     // Screens made when the place is first opened; owned, each may be null.
     CPlaceInterface* m_pPlaceInterface = nullptr;

@@ -16,8 +16,6 @@
 namespace {
 
 constexpr const wchar_t* kLogPlace = L"Source\\Velmo\\Game\\Place";
-constexpr const wchar_t* kMapModels = L"Vm_main_map.QELM";
-constexpr const wchar_t* kMapTriggers = L"Vm_main_map.QELT";
 constexpr const wchar_t* kSceneFolder = L"Data\\Velmo\\XMLs\\LocationBackStatObjXMLs\\";
 
 // Location number by place type; 0: the type has no scene.
@@ -45,20 +43,6 @@ void LogLoadFailure(const wchar_t* format, const std::wstring& what, int line)
     qelcore::AddDebugError();
 }
 
-// A map model of the place, hidden (the place draws it itself); null when it does not load.
-template <class T> T* LoadMapModel(qelgame::CGameCore* core, const wchar_t* file, const std::wstring& name,
-                                   const std::wstring& buildingName)
-{
-    auto* model = new T(core);
-    if (!model->LoadModel(file, name, 9, 0)) {
-        delete model;
-        if (!buildingName.empty()) LogLoadFailure(L"%s can't load.", name, __LINE__);
-        else LogLoadFailure(L"The string which have Type of building is empty.%s", L"", __LINE__);
-        return nullptr;
-    }
-    model->SetVisible(0);
-    return model;
-}
 
 } // namespace
 
@@ -88,14 +72,6 @@ int CPlace::LoadLocations()
     // add some four hundred frames to the start.
     if (!m_sceneObjects.empty()) SortLocationObjects();
     if (!CVelmo::Step()) return 0;
-
-    DeleteMapModels();
-    const std::wstring& name = m_typeKey;
-    m_pMapObject = LoadMapModel<qelgame::CStaticObject3D>(m_core, kMapModels, name, name);
-    m_pMapObjectDis = LoadMapModel<qelgame::CStaticObject3D>(m_core, kMapModels, name + L"_dis", name);
-    m_pMapTrigger = LoadMapModel<qelgame::CTriangleObject3D>(m_core, kMapTriggers, name + L"_T", name);
-    m_pMapObjectSel = LoadMapModel<qelgame::CStaticObject3D>(m_core, kMapModels, name + L"_sel", name);
-    m_pulse = m_pulseLast = 0.0f;
     return 1;
 }
 

@@ -1,6 +1,8 @@
 #include "MenuWindows.h"
 
 #include "Blind.h"
+#include "MainFrame.h"
+#include "Velmo.h"
 #include "ChangePlayerWin.h"
 #include "ChooseGender.h"
 #include "CreateUserWin.h"
@@ -26,6 +28,16 @@ bool OpenGenderWindow(CWelcomeScreen* menu)
     if (!g_blind || !g_pChooseGender || !menu) return false;
     g_blind->m_slots[CBlind::kSlotWelcome] = menu;
     g_blind->m_slots[CBlind::kSlotForm] = g_pChooseGender;
+    g_blind->Start(1.0f, 7.0f, 0.1f, nullptr);
+    return true;
+}
+
+bool OpenCityMap(CWelcomeScreen* menu)
+{
+    if (!g_blind || !g_pMainFrame || !menu) return false;
+    CVelmo::RefreshPlayerVehicleOnMap();
+    g_blind->m_slots[CBlind::kSlotWelcome] = menu;
+    g_blind->m_slots[CBlind::kSlotMainFrame] = g_pMainFrame;
     g_blind->Start(1.0f, 7.0f, 0.1f, nullptr);
     return true;
 }

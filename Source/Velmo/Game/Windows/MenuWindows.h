@@ -9,6 +9,8 @@ bool ShowCreateUserWindow(int mode);
 bool ShowChangePlayerWindow();
 // Closes the menu and opens the gender window through the screen curtain.
 bool OpenGenderWindow(CWelcomeScreen* menu);
+// Closes the menu and opens the city map through the curtain; false without the map.
+bool OpenCityMap(CWelcomeScreen* menu);
 // Every frame after the menu: a pending new-user request (g_bAskNewUser) is
 // taken and opens the new-player window over the disabled menu.
 void HandleNewUserRequest();

@@ -111,9 +111,9 @@ void CWelcomeScreen::OnPlay()
         }
         return;
     }
-    // A character with a look plays on the city map (through g_blind's map
-    // slot, or the end-of-game window once the game is over); until the map
-    // exists the player stays in the menu.
+    // A character with a look plays on the city map; once the game is over the
+    // end-of-game window will open instead (it does not exist yet).
+    if (!CPersonageFields(g_pPersonage->Data()).GameOver()) OpenCityMap(this);
 }
 
 void CWelcomeScreen::OnChangeUser()

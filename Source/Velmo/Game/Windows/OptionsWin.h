@@ -1,0 +1,17 @@
+#pragma once
+// A small in-game dialog with two buttons; either closes it.
+#include "qelgame/GUIForm.h"
+
+class COptionsWin : public qelgame::CGUIForm {
+public:
+    static constexpr const wchar_t* kLayoutFile = L"Data\\Velmo\\XMLs\\OptionsWin.xml";
+
+    explicit COptionsWin(qelgame::CGameCore* core) : qelgame::CGUIForm(core) { SetVisible(0); }
+    ~COptionsWin() override { Release(0); }
+
+    void LoadForm();
+    int Update(float dt, qelgame::CMouseCursor* cursor) override;
+
+    qelgame::CGUIBaseObject* m_pBOk = nullptr;
+    qelgame::CGUIBaseObject* m_pBCancel = nullptr;
+};

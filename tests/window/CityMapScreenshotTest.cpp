@@ -1,0 +1,148 @@
+// The city map opened directly and drawn by the OpenGL device on a real display
+// (Xvfb in CI) as the world render draws it: by day at noon and at half the
+// night. Kept as build/map_day_direct.png and build/map_night_direct.png.
+// Without a display the test skips.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "AppConfig.h"
+#include "Blind.h"
+#include "GLTestWindow.h"
+#include "MainFrame.h"
+#include "Palm.h"
+#include "NightCalculations.h"
+#include "PixelProbe.h"
+#include "Personage.h"
+#include "PersonageFields.h"
+#include "Place.h"
+#include "UniHint.h"
+#include "Velmo.h"
+#include "VelmoRegistry.h"
+#include "qelcore/RenderSystem.h"
+#include "qelcore/StringUtil.h"
+#include "qelgame/GameCore.h"
+#include "qelgame/InterfaceView.h"
+#include "qelgame/ModelFile.h"
+#include "qelgame/FontInfo.h"
+
+namespace city_window_test {
+namespace {
+
+class CityMapScreenshot : public ::testing::Test, public rwtest::CPixelProbe {
+protected:
+    static constexpr int kW = 1024, kH = 768;
+
+    void SetUp() override {
+        std::string why;
+        if (!window.Open("city map", kW, kH, why)) GTEST_SKIP() << why;
+        oldCwd = std::filesystem::current_path();
+        std::filesystem::current_path(RW_SOURCE_DIR);
+        core = std::make_unique<qelgame::CGameCore>(qelgame::EBackend::Real);
+        qelcore::SDevInitParams params;
+        ASSERT_EQ(core->GetRender()->Init(window.Get(), params), 0);
+        qelgame::CalculateInterfaceKoef(core.get());
+        CAppConfig config;
+        ASSERT_TRUE(config.Load(L"DataLoc\\config.xml"));
+        ASSERT_TRUE(config.InsertPaths(core->GetFileSystem()));
+        core->GetRender()->SetFileSystem(core->GetFileSystem());
+        ASSERT_TRUE(config.InitRenderSettings(core->GetRender()));
+        ASSERT_TRUE(config.LoadText(core->GetTextManager()));
+        CVelmo::ResetGlobals(nullptr);
+        g_pGameCore = core.get();
+        ASSERT_EQ(CVelmo::LoadBuildings(L"Data\\Velmo\\XMLs\\Buildings.xml"), 1);
+        g_blind = CreateBlind(core.get());
+        g_pOverlayBlind = CreateBlind(core.get());
+        g_pUniHint = new CUniHint(core.get());
+        g_pUniHint->Load();
+        g_pMainFrame = new CMainFrame(core.get());
+        g_pMainFrame->LoadForm();
+        g_pNightCalculations = new CNightCalculations(core.get());
+        g_pNightCalculations->Load();
+        g_pPersonage = new CPersonage(core.get(), nullptr);
+        g_pPersonage->ResetData();
+        g_pPersonage->Load();
+        CPersonageFields fields(g_pPersonage->Data());
+        for (int type = 1; type <= kBuildingTypeCount; ++type)
+            if (type % 5 != 4) fields.PlaceShown(type) = 1;   // a few still greyed
+        g_pPersonage->Data().homeType = 1;
+        fields.JobSlot(0) = 20;
+        g_pPersonage->Data().currentWayPoint = 0;
+        g_pPersonage->PlaceAtCurrentWayPoint();
+        g_pMainFrame->Show();
+        g_pMainFrame->Load(2);
+    }
+    void TearDown() override {
+        delete g_pPersonage;
+        g_pPersonage = nullptr;
+        delete g_pNightCalculations;
+        g_pNightCalculations = nullptr;
+        delete g_pMainFrame;
+        g_pMainFrame = nullptr;
+        for (CPlace* place : g_Places) delete place;
+        g_Places.clear();
+        g_MapObjects.clear();
+        g_MapDrawOrder.clear();
+        delete g_pUniHint;
+        g_pUniHint = nullptr;
+        delete g_blind;
+        g_blind = nullptr;
+        delete g_pOverlayBlind;
+        g_pOverlayBlind = nullptr;
+        g_pGameCore = nullptr;
+        core.reset();
+        qelgame::CModelFile::ClearCache();
+        qelgame::ResetDefInitFont();
+        if (window.Get()) std::filesystem::current_path(oldCwd);
+        window.Close();
+    }
+    void Shoot(const char* file) {
+        for (int i = 0; i < 5; ++i) CVelmo::Update(0.05f, nullptr);
+        qelcore::CRenderSystem* render = core->GetRender();
+        ASSERT_EQ(render->Clear(), 0);
+        ASSERT_EQ(render->Begin(), 0);
+        {
+            qelgame::CInterfaceViewScope view(render, true);
+            CVelmo::Render();
+        }
+        int w = 0, h = 0;
+        ASSERT_TRUE(render->GetDevice()->ReadPixels(pixels, w, h));
+        render->SaveScreenshot(qelcore::Utf8ToWide((oldCwd / file).string()));
+        EXPECT_EQ(render->End(), 0);
+    }
+
+    std::filesystem::path oldCwd;
+    rwtest::CGLTestWindow window;
+    std::unique_ptr<qelgame::CGameCore> core;
+};
+
+TEST_F(CityMapScreenshot, TheMapByDayShowsTheSeaTheStreetsAndTheBuildings) {
+    SPersonageData& d = g_pPersonage->Data();
+    d.dayTimeLeft = d.dayLength * 0.6f;
+    Shoot("map_day_direct.png");
+    const auto sea = [](const Rgb& c) { return c[2] > 150 && c[2] > c[0] + 60; };
+    const auto grass = [](const Rgb& c) { return c[1] > c[0] + 30 && c[1] > c[2] + 30; };
+    EXPECT_GT(Share(440, -100, 500, 100, sea), 0.6f);      // the sea along the east edge
+    EXPECT_GT(Share(-440, -240, -400, -200, grass), 0.3f);  // the town's green
+    // A palm on the beach: its crown's green over the sand.
+    const qelmath::Vec3 palm = g_pMainFrame->m_palms.front()->GetPosition();
+    EXPECT_GT(Share(palm.x - 6, palm.z + 14, palm.x + 6, palm.z + 30, grass), 0.2f);
+    // A building stands where its model is: not the ground's green there.
+    const qelmath::Vec3 bank = g_Places[25]->GetPosition();
+    EXPECT_LT(Share(bank.x - 10, bank.z - 8, bank.x + 10, bank.z + 8, grass), 0.2f);
+}
+
+TEST_F(CityMapScreenshot, AtHalfTheNightTheMoonAndTheLightsShow) {
+    SPersonageData& d = g_pPersonage->Data();
+    d.dayTimeLeft = 0.0f;
+    CVelmo::Update(0.05f, nullptr);   // the dusk's alphas, before the night keeps them
+    d.dayState = CPersonage::kDayNight;
+    d.nightProgress = 0.5f;
+    Shoot("map_night_direct.png");
+    EXPECT_TRUE(g_pMainFrame->m_pMoon->GetVisible());
+    EXPECT_FALSE(g_pMainFrame->m_pSun->GetVisible());
+}
+
+} // namespace
+} // namespace city_window_test
