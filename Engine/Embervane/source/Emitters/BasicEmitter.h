@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 #include "Emitters/EmitterTypes.h"
+#include "Emitters/FusedChain.h"
 #include "Particles/ParticleArrays.h"
 #include "Particles/ParticleTexture.h"
 #include "Values/VariableColor.h"
@@ -193,6 +194,8 @@ protected:
     static constexpr size_t kRun = 128;
     alignas(16) float m_lifeFraction[kRun] = {};
     ModifierCollection* m_modifiers = nullptr;
+    // The chain as one pass with motion, planned every frame.
+    CFusedChain m_fused;
     qelmath::Vec3 m_emissionPoint;
     qelcore::CVertexBuffer m_positionBuffer;
     qelcore::CVertexBuffer m_colorBuffer;
