@@ -49,7 +49,7 @@ template <bool kDrag>
     }
 }
 
-// The effect's opacity, then motion; with a fused chain, the chain's steps in
+// The effect's opacity, then motion; with a fused chain, its speed steps in
 // the same loop as motion (they write neither opacity).
 // drag: some particle of the run has a resistance.
 void Move(const SParticleBlock& b, float dt, float alpha, bool drag, const CFusedChain* fused)
@@ -57,7 +57,7 @@ void Move(const SParticleBlock& b, float dt, float alpha, bool drag, const CFuse
     float* const* f = b.f;
     if (alpha != 1.0f) Fade(b.count, alpha, f[F::OpacityNormal], f[F::OpacityOverlay]);
     if (fused)
-        fused->Run(b, dt, drag);
+        fused->Move(b, dt, drag);
     else if (drag)
         Move<true>(b.count, dt, f[F::PX], f[F::PY], f[F::PZ], f[F::VX], f[F::VY], f[F::VZ], f[F::IX], f[F::IY],
                    f[F::IZ], f[F::FX], f[F::FY], f[F::FZ], f[F::Resistance], f[F::Rotation], f[F::RotationRate],
@@ -139,22 +139,33 @@ void CBasicEmitter::UpdateParticles(float dt)
     size_t kept = 0;
     for (size_t begin = 0; begin < n; begin += kRun) {
         const size_t first = kept, end = std::min(n, begin + kRun);
-        // Most runs have no death: one scan, and the fractions and drag come with it.
-        bool fractions = false, drag = false;
-        if (kept == begin && !AnyDeath(age + begin, life + begin, resistance + begin, end - begin, dt,
-                                       modifiers ? m_lifeFraction : nullptr, drag)) {
+        // Most runs have no death: one scan, and the drag and the fractions (or
+        // a fused chain's blends) come with it. Survivors keep them when moved down.
+        bool deaths = true, fractions = false, blended = false, drag = false;
+        SParticleBlock run;
+        if (kept == begin) {
+            run = m_arrays.Block(begin, end);
+            deaths = fused ? fused->ScanAndBlend(run, dt, drag)
+                           : AnyDeath(age + begin, life + begin, resistance + begin, end - begin, dt,
+                                      modifiers ? m_lifeFraction : nullptr, drag);
+            blended = fused != nullptr;
+            fractions = modifiers && !deaths;
+        }
+        if (!deaths) {
             kept = end;
-            fractions = modifiers;
         } else {
             kept = RemoveDead(begin, end, kept, dt);
             drag = AnyNonZero(resistance + first, kept - first);
+            run = m_arrays.Block(first, kept);
         }
-        SParticleBlock run = m_arrays.Block(first, kept);
         if (run.count == 0) continue;
-        if (modifiers) {
+        if (modifiers && !blended) {
             if (!fractions) LifeFractions(run.count, run.f[F::Age], run.f[F::LiveTime], m_lifeFraction);
             run.life = m_lifeFraction;
-            if (!fused) m_modifiers->RunProcessors(dt, run);
+            if (fused)
+                fused->Blend(run);
+            else
+                m_modifiers->RunProcessors(dt, run);
         }
         Move(run, dt, alpha, drag, fused);
         if (first >= quads) continue;

@@ -63,11 +63,42 @@ template <bool kDrag, int kSteps>
     }
 }
 
+// The death scan of a run (true when some particle dies; drag: some has a
+// resistance) with the life blends on the way.
+template <bool kColor, bool kScale>
+[[gnu::noinline]] bool ScanBlend(size_t n, float dt, const CFusedChain::SPlan& plan, const SParticleBlock& b,
+    const float* __restrict age, const float* __restrict life, const float* __restrict resistance,
+    float* __restrict r, float* __restrict g, float* __restrict bl, float* __restrict sx, float* __restrict sz,
+    float* __restrict rsx, float* __restrict rsz, bool& drag)
+{
+    const auto color = plan.color;
+    const auto scale = plan.scale;
+    float* const* f = b.f;  // fields the blends neither read nor write
+    int any = 0, resisted = 0;
+    for (size_t i = 0; i < n; ++i) {
+        any |= life[i] <= dt + age[i];
+        resisted |= !(resistance[i] == 0.0f);
+        const float fraction = age[i] / life[i];
+        const SParticleRef p{f[F::PX][i], f[F::PY][i], f[F::PZ][i], f[F::VX][i], f[F::VY][i], f[F::VZ][i],
+                             f[F::IX][i], f[F::IY][i], f[F::IZ][i], r[i], g[i], bl[i], f[F::OpacityNormal][i],
+                             f[F::OpacityOverlay][i], sx[i], f[F::SY][i], sz[i], rsx[i], f[F::RSY][i], rsz[i],
+                             f[F::Rotation][i], f[F::RotationRate][i], f[F::Age][i], f[F::LiveTime][i]};
+        if constexpr (kColor) color(p, fraction);
+        if constexpr (kScale) scale(p, fraction);
+    }
+    drag = resisted != 0;
+    return any != 0;
+}
+
 using FBlend = decltype(&Blend<false, false>);
+using FScan = decltype(&ScanBlend<false, false>);
 using FMove = decltype(&StepAndMove<false, 0>);
 
 // Index: colour x 2 + scale.
 constexpr FBlend kBlends[4] = {nullptr, &Blend<false, true>, &Blend<true, false>, &Blend<true, true>};
+
+constexpr FScan kScans[4] = {&ScanBlend<false, false>, &ScanBlend<false, true>, &ScanBlend<true, false>,
+                             &ScanBlend<true, true>};
 
 // Index: drag x kStepKinds + steps.
 template <size_t... I>
@@ -88,7 +119,11 @@ bool CFusedChain::Plan(ModifierCollection& chain, float dt)
     for (int k = 0; k < chain.Count(); ++k) {
         CModifier* m = chain[k];
         if (!m->Enabled) continue;  // does nothing
-        const std::type_info& type = typeid(*m);
+        const int kind = m->GetType();
+        if (kind != ColorModifierType && kind != ScaleModifierType && kind != LinearGravityModifierType &&
+            kind != DampingModifierType)
+            return false;
+        const std::type_info& type = typeid(*m);  // the class itself, not one derived from it
         if (type == typeid(CColorModifier) && !m_color) {
             m_color = true;
             m_plan.color = static_cast<const CColorModifier*>(m)->AtLife();
@@ -109,11 +144,23 @@ bool CFusedChain::Plan(ModifierCollection& chain, float dt)
     return true;
 }
 
-void CFusedChain::Run(const SParticleBlock& b, float dt, bool drag) const
+bool CFusedChain::ScanAndBlend(const SParticleBlock& b, float dt, bool& drag) const
 {
     float* const* f = b.f;
-    if (FBlend blend = kBlends[(m_color ? 2 : 0) + (m_scale ? 1 : 0)])
+    return kScans[BlendIndex()](b.count, dt, m_plan, b, f[F::Age], f[F::LiveTime], f[F::Resistance], f[F::R], f[F::G],
+                                f[F::B], f[F::SX], f[F::SZ], f[F::RSX], f[F::RSZ], drag);
+}
+
+void CFusedChain::Blend(const SParticleBlock& b) const
+{
+    float* const* f = b.f;
+    if (FBlend blend = kBlends[BlendIndex()])
         blend(b.count, m_plan, b, b.life, f[F::R], f[F::G], f[F::B], f[F::SX], f[F::SZ], f[F::RSX], f[F::RSZ]);
+}
+
+void CFusedChain::Move(const SParticleBlock& b, float dt, bool drag) const
+{
+    float* const* f = b.f;
     kMoves[(drag ? kStepKinds : 0) + static_cast<size_t>(m_steps)](
         b.count, dt, m_plan, b, f[F::PX], f[F::PY], f[F::PZ], f[F::VX], f[F::VY], f[F::VZ], f[F::IX], f[F::IY],
         f[F::IZ], f[F::FX], f[F::FY], f[F::FZ], f[F::Resistance], f[F::Rotation], f[F::RotationRate], f[F::Age]);
