@@ -10,6 +10,7 @@
 #include "Velmo.h"
 #include "qelcore/Log.h"
 #include "qelcore/RenderSystem.h"
+#include "qelfile/FileSystem.h"
 #include "qelgame/Camera.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/GameLight.h"
@@ -187,6 +188,8 @@ bool CGame::Init(qelgame::CGameCore* core) {
 }
 
 bool CGame::Load() {
+    // One resolve and one read per file for the whole load.
+    qelfile::CFileSystem::CLoadScope scope(g_pShellCore ? g_pShellCore->GetFileSystem() : nullptr);
     if (g_pCursor) g_pCursor->SetVisible(1);
     const std::wstring ini = GetIniPath();
     g_SoundVolume = IniReadFloat(ini, L"Game", L"SoundVolume", 0.5f);

@@ -98,3 +98,69 @@ TEST_F(FileSystemTree, ReleaseForgetsPathsAndPacks) {
 }
 
 } // namespace
+
+namespace {
+
+// A load answers every name as the file system does without one.
+TEST_F(FileSystemTree, LoadResolvesAsWithoutLoad) {
+    coretest::ScopedCwd cwd(tree.Root());
+    tree.Write("tex.png", "cwd");
+    struct Case { std::wstring name; unsigned kinds; };
+    const std::vector<Case> cases = {
+        {L"tex.png", PATH_TEXTURES},        {L"TEX.PNG", PATH_TEXTURES},     {L"only.png", PATH_TEXTURES},
+        {L"only.png", PATH_MODELS},         {L"M.QELM", PATH_MODELS},         {L"sub\\DEEP.png", PATH_TEXTURES},
+        {L"Sub\\nope.png", PATH_TEXTURES},  {L"textures2\\ONLY.png", 0},      {L"/tex.png", PATH_TEXTURES},
+        {L"nothing.png", PATH_TEXTURES},    {L".\\tex.png", PATH_TEXTURES},   {W("Textures2/only.png"), 0},
+    };
+    std::vector<fs::path> plain;
+    for (const Case& c : cases) plain.push_back(files.Resolve(c.name, c.kinds));
+    CFileSystem::CLoadScope load(&files);
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t i = 0; i < cases.size(); ++i)
+            EXPECT_EQ(files.Resolve(cases[i].name, cases[i].kinds), plain[i]) << "case " << i << " pass " << pass;
+}
+
+TEST_F(FileSystemTree, LoadRemembersWhatItFoundUntilItEnds) {
+    fs::path found;
+    {
+        CFileSystem::CLoadScope load(&files);
+        found = files.Resolve(L"only.png", PATH_TEXTURES);
+        ASSERT_EQ(found, tree.Root() / "Textures/only.png");
+        fs::remove(found);
+        EXPECT_EQ(files.Resolve(L"only.png", PATH_TEXTURES), found);   // read once per load
+    }
+    EXPECT_EQ(files.Resolve(L"only.png", PATH_TEXTURES), tree.Root() / "Textures2/only.png");
+}
+
+// Misses are never kept: a file that appears is found, in a load and after it,
+// also where an earlier lookup already listed its folder.
+TEST_F(FileSystemTree, FileThatAppearsLaterIsFound) {
+    EXPECT_EQ(Read(L"late.png", PATH_TEXTURES), "<none>");
+    tree.Write("Textures2/late.png", "late");
+    EXPECT_EQ(Read(L"LATE.png", PATH_TEXTURES), "late");
+    {
+        CFileSystem::CLoadScope load(&files);
+        EXPECT_EQ(Read(L"later.png", PATH_TEXTURES), "<none>");
+        tree.Write("Textures/later.png", "later");
+        EXPECT_EQ(Read(L"later.png", PATH_TEXTURES), "later");
+    }
+    tree.Write("pack1/later.png", "pack");
+    EXPECT_EQ(Read(L"later.png", PATH_TEXTURES), "pack");
+}
+
+TEST_F(FileSystemTree, LoadsNestAndAreNumbered) {
+    EXPECT_FALSE(files.Loading());
+    files.BeginLoad();
+    const unsigned first = files.LoadNumber();
+    files.BeginLoad();
+    EXPECT_EQ(files.LoadNumber(), first);
+    files.EndLoad();
+    EXPECT_TRUE(files.Loading());
+    files.EndLoad();
+    EXPECT_FALSE(files.Loading());
+    CFileSystem other;
+    CFileSystem::CLoadScope load(&other);
+    EXPECT_NE(other.LoadNumber(), first);
+}
+
+} // namespace

@@ -1,6 +1,8 @@
 // The model container: parsing, names with spaces, authored positions, and
 // the failure results of the three loaders.
 #include "ObjectsFixture.h"
+#include "qelfile/FileSystem.h"
+#include "qelgame/ModelFile.h"
 #include "qelgame/PointObject3D.h"
 #include "qelgame/StaticObject3D.h"
 #include "qelgame/TriangleObject3D.h"
@@ -148,6 +150,28 @@ TEST_F(ModelLoaders, AChangedFileIsReadAgain) {
     qelgame::CStaticObject3D second(core.get());
     ASSERT_EQ(second.LoadModel(L"Live.QELM", L"b", 9, 0), 1);
     EXPECT_EQ(first.GetPosition3D(), Vec3(1, 0, 0));   // the first object keeps its copy
+}
+
+// Within a load each file is resolved and read once, whatever changes during
+// it; the next open after the load sees the file as it is.
+TEST_F(ModelLoaders, ALoadReadsEachFileOnce) {
+    const std::string one = "<QELM><Object Name=\"a\" Position=\"1 0 0\"><Quad Width=\"2\" Height=\"2\"/></Object></QELM>";
+    Write("Once.QELM", one);
+    qelfile::CFileSystem* files = core->GetFileSystem();
+    std::shared_ptr<const qelgame::CModelFile> first;
+    {
+        qelfile::CFileSystem::CLoadScope load(files);
+        first = qelgame::CModelFile::Open(L"once.qelm", files);
+        ASSERT_TRUE(first);
+        Write("Once.QELM", "<QELM><Object Name=\"a\" Position=\"17 0 0\"><Quad Width=\"2\" Height=\"2\"/></Object></QELM>");
+        EXPECT_EQ(qelgame::CModelFile::Open(L"once.qelm", files), first);
+        qelgame::CStaticObject3D during(core.get());
+        ASSERT_EQ(during.LoadModel(L"once.qelm", L"a", 9, 0), 1);
+        EXPECT_EQ(during.GetPosition3D(), Vec3(1, 0, 0));
+    }
+    qelgame::CStaticObject3D after(core.get());
+    ASSERT_EQ(after.LoadModel(L"once.qelm", L"a", 9, 0), 1);
+    EXPECT_EQ(after.GetPosition3D(), Vec3(17, 0, 0));
 }
 
 } // namespace objtest

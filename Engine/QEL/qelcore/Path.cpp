@@ -93,10 +93,14 @@ bool ListFolder(const std::string& dir, SDirIndex& index) {
     return true;
 }
 
-// The entry of dir named like name ignoring ASCII case. Called with g_mutex held.
-bool FindFolded(const std::string& dir, const std::string& name, std::string& found) {
+// The entry of dir named like name ignoring ASCII case; seen: dir's stat when
+// the caller just took it. Called with g_mutex held.
+bool FindFolded(const std::string& dir, const std::string& name, std::string& found,
+                const struct stat* seen = nullptr) {
     struct stat st;
-    if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    if (seen) st = *seen;
+    else if (::stat(dir.c_str(), &st) != 0) return false;
+    if (!S_ISDIR(st.st_mode)) return false;
     auto it = g_cache.find(dir);
     if (it == g_cache.end() || !Current(it->second, st)) {
         SDirIndex index;
@@ -159,10 +163,11 @@ std::filesystem::path ResolvePath(std::wstring_view given) {
     const std::vector<std::filesystem::path> parts(normal.begin(), normal.end());
     size_t kept = parts.size() - 1;
     std::filesystem::path base;
+    struct stat baseStat;
     for (; kept > 0; --kept) {
         base.clear();
         for (size_t i = 0; i < kept; ++i) base /= parts[i];
-        if (Exists(base.native())) break;
+        if (::stat(base.native().c_str(), &baseStat) == 0) break;
     }
     if (kept == 0) base.clear();
     bool folded = false;
@@ -173,7 +178,8 @@ std::filesystem::path ResolvePath(std::wstring_view given) {
             if (name == "/" || name == "." || name == "..") { base /= name; continue; }
             std::string found;
             const std::string dir = base.empty() ? std::string(".") : base.native();
-            if (!FindFolded(dir, name, found)) {
+            // The first folder was stat'ed just now by the walk above.
+            if (!FindFolded(dir, name, found, i == kept && kept > 0 ? &baseStat : nullptr)) {
                 // Remembered when the folder's listing showed the name missing.
                 auto listed = g_cache.find(dir);
                 if (listed != g_cache.end()) {

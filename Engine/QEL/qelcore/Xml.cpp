@@ -1,7 +1,9 @@
 #include "qelcore/Xml.h"
 
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include "qelcore/Log.h"
 #include "qelcore/Path.h"
 #include "qelcore/StringUtil.h"
@@ -12,21 +14,30 @@ bool ReadDocumentText(std::wstring_view path, std::string& out, std::string* err
     std::string& why = error ? *error : ignored;
     const std::filesystem::path file = qelcore::ResolvePath(path);
     if (file.empty()) { why = "file not found"; return false; }
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (ec) { why = "not a readable file"; return false; }
-    if (size > kMaxDocumentBytes) {
+    // Read with plain calls and the cap checked on what arrives: no stat of
+    // the file beyond the one that found it.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) { why = "cannot open file"; return false; }
+    std::string bytes;
+    char chunk[16384];
+    bool readable = true;
+    while (bytes.size() <= kMaxDocumentBytes) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) { readable = false; break; }
+        if (got == 0) break;
+        bytes.append(chunk, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    if (!readable) { why = "not a readable file"; return false; }
+    if (bytes.size() > kMaxDocumentBytes) {
         why = "document larger than the size cap";
         qelcore::LogError(std::wstring(path) + L" is larger than the cap of " + std::to_wstring(kMaxDocumentBytes) +
                               L" bytes for a document; it is not read.",
                           L"Engine\\QEL\\qelcore\\Xml", __LINE__);
         return false;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) { why = "cannot open file"; return false; }
-    std::ostringstream text;
-    text << in.rdbuf();
-    out = text.str();
+    out = std::move(bytes);
     return true;
 }
 

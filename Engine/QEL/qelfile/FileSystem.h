@@ -4,6 +4,8 @@
 // the plain search paths (docs/engine.md).
 #include <filesystem>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace qelfile {
@@ -36,15 +38,50 @@ public:
     bool Exists(std::wstring_view name, unsigned kindFlags = 0) const;
     bool ReadAll(std::wstring_view name, unsigned kindFlags, std::string& out) const;
 
+    // While a load runs (BeginLoad .. EndLoad, may nest) a name found is
+    // remembered by name and kinds and answered again without touching the
+    // disk: a load resolves the same model and texture files for many
+    // objects. The working folder, each pack and each search folder is listed
+    // once per load, and a name is first looked for only where that listing
+    // holds its first component; when that finds nothing, everywhere. Misses
+    // are never remembered, so a file that appears is found.
+    void BeginLoad();
+    void EndLoad();
+    bool Loading() const { return m_loads > 0; }
+    // The current load's number, unique in the process (0: none begun yet).
+    unsigned LoadNumber() const { return m_loadNumber; }
+    class CLoadScope {
+    public:
+        explicit CLoadScope(CFileSystem* files) : m_files(files) { if (m_files) m_files->BeginLoad(); }
+        ~CLoadScope() { if (m_files) m_files->EndLoad(); }
+        CLoadScope(const CLoadScope&) = delete;
+        CLoadScope& operator=(const CLoadScope&) = delete;
+    private:
+        CFileSystem* m_files;
+    };
+
     // The folders that serve any of the kinds, in insertion order (valid until the next call).
     const std::vector<std::wstring>& GetPaths(unsigned kind) const;
     const std::vector<std::wstring>& GetPacks() const { return m_packs; }
 
 private:
+    // Resolve without the load's remembered results; listed: skip the folders
+    // whose listing of this load lacks the name.
+    std::filesystem::path Search(std::wstring_view name, unsigned kindFlags) const;
+    std::filesystem::path Search(std::wstring_view name, unsigned kindFlags, bool listed) const;
+    // False when folder's listing of this load lacks the name's first component.
+    bool MayHold(const std::wstring& folder, std::wstring_view name) const;
+
     struct SPath { std::wstring folder; unsigned kinds; };
     std::vector<SPath> m_paths;
     std::vector<std::wstring> m_packs;
     mutable std::vector<std::wstring> m_scratch;
+    int m_loads = 0;
+    unsigned m_loadNumber = 0;
+    // Found during the current load, by kinds and name as given.
+    mutable std::unordered_map<std::wstring, std::filesystem::path> m_found;
+    // Lower-case names in each folder searched during the current load.
+    mutable std::unordered_map<std::wstring, std::unordered_set<std::string>> m_listed;
 };
 
 } // namespace qelfile

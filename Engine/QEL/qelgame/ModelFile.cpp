@@ -1,4 +1,6 @@
 #include "qelgame/ModelFile.h"
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cwchar>
 #include <filesystem>
@@ -150,16 +152,19 @@ const SModelObject* CModelFile::Find(const std::wstring& name) const {
 namespace {
 std::mutex g_cacheMutex;
 std::map<std::wstring, std::shared_ptr<const CModelFile>> g_cache;
-}
+// The files opened during the current load of a file system, by the name as
+// given: every further object of such a file costs no disk access. Dropped at
+// the first open after that load.
+const qelfile::CFileSystem* g_loadFiles = nullptr;
+unsigned g_loadNumber = 0;
+std::map<std::wstring, std::shared_ptr<const CModelFile>> g_loadOpened;
 
-std::shared_ptr<const CModelFile> CModelFile::Open(const std::wstring& path, const qelfile::CFileSystem* files) {
-    std::filesystem::path p = ResolveModel(path, files);
-    if (p.empty()) return nullptr;
-    std::error_code ec;
-    auto stamp = std::filesystem::last_write_time(p, ec).time_since_epoch().count();
-    auto size = std::filesystem::file_size(p, ec);
-    std::wstring key = qelcore::ToWide(p) + L"|" + std::to_wstring(stamp) + L"|" + std::to_wstring(size);
-    std::lock_guard<std::mutex> lock(g_cacheMutex);
+// The parsed file p names, kept by path, time and size. Called with g_cacheMutex held.
+std::shared_ptr<const CModelFile> OpenResolved(const std::filesystem::path& p) {
+    struct stat st;
+    if (::stat(p.c_str(), &st) != 0) return nullptr;
+    std::wstring key = qelcore::ToWide(p) + L"|" + std::to_wstring(st.st_mtim.tv_sec) + L"." +
+                       std::to_wstring(st.st_mtim.tv_nsec) + L"|" + std::to_wstring(st.st_size);
     auto it = g_cache.find(key);
     if (it != g_cache.end()) return it->second;
     auto file = std::make_shared<CModelFile>();
@@ -167,10 +172,29 @@ std::shared_ptr<const CModelFile> CModelFile::Open(const std::wstring& path, con
     g_cache[key] = file;
     return file;
 }
+} // namespace
+
+std::shared_ptr<const CModelFile> CModelFile::Open(const std::wstring& path, const qelfile::CFileSystem* files) {
+    std::lock_guard<std::mutex> lock(g_cacheMutex);
+    const bool loading = files && files->Loading();
+    if (!loading || g_loadFiles != files || g_loadNumber != files->LoadNumber()) {
+        g_loadOpened.clear();
+        g_loadFiles = loading ? files : nullptr;
+        g_loadNumber = loading ? files->LoadNumber() : 0;
+    }
+    if (loading)
+        if (auto known = g_loadOpened.find(path); known != g_loadOpened.end()) return known->second;
+    std::filesystem::path p = ResolveModel(path, files);
+    if (p.empty()) return nullptr;
+    auto file = OpenResolved(p);
+    if (file && loading) g_loadOpened.emplace(path, file);
+    return file;
+}
 
 void CModelFile::ClearCache() {
     std::lock_guard<std::mutex> lock(g_cacheMutex);
     g_cache.clear();
+    g_loadOpened.clear();
 }
 
 } // namespace qelgame

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 #include "Emitters/EmitterTypes.h"
+#include "Emitters/FusedChain.h"
 #include "Particles/ParticleArrays.h"
 #include "Particles/ParticleTexture.h"
 #include "Values/VariableColor.h"
@@ -190,9 +191,11 @@ protected:
     mutable std::vector<CParticle*> m_live;
     mutable bool m_recordsOut = false;
     // Particles are updated in runs small enough to stay in the first-level cache.
-    static constexpr size_t kRun = 128;
+    static constexpr size_t kRun = 256;
     alignas(16) float m_lifeFraction[kRun] = {};
     ModifierCollection* m_modifiers = nullptr;
+    // The chain as one pass with motion, planned every frame.
+    CFusedChain m_fused;
     qelmath::Vec3 m_emissionPoint;
     qelcore::CVertexBuffer m_positionBuffer;
     qelcore::CVertexBuffer m_colorBuffer;

@@ -1,9 +1,9 @@
 // The per-frame pass over the live particles: one walk in runs of kRun.
 // Per run: deaths (the survivors move down and keep their release order),
-// the life fractions, each modifier over the run, motion, then the quads. A
-// particle sees the same steps in the same order as when each stage ran over
-// all particles: modifiers keep no per-particle state and touch only their
-// particle.
+// the life fractions, each modifier over the run, motion, then the quads (a
+// common chain runs in the same loop as motion: CFusedChain). A particle sees
+// the same steps in the same order as when each stage ran over all particles:
+// modifiers keep no per-particle state and touch only their particle.
 #include "Emitters/BasicEmitter.h"
 
 #include <algorithm>
@@ -49,11 +49,16 @@ template <bool kDrag>
     }
 }
 
-void Move(const SParticleBlock& b, float dt, float alpha)
+// The effect's opacity, then motion; with a fused chain, its speed steps in
+// the same loop as motion (they write neither opacity).
+// drag: some particle of the run has a resistance.
+void Move(const SParticleBlock& b, float dt, float alpha, bool drag, const CFusedChain* fused)
 {
     float* const* f = b.f;
     if (alpha != 1.0f) Fade(b.count, alpha, f[F::OpacityNormal], f[F::OpacityOverlay]);
-    if (AnyNonZero(f[F::Resistance], b.count))
+    if (fused)
+        fused->Move(b, dt, drag);
+    else if (drag)
         Move<true>(b.count, dt, f[F::PX], f[F::PY], f[F::PZ], f[F::VX], f[F::VY], f[F::VZ], f[F::IX], f[F::IY],
                    f[F::IZ], f[F::FX], f[F::FY], f[F::FZ], f[F::Resistance], f[F::Rotation], f[F::RotationRate],
                    f[F::Age]);
@@ -68,20 +73,26 @@ void Move(const SParticleBlock& b, float dt, float alpha)
     for (size_t i = 0; i < n; ++i) out[i] = age[i] / life[i];
 }
 
-// True when some of n particles dies this frame; with fractions, their
-// life fractions too (one pass over age and life for both).
-[[gnu::noinline]] bool AnyDeath(const float* __restrict age, const float* __restrict life, size_t n, float dt,
-                                float* __restrict fractions)
+// True when some of n particles dies this frame; drag: whether some has a
+// resistance; with fractions, their life fractions too (one pass for all).
+[[gnu::noinline]] bool AnyDeath(const float* __restrict age, const float* __restrict life,
+                                const float* __restrict resistance, size_t n, float dt, float* __restrict fractions,
+                                bool& drag)
 {
-    int any = 0;
+    int any = 0, resisted = 0;
     if (fractions) {
         for (size_t i = 0; i < n; ++i) {
             any |= life[i] <= dt + age[i];
+            resisted |= !(resistance[i] == 0.0f);
             fractions[i] = age[i] / life[i];
         }
     } else {
-        for (size_t i = 0; i < n; ++i) any |= life[i] <= dt + age[i];
+        for (size_t i = 0; i < n; ++i) {
+            any |= life[i] <= dt + age[i];
+            resisted |= !(resistance[i] == 0.0f);
+        }
     }
+    drag = resisted != 0;
     return any != 0;
 }
 
@@ -116,31 +127,47 @@ void CBasicEmitter::UpdateParticles(float dt)
     const size_t quads = textured ? static_cast<size_t>(std::max(0, std::min(m_pool->Count(), m_lockedQuads))) : 0;
     const float alpha = m_alpha;
     const bool modifiers = m_modifiers->Count() > 0;
+    // The common chains run in the same loop as motion.
+    const CFusedChain* fused = modifiers && m_fused.Plan(*m_modifiers, dt) ? &m_fused : nullptr;
     // The overlay colours are written only in a frame where some particle has
     // an overlay opacity; the runs before the first such particle catch up then.
     bool overlay = false;
     const size_t n = m_arrays.Size();
     const float* age = m_arrays.Field(F::Age);
     const float* life = m_arrays.Field(F::LiveTime);
+    const float* resistance = m_arrays.Field(F::Resistance);
     size_t kept = 0;
     for (size_t begin = 0; begin < n; begin += kRun) {
         const size_t first = kept, end = std::min(n, begin + kRun);
-        // Most runs have no death: one scan, and the fractions come with it.
-        bool fractions = false;
-        if (kept == begin && !AnyDeath(age + begin, life + begin, end - begin, dt, modifiers ? m_lifeFraction : nullptr)) {
+        // Most runs have no death: one scan, and the drag and the fractions (or
+        // a fused chain's blends) come with it. Survivors keep them when moved down.
+        bool deaths = true, fractions = false, blended = false, drag = false;
+        SParticleBlock run;
+        if (kept == begin) {
+            run = m_arrays.Block(begin, end);
+            deaths = fused ? fused->ScanAndBlend(run, dt, drag)
+                           : AnyDeath(age + begin, life + begin, resistance + begin, end - begin, dt,
+                                      modifiers ? m_lifeFraction : nullptr, drag);
+            blended = fused != nullptr;
+            fractions = modifiers && !deaths;
+        }
+        if (!deaths) {
             kept = end;
-            fractions = modifiers;
         } else {
             kept = RemoveDead(begin, end, kept, dt);
+            drag = AnyNonZero(resistance + first, kept - first);
+            run = m_arrays.Block(first, kept);
         }
-        SParticleBlock run = m_arrays.Block(first, kept);
         if (run.count == 0) continue;
-        if (modifiers) {
+        if (modifiers && !blended) {
             if (!fractions) LifeFractions(run.count, run.f[F::Age], run.f[F::LiveTime], m_lifeFraction);
             run.life = m_lifeFraction;
-            m_modifiers->RunProcessors(dt, run);
+            if (fused)
+                fused->Blend(run);
+            else
+                m_modifiers->RunProcessors(dt, run);
         }
-        Move(run, dt, alpha);
+        Move(run, dt, alpha, drag, fused);
         if (first >= quads) continue;
         const SParticleBlock drawn = m_arrays.Block(first, std::min(kept, quads));
         if (!overlay && AnyNonZero(drawn.f[F::OpacityOverlay], drawn.count)) {
