@@ -2,10 +2,13 @@
 // others go first), the final release, and the re-initialisation of every
 // screen after the display device was made again.
 #include "Blind.h"
+#include "BootyWin.h"
 #include "ChooseBodyColorWin.h"
 #include "ColorWin.h"
 #include "ColorWinMoreFlex.h"
+#include "GiveTrophyWin.h"
 #include "Hint.h"
+#include "Item.h"
 #include "LevelTasks.h"
 #include "MessageBox.h"
 #include "MessageBoxQueue.h"
@@ -62,6 +65,7 @@ int CVelmo::DeleteGameObjects() {
     DeleteAndClear(g_pChooseBodyColorWin);
     // The message from a friend, the man-of-the-year window, the trophy award window, the
     // welcome screen, the way editor and the city map come after it, in this order.
+    DeleteAndClear(g_pGiveTrophyWin);
     ReleaseCityWayGraph();
     if (g_pPersonage) {
         g_pPersonage->Release();
@@ -89,6 +93,8 @@ int CVelmo::DeleteGameObjects() {
     DeleteAndClear(g_pLevelTasks);
     g_LevelAdvanceArmed = 0;
     // g_pCart, g_pCreateUserWin, g_pBootyWin
+    g_offerHooks.setTrophy = nullptr;   // reports keep the value in the record again
+    DeleteAndClear(g_pBootyWin);
     ReleasePersImages();
     g_soaringDigits.Clear();
     g_soaringDigits.SetCore(nullptr);
@@ -115,9 +121,11 @@ void CVelmo::ReInitWindows() {
     if (g_pColorWinMoreFlex) g_pColorWinMoreFlex->ReInit();
     if (g_pBodyColorWinMoreFlex) g_pBodyColorWinMoreFlex->ReInit();
     // The two flexible colour pickers, the social network, the message from a friend, the
-    // man-of-the-year window, the trophy award window, the cart, the kitchen, the gender choice,
+    // man-of-the-year window, the trophy award window (below), the cart, the kitchen, the gender choice,
     // the body choice, the user creation, the player change, the trophies window, the final
     // screens, the body colour window, the win and lose screens, the end-of-game window.
+    if (g_pGiveTrophyWin) g_pGiveTrophyWin->ReInit();
+    if (g_pBootyWin) g_pBootyWin->ReInit();
     if (g_pChooseBodyColorWin) g_pChooseBodyColorWin->ReInit();
     if (g_pUniHint) g_pUniHint->ReInit();
 }

@@ -1,6 +1,7 @@
 // The frame render: the first visible screen of the chain draws (with what
 // belongs over it), then a tail that draws over every screen.
 #include "Blind.h"
+#include "BootyWin.h"
 #include "ChooseBodyColorWin.h"
 #include "ColorWinMoreFlex.h"
 #include "Effect/ParticleEffect.h"
@@ -46,7 +47,8 @@ int CVelmo::Render() {
     };
     // After the body colour window: the welcome screen; the city map with DrawMapObjects() and the
     // night dimming; the way editor; the social network.
-    if (Visible(g_pBodyColorWinMoreFlex)) over(g_pBodyColorWinMoreFlex);
+    if (Visible(g_pBootyWin)) over(g_pBootyWin);
+    else if (Visible(g_pBodyColorWinMoreFlex)) over(g_pBodyColorWinMoreFlex);
     else if (Visible(g_pColorWinMoreFlex) && g_pColorWinMoreFlex->IsCharacterMode()) over(g_pColorWinMoreFlex);
     else if (Visible(g_pChooseBodyColorWin)) over(g_pChooseBodyColorWin);
     else RenderPlaceBlock();

@@ -1,6 +1,7 @@
 // The world update: one exclusive chain of screens (the first visible one
 // takes the frame and owns the input) between services that run every frame.
 #include "Blind.h"
+#include "BootyWin.h"
 #include "ChooseBodyColorWin.h"
 #include "ColorWinMoreFlex.h"
 #include "Effect/ParticleEffect.h"
@@ -59,7 +60,8 @@ int CVelmo::Update(float dt, qelgame::CMouseCursor* cursor) {
     // Before the message boxes: the console, the final screens (g_FinalFrames), the lose and win
     // screens, the end-of-game and trophies windows. After them: the welcome screen, the city map,
     // the way editor and the social network, each with its own block.
-    if (!MessageBoxQueue().empty()) UpdateMessageBoxes(dt, cursor);
+    if (Visible(g_pBootyWin)) g_pBootyWin->Update(dt, cursor);
+    else if (!MessageBoxQueue().empty()) UpdateMessageBoxes(dt, cursor);
     else UpdatePlaceBlock(dt, cursor);
 
     for (int slot = kFxMoney1; slot <= kFxProgressGolod; ++slot)
