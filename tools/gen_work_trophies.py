@@ -26,14 +26,16 @@ BACK = "FF1B2A44"
 EDGE = "FFE6C76A"
 
 
-def obj(name, origin, rects, texture=None, color=None):
-    """One object of one or more quads (centre relative to the origin, size)."""
+def obj(name, origin, rects, texture=None, color=None, height=0):
+    """One object of one or more quads (centre relative to the origin, size); height
+    lifts the mesh above its origin, for parts whose owner places the origin at y 0."""
     attrs = 'Name="%s" Position="%s"' % (name, " ".join(fmt(c) for c in origin))
     if texture:
         attrs += ' Texture="%s"' % texture
     if color:
         attrs += ' Color="%s"' % color
-    verts = [v for centre, size in rects for v in quad(centre[0], centre[1], size[0], size[1])]
+    verts = [(x, height, z, u, v) for centre, size in rects
+             for x, _, z, u, v in quad(centre[0], centre[1], size[0], size[1])]
     body = "".join('<V P="%s %s %s" T="%s %s"/>' % tuple(fmt(c) for c in v) for v in verts)
     return "  <Object %s>%s</Object>\n" % (attrs, body)
 
@@ -50,10 +52,10 @@ def texture(name, w, h, shape, fill, border, label=None, scale=0):
 
 
 TEXTURES = [
-    texture("trof_back.png", 256, 192, "panel", BACK, "FF3A5580"),
+    texture("trof_back.png", 64, 48, "box", BACK, BACK),
     texture("trof_furniture.png", 64, 16, "box", BACK, BACK),
     texture("trof_card_ico.png", 104, 96, "panel", "FF2B3F63", EDGE),
-    texture("trof_card_text.png", 310, 48, "panel", "FF24375A", "FF8FA6CC"),
+    texture("trof_card_text.png", 340, 48, "panel", "FF24375A", "FF8FA6CC"),
     texture("trof_all.png", 180, 44, "button", "FF2E5C9A", "FFE3EEFB", "ALL", 3),
     texture("trof_have.png", 180, 44, "button", "FF2E7D32", "FFE8F5E9", "WON", 3),
     texture("trof_missed.png", 180, 44, "button", "FF8A5A1E", "FFFBEBD5", "MISSING", 3),
@@ -150,13 +152,14 @@ def icon_png(kind, plate):
 CARD_Y = 200
 # The card parts, around the card's origin: (name, texture, rects).
 CARD = [
+    # The icon sits at (-375, +10) from the card's origin (the card puts it there).
     ("podlojka_trof_ico", "trof_card_ico.png", [((-375, 0), (104, 96))]),
-    ("podlojka_trof_text", "trof_card_text.png", [((60, 0), (620, 96))]),
+    ("podlojka_trof_text", "trof_card_text.png", [((30, 0), (680, 96))]),
 ]
 # Label anchors of Booty.xml, around the card's origin.
 ANCHORS = [
-    ("booty_name", (50, 27), (580, 30)),
-    ("booty_text", (50, -3), (580, 26)),
+    ("booty_name", (30, 27), (640, 30)),
+    ("booty_text", (30, -3), (640, 26)),
     ("booty_progress", (290, -32), (140, 22)),
 ]
 # The window (BootyWin.xml): the card column's view is z -237 .. 213 under the title.
@@ -188,7 +191,8 @@ POPUP = [
 
 def files():
     out = {}
-    win_m = [obj(n, (0, CARD_Y, 0), r, t) for n, t, r in CARD]
+    # The card stands at y 0 and draws over the window's back (y 190).
+    win_m = [obj(n, (0, 0, 0), r, t, height=CARD_Y + i) for i, (n, t, r) in enumerate(CARD)]
     win_m += [obj(n, (0, CARD_Y + 5, 0), [(c, s)]) for n, c, s in ANCHORS]
     win_m += [obj(n, o, r, t) for n, t, o, r in WINDOW]
     by_name = {w[0]: w for w in WINDOW}
@@ -196,7 +200,7 @@ def files():
     out["Vm_trof_win.QELM"] = container("QELM", win_m)
     out["Vm_trof_win.QELT"] = container("QELT", win_t)
     out["Vm_trof_ico_01.QELM"] = container(
-        "QELM", [obj("trof_ico_%02d" % i, (0, CARD_Y + 3, 0), [((0, 0), (84, 84))], "trof_ico_%02d.png" % i)
+        "QELM", [obj("trof_ico_%02d" % i, (0, 0, 0), [((0, 0), (76, 76))], "trof_ico_%02d.png" % i, height=CARD_Y + 3)
                  for i in range(len(ICONS))])
     out["Vm_booty_bar_01.QELM"] = container("QELM", [obj(n, o, r, t, c) for n, t, c, o, r in BAR])
     out["Vm_give_trophy_01.QELM"] = container("QELM", [obj(n, o, r, t) for n, t, o, r in POPUP])
