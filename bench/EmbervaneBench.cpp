@@ -4,12 +4,10 @@
 // heap allocations per Update in steady state (it should be 0).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 
+#include "AllocationCounter.h"
 #include "Effect/ParticleEffect.h"
 #include "Emitters/LineEmitter.h"
 #include "Emitters/SplineEmitter.h"
@@ -25,22 +23,6 @@
 #include "qelcore/RenderSystem.h"
 #include "qelcore/Types.h"
 #include "qelgame/GameCore.h"
-
-// Counting replacements of the global allocation functions; gcc cannot see
-// that new and delete below are a matching pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t n)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

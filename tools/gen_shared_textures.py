@@ -29,16 +29,31 @@ def card(shade):
 
 
 def car(body_rgb):
+    """The map's small car seen from above, its front to the right (the
+    traffic's heading frames turn it), with a dark rim to read on any ground."""
+    def part(x, y):
+        cx, cy = min(max(x, 12), 52), min(max(y, 26), 38)
+        if (x - cx) ** 2 + (y - cy) ** 2 > 36:
+            return None
+        if 40 <= x < 46 and 23 <= y < 41:
+            return (50, 60, 80, 255)                      # windscreen
+        if 13 <= x < 17 and 24 <= y < 40:
+            return (50, 60, 80, 255)                      # rear window
+        if x >= 55 and (y < 25 or y >= 39):
+            return (255, 230, 140, 255)                   # headlights
+        if 17 <= x < 40 and 25 <= y < 39:
+            return tuple(min(255, c + 40) for c in body_rgb) + (255,)   # roof
+        return body_rgb + (255,)
+
+    grid = [[part(x + 0.5, y + 0.5) for x in range(SIZE)] for y in range(SIZE)]
     px = []
     for y in range(SIZE):
         for x in range(SIZE):
-            in_body = 8 <= x < 56 and 20 <= y < 44
-            in_roof = 20 <= x < 44 and 12 <= y < 22
-            wheel = any((x - cx) ** 2 + (y - 44) ** 2 < 36 for cx in (18, 46))
-            if wheel:
-                px.append((30, 30, 30, 255))
-            elif in_body or in_roof:
-                px.append(body_rgb + (255,))
+            if grid[y][x] is not None:
+                px.append(grid[y][x])
+            elif any(0 <= x + dx < SIZE and 0 <= y + dy < SIZE and grid[y + dy][x + dx] is not None
+                     for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+                px.append((40, 36, 48, 230))
             else:
                 px.append((0, 0, 0, 0))
     return px

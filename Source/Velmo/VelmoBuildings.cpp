@@ -56,10 +56,21 @@ int CVelmo::LoadBuildings(const std::wstring& path) {
         if (CPlace* place = ReadPlace(e, &cut)) g_Places.push_back(place);
         if (cut) return -1;
     }
-    for (size_t i = 0; i < g_Places.size(); ++i) {
-        // CPlace::LoadLocations: the place's location scenes
-        g_MapObjects.push_back(g_Places[i]);
+    for (CPlace* place : g_Places) {
+        if (!IsPlaceType(place->m_buildingType))
+            qelcore::LogWarning(qelcore::FormatWide(L"Building %s has type %i, not 1..28: it stays closed.",
+                                                    place->m_typeKey.c_str(), place->m_buildingType),
+                                L"VelmoBuildings.cpp", __LINE__);
+        g_MapObjects.push_back(place);
         if (!Step()) return -1;
+    }
+    return 1;
+}
+
+int CVelmo::LoadPlaceScreens() {
+    for (CPlace* place : g_Places) {
+        if (!place->LoadLocations()) return 0;
+        place->CreateInterface();
     }
     return 1;
 }

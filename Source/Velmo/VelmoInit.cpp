@@ -17,8 +17,11 @@
 #include "LevelTasks.h"
 #include "MessageBox.h"
 #include "NightCalculations.h"
+#include "PlaceInterface.h"
+#include "PlaceTutorial.h"
 #include "SharedTextures.h"
 #include "SoaringDigits.h"
+#include "TutorialHints.h"
 #include "UniHint.h"
 #include "UserList.h"
 #include "Velmo.h"
@@ -31,6 +34,19 @@ void LoadSharedTextures() {
     for (const wchar_t* name : {L"Vm_anim_kartochka_01.tga", L"Vm_anim_kartochka_02.tga", L"Vm_map_car_x64.tga",
                                 L"Vm_map_car_x64_2.tga", L"Vm_map_car_x64_3.tga"})
         LoadSharedTexture(g_pGameCore, name);
+}
+
+// The places ask the tutorial hints through these.
+void InstallPlaceTutorial() {
+    g_placeTutorial.finishHint = [] { g_TutorialHints.FinishHint(); };
+    g_placeTutorial.showNextHint = [](const qelmath::Vec3& p, int a, int b, int c) {
+        g_TutorialHints.ShowNextHint(p.x, p.y, p.z, a, b, c);
+    };
+    g_placeTutorial.showHintByKey = [](const std::wstring& key, const qelmath::Vec3& p) {
+        g_TutorialHints.ShowHintByKey(key.c_str(), p.x, p.y, p.z);
+    };
+    g_placeTutorial.setOnFinished = [](void (*onFinished)()) { g_TutorialHints.SetOnFinished(onFinished); };
+    g_placeTutorial.isBusy = [] { return g_TutorialHints.IsBusy() != 0; };
 }
 
 } // namespace
@@ -49,7 +65,9 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     if (!DeleteBeforeLoad()) return 1;
     g_pGameCore = core;
     if (!LoadParticleEffects()) return 1;
-    // g_TutorialHints: CTutorialHints::InitHints, SetOwner(g_pHintMenu, &g_pPersonage)
+    g_TutorialHints.InitHints();
+    g_TutorialHints.SetOwner(&g_pHintMenu, &g_pPersonage);
+    InstallPlaceTutorial();
     if (!Step()) return 1;
     InitCheatCommands();
     if (!Step()) return 1;
@@ -76,11 +94,12 @@ int CVelmo::Init(qelgame::CGameCore* core) {
 
     if (LoadBuildings(L"Data\\Velmo\\XMLs\\Buildings.xml") < 0) return 1;
     if (!Step()) return 1;
+    if (!LoadPlaceScreens()) return 1;
     // g_HomeStuffObjects: CHomeInterface::LoadHomeStuff (Data\Velmo\XMLs\HomeStuff.xml)
     if (!Step()) return 1;
     // g_HomeStuffObjects: CKitchen::LoadKitchenStuff (Data\Velmo\XMLs\KitchenStuff.xml)
     if (!Step()) return 1;
-    // CPlaceInterface::LoadBars
+    CPlaceInterface::LoadBars(core);
     if (!Step()) return 1;
     // g_pMainFrame: CMainFrame (Data\Velmo\XMLs\MainFrame.xml), LoadForm, then hidden
     // Until the map screen holds it, the city's way graph is kept module-wide.

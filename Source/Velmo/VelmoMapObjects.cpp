@@ -6,6 +6,8 @@
 #include "ColorObj.h"
 #include "DragTexture.h"
 #include "ExchangeSort.h"
+#include "MoveOnCurveFrameAnimObj.h"
+#include "Palm.h"
 #include "Place.h"
 #include "SimpleFrameAnim.h"
 #include "Velmo.h"
@@ -23,15 +25,17 @@ float DepthKey(const qelgame::CBaseObject* object) {
     if (type == typeid(CSimpleFrameAnim)) return static_cast<const CSimpleFrameAnim*>(object)->GetPosition3D().z;
     if (type == typeid(CColorObj)) return static_cast<const CColorObj*>(object)->GetPosition3D().z;
     if (type == typeid(CPlace)) return static_cast<const CPlace*>(object)->GetPosition().z;
-    // CMoveOnCurveFrameAnimObj and CPalm: through their own GetPosition.
+    if (type == typeid(CMoveOnCurveFrameAnimObj))
+        return static_cast<const CMoveOnCurveFrameAnimObj*>(object)->GetPosition().z;
+    if (type == typeid(CPalm)) return static_cast<const CPalm*>(object)->GetPosition().z;
     return 0.0f;
 }
 
 bool IsDrawnOnMap(const qelgame::CBaseObject* object) {
     const std::type_info& type = typeid(*object);
-    // CMoveOnCurveFrameAnimObj and CPalm are drawn too.
     return type == typeid(qelgame::CStaticObject3D) || type == typeid(CPlace) || type == typeid(CSimpleFrameAnim) ||
-           type == typeid(CColorObj) || type == typeid(CDragTexture);
+           type == typeid(CColorObj) || type == typeid(CDragTexture) || type == typeid(CMoveOnCurveFrameAnimObj) ||
+           type == typeid(CPalm);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "NightCalculations.h"
 #include "Personage.h"
 #include "Place.h"
+#include "PlaceInterface.h"
 #include "SharedTextures.h"
 #include "SoaringDigits.h"
 #include "UniHint.h"
@@ -75,7 +76,8 @@ int CVelmo::DeleteGameObjects() {
     DeleteMessageBoxes();
     CMessageBox::ClearCore();   // the core may go before the next Init
     DeleteAndClear(g_pHint);
-    // CPlaceInterface::ReleaseObjects, CKitchen::ReleaseStuff
+    CPlaceInterface::ReleaseObjects();
+    // CKitchen::ReleaseStuff
     // g_pKitchen, g_pChooseBodyWin, g_pChooseGender, g_pChangePlayerWin
     DeleteAndClear(g_pOverlayBlind);
     DeleteAndClear(g_blind);
@@ -110,7 +112,7 @@ int CVelmo::DeleteGameObjects() {
 void CVelmo::Release() {
     DeleteGameObjects();
     g_SaveNames.clear();
-    // CPlaceInterface::ReleaseSharedObjects
+    CPlaceInterface::ReleaseSharedObjects();
 }
 
 void CVelmo::ReInitWindows() {

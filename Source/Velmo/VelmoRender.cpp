@@ -9,6 +9,7 @@
 #include "Game.h"
 #include "MessageBoxQueue.h"
 #include "Place.h"
+#include "PlaceInterface.h"
 #include "SoaringDigits.h"
 #include "UniHint.h"
 #include "Velmo.h"
@@ -24,8 +25,9 @@ void RenderIfVisible(CBlind* blind) {
 void RenderPlaceBlock() {
     for (CPlace* place : g_Places) {
         if (place->m_closed != 0) continue;
-        // The place's location scene, then its place, home, apartment-purchase and furniture-store
-        // screens and the clothes-store screen of the character's gender.
+        place->RenderLocation();
+        // Then the home, apartment-purchase, furniture-store and clothes-store screens once they exist.
+        if (place->m_pPlaceInterface) place->m_pPlaceInterface->Render();
         break;
     }
     if (g_pUniHint) g_pUniHint->Render();

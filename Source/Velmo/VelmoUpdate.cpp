@@ -10,7 +10,9 @@
 #include "MessageBoxQueue.h"
 #include "Personage.h"
 #include "Place.h"
+#include "PlaceInterface.h"
 #include "SoaringDigits.h"
+#include "TutorialHints.h"
 #include "UniHint.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
@@ -30,13 +32,14 @@ void UpdateUniHint(float dt, qelgame::CMouseCursor* cursor) {
 // No other screen took the frame: the open place (if any) and the character.
 void UpdatePlaceBlock(float dt, qelgame::CMouseCursor* cursor) {
     if (CPlace* place = OpenPlace()) {
-        // CPlace::UpdateAnimations(dt, 1.0); the place, home, apartment-purchase and furniture-store screens,
-        // the clothes-store screen of the character's gender.
+        place->UpdateAnimations(dt, 1.0f);
+        // Then the home, apartment-purchase, furniture-store and clothes-store screens once they exist.
+        if (place->m_pPlaceInterface) place->m_pPlaceInterface->Update(dt, cursor);
         CLevelTasks::UpdateFromWorld(place, false);
     }
     UpdateUniHint(dt, cursor);
     if (g_pPersonage) g_pPersonage->Update(dt, cursor);
-    // CPlaceInterface::UpdateHudBars(dt, cursor)
+    CPlaceInterface::UpdateHudBars(dt, cursor);
 }
 
 template <class T> bool Visible(T* screen) { return screen && screen->GetVisible(); }
@@ -54,7 +57,8 @@ void UpdateSecondChain(float dt, qelgame::CMouseCursor* cursor) {
 } // namespace
 
 int CVelmo::Update(float dt, qelgame::CMouseCursor* cursor) {
-    // Unless the Esc menu is open: CTutorialHints::Update(dt, cursor).
+    // The Esc menu freezes the hint on screen with the rest of the game.
+    if (g_GameState != GS_ESC) g_TutorialHints.Update(dt, cursor);
     if (g_pPersonage) g_pPersonage->Data().playedTime += dt;
 
     // Before the message boxes: the console, the final screens (g_FinalFrames), the lose and win

@@ -5,6 +5,7 @@
 // read from the authored catalogues; the carousel loads the authored layout.
 #include "LogCount.h"
 #include "SilentWav.h"
+#include "SoundCalls.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -148,14 +149,7 @@ protected:
     // How many times a sound of that name was started since the last ClearSounds.
     size_t Played(const std::string& name) const
     {
-        auto* backend = static_cast<qelgame::CSilentSoundBackend*>(core->GetSound()->GetBackend());
-        size_t n = 0;
-        for (const auto& call : backend->Calls())
-            if (call.op == "PlaySample" && call.id >= 0 &&
-                call.id < static_cast<int>(backend->SampleFiles().size()) &&
-                backend->SampleFiles()[call.id].stem().string() == name)
-                ++n;
-        return n;
+        return rwtest::SamplesPlayed(*core, name);
     }
     void ClearSounds() { static_cast<qelgame::CSilentSoundBackend*>(core->GetSound()->GetBackend())->ClearCalls(); }
 

@@ -34,21 +34,17 @@ int HintMenuTest::Show(const std::wstring& name, float fadeSpeed, int clearQueue
 }
 
 int HintMenuTest::ClickInBox(const std::wstring& name, float dt) {
-    auto* control = Box().GetChild(name);
-    if (!control) {
-        ADD_FAILURE() << "no control " << qelcore::WideToUtf8(name);
-        return 0;
-    }
-    float left = 0, bottom = 0, right = 0, top = 0;
-    EXPECT_TRUE(control->GetRect(left, bottom, right, top));
-    core->GetInput()->OnMouseMove(static_cast<int>(512.0f + (left + right) / 2),
-                                  static_cast<int>(384.0f - (top + bottom) / 2));
+    return ClickInBox(name, dt, [&] { return Hint().Update(dt, cursor.get()); });
+}
+
+int HintMenuTest::ClickInBox(const std::wstring& name, float dt, const std::function<int()>& update) {
+    if (!PointAt(Box(), name)) return 0;
     core->GetInput()->OnMouseButton(0, true);
     Frame(dt);
-    Hint().Update(dt, cursor.get());
+    update();
     core->GetInput()->OnMouseButton(0, false);
     Frame(dt);
-    return Hint().Update(dt, cursor.get());
+    return update();
 }
 
 void HintMenuTest::BoxRect(float& left, float& bottom, float& right, float& top) {

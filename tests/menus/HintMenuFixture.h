@@ -1,6 +1,7 @@
 #pragma once
 // The front-end menus as the game loads them, with the hint menu reached
 // through the game's slot, and helpers to drive its message box.
+#include <functional>
 #include <string>
 #include "HintMenu.h"
 #include "HintMenuSlot.h"
@@ -22,6 +23,8 @@ protected:
     // Clicks a control of the box (a frame pressed, a frame released), the
     // hint menu updated with input after each; the result of the second update.
     int ClickInBox(const std::wstring& name, float dt = 0.02f);
+    // The same with another owner updating the hint menu after each frame.
+    int ClickInBox(const std::wstring& name, float dt, const std::function<int()>& update);
     // The box's rectangle in interface space.
     void BoxRect(float& left, float& bottom, float& right, float& top);
     // Writes a hint menu layout into the test folder; its game path.

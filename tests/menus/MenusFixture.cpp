@@ -91,14 +91,21 @@ void MenusTest::TapKey(int dik) {
     Frame();
 }
 
-void MenusTest::ClickControl(const qelgame::CGUIForm& form, const std::wstring& name) {
+bool MenusTest::PointAt(const qelgame::CGUIForm& form, const std::wstring& name) {
     auto* control = form.GetChild(name);
-    ASSERT_NE(control, nullptr) << qelcore::WideToUtf8(name);
     float left = 0, bottom = 0, right = 0, top = 0;
-    ASSERT_TRUE(control->GetRect(left, bottom, right, top));
+    if (!control || !control->GetRect(left, bottom, right, top)) {
+        ADD_FAILURE() << "no control " << qelcore::WideToUtf8(name);
+        return false;
+    }
     // Interface pixels from the x-z plane: the screen's centre is the origin, z points up.
     core->GetInput()->OnMouseMove(static_cast<int>(512.0f + (left + right) / 2),
                                   static_cast<int>(384.0f - (top + bottom) / 2));
+    return true;
+}
+
+void MenusTest::ClickControl(const qelgame::CGUIForm& form, const std::wstring& name) {
+    ASSERT_TRUE(PointAt(form, name));
     core->GetInput()->OnMouseButton(0, true);
     Frame();
     core->GetInput()->OnMouseButton(0, false);

@@ -31,6 +31,8 @@ protected:
     static constexpr int kEscape = 1;
     // Clicks the centre of a control of a form (press and release, a frame each).
     void ClickControl(const qelgame::CGUIForm& form, const std::wstring& name);
+    // Moves the mouse to the centre of a control of a form; false when there is none.
+    bool PointAt(const qelgame::CGUIForm& form, const std::wstring& name);
     bool RunCommand(const std::wstring& name);
     std::string IniText() const;
 

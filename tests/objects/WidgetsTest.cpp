@@ -309,3 +309,29 @@ TEST_F(Widgets, LabelTextsComeFromTheTextTables) {
 }
 
 } // namespace objtest
+
+namespace objtest {
+
+// A button whose model is authored away from its place (moved along one axis by
+// its screen) still shows its caption on the middle of the model, wherever it is moved.
+TEST_F(Widgets, AButtonCaptionSitsOnTheMiddleOfItsModel) {
+    Write("Offset.QELM", R"(<QELM><Object Name="b_low" Position="50 200 0">)"
+                         R"(<V P="-60 0 -80" T="0 0"/><V P="60 0 -80" T="1 0"/><V P="-60 0 -120" T="0 1"/>)"
+                         R"(<V P="-60 0 -120" T="0 1"/><V P="60 0 -80" T="1 0"/><V P="60 0 -120" T="1 1"/></Object></QELM>)");
+    Write("Offset.xml", R"(<Form Name="O"><BaseProperty Default_FileName_Model="Offset.QELM"/>)"
+                        R"(<Button Name="BLow" LoadName="b_low"><Text Value="Go"/></Button></Form>)");
+    qelgame::CGUIForm offset(core.get());
+    ASSERT_EQ(offset.Load(Path("Offset.xml"), 3), 0);
+    auto* button = offset.GetChildAs<qelgame::CGUIButton>(L"BLow");
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->GetCaption(), nullptr);
+    for (float z : {0.0f, 250.0f}) {
+        button->SetPositionZ3D(z);
+        offset.Render();
+        const Vec3 at = button->GetCaption()->GetWorldPosition3D();
+        EXPECT_FLOAT_EQ(at.x, 50.0f);
+        EXPECT_FLOAT_EQ(at.z, z - 100.0f);
+    }
+}
+
+} // namespace objtest

@@ -35,7 +35,7 @@ const SFieldAt kMap[] = {
     {"tutorial prompt 1", [](CPersonageFields& f) -> const void* { return &f.TutorialPrompt(1); }, 0x1466C},
     {"highlight of type 4", [](CPersonageFields& f) -> const void* { return &f.PlaceHighlight(4); }, 0x78 + 16},
     {"open of type 17", [](CPersonageFields& f) -> const void* { return &f.PlaceOpen(17); }, 0xF0 + 68},
-    {"tutorial mark of type 28", [](CPersonageFields& f) -> const void* { return &f.PlaceTutorialMark(28); }, 0x168 + 112},
+    {"shown mark of type 28", [](CPersonageFields& f) -> const void* { return &f.PlaceShown(28); }, 0x168 + 112},
     {"visit state of type 1", [](CPersonageFields& f) -> const void* { return &f.VisitState(1); }, 0x5D60},
     {"visit state of type 28", [](CPersonageFields& f) -> const void* { return &f.VisitState(28); }, 0x5D60 + 108},
     {"second UFO flown", [](CPersonageFields& f) -> const void* { return &f.UfoFlown(1); }, 0x62CC},

@@ -194,3 +194,17 @@ TEST_F(DrawTest, UnknownNumbersAreIgnoredNotFatal) {
     render->BindRenderSeting(12345);
     DrawQuadUP();
 }
+
+TEST_F(DrawTest, WithRecordingOffDrawsAreCountedButNotKept) {
+    DrawQuadUP();
+    const size_t kept = dev->Draws().size();
+    const int counted = dev->DrawCount();
+    dev->SetRecording(false);
+    DrawQuadUP();
+    DrawQuadUP();
+    EXPECT_EQ(dev->Draws().size(), kept);
+    EXPECT_EQ(dev->DrawCount(), counted + 2);
+    dev->SetRecording(true);
+    DrawQuadUP();
+    EXPECT_EQ(dev->Draws().size(), kept + 1);
+}

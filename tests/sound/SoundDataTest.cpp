@@ -80,7 +80,7 @@ TEST(SoundData, EverySoundOfTheListHasAPlayableFile) {
 TEST(SoundData, EverySoundTheCodePlaysIsListed) {
     std::set<std::wstring> listed;
     for (const auto& s : ShippedSounds()) listed.insert(s.name);
-    const auto played = rwtest::NamesPassedTo(R"((?:PlaySound|->Play|FadeOut|Stop)\()");
+    const auto played = rwtest::NamesPassedTo(R"((?:PlaySound|->Play|FadeIn|FadeOut|Stop)\()");
     EXPECT_GT(played.size(), 10u) << "the search finds the calls";
     for (const std::wstring& name : played)
         EXPECT_TRUE(listed.count(name)) << std::string(name.begin(), name.end());

@@ -5,6 +5,7 @@
 #include "Hint.h"
 #include "Place.h"
 #include "SharedTextures.h"
+#include "TutorialHints.h"
 #include "UniHint.h"
 #include "VelmoFixture.h"
 #include "VelmoRegistry.h"
@@ -44,6 +45,7 @@ TEST_F(VelmoInit, FillsTheRegistryFromTheShippedDataWithoutErrors)
     EXPECT_EQ(g_pPlaceUniHint->m_noBackground, 1);
     EXPECT_EQ(g_pUniHint->m_noBackground, 0);
     EXPECT_NE(g_pColorWin, nullptr);
+    EXPECT_EQ(g_TutorialHints.Records().size(), 20u);   // the tutorial chain is ready
     EXPECT_EQ(g_Places.size(), 28u);
     EXPECT_EQ(g_MapObjects.size(), 28u);
     EXPECT_EQ(g_CheatCommands.size(), 58u);

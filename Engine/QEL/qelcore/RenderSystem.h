@@ -203,6 +203,12 @@ private:
     uint32_t m_stageStates[8][33] = {};
     float m_tint[4] = {1, 1, 1, 1};
     std::vector<SVertexElement> m_layout;
+    SDrawCall m_drawCall;   // reused by every draw
+    // Text drawing's working lists, kept with their storage from draw to draw.
+    mutable std::vector<std::wstring> m_textLines;
+    std::wstring m_textShown;
+    std::vector<float> m_textQuads, m_textPass;
+    std::vector<SVertexElement> m_savedLayout;
     int m_layoutStrides[kMaxStreams] = {0, 0, 0, 0};
     bool m_layoutSet = false;
     uint32_t m_boundTexture = 0;

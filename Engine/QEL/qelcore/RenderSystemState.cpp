@@ -167,7 +167,12 @@ SPipelineState CRenderSystem::CurrentState() const {
     return st;
 }
 
+// The call is the system's own, reused from draw to draw: its layout keeps its
+// storage, so a draw allocates nothing.
 bool CRenderSystem::BuildDraw(int type, int primitiveCount, SDrawCall& call) {
+    call.firstVertex = 0;
+    call.layout.clear();
+    for (SStreamSource& stream : call.streams) stream = {};
     bool known = false;
     call.primitive = PrimitiveFromD3D(type, known);
     if (!known) { LogUnknownCodeOnce(L"Primitive type", type); return false; }
@@ -193,7 +198,7 @@ void CRenderSystem::SetVertexBuffer(CVertexBuffer* vb, int stride) {
 
 int CRenderSystem::DrawPrimitive(int type, int startVertex, int primitiveCount) {
     if (!m_initialized || startVertex < 0) return -1;
-    SDrawCall call;
+    SDrawCall& call = m_drawCall;
     if (!BuildDraw(type, primitiveCount, call)) return -1;
     CVertexBuffer* vb0 = m_streams[0].vb;
     if (m_layoutSet) {
@@ -228,7 +233,7 @@ int CRenderSystem::DrawPrimitive(int type, int startVertex, int primitiveCount) 
 
 int CRenderSystem::DrawPrimitiveUP(int type, int primitiveCount, const void* vertices, int stride) {
     if (!m_initialized || !vertices || stride <= 0) return -1;
-    SDrawCall call;
+    SDrawCall& call = m_drawCall;
     if (!BuildDraw(type, primitiveCount, call)) return -1;
     if (!m_layoutSet) {
         LogError(L"DrawPrimitiveUP without a vertex layout.", kPlace, __LINE__);

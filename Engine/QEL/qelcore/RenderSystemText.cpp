@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include "qelcore/D3DStateTable.h"
 #include "qelcore/FontResource.h"
 #include "qelcore/Log.h"
@@ -15,33 +14,42 @@ namespace {
 const wchar_t* kPlace = L"Engine\\QEL\\qelcore\\RenderSystemText";
 
 // Lines of the text; with a width > 0, words wrap to it.
-std::vector<std::wstring> SplitLines(const std::wstring& text, float maxWidth, const std::function<float(const std::wstring&)>& measure) {
-    std::vector<std::wstring> lines;
+// Fills lines[0..count) (the list keeps its strings and their storage from call
+// to call); with a width > 0, words wrap to it.
+template <class Measure>
+void SplitLines(const std::wstring& text, float maxWidth, const Measure& measure, std::vector<std::wstring>& lines,
+                size_t& count) {
+    count = 0;
+    auto next = [&]() -> std::wstring& {
+        if (count == lines.size()) lines.emplace_back();
+        return lines[count++];
+    };
     size_t start = 0;
+    std::wstring current, word, trial;
     while (true) {
         size_t nl = text.find(L'\n', start);
-        std::wstring line = text.substr(start, nl == std::wstring::npos ? std::wstring::npos : nl - start);
+        std::wstring& line = next();
+        line.assign(text, start, nl == std::wstring::npos ? std::wstring::npos : nl - start);
         if (!line.empty() && line.back() == L'\r') line.pop_back();
         if (maxWidth > 0 && measure(line) > maxWidth) {
-            std::wstring current;
+            const std::wstring whole = line;
+            --count;
+            current.clear();
             size_t pos = 0;
-            while (pos <= line.size()) {
-                size_t sp = line.find(L' ', pos);
-                std::wstring word = line.substr(pos, sp == std::wstring::npos ? std::wstring::npos : sp - pos);
-                std::wstring trial = current.empty() ? word : current + L" " + word;
-                if (!current.empty() && measure(trial) > maxWidth) { lines.push_back(current); current = word; }
+            while (pos <= whole.size()) {
+                size_t sp = whole.find(L' ', pos);
+                word.assign(whole, pos, sp == std::wstring::npos ? std::wstring::npos : sp - pos);
+                trial = current.empty() ? word : current + L" " + word;
+                if (!current.empty() && measure(trial) > maxWidth) { next() = current; current = word; }
                 else current = trial;
                 if (sp == std::wstring::npos) break;
                 pos = sp + 1;
             }
-            lines.push_back(current);
-        } else {
-            lines.push_back(line);
+            next() = current;
         }
         if (nl == std::wstring::npos) break;
         start = nl + 1;
     }
-    return lines;
 }
 
 struct STextMetrics { float sx, sy, ascent, lineStep; };
@@ -66,7 +74,8 @@ float LineWidth(const CFont& font, IGlyphSource* src, float sx, const std::wstri
 void PushVertex(std::vector<float>& v, float x, float y, uint32_t color, float u, float t) {
     float c;
     std::memcpy(&c, &color, 4);
-    v.insert(v.end(), {x, y, 0.0f, c, u, t});
+    const float vertex[6] = {x, y, 0.0f, c, u, t};
+    v.insert(v.end(), vertex, vertex + 6);
 }
 } // namespace
 
@@ -137,10 +146,13 @@ qelmath::Vec2 CRenderSystem::MeasureText(CFont& font, const std::wstring& text) 
     if (!src || text.empty()) return {0.0f, 0.0f};
     STextMetrics m = MetricsOf(font, src, 1.0f, 1.0f);
     auto measure = [&](const std::wstring& l) { return LineWidth(font, src, m.sx, l); };
-    auto lines = SplitLines(text, 0.0f, measure);
+    if (text.find(L'\n') == std::wstring::npos)   // one line: nothing to split
+        return {measure(text), m.lineStep - static_cast<float>(font.GetIntervalY())};
+    size_t count = 0;
+    SplitLines(text, 0.0f, measure, m_textLines, count);
     float w = 0.0f;
-    for (const auto& l : lines) w = std::max(w, measure(l));
-    float h = static_cast<float>(lines.size()) * m.lineStep - static_cast<float>(font.GetIntervalY());
+    for (size_t i = 0; i < count; ++i) w = std::max(w, measure(m_textLines[i]));
+    float h = static_cast<float>(count) * m.lineStep - static_cast<float>(font.GetIntervalY());
     return {w, h};
 }
 
@@ -149,20 +161,23 @@ int CRenderSystem::DrawTextW(CFont& font, const float rect[8], const std::wstrin
     IGlyphSource* src = font.GetGlyphSource();
     if (!src || !rect || !m_initialized) return -1;
     if (first < 0 || static_cast<size_t>(first) >= text.size()) return 0;
-    std::wstring shown = text.substr(static_cast<size_t>(first));
-    if (font.GetMaxChar() > 0 && shown.size() > font.GetMaxChar()) shown.resize(font.GetMaxChar());
+    m_textShown.assign(text, static_cast<size_t>(first));
+    if (font.GetMaxChar() > 0 && m_textShown.size() > font.GetMaxChar()) m_textShown.resize(font.GetMaxChar());
     STextMetrics m = MetricsOf(font, src, rect[6], rect[7]);
     auto measure = [&](const std::wstring& l) { return LineWidth(font, src, m.sx, l); };
     float left = rect[0], top = rect[1], right = rect[2], bottom = rect[3];
-    auto lines = SplitLines(shown, (format & TF_WORDBREAK) ? right - left : 0.0f, measure);
-    float blockH = static_cast<float>(lines.size()) * m.lineStep - static_cast<float>(font.GetIntervalY());
+    size_t count = 0;
+    SplitLines(m_textShown, (format & TF_WORDBREAK) ? right - left : 0.0f, measure, m_textLines, count);
+    float blockH = static_cast<float>(count) * m.lineStep - static_cast<float>(font.GetIntervalY());
     float y = top;
     if (format & TF_VCENTER) y = top + (bottom - top - blockH) * 0.5f;
     else if (format & TF_BOTTOM) y = bottom - blockH;
 
     // One quad list per pass; the pen positions are shared.
-    std::vector<float> quads;
-    for (const auto& line : lines) {
+    std::vector<float>& quads = m_textQuads;
+    quads.clear();
+    for (size_t i = 0; i < count; ++i) {
+        const std::wstring& line = m_textLines[i];
         float w = measure(line);
         float x = left;
         if ((format & 3) == TF_CENTER) x = left + (right - left - w) * 0.5f;
@@ -189,7 +204,8 @@ int CRenderSystem::DrawTextW(CFont& font, const float rect[8], const std::wstrin
 
     const SFontEffect& fx = font.m_resource->GetEffect();
     auto pass = [&](float dx, float dy, uint32_t argb, int seting) {
-        std::vector<float> v = quads;
+        std::vector<float>& v = m_textPass;
+        v.assign(quads.begin(), quads.end());
         for (size_t i = 0; i < v.size(); i += 6) {
             v[i] += dx;
             v[i + 1] += dy;
@@ -217,7 +233,7 @@ int CRenderSystem::SubmitTextQuads(const CFont&, const std::vector<float>& verti
     uint32_t savedOp = m_stageStates[0][TSS_COLOROP];
     uint32_t savedTTF = m_stageStates[0][TSS_TEXTURETRANSFORMFLAGS];
     bool saved2D = m_in2D, savedLayoutSet = m_layoutSet;
-    auto savedLayout = m_layout;
+    m_savedLayout.assign(m_layout.begin(), m_layout.end());
     int savedStrides[kMaxStreams];
     std::copy(std::begin(m_layoutStrides), std::end(m_layoutStrides), savedStrides);
     uint32_t savedTexture = m_boundTexture;
@@ -240,7 +256,7 @@ int CRenderSystem::SubmitTextQuads(const CFont&, const std::vector<float>& verti
     m_stageStates[0][TSS_TEXTURETRANSFORMFLAGS] = savedTTF;
     m_in2D = saved2D;
     m_layoutSet = savedLayoutSet;
-    m_layout = std::move(savedLayout);
+    m_layout.assign(m_savedLayout.begin(), m_savedLayout.end());
     std::copy(std::begin(savedStrides), std::end(savedStrides), m_layoutStrides);
     m_boundTexture = savedTexture;
     return r;

@@ -3,6 +3,7 @@
 #include "qelcore/Xml.h"
 #include "qelgame/GUILabel.h"
 #include "qelgame/ModelFile.h"
+#include "qelgame/StaticObject3D.h"
 
 namespace qelgame {
 
@@ -40,8 +41,23 @@ int CGUIButton::Render() {
     if (!m_visible) return 0;
     RecordDrawn();
     RenderModel();
-    if (m_caption) m_caption->Render();
+    if (m_caption) {
+        CentreCaption();
+        m_caption->Render();
+    }
     return 1;
+}
+
+// On the middle of the drawn model, which may lie away from the control's own place
+// (a model authored around the axis a screen moves it along).
+void CGUIButton::CentreCaption() {
+    if (!m_model || !m_model->IsLoaded()) return;
+    qelmath::Vec3 lo, hi;
+    m_model->GetAABBox(lo, hi, 1);
+    const qelmath::Vec3 self = GetWorldPosition3D();
+    const qelmath::Vec3 at = m_caption->GetPosition3D();
+    const float x = (lo.x + hi.x) * 0.5f - self.x, z = (lo.z + hi.z) * 0.5f - self.z;
+    if (at.x != x || at.z != z) m_caption->SetPosition3D(qelmath::Vec3(x, at.y, z));
 }
 
 void CGUIButton::Release(int flags) {

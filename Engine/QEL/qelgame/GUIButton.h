@@ -16,12 +16,14 @@ public:
     void SetText(const std::wstring& text);
     std::wstring GetText() const;
     CGUILabel* GetCaption() const { return m_caption; }
+    // Draws the model, then the caption centred on the model's middle.
     int Render() override;
     void Release(int flags = 0) override;
     void ReInit() override;
 protected:
     int LoadControl(TiXmlElement* element, int flags) override;
 private:
+    void CentreCaption();
     CGUILabel* m_caption = nullptr;   // owned
 };
 

@@ -49,7 +49,12 @@ int CGameSoundSystem::LoadSoundList(const std::wstring& file, const std::functio
 }
 
 CGameSoundSystem::SSound* CGameSoundSystem::Find(const std::wstring& name) const {
-    std::wstring key = qelcore::ToLowerAscii(name);
+    // Games ask for their loops every frame: the folded name goes into a kept
+    // buffer, so a lookup allocates nothing once the buffer has grown.
+    std::wstring& key = m_findKey;
+    key.assign(name);
+    for (wchar_t& c : key)
+        if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
     auto it = m_sounds.find(key);
     if (it != m_sounds.end()) return it->second.get();
     if (m_warned.insert(key).second) SoundLog(qelcore::LogLevel::Warning, L"Unknown sound: " + name);

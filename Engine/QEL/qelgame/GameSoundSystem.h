@@ -79,6 +79,7 @@ private:
     std::unique_ptr<ISoundBackend> m_backend;
     std::map<std::wstring, std::unique_ptr<SSound>> m_sounds;  // keyed by folded name
     mutable std::set<std::wstring> m_warned;
+    mutable std::wstring m_findKey;   // Find's folded name
     float m_volumes[4] = {1, 1, 1, 1};
     bool m_init = false;
     SSound* m_music = nullptr;            // the piece on the stream

@@ -20,8 +20,8 @@ uint32_t ScaleAlpha(uint32_t argb, float alpha) {
 }
 } // namespace
 
-std::vector<SModelVertex> PrepareVertices(const SDrawRequest& r) {
-    std::vector<SModelVertex> out(r.vertices, r.vertices + std::max(r.count, 0));
+void PrepareVertices(const SDrawRequest& r, std::vector<SModelVertex>& out) {
+    out.assign(r.vertices, r.vertices + std::max(r.count, 0));
     float alpha = std::clamp(std::isnan(r.alpha) ? 0.0f : r.alpha, 0.0f, 1.0f);
     float uMin = 0.0f;
     if (r.pass == EDrawPass::Truncate && !out.empty()) {
@@ -40,12 +40,12 @@ std::vector<SModelVertex> PrepareVertices(const SDrawRequest& r) {
             v.v = u * t[0][1] + w * t[1][1] + t[2][1];
         }
     }
-    return out;
 }
 
 int DrawModel(qelcore::CRenderSystem* render, const SDrawRequest& r) {
     if (!render || !r.vertices || r.count < 3) return 0;
-    std::vector<SModelVertex> verts = PrepareVertices(r);
+    static std::vector<SModelVertex> verts;   // one thread draws
+    PrepareVertices(r, verts);
     CInterfaceViewScope view(render, r.interfaceView);
     uint32_t oldBlend = render->GetRenderState(RS_ALPHABLENDENABLE);
     uint32_t oldSrc = render->GetRenderState(RS_SRCBLEND), oldDest = render->GetRenderState(RS_DESTBLEND);

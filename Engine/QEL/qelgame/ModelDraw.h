@@ -25,8 +25,10 @@ struct SDrawRequest {
     bool interfaceView = true;                // draw with the interface camera
 };
 
-// Builds the vertices a pass sends (exposed for tests); the draw uses it.
-std::vector<SModelVertex> PrepareVertices(const SDrawRequest& request);
+// Builds the vertices a pass sends into `out` (exposed for tests); the draw
+// uses it with a buffer kept between draws, so drawing allocates nothing
+// once the buffer has grown to the largest model.
+void PrepareVertices(const SDrawRequest& request, std::vector<SModelVertex>& out);
 int DrawModel(qelcore::CRenderSystem* render, const SDrawRequest& request);
 
 } // namespace qelgame

@@ -179,12 +179,14 @@ int CCarousel::ScrollCards()
     const int c = Nearest();
     auto exists = [count](int i) { return i >= 0 && i < count; };
 
-    std::vector<int> order;
+    // At most the two fourth cards, three on each side and the current one, drawn in this order.
+    int order[9];
+    int drawn = 0;
     // The fourth card out shows only when it is not piled on the third at the path's end.
     for (int side : {4, -4}) {
         const int far = c + side, near = c + side - (side > 0 ? 1 : -1);
         if (exists(far) && exists(near) && std::fabs(Coordinate(far) - Coordinate(near)) > 1.0f)
-            order.push_back(far);
+            order[drawn++] = far;
     }
     if (m_listKind)
         for (int i = 0; i < count; ++i)
@@ -193,9 +195,9 @@ int CCarousel::ScrollCards()
         if (t->m_bar) t->m_bar->SetPositionY(500.0f - std::fabs(t->m_position.x));
     for (int d = 3; d >= 1; --d)
         for (int i : {c + d, c - d})
-            if (exists(i)) order.push_back(i);
-    order.push_back(c);
-    for (int i : order) tickets[i]->Render();
+            if (exists(i)) order[drawn++] = i;
+    order[drawn++] = c;
+    for (int k = 0; k < drawn; ++k) tickets[order[k]]->Render();
 
     if (c != m_soundTicket) {
         PlaySound(L"Prok_Kartochki");

@@ -8,7 +8,8 @@
 #include <vector>
 
 // Sorts order by keys (both of one length; keys is sorted along with it).
-inline void ExchangeSortAscending(std::vector<float>& keys, std::vector<int>& order) {
+template <class T>
+void ExchangeSortAscending(std::vector<float>& keys, std::vector<T>& order) {
     const size_t n = keys.size();
     for (size_t i = 0; i < n; ++i)
         for (size_t j = 0; j < n; ++j)

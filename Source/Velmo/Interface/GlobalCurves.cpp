@@ -34,12 +34,15 @@ CCurveMan* g_cartCurveA = NewCurve(5.0f, Vec3(0, 0, -350), Vec3(0, 0, 150), Vec3
 CCurveMan* g_cartCurveB = NewCurve(5.0f, Vec3(0, 0, 100), Vec3(0, 0, -50), Vec3(0, 0, 0));
 CCurveMan* g_cartCurveC = NewCurve(5.0f, Vec3(0, 0, -108), Vec3(0, 0, 30), Vec3(0, 0, 0));
 
-CCurveMan* g_placeCurveA = NewCurve(3.0f, Vec3(0, 0, -600), Vec3(0, 0, 150), Vec3(0, 0, 0));
-CCurveMan* g_placeCurveB = NewCurve(4.0f, Vec3(0, 0, -600), Vec3(0, 0, 150), Vec3(0, 0, 0));
-CCurveMan* g_placeCurveC = NewCurve(3.0f, Vec3(630, 0, 0), Vec3(410, 0, 0), Vec3(440, 0, 0));
-CCurveMan* g_placeCurveD = NewCurve(4.0f, Vec3(117, 0, -600), Vec3(117, 0, 150), Vec3(117, 0, 0));
-CCurveMan* g_placeCurveE = NewCurve(3.0f, Vec3(630, 0, 0), Vec3(410, 0, 0), Vec3(440, 0, 0));
-CCurveMan* g_placeCurveF = NewCurve(4.0f, Vec3(0, 0, -250), Vec3(0, 0, 50), Vec3(0, 0, 0));
+CCurveMan* g_placeCurveA = nullptr;
+CCurveMan* g_placeCurveB = nullptr;
+CCurveMan* g_placeCurveC = nullptr;
+CCurveMan* g_placeCurveD = nullptr;
+CCurveMan* g_placeCurveE = nullptr;
+CCurveMan* g_placeCurveF = nullptr;
+namespace {
+const bool s_placeCurvesBuilt = (EnsurePlaceCurves(), true);
+}
 
 CCurveMan*& g_curveOfferPanel = g_placeCurveA;
 CCurveMan*& g_curveCarouselPanel = g_placeCurveB;
@@ -53,6 +56,16 @@ void ReleaseCartCurves()
     Free(g_cartCurveA);
     Free(g_cartCurveB);
     Free(g_cartCurveC);
+}
+
+void EnsurePlaceCurves()
+{
+    if (!g_placeCurveA) g_placeCurveA = NewCurve(3.0f, Vec3(0, 0, -600), Vec3(0, 0, 150), Vec3(0, 0, 0));
+    if (!g_placeCurveB) g_placeCurveB = NewCurve(4.0f, Vec3(0, 0, -600), Vec3(0, 0, 150), Vec3(0, 0, 0));
+    if (!g_placeCurveC) g_placeCurveC = NewCurve(3.0f, Vec3(630, 0, 0), Vec3(410, 0, 0), Vec3(440, 0, 0));
+    if (!g_placeCurveD) g_placeCurveD = NewCurve(4.0f, Vec3(117, 0, -600), Vec3(117, 0, 150), Vec3(117, 0, 0));
+    if (!g_placeCurveE) g_placeCurveE = NewCurve(3.0f, Vec3(630, 0, 0), Vec3(410, 0, 0), Vec3(440, 0, 0));
+    if (!g_placeCurveF) g_placeCurveF = NewCurve(4.0f, Vec3(0, 0, -250), Vec3(0, 0, 50), Vec3(0, 0, 0));
 }
 
 void ReleasePlaceCurves()

@@ -34,3 +34,5 @@ extern CCurveMan*& g_curveNextButton;
 // Delete the shared curves and null their globals (safe to call twice).
 void ReleaseCartCurves();
 void ReleasePlaceCurves();
+// Builds the place curves that are missing (after a release, for the next game start).
+void EnsurePlaceCurves();

@@ -91,6 +91,7 @@ void CNullRenderDevice::Clear(uint32_t argb) {
 bool CNullRenderDevice::Draw(const SDrawCall& call) {
     if (!m_initialized) return false;
     ++m_draws;
+    if (!m_recording) return call.streams[0].buffer == 0 || m_buffers.count(call.streams[0].buffer) != 0;
     SDrawRecord r;
     r.primitive = call.primitive;
     r.firstVertex = call.firstVertex;

@@ -55,6 +55,8 @@ public:
     // Pretend the window has another size (wide-screen and letterbox tests).
     void SetDrawableSize(int w, int h) { m_width = w; m_height = h; }
     void ClearRecords();
+    // Off: draws are counted but not recorded (benchmarks that count allocations).
+    void SetRecording(bool on) { m_recording = on; }
     int ClearCount() const { return m_clears; }
     int DrawCount() const { return m_draws; }
     int PresentCount() const { return m_presents; }
@@ -71,6 +73,7 @@ public:
 
 private:
     unsigned m_faults = FAIL_NONE;
+    bool m_recording = true;
     bool m_initialized = false;
     int m_width = kWidth, m_height = kHeight;
     int m_vx = 0, m_vy = 0, m_vw = kWidth, m_vh = kHeight;

@@ -60,7 +60,7 @@ int32_t& CPersonageFields::TutorialPrompt(int index) { return Checked(m_d.homeMa
 
 int32_t& CPersonageFields::PlaceHighlight(int t) { return Checked(m_d.placeHighlight + 1, kPlaceTypeCount, t, L"Place type", 1); }
 int32_t& CPersonageFields::PlaceOpen(int t) { return Checked(m_d.placeOpen + 1, kPlaceTypeCount, t, L"Place type", 1); }
-int32_t& CPersonageFields::PlaceTutorialMark(int t) {
+int32_t& CPersonageFields::PlaceShown(int t) {
     return Checked(m_d.placeTutorial + 1, kPlaceTypeCount, t, L"Place type", 1);
 }
 int32_t& CPersonageFields::VisitState(int t) { return Checked(m_d.placeStates, t, L"Place type", 1); }

@@ -37,7 +37,7 @@ public:
     // Per place type 1..28.
     int32_t& PlaceHighlight(int placeType);    // clickable on the map
     int32_t& PlaceOpen(int placeType);         // unlocked
-    int32_t& PlaceTutorialMark(int placeType);
+    int32_t& PlaceShown(int placeType);        // opened on the map (its firework has played)
     int32_t& VisitState(int placeType);        // 0 never, 1 earlier day, 10/11 today
 
     // The two one-time map events (the UFO flights), 0..1.

@@ -1,8 +1,11 @@
-// The place's fields and the type keys of the 28 building types.
+// The place's fields, the type keys of the 28 building types, and the engine
+// slots that forward to the place's models, scene and screens.
 #include "Place.h"
 
+#include "PlaceInterface.h"
 #include "Velmo.h"
 #include "qelgame/StaticObject3D.h"
+#include "qelgame/TriangleObject3D.h"
 
 namespace {
 
@@ -13,6 +16,12 @@ constexpr const wchar_t* kBuildingKeys[kBuildingTypeCount] = {
     L"mag_eda", L"mag_zveri", L"mag_mebel", L"mag_tachki", L"ofis", L"akvapark", L"jahtklub",
     L"delfinari", L"cirk", L"galereya", L"bank", L"aeroklub", L"layner",
 };
+
+template <class T> void DeleteAndClear(T*& p)
+{
+    delete p;
+    p = nullptr;
+}
 
 } // namespace
 
@@ -31,11 +40,32 @@ const wchar_t* GetBuildingTypeKey(int buildingType)
     return kBuildingKeys[buildingType - 1];
 }
 
-CPlace::CPlace(qelgame::CGameCore* core, CGame* game) : qelgame::CBaseObject(core), m_pGame(game) {}
+CPlace::CPlace(qelgame::CGameCore* core, CGame* game) : qelgame::CBaseObject(core), m_pGame(game)
+{
+    if (g_SceneObjectSounds.empty()) BuildSceneSoundTable();
+}
 
 CPlace::~CPlace()
 {
-    delete m_pMapObject;
+    Release(0);
+    DeleteAndClear(m_pPlaceInterface);
+    DeleteMapModels();
+}
+
+void CPlace::DeleteMapModels()
+{
+    DeleteAndClear(m_pMapObject);
+    DeleteAndClear(m_pMapObjectDis);
+    DeleteAndClear(m_pMapObjectSel);
+    DeleteAndClear(m_pMapTrigger);
+}
+
+// The scene owns every object it holds, whatever its class.
+void CPlace::Release(int)
+{
+    m_animNodes.clear();
+    for (qelgame::CBaseObject* object : m_sceneObjects) delete object;
+    m_sceneObjects.clear();
 }
 
 qelmath::Vec3 CPlace::GetPosition() const
@@ -47,4 +77,23 @@ qelmath::Vec3 CPlace::GetPosition() const
 void CPlace::SetClickSound(const std::wstring& name)
 {
     CopyToField(m_clickSound, name);
+}
+
+int CPlace::Load(int flags)
+{
+    if (m_pPlaceInterface) m_pPlaceInterface->Load(flags);
+    for (qelgame::CBaseObject* object : m_sceneObjects)
+        if (!object->Load(flags)) return 0;
+    for (qelgame::CStaticObject3D* model : {m_pMapObject, m_pMapObjectDis, m_pMapObjectSel})
+        if (model) model->Load(flags);
+    return 1;
+}
+
+int CPlace::UnLoad(int flags)
+{
+    if (m_pPlaceInterface) m_pPlaceInterface->UnLoad(flags);
+    for (qelgame::CBaseObject* object : m_sceneObjects) object->UnLoad(flags);
+    for (qelgame::CStaticObject3D* model : {m_pMapObject, m_pMapObjectDis, m_pMapObjectSel})
+        if (model) model->UnLoad(flags);
+    return 1;
 }

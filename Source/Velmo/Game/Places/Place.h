@@ -1,11 +1,17 @@
 #pragma once
 // One building of the city: its type, names, click sound, door way point,
 // model on the city map and the screens that open inside it.
+#include <map>
 #include <string>
+#include <vector>
+
+#include "CurtainTarget.h"
+#include "LocationAnimNode.h"
 #include "qelgame/BaseObject.h"
 #include "qelmath/Vec.h"
 
-namespace qelgame { class CGameCore; class CStaticObject3D; }
+namespace qelgame { class CGameCore; class CStaticObject3D; class CTriangleObject3D; }
+namespace Embervane { class CParticleEffect; }
 class CGame;
 class CPlaceInterface;
 class CHomeInterface;
@@ -18,11 +24,15 @@ int GetBuildingType(const std::wstring& typeKey);
 // The type key of a place type; empty outside 1..28.
 const wchar_t* GetBuildingTypeKey(int buildingType);
 constexpr int kBuildingTypeCount = 28;
+// 1..28: the types that index the character's per-type tables.
+inline bool IsPlaceType(int type) { return type >= 1 && type <= kBuildingTypeCount; }
 
 // Seconds between two newly unlocked buildings shown on the map (a console keyword shortens it).
 extern float g_FireworksInterval;
+// Seconds until the next building may open on the map.
+extern float g_FireworksTimer;
 
-class CPlace : public qelgame::CBaseObject {
+class CPlace : public qelgame::CBaseObject, public ICurtainTarget {
 public:
     static constexpr size_t kSoundNameSize = 512;
 
@@ -36,6 +46,51 @@ public:
     // Stores the click sound, cut to 511 units.
     void SetClickSound(const std::wstring& name);
     const wchar_t* GetClickSound() const { return m_clickSound; }
+
+    // --- Visit, leave, screens and the location scene (PlaceVisit.cpp, PlaceLocations.cpp) ---
+    void CreateInterface();
+    void OnVisit();
+    void OnLeave();
+    void ReleaseInterface();
+    // Opens the next unlocked building not yet shown on the map, one per interval.
+    static void LaunchFireworks(float dt);
+    // Takes each firework clone (the map's running effects); without it the clone is deleted.
+    static void (*s_takeFirework)(Embervane::CParticleEffect* clone);
+    int Load(int flags) override;
+    int UnLoad(int flags) override;
+    void Release(int flags = 0) override;
+
+    // 0 when the load was cut short by the module closing during its loading step.
+    int LoadLocations();
+    void LoadBackStatObjs(const wchar_t* xmlFile);
+    void LoadXafScene(const wchar_t* sceneFile, const wchar_t* animationFile);
+    void SortLocationObjects();
+    void UpdateAnimations(float dt, float speed);
+    void RenderLocation();
+    static void BuildSceneSoundTable();
+
+    int GetCurtainClosed() const override { return m_closed; }
+    void CurtainShow() override { OnVisit(); }
+    void CurtainHide() override { OnLeave(); }
+    int CurtainLoad(int flags) override { return Load(flags); }
+    int CurtainUnLoad(int flags) override { return UnLoad(flags); }
+    void CurtainCreateInterface() override { CreateInterface(); }
+    void CurtainVisit() override { OnVisit(); }
+    void CurtainLeave() override { OnLeave(); }
+
+    // Models on the map besides m_pMapObject (owned; loaded by LoadLocations).
+    qelgame::CStaticObject3D* m_pMapObjectDis = nullptr;   // name + "_dis": not yet opened
+    qelgame::CStaticObject3D* m_pMapObjectSel = nullptr;   // name + "_sel": highlight rim
+    qelgame::CTriangleObject3D* m_pMapTrigger = nullptr;   // name + "_T": hover and click
+    float m_pulse = 0.0f;
+    float m_pulseLast = 0.0f;
+    // The location scene: every object is owned and drawn in list order; the
+    // nodes replay some of them after random pauses.
+    std::vector<qelgame::CBaseObject*> m_sceneObjects;
+    std::vector<SLocationAnimNode> m_animNodes;
+    float m_pauseMin = 2.5f;
+    float m_pauseMax = 10.0f;
+    // --- end of visit and scene share ---
 
     std::wstring m_typeKey;        // "dom_1" .. "layner"
     std::wstring m_displayName;    // text of the type key in "k_places"
@@ -56,5 +111,10 @@ public:
     CClothesStoreInterface* m_pClothesStore[2] = {};   // by the character's gender
 
 private:
+    void DeleteMapModels();
+    void OpenScreens();
+    void CountVisit();
+    void PlayAmbient(bool start) const;
+
     wchar_t m_clickSound[kSoundNameSize] = {};
 };

@@ -1,0 +1,135 @@
+// The place screen's frame: input gate, buttons, carousels, panel curves,
+// the state step, the offer hint and leaving.
+#include "PlaceInterface.h"
+
+#include "Bar.h"
+#include "Blind.h"
+#include "Carousel.h"
+#include "ColorWinMoreFlex.h"
+#include "GlobalCurves.h"
+#include "Item.h"
+#include "Personage.h"
+#include "PersonageFields.h"
+#include "Place.h"
+#include "PlaceCurves.h"
+#include "PlaceTutorial.h"
+#include "Ticket.h"
+#include "UniHint.h"
+#include "VelmoRegistry.h"
+#include "qelgame/GUIButton.h"
+#include "qelgame/GUILabel.h"
+
+#include <algorithm>
+
+using namespace place_curves;
+
+void CPlaceInterface::FollowPanelCurve(float z)
+{
+    FollowZ(m_panelDownCurved, z);
+    FollowZ(m_bMinus, z);
+    FollowZ(m_bPlus, z);
+}
+
+int CPlaceInterface::Update(float dt, qelgame::CMouseCursor* cursor)
+{
+    if (GetVisible()) {
+        const bool blocked = (m_carousel && m_carousel->m_mode == CCarousel::kShowChange) ||
+                             (g_pOverlayBlind && g_pOverlayBlind->GetVisible());
+        qelgame::CMouseCursor* input = blocked ? nullptr : cursor;
+        const int type = PlaceType();
+        if (type == 26) ShowBankPanel(dt, input);
+
+        const SPersonageData* d = g_pPersonage ? &g_pPersonage->Data() : nullptr;
+        if (m_bOk && d && d->tutorialStep > 5) m_bOk->Update(dt, input);
+        if (m_bCancel && d && CPersonageFields(g_pPersonage->Data()).TutorialGate(0)) m_bCancel->Update(dt, input);
+        for (qelgame::CGUIButton* b : {m_bPlus, m_bMinus, m_bBack, m_bNext})
+            if (b) b->Update(dt, input);
+
+        if (AtEnd(g_curveOfferPanel) && !TutorialIsBusy() && d) {
+            const int step = d->tutorialStep;
+            if (type == 4 ? step == 10 : (step >= 3 && step <= 5)) TutorialShowNextHint({0, 0, 0}, 1, 1, 4);
+        }
+
+        Step(g_curveNextButton, dt);
+        if (g_curveNextButton) {
+            const float z = g_curveNextButton->GetCurrentPoint().z;
+            FollowZ(m_bNext, z);
+            FollowZ(m_backBNext, z);
+        }
+        if (g_pSubCarousel) g_pSubCarousel->Update(dt, input);
+
+        const bool showingChange = m_carousel && m_carousel->m_mode == CCarousel::kShowChange;
+        if (m_carousel && m_carousel->Count() > 0) {
+            m_carousel->Update(dt, input);
+            for (CTicket* ticket : m_carousel->Tickets())
+                if (ticket->m_bar) ticket->m_bar->Update(dt, input, 1);
+            if (m_carousel->m_mode != CCarousel::kShowChange && g_pOverlayBlind && !g_pOverlayBlind->GetVisible())
+                ProcessButtons();
+        }
+        if (m_carousel && !showingChange && qelgame::IsClicked(m_bCancel)) {
+            m_state = kLeaving;
+            StartBack({g_curveOfferPanel, g_curveCarouselPanel, g_curveCancelButton, g_curveNextButton});
+            PlaySound(L"Panel_close");
+        }
+        if (m_bankBar) m_bankBar->Update(dt, input, 1);
+        if (m_state == kLeaving && Idle(g_curveCarouselPanel)) Leave();
+
+        Step(g_curveOfferPanel, dt);
+        if (g_curveOfferPanel) {
+            const qelmath::Vec3 p = g_curveOfferPanel->GetCurrentPoint();
+            for (qelgame::CGUIBaseObject* w : Widgets{m_panelUp, m_bOk, m_lTitle, m_lDescr})
+                FollowZ(w, p.z);
+            if (m_bankBar) m_bankBar->SetPosition(p.x, p.y, p.z);
+        }
+        Step(g_curveCancelButton, dt);
+        if (g_curveCancelButton) FollowX(m_bCancel, g_curveCancelButton->GetCurrentPoint().x);
+
+        StepState(dt);
+
+        if (g_pSubCarousel && g_curveGroupPanel) {
+            g_pSubCarousel->m_pathStart = -301.0f;
+            g_pSubCarousel->m_pathEnd = 299.0f;
+            g_pSubCarousel->SetCardValue(g_curveGroupPanel->GetCurrentPoint().z + g_carouselBaseY);
+        }
+        Step(g_curveGroupPanel, dt);
+        Step(g_curveBackButton, dt);
+        if (g_pColorWinMoreFlex) g_pColorWinMoreFlex->Update(dt, input);
+        if (g_curveBackButton) FollowX(m_bBack, g_curveBackButton->GetCurrentPoint().x);
+
+        UpdateOfferHint(dt);
+        if (type == 15) UpdateHomePreview();
+        UpdatePreviewBlend(dt);
+        if (g_placeFadeStarted) g_placeFade = std::min(1.0f, g_placeFade + 2.0f * dt);
+    }
+    if (m_workingWin) m_workingWin->Update(dt, cursor);
+    if (m_workPopup) m_workPopup->Update(dt, cursor);
+    return 0;
+}
+
+void CPlaceInterface::UpdateOfferHint(float dt)
+{
+    if (!g_pPlaceUniHint || !m_carousel || m_carousel->Count() == 0) return;
+    if (m_state == kBrowse && m_carousel->m_current != g_offerHintTicket) {
+        g_offerHintTicket = m_carousel->m_current;
+        if (CItem* item = CurrentItem()) {
+            item->ShowHint(g_pPlaceUniHint, g_pPlaceGameCore);
+            m_panelChoice = item->m_ownCarousel ? 1 : 0;
+        }
+    }
+    const qelmath::Vec3 p = g_curveOfferPanel ? g_curveOfferPanel->GetCurrentPoint() : qelmath::Vec3();
+    g_pPlaceUniHint->SetPosition(p.x, p.z + 23.0f - g_pPlaceUniHint->GetFrameHeight() * 0.5f, 1);
+    g_pPlaceUniHint->Update(dt);
+}
+
+// Back to the map through the curtain, or the work-or-not popup at the workplace.
+void CPlaceInterface::Leave()
+{
+    if (g_pPersonage && m_workPopup && PlaceType() == CPersonageFields(g_pPersonage->Data()).JobPlaceType()) {
+        SetVisible(0);
+        m_workPopup->SetVisible(1);
+        return;
+    }
+    if (!g_blind || g_blind->m_alpha != 0.0f) return;
+    if (s_cityMapTarget) g_blind->m_slots[CBlind::kSlotMainFrame] = s_cityMapTarget;
+    g_blind->Start(1.0f, 7.0f, 0.1f, m_place);
+}

@@ -1,0 +1,169 @@
+// The location scene behind a place's screen (static layers, clouds, vertex
+// and key-frame animations, idle animations with their sounds) and the
+// place's models on the city map.
+#include "ExchangeSort.h"
+#include "LocationObjects.h"
+#include "MaxAnim.h"
+#include "Place.h"
+#include "Velmo.h"
+#include "qelcore/Log.h"
+#include "qelcore/StringUtil.h"
+#include "qelcore/Xml.h"
+#include "qelgame/GameCore.h"
+#include "qelgame/StaticObject3D.h"
+#include "qelgame/TriangleObject3D.h"
+
+namespace {
+
+constexpr const wchar_t* kLogPlace = L"Source\\Velmo\\Game\\Place";
+constexpr const wchar_t* kMapModels = L"Vm_main_map.QELM";
+constexpr const wchar_t* kMapTriggers = L"Vm_main_map.QELT";
+constexpr const wchar_t* kSceneFolder = L"Data\\Velmo\\XMLs\\LocationBackStatObjXMLs\\";
+
+// Location number by place type; 0: the type has no scene.
+int LocationNumber(int type)
+{
+    static constexpr int kNumbers[kBuildingTypeCount + 1] = {
+        0, 0, 0, 0, 3, 22, 21, 0, 11, 20, 4, 10, 9, 13, 12, 14, 7, 1, 8, 16, 6, 17, 15, 2, 23, 24, 5, 19, 18};
+    return IsPlaceType(type) ? kNumbers[type] : 0;
+}
+
+// The scene's model file: the file name of SceneInfo@fileName with the extension .QELM.
+std::wstring SceneModelFile(const std::wstring& fileName)
+{
+    const size_t slash = fileName.find_last_of(L"\\/");
+    std::wstring name = slash == std::wstring::npos ? fileName : fileName.substr(slash + 1);
+    const size_t dot = name.find_last_of(L'.');
+    if (dot != std::wstring::npos) name.resize(dot);
+    return name + L".QELM";
+}
+
+void LogLoadFailure(const wchar_t* format, const std::wstring& what, int line)
+{
+    qelcore::InitError(format, what.c_str());
+    qelcore::ErrorAddFileAndLine(kLogPlace, line);
+    qelcore::AddDebugError();
+}
+
+// A map model of the place, hidden (the place draws it itself); null when it does not load.
+template <class T> T* LoadMapModel(qelgame::CGameCore* core, const wchar_t* file, const std::wstring& name,
+                                   const std::wstring& buildingName)
+{
+    auto* model = new T(core);
+    if (!model->LoadModel(file, name, 9, 0)) {
+        delete model;
+        if (!buildingName.empty()) LogLoadFailure(L"%s can't load.", name, __LINE__);
+        else LogLoadFailure(L"The string which have Type of building is empty.%s", L"", __LINE__);
+        return nullptr;
+    }
+    model->SetVisible(0);
+    return model;
+}
+
+} // namespace
+
+void CPlace::BuildSceneSoundTable()
+{
+    g_SceneObjectSounds = {
+        {L"Vm_back_23_08", L"Kloyn"},         {L"back_19_object_02", L"Boing747"},
+        {L"back_19_object_03", L"Boing747_2"}, {L"back_18_objekt_07", L"Byksir"},
+        {L"back_18_objekt_01", L"Byksir2"},    {L"back_16_object_04", L"Avto_proezd"},
+        {L"back_06_samolet_01", L"Samalet"},   {L"back_06_samolet_02", L"Samalet2"},
+    };
+}
+
+int CPlace::LoadLocations()
+{
+    Release(0);
+    if (const int number = LocationNumber(m_buildingType)) {
+        const int type = m_buildingType;
+        if (type == 11 || type == 15 || type == 17 || type == 18) m_pauseMin = m_pauseMax = 0.0f;
+        else if (type == 23) { m_pauseMin = 0.0f; m_pauseMax = 3.0f; }
+        const std::wstring nn = qelcore::FormatWide(L"%.2d", number);
+        LoadBackStatObjs((kSceneFolder + (L"Location_" + nn + L".xml")).c_str());
+        LoadXafScene((kSceneFolder + (L"XAF_Location_" + nn + L".xml")).c_str(),
+                     (L"Data\\Velmo\\Animations\\LocationBackAnimations\\Vm_loc_back_" + nn + L"_01.xaf").c_str());
+    }
+    // One loading step per place: a step presents a frame, and a step per object would
+    // add some four hundred frames to the start.
+    if (!m_sceneObjects.empty()) SortLocationObjects();
+    if (!CVelmo::Step()) return 0;
+
+    DeleteMapModels();
+    const std::wstring& name = m_typeKey;
+    m_pMapObject = LoadMapModel<qelgame::CStaticObject3D>(m_core, kMapModels, name, name);
+    m_pMapObjectDis = LoadMapModel<qelgame::CStaticObject3D>(m_core, kMapModels, name + L"_dis", name);
+    m_pMapTrigger = LoadMapModel<qelgame::CTriangleObject3D>(m_core, kMapTriggers, name + L"_T", name);
+    m_pMapObjectSel = LoadMapModel<qelgame::CStaticObject3D>(m_core, kMapModels, name + L"_sel", name);
+    m_pulse = m_pulseLast = 0.0f;
+    return 1;
+}
+
+void CPlace::LoadBackStatObjs(const wchar_t* xmlFile)
+{
+    qelxml::CXmlDocument doc;
+    if (!xmlFile || !doc.Load(xmlFile)) return;
+    const TiXmlElement* root = qelxml::FirstChildElementUpper(&doc.Doc(), L"LocationBackStatObjs");
+    if (!root || !qelxml::HasAttr(root, L"FileName")) return;
+    const std::wstring file = qelxml::AttrText(root, L"FileName");
+    for (TiXmlElement* e = qelxml::FirstChildElementAny(root); e; e = qelxml::NextSiblingElementAny(e)) {
+        if (qelgame::CBaseObject* object = LoadLocationObject(m_core, e, file)) m_sceneObjects.push_back(object);
+    }
+}
+
+void CPlace::LoadXafScene(const wchar_t* sceneFile, const wchar_t* animationFile)
+{
+    qelxml::CXmlDocument doc;
+    if (!sceneFile || !doc.Load(sceneFile)) return;
+    const TiXmlElement* max = qelxml::FirstChildElementUpper(&doc.Doc(), L"MaxAnimation");
+    const TiXmlElement* info = max ? qelxml::FirstChildElementUpper(max, L"SceneInfo") : nullptr;
+    if (!info) {
+        qelcore::InitError(L"Bad .xaf animation file! Can't read SceneInfo!");
+        qelcore::ErrorAddFileAndLine(kLogPlace, __LINE__);
+        qelcore::AddDebugError();
+        return;
+    }
+    const std::wstring modelFile = SceneModelFile(qelxml::AttrText(info, L"fileName"));
+    for (const TiXmlElement* node = qelxml::FirstChildElementUpper(max, L"Node"); node;
+         node = node->NextSiblingElement()) {
+        if (qelcore::ToLowerAscii(qelxml::ElementName(node)) != L"node" || !qelxml::HasAttr(node, L"name")) continue;
+        const std::wstring name = qelxml::AttrText(node, L"name");
+        auto* anim = new CMaxAnim(m_core);
+        if (!anim->Load(modelFile, name, animationFile, name, 0)) {
+            delete anim;
+        } else {
+            m_sceneObjects.push_back(anim);
+            const bool fixed = qelxml::HasAttr(node, L"DontRandomaze");
+            m_animNodes.emplace_back(anim, fixed ? 0.0f : m_pauseMin, fixed ? 0.0f : m_pauseMax, name);
+        }
+    }
+}
+
+// Lower objects are drawn first; equal heights keep their order.
+void CPlace::SortLocationObjects()
+{
+    std::vector<float> heights;
+    heights.reserve(m_sceneObjects.size());
+    for (qelgame::CBaseObject* object : m_sceneObjects) {
+        // A key-frame animation stands where its keys put it, not at its object's own place.
+        if (const auto* anim = dynamic_cast<const CMaxAnim*>(object)) heights.push_back(anim->GetPosition3D().y);
+        else if (const auto* geometry = dynamic_cast<const qelgame::CBaseGeometryObject*>(object))
+            heights.push_back(geometry->GetPosition3D().y);
+        else heights.push_back(0.0f);
+    }
+    ExchangeSortAscending(heights, m_sceneObjects);
+}
+
+void CPlace::UpdateAnimations(float dt, float speed)
+{
+    if (m_closed) return;
+    for (qelgame::CBaseObject* object : m_sceneObjects) object->Update(dt * speed, nullptr);
+    qelgame::CGameSoundSystem* sound = m_core ? m_core->GetSound() : nullptr;
+    for (SLocationAnimNode& node : m_animNodes) node.Update(dt, sound);
+}
+
+void CPlace::RenderLocation()
+{
+    if (m_closed) return;
+    for (qelgame::CBaseObject* object : m_sceneObjects) object->Render();
+}

@@ -1,0 +1,23 @@
+#pragma once
+// What the places ask of the tutorial hints. The tutorial hints install these
+// when they exist; each call tests its hook, so without them a place behaves
+// as after the tutorial.
+#include <functional>
+#include <string>
+
+#include "qelmath/Vec.h"
+
+struct SPlaceTutorialHooks {
+    std::function<void()> finishHint;
+    std::function<void(const qelmath::Vec3& position, int a, int b, int c)> showNextHint;
+    std::function<void(const std::wstring& key, const qelmath::Vec3& position)> showHintByKey;
+    std::function<void(void (*onFinished)())> setOnFinished;
+    std::function<bool()> isBusy;
+};
+extern SPlaceTutorialHooks g_placeTutorial;
+
+void TutorialFinishHint();
+void TutorialShowNextHint(const qelmath::Vec3& position, int a, int b, int c);
+void TutorialShowHintByKey(const std::wstring& key, const qelmath::Vec3& position);
+void TutorialSetOnFinished(void (*onFinished)());
+bool TutorialIsBusy();

@@ -1,0 +1,132 @@
+// Entering and leaving a place through the curtain: its screens, the visit
+// bookkeeping, trophies, the first-visit hint and the ambient sound.
+#include "ColorWin.h"
+#include "OfferSteps.h"
+#include "Personage.h"
+#include "PersonageFields.h"
+#include "Place.h"
+#include "PlaceInterface.h"
+#include "UniHint.h"
+#include "VelmoRegistry.h"
+#include "qelgame/GameCore.h"
+#include "qelgame/GameSoundSystem.h"
+
+namespace {
+
+const wchar_t* AmbientSound(int type)
+{
+    switch (type) {
+    case 19: return L"avtosalon";
+    case 20: return L"Office";
+    case 22: return L"Yaht_Clube";
+    case 23: return L"Delfin";
+    case 24: return L"CirkLoc";
+    case 27: return L"Aero_clube";
+    case 28: return L"Port";
+    default: return nullptr;
+    }
+}
+
+constexpr const wchar_t* kSceneSounds[] = {L"Kloyn", L"Boing747", L"Boing747_2", L"Byksir",
+                                           L"Byksir2", L"Avto_proezd", L"Samalet", L"Samalet2"};
+
+} // namespace
+
+// The homes, the clothes store and the furniture store get a plain place screen
+// until their own screens exist, so a player who enters is never stuck.
+void CPlace::CreateInterface()
+{
+    if (m_pPlaceInterface || !IsPlaceType(m_buildingType)) return;
+    m_pPlaceInterface = new CPlaceInterface(m_core, this);
+    m_pPlaceInterface->LoadForm(m_core);
+}
+
+void CPlace::ReleaseInterface()
+{
+    if (m_pPlaceInterface) m_pPlaceInterface->ResetCarousel();
+}
+
+void CPlace::OnVisit()
+{
+    if (!g_pPersonage) return;
+    m_closed = 0;
+    if (g_pUniHint) g_pUniHint->Hide();
+    if (!IsPlaceType(m_buildingType)) return;
+    SPersonageData& d = g_pPersonage->Data();
+    CPersonageFields fields(d);
+    if (d.dayState == CPersonage::kDayIdle) d.dayState = CPersonage::kDayInPlace;
+    if (m_buildingType == 6 && ++fields.RestaurantVisits() == 10) g_pPersonage->SetFlagByName(L"TenRestaurantVisits");
+
+    bool workplace = false;
+    for (int slot = 0; slot < 5; ++slot) workplace = workplace || fields.JobSlot(slot) == m_buildingType;
+    if (workplace && m_pPlaceInterface) {
+        qelgame::CGUIForm* offer = m_buildingType == CWorkingWin::kOfficeType
+                                       ? static_cast<qelgame::CGUIForm*>(m_pPlaceInterface->m_workingWin.get())
+                                       : m_pPlaceInterface->m_workPopup.get();
+        if (offer) {
+            offer->SetVisible(1);
+            return;
+        }
+    }
+    if (!workplace) {
+        // Once per visit, before the visit is counted (the hint is for never-visited places).
+        if (m_pPlaceInterface) m_pPlaceInterface->ShowPlaceHint();
+        CountVisit();
+    }
+    OpenScreens();
+    PlayAmbient(true);
+}
+
+void CPlace::CountVisit()
+{
+    CPersonageFields fields(g_pPersonage->Data());
+    int32_t& state = fields.VisitState(m_buildingType);
+    const int before = state;
+    if (before == 0) state = 1;
+    else if (before == 10) state = 11;
+    if (before == 0 || before == 10) ++fields.NewLocations();
+    if (state == 1) {
+        state = 11;
+        ++fields.DistinctVisits();
+    }
+    const int distinct = fields.DistinctVisits();
+    if (distinct < 6) ReportTrophy(27, distinct == 5 ? 100.0f : distinct / 5.0f * 100.0f);
+    const int fresh = fields.NewLocations();
+    if (fresh == 5) g_pPersonage->SetFlagByName(L"SubTaskVisit5NewLocations");
+    if (fresh == 10) g_pPersonage->SetFlagByName(L"SubTaskVisit10NewLocations");
+    if (fresh <= 28) ReportTrophy(9, fresh == 28 ? 100.0f : fresh / 28.0f * 100.0f);
+}
+
+// The home, purchase, furniture and clothes screens open here once they exist.
+void CPlace::OpenScreens()
+{
+    if (m_pPlaceInterface) m_pPlaceInterface->Open();
+}
+
+void CPlace::PlayAmbient(bool start) const
+{
+    qelgame::CGameSoundSystem* sound = m_core ? m_core->GetSound() : nullptr;
+    const wchar_t* ambient = AmbientSound(m_buildingType);
+    if (!sound) return;
+    if (start) {
+        if (ambient) sound->FadeIn(ambient, 0.5f, 1);
+        return;
+    }
+    if (ambient) sound->FadeOut(ambient, 0.5f);
+    for (const wchar_t* name : kSceneSounds) sound->FadeOut(name, 0.5f);
+}
+
+void CPlace::OnLeave()
+{
+    m_closed = 1;
+    if (m_pPlaceInterface) {
+        m_pPlaceInterface->SetVisible(0);
+        if (m_pPlaceInterface->m_workPopup) m_pPlaceInterface->m_workPopup->SetVisible(0);
+        if (m_pPlaceInterface->m_workingWin) m_pPlaceInterface->m_workingWin->SetVisible(0);
+    }
+    if (g_pUniHint) g_pUniHint->Hide();
+    if (g_pPersonage) g_pPersonage->Data().dayState = CPersonage::kDayIdle;
+    if (g_pColorWin) g_pColorWin->SetVisible(0);
+    PlayAmbient(false);
+    UnLoad(2);
+}

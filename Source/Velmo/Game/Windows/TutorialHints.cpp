@@ -1,0 +1,120 @@
+#include "TutorialHints.h"
+
+#include "HintMenuSlot.h"
+#include "Personage.h"
+#include "PersonageFields.h"
+#include "qelcore/Log.h"
+
+CTutorialHints g_TutorialHints;
+
+namespace {
+
+constexpr float kHintDepth = 200.0f;
+
+struct SChainHint {
+    const wchar_t* key;
+    float x, z;
+};
+
+// The chain in the order the tutorial plays it, each at the place it talks about.
+constexpr SChainHint kChain[CTutorialHints::kHintCount] = {
+    {L"t_hint_ifdaytimeoverpersruntohome", 451, -307},
+    {L"t_hint_lookathappiness", 451, -307},
+    {L"t_hint_hereyoucanopenpacebook", 295, -329},
+    {L"t_hint_startwork", -26, -54},
+    {L"t_hint_pressworkbutton", -84, -119},
+    {L"t_hint_hereyouworkingnow", 0, 0},
+    {L"t_hint_toreturnbackpressbackbutton", 386, 248},
+    {L"t_hint_tocompletecurrentlevelneedtodothis", 20, -236},
+    {L"t_hint_chooseonejob", 0, -156},
+    {L"t_hint_hereyoucanfindajob", 0, 272},
+    {L"t_hint_clickongosleep", -269, -118},
+    {L"t_hint_clickonhome", 221, -29},
+    {L"t_hint_yourdaytimeisover", -426, 334},
+    {L"t_hint_clickonpreorderbutton", 0, -155},
+    {L"t_hint_pressandmovecard", 0, -220},
+    {L"t_hint_clickoncard", 238, -232},
+    {L"t_hint_youcaneathere", -371, -49},
+    {L"t_hint_youhangry", -218, 343},
+    {L"t_hint_thisisyourhome", 314, -327},
+    {L"t_hint_ifindhomeforyou", 221, -29},
+};
+
+} // namespace
+
+void CTutorialHints::SetOwner(CFrontMenu* const* hintMenu, CPersonage* const* personage) {
+    m_hintMenu = hintMenu;
+    m_personage = personage;
+}
+
+void CTutorialHints::InitHints() {
+    Clear();
+    for (const SChainHint& hint : kChain) AddHint(hint.key, hint.x, kHintDepth, hint.z);
+}
+
+void CTutorialHints::AddHint(const wchar_t* key, float x, float y, float z) {
+    std::wstring text = key ? key : L"";
+    if (text.size() > kMaxKeyLength) text.resize(kMaxKeyLength);
+    m_records.push_back({std::move(text), qelmath::Vec3(x, y, z)});
+}
+
+CHintMenu* CTutorialHints::Menu() const {
+    auto* slot = m_hintMenu ? dynamic_cast<CHintMenuSlot*>(*m_hintMenu) : nullptr;
+    return slot ? slot->Menu() : nullptr;
+}
+
+// A name the hint menu does not know would never be shown, so never closed:
+// the tutorial (and the level tasks, which wait for it) would stand still.
+bool CTutorialHints::Select(CHintMenu& menu, const std::wstring& key) const {
+    if (menu.FindHint(key)) return true;
+    qelcore::LogWarning(qelcore::FormatWide(L"Tutorial hint %s is not in the hint menu.", key.c_str()),
+                        L"Source\\Velmo\\Game\\Windows\\TutorialHints.cpp", __LINE__);
+    return false;
+}
+
+void CTutorialHints::ShowNextHint(float x, float y, float z, int a, int b, int c) {
+    CHintMenu* menu = Menu();
+    CPersonage* personage = Personage();
+    if (!menu || m_busy || !personage || m_records.empty()) return;
+    int& step = personage->Data().tutorialStep;
+    // Past the last hint (or a finished tutorial) there is nothing to show.
+    const int next = step + 1;
+    if (next < 0 || next >= static_cast<int>(m_records.size())) return;
+    const SRecord& record = m_records[static_cast<size_t>(next)];
+    if (!Select(*menu, record.key)) return;
+    m_busy = 1;
+    step = next;
+    const qelmath::Vec3 at(x, y, z);
+    if (at.Length() > 0.01f) menu->ShowHint(at, 0, 1, a, 30.0f, 3.0f, b, c);
+    else menu->ShowHint(record.position, 0, 1, 1, 30.0f, 3.0f, 1, 4);
+}
+
+void CTutorialHints::ShowHintByKey(const wchar_t* key, float x, float /*y*/, float z) {
+    CHintMenu* menu = Menu();
+    if (!key || m_busy || !menu) return;
+    if (!Select(*menu, key)) return;
+    m_busy = 1;
+    menu->ShowHint(qelmath::Vec3(x, kHintDepth, z), 0, 0, 0, 0.0f, 0.0f, 1, 4);
+}
+
+void CTutorialHints::FinishHint() {
+    CHintMenu* menu = Menu();
+    if (!menu) return;
+    m_busy = 0;
+    CPersonage* personage = Personage();
+    if (menu->GetObject() && personage) CPersonageFields(personage->Data()).OpenAllGates();
+    menu->SetVisible(1, 3.0f);
+}
+
+void CTutorialHints::Update(float dt, qelgame::CMouseCursor* cursor) {
+    CHintMenu* menu = Menu();
+    if (!menu) return;
+    // A negative answer: the box was closed in this frame.
+    if (menu->Update(dt, cursor) >= 0) return;
+    FinishHint();
+    // Cleared before it runs, so that it may set the callback of a next hint.
+    if (FinishedCallback callback = m_onFinished) {
+        m_onFinished = nullptr;
+        callback();
+    }
+}

@@ -1,0 +1,159 @@
+// The bank's deposit panel, the status bars every place screen shows, and a
+// purchase refused for want of day time.
+#include "ArtGalleryTour.h"
+#include "Bar.h"
+#include "BarRubber.h"
+#include "PersonageHud.h"
+#include "PlacesFixture.h"
+#include "Ticket.h"
+#include "qelgame/GUIBackground.h"
+
+namespace places_test {
+
+class PlaceBank : public PlaceTest {
+protected:
+    CPlaceInterface* EnterBank(float deposit, float rate)
+    {
+        Data().deposit = deposit;
+        Data().depositRate = rate;
+        return Enter(MakePlace(26));
+    }
+    std::wstring Text(const wchar_t* name, CPlaceInterface* screen)
+    {
+        return static_cast<qelgame::CGUILabel*>(screen->Child(name))->GetText();
+    }
+    std::wstring Keyed(const wchar_t* key) { return core->GetTextManager()->GetText(L"k_placeinterface", key); }
+};
+
+TEST_F(PlaceBank, ThePanelShowsTheDepositAndADaysInterestWithTwoDecimals)
+{
+    CPlaceInterface* screen = EnterBank(1000.0f, 2.5f);
+    EXPECT_EQ(Text(L"LBankText0", screen), CVelmo::FormatBigNumber(Keyed(L"t_deposit_amount") + L"1000"));
+    EXPECT_EQ(Text(L"LBankText1", screen), Keyed(L"t_dayly_percent") + L"25.00");
+}
+
+TEST_F(PlaceBank, AWithdrawalPaysTheWholeAmountAndClearsTheDeposit)
+{
+    CPlaceInterface* screen = EnterBank(99.9f, 2.5f);
+    Data().money = 10;
+    trophies.clear();
+    ClearSounds();
+    Click(screen->Child(L"BMoneyWithdrawal"));
+    EXPECT_EQ(Data().money, 109);
+    EXPECT_EQ(Data().deposit, 0.0f);
+    EXPECT_EQ(Played("Pol_deneg"), 1u);
+    EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"YouAreWithdrawalDeposit"});
+    EXPECT_TRUE(trophies.empty());
+    DeleteMessageBoxes();
+    // Nothing left to take: no sound, no message.
+    ClearSounds();
+    Click(screen->Child(L"BMoneyWithdrawal"));
+    EXPECT_EQ(Data().money, 109);
+    EXPECT_EQ(Played("Pol_deneg"), 0u);
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(PlaceBank, AWithdrawalThatReachesTenThousandCompletesTheMoneyTrophy)
+{
+    CPlaceInterface* screen = EnterBank(60.0f, 1.0f);
+    Data().money = 9990;
+    trophies.clear();
+    Click(screen->Child(L"BMoneyWithdrawal"));
+    EXPECT_EQ(Data().money, 10050);
+    ASSERT_EQ(trophies.size(), 1u);
+    EXPECT_EQ(trophies[0], std::make_pair(11, 100.0f));
+}
+
+TEST_F(PlaceBank, TheStatusBarsFollowTheCharacterAndGroupTheMoney)
+{
+    CPlaceInterface::LoadBars(core.get());
+    ASSERT_NE(g_barDayTime, nullptr);
+    ASSERT_NE(g_labelMoney, nullptr);
+    EXPECT_EQ(g_PlaceHudBars.satiety, g_barSatiety);
+    personage->m_pHappinessBar = new CBar(core.get());
+    personage->m_pHappinessBar->m_maximum = 100.0f;
+    personage->m_pHappinessBar->SetProgress(64.0f);
+    g_barSatiety->SetProgress(33.0f);
+    Data().money = 1234567;
+    CPlaceInterface::UpdateHudBars(0.02f, nullptr);
+    EXPECT_FLOAT_EQ(g_barHappiness->GetProgress(), 64.0f);
+    EXPECT_FLOAT_EQ(g_barSatiety->GetProgress(), 33.0f);   // the character has no satiety bar: kept
+    EXPECT_EQ(g_labelMoney->GetText(), CVelmo::FormatBigNumber(L"1234567"));
+    EXPECT_NE(g_labelMoney->GetText(), L"1234567");
+    delete personage->m_pHappinessBar;
+    personage->m_pHappinessBar = nullptr;
+    CPlaceInterface::ReleaseObjects();
+    EXPECT_EQ(g_barDayTime, nullptr);
+    EXPECT_EQ(g_PlaceHudBars.happiness, nullptr);
+}
+
+TEST_F(PlaceBank, BarNamesMatchExactlyAndTheMoneyNamesInAnyCase)
+{
+    const std::string bars = R"(<Bars>
+  <daytime FileName="Vm_day_hud_01"><Background ModelName="hud_time_back"/></daytime>
+  <Happiness FileName="Vm_day_hud_01"><Background ModelName="hud_joy_back"/><MaxProgress Percents="100"/></Happiness>
+  <money Name="Money"><BaseProperty><Transform Position="410 201 345" Size="150 30"/></BaseProperty>
+    <Font Height="22"/><Text NameText="" HOrientation="RIGHT" VOrientation="CENTER" Color="FFFFE9A0"/></money>
+  <MONEYBACK Name="MoneyBack" LoadName="hud_money_back"><BaseProperty Default_FileName_Model="Vm_gp_01.QELM"/></MONEYBACK>
+</Bars>)";
+    // The loader reads its fixed file: the working folder becomes one that holds this one.
+    namespace fs = std::filesystem;
+    fs::create_directories(dir / "Data/Velmo/XMLs");
+    Write("Data/Velmo/XMLs/PlaceInterfaceBars.xml", bars);
+    const fs::path tree = fs::current_path();
+    fs::current_path(dir);
+    CPlaceInterface::LoadBars(core.get());
+    fs::current_path(tree);
+    EXPECT_EQ(g_barDayTime, nullptr);
+    EXPECT_NE(g_barHappiness, nullptr);
+    EXPECT_NE(g_labelMoney, nullptr);
+    EXPECT_NE(g_moneyBack, nullptr);
+    CPlaceInterface::ReleaseObjects();
+}
+
+TEST_F(PlaceBank, AtTheBankThePanelIsDrawnAfterTheCarouselsAndBeforeTheStatusBars)
+{
+    CPlaceInterface::LoadBars(core.get());
+    CPlaceInterface* screen = EnterBank(100.0f, 1.0f);
+    // The order of the draws by texture shows the order of the parts.
+    auto handle = [](const qelgame::CGUIBaseObject* w) { return w->GetModel()->GetTexture(0)->handle; };
+    const uint32_t card = screen->Carousel()->Tickets()[0]->CurrentBackground()->GetTexture(0)->handle;
+    const uint32_t bank = handle(screen->Child(L"BankTextSubstrate0"));
+    const uint32_t money = handle(g_moneyBack);
+    const size_t start = dev->Draws().size();
+    screen->Render();
+    auto first = [&](uint32_t texture) {
+        for (size_t i = start; i < dev->Draws().size(); ++i)
+            if (dev->Draws()[i].state.texture == texture) return static_cast<int>(i - start);
+        return -1;
+    };
+    ASSERT_GE(first(card), 0);
+    ASSERT_GE(first(bank), 0);
+    ASSERT_GE(first(money), 0);
+    EXPECT_LT(first(card), first(bank));
+    EXPECT_LT(first(bank), first(money));
+    CPlaceInterface::ReleaseObjects();
+}
+
+TEST_F(PlaceBank, AGalleryTourWithTheDayAlmostOverIsRefusedAndChangesNothing)
+{
+    CPlaceInterface* screen = Enter(MakePlace(25));
+    // The first tour asks for nothing: only the day time can refuse it.
+    screen->Carousel()->MoveTo(0);
+    for (int i = 0; i < 200 && screen->Carousel()->m_current != 0; ++i) Frame();
+    Frames(40);
+    CItem* tour = screen->Carousel()->CurrentTicket()->m_item;
+    ASSERT_NE(dynamic_cast<CArtGalleryTour*>(tour), nullptr);
+    ASSERT_TRUE(tour->m_requirements.empty());
+    Data().dayTimeLeft = 4.0f;
+    const SPersonageData before = Data();
+    ClearSounds();
+    Click(screen->Child(L"BOk"));
+    EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"DayTimeIsOver"});
+    EXPECT_EQ(Data().money, before.money);
+    EXPECT_FLOAT_EQ(Data().dayTimeLeft, 4.0f);
+    EXPECT_FLOAT_EQ(Data().happiness, before.happiness);
+    EXPECT_EQ(screen->Carousel()->CurrentTicket()->m_state, CTicket::kAvailable);
+}
+
+} // namespace places_test

@@ -1,0 +1,180 @@
+// Visits through the curtain: the counters and trophies of a visit, the
+// restaurant flag, the workplace, places of no known type, the first-visit
+// hint and leaving.
+#include <cstring>
+
+#include "PlacesFixture.h"
+
+namespace places_test {
+
+class PlaceVisit : public PlaceTest {
+protected:
+    // Visits without a place screen: only the bookkeeping runs.
+    void Visit(CPlace* place)
+    {
+        place->OnVisit();
+        place->OnLeave();
+    }
+};
+
+TEST_F(PlaceVisit, EachStartStateEndsVisitedTodayAndCountsAsANewOrADistinctVisit)
+{
+    struct SCase { int before; int newDelta; int distinctDelta; } const cases[] = {
+        {0, 1, 1}, {10, 1, 0}, {1, 0, 1}, {11, 0, 0}};
+    CPlace* cafe = MakePlace(5);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.before);
+        Fields().VisitState(5) = c.before;
+        Fields().NewLocations() = 2;
+        Fields().DistinctVisits() = 2;
+        Visit(cafe);
+        EXPECT_EQ(Fields().VisitState(5), 11);
+        EXPECT_EQ(Fields().NewLocations(), 2 + c.newDelta);
+        EXPECT_EQ(Fields().DistinctVisits(), 2 + c.distinctDelta);
+    }
+}
+
+TEST_F(PlaceVisit, TrophiesFollowTheCounters)
+{
+    CPlace* cafe = MakePlace(5);
+    struct SCase { int distinct, fresh; float t27, t9; } const cases[] = {
+        {1, 1, 20.0f, 100.0f / 28.0f}, {4, 4, 80.0f, 400.0f / 28.0f}, {5, 27, 100.0f, 2700.0f / 28.0f}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.distinct);
+        trophies.clear();
+        Fields().VisitState(5) = 0;
+        Fields().DistinctVisits() = c.distinct - 1;
+        Fields().NewLocations() = c.fresh - 1;
+        Visit(cafe);
+        ASSERT_EQ(trophies.size(), 2u);
+        EXPECT_EQ(trophies[0].first, 27);
+        EXPECT_FLOAT_EQ(trophies[0].second, c.t27);
+        EXPECT_EQ(trophies[1].first, 9);
+        EXPECT_FLOAT_EQ(trophies[1].second, c.t9);
+    }
+    // Past five distinct places and 28 new ones nothing more is reported.
+    trophies.clear();
+    Fields().VisitState(5) = 0;
+    Fields().DistinctVisits() = 6;
+    Fields().NewLocations() = 28;
+    Visit(cafe);
+    EXPECT_TRUE(trophies.empty());
+}
+
+TEST_F(PlaceVisit, TheTenthRestaurantVisitAloneSetsItsFlag)
+{
+    CPlace* restaurant = MakePlace(6);
+    for (int visit = 1; visit <= 11; ++visit) {
+        personage->RemoveFlagByName(L"TenRestaurantVisits");
+        Visit(restaurant);
+        EXPECT_EQ(Fields().RestaurantVisits(), visit);
+        EXPECT_EQ(personage->HasFlagByName(L"TenRestaurantVisits") != 0, visit == 10) << visit;
+    }
+}
+
+TEST_F(PlaceVisit, AtTheWorkplaceNoVisitIsCounted)
+{
+    CPlace* cafe = MakePlace(5);
+    Fields().JobSlot(2) = 5;
+    Visit(cafe);
+    EXPECT_EQ(Fields().VisitState(5), 0);
+    EXPECT_EQ(Fields().NewLocations(), 0);
+    EXPECT_TRUE(trophies.empty());
+}
+
+TEST_F(PlaceVisit, APlaceOfNoKnownTypeTouchesNoTableAndGetsNoScreen)
+{
+    const SPersonageData before = Data();
+    for (int type : {0, -1, 29}) {
+        SCOPED_TRACE(type);
+        CPlace* odd = MakePlace(type);
+        odd->CreateInterface();
+        EXPECT_EQ(odd->m_pPlaceInterface, nullptr);
+        Visit(odd);
+    }
+    EXPECT_EQ(std::memcmp(&before.placeStates, &Data().placeStates, sizeof(before.placeStates)), 0);
+    EXPECT_EQ(std::memcmp(&before.visitCounters, &Data().visitCounters, sizeof(before.visitCounters)), 0);
+    EXPECT_EQ(LogCount(L"Place type"), 0u);   // no out-of-range table access was even tried
+    EXPECT_TRUE(trophies.empty());
+}
+
+TEST_F(PlaceVisit, TheFirstVisitHintShowsOncePerVisitAndOnlyWhereItHasAText)
+{
+    std::vector<std::wstring> shown;
+    int finishersSet = 0;
+    g_placeTutorial.showHintByKey = [&](const std::wstring& key, const qelmath::Vec3&) { shown.push_back(key); };
+    g_placeTutorial.setOnFinished = [&](void (*)()) { ++finishersSet; };
+    g_placeTutorial.isBusy = [&] { return !shown.empty(); };
+    struct SCase { int type; const wchar_t* key; } const cases[] = {
+        {5, L"t_hint_kafe"}, {26, L"t_hint_bank"}, {11, L"t_hint_stadion"}, {4, nullptr}, {9, nullptr},
+        {12, nullptr}, {20, nullptr}, {22, nullptr}, {28, nullptr}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.type);
+        shown.clear();
+        finishersSet = 0;
+        CPlace* place = MakePlace(c.type);
+        place->CreateInterface();
+        place->OnVisit();
+        ASSERT_EQ(shown.size(), c.key ? 1u : 0u);
+        if (c.key) {
+            EXPECT_EQ(shown[0], c.key);
+            EXPECT_EQ(finishersSet, 1);
+            EXPECT_FLOAT_EQ(g_pOverlayBlind->m_alpha, 0.5f);
+        }
+        place->OnLeave();
+        g_pOverlayBlind->ResetClear();
+        // A second visit to a place seen before shows nothing.
+        shown.clear();
+        place->OnVisit();
+        EXPECT_TRUE(shown.empty());
+        place->OnLeave();
+    }
+}
+
+TEST_F(PlaceVisit, AHintThatDoesNotShowLeavesTheScreenUndimmed)
+{
+    // The tutorial hints are there but refuse this hint (another one shows, or the menu lacks the key).
+    int asked = 0;
+    g_placeTutorial.showHintByKey = [&](const std::wstring&, const qelmath::Vec3&) { ++asked; };
+    g_placeTutorial.isBusy = [] { return false; };
+    CPlace* cafe = MakePlace(5);
+    cafe->CreateInterface();
+    cafe->OnVisit();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(g_pOverlayBlind->m_alpha, 0.0f);
+    EXPECT_EQ(Fields().VisitState(5), 11);
+}
+
+TEST_F(PlaceVisit, TheCurtainOpensThePlaceAndLeavingReturnsThroughItToTheMap)
+{
+    CPlace* cafe = MakePlace(5);
+    CPlaceInterface* screen = Enter(cafe);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(cafe->m_closed, 0);
+    EXPECT_TRUE(screen->GetVisible());
+    EXPECT_EQ(Data().dayState, CPersonage::kDayInPlace);
+    EXPECT_EQ(Played("Panel_open"), 1u);
+
+    Click(screen->Child(L"BCancel"));
+    EXPECT_EQ(screen->State(), CPlaceInterface::kLeaving);
+    EXPECT_EQ(Played("Panel_close"), 1u);
+    for (int i = 0; i < 200 && !cafe->m_closed; ++i) Frame();
+    EXPECT_EQ(cafe->m_closed, 1);
+    EXPECT_FALSE(screen->GetVisible());
+    EXPECT_EQ(Data().dayState, CPersonage::kDayIdle);
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(PlaceVisit, TheAmbientLoopOfThePlaceStartsAndFadesOut)
+{
+    CPlace* circus = MakePlace(24);
+    circus->OnVisit();
+    EXPECT_TRUE(core->GetSound()->IsPlaying(L"CirkLoc"));
+    CPlace* cafe = MakePlace(5);
+    cafe->OnVisit();
+    EXPECT_EQ(Played("Office") + Played("Delfin"), 0u);
+    circus->OnLeave();
+    cafe->OnLeave();
+}
+
+} // namespace places_test

@@ -1,0 +1,186 @@
+// Place screens drawn by the OpenGL device on a real display (Xvfb in CI): the
+// cafe with its scene, carousel, offer hint and status bars; the bank with its
+// deposit panel after a withdrawal; the electronics store in a group with its
+// offer bar. Kept as build/place_<name>.png. Without a display the test skips.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "BarRubber.h"
+#include "Carousel.h"
+#include "GLTestWindow.h"
+#include "GlobalCurves.h"
+#include "MessageBox.h"
+#include "MessageBoxQueue.h"
+#include "PixelProbe.h"
+#include "Personage.h"
+#include "PersonageFields.h"
+#include "Place.h"
+#include "PlaceInterface.h"
+#include "SoaringDigits.h"
+#include "UniHint.h"
+#include "Velmo.h"
+#include "VelmoRegistry.h"
+#include "qelcore/RenderSetingsManager.h"
+#include "qelcore/RenderSystem.h"
+#include "qelcore/StringUtil.h"
+#include "qelcore/Xml.h"
+#include "qelfile/FileSystem.h"
+#include "qelgame/FontInfo.h"
+#include "qelgame/GUILabel.h"
+#include "qelgame/GameCore.h"
+#include "qelgame/InterfaceView.h"
+#include "qelgame/ModelFile.h"
+#include "qelgame/TextManager.h"
+
+namespace places_shot {
+namespace {
+
+class PlaceScreenshot : public ::testing::Test, public rwtest::CPixelProbe {
+protected:
+    static constexpr int kW = 1024, kH = 768;
+
+    void SetUp() override
+    {
+        std::string why;
+        if (!window.Open("place", kW, kH, why)) GTEST_SKIP() << why;
+        oldCwd = std::filesystem::current_path();
+        std::filesystem::current_path(RW_SOURCE_DIR);
+        core = std::make_unique<qelgame::CGameCore>(qelgame::EBackend::Real);
+        qelcore::CRenderSystem* render = core->GetRender();
+        qelcore::SDevInitParams params;
+        ASSERT_EQ(render->Init(window.Get(), params), 0);
+        qelgame::CalculateInterfaceKoef(core.get());
+        auto* files = core->GetFileSystem();
+        const unsigned all = qelfile::PATH_MODELS | qelfile::PATH_TEXTURES | qelfile::PATH_XML;
+        files->InsertPath(L"Data/Models", all);
+        files->InsertPath(L"Data/Interface", all);
+        render->SetFileSystem(files);
+        ASSERT_GT(render->GetRenderSetingsManager()->LoadSetingsFromXml(L"Data\\Settings\\BaseSetings.xml", 1), 0);
+        ASSERT_EQ(render->AddResourceFont(L"Data/Fonts/DejaVuSans.ttf", L"Data/Fonts/DejaVuSans.metrik.xml"), 0);
+        ASSERT_EQ(render->AddResourceFont(L"Font_Interface3", L"Data/Fonts/DejaVuSans-Bold.ttf",
+                                          L"Data/Fonts/DejaVuSansBold.metrik.xml"), 0);
+        qelxml::CXmlDocument doc;
+        ASSERT_TRUE(doc.Parse("<DefaultInit Name=\"DejaVuSans\" Height=\"18\"/>"));
+        qelgame::LoadDefaultInitFont(doc.Root());
+        ASSERT_GT(core->GetTextManager()->Load(L"DataLoc/Texts/Texts.xml"), 0);
+        g_pGameCore = core.get();
+        CVelmo::InitTextSections();
+        CVelmo::InitRequirementNames();
+        CMessageBox::SetCore(core.get());
+        g_soaringDigits.SetCore(core.get());
+        personage = std::make_unique<CPersonage>(nullptr, nullptr);
+        g_pPersonage = personage.get();
+        CPersonageFields(personage->Data()).OpenAllGates();
+        personage->Data().money = 1234;
+        personage->Data().dayTimeLeft = 25.0f;
+        g_pPlaceUniHint = new CUniHint(core.get());
+        g_pPlaceUniHint->Load();
+        g_pPlaceUniHint->m_maxWidth = 300.0f;
+        g_pPlaceUniHint->m_noBackground = 1;
+        CPlaceInterface::LoadBars(core.get());
+    }
+    void TearDown() override
+    {
+        place.reset();
+        CPlaceInterface::ReleaseObjects();
+        DeleteMessageBoxes();
+        g_soaringDigits.Clear();
+        g_soaringDigits.SetCore(nullptr);
+        CMessageBox::ClearCore();
+        delete g_pPlaceUniHint;
+        g_pPlaceUniHint = nullptr;
+        g_pPersonage = nullptr;
+        personage.reset();
+        g_pGameCore = nullptr;
+        core.reset();
+        qelgame::CModelFile::ClearCache();
+        qelgame::ResetDefInitFont();
+        if (window.Get()) std::filesystem::current_path(oldCwd);
+        window.Close();
+    }
+
+    // Opens a place of a type as the curtain would and lets its panels come in.
+    CPlaceInterface* Open(int type, int frames = 80)
+    {
+        place = std::make_unique<CPlace>(core.get(), nullptr);
+        place->m_buildingType = type;
+        place->m_typeKey = GetBuildingTypeKey(type);
+        place->LoadLocations();
+        place->CreateInterface();
+        place->OnVisit();
+        place->Load(2);
+        for (int i = 0; i < frames; ++i) Step();
+        return place->m_pPlaceInterface;
+    }
+    void Step(float dt = 0.02f)
+    {
+        place->UpdateAnimations(dt, 1.0f);
+        place->m_pPlaceInterface->Update(dt, nullptr);
+        CPlaceInterface::UpdateHudBars(dt, nullptr);
+        if (!MessageBoxQueue().empty()) UpdateMessageBoxes(dt, nullptr);
+    }
+    void Shoot(const char* name)
+    {
+        qelcore::CRenderSystem* render = core->GetRender();
+        ASSERT_EQ(render->Clear(), 0);
+        ASSERT_EQ(render->Begin(), 0);
+        {
+            qelgame::CInterfaceViewScope view(render, true);
+            place->RenderLocation();
+            place->m_pPlaceInterface->Render();
+            RenderMessageBoxes();
+        }
+        int w = 0, h = 0;
+        ASSERT_TRUE(render->GetDevice()->ReadPixels(pixels, w, h));
+        ASSERT_EQ(w, kW);
+        render->SaveScreenshot(qelcore::Utf8ToWide((oldCwd / (std::string("place_") + name + ".png")).string()));
+        EXPECT_EQ(render->End(), 0);
+    }
+    static bool NotBlack(const Rgb& c) { return c[0] + c[1] + c[2] > 40; }
+
+    std::filesystem::path oldCwd;
+    rwtest::CGLTestWindow window;
+    std::unique_ptr<qelgame::CGameCore> core;
+    std::unique_ptr<CPersonage> personage;
+    std::unique_ptr<CPlace> place;
+};
+
+TEST_F(PlaceScreenshot, TheCafeWithItsSceneOffersHintAndBars)
+{
+    CPlaceInterface* screen = Open(5);
+    ASSERT_NE(screen, nullptr);
+    Shoot("cafe");
+    // The scene fills the screen; the carousel row, the offer panel and the money show.
+    EXPECT_GT(Share(-500, 250, 500, 300, NotBlack), 0.95f);
+    EXPECT_GT(Share(-60, -330, 60, -250, NotBlack), 0.9f);
+    EXPECT_GT(Share(-200, 0, 200, 100, NotBlack), 0.9f);
+}
+
+TEST_F(PlaceScreenshot, TheBankAfterAWithdrawal)
+{
+    personage->Data().deposit = 1500.0f;
+    personage->Data().depositRate = 2.5f;
+    CPlaceInterface* screen = Open(26);
+    ASSERT_NE(screen, nullptr);
+    Shoot("bank");
+    const std::wstring text = static_cast<qelgame::CGUILabel*>(screen->Child(L"LBankText1"))->GetText();
+    EXPECT_NE(text.find(L"37.50"), std::wstring::npos);
+    EXPECT_GT(Share(-480, 140, -260, 160, NotBlack), 0.9f);
+}
+
+TEST_F(PlaceScreenshot, TheElectronicsStoreInAGroup)
+{
+    CPlaceInterface* screen = Open(15);
+    ASSERT_NE(screen, nullptr);
+    screen->Carousel()->MoveTo(0);
+    for (int i = 0; i < 60; ++i) Step();
+    // As BNext does: the group of the offer in view opens.
+    for (int i = 0; i < 100 && g_curveNextButton->GetState() != CCurveMan::kAtEnd; ++i) Step();
+    Shoot("electronics");
+    EXPECT_GT(Share(-500, 250, 500, 300, NotBlack), 0.95f);
+}
+
+} // namespace
+} // namespace places_shot
