@@ -6,28 +6,18 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "HeadlessGame.h"
 
-#include <filesystem>
 #include <memory>
 
 #include "BootyWin.h"
-#include "MessageBox.h"
 #include "Personage.h"
 #include "PersonageFields.h"
-#include "SoaringDigits.h"
-#include "Velmo.h"
-#include "VelmoRegistry.h"
 #include "WorkPlaceOwner.h"
 #include "WorkingWin.h"
 #include "backend/headless/NullRenderDevice.h"
-#include "qelcore/RenderSetingsManager.h"
 #include "qelcore/RenderSystem.h"
-#include "qelcore/Xml.h"
-#include "qelfile/FileSystem.h"
-#include "qelgame/FontInfo.h"
 #include "qelgame/GUISlider.h"
-#include "qelgame/GameCore.h"
-#include "qelgame/TextManager.h"
 
 namespace {
 
@@ -52,25 +42,8 @@ struct SWindows {
 
     SWindows()
     {
-        std::filesystem::current_path(RW_GAME_DIR);
-        core = std::make_unique<qelgame::CGameCore>(qelgame::EBackend::Headless);
+        core = MakeHeadlessGameCore();
         qelcore::CRenderSystem* render = core->GetRender();
-        qelcore::SDevInitParams params;
-        render->Init(nullptr, params);
-        qelgame::CalculateInterfaceKoef(core.get());
-        const unsigned all = qelfile::PATH_MODELS | qelfile::PATH_TEXTURES | qelfile::PATH_XML;
-        core->GetFileSystem()->InsertPath(L"Data/Models", all);
-        render->SetFileSystem(core->GetFileSystem());
-        render->GetRenderSetingsManager()->LoadSetingsFromXml(L"Data\\Settings\\BaseSetings.xml", 1);
-        render->AddResourceFont(L"Data/Fonts/DejaVuSans.ttf", L"Data/Fonts/DejaVuSans.metrik.xml");
-        qelxml::CXmlDocument font;
-        font.Parse("<DefaultInit Name=\"DejaVuSans\" Height=\"18\"/>");
-        qelgame::LoadDefaultInitFont(font.Root());
-        core->GetTextManager()->Load(L"DataLoc/Texts/Texts.xml");
-        g_pGameCore = core.get();
-        CVelmo::InitTextSections();
-        CMessageBox::SetCore(core.get());
-        g_soaringDigits.SetCore(core.get());
         personage = std::make_unique<CPersonage>(nullptr, nullptr);
         g_pPersonage = personage.get();
         SPersonageData& d = personage->Data();

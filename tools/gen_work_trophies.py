@@ -209,23 +209,30 @@ def files():
     return out
 
 
-def main():
-    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("--root", default=".")
-    args = ap.parse_args()
-    folder = os.path.join(args.root, "Data", "Models")
+def write_models(root, models, pictures):
+    """Writes model texts and PNG pictures (name -> bytes) under root/Data/Models."""
+    folder = os.path.join(root, "Data", "Models")
     os.makedirs(folder, exist_ok=True)
-    for name, text in files().items():
+    for name, text in models.items():
         with open(os.path.join(folder, name), "w") as f:
             f.write(text)
-    for t in TEXTURES:
-        with open(os.path.join(folder, t["file"]), "wb") as f:
-            f.write(draw_texture(t))
-    with open(os.path.join(folder, "gt_back.png"), "wb") as f:
-        f.write(popup_back_png())
+    for name, data in pictures.items():
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(data)
+
+
+def root_argument(doc):
+    ap = argparse.ArgumentParser(description=doc.split("\n")[0])
+    ap.add_argument("--root", default=".")
+    return ap.parse_args().root
+
+
+def main():
+    pictures = {t["file"]: draw_texture(t) for t in TEXTURES}
+    pictures["gt_back.png"] = popup_back_png()
     for i, (kind, plate) in enumerate(ICONS):
-        with open(os.path.join(folder, "trof_ico_%02d.png" % i), "wb") as f:
-            f.write(icon_png(kind, plate))
+        pictures["trof_ico_%02d.png" % i] = icon_png(kind, plate)
+    write_models(root_argument(__doc__), files(), pictures)
 
 
 if __name__ == "__main__":

@@ -13,11 +13,8 @@ Writes under --root/Data/Models:
   around an origin at z 0 (the slide sets z, from -600 through 150 to 0); the
   buttons that come in from the right keep their origin at their resting x.
 """
-import argparse
-import os
-
 from gen_art import Canvas, draw_texture, parse_color
-from gen_work_trophies import container, obj, texture
+from gen_work_trophies import container, obj, root_argument, texture, write_models
 
 EDGE = "FFE6C76A"
 PANEL = "F0223350"
@@ -161,22 +158,12 @@ def files():
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("--root", default=".")
-    args = ap.parse_args()
-    folder = os.path.join(args.root, "Data", "Models")
-    os.makedirs(folder, exist_ok=True)
-    for name, text in files().items():
-        with open(os.path.join(folder, name), "w") as f:
-            f.write(text)
     pictures = {t["file"]: draw_texture(t) for t in TEXTURES}
     pictures["wp_work_ico.png"] = work_png()
     pictures["wp_frame.png"] = frame_png()
     for name, roof, wall, caption in PLACES:
         pictures["wp_place_%s.png" % name] = place_png(roof, wall, caption)
-    for name, data in pictures.items():
-        with open(os.path.join(folder, name), "wb") as f:
-            f.write(data)
+    write_models(root_argument(__doc__), files(), pictures)
 
 
 if __name__ == "__main__":
