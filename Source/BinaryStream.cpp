@@ -1,9 +1,13 @@
 #include "BinaryStream.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "qelcore/Log.h"
 #include "qelcore/Path.h"
 #include "qelcore/StringUtil.h"
 
@@ -49,9 +53,17 @@ bool CBinaryReader::Count(uint32_t& count, size_t minEntry) {
     return true;
 }
 
-bool ReadWholeFile(const std::wstring& path, std::vector<uint8_t>& out) {
+bool ReadWholeFile(const std::wstring& path, std::vector<uint8_t>& out, size_t maxBytes) {
     std::filesystem::path resolved = qelcore::ResolvePath(path);
     if (resolved.empty()) return false;
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(resolved, ec);
+    if (!ec && size > maxBytes) {
+        qelcore::LogError(qelcore::FormatWide(L"%s is larger than its cap of %i bytes; it is not read.", path.c_str(),
+                                              static_cast<int>(std::min<size_t>(maxBytes, INT32_MAX))),
+                          L"BinaryStream.cpp", __LINE__);
+        return false;
+    }
     std::ifstream in(resolved, std::ios::binary);
     if (!in) return false;
     out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -57,5 +57,8 @@ private:
     size_t m_pos = 0;
 };
 
-// The whole file, or false when it cannot be opened or read.
-bool ReadWholeFile(const std::wstring& path, std::vector<uint8_t>& out);
+// Far above any profile, save or cache the game writes: a larger file is broken.
+constexpr size_t kMaxWholeFileBytes = size_t{64} << 20;
+// Reads the file whole; false (with an error row naming it when it is larger
+// than maxBytes) when it cannot be read.
+bool ReadWholeFile(const std::wstring& path, std::vector<uint8_t>& out, size_t maxBytes = kMaxWholeFileBytes);

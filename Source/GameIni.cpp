@@ -1,6 +1,7 @@
 #include "GameIni.h"
 
 #include <cstdio>
+#include <mutex>
 
 #include "GameApp.h"
 #include "PrivateProfile.h"
@@ -9,10 +10,33 @@
 
 namespace {
 
-std::optional<std::wstring> ReadKey(const std::wstring& path, const std::wstring& section, const std::wstring& key) {
+// game.ini is read for every key: the file's bytes are read each time (a
+// change by hand is seen at once), but parsed only when they differ from the
+// last parse.
+struct SIniCache {
+    std::wstring path;
+    std::string bytes;
     CPrivateProfile profile;
-    profile.Load(qelcore::FromWide(path));
-    return profile.Get(section, key);
+};
+
+std::mutex g_iniMutex;
+SIniCache g_ini;
+
+// The parsed file under g_iniMutex; an unreadable or oversized file is empty.
+const CPrivateProfile& Parsed(const std::wstring& path) {
+    std::string bytes;
+    if (!ReadIniBytes(qelcore::FromWide(path), bytes)) bytes.clear();
+    if (g_ini.path != path || g_ini.bytes != bytes) {
+        g_ini.path = path;
+        g_ini.profile.ParseText(bytes);
+        g_ini.bytes = std::move(bytes);
+    }
+    return g_ini.profile;
+}
+
+std::optional<std::wstring> ReadKey(const std::wstring& path, const std::wstring& section, const std::wstring& key) {
+    std::lock_guard<std::mutex> guard(g_iniMutex);
+    return Parsed(path).Get(section, key);
 }
 
 bool WriteKey(const std::wstring& path, const std::wstring& section, const std::wstring& key,
@@ -72,9 +96,14 @@ SIniValue SIniValue::Float(const std::wstring& key, float value) { return {key, 
 
 bool IniWriteValues(const std::wstring& path, const std::wstring& section, const std::vector<SIniValue>& values) {
     if (path.empty()) return false;
-    CPrivateProfile profile;
-    auto file = qelcore::FromWide(path);
-    profile.Load(file);
+    std::lock_guard<std::mutex> guard(g_iniMutex);
+    CPrivateProfile profile = Parsed(path);
     for (const auto& v : values) profile.Set(section, v.key, v.text);
-    return profile.Save(file);
+    std::string text = profile.ToText();
+    // Unchanged settings are not written (nor synced) again.
+    if (text == g_ini.bytes) return true;
+    if (!profile.Save(qelcore::FromWide(path))) return false;
+    g_ini.profile = std::move(profile);
+    g_ini.bytes = std::move(text);
+    return true;
 }

@@ -9,6 +9,7 @@
 #include "qelcore/InputSystem.h"
 #include "qelcore/Log.h"
 #include "qelcore/RenderSystem.h"
+#include "qelcore/StopSignal.h"
 #include "qelgame/Camera.h"
 #include "qelgame/GameSoundSystem.h"
 #include "qelgame/MouseCursor.h"
@@ -68,6 +69,15 @@ void CGame::StopAllGameSounds() {
 bool CGame::Update(float dt) {
     UpdateCursor();
     const float t = dt * g_GameSpeed;
+
+    // SIGTERM or SIGINT: the answer to the exit question without asking it.
+    if (qelcore::TakeStopSignal()) {
+        qelcore::LogInfo(L"Stop signal: quitting.", L"GameStates.cpp", __LINE__);
+        g_ExitMenuOpen = 0;
+        g_NextState = GS_QUIT;
+        SaveCurrentUser();
+        return false;
+    }
 
     if (g_QuitRequest && !g_ExitMenuOpen) {
         if (!DropsQuitRequest(g_GameState)) {

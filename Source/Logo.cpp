@@ -86,10 +86,19 @@ void CLogo::BuildQuad() {
     m_quad[3] = {right, bottom, 0.0f, white, u, v};
 }
 
+bool CLogo::SkipAsked() const {
+    if (!m_input) return false;
+    if (m_input->IsButton(0, 1)) return true;
+    // Any key that went down this frame skips as a click does.
+    for (int key = 1; key < 256; ++key)
+        if (m_input->IsKey(key, 1)) return true;
+    return false;
+}
+
 bool CLogo::Update(float dt, bool updateInput) {
     if (Finished()) return false;
     if (updateInput && m_input) m_input->Update();
-    if (m_input && m_input->IsButton(0, 1) && m_skip != 0 && m_phase != -1) {
+    if (m_skip != 0 && m_phase != -1 && SkipAsked()) {
         m_phase = -1;
         m_time = 0.0f;
         m_alpha = 1.0f;

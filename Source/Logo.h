@@ -42,6 +42,8 @@ private:
         float height = 0.0f;
     };
     bool LoadFrame(const std::wstring& base);
+    // A left click or a key press this frame.
+    bool SkipAsked() const;
     void BuildQuad();
     bool Finished() const { return m_current >= static_cast<int>(m_frames.size()); }
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "qelcore/Log.h"
 #include "qelcore/Path.h"
 #include "qelcore/StringUtil.h"
 
@@ -34,21 +35,38 @@ bool IsComment(const std::wstring& line) {
 
 } // namespace
 
-bool CPrivateProfile::Load(const std::filesystem::path& file) {
-    m_lines.clear();
-    m_crlf = false;
+bool ReadIniBytes(const std::filesystem::path& file, std::string& out) {
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(file, ec);
+    if (!ec && size > kMaxIniBytes) {
+        qelcore::LogError(qelcore::ToWide(file) + L" is larger than its cap of " + std::to_wstring(kMaxIniBytes) +
+                              L" bytes; it is not read.",
+                          L"PrivateProfile.cpp", __LINE__);
+        return false;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
     std::stringstream ss;
     ss << in.rdbuf();
-    ParseText(ss.str());
+    out = ss.str();
     return true;
+}
+
+bool CPrivateProfile::Load(const std::filesystem::path& file) {
+    std::string bytes;
+    const bool read = ReadIniBytes(file, bytes);
+    ParseText(bytes);
+    return read;
 }
 
 void CPrivateProfile::ParseText(const std::string& utf8) {
     m_lines.clear();
+    m_crlf = false;
     std::string text = utf8;
-    if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
+    // Editors that add a mark to a file that had one leave two: any number is one.
+    size_t marks = 0;
+    while (text.compare(marks, 3, "\xEF\xBB\xBF") == 0) marks += 3;
+    text.erase(0, marks);
     size_t start = 0;
     bool first = true;
     while (start < text.size()) {

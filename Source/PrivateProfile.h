@@ -8,6 +8,12 @@
 #include <string>
 #include <vector>
 
+// game.ini holds a handful of keys; a larger file is not a settings file.
+constexpr size_t kMaxIniBytes = 256 * 1024;
+// The file's bytes; false (with an error row when it is larger than
+// kMaxIniBytes) when it cannot be read.
+bool ReadIniBytes(const std::filesystem::path& file, std::string& out);
+
 class CPrivateProfile {
 public:
     // Reads the file; a missing or unreadable file gives an empty profile.

@@ -1,5 +1,6 @@
 #include "ProgressTracker.h"
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -28,9 +29,18 @@ std::vector<float> ParseProgressInfo(const std::vector<uint8_t>& bytes) {
 CProgressTracker::CProgressTracker(const std::wstring& userFolder, const std::wstring& workFolder)
     : m_userFolder(userFolder) {
     std::vector<uint8_t> bytes;
-    m_haveData = ReadWholeFile(Join(userFolder, L"progressInfo"), bytes) ||
-                 ReadWholeFile(Join(workFolder, L"Data\\progressInfo"), bytes);
+    m_haveData = ReadWholeFile(Join(userFolder, L"progressInfo"), bytes, kMaxProgressInfoBytes) ||
+                 ReadWholeFile(Join(workFolder, L"Data\\progressInfo"), bytes, kMaxProgressInfoBytes);
     if (m_haveData) m_recorded = ParseProgressInfo(bytes);
+    // Times divide one another: one that is not a finite, non-negative number
+    // makes the whole file unusable.
+    for (float t : m_recorded)
+        if (!std::isfinite(t) || t < 0.0f) {
+            qelcore::LogWarning(L"progressInfo holds a time that is not a number of seconds; it is ignored.",
+                                L"ProgressTracker.cpp", __LINE__);
+            m_recorded.clear();
+            break;
+        }
     // A file without a whole value, or whose whole load took no time, gives
     // no shares to divide by: the time curve is used instead.
     if (m_haveData && (m_recorded.empty() || !(m_recorded.back() > 0.0f))) {

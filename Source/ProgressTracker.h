@@ -8,6 +8,10 @@
 
 #include "qelcore/Timer.h"
 
+// One float per load point; a few hundred points at most. A larger file is
+// not a timing record and is not read.
+constexpr size_t kMaxProgressInfoBytes = 64 * 1024;
+
 class CProgressTracker {
 public:
     // userFolder: where progressInfo is written and read first; workFolder:

@@ -2,12 +2,21 @@
 // modifiers and with a full chain, at 1k, 10k and 100k live particles; the
 // time to load and to clone an effect. The "allocs" counter is the number of
 // heap allocations per Update in steady state (it should be 0).
+//
+// BM_Workload and BM_Reference measure one chain (colour and scale over the
+// life, linear gravity, damping) on a basic emitter, updated only or updated
+// and written as quads; the reference loop is the same arithmetic over plain
+// float arrays, the yardstick of the machine. Run them interleaved:
+//   EmbervaneBench --benchmark_filter='Workload|Reference' --benchmark_repetitions=5
+//                  --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "AllocationCounter.h"
+#include "EmbervaneReference.h"
 #include "Effect/ParticleEffect.h"
 #include "Emitters/LineEmitter.h"
 #include "Emitters/SplineEmitter.h"
@@ -70,6 +79,28 @@ void AddFullChain(CBasicEmitter& e)
     m.Add(new CSpeedClampModifier());
 }
 
+// Releases count particles that never die, then times one Update a frame.
+void RunSteady(benchmark::State& state, CBasicEmitter& e, int count)
+{
+    e.ParticleLiveTime = CVariableFloat(1e9f, 0.0f);
+    e.ReleaseImpulse = CVariableFloat3({1, 0, 1}, {0.5f, 0, 0.5f});
+    e.ParticlesPerTick = CVariableInt(count, 0);
+    e.TickEmitter(0.0f);
+    e.SetRunning(false);  // steady state: every particle live, none released or dying
+    float clock = 0.0f;
+    e.Update(0.001f, nullptr);
+    const long before = g_allocations.load();
+    for (auto _ : state) {
+        clock += 0.001f;
+        e.SetEffectTime(clock);
+        e.Update(0.001f, nullptr);
+        benchmark::ClobberMemory();
+    }
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before),
+                                                  benchmark::Counter::kAvgIterations);
+    state.SetItemsProcessed(state.iterations() * e.GetLiveCount());
+}
+
 // args: emitter kind (0 basic, 1 line, 2 spline), live particles, full chain (0/1).
 void BM_ParticleUpdate(benchmark::State& state)
 {
@@ -81,23 +112,7 @@ void BM_ParticleUpdate(benchmark::State& state)
         return;
     }
     if (state.range(2)) AddFullChain(*e);
-    e->ParticleLiveTime = CVariableFloat(1e9f, 0.0f);
-    e->ReleaseImpulse = CVariableFloat3({1, 0, 1}, {0.5f, 0, 0.5f});
-    e->ParticlesPerTick = CVariableInt(count, 0);
-    e->TickEmitter(0.0f);
-    e->SetRunning(false);  // steady state: every particle live, none released or dying
-    float clock = 0.0f;
-    e->Update(0.001f, nullptr);
-    const long before = g_allocations.load();
-    for (auto _ : state) {
-        clock += 0.001f;
-        e->SetEffectTime(clock);
-        e->Update(0.001f, nullptr);
-        benchmark::ClobberMemory();
-    }
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before),
-                                                  benchmark::Counter::kAvgIterations);
-    state.SetItemsProcessed(state.iterations() * e->GetLiveCount());
+    RunSteady(state, *e, count);
 }
 
 void UpdateArgs(benchmark::internal::Benchmark* b)
@@ -108,6 +123,64 @@ void UpdateArgs(benchmark::internal::Benchmark* b)
             for (int chain : {0, 1}) b->Args({kind, live, chain});
 }
 BENCHMARK(BM_ParticleUpdate)->Apply(UpdateArgs)->Unit(benchmark::kMicrosecond);
+
+// The benchmark's chain: colour and scale over the life, gravity, damping.
+void AddWorkloadChain(CBasicEmitter& e)
+{
+    ModifierCollection& m = *e.GetModifiers();
+    m.Add(new CColorModifier());
+    m.Add(new CScaleModifier());
+    m.Add(new CLinearGravityModifier());
+    m.Add(new CDampingModifier());
+}
+
+// A textured emitter that can drop its vertex buffers: it then updates its
+// particles without writing quads.
+class CUpdateOnlyEmitter : public CBasicEmitter {
+public:
+    using CBasicEmitter::CBasicEmitter;
+    void DropBuffers() { ReleaseBuffers(); }
+};
+
+// args: live particles, fill (0 update only, 1 textured quads written every frame).
+void BM_Workload(benchmark::State& state)
+{
+    qel::SRand(1);
+    const int count = static_cast<int>(state.range(0));
+    const bool fill = state.range(1) != 0;
+    auto e = std::make_unique<CUpdateOnlyEmitter>(Core(), count);
+    e->ParticleType = ParticleTextureType;
+    e->FileName = kTexture;
+    if (e->InitializeParticlesBuffer(11) != 1) {
+        state.SkipWithError("emitter did not load");
+        return;
+    }
+    if (!fill) e->DropBuffers();
+    AddWorkloadChain(*e);
+    RunSteady(state, *e, count);
+    if (fill) state.counters["bytes/particle"] = static_cast<double>(e->BytesPerParticle());
+}
+
+void BM_Reference(benchmark::State& state)
+{
+    qel::SRand(1);
+    const size_t count = static_cast<size_t>(state.range(0));
+    embervane_bench::SReference ref(count);
+    for (auto _ : state) {
+        ref.Update(0.001f, state.range(1) != 0);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(count));
+}
+
+void WorkloadArgs(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"live", "fill"});
+    for (int live : {1000, 10000, 100000})
+        for (int fill : {0, 1}) b->Args({live, fill});
+}
+BENCHMARK(BM_Reference)->Apply(WorkloadArgs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Workload)->Apply(WorkloadArgs)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadEffect(benchmark::State& state)
 {

@@ -176,8 +176,8 @@ def model(n):
         obj_xml(k + "wall", (0, 100, 0), quad_vertices(0, 0, 1024, 768), t + "wall.png"),
         obj_xml(k + "floor", (0, 101, -254), quad_vertices(0, 0, 1024, 260), t + "floor.png"),
         obj_xml(k + "sign", (0, 110, 220), quad_vertices(0, 0, 300, 56), t + "sign.png"),
-        obj_xml(k + "prop_left", (-390, 111, -40), quad_vertices(0, 0, 150, 200), t + "prop.png"),
-        obj_xml(k + "prop_right", (390, 111, -40), quad_vertices(0, 0, 150, 200), t + "prop.png"),
+        obj_xml(k + "prop_left", (-390, 111, -70), quad_vertices(0, 0, 150, 160), t + "prop.png"),
+        obj_xml(k + "prop_right", (390, 111, -70), quad_vertices(0, 0, 150, 160), t + "prop.png"),
     ]
     flying = {name for name, kind, _ in NAMED_NODES.get(n, []) if kind in ("fly", "fly_back", "pass")}
     for name, _, _ in nodes(n):

@@ -105,6 +105,29 @@ TEST_F(PathTree, FilesAddedAfterAListingAreFound) {
     EXPECT_TRUE(ResolvePath(folder + L"newone.XML").empty());
 }
 
+// Misses are remembered, but never past a change of their folder: not when the
+// file appears at once (within the same tick of the file clock), nor in a
+// subfolder that appears, nor in another working folder.
+TEST_F(PathTree, RememberedMissesGiveWayToFilesThatAppear) {
+    const std::wstring folder = tree.RootW() + L"\\Data\\Velmo\\XMLs\\";
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(ResolvePath(folder + L"LATER.xml").empty());
+    const fs::path later = tree.Write("Data/Velmo/XMLs/later.xml", "<L/>");
+    EXPECT_EQ(ResolvePath(folder + L"LATER.xml"), later);
+
+    ASSERT_TRUE(ResolvePath(tree.RootW() + L"\\Data\\Sub\\deep.xml").empty());
+    const fs::path deep = tree.Write("Data/SUB/Deep.xml", "<D/>");
+    EXPECT_EQ(ResolvePath(tree.RootW() + L"\\Data\\Sub\\deep.xml"), deep);
+
+    coretest::TempTree other;
+    other.Write("Only/Here.txt", "x");
+    {
+        coretest::ScopedCwd cwd(tree.Root());
+        EXPECT_TRUE(ResolvePath(L"only\\here.txt").empty());
+    }
+    coretest::ScopedCwd cwd(other.Root());
+    EXPECT_EQ(ResolvePath(L"only\\here.txt"), fs::path("Only/Here.txt"));
+}
+
 TEST_F(PathTree, CaseTwinsResolveTheSameWayEveryTime) {
     tree.Write("Twins/b.txt", "lower");
     tree.Write("Twins/B.txt", "upper");

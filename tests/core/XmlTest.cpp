@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 #include "TempTree.h"
+#include "qelcore/Log.h"
 #include "qelcore/Xml.h"
 
 namespace {
@@ -120,6 +121,64 @@ TEST(Xml, DepthScanSkipsCommentsCdataAndQuotedMarkup) {
     for (const Case& c : cases) EXPECT_EQ(ScanNestingDepth(c.text, 100), c.depth) << c.text;
 }
 
+// The scan reads the text as TinyXML does, so that no form hides elements
+// from it that the parser then recurses into.
+TEST(Xml, DepthScanFollowsTheParsersQuotingRules) {
+    struct Case { std::string text; int depth; };
+    const Case cases[] = {
+        // Declarations: version, encoding and standalone values are quoted...
+        {"<?xml version=\"><!--\"?><a><a><a></a></a></a>-->", 3},
+        {"<?XML Encoding='>' ?><a><b/></a>", 2},
+        {"<?xml version=\"1.0\" standalone=\">\"?><a><b><c/></b></a>", 3},
+        // ...any other ends at its first '>'.
+        {"<?xml foo=\"><a><a><a>\"?>", 3},
+        // Inside an element too.
+        {"<r><?xml version=\"><!--\"?><a><a></a></a>--></r>", 3},
+        // Attribute values in either quote; a quote inside the other kind is text.
+        {"<a b=\"'><!--\" c='\"-->'><d/></a>", 2},
+        {"<a b='--><a><a>'><c/></a>", 2},
+        // Comments and CDATA end only at their own end.
+        {"<a><!-- \"> --><b/></a>", 2},
+        {"<a><![CDATA[ --> ]]><b/></a>", 2},
+        // Unknown tags end at their first '>', quotes or not.
+        {"<a><!DOCTYPE x \">\"><b/></a>", 2},
+        {"<a><?pi x='>'?><b/></a>", 2},
+        // Byte-order marks count as white space wherever the parser skips it.
+        {"\xEF\xBB\xBF<a><b/></a>", 2},
+        {"<?xml version=\"1.0\"?>\xEF\xBB\xBF<a><b><c/></b></a>", 3},
+        {"<\xEF\xBB\xBF" "a><b/></a>", 2},
+        // The parser stops at a NUL, at text beside the root, and at a wrong end tag.
+        {std::string("<a>\0<b><b></b></b></a>", 23), 1},
+        {"<a/> x <b><b><b/></b></b>", 1},
+        {"<a><b></c><b><b><b/></b></b></b></a>", 2},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ScanNestingDepth(c.text, 100), c.depth) << c.text;
+
+    // The hostile form: a hundred thousand elements behind a quoted '>'.
+    std::string hostile = "<?xml version=\"><!--\"?>";
+    for (int i = 0; i < 100000; ++i) hostile += "<a>";
+    hostile += "-->";
+    CXmlDocument doc;
+    EXPECT_FALSE(doc.Parse(hostile));
+    EXPECT_EQ(doc.Error(), "document nested deeper than the cap");
+}
+
+TEST(Xml, TextThatIsNotUtf8IsRefusedBeforeTheParserReadsPastIt) {
+    const std::string refused[] = {
+        "<a b=\"\xF0",          "<a>x\xE2\x82",     "<a b=\"\xC3\"/>",   "<a>\x80</a>",
+        "<a>\xC0\xAF</a>",      "<a>\xF5\x80\x80\x80</a>", "<a b='\xE2\x82'>'</a>",
+    };
+    for (const std::string& text : refused) {
+        CXmlDocument doc;
+        EXPECT_FALSE(doc.Parse(text)) << text;
+        EXPECT_EQ(doc.Error(), "document is not UTF-8") << text;
+    }
+    CXmlDocument doc;
+    ASSERT_TRUE(doc.Parse("<a b=\"\xF0\x9F\x98\x80\">\xE2\x82\xAC</a>"));
+    EXPECT_EQ(AttrText(doc.Root(), L"b"), L"\U0001F600");
+    EXPECT_EQ(ElementText(doc.Root()), L"\u20AC");
+}
+
 TEST(Xml, SizeCapRejectsLargeDocuments) {
     CXmlDocument doc;
     std::string big = "<a>" + std::string(kMaxDocumentBytes, ' ') + "</a>";
@@ -128,6 +187,8 @@ TEST(Xml, SizeCapRejectsLargeDocuments) {
     const auto file = tree.Write("big.xml", "<a/>");
     std::filesystem::resize_file(file, kMaxDocumentBytes + 1);   // sparse: nothing to read
     EXPECT_FALSE(doc.Load(file.wstring()));
+    EXPECT_TRUE(qelcore::LogHasText(file.wstring() + L" is larger than the cap of " +
+                                    std::to_wstring(kMaxDocumentBytes) + L" bytes for a document; it is not read."));
 }
 
 TEST(Xml, LoadsByGamePathAndReportsFailures) {

@@ -66,7 +66,10 @@ TEST_P(WholeNight, FromBedToMorning) {
     ASSERT_TRUE(RunUntil(CPersonage::kDayIdle));
     EXPECT_EQ(Data().livedDays, 1);
     EXPECT_EQ(Data().levelDaysUsed[0], 1);
-    EXPECT_NEAR(Data().dayTimeLeft, c.wantDayTime, 1e-3);
+    // The morning is lost frame by frame: its last frame (3 hours a second at
+    // 0.05 s) may run past the loss, and that is lost too.
+    EXPECT_LE(Data().dayTimeLeft, c.wantDayTime + 1e-3f);
+    EXPECT_GT(Data().dayTimeLeft, c.wantDayTime - 3.0f * 0.05f - 1e-3f);
     EXPECT_NEAR(Data().fatigue, c.wantFatigue, 1e-3);
     EXPECT_FLOAT_EQ(Data().nightProgress, 0.0f);
     EXPECT_FALSE(night->IsActive());

@@ -1,6 +1,11 @@
 // The events at the start of every day.
 #include "DayFixture.h"
 
+#include <memory>
+
+#include "Carousel.h"
+#include "Place.h"
+#include "Ticket.h"
 #include "VelmoRegistry.h"
 
 namespace day_test {
@@ -18,6 +23,40 @@ protected:
         CPersonage::s_DayHooks.renewDailyOffers = [] { ++g_renewed; };
     }
 };
+
+// Without a test hook the step runs on the places themselves: cards of the
+// daily-offer types come back, every other place keeps its cards' states.
+TEST_F(StartOfDay, CardsOfDailyOfferPlacesAreOfferedAgain) {
+    CPersonage::s_DayHooks.renewDailyOffers = nullptr;
+    const std::vector<CPlace*> saved = g_Places;
+    std::vector<std::unique_ptr<CPlace>> places;
+    std::vector<std::unique_ptr<CCarousel>> carousels;
+    for (int type = 1; type <= kBuildingTypeCount; ++type) {
+        auto place = std::make_unique<CPlace>(nullptr, nullptr);
+        place->m_buildingType = type;
+        auto carousel = std::make_unique<CCarousel>(nullptr, nullptr);
+        for (int state : {CTicket::kAvailable, CTicket::kOwned, CTicket::kUnqualified}) {
+            carousel->m_offerTickets.push_back(new CTicket(nullptr, carousel.get()));
+            carousel->m_offerTickets.back()->m_state = state;
+        }
+        place->m_pOfferCarousel = carousel.get();
+        g_Places.push_back(place.get());
+        places.push_back(std::move(place));
+        carousels.push_back(std::move(carousel));
+    }
+    g_Places.push_back(nullptr);   // a place without a screen yet is skipped
+    personage->StartNewDay();
+    for (const auto& place : places) {
+        const bool daily = RenewsOffersDaily(place->m_buildingType);
+        const auto& cards = place->m_pOfferCarousel->Tickets();
+        EXPECT_EQ(cards[1]->m_state, daily ? CTicket::kAvailable : CTicket::kOwned) << place->m_buildingType;
+        EXPECT_EQ(cards[2]->m_state, daily ? CTicket::kAvailable : CTicket::kUnqualified) << place->m_buildingType;
+    }
+    int dailyTypes = 0;
+    for (int type = 0; type <= kBuildingTypeCount + 1; ++type) dailyTypes += RenewsOffersDaily(type);
+    EXPECT_EQ(dailyTypes, 7);
+    g_Places = saved;
+}
 
 TEST_F(StartOfDay, CountersSwitchesAndPlaceStates) {
     SPersonageData& d = Data();

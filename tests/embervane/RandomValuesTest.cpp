@@ -65,6 +65,21 @@ TEST(EmbervaneRandom, NegativeVariationShiftsUpward)
     }
 }
 
+TEST(EmbervaneRandom, BoundsAsWideAsTheIntRangeStayDefined)
+{
+    qel::SRand(11);
+    const int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    const struct { int a, b, min, max; } cases[] = {
+        {-5, hi, -5, -5 + 32767}, {lo, hi, lo, lo + 32767}, {hi, lo, hi, hi}, {hi - 3, hi, hi - 3, hi - 1},
+    };
+    for (const auto& c : cases)
+        for (int i = 0; i < 500; ++i) {
+            const int v = RandomInt(c.a, c.b);
+            ASSERT_GE(v, c.min) << c.a << " " << c.b;
+            ASSERT_LE(v, c.max) << c.a << " " << c.b;
+        }
+}
+
 TEST(EmbervaneRandom, EqualNonZeroBoundsDoNotDivideByZero)
 {
     EXPECT_EQ(RandomInt(4, 4), 4);

@@ -145,6 +145,28 @@ TEST_F(LogoTest, AClickSkipsOnlyWhenAllowedAndNeverRestartsTheFadeOut) {
     EXPECT_EQ(logo->Phase(), 1);
 }
 
+TEST_F(LogoTest, AKeyPressSkipsAsAClickDoesButAHeldKeyDoesNotSkipTheNext) {
+    WriteTga(dir / "Logo001.tga", 64, 64);
+    WriteTga(dir / "Logo002.tga", 64, 64);
+    Start();
+    auto* input = core->GetInput();
+    for (int skip : {0, 1}) {
+        Make(0.5f, 2.0f, 0.5f, skip);
+        logo->Update(1.0f, false);   // shown
+        input->OnKey(57, true);      // space goes down
+        input->Update();
+        logo->Update(0.0f, false);
+        EXPECT_EQ(logo->Phase(), skip ? -1 : 0) << skip;
+        input->Update();             // still held in the next frames
+        logo->Update(0.5f, false);
+        logo->Update(0.1f, false);
+        EXPECT_EQ(logo->Current(), skip ? 1 : 0) << skip;
+        EXPECT_EQ(logo->Phase(), skip ? 1 : 0) << "a held key is no new press";
+        input->OnKey(57, false);
+        input->Update();
+    }
+}
+
 TEST_F(LogoTest, NoPictureIsNoFailureButMissingSettingsAre) {
     Start();
     Make(0.5f, 2.0f, 0.5f, 0);

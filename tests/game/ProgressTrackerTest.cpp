@@ -59,7 +59,9 @@ TEST_F(Tracker, WithoutAFileTheBarFollowsTheTimeCurve) {
 
 TEST_F(Tracker, FilesWithoutAUsableLastTimeCountAsNoData) {
     const std::vector<std::pair<std::vector<float>, size_t>> files = {
-        {{}, 0}, {{}, 3}, {{0.0f}, 0}, {{1.0f, 0.0f}, 2}, {{2.0f, -1.0f}, 0}, {{NAN}, 0}};
+        {{}, 0}, {{}, 3}, {{0.0f}, 0}, {{1.0f, 0.0f}, 2}, {{2.0f, -1.0f}, 0}, {{NAN}, 0},
+        // A bad time in the middle poisons every share after it.
+        {{1.0f, NAN, 3.0f}, 0}, {{1.0f, INFINITY, 3.0f}, 0}, {{1.0f, -2.0f, 3.0f}, 0}};
     for (const auto& [values, extra] : files) {
         WriteFloats(user / "progressInfo", values, extra);
         CProgressTracker t = Make();
@@ -68,6 +70,15 @@ TEST_F(Tracker, FilesWithoutAUsableLastTimeCountAsNoData) {
         EXPECT_TRUE(std::isfinite(p));
         EXPECT_FLOAT_EQ(p, 50.0f);
     }
+}
+
+TEST_F(Tracker, AnOversizedFileIsNotReadAndSaysSo) {
+    WriteFloats(user / "progressInfo", {1.0f, 2.0f});
+    fs::resize_file(user / "progressInfo", (uintmax_t{2} << 30) + 100);   // sparse: nothing to read
+    CProgressTracker t = Make();
+    EXPECT_FALSE(t.HaveData());
+    EXPECT_TRUE(qelcore::LogHasText(qelcore::ToWide(user / "progressInfo") + L" is larger than its cap of " +
+                                    std::to_wstring(kMaxProgressInfoBytes) + L" bytes; it is not read."));
 }
 
 TEST_F(Tracker, RecordedTimesGiveEachPointItsShareAndExtraPointsSit99) {

@@ -21,6 +21,9 @@ void Scramble(CPersonage& p) {
     d.currentJob = 42;
     d.homeType = 2;
     p.Path() = {3, 9, 17};
+    // Random bytes make floats no game reaches (NaN, 1e38); a load brings those
+    // back into range, so the record starts from what a save can hold.
+    p.ValidateNumbers();
 }
 
 } // namespace

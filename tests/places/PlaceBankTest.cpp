@@ -44,6 +44,8 @@ TEST_F(PlaceBank, AWithdrawalPaysTheWholeAmountAndClearsTheDeposit)
     EXPECT_EQ(Played("Pol_deneg"), 1u);
     EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"YouAreWithdrawalDeposit"});
     EXPECT_TRUE(trophies.empty());
+    // The panel shows the empty deposit under the message box at once.
+    EXPECT_EQ(Text(L"LBankText0", screen), Keyed(L"t_deposit_amount") + L"0");
     DeleteMessageBoxes();
     // Nothing left to take: no sound, no message.
     ClearSounds();

@@ -1,6 +1,8 @@
 // game.ini access: the private-profile semantics the settings rely on.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <clocale>
 #include <filesystem>
 #include <fstream>
@@ -9,10 +11,18 @@
 #include "GameApp.h"
 #include "GameHarness.h"
 #include "GameIni.h"
+#include "PrivateProfile.h"
+#include "qelcore/Log.h"
+#include "qelcore/Path.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+ino_t InodeOf(const fs::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+}
 
 class IniTest : public ::testing::Test {
 protected:
@@ -74,6 +84,43 @@ TEST_F(IniTest, UpdateInPlaceKeepsEveryOtherLine) {
     // A new section goes to the end.
     ASSERT_TRUE(IniWriteInt(m_path, L"Extra", L"A", -3));
     EXPECT_EQ(Read(), "; settings\n[Video]\nWidth=1280\nheight=600\nWide=1\n\n[Game]\nPlayerName=Ann\n[Extra]\nA=-3\n");
+}
+
+TEST_F(IniTest, AnyNumberOfLeadingByteOrderMarksCountsAsOne) {
+    for (int marks = 1; marks <= 3; ++marks) {
+        std::string bom;
+        for (int i = 0; i < marks; ++i) bom += "\xEF\xBB\xBF";
+        Write(bom + "[Game]\nPlayerName=Ann\n");
+        EXPECT_EQ(IniReadString(m_path, L"Game", L"PlayerName", L"?"), L"Ann") << marks;
+        ASSERT_TRUE(IniWriteInt(m_path, L"Game", L"Level", marks));
+        EXPECT_EQ(IniReadInt(m_path, L"Game", L"Level", -1), marks) << marks;
+        EXPECT_EQ(Read(), "[Game]\nPlayerName=Ann\nLevel=" + std::to_string(marks) + "\n");
+    }
+}
+
+TEST_F(IniTest, UnchangedSettingsAreNotWrittenAgain) {
+    auto inode = [&] { return InodeOf(m_folder / "game.ini"); };
+    ASSERT_TRUE(IniWriteValues(m_path, L"Game", {SIniValue::Float(L"SoundVolume", 0.5f), SIniValue::Int(L"Level", 2)}));
+    const auto first = inode();
+    ASSERT_NE(first, 0u);
+    // Every atomic write makes a new file: the same inode means no write.
+    ASSERT_TRUE(IniWriteValues(m_path, L"Game", {SIniValue::Float(L"SoundVolume", 0.5f), SIniValue::Int(L"Level", 2)}));
+    ASSERT_TRUE(IniWriteInt(m_path, L"game", L"level", 2));
+    EXPECT_EQ(inode(), first);
+    ASSERT_TRUE(IniWriteInt(m_path, L"Game", L"Level", 3));
+    EXPECT_NE(inode(), first);
+    // A change made by hand is seen by the next read.
+    Write("[Game]\nLevel=7\n");
+    EXPECT_EQ(IniReadInt(m_path, L"Game", L"Level", 0), 7);
+    Write("[Game]\nLevel=8\n");
+    EXPECT_EQ(IniReadInt(m_path, L"Game", L"Level", 0), 8);
+}
+
+TEST_F(IniTest, AnOversizedFileIsNotReadAndSaysSo) {
+    Write("[Game]\nLevel=4\n" + std::string(kMaxIniBytes, '\n'));
+    EXPECT_EQ(IniReadInt(m_path, L"Game", L"Level", -1), -1);
+    EXPECT_TRUE(qelcore::LogHasText(qelcore::ToWide(m_folder / "game.ini") + L" is larger than its cap of " +
+                                    std::to_wstring(kMaxIniBytes) + L" bytes; it is not read."));
 }
 
 TEST_F(IniTest, WindowsLineEndingsStayWindowsLineEndings) {

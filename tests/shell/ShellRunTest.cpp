@@ -3,7 +3,13 @@
 // and a close request during play.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <fstream>
 #include <iterator>
 
@@ -124,6 +130,33 @@ TEST(ShellRun, ClosingDuringPlayEndsThroughTheLoopsOwnClose) {
         L"App Release Beg.", L"GameCore Release OK.", L"WinApp. OK."};
     EXPECT_EQ(rwtest::FirstMissingInOrder(h.LogTexts(), quit), L"");
     EXPECT_EQ(h.Ini(L"Game", L"SoundVolume").value_or(L"?"), L"0.500000");
+}
+
+TEST(ShellRun, SigtermEndsThroughTheNormalQuitPath) {
+    for (int sig : {SIGTERM, SIGINT}) {
+        rwtest::CGameHarness h;
+        std::atomic<bool> done{false};
+        // Sent once the window listens for it, as a session manager or Ctrl+C would.
+        auto listening = [sig] {
+            struct sigaction now {};
+            ::sigaction(sig, nullptr, &now);
+            return now.sa_handler != SIG_DFL;
+        };
+        std::thread sender([&] {
+            while (!done && !listening()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (!done) ::kill(::getpid(), sig);
+        });
+        const int result = h.Run({.maxFrames = 5000});
+        done = true;
+        sender.join();
+        ASSERT_EQ(result, 0);
+        EXPECT_TRUE(h.HasEntry(L"Stop signal: quitting.", LogLevel::Info)) << sig;
+        const std::vector<std::wstring> quit = {L"Start game [OK].", L"Release No Window Beg.", L"Game Release OK.",
+                                                L"SetConfig OK.", L"WinApp. OK."};
+        EXPECT_EQ(rwtest::FirstMissingInOrder(h.LogTexts(), quit), L"") << sig;
+        EXPECT_EQ(h.Ini(L"Game", L"SoundVolume").value_or(L"?"), L"0.500000");
+        EXPECT_FALSE(listening()) << "the window is gone: the default action is back";
+    }
 }
 
 } // namespace

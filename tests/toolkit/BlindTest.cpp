@@ -90,6 +90,18 @@ TEST_F(BlindTest, RefusedStartKeepsThePrefilledSlots)
     EXPECT_EQ(blind.m_hold, -1.0f);
 }
 
+TEST_F(BlindTest, AnOpeningThatLandsExactlyOnZeroEnds)
+{
+    blind.Start(0.5f, 2.0f, -1.0f, nullptr);
+    Frames(blind, 100, 1.0f / 32.0f);
+    ASSERT_EQ(blind.m_alpha, 0.5f);
+    blind.StartOpening(2.0f);
+    Frames(blind, 8, 1.0f / 32.0f);   // 0.5 - 8 x 0.0625 = 0 exactly
+    EXPECT_EQ(blind.m_alpha, 0.0f);
+    EXPECT_EQ(blind.m_active, 0);
+    EXPECT_EQ(blind.m_opening, 0);
+}
+
 TEST_F(BlindTest, HoldMinusOneWaitsForStartOpeningAndRunsNoSlots)
 {
     CFakeScreen a("a", 1);

@@ -86,6 +86,11 @@ TEST(AnimFile, ShortOrInconsistentFilesAreRefusedWhole) {
         {"huge frame count", withInt(0, 0x7fffffff)},
         {"more frames than bytes", withInt(0, 4)},
         {"zero frame rate", withInt(4, 0)},
+        {"huge frame rate", withInt(4, 0x7fffffff)},
+        {"rate past the cap", withInt(4, kMaxAnimFrameRate + 1)},
+        {"length not a number", withInt(16, 0x7fc00000)},
+        {"infinite length", withInt(16, 0x7f800000)},
+        {"negative length", withInt(16, static_cast<int32_t>(0xbf800000))},
         {"negative vertex count", withInt(flagAt + 4, -5)},
         {"more vertices than bytes", withInt(flagAt + 4, 3)},
     };

@@ -1,6 +1,7 @@
 // The daily bank step: deposit income paid in whole units with the fraction
 // carried, the loan repaid by instalments when the money covers them.
 #include <cstring>
+#include <limits>
 
 #include "Effect/ParticleEffect.h"
 #include "SoaringDigits.h"
@@ -145,6 +146,44 @@ TEST_F(Bank, DepositAndLoanRunTheSameDay) {
     EXPECT_EQ(D().money, 0);
     EXPECT_EQ(D().loan, 0.0f);
     EXPECT_EQ(pers->HasFlagByName(L"HaveNotLoans"), 1);
+}
+
+TEST_F(Bank, ExtremeAccountsSaturateTheMoneyInsteadOfWrapping) {
+    const int32_t top = std::numeric_limits<int32_t>::max();
+    D().money = top - 10;
+    Deposit(1.0e9f, 100.0f);
+    for (int day = 0; day < 3; ++day) {
+        pers->UpdateBank();
+        EXPECT_EQ(D().money, top) << day;
+    }
+    EXPECT_EQ(D().depositIncomeTotal, top);
+
+    // An instalment and interest past the int range: payment is never negative.
+    Loan(3.0e38f, 100.0f, top);
+    D().deposit = 0.0f;
+    pers->UpdateBank();
+    EXPECT_EQ(D().money, 0);
+    EXPECT_GE(D().loanLossTotal, 0);
+}
+
+TEST_F(Bank, ALoadedSaveHasItsNumbersBroughtBackIntoRange) {
+    D().deposit = std::numeric_limits<float>::quiet_NaN();
+    D().loan = -std::numeric_limits<float>::infinity();
+    D().loanRate = 1.0e30f;
+    D().depositCarry = std::numeric_limits<float>::infinity();
+    D().trophies[3] = 250.0f;
+    D().nightProgress = std::numeric_limits<float>::quiet_NaN();
+    D().happiness = 12.5f;
+    EXPECT_EQ(pers->ValidateNumbers(), 6);
+    EXPECT_EQ(D().deposit, 0.0f);
+    EXPECT_EQ(D().loan, 0.0f);
+    EXPECT_EQ(D().loanRate, 100.0f);
+    EXPECT_EQ(D().depositCarry, 1.0e9f);
+    EXPECT_EQ(D().trophies[3], 100.0f);
+    EXPECT_EQ(D().nightProgress, 0.0f);
+    EXPECT_EQ(D().happiness, 12.5f);
+    EXPECT_EQ(pers->ValidateNumbers(), 0);
+    EXPECT_TRUE(qelcore::LogHasText(L"Saved deposit[0] is not a usable number; 0.00 is used."));
 }
 
 TEST_F(Bank, NoAccountChangesNothing) {

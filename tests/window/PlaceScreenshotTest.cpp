@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "BarRubber.h"
+#include "Blind.h"
 #include "Carousel.h"
 #include "GLTestWindow.h"
 #include "GlobalCurves.h"
@@ -30,6 +31,8 @@
 #include "qelgame/FontInfo.h"
 #include "qelgame/GUILabel.h"
 #include "qelgame/GameCore.h"
+#include "qelgame/MouseCursor.h"
+#include "qelcore/InputSystem.h"
 #include "qelgame/InterfaceView.h"
 #include "qelgame/ModelFile.h"
 #include "qelgame/TextManager.h"
@@ -80,10 +83,19 @@ protected:
         g_pPlaceUniHint->m_maxWidth = 300.0f;
         g_pPlaceUniHint->m_noBackground = 1;
         CPlaceInterface::LoadBars(core.get());
+        // Clicks are fed to the input system as the window's events would be.
+        ASSERT_EQ(core->GetInput()->Init(window.Get()), 0);
+        ASSERT_EQ(core->GetInput()->Acquire(), 0);
+        cursor = std::make_unique<qelgame::CMouseCursor>(core.get());
+        g_pOverlayBlind = new CBlind(core.get());   // the screen takes its buttons while it stands idle
+        g_pOverlayBlind->SetVisible(0);
     }
     void TearDown() override
     {
         place.reset();
+        cursor.reset();
+        delete g_pOverlayBlind;
+        g_pOverlayBlind = nullptr;
         CPlaceInterface::ReleaseObjects();
         DeleteMessageBoxes();
         g_soaringDigits.Clear();
@@ -116,10 +128,27 @@ protected:
     }
     void Step(float dt = 0.02f)
     {
+        if (core->GetInput()) core->GetInput()->Update();
+        cursor->Update(dt);
         place->UpdateAnimations(dt, 1.0f);
-        place->m_pPlaceInterface->Update(dt, nullptr);
-        CPlaceInterface::UpdateHudBars(dt, nullptr);
-        if (!MessageBoxQueue().empty()) UpdateMessageBoxes(dt, nullptr);
+        if (!MessageBoxQueue().empty()) UpdateMessageBoxes(dt, cursor.get());
+        else place->m_pPlaceInterface->Update(dt, cursor.get());
+        CPlaceInterface::UpdateHudBars(dt, cursor.get());
+    }
+    // Presses and releases the left button over the middle of a control, then lets the screen answer.
+    void Click(const qelgame::CGUIBaseObject* control)
+    {
+        ASSERT_NE(control, nullptr);
+        float l = 0, b = 0, r = 0, t = 0;
+        ASSERT_TRUE(control->GetRect(l, b, r, t));
+        core->GetInput()->OnMouseMove(static_cast<int>((l + r) / 2 + 512), static_cast<int>(384 - (b + t) / 2));
+        Step();
+        core->GetInput()->OnMouseButton(0, true);
+        Step();
+        core->GetInput()->OnMouseButton(0, false);
+        Step();
+        core->GetInput()->OnMouseMove(512, 700);   // away from a message box that opens under the cursor
+        for (int i = 0; i < 40; ++i) Step();
     }
     void Shoot(const char* name)
     {
@@ -145,6 +174,7 @@ protected:
     std::unique_ptr<qelgame::CGameCore> core;
     std::unique_ptr<CPersonage> personage;
     std::unique_ptr<CPlace> place;
+    std::unique_ptr<qelgame::CMouseCursor> cursor;
 };
 
 TEST_F(PlaceScreenshot, TheCafeWithItsSceneOffersHintAndBars)
@@ -164,10 +194,25 @@ TEST_F(PlaceScreenshot, TheBankAfterAWithdrawal)
     personage->Data().depositRate = 2.5f;
     CPlaceInterface* screen = Open(26);
     ASSERT_NE(screen, nullptr);
-    Shoot("bank");
     const std::wstring text = static_cast<qelgame::CGUILabel*>(screen->Child(L"LBankText1"))->GetText();
     EXPECT_NE(text.find(L"37.50"), std::wstring::npos);
+    Click(screen->Child(L"BMoneyWithdrawal"));
+    EXPECT_EQ(personage->Data().money, 1234 + 1500);
+    EXPECT_EQ(MessageBoxQueue().size(), 1u);
+    Shoot("bank");
     EXPECT_GT(Share(-480, 140, -260, 160, NotBlack), 0.9f);
+}
+
+TEST_F(PlaceScreenshot, TheCafeRefusesWithoutTheMoney)
+{
+    personage->Data().money = 2;
+    personage->Data().satiety = 10.0f;
+    CPlaceInterface* screen = Open(5);
+    ASSERT_NE(screen, nullptr);
+    Click(screen->Child(L"BOk"));
+    EXPECT_EQ(personage->Data().money, 2);
+    EXPECT_EQ(MessageBoxQueue().size(), 1u);
+    Shoot("not_enough_money");
 }
 
 TEST_F(PlaceScreenshot, TheElectronicsStoreInAGroup)

@@ -17,10 +17,12 @@
 namespace qelcore {
 namespace {
 
-// A folder's names by their ASCII-lower form. Valid while the folder's
-// modification time is unchanged; a folder changed just before it was listed is
-// listed again on the next miss, since two changes within one clock tick share
-// a modification time.
+// A folder's names by their ASCII-lower form. File times come from the
+// kernel's coarse clock, so the listing notes that clock just before it reads
+// the folder: it is current while the folder is the same and its change time
+// is the one seen then and older than the listing. A change within the
+// listing's clock tick shows the same time: the folder is then listed again
+// at the next lookup, until a listing starts in a later tick.
 struct SDirIndex {
     dev_t device = 0;
     ino_t inode = 0;
@@ -30,35 +32,43 @@ struct SDirIndex {
     std::unordered_set<std::string> names;
 };
 
+// A path known to be missing (under any letter case): the listing of `dir`
+// lacked its next component.
+struct SMiss {
+    std::string dir;
+};
+
 std::mutex g_mutex;
 std::unordered_map<std::string, SDirIndex> g_cache;
+// Folds already logged, as "given -> found".
 std::unordered_set<std::wstring> g_loggedFolds;
 // Folded results by normalised path, trusted while the file they name exists.
 std::unordered_map<std::string, std::filesystem::path> g_folded;
+// Misses by normalised path, trusted while the listing that showed them is current.
+std::unordered_map<std::string, SMiss> g_missing;
 constexpr size_t kMaxFoldedResults = 10000;
-// The working folder the relative entries above were made in.
-dev_t g_cwdDevice = 0;
-ino_t g_cwdInode = 0;
+// Relative entries need no note of the working folder: listings and misses
+// are checked against the folder's device and inode, folded results against
+// the file they name.
 
 void ClearCaches() {
     g_cache.clear();
     g_loggedFolds.clear();
     g_folded.clear();
-}
-
-// Relative cache entries belong to one working folder: forget them when it changes.
-void CheckWorkingFolder() {
-    struct stat st;
-    if (::stat(".", &st) != 0) return;
-    if (st.st_dev == g_cwdDevice && st.st_ino == g_cwdInode) return;
-    ClearCaches();
-    g_cwdDevice = st.st_dev;
-    g_cwdInode = st.st_ino;
+    g_missing.clear();
 }
 
 bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
-double Seconds(const timespec& t) { return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9; }
+bool Before(const timespec& a, const timespec& b) {
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+// The cached listing of dir still shows the folder st describes.
+bool Current(const SDirIndex& index, const struct stat& st) {
+    return index.inode == st.st_ino && index.device == st.st_dev && SameTime(index.mtime, st.st_mtim) &&
+           Before(st.st_mtim, index.listedAt);
+}
 
 bool Exists(const std::string& path) {
     struct stat st;
@@ -66,6 +76,7 @@ bool Exists(const std::string& path) {
 }
 
 bool ListFolder(const std::string& dir, SDirIndex& index) {
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &index.listedAt);
     DIR* d = ::opendir(dir.c_str());
     if (!d) return false;
     index.byLower.clear();
@@ -79,7 +90,6 @@ bool ListFolder(const std::string& dir, SDirIndex& index) {
         if (!inserted && name < it->second) it->second = name;
     }
     ::closedir(d);
-    ::clock_gettime(CLOCK_REALTIME, &index.listedAt);
     return true;
 }
 
@@ -88,9 +98,7 @@ bool FindFolded(const std::string& dir, const std::string& name, std::string& fo
     struct stat st;
     if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
     auto it = g_cache.find(dir);
-    const bool fresh = it != g_cache.end() && SameTime(it->second.mtime, st.st_mtim) &&
-                       it->second.inode == st.st_ino && it->second.device == st.st_dev;
-    if (!fresh) {
+    if (it == g_cache.end() || !Current(it->second, st)) {
         SDirIndex index;
         index.device = st.st_dev;
         index.inode = st.st_ino;
@@ -100,14 +108,21 @@ bool FindFolded(const std::string& dir, const std::string& name, std::string& fo
     }
     if (it->second.names.count(name)) { found = name; return true; }
     auto hit = it->second.byLower.find(ToLowerAscii(name));
-    if (hit == it->second.byLower.end() && fresh &&
-        Seconds(it->second.listedAt) - Seconds(st.st_mtim) < 0.5) {
-        ListFolder(dir, it->second);
-        hit = it->second.byLower.find(ToLowerAscii(name));
-    }
     if (hit == it->second.byLower.end()) return false;
     found = hit->second;
     return true;
+}
+
+// A recorded miss whose listing is still current. Called with g_mutex held.
+bool KnownMissing(const std::string& path) {
+    auto miss = g_missing.find(path);
+    if (miss == g_missing.end()) return false;
+    struct stat st;
+    auto index = g_cache.find(miss->second.dir);
+    if (index != g_cache.end() && ::stat(miss->second.dir.c_str(), &st) == 0 && Current(index->second, st))
+        return true;
+    g_missing.erase(miss);
+    return false;
 }
 
 } // namespace
@@ -127,10 +142,14 @@ std::filesystem::path NormalizePath(std::wstring_view path) {
 std::filesystem::path ResolvePath(std::wstring_view given) {
     const std::filesystem::path normal = NormalizePath(given);
     if (normal.empty()) return {};
+    {
+        // A known miss costs one look at its folder.
+        std::lock_guard<std::mutex> guard(g_mutex);
+        if (KnownMissing(normal.native())) return {};
+    }
     if (Exists(normal.native())) return normal;
     {
         std::lock_guard<std::mutex> guard(g_mutex);
-        if (normal.is_relative()) CheckWorkingFolder();
         auto known = g_folded.find(normal.native());
         if (known != g_folded.end() && Exists(known->second.native())) return known->second;
     }
@@ -153,7 +172,16 @@ std::filesystem::path ResolvePath(std::wstring_view given) {
             const std::string& name = parts[i].native();
             if (name == "/" || name == "." || name == "..") { base /= name; continue; }
             std::string found;
-            if (!FindFolded(base.empty() ? std::string(".") : base.native(), name, found)) return {};
+            const std::string dir = base.empty() ? std::string(".") : base.native();
+            if (!FindFolded(dir, name, found)) {
+                // Remembered when the folder's listing showed the name missing.
+                auto listed = g_cache.find(dir);
+                if (listed != g_cache.end()) {
+                    if (g_missing.size() >= kMaxFoldedResults) g_missing.clear();
+                    g_missing[normal.native()] = SMiss{dir};
+                }
+                return {};
+            }
             folded = folded || found != name;
             base /= found;
         }
@@ -163,7 +191,7 @@ std::filesystem::path ResolvePath(std::wstring_view given) {
             if (g_folded.size() >= kMaxFoldedResults) g_folded.clear();
             g_folded[normal.native()] = base;
         }
-        if (!folded || !g_loggedFolds.insert(std::wstring(given)).second) return base;
+        if (!folded || !g_loggedFolds.insert(std::wstring(given) + L" -> " + ToWide(base)).second) return base;
     }
     // Once per given path until the cache is invalidated: a path resolved every
     // frame must not flood the log.

@@ -90,6 +90,8 @@ public:
     virtual void DestroyTexture(uint32_t texture) = 0;
     virtual uint32_t CreateBuffer(size_t bytes) = 0;
     virtual void UploadBuffer(uint32_t buffer, const void* data, size_t bytes) = 0;
+    // Bytes offset .. offset + bytes - 1 of a buffer that already has its size.
+    virtual void UploadBufferRange(uint32_t buffer, size_t offset, const void* data, size_t bytes) = 0;
     virtual void DestroyBuffer(uint32_t buffer) = 0;
 
     virtual void SetViewport(int x, int y, int w, int h) = 0;

@@ -12,10 +12,19 @@ void* CVertexBuffer::Lock() {
     return m_data.data();
 }
 
-void CVertexBuffer::Unlock() {
+void CVertexBuffer::Unlock() { Unlock(m_data.size()); }
+
+void CVertexBuffer::Unlock(size_t bytes) {
     if (!m_locked) return;
     m_locked = false;
-    if (auto l = m_link.lock(); l && l->device) l->device->UploadBuffer(m_handle, m_data.data(), m_data.size());
+    if (bytes > m_data.size()) bytes = m_data.size();
+    if (bytes == 0) return;
+    auto l = m_link.lock();
+    if (!l || !l->device) return;
+    if (bytes == m_data.size())
+        l->device->UploadBuffer(m_handle, m_data.data(), bytes);
+    else
+        l->device->UploadBufferRange(m_handle, 0, m_data.data(), bytes);
 }
 
 void CVertexBuffer::Release() {

@@ -18,7 +18,9 @@ public:
 
     // The buffer's bytes, writable until Unlock; null for a released buffer.
     void* Lock();
+    // Uploads the whole buffer, or only its first bytes (the part written since Lock).
     void Unlock();
+    void Unlock(size_t bytes);
     void Release();
     bool IsValid() const { return m_handle != 0; }
     bool IsLocked() const { return m_locked; }

@@ -8,6 +8,7 @@
 #include "qelcore/InputScriptPlayer.h"
 #include "qelcore/Log.h"
 #include "qelcore/RenderSystem.h"
+#include "qelcore/StopSignal.h"
 #include "qelcore/StringUtil.h"
 #include "qelcore/WindowBackend.h"
 
@@ -98,7 +99,12 @@ int CWindowSystem::Init(const std::wstring& title, const std::wstring& /*title2*
     if (IsModeFullScreen(width, height)) fullScreen = 1;
     m_maxFrames = MaxFramesFromEnvironment();
     if (!LoadScriptFromEnvironment()) return -1;
-    if (!m_backend->Create(WideToUtf8(title), width, height, fullScreen != 0)) return -1;
+    // Before the backend: SDL leaves handlers that are already set alone.
+    InstallStopSignals();
+    if (!m_backend->Create(WideToUtf8(title), width, height, fullScreen != 0)) {
+        RemoveStopSignals();
+        return -1;
+    }
     m_proc = proc;
     m_created = true;
     m_deleted = false;
@@ -129,6 +135,7 @@ void CWindowSystem::DestroyWnd() {
         Send(WM_DESTROY, 0, 0);
     }
     if (m_backend->IsCreated()) m_backend->Destroy();
+    RemoveStopSignals();
     Unregister(this);
 }
 

@@ -12,6 +12,7 @@ namespace qelxml {
 
 constexpr size_t kMaxDocumentBytes = 16u * 1024u * 1024u;
 constexpr int kMaxDepth = 64;
+constexpr size_t kParsePadding = 4;   // NUL bytes after the text handed to TinyXML
 
 class CXmlDocument {
 public:
@@ -54,8 +55,14 @@ std::wstring ElementName(const TiXmlElement* element);
 std::wstring ElementText(const TiXmlElement* element);     // first text child, wide
 
 // Deepest element nesting of the text (root = 1), found without recursion; it
-// stops counting once past limit. Parse uses it before TinyXML, which recurses.
+// stops counting once past limit. Parse uses it before TinyXML, which recurses,
+// so it reads the text as TinyXML does: declarations with their quoted values,
+// comments, CDATA, unknown tags up to the first '>', attribute values in either
+// quote, byte-order marks as white space, and nothing after a NUL or an error.
 int ScanNestingDepth(std::string_view utf8Text, int limit);
+// Every sequence complete (lead byte C2..F4 and its continuation bytes) up to
+// the first NUL, which ends the text as the parser sees it.
+bool IsWellFormedUtf8(std::string_view text);
 
 // Attribute readers, case ignored; the fallback when the attribute is absent.
 bool HasAttr(const TiXmlElement* e, std::wstring_view name);

@@ -1,5 +1,6 @@
 #include "AnimFile.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -62,7 +63,8 @@ bool CAnimFile::Parse(std::string_view bytes, SMaxAnimData& out)
     d.ticksPerFrame = r.Get<int32_t>();
     d.textureAnimated = r.Get<int32_t>();
     d.length = r.Get<float>();
-    if (count < 0 || count > kMaxFrames || d.frameRate <= 0) return false;
+    if (count < 0 || count > kMaxFrames || d.frameRate <= 0 || d.frameRate > kMaxAnimFrameRate) return false;
+    if (!std::isfinite(d.length) || d.length < 0.0f) return false;
     if (!r.Has(uint64_t(64) * uint64_t(count) + 4)) return false;
     d.frames.resize(static_cast<size_t>(count));
     for (auto& f : d.frames) f.rec = ReadRecord(r);

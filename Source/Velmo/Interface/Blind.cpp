@@ -87,7 +87,8 @@ void CBlind::Update(float dt)
     if (m_opening) {
         if (m_alpha > 0.0f) {
             m_alpha -= m_speed * dt;
-            if (m_alpha < 0.0f) {
+            // Exactly 0 ends it too: 0.5 at 2.0 per second with dt 1/32 lands there.
+            if (m_alpha <= 0.0f) {
                 m_alpha = 0.0f;
                 m_opening = 0;
                 m_active = 0;

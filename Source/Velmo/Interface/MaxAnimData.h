@@ -44,6 +44,9 @@ struct SMaxAnimKey {
     float v[3] = {0, 0, 0};
 };
 
+// Far above any exported animation; a rate beyond it comes from a broken file.
+constexpr int32_t kMaxAnimFrameRate = 1000;
+
 struct SMaxAnimData {
     int32_t frameRate = 30;
     int32_t ticksPerFrame = 160;

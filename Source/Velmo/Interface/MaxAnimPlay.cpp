@@ -75,7 +75,8 @@ void CMaxAnim::ApplyFrame()
     const int n = m_data.FrameCount();
     if (n == 0) return;
     const float rate = static_cast<float>(m_data.frameRate);
-    const int i = std::clamp(static_cast<int>(rate * m_time - 0.001f), 0, n - 1);
+    // Clamped as a float: a huge rate or time from a file must not overflow the cast.
+    const int i = static_cast<int>(std::clamp(rate * m_time - 0.001f, 0.0f, static_cast<float>(n - 1)));
     const float f = std::clamp((m_time - static_cast<float>(i) / rate) * rate, 0.0f, 1.0f);
     // The last frame has no successor: it blends with itself.
     const SMaxAnimFrame& a = m_data.frames[static_cast<size_t>(i)];

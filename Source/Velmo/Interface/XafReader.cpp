@@ -27,7 +27,7 @@ bool CXafReader::Read(const std::string& utf8, const std::wstring& nodeName,
         d.ticksPerFrame = qelxml::AttrInt(info, L"ticksPerFrame", d.ticksPerFrame);
     }
     // Rates divide the timeline: a zero or negative one would divide by zero.
-    if (d.frameRate <= 0) d.frameRate = 30;
+    if (d.frameRate <= 0 || d.frameRate > kMaxAnimFrameRate) d.frameRate = 30;
     if (d.ticksPerFrame <= 0) d.ticksPerFrame = 160;
     const TiXmlElement* node = FindNode(root, nodeName);
     if (!node || !ReadSamples(node, d)) return false;

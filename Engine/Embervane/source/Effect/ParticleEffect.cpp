@@ -90,7 +90,7 @@ int CParticleEffect::Update(float dt, qelgame::CMouseCursor* cursor)
         e->SetPosition3D(GetPosition3D());
         e->SetEffectTime(m_elapsed);
         e->Update(dt, cursor);
-        if (!e->GetIsWorkEnd() || !e->GetLiveParticles().empty()) allFinished = false;
+        if (!e->GetIsWorkEnd() || e->GetLiveCount() > 0) allFinished = false;
     }
     m_workEnd = allFinished;
     return 0;

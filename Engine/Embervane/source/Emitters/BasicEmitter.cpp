@@ -1,7 +1,6 @@
 #include "Emitters/BasicEmitter.h"
 
 #include <algorithm>
-#include "Emitters/QuadWriter.h"
 #include "Modifiers/ModifierCollection.h"
 #include "Particles/Particle.h"
 #include "Particles/ParticleCollection.h"
@@ -66,13 +65,22 @@ void CBasicEmitter::Clear()
 void CBasicEmitter::ClearParticle()
 {
     // IsAlive stays as it was: only the lists change hands.
-    for (CParticle* p : m_live) m_pool->PushFreeParticle(p);
-    m_live.clear();
+    RecordsIn();
+    const SParticleBlock all = m_arrays.All();
+    for (size_t i = 0; i < all.count; ++i) {
+        const int slot = m_arrays.Slot(i);
+        m_lastPosition[static_cast<size_t>(slot)] = {all.f[SParticleBlock::PX][i], all.f[SParticleBlock::PY][i],
+                                                     all.f[SParticleBlock::PZ][i]};
+        m_pool->PushFreeIndex(slot);
+    }
+    m_arrays.Clear();
     m_liveCount = 0;
+    RecordsOut();
 }
 
 int CBasicEmitter::Update(float dt, qelgame::CMouseCursor*)
 {
+    RecordsIn();
     m_emitting = false;
     if (m_running && Enabled && !m_workEnd)
         RunEmissionWindow(dt);
@@ -84,7 +92,8 @@ int CBasicEmitter::Update(float dt, qelgame::CMouseCursor*)
     m_inertia[2] = m_inertia[1];
     m_inertia[1] = m_inertia[0];
 
-    if (!m_live.empty()) UpdateParticles(dt);
+    if (!m_arrays.Empty()) UpdateParticles(dt);
+    RecordsOut();
     return 0;
 }
 
@@ -125,55 +134,6 @@ void CBasicEmitter::RunEmissionWindow(float dt)
         } while (a < 0.0f);
     }
     m_tickAccumulator = a;
-}
-
-void CBasicEmitter::UpdateParticles(float dt)
-{
-    const bool textured = ParticleType == ParticleTextureType && m_positionBuffer.IsValid();
-    if (textured) LockVertices();
-    const CQuadWriter writer = QuadWriter();
-    // Quads past the pool or past the locked buffers are not written.
-    const size_t quads = static_cast<size_t>(std::min(m_pool->Count(), writer.Quads()));
-    const float alpha = m_alpha;
-
-    // One pass in blocks small enough to stay in the first-level cache. Per
-    // block: deaths (the others keep their release order), then each modifier
-    // over the survivors, then motion and the quad. A particle sees the same
-    // steps in the same order as when each stage ran over all particles:
-    // modifiers keep no per-particle state and touch only their particle.
-    constexpr size_t kBlock = 128;
-    CParticle** live = m_live.data();
-    const size_t n = m_live.size();
-    size_t kept = 0;
-    for (size_t begin = 0; begin < n; begin += kBlock) {
-        const size_t end = std::min(n, begin + kBlock);
-        const size_t first = kept;
-        for (size_t i = begin; i < end; ++i) {
-            CParticle* p = live[i];
-            if (p->LiveTime <= dt + p->Age) {
-                p->IsAlive = false;
-                m_pool->PushFreeParticle(p);
-                --m_liveCount;
-            } else {
-                live[kept++] = p;
-            }
-        }
-        m_modifiers->RunProcessors(dt, live + first, kept - first);
-        for (size_t i = first; i < kept; ++i) {
-            CParticle* p = live[i];
-            p->OpacityNormal *= alpha;
-            p->OpacityOverlay *= alpha;
-            p->Integrate(dt, 0);
-        }
-        if (!textured) continue;
-        // The angles first, in a loop of their own: the calls overlap better
-        // than between the stores of the quads.
-        const size_t written = std::min(kept, quads);
-        for (size_t i = first; i < written; ++i) live[i]->UpdateCosSin();
-        for (size_t i = first; i < written; ++i) writer.Write(*live[i], i);
-    }
-    m_live.resize(kept);
-    if (textured) UnlockVertices();
 }
 
 } // namespace Embervane

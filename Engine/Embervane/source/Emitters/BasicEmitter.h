@@ -5,9 +5,17 @@
 // Textured particles are quads in the X-Z plane written into three vertex
 // buffers (positions + UV, normal colours, overlay colours); model particles
 // draw one shared model each.
+//
+// The live particles are kept field by field (CParticleArrays) and updated
+// in runs; a CParticle record of a live particle exists only once someone
+// asks for the live list (GetLiveParticles). From then on the records are the
+// particles between calls: each operation reads them in first and writes them
+// back at its end, so changes made through them count.
 #include <string>
 #include <vector>
 #include "Emitters/EmitterTypes.h"
+#include "Particles/ParticleArrays.h"
+#include "Particles/ParticleTexture.h"
 #include "Values/VariableColor.h"
 #include "Values/VariableFloat.h"
 #include "Values/VariableFloat3.h"
@@ -87,7 +95,8 @@ public:
     // Read-only views for the effect, tools and tests.
     EmitterTypes GetEmitterType() const { return m_emitterType; }
     int GetLiveCount() const { return m_liveCount; }
-    const std::vector<CParticle*>& GetLiveParticles() const { return m_live; }
+    // Records of the live particles in release order (see the head of this file).
+    const std::vector<CParticle*>& GetLiveParticles() const;
     ParticleCollection* GetPool() const { return m_pool; }
     ModifierCollection* GetModifiers() const { return m_modifiers; }
     qelgame::CStaticObject3D* GetModel() const { return m_model; }
@@ -99,6 +108,8 @@ public:
     const qelcore::CVertexBuffer& GetColorBuffer() const { return m_colorBuffer; }
     const qelcore::CVertexBuffer& GetOverlayBuffer() const { return m_overlayBuffer; }
     const qelcore::CTexture& GetTexture() const { return m_texture; }
+    // Memory of the particle storage and the vertex buffers per pool particle.
+    size_t BytesPerParticle() const;
 
     // Settings (keys of the Emitter element).
     std::wstring EmitterName;
@@ -137,8 +148,20 @@ protected:
     void InitVertices();
     void ReleaseBuffers();
     void LockVertices();
-    void UnlockVertices();
+    // Uploads the first quads (the overlay colours only when written).
+    void UnlockVertices(size_t quads, bool overlay);
     void UpdateParticles(float dt);
+    // Deaths of entries begin .. end - 1, the survivors moved down to kept
+    // onwards; returns the new kept.
+    size_t RemoveDead(size_t begin, size_t end, size_t kept, float dt);
+    // Quads first .. of a run: shape and normal colours (shape), overlay colours (overlay).
+    void WriteQuads(const SParticleBlock& block, size_t first, bool shape, bool overlay);
+    // Records in (changes made through them) and out (after an operation).
+    void RecordsIn() const;
+    void RecordsOut() const;
+    CParticle* NewRecord() const;
+    // Adds d to the live particles' positions on the axes asked for.
+    void ShiftParticles(const qelmath::Vec3& d, bool x, bool y, bool z);
     // Over the locked buffers (see LockVertices).
     CQuadWriter QuadWriter() const;
     void RunEmissionWindow(float dt);
@@ -158,7 +181,17 @@ protected:
     bool m_emitting = true;
     float m_tickAccumulator = 0.0f;
     ParticleCollection* m_pool = nullptr;
-    std::vector<CParticle*> m_live;
+    mutable CParticleArrays m_arrays;
+    // Where each pool slot was when it last died or was cleared: a released
+    // particle starts from there when its emitter gives it no place.
+    std::vector<qelmath::Vec3> m_lastPosition;
+    CParticleTexture m_releaseRecord;
+    // Records of the live particles, valid once handed out.
+    mutable std::vector<CParticle*> m_live;
+    mutable bool m_recordsOut = false;
+    // Particles are updated in runs small enough to stay in the first-level cache.
+    static constexpr size_t kRun = 128;
+    alignas(16) float m_lifeFraction[kRun] = {};
     ModifierCollection* m_modifiers = nullptr;
     qelmath::Vec3 m_emissionPoint;
     qelcore::CVertexBuffer m_positionBuffer;

@@ -12,12 +12,19 @@ namespace Embervane {
 
 void CBasicEmitter::TickEmitter(float age)
 {
+    RecordsIn();
     const int n = ParticlesPerTick.Sample();
     for (int i = 0; i < n; ++i) {
-        CParticle* p = m_pool->PopFreeParticle();
-        if (!p) return;  // the pool is exhausted; live particles are never stolen
-        ReleaseParticle(p, age);
+        const int slot = m_pool->PopFreeIndex();
+        if (slot < 0) break;  // the pool is exhausted; live particles are never stolen
+        // The particle is made up in one record and stored in the arrays;
+        // it starts where its slot's last life ended (see NextParticleParameters).
+        CParticle& p = m_releaseRecord;
+        p.PoolIndex = slot;
+        p.Position = m_lastPosition[static_cast<size_t>(slot)];
+        ReleaseParticle(&p, age);
     }
+    RecordsOut();
 }
 
 void CBasicEmitter::ReleaseParticle(CParticle* p, float age)
@@ -62,8 +69,7 @@ void CBasicEmitter::ReleaseParticle(CParticle* p, float age)
     p->LiveTime = life < 0.0f ? 0.0f : life;
     p->IsAlive = true;
     NextParticleParameters(p);
-    ++m_liveCount;
-    m_live.push_back(p);
+    if (m_arrays.Append(*p)) ++m_liveCount;
 }
 
 void CBasicEmitter::NextParticleParameters(CParticle* p)
@@ -78,26 +84,23 @@ void CBasicEmitter::NextParticleParameters(CParticle* p)
 
 void CBasicEmitter::AddPosition3DParticle(const qelmath::Vec3& d)
 {
-    for (CParticle* p : m_live)
-        if (p->IsAlive) p->Position += d;
+    ShiftParticles(d, true, true, true);
 }
 
-void CBasicEmitter::AddPositionX3DParticle(float d)
-{
-    for (CParticle* p : m_live)
-        if (p->IsAlive) p->Position.x += d;
-}
+void CBasicEmitter::AddPositionX3DParticle(float d) { ShiftParticles({d, 0, 0}, true, false, false); }
+void CBasicEmitter::AddPositionY3DParticle(float d) { ShiftParticles({0, d, 0}, false, true, false); }
+void CBasicEmitter::AddPositionZ3DParticle(float d) { ShiftParticles({0, 0, d}, false, false, true); }
 
-void CBasicEmitter::AddPositionY3DParticle(float d)
+void CBasicEmitter::ShiftParticles(const qelmath::Vec3& d, bool x, bool y, bool z)
 {
-    for (CParticle* p : m_live)
-        if (p->IsAlive) p->Position.y += d;
-}
-
-void CBasicEmitter::AddPositionZ3DParticle(float d)
-{
-    for (CParticle* p : m_live)
-        if (p->IsAlive) p->Position.z += d;
+    RecordsIn();
+    const SParticleBlock all = m_arrays.All();
+    for (size_t i = 0; i < all.count; ++i) {
+        if (x) all.f[SParticleBlock::PX][i] += d.x;
+        if (y) all.f[SParticleBlock::PY][i] += d.y;
+        if (z) all.f[SParticleBlock::PZ][i] += d.z;
+    }
+    RecordsOut();
 }
 
 int CBasicEmitter::GetCalculateMaxCountParticles()

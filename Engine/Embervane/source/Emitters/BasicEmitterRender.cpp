@@ -5,6 +5,7 @@
 #include <cmath>
 #include "Emitters/QuadWriter.h"
 #include "Particles/Particle.h"
+#include "Particles/ParticleModel.h"
 #include "Particles/ParticleCollection.h"
 #include "qelcore/RenderSystem.h"
 
@@ -32,11 +33,12 @@ void CBasicEmitter::LockVertices()
     m_lockedQuads = static_cast<int>(std::min(quads, static_cast<size_t>(kMaxParticlesCount)));
 }
 
-void CBasicEmitter::UnlockVertices()
+void CBasicEmitter::UnlockVertices(size_t quads, bool overlay)
 {
-    if (m_lockedPositions) m_positionBuffer.Unlock();
-    if (m_lockedColors) m_colorBuffer.Unlock();
-    if (m_lockedOverlay) m_overlayBuffer.Unlock();
+    // Only the bytes written this frame go to the device.
+    if (m_lockedPositions) m_positionBuffer.Unlock(quads * kVerticesPerQuad * kPositionStride);
+    if (m_lockedColors) m_colorBuffer.Unlock(quads * kVerticesPerQuad * 4);
+    if (m_lockedOverlay) m_overlayBuffer.Unlock(overlay ? quads * kVerticesPerQuad * 4 : 0);
     m_lockedPositions = nullptr;
     m_lockedColors = nullptr;
     m_lockedOverlay = nullptr;
@@ -57,25 +59,38 @@ void CBasicEmitter::setNewPos(CParticle* p, int& vertexIndex)
     ++vertexIndex;
 }
 
+namespace {
+bool AnyAbove(const float* v, size_t n, float threshold)
+{
+    for (size_t i = 0; i < n; ++i)
+        if (v[i] > threshold) return true;
+    return false;
+}
+} // namespace
+
 bool CBasicEmitter::NeedOpacityNormalToRender() const
 {
-    for (const CParticle* p : m_live)
-        if (p->OpacityNormal > 0.01f) return true;
-    return false;
+    RecordsIn();
+    return AnyAbove(m_arrays.Field(SParticleBlock::OpacityNormal), m_arrays.Size(), 0.01f);
 }
 
 bool CBasicEmitter::NeedOpacityOverlayToRender() const
 {
-    for (const CParticle* p : m_live)
-        if (p->OpacityOverlay > 0.01f) return true;
-    return false;
+    RecordsIn();
+    return AnyAbove(m_arrays.Field(SParticleBlock::OpacityOverlay), m_arrays.Size(), 0.01f);
 }
 
 int CBasicEmitter::Render()
 {
     if (ParticleType == ParticleModelType) {
-        for (CParticle* p : m_live)
-            if (p->IsAlive) p->Render();
+        RecordsIn();
+        const SParticleBlock b = m_arrays.All();
+        for (size_t i = 0; i < b.count; ++i) {
+            using F = SParticleBlock;
+            CParticleModel::Draw(m_model, {b.f[F::PX][i], b.f[F::PY][i], b.f[F::PZ][i]},
+                                 {b.f[F::SX][i], b.f[F::SY][i], b.f[F::SZ][i]}, b.f[F::Rotation][i],
+                                 b.smoothing[i] != 0, b.f[F::OpacityNormal][i], b.f[F::OpacityOverlay][i]);
+        }
         return 0;
     }
     if (ParticleType != ParticleTextureType || !m_positionBuffer.IsValid()) return 0;
@@ -88,7 +103,7 @@ int CBasicEmitter::Render()
     // The particles' own opacities are in their vertex colours.
     const float savedAlpha = rs->GetGlobalAlpha();
     rs->SetGlobalAlpha(1.0f);
-    const int triangles = 2 * static_cast<int>(m_live.size());
+    const int triangles = 2 * static_cast<int>(m_arrays.Size());
     rs->BindDeclaration(m_declarationId);
     rs->BindRenderSeting(m_normalSetingId, 1, 0);
     rs->SetVertexBuffer(0, &m_positionBuffer, 0);

@@ -32,7 +32,6 @@ int CBasicEmitter::InitializeParticlesBuffer(unsigned flags)
     m_workEnd = false;
     m_pool->UnLoad();
     if (flags & LoadParticlesAndBuffers) m_pool->Load();
-    m_live.reserve(static_cast<size_t>(m_pool->Count() > 0 ? m_pool->Count() : 0));
 
     if (ParticleType == ParticleModelType) {
         delete m_model;
@@ -72,12 +71,11 @@ int CBasicEmitter::InitializeParticlesBuffer(unsigned flags)
 
 void CBasicEmitter::FillPool()
 {
-    while (m_pool->IsAddParticle()) {
-        if (ParticleType == ParticleModelType)
-            m_pool->AddParticle(new CParticleModel(m_model));
-        else
-            m_pool->AddParticle(new CParticleTexture());
-    }
+    // Slots only: the fields live in the arrays, records are made when asked for.
+    while (m_pool->IsAddParticle()) m_pool->AddSlot();
+    const size_t n = static_cast<size_t>(m_pool->Held());
+    m_arrays.Allocate(n);
+    if (m_lastPosition.size() != n) m_lastPosition.assign(n, qelmath::Vec3());
 }
 
 int CBasicEmitter::CreateBuffers()
@@ -171,7 +169,10 @@ int CBasicEmitter::UnLoad(int flags)
         m_effectTime = 0.0f;
         m_workEnd = false;
     }
-    if (flags & LoadParticlesAndBuffers) m_pool->UnLoad();
+    if (flags & LoadParticlesAndBuffers) {
+        m_pool->UnLoad();
+        m_arrays.Release();
+    }
     if (ParticleType == ParticleModelType) {
         if (m_model) m_model->UnLoad(flags);
     } else if (ParticleType == ParticleTextureType) {

@@ -46,31 +46,40 @@ public:
         return (ColorByte(a) << 24) | (ColorByte(r) << 16) | (ColorByte(g) << 8) | ColorByte(b);
     }
 
-    // Quad number `quad` (below Quads()) from the particle's place, size, angle and colours.
+    // Quad number `quad` (below Quads()) from a particle record: shape and both colours.
     void Write(CParticle& p, size_t quad) const
     {
-        const float w = m_halfWidth * p.Scale.x;
-        const float h = m_halfHeight * p.Scale.z;
         float c, s;
         p.CosSin(c, s);
+        Write(quad, p.Position.x, p.Position.y, p.Position.z, p.Scale.x, p.Scale.z, c, s, p.Color.Red,
+              p.Color.Green, p.Color.Blue, p.OpacityNormal);
+        WriteOverlay(quad, p.OpacityOverlay);
+    }
+
+    // The quad's corners from the particle's place, size and angle (cosine
+    // c, sine s), and its normal colour.
+    void Write(size_t quad, float px, float py, float pz, float scaleX, float scaleZ, float c, float s, float red,
+               float green, float blue, float opacity) const
+    {
+        const float w = m_halfWidth * scaleX;
+        const float h = m_halfHeight * scaleZ;
         // Corner (a, b) lands at X = P.x - s a + c b, Z = P.z + c a + s b.
         const float sa = s * w, ca = c * w, cb = c * h, sb = s * h;
         uint8_t* v = m_positions + quad * (kVerticesPerQuad * kPositionStride);
         uint32_t* cn = m_colors + quad * kVerticesPerQuad;
-        uint32_t* co = m_overlay + quad * kVerticesPerQuad;
 #if defined(__SSE2__)
         // The four corners side by side. a - b and a + (-b) are the same
         // float, so each lane computes exactly the scalar expression below.
         // -v is v with its sign bit flipped: xor with -0 negates exactly.
         const __m128 minus01 = _mm_setr_ps(-0.0f, -0.0f, 0.0f, 0.0f), minus12 = _mm_setr_ps(0.0f, -0.0f, -0.0f, 0.0f);
         const __m128 minus23 = _mm_setr_ps(0.0f, 0.0f, -0.0f, -0.0f);
-        const __m128 x = _mm_add_ps(_mm_add_ps(_mm_set1_ps(p.Position.x), _mm_xor_ps(_mm_set1_ps(sa), minus01)),
+        const __m128 x = _mm_add_ps(_mm_add_ps(_mm_set1_ps(px), _mm_xor_ps(_mm_set1_ps(sa), minus01)),
                                     _mm_xor_ps(_mm_set1_ps(cb), minus12));
-        const __m128 z = _mm_add_ps(_mm_add_ps(_mm_set1_ps(p.Position.z), _mm_xor_ps(_mm_set1_ps(ca), minus23)),
+        const __m128 z = _mm_add_ps(_mm_add_ps(_mm_set1_ps(pz), _mm_xor_ps(_mm_set1_ps(ca), minus23)),
                                     _mm_xor_ps(_mm_set1_ps(sb), minus12));
         // Each vertex is written as x, y, z, u in one store; u is the constant
         // the buffer was filled with, v is left as it is.
-        const __m128 y = _mm_set1_ps(p.Position.y);
+        const __m128 y = _mm_set1_ps(py);
         const __m128 u = _mm_loadu_ps(kCornerU);
         const __m128 xy01 = _mm_unpacklo_ps(x, y), xy23 = _mm_unpackhi_ps(x, y);
         const __m128 zu01 = _mm_unpacklo_ps(z, u), zu23 = _mm_unpackhi_ps(z, u);
@@ -82,41 +91,53 @@ public:
         _mm_storeu_ps(reinterpret_cast<float*>(v + 3 * kPositionStride), c2);
         _mm_storeu_ps(reinterpret_cast<float*>(v + 4 * kPositionStride), c3);
         _mm_storeu_ps(reinterpret_cast<float*>(v + 5 * kPositionStride), c0);
-
-        // Both colours' channels at once, each lane as ColorByte; packed to
-        // bytes b, g, r, a, that is one little-endian ARGB word per colour.
-        const __m128 k255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f), zero = _mm_setzero_ps();
-        auto bytes = [&](__m128 ch) {
-            __m128 q = _mm_add_ps(_mm_mul_ps(ch, k255), half);
-            q = _mm_max_ps(q, zero);  // q > 0 ? q : 0, so NaN becomes 0
-            q = _mm_min_ps(q, k255);  // q < 255 ? q : 255
-            return _mm_cvttps_epi32(q);
-        };
-        const __m128i n = bytes(_mm_setr_ps(p.Color.Blue, p.Color.Green, p.Color.Red, p.OpacityNormal));
-        const __m128i o = bytes(_mm_setr_ps(1.0f, 1.0f, 1.0f, p.OpacityOverlay));
-        const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(n, o), _mm_setzero_si128());
-        const __m128i normal = _mm_shuffle_epi32(packed, 0x00), overlay = _mm_shuffle_epi32(packed, 0x55);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(cn), normal);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(cn + 4), normal);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(co), overlay);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(co + 4), overlay);
+        StoreColor(cn, Packed(_mm_setr_ps(blue, green, red, opacity)));
 #else
-        const float px = p.Position.x, py = p.Position.y, pz = p.Position.z;
         const float cx[4] = {px - sa + cb, px - sa - cb, px + sa - cb, px + sa + cb};
         const float cz[4] = {pz + ca + sb, pz + ca - sb, pz - ca - sb, pz - ca + sb};
-        const uint32_t normal = Argb(p.OpacityNormal, p.Color.Red, p.Color.Green, p.Color.Blue);
-        const uint32_t overlay = Argb(p.OpacityOverlay, 1.0f, 1.0f, 1.0f);
+        const uint32_t normal = Argb(opacity, red, green, blue);
         for (int k = 0; k < kVerticesPerQuad; ++k) {
             const int corner = kCornerOfVertex[k];
             const float xyz[3] = {cx[corner], py, cz[corner]};
             std::memcpy(v + k * kPositionStride, xyz, sizeof xyz);
             cn[k] = normal;
-            co[k] = overlay;
         }
 #endif
     }
 
+    // The overlay colour of a quad: white at the given opacity.
+    void WriteOverlay(size_t quad, float opacity) const
+    {
+        uint32_t* co = m_overlay + quad * kVerticesPerQuad;
+#if defined(__SSE2__)
+        StoreColor(co, Packed(_mm_setr_ps(1.0f, 1.0f, 1.0f, opacity)));
+#else
+        const uint32_t overlay = Argb(opacity, 1.0f, 1.0f, 1.0f);
+        for (int k = 0; k < kVerticesPerQuad; ++k) co[k] = overlay;
+#endif
+    }
+
 private:
+#if defined(__SSE2__)
+    // Channels b, g, r, a as ColorByte each, packed to one little-endian ARGB
+    // word in every lane.
+    static __m128i Packed(__m128 channels)
+    {
+        const __m128 k255 = _mm_set1_ps(255.0f);
+        __m128 q = _mm_add_ps(_mm_mul_ps(channels, k255), _mm_set1_ps(0.5f));
+        q = _mm_max_ps(q, _mm_setzero_ps());  // q > 0 ? q : 0, so NaN becomes 0
+        q = _mm_min_ps(q, k255);              // q < 255 ? q : 255
+        const __m128i bytes = _mm_cvttps_epi32(q);
+        const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(bytes, bytes), _mm_setzero_si128());
+        return _mm_shuffle_epi32(packed, 0x00);
+    }
+    // Six copies of the word.
+    static void StoreColor(uint32_t* out, __m128i word)
+    {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), word);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 4), word);
+    }
+#endif
     uint8_t* m_positions;
     uint32_t* m_colors;
     uint32_t* m_overlay;

@@ -14,13 +14,12 @@ void CColorInterpolatorModifier::LoadContent(TiXmlElement* element)
     Settings::ReadColor(element, L"FinalColor", FinalColor);
 }
 
-void CColorInterpolatorModifier::Process(float, CParticle* p)
+void CColorInterpolatorModifier::Apply(float, const SParticleRef& p) const
 {
-    if (!Acts(p)) return;
     const float m = MiddlePosition;
-    p->Color.Red = ThreePoint(*p, InitialColor.Red, MiddleColor.Red, FinalColor.Red, m);
-    p->Color.Green = ThreePoint(*p, InitialColor.Green, MiddleColor.Green, FinalColor.Green, m);
-    p->Color.Blue = ThreePoint(*p, InitialColor.Blue, MiddleColor.Blue, FinalColor.Blue, m);
+    p.r = ThreePoint(p, InitialColor.Red, MiddleColor.Red, FinalColor.Red, m);
+    p.g = ThreePoint(p, InitialColor.Green, MiddleColor.Green, FinalColor.Green, m);
+    p.b = ThreePoint(p, InitialColor.Blue, MiddleColor.Blue, FinalColor.Blue, m);
 }
 
 } // namespace Embervane

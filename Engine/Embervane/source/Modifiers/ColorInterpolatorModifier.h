@@ -9,7 +9,7 @@ class CColorInterpolatorModifier : public CModifierOf<CColorInterpolatorModifier
 public:
     CColorInterpolatorModifier() : CModifierOf(ColorInterpolatorModifierType) {}
     void LoadContent(TiXmlElement* element) override;
-    void Process(float dt, CParticle* particle) override;
+    void Apply(float dt, const SParticleRef& p) const;
 
     CColorFloat3 InitialColor{0, 0, 0};
     CColorFloat3 MiddleColor{1, 1, 1};

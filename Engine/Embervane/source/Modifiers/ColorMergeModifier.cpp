@@ -11,13 +11,12 @@ void CColorMergeModifier::LoadContent(TiXmlElement* element)
     Settings::ReadColor(element, L"MergeColor", MergeColor);
 }
 
-void CColorMergeModifier::Process(float, CParticle* p)
+void CColorMergeModifier::Apply(float, const SParticleRef& p) const
 {
-    if (!Acts(p)) return;
-    const float w = p->Age * 0.07f;
-    p->Color.Red = w * MergeColor.Red + (1.0f - w) * p->Color.Red;
-    p->Color.Green = w * MergeColor.Green + (1.0f - w) * p->Color.Green;
-    p->Color.Blue = w * MergeColor.Blue + (1.0f - w) * p->Color.Blue;
+    const float w = p.age * 0.07f;
+    p.r = w * MergeColor.Red + (1.0f - w) * p.r;
+    p.g = w * MergeColor.Green + (1.0f - w) * p.g;
+    p.b = w * MergeColor.Blue + (1.0f - w) * p.b;
 }
 
 } // namespace Embervane

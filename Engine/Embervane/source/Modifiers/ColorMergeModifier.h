@@ -10,7 +10,7 @@ class CColorMergeModifier : public CModifierOf<CColorMergeModifier> {
 public:
     CColorMergeModifier() : CModifierOf(ColorMergeModifierType) {}
     void LoadContent(TiXmlElement* element) override;
-    void Process(float dt, CParticle* particle) override;
+    void Apply(float dt, const SParticleRef& p) const;
 
     CColorFloat3 MergeColor{1, 1, 1};
 };

@@ -12,10 +12,4 @@ void CColorModifier::LoadContent(TiXmlElement* element)
     Settings::ReadColor(element, L"UltimateColor", UltimateColor);
 }
 
-void CColorModifier::Process(float, CParticle* p)
-{
-    if (!Acts(p)) return;
-    AtLife()(*p, LifeFraction(*p));
-}
-
 } // namespace Embervane

@@ -9,15 +9,14 @@ class CColorModifier : public CModifierOf<CColorModifier> {
 public:
     CColorModifier() : CModifierOf(ColorModifierType) {}
     void LoadContent(TiXmlElement* element) override;
-    void Process(float dt, CParticle* particle) override;
     // Initial + f x (Ultimate - Initial) per channel.
     struct LifeBlend {
         CColorFloat3 from, span;
-        void operator()(CParticle& p, float f) const
+        void operator()(const SParticleRef& p, float f) const
         {
-            p.Color.Red = from.Red + f * span.Red;
-            p.Color.Green = from.Green + f * span.Green;
-            p.Color.Blue = from.Blue + f * span.Blue;
+            p.r = from.Red + f * span.Red;
+            p.g = from.Green + f * span.Green;
+            p.b = from.Blue + f * span.Blue;
         }
     };
     LifeBlend AtLife() const

@@ -22,14 +22,14 @@ void CColorSplineModifier::LoadContent(TiXmlElement* element)
         AppendCurves(c, true, Curves);
 }
 
-void CColorSplineModifier::Process(float, CParticle* p)
+void CColorSplineModifier::Apply(float, const SParticleRef& p) const
 {
-    if (!Acts(p) || Curves.size() != 3) return;
-    const float t = SplineTime(p->Age, p->LiveTime);
+    if (Curves.size() != 3) return;
+    const float t = SplineTime(p.age, p.liveTime);
     auto channel = [t](const SplineCurve& c) { return c.empty() ? 0.0f : SampleSpline(c, t); };
-    p->Color.Red = channel(Curves[0]);
-    p->Color.Green = channel(Curves[1]);
-    p->Color.Blue = channel(Curves[2]);
+    p.r = channel(Curves[0]);
+    p.g = channel(Curves[1]);
+    p.b = channel(Curves[2]);
 }
 
 } // namespace Embervane

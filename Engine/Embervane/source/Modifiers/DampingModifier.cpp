@@ -11,10 +11,4 @@ void CDampingModifier::LoadContent(TiXmlElement* element)
     Settings::ReadFloat(element, L"DampingCoefficient", DampingCoefficient);
 }
 
-void CDampingModifier::Process(float dt, CParticle* p)
-{
-    if (!Acts(p)) return;
-    AtStep(dt)(*p);
-}
-
 } // namespace Embervane

@@ -9,13 +9,12 @@ class CDampingModifier : public CModifierOf<CDampingModifier> {
 public:
     CDampingModifier() : CModifierOf(DampingModifierType) {}
     void LoadContent(TiXmlElement* element) override;
-    void Process(float dt, CParticle* particle) override;
     struct Step {
         float c;  // -DampingCoefficient x dt
-        void operator()(CParticle& p) const
+        void operator()(const SParticleRef& p) const
         {
-            p.Speed.x += p.Impulse.x * c;
-            p.Speed.z += p.Impulse.z * c;
+            p.vx += p.ix * c;
+            p.vz += p.iz * c;
         }
     };
     Step AtStep(float dt) const { return {-DampingCoefficient * dt}; }

@@ -16,10 +16,4 @@ void CLinearGravityModifier::LoadContent(TiXmlElement* element)
     Settings::ReadVec3(element, L"Gravity", Gravity);
 }
 
-void CLinearGravityModifier::Process(float dt, CParticle* p)
-{
-    if (!Acts(p)) return;
-    AtStep(dt)(*p);
-}
-
 } // namespace Embervane

@@ -9,13 +9,12 @@ class CLinearGravityModifier : public CModifierOf<CLinearGravityModifier> {
 public:
     CLinearGravityModifier();
     void LoadContent(TiXmlElement* element) override;
-    void Process(float dt, CParticle* particle) override;
     struct Step {
         float x, z;  // Gravity x dt
-        void operator()(CParticle& p) const
+        void operator()(const SParticleRef& p) const
         {
-            p.Speed.x += x;
-            p.Speed.z += z;
+            p.vx += x;
+            p.vz += z;
         }
     };
     Step AtStep(float dt) const { return {Gravity.x * dt, Gravity.z * dt}; }

@@ -18,9 +18,4 @@ void CModifier::CloneBaseSettings(CModifier* target)
     target->m_type = m_type;
 }
 
-void CModifier::ProcessAll(float dt, CParticle* const* particles, size_t count)
-{
-    for (size_t i = 0; i < count; ++i) Process(dt, particles[i]);
-}
-
 } // namespace Embervane

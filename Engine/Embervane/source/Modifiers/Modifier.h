@@ -6,6 +6,7 @@
 #include "Modifiers/LifeInterpolation.h"
 #include "Modifiers/ModifierTypes.h"
 #include "Particles/Particle.h"
+#include "Particles/ParticleBlock.h"
 
 class TiXmlElement;
 
@@ -22,11 +23,11 @@ public:
     virtual void LoadContent(TiXmlElement* element);
     // Does nothing unless Enabled and the particle is alive.
     virtual void Process(float dt, CParticle* particle) = 0;
+    // Process on each particle of a run of live particles. Modifiers keep no
+    // per-particle state and touch only the particle they are given, so a
+    // chain may run modifier by modifier over a run with the same result.
+    virtual void ProcessBlock(float dt, const SParticleBlock& block) = 0;
     virtual CModifier* Clone() = 0;
-    // Process on each particle in turn. Modifiers keep no per-particle state
-    // and touch only the particle they are given, so a chain may run modifier
-    // by modifier over all particles with the same result.
-    virtual void ProcessAll(float dt, CParticle* const* particles, size_t count);
     // Name with "_Cloned" appended, Enabled and type.
     virtual void CloneBaseSettings(CModifier* target);
 
@@ -42,8 +43,14 @@ protected:
     int m_type = 0;
 };
 
-// Base of the concrete modifiers: cloning by copy, and the run over many
-// particles without a virtual call per particle.
+// Base of the concrete modifiers: cloning by copy, and one piece of
+// arithmetic for a particle record and for a run. A modifier gives one of:
+// - AtLife(): its per-frame constants as a small value applied as
+//   blend(particle, life fraction), the fraction shared by the chain;
+// - AtStep(dt): the same for steps that depend only on dt;
+// - Apply(dt, particle): everything else.
+// The first two are plain values the compiler keeps in registers: the run
+// loops over them vectorise.
 template <class Derived>
 class CModifierOf : public CModifier {
 public:
@@ -53,36 +60,31 @@ public:
         CloneBaseSettings(copy);
         return copy;
     }
-    // Modifiers that blend over the life give AtLife(): their per-frame
-    // constants as a small value applied as blend(particle, fraction). The
-    // fractions of a run of particles are then divided four at a time, and the
-    // constants stay in registers (a copy cannot alias the particles).
-    void ProcessAll(float dt, CParticle* const* particles, size_t count) override
+    void Process(float dt, CParticle* particle) override
     {
-        Derived& self = static_cast<Derived&>(*this);
+        if (!Acts(particle)) return;
+        const SParticleRef p = SParticleRef::Of(*particle);
+        const Derived& self = static_cast<const Derived&>(*this);
+        if constexpr (requires { self.AtLife(); })
+            self.AtLife()(p, LifeFraction(p));
+        else if constexpr (requires { self.AtStep(dt); })
+            self.AtStep(dt)(p);
+        else
+            self.Apply(dt, p);
+    }
+    void ProcessBlock(float dt, const SParticleBlock& b) override
+    {
+        if (!Enabled) return;  // as Acts() for every particle: a run holds live particles only
+        const Derived& self = static_cast<const Derived&>(*this);
+        const size_t n = b.count;
         if constexpr (requires { self.AtLife(); }) {
-            if (!Enabled) return;  // as Acts() for every particle
             const auto blend = self.AtLife();
-            constexpr size_t kRun = 64;
-            float f[kRun];
-            for (size_t i = 0; i < count; i += kRun) {
-                const size_t n = count - i < kRun ? count - i : kRun;
-                LifeFractions(particles + i, n, f);
-                for (size_t j = 0; j < n; ++j) {
-                    CParticle* p = particles[i + j];
-                    if (p && p->IsAlive) blend(*p, f[j]);
-                }
-            }
+            for (size_t i = 0; i < n; ++i) blend(b.At(i), b.life[i]);
         } else if constexpr (requires { self.AtStep(dt); }) {
-            // The same for modifiers whose step depends only on dt.
-            if (!Enabled) return;
             const auto step = self.AtStep(dt);
-            for (size_t i = 0; i < count; ++i) {
-                CParticle* p = particles[i];
-                if (p && p->IsAlive) step(*p);
-            }
+            for (size_t i = 0; i < n; ++i) step(b.At(i));
         } else {
-            for (size_t i = 0; i < count; ++i) self.Derived::Process(dt, particles[i]);
+            for (size_t i = 0; i < n; ++i) self.Apply(dt, b.At(i));
         }
     }
 

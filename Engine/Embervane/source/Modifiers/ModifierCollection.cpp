@@ -28,9 +28,9 @@ void ModifierCollection::RunProcessors(float dt, CParticle* particle)
 
 namespace Embervane {
 
-void ModifierCollection::RunProcessors(float dt, CParticle* const* particles, size_t count)
+void ModifierCollection::RunProcessors(float dt, const SParticleBlock& block)
 {
-    for (CModifier* m : m_modifiers) m->ProcessAll(dt, particles, count);
+    for (CModifier* m : m_modifiers) m->ProcessBlock(dt, block);
 }
 
 } // namespace Embervane

@@ -8,6 +8,7 @@ namespace Embervane {
 
 class CModifier;
 class CParticle;
+struct SParticleBlock;
 
 class ModifierCollection {
 public:
@@ -23,8 +24,8 @@ public:
     // Takes out every entry equal to it, then deletes it once; null does nothing.
     void Remove(CModifier* modifier);
     void RunProcessors(float dt, CParticle* particle);
-    // The same for many particles, modifier by modifier (see CModifier::ProcessAll).
-    void RunProcessors(float dt, CParticle* const* particles, size_t count);
+    // The same over a run of live particles, modifier by modifier (see CModifier::ProcessBlock).
+    void RunProcessors(float dt, const SParticleBlock& block);
 
 private:
     std::vector<CModifier*> m_modifiers;

@@ -18,13 +18,12 @@ void COpacityInterpolatorModifier::LoadContent(TiXmlElement* element)
     Settings::ReadFloat01(element, L"FinalOpacityOverlay", FinalOpacityOverlay);
 }
 
-void COpacityInterpolatorModifier::Process(float, CParticle* p)
+void COpacityInterpolatorModifier::Apply(float, const SParticleRef& p) const
 {
-    if (!Acts(p)) return;
     if (InitialOpacity != 0.0f || MiddleOpacity != 0.0f || FinalOpacity != 0.0f)
-        p->OpacityNormal = ThreePoint(*p, InitialOpacity, MiddleOpacity, FinalOpacity, MiddlePosition);
+        p.opacityNormal = ThreePoint(p, InitialOpacity, MiddleOpacity, FinalOpacity, MiddlePosition);
     if (InitialOpacityOverlay != 0.0f || MiddleOpacityOverlay != 0.0f || FinalOpacityOverlay != 0.0f)
-        p->OpacityOverlay = ThreePoint(*p, InitialOpacityOverlay, MiddleOpacityOverlay,
+        p.opacityOverlay = ThreePoint(p, InitialOpacityOverlay, MiddleOpacityOverlay,
                                        FinalOpacityOverlay, MiddlePositionOverlay);
 }
 

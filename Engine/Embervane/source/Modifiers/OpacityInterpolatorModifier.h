@@ -9,7 +9,7 @@ class COpacityInterpolatorModifier : public CModifierOf<COpacityInterpolatorModi
 public:
     COpacityInterpolatorModifier() : CModifierOf(OpacityInterpolatorModifierType) {}
     void LoadContent(TiXmlElement* element) override;
-    void Process(float dt, CParticle* particle) override;
+    void Apply(float dt, const SParticleRef& p) const;
 
     float InitialOpacity = 1.0f;
     float MiddleOpacity = 0.0f;

@@ -14,10 +14,4 @@ void COpacityModifier::LoadContent(TiXmlElement* element)
     Settings::ReadFloat01(element, L"UltimateOpacityOverlay", UltimateOpacityOverlay);
 }
 
-void COpacityModifier::Process(float, CParticle* p)
-{
-    if (!Acts(p)) return;
-    AtLife()(*p, LifeFraction(*p));
-}
-
 } // namespace Embervane

@@ -9,16 +9,15 @@ class COpacityModifier : public CModifierOf<COpacityModifier> {
 public:
     COpacityModifier() : CModifierOf(OpacityModifierType) {}
     void LoadContent(TiXmlElement* element) override;
-    void Process(float dt, CParticle* particle) override;
     // Initial + f x (Ultimate - Initial) per channel; a channel whose two
     // ends are 0 is 0.
     struct LifeBlend {
         float normal, normalSpan, overlay, overlaySpan;
         bool normalZero, overlayZero;
-        void operator()(CParticle& p, float f) const
+        void operator()(const SParticleRef& p, float f) const
         {
-            p.OpacityNormal = normalZero ? 0.0f : normal + f * normalSpan;
-            p.OpacityOverlay = overlayZero ? 0.0f : overlay + f * overlaySpan;
+            p.opacityNormal = normalZero ? 0.0f : normal + f * normalSpan;
+            p.opacityOverlay = overlayZero ? 0.0f : overlay + f * overlaySpan;
         }
     };
     LifeBlend AtLife() const

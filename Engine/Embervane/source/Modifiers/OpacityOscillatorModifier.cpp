@@ -26,11 +26,10 @@ float Wave(float minimum, float maximum, float frequency, float age)
 }
 } // namespace
 
-void COpacityOscillatorModifier::Process(float, CParticle* p)
+void COpacityOscillatorModifier::Apply(float, const SParticleRef& p) const
 {
-    if (!Acts(p)) return;
-    p->OpacityNormal = Wave(MinimumOpacity, MaximumOpacity, Frequency, p->Age);
-    p->OpacityOverlay = Wave(MinimumOpacityOverlay, MaximumOpacityOverlay, FrequencyOverlay, p->Age);
+    p.opacityNormal = Wave(MinimumOpacity, MaximumOpacity, Frequency, p.age);
+    p.opacityOverlay = Wave(MinimumOpacityOverlay, MaximumOpacityOverlay, FrequencyOverlay, p.age);
 }
 
 } // namespace Embervane

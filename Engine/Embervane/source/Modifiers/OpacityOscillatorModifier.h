@@ -9,7 +9,7 @@ class COpacityOscillatorModifier : public CModifierOf<COpacityOscillatorModifier
 public:
     COpacityOscillatorModifier() : CModifierOf(OpacityOscillatorModifierType) {}
     void LoadContent(TiXmlElement* element) override;
-    void Process(float dt, CParticle* particle) override;
+    void Apply(float dt, const SParticleRef& p) const;
 
     float Frequency = 5.0f;
     float MinimumOpacity = 0.0f;

@@ -29,12 +29,11 @@ void ApplyFirstCurve(const SplineCurves& curves, float t, float& opacity)
 }
 } // namespace
 
-void COpacitySplineModifier::Process(float, CParticle* p)
+void COpacitySplineModifier::Apply(float, const SParticleRef& p) const
 {
-    if (!Acts(p)) return;
-    const float t = SplineTime(p->Age, p->LiveTime);
-    ApplyFirstCurve(NormalCurves, t, p->OpacityNormal);
-    ApplyFirstCurve(OverlayCurves, t, p->OpacityOverlay);
+    const float t = SplineTime(p.age, p.liveTime);
+    ApplyFirstCurve(NormalCurves, t, p.opacityNormal);
+    ApplyFirstCurve(OverlayCurves, t, p.opacityOverlay);
 }
 
 } // namespace Embervane

@@ -10,7 +10,7 @@ class COpacitySplineModifier : public CModifierOf<COpacitySplineModifier> {
 public:
     COpacitySplineModifier();
     void LoadContent(TiXmlElement* element) override;
-    void Process(float dt, CParticle* particle) override;
+    void Apply(float dt, const SParticleRef& p) const;
 
     SplineCurves NormalCurves;
     SplineCurves OverlayCurves;

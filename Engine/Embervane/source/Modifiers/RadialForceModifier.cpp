@@ -14,14 +14,13 @@ void CRadialForceModifier::LoadContent(TiXmlElement* element)
     Settings::ReadFloat(element, L"Strength", Strength);
 }
 
-void CRadialForceModifier::Process(float dt, CParticle* p)
+void CRadialForceModifier::Apply(float dt, const SParticleRef& p) const
 {
-    if (!Acts(p)) return;
-    const float dx = Position.x - p->Position.x;
+    const float dx = Position.x - p.px;
     if (!(dx * dx < Radius * Radius)) return;
     const float s = Strength * dt;
-    p->Speed.x += Force.x * s;
-    p->Speed.z += Force.z * s;
+    p.vx += Force.x * s;
+    p.vz += Force.z * s;
 }
 
 } // namespace Embervane

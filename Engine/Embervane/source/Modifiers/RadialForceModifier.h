@@ -10,7 +10,7 @@ class CRadialForceModifier : public CModifierOf<CRadialForceModifier> {
 public:
     CRadialForceModifier() : CModifierOf(RadialForceModifierType) {}
     void LoadContent(TiXmlElement* element) override;
-    void Process(float dt, CParticle* particle) override;
+    void Apply(float dt, const SParticleRef& p) const;
 
     qelmath::Vec3 Position{10.0f, 0.0f, 10.0f};
     qelmath::Vec3 Force{20.0f, 0.0f, 20.0f};

@@ -15,19 +15,18 @@ void CRadialGravityModifier::LoadContent(TiXmlElement* element)
     Settings::ReadFloat(element, L"Strength", Strength);
 }
 
-void CRadialGravityModifier::Process(float dt, CParticle* p)
+void CRadialGravityModifier::Apply(float dt, const SParticleRef& p) const
 {
-    if (!Acts(p)) return;
-    const float dx = Position.x - p->Position.x;
-    const float dz = Position.z - p->Position.z;
+    const float dx = Position.x - p.px;
+    const float dz = Position.z - p.pz;
     const float d2 = dx * dx + dz * dz;
     // The inner bound also keeps the centre (d = 0) out of the division.
     if (!(InnerRadius * InnerRadius < d2 && d2 < Radius * Radius)) return;
     const float d = std::sqrt(d2);
     const float k = (Radius * Radius) / d2;
     const float s = Strength * dt;
-    p->Speed.x += s * k * dx / d;
-    p->Speed.z += s * k * dz / d;
+    p.vx += s * k * dx / d;
+    p.vz += s * k * dz / d;
 }
 
 } // namespace Embervane

@@ -10,7 +10,7 @@ class CRadialGravityModifier : public CModifierOf<CRadialGravityModifier> {
 public:
     CRadialGravityModifier() : CModifierOf(RadialGravityModifierType) {}
     void LoadContent(TiXmlElement* element) override;
-    void Process(float dt, CParticle* particle) override;
+    void Apply(float dt, const SParticleRef& p) const;
 
     qelmath::Vec3 Position{10.0f, 0.0f, 10.0f};
     float Radius = 50.0f;

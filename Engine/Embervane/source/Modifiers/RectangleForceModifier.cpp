@@ -15,15 +15,14 @@ void CRectangleForceModifier::LoadContent(TiXmlElement* element)
     Settings::ReadFloat(element, L"Strength", Strength);
 }
 
-void CRectangleForceModifier::Process(float dt, CParticle* p)
+void CRectangleForceModifier::Apply(float dt, const SParticleRef& p) const
 {
-    if (!Acts(p)) return;
-    const float x = p->Position.x;
-    const float z = p->Position.z;
+    const float x = p.px;
+    const float z = p.pz;
     if (!(Left() < x && x < Right() && Top() < z && z < Bottom())) return;
     const float s = Strength * dt;
-    p->Speed.x += Force.x * s;
-    p->Speed.z += Force.z * s;
+    p.vx += Force.x * s;
+    p.vz += Force.z * s;
 }
 
 } // namespace Embervane

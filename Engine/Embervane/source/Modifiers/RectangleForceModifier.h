@@ -9,7 +9,7 @@ class CRectangleForceModifier : public CModifierOf<CRectangleForceModifier> {
 public:
     CRectangleForceModifier() : CModifierOf(RectangleForceModifierType) {}
     void LoadContent(TiXmlElement* element) override;
-    void Process(float dt, CParticle* particle) override;
+    void Apply(float dt, const SParticleRef& p) const;
 
     float Left() const { return Position.x - Width * 0.5f; }
     float Right() const { return Position.x + Width * 0.5f; }

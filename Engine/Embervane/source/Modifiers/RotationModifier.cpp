@@ -11,10 +11,4 @@ void CRotationModifier::LoadContent(TiXmlElement* element)
     Settings::ReadFloat(element, L"RotationRate", RotationRate);
 }
 
-void CRotationModifier::Process(float dt, CParticle* p)
-{
-    if (!Acts(p)) return;
-    AtStep(dt)(*p);
-}
-
 } // namespace Embervane

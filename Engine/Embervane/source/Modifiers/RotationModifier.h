@@ -8,10 +8,9 @@ class CRotationModifier : public CModifierOf<CRotationModifier> {
 public:
     CRotationModifier() : CModifierOf(RotationModifierType) {}
     void LoadContent(TiXmlElement* element) override;
-    void Process(float dt, CParticle* particle) override;
     struct Step {
         float turn;  // RotationRate x dt
-        void operator()(CParticle& p) const { p.Rotation += turn; }
+        void operator()(const SParticleRef& p) const { p.rotation += turn; }
     };
     Step AtStep(float dt) const { return {RotationRate * dt}; }
 

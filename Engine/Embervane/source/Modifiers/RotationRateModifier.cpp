@@ -12,10 +12,9 @@ void CRotationRateModifier::LoadContent(TiXmlElement* element)
     Settings::ReadFloat(element, L"FinalRate", FinalRate);
 }
 
-void CRotationRateModifier::Process(float, CParticle* p)
+void CRotationRateModifier::Apply(float, const SParticleRef& p) const
 {
-    if (!Acts(p)) return;
-    p->Rotation = InitialRate + LifeFraction(*p) * (FinalRate - InitialRate);
+    p.rotation = InitialRate + LifeFraction(p) * (FinalRate - InitialRate);
 }
 
 } // namespace Embervane

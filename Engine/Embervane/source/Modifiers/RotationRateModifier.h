@@ -9,7 +9,7 @@ class CRotationRateModifier : public CModifierOf<CRotationRateModifier> {
 public:
     CRotationRateModifier() : CModifierOf(RotationRateModifierType) {}
     void LoadContent(TiXmlElement* element) override;
-    void Process(float dt, CParticle* particle) override;
+    void Apply(float dt, const SParticleRef& p) const;
 
     float InitialRate = 0.0f;
     float FinalRate = 1.0f;

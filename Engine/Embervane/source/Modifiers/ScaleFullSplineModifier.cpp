@@ -17,12 +17,14 @@ void CScaleFullSplineModifier::LoadContent(TiXmlElement* element)
     AppendCurves(Settings::Child(element, L"ScaleFullSpline"), true, Curves);
 }
 
-void CScaleFullSplineModifier::Process(float, CParticle* p)
+void CScaleFullSplineModifier::Apply(float, const SParticleRef& p) const
 {
     // An empty first curve has no value to sample: keep the scale.
-    if (!Acts(p) || Curves.empty() || Curves.front().empty()) return;
-    const float v = SampleSpline(Curves.front(), SplineTime(p->Age, p->LiveTime));
-    p->Scale = qelmath::Vec3(v, 0.0f, v);
+    if (Curves.empty() || Curves.front().empty()) return;
+    const float v = SampleSpline(Curves.front(), SplineTime(p.age, p.liveTime));
+    p.sx = v;
+    p.sy = 0.0f;
+    p.sz = v;
 }
 
 } // namespace Embervane

@@ -10,7 +10,7 @@ class CScaleFullSplineModifier : public CModifierOf<CScaleFullSplineModifier> {
 public:
     CScaleFullSplineModifier();
     void LoadContent(TiXmlElement* element) override;
-    void Process(float dt, CParticle* particle) override;
+    void Apply(float dt, const SParticleRef& p) const;
 
     SplineCurves Curves;
 };

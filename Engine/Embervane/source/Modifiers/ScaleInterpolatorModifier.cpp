@@ -14,12 +14,11 @@ void CScaleInterpolatorModifier::LoadContent(TiXmlElement* element)
     Settings::ReadFloat(element, L"FinalScale", FinalScale);
 }
 
-void CScaleInterpolatorModifier::Process(float, CParticle* p)
+void CScaleInterpolatorModifier::Apply(float, const SParticleRef& p) const
 {
-    if (!Acts(p)) return;
-    const float v = ThreePoint(*p, InitialScale, MiddleScale, FinalScale, MiddlePosition);
-    p->Scale.x = v;
-    p->Scale.z = v;
+    const float v = ThreePoint(p, InitialScale, MiddleScale, FinalScale, MiddlePosition);
+    p.sx = v;
+    p.sz = v;
 }
 
 } // namespace Embervane

@@ -8,7 +8,7 @@ class CScaleInterpolatorModifier : public CModifierOf<CScaleInterpolatorModifier
 public:
     CScaleInterpolatorModifier() : CModifierOf(ScaleInterpolatorModifierType) {}
     void LoadContent(TiXmlElement* element) override;
-    void Process(float dt, CParticle* particle) override;
+    void Apply(float dt, const SParticleRef& p) const;
 
     float InitialScale = 1.0f;
     float MiddleScale = 0.0f;

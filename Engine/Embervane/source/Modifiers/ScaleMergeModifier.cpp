@@ -12,15 +12,14 @@ void CScaleMergeModifier::LoadContent(TiXmlElement* element)
     Settings::ReadFloat(element, L"MergeCoefficient", MergeCoefficient);
 }
 
-void CScaleMergeModifier::Process(float, CParticle* p)
+void CScaleMergeModifier::Apply(float, const SParticleRef& p) const
 {
-    if (!Acts(p)) return;
-    const float w = p->Age * MergeCoefficient;
+    const float w = p.age * MergeCoefficient;
     const float k = 1.0f - w;
     const float m = w * MergeScale;
-    p->Scale.x = p->Scale.x * k + m;
-    p->Scale.y = p->Scale.y * k + m;
-    p->Scale.z = p->Scale.z * k + m;
+    p.sx = p.sx * k + m;
+    p.sy = p.sy * k + m;
+    p.sz = p.sz * k + m;
 }
 
 } // namespace Embervane

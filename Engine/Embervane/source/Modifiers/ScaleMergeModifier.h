@@ -9,7 +9,7 @@ class CScaleMergeModifier : public CModifierOf<CScaleMergeModifier> {
 public:
     CScaleMergeModifier() : CModifierOf(ScaleMergeModifierType) {}
     void LoadContent(TiXmlElement* element) override;
-    void Process(float dt, CParticle* particle) override;
+    void Apply(float dt, const SParticleRef& p) const;
 
     float MergeScale = 0.3f;
     float MergeCoefficient = 0.05f;

@@ -12,10 +12,4 @@ void CScaleModifier::LoadContent(TiXmlElement* element)
     Settings::ReadFloat(element, L"UltimateScale", UltimateScale);
 }
 
-void CScaleModifier::Process(float, CParticle* p)
-{
-    if (!Acts(p)) return;
-    AtLife()(*p, LifeFraction(*p));
-}
-
 } // namespace Embervane

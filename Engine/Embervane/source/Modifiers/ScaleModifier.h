@@ -9,15 +9,14 @@ class CScaleModifier : public CModifierOf<CScaleModifier> {
 public:
     CScaleModifier() : CModifierOf(ScaleModifierType) {}
     void LoadContent(TiXmlElement* element) override;
-    void Process(float dt, CParticle* particle) override;
     // The release scale times Initial + f x (Ultimate - Initial).
     struct LifeBlend {
         float from, span;
-        void operator()(CParticle& p, float f) const
+        void operator()(const SParticleRef& p, float f) const
         {
             const float k = from + f * span;
-            p.Scale.x = p.ReleaseScale.x * k;
-            p.Scale.z = p.ReleaseScale.z * k;
+            p.sx = p.rsx * k;
+            p.sz = p.rsz * k;
         }
     };
     LifeBlend AtLife() const { return {InitialScale, UltimateScale - InitialScale}; }

@@ -14,13 +14,12 @@ void CScaleOscillatorModifier::LoadContent(TiXmlElement* element)
     Settings::ReadFloat(element, L"MaximumScale", MaximumScale);
 }
 
-void CScaleOscillatorModifier::Process(float, CParticle* p)
+void CScaleOscillatorModifier::Apply(float, const SParticleRef& p) const
 {
-    if (!Acts(p)) return;
-    const float s = std::sin(Frequency * 3.0f * p->Age);
+    const float s = std::sin(Frequency * 3.0f * p.age);
     const float v = MinimumScale + (MaximumScale - MinimumScale) * (s + 1.0f) * 0.5f;
-    p->Scale.x = v;
-    p->Scale.z = v;
+    p.sx = v;
+    p.sz = v;
 }
 
 } // namespace Embervane

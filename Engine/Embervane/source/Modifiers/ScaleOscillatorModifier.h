@@ -8,7 +8,7 @@ class CScaleOscillatorModifier : public CModifierOf<CScaleOscillatorModifier> {
 public:
     CScaleOscillatorModifier() : CModifierOf(ScaleOscillatorModifierType) {}
     void LoadContent(TiXmlElement* element) override;
-    void Process(float dt, CParticle* particle) override;
+    void Apply(float dt, const SParticleRef& p) const;
 
     float Frequency = 5.0f;
     float MinimumScale = 0.0f;

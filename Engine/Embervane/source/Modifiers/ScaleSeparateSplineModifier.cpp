@@ -21,13 +21,13 @@ void CScaleSeparateSplineModifier::LoadContent(TiXmlElement* element)
         AppendCurves(c, true, Curves);
 }
 
-void CScaleSeparateSplineModifier::Process(float, CParticle* p)
+void CScaleSeparateSplineModifier::Apply(float, const SParticleRef& p) const
 {
-    if (!Acts(p) || Curves.size() != 2) return;
-    const float t = SplineTime(p->Age, p->LiveTime);
+    if (Curves.size() != 2) return;
+    const float t = SplineTime(p.age, p.liveTime);
     auto axis = [t](const SplineCurve& c) { return c.empty() ? 1.0f : SampleSpline(c, t); };
-    p->Scale.x = axis(Curves[0]);
-    p->Scale.z = axis(Curves[1]);
+    p.sx = axis(Curves[0]);
+    p.sz = axis(Curves[1]);
 }
 
 } // namespace Embervane

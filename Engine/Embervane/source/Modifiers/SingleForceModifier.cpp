@@ -14,12 +14,11 @@ void CSingleForceModifier::LoadContent(TiXmlElement* element)
     Settings::ReadFloat(element, L"Rotation", Rotation);
 }
 
-void CSingleForceModifier::Process(float dt, CParticle* p)
+void CSingleForceModifier::Apply(float dt, const SParticleRef& p) const
 {
-    if (!Acts(p)) return;
-    const float g = std::cos(Frequency * p->Age) * std::cos(Rotation) * (Amplitude * dt);
-    p->Speed.x += g;
-    p->Speed.z += g;
+    const float g = std::cos(Frequency * p.age) * std::cos(Rotation) * (Amplitude * dt);
+    p.vx += g;
+    p.vz += g;
 }
 
 } // namespace Embervane

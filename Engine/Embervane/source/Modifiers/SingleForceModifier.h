@@ -9,7 +9,7 @@ class CSingleForceModifier : public CModifierOf<CSingleForceModifier> {
 public:
     CSingleForceModifier() : CModifierOf(SingleForceModifierType) {}
     void LoadContent(TiXmlElement* element) override;
-    void Process(float dt, CParticle* particle) override;
+    void Apply(float dt, const SParticleRef& p) const;
 
     float Frequency = 2.0f;
     float Amplitude = 500.0f;

@@ -8,9 +8,7 @@ class CSpeedClampModifier : public CModifierOf<CSpeedClampModifier> {
 public:
     CSpeedClampModifier() : CModifierOf(SpeedClampModifierType) {}
     void LoadContent(TiXmlElement* element) override;
-    void Process(float dt, CParticle* particle) override;
-    // Four particles at a time; the same operations per particle as Process.
-    void ProcessAll(float dt, CParticle* const* particles, size_t count) override;
+    void Apply(float dt, const SParticleRef& p) const;
 
     float MaximumSpeed = 10.0f;
 };

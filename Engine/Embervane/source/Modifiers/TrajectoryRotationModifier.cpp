@@ -12,17 +12,16 @@ void CTrajectoryRotationModifier::LoadContent(TiXmlElement* element)
     Settings::ReadFloat(element, L"RotationOffset", RotationOffset);
 }
 
-void CTrajectoryRotationModifier::Process(float, CParticle* p)
+void CTrajectoryRotationModifier::Apply(float, const SParticleRef& p) const
 {
-    if (!Acts(p)) return;
     // Bounds held in single precision: slightly above pi, slightly below 2 pi.
-    const float a = RotationOffset + std::atan2(p->Speed.z, p->Speed.x);
+    const float a = RotationOffset + std::atan2(p.vz, p.vx);
     if (a > 3.141593f)
-        p->Rotation = a - 6.283185f;
+        p.rotation = a - 6.283185f;
     else if (a < -3.141593f)
-        p->Rotation = a + 6.283185f;
+        p.rotation = a + 6.283185f;
     else
-        p->Rotation = a;
+        p.rotation = a;
 }
 
 } // namespace Embervane

@@ -9,7 +9,7 @@ class CTrajectoryRotationModifier : public CModifierOf<CTrajectoryRotationModifi
 public:
     CTrajectoryRotationModifier() : CModifierOf(TrajectoryRotationModifierType) {}
     void LoadContent(TiXmlElement* element) override;
-    void Process(float dt, CParticle* particle) override;
+    void Apply(float dt, const SParticleRef& p) const;
 
     float RotationOffset = 1.0f;
 };

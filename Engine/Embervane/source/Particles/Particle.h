@@ -7,6 +7,8 @@
 
 namespace Embervane {
 
+struct SParticleBlock;
+
 class CParticle {
 public:
     CParticle() = default;
@@ -37,15 +39,17 @@ public:
 
     // Cosine and sine of Rotation, recomputed only when the angle changed
     // since the last quad (an angle of 0 is cos 1, sin 0 without a call).
-    void UpdateCosSin()
+    void UpdateCosSin() { CosSinOf(Rotation, m_cosSinAngle, m_cos, m_sin); }
+    // The same over a cache held elsewhere.
+    static void CosSinOf(float rotation, float& angle, float& c, float& s)
     {
-        if (Rotation != m_cosSinAngle) {
-            m_cosSinAngle = Rotation;
-            m_cos = 1.0f;
-            m_sin = 0.0f;
-            if (Rotation != 0.0f) {
-                m_cos = std::cos(Rotation);
-                m_sin = std::sin(Rotation);
+        if (rotation != angle) {
+            angle = rotation;
+            c = 1.0f;
+            s = 0.0f;
+            if (rotation != 0.0f) {
+                c = std::cos(rotation);
+                s = std::sin(rotation);
             }
         }
     }
@@ -57,34 +61,47 @@ public:
     }
 
 private:
+    friend struct SParticleBlock;
     float m_cosSinAngle = 0.0f;
     float m_cos = 1.0f;
     float m_sin = 0.0f;
 };
 
-inline int CParticle::Integrate(float dt, int)
+// One step of motion over the fields wherever they are stored; written
+// without branches so that a loop over many particles vectorises. A caller
+// that knows no particle has drag passes drag = false: the speed's length is
+// then not worked out (without drag it counts as 0 either way).
+inline void IntegrateStep(float dt, float& px, float& py, float& pz, float& vx, float& vy, float& vz, float ix,
+                          float iy, float iz, float& fx, float& fy, float& fz, float resistance, float& rotation,
+                          float rotationRate, float& age, bool drag = true)
 {
     // Drag grows with the square of the speed: coefficient x |v| x (-v).
-    // Without drag the length is not needed (the force is zero either way).
     float s = 0.0f;
-    if (Resistance != 0.0f) {
-        s = Speed.x * Speed.x + Speed.y * Speed.y + Speed.z * Speed.z;
-        if (s != 1.0f) s = std::sqrt(s);
+    if (drag) {
+        s = vx * vx + vy * vy + vz * vz;
+        s = s != 1.0f ? std::sqrt(s) : s;
+        s = resistance != 0.0f ? s : 0.0f;
     }
-    ResistanceForce.x = Resistance * s * -Speed.x;
-    ResistanceForce.y = Resistance * s * -Speed.y;
-    ResistanceForce.z = Resistance * s * -Speed.z;
+    fx = resistance * s * -vx;
+    fy = resistance * s * -vy;
+    fz = resistance * s * -vz;
 
-    Speed.x = Speed.x + Impulse.x * dt + ResistanceForce.x * dt;
-    Speed.y = Speed.y + Impulse.y * dt + ResistanceForce.y * dt;
-    Speed.z = Speed.z + Impulse.z * dt + ResistanceForce.z * dt;
+    vx = vx + ix * dt + fx * dt;
+    vy = vy + iy * dt + fy * dt;
+    vz = vz + iz * dt + fz * dt;
 
-    Position.x = Position.x + Speed.x * dt;
-    Position.y = Position.y + Speed.y * dt;
-    Position.z = Position.z + Speed.z * dt;
+    px = px + vx * dt;
+    py = py + vy * dt;
+    pz = pz + vz * dt;
 
-    Rotation = Rotation + RotationRate * dt;
-    Age = Age + dt;
+    rotation = rotation + rotationRate * dt;
+    age = age + dt;
+}
+
+inline int CParticle::Integrate(float dt, int)
+{
+    IntegrateStep(dt, Position.x, Position.y, Position.z, Speed.x, Speed.y, Speed.z, Impulse.x, Impulse.y, Impulse.z,
+                  ResistanceForce.x, ResistanceForce.y, ResistanceForce.z, Resistance, Rotation, RotationRate, Age);
     return 0;
 }
 

@@ -25,10 +25,30 @@ void ParticleCollection::AddParticle(CParticle* particle)
 
 CParticle* ParticleCollection::PopFreeParticle()
 {
-    if (m_free.empty()) return nullptr;
+    const int index = PopFreeIndex();
+    return index < 0 ? nullptr : m_particles[static_cast<size_t>(index)];
+}
+
+int ParticleCollection::PopFreeIndex()
+{
+    if (m_free.empty()) return -1;
     const int index = m_free.back();
     m_free.pop_back();
-    return m_particles[static_cast<size_t>(index)];
+    return index;
+}
+
+void ParticleCollection::AddSlot()
+{
+    m_free.push_back(static_cast<int>(m_particles.size()));
+    m_particles.push_back(nullptr);
+}
+
+void ParticleCollection::SetRecord(int index, CParticle* particle)
+{
+    CParticle*& slot = m_particles[static_cast<size_t>(index)];
+    delete slot;
+    slot = particle;
+    if (particle) particle->PoolIndex = index;
 }
 
 void ParticleCollection::PushFreeParticle(CParticle* particle)

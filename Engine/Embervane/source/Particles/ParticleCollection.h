@@ -1,6 +1,8 @@
 #pragma once
 // The fixed pool of an emitter's particles with a stack of free indices:
-// the last particle freed is the next one released.
+// the last particle freed is the next one released. An emitter keeps the
+// fields of its particles in arrays (CParticleArrays) and fills its pool with
+// empty slots; the record of a slot is made only when someone asks to see it.
 #include <cstddef>
 #include <vector>
 
@@ -28,6 +30,14 @@ public:
     void AddParticle(CParticle* particle);
     CParticle* PopFreeParticle();
     void PushFreeParticle(CParticle* particle);
+    // The same by index; -1 when none is free.
+    int PopFreeIndex();
+    void PushFreeIndex(int index) { m_free.push_back(index); }
+    // A slot without a record (see Record).
+    void AddSlot();
+    // The record of a slot, null until SetRecord gives it one; the pool owns it.
+    CParticle* Record(int index) const { return m_particles[static_cast<size_t>(index)]; }
+    void SetRecord(int index, CParticle* particle);
     void UnLoad();
     void ResizeCollection(int n);
 

@@ -6,23 +6,29 @@ namespace Embervane {
 
 int CParticleModel::Render()
 {
-    // An emitter whose model failed to load draws nothing.
-    if (!m_model) return 0;
-    m_model->SetPosition3D(Position);
-    m_model->SetScale(Scale);
-    m_model->SetAngleAxisX(0.0f);
-    m_model->SetAngleAxisY(Rotation);
-    m_model->SetAngleAxisZ(0.0f);
-    m_model->SetRender2D(!Smoothing);
-    if (OpacityNormal > 0.01f) {
-        m_model->SetAlpha(OpacityNormal);
-        m_model->Render();
-    }
-    if (OpacityOverlay > 0.01f) {
-        m_model->SetAlpha(OpacityOverlay);
-        m_model->RenderAsOverlay(OpacityOverlay);
-    }
+    Draw(m_model, Position, Scale, Rotation, Smoothing, OpacityNormal, OpacityOverlay);
     return 0;
+}
+
+void CParticleModel::Draw(qelgame::CStaticObject3D* model, const qelmath::Vec3& position, const qelmath::Vec3& scale,
+                          float rotation, bool smoothing, float opacityNormal, float opacityOverlay)
+{
+    // An emitter whose model failed to load draws nothing.
+    if (!model) return;
+    model->SetPosition3D(position);
+    model->SetScale(scale);
+    model->SetAngleAxisX(0.0f);
+    model->SetAngleAxisY(rotation);
+    model->SetAngleAxisZ(0.0f);
+    model->SetRender2D(!smoothing);
+    if (opacityNormal > 0.01f) {
+        model->SetAlpha(opacityNormal);
+        model->Render();
+    }
+    if (opacityOverlay > 0.01f) {
+        model->SetAlpha(opacityOverlay);
+        model->RenderAsOverlay(opacityOverlay);
+    }
 }
 
 } // namespace Embervane

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include "qelcore/Random.h"
+#include "qelmath/Saturate.h"
 
 namespace Embervane {
 
@@ -13,7 +14,9 @@ int RandomInt(int a, int b)
     // Equal bounds would divide by zero; no caller passes them, but a bad
     // data file must not be able to crash the game through one.
     if (a == b) return a;
-    return a + qel::Rand() % (b - a);
+    // In 64 bits: bounds from a data file may span more than an int holds.
+    const int64_t span = static_cast<int64_t>(b) - a;
+    return qelmath::SaturatingAdd(a, qel::Rand() % span);
 }
 
 float Random01() { return static_cast<float>(qel::Rand()) / 32767.0f; }

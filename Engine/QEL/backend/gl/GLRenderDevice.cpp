@@ -186,6 +186,12 @@ void CGLRenderDevice::UploadBuffer(uint32_t buffer, const void* data, size_t byt
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), data, GL_DYNAMIC_DRAW);
 }
 
+void CGLRenderDevice::UploadBufferRange(uint32_t buffer, size_t offset, const void* data, size_t bytes) {
+    if (!Current() || !buffer) return;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes), data);
+}
+
 void CGLRenderDevice::DestroyBuffer(uint32_t buffer) {
     if (Current() && buffer) { GLuint b = buffer; glDeleteBuffers(1, &b); }
 }

@@ -26,6 +26,7 @@ public:
     void DestroyTexture(uint32_t texture) override;
     uint32_t CreateBuffer(size_t bytes) override;
     void UploadBuffer(uint32_t buffer, const void* data, size_t bytes) override;
+    void UploadBufferRange(uint32_t buffer, size_t offset, const void* data, size_t bytes) override;
     void DestroyBuffer(uint32_t buffer) override;
     void SetViewport(int x, int y, int w, int h) override;
     void Clear(uint32_t argb) override;

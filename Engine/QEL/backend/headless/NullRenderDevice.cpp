@@ -76,6 +76,15 @@ void CNullRenderDevice::UploadBuffer(uint32_t buffer, const void* data, size_t b
     if (it == m_buffers.end() || !data) return;
     auto p = static_cast<const uint8_t*>(data);
     it->second.assign(p, p + bytes);
+    m_lastUpload = {buffer, 0, bytes};
+    ++m_uploads;
+}
+
+void CNullRenderDevice::UploadBufferRange(uint32_t buffer, size_t offset, const void* data, size_t bytes) {
+    auto it = m_buffers.find(buffer);
+    if (it == m_buffers.end() || !data || offset > it->second.size() || bytes > it->second.size() - offset) return;
+    std::memcpy(it->second.data() + offset, data, bytes);
+    m_lastUpload = {buffer, offset, bytes};
     ++m_uploads;
 }
 

@@ -43,6 +43,7 @@ public:
     void DestroyTexture(uint32_t texture) override;
     uint32_t CreateBuffer(size_t bytes) override;
     void UploadBuffer(uint32_t buffer, const void* data, size_t bytes) override;
+    void UploadBufferRange(uint32_t buffer, size_t offset, const void* data, size_t bytes) override;
     void DestroyBuffer(uint32_t buffer) override;
     void SetViewport(int x, int y, int w, int h) override;
     void Clear(uint32_t argb) override;
@@ -62,6 +63,9 @@ public:
     int PresentCount() const { return m_presents; }
     int TextureCreateCount() const { return m_textureCreates; }
     int BufferUploadCount() const { return m_uploads; }
+    // Buffer, first byte and byte count of the last upload.
+    struct SUpload { uint32_t buffer = 0; size_t offset = 0, bytes = 0; };
+    const SUpload& LastUpload() const { return m_lastUpload; }
     int InitCount() const { return m_inits; }
     int ReInitCount() const { return m_reinits; }
     bool IsInitialized() const { return m_initialized; }
@@ -83,6 +87,7 @@ private:
     std::vector<SDrawRecord> m_records;
     std::map<uint32_t, STextureRecord> m_textures;
     std::map<uint32_t, std::vector<uint8_t>> m_buffers;
+    SUpload m_lastUpload;
 };
 
 } // namespace qelcore

@@ -132,9 +132,9 @@ void CNightCalculations::StepNewDay(CPersonage& p)
     }
     d.dayState = CPersonage::kDayIdle;
     Close();
-    if (p.CountDayForLevel()) {
+    if (const int news = p.CountDayForLevel()) {
         if (g_overlayBlind) g_overlayBlind->StartOpening(10.0f);
-        p.OpenNews();
+        p.OpenNews(news);
     }
 }
 

@@ -70,6 +70,10 @@ public:
     // Brings every index field that later code uses as an array index back into
     // range, with a warning per field; returns how many fields were corrected.
     int ValidateIndices(int wayPointCount);
+    // Brings every float of the record back to a finite value inside the range
+    // its use implies, with a warning per value; returns how many were changed
+    // (PersonageSaveNumbers.cpp).
+    int ValidateNumbers();
 
     // --- day cycle and needs (PersonageDay.cpp)
     // The record's day state.
@@ -98,10 +102,10 @@ public:
     void Update(float dt, qelgame::CMouseCursor* cursor);
     // The daily events, run when the night passes into the new day.
     void StartNewDay();
-    // Counts the lived day against the level; 1 when the news is due (the
-    // level's last allowed day, or every third lived day).
+    // Counts the lived day against the level; how many times the news opens:
+    // once for the level's last allowed day, once for every third lived day.
     int CountDayForLevel();
-    void OpenNews();
+    void OpenNews(int times = 1);
     // The HUD (PersonageHud.cpp): loads it, draws it, moves its bars smoothly
     // to the record's values.
     void Load();

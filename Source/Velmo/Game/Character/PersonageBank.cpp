@@ -5,16 +5,18 @@
 #include <algorithm>
 
 #include "Effect/ParticleEffect.h"
+#include "OfferSteps.h"
 #include "SoaringDigits.h"
 #include "Velmo.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/GameSoundSystem.h"
-#include "OfferSteps.h"
+#include "qelmath/Saturate.h"
 
 namespace {
 
 // Income and interest are paid in whole units; the fractions wait in a carry.
-int32_t WholePart(float value) { return static_cast<int32_t>(value); }
+// Values from a save may be anything: the whole part saturates.
+int32_t WholePart(float value) { return qelmath::SaturateToInt(value); }
 
 constexpr int kMoneyIcon = 8;
 constexpr int kWorkMoneyTrophy = 11, kDepositTrophy = 21;
@@ -25,7 +27,7 @@ void CPersonage::UpdateBank() {
     SPersonageData& d = m_Data;
     if (d.deposit > 0.0f) {
         const float income = d.depositRate * d.deposit / 100.0f;
-        d.depositIncomeTotal += WholePart(income);
+        d.depositIncomeTotal = qelmath::SaturatingAdd(d.depositIncomeTotal, WholePart(income));
         d.depositCarry += income;
         Embervane::CParticleEffect* fx = g_ModuleEffects[kFxMoney2];
         if (d.depositCarry >= 1.0f && fx) {
@@ -37,7 +39,7 @@ void CPersonage::UpdateBank() {
         if (paid > 0)
             g_soaringDigits.Add(qelmath::Vec3(426.0f, 0.0f, 358.0f), qelmath::Vec3(0.0f, 0.0f, -10000.0f), kMoneyIcon,
                                 paid, qelmath::Vec3(0.0f, -1.0f, 0.0f), 4.0f, 0.05f);
-        d.money += paid;
+        d.money = qelmath::SaturatingAdd(d.money, paid);
         d.depositCarry -= static_cast<float>(paid);
         if (m_pGameCore && m_pGameCore->GetSound()) m_pGameCore->GetSound()->Play(L"Pol_deneg", 0.0f, 1);
         // Trophies 11 (money earned by work, 10,000) and 21 (deposit income, 500).
@@ -46,11 +48,11 @@ void CPersonage::UpdateBank() {
     }
     if (d.loan > 0.0f) {
         const float interest = d.loanRate * d.loan / 100.0f;
-        d.loanLossTotal += WholePart(interest);
+        d.loanLossTotal = qelmath::SaturatingAdd(d.loanLossTotal, WholePart(interest));
         d.loanCarry += interest;
-        const int32_t payment = WholePart(d.loanCarry) + d.loanInstalment;
+        const int32_t payment = qelmath::SaturatingAdd(WholePart(d.loanCarry), d.loanInstalment);
         if (d.money < payment) return;
-        d.money -= payment;
+        d.money = qelmath::SaturatingAdd(d.money, -static_cast<int64_t>(payment));
         d.loan -= static_cast<float>(d.loanInstalment);
         d.loanCarry -= static_cast<float>(WholePart(d.loanCarry));
         if (d.loan <= 0.0f) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "NightCalculations.h"
+#include "Place.h"
 #include "BarRubber.h"
 #include "UniHint.h"
 #include "Velmo.h"
@@ -87,7 +88,7 @@ void CPersonage::UpdateNight(float dt)
     // start over and run through day after day.
     if (!g_pNightCalculations) {
         d.dayState = kDayIdle;
-        if (CountDayForLevel()) OpenNews();
+        OpenNews(CountDayForLevel());
     }
 }
 
@@ -98,12 +99,10 @@ void CPersonage::UpdateMorning(float dt)
     d.morningTimer -= kMorningRate * dt;
     d.dayTimeLeft -= kMorningRate * dt;
     if (d.morningTimer > 0.0f) return;
-    // The last step ran past the end of the loss: give the overshoot back.
-    d.dayTimeLeft = std::clamp(d.dayTimeLeft - d.morningTimer, 0.0f, d.dayLength);
     d.morningTimer = 0.0f;
     if (g_pNightCalculations && g_pNightCalculations->IsActive()) g_pNightCalculations->Close();
     d.dayState = kDayIdle;
-    if (CountDayForLevel()) OpenNews();
+    OpenNews(CountDayForLevel());
 }
 
 void CPersonage::StartNewDay()
@@ -133,6 +132,7 @@ void CPersonage::StartNewDay()
     UpdateBank();
     if (d.livedDays == 5) SetFlagByName(L"LiveInTownAbove5Days");
     if (s_DayHooks.renewDailyOffers) s_DayHooks.renewDailyOffers();
+    else RenewDailyOffers();
 }
 
 int CPersonage::CountDayForLevel()
@@ -141,15 +141,17 @@ int CPersonage::CountDayForLevel()
     int news = 0;
     if (d.level >= 0 && d.level < kLevelCount) {
         d.levelDaysUsed[d.level] += 1;
-        news = d.levelDaysUsed[d.level] == d.levelDaysAllowed[d.level];
+        if (d.levelDaysUsed[d.level] == d.levelDaysAllowed[d.level]) ++news;
     }
-    // One opening is enough when both reasons fall on the same morning.
-    if (d.livedDays > 1 && d.livedDays % 3 == 0) news = 1;
+    // Each reason opens the news on its own, also on the same morning.
+    if (d.livedDays > 1 && d.livedDays % 3 == 0) ++news;
     return news;
 }
 
-void CPersonage::OpenNews()
+void CPersonage::OpenNews(int times)
 {
-    if (s_DayHooks.showNews) s_DayHooks.showNews();
-    else CVelmo::ShowPacebookNews(nullptr);
+    for (int i = 0; i < times; ++i) {
+        if (s_DayHooks.showNews) s_DayHooks.showNews();
+        else CVelmo::ShowPacebookNews(nullptr);
+    }
 }

@@ -130,6 +130,7 @@ int CPersonage::LoadFromFile(const std::wstring& path, int wayPointCount) {
         DropWalk(m_Data, m_Path);
     }
     ValidateIndices(wayPointCount);
+    ValidateNumbers();
     return 1;
 }
 

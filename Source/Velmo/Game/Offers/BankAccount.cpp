@@ -12,6 +12,7 @@
 #include "Ticket.h"
 #include "VelmoRegistry.h"
 #include "qelcore/Xml.h"
+#include "qelmath/Saturate.h"
 
 namespace {
 constexpr int kTrophyRich = 11;
@@ -66,7 +67,7 @@ void CBankAccount::TakeLoan() {
     SPersonageData& d = g_pPersonage->Data();
     d.loan = static_cast<float>(m_amount);
     d.loanRate = m_rate;
-    d.money += static_cast<int32_t>(std::trunc(d.loan));
+    d.money = qelmath::SaturatingAdd(d.money, qelmath::SaturateToInt(d.loan));
     PlaySound(L"Pol_deneg");
     g_pPersonage->RemoveFlagByName(L"HaveNotLoans");
     ShowMessage(L"YouJustGotLoan", 1);
@@ -98,7 +99,7 @@ void CBankAccount::PutOnDeposit() {
 void CBankAccount::Withdraw() {
     SPersonageData& d = g_pPersonage->Data();
     if (!(d.deposit > 0.0f)) return;
-    d.money += static_cast<int32_t>(std::trunc(d.deposit));
+    d.money = qelmath::SaturatingAdd(d.money, qelmath::SaturateToInt(d.deposit));
     d.deposit = 0.0f;   // the rate stays for the next deposit
     PlaySound(L"Pol_deneg");
     ShowMessage(L"YouAreWithdrawalDeposit", 1);
@@ -108,7 +109,7 @@ void CBankAccount::Withdraw() {
 void CBankAccount::Repay() {
     SPersonageData& d = g_pPersonage->Data();
     if (!(d.loan > 0.0f) || d.loan > static_cast<float>(d.money)) return;
-    d.money -= static_cast<int32_t>(std::trunc(d.loan));
+    d.money = qelmath::SaturatingAdd(d.money, -static_cast<int64_t>(qelmath::SaturateToInt(d.loan)));
     d.loan = 0.0f;
     g_pPersonage->SetFlagByName(L"HaveNotLoans");
     ShowMessage(L"YouAreRepayLoan", 1);

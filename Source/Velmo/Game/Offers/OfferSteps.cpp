@@ -14,6 +14,7 @@
 #include "VelmoRegistry.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/TextManager.h"
+#include "qelmath/Saturate.h"
 
 int CardCheckA(const CItem& item) {
     if (!item.m_ticket) return -1;
@@ -96,9 +97,9 @@ void TradeIn(const CItem& item, int ownedType) {
         ticket->m_state = kTicketAvailable;
         if (ticket->m_item) {
             const int amount =
-                static_cast<int>(g_pPersonage->RemMemForPurchasedItem(ownedType, ticket->m_item->ItemID()));
+                qelmath::SaturateToInt(g_pPersonage->RemMemForPurchasedItem(ownedType, ticket->m_item->ItemID()));
             ShowMoneyDigit(amount);
-            g_pPersonage->Data().money += amount;
+            g_pPersonage->Data().money = qelmath::SaturatingAdd(g_pPersonage->Data().money, amount);
         }
         return;   // only the first owned card is given back
     }

@@ -18,6 +18,7 @@ class CHomeInterface;
 class CBuyAppartmentWin;
 class CFurnitureStoreInterface;
 class CClothesStoreInterface;
+class CCarousel;
 
 // Place types 1..28 by type key ("dom_1" .. "layner"); -1 for any other key.
 int GetBuildingType(const std::wstring& typeKey);
@@ -26,6 +27,12 @@ const wchar_t* GetBuildingTypeKey(int buildingType);
 constexpr int kBuildingTypeCount = 28;
 // 1..28: the types that index the character's per-type tables.
 inline bool IsPlaceType(int type) { return type >= 1 && type <= kBuildingTypeCount; }
+
+// Places whose offers are used up for a day (cinema, club, courses, trips):
+// their cards are offered again every morning.
+bool RenewsOffersDaily(int buildingType);
+// The start-of-day step: every card of those places' screens back to available.
+void RenewDailyOffers();
 
 // Seconds between two newly unlocked buildings shown on the map (a console keyword shortens it).
 extern float g_FireworksInterval;
@@ -109,6 +116,8 @@ public:
     CBuyAppartmentWin* m_pBuyAppartmentWin = nullptr;
     CFurnitureStoreInterface* m_pFurnitureStore = nullptr;
     CClothesStoreInterface* m_pClothesStore[2] = {};   // by the character's gender
+    // The carousel of the place screen's offers, set by the screen when it is made; not owned.
+    CCarousel* m_pOfferCarousel = nullptr;
 
 private:
     void DeleteMapModels();

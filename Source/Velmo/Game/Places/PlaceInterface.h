@@ -153,6 +153,7 @@ public:
 private:
     static void PlaySound(const wchar_t* name);
     void FindChildren();
+    void UpdateBankTexts();
     void StepState(float dt);
     void StepBrowse();
     void StepColourLeaving();

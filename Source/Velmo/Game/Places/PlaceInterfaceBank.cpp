@@ -46,11 +46,10 @@ const wchar_t* FirstVisitHintKey(int type)
 
 } // namespace
 
-void CPlaceInterface::ShowBankPanel(float dt, qelgame::CMouseCursor* cursor)
+// The texts are built only when what they show changes.
+void CPlaceInterface::UpdateBankTexts()
 {
-    if (!g_pPersonage) return;
-    SPersonageData& d = g_pPersonage->Data();
-    // The texts are built only when what they show changes.
+    const SPersonageData& d = g_pPersonage->Data();
     const int deposit = static_cast<int>(d.deposit);
     if (m_lBankText0 && deposit != m_bankShownDeposit) {
         m_bankShownDeposit = deposit;
@@ -63,6 +62,13 @@ void CPlaceInterface::ShowBankPanel(float dt, qelgame::CMouseCursor* cursor)
         m_lBankText1->SetText(CVelmo::FormatBigNumber(
             qelcore::FormatWide(L"%s%.2f", BankText(L"t_dayly_percent").c_str(), static_cast<double>(interest))));
     }
+}
+
+void CPlaceInterface::ShowBankPanel(float dt, qelgame::CMouseCursor* cursor)
+{
+    if (!g_pPersonage) return;
+    SPersonageData& d = g_pPersonage->Data();
+    UpdateBankTexts();
     if (!m_bMoneyWithdrawal) return;
     m_bMoneyWithdrawal->Update(dt, cursor);
     if (!m_bMoneyWithdrawal->IsClicked() || d.deposit <= 0.0f) return;
@@ -71,9 +77,11 @@ void CPlaceInterface::ShowBankPanel(float dt, qelgame::CMouseCursor* cursor)
         effect->Clear();
         effect->Start(1);
     }
+    const int deposit = static_cast<int>(d.deposit);
     g_soaringDigits.Add({426.0f, 0.0f, 358.0f}, {0.0f, 0.0f, 10000.0f}, 8, deposit, {0.0f, -1.0f, 0.0f}, 4.0f, 0.05f);
     d.money += deposit;
     d.deposit = 0.0f;
+    UpdateBankTexts();   // the message box takes the next frames
     PlaySound(L"Pol_deneg");
     ShowMessage(L"YouAreWithdrawalDeposit", 1);
     if (d.money >= 10000) ReportTrophy(11, 100.0f);

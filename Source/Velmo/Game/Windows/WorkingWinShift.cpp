@@ -1,7 +1,6 @@
 // One shift at the job: time and needs spent, the pay, the experience, and
 // at 100 the character becomes an expert in that job.
 #include <cmath>
-#include <limits>
 
 #include "Effect/ParticleEffect.h"
 #include "MessageBoxQueue.h"
@@ -14,6 +13,7 @@
 #include "WorkPlaceOwner.h"
 #include "WorkingWin.h"
 #include "qelgame/GUIButton.h"
+#include "qelmath/Saturate.h"
 
 namespace {
 
@@ -26,11 +26,6 @@ void StartAt(Embervane::CParticleEffect* fx, float x, float y, float z) {
     fx->SetPosition3D(qelmath::Vec3(x, y, z));
     fx->Clear();
     fx->Start(1);
-}
-
-int32_t AddClamped(int32_t a, int b) {
-    const int64_t sum = static_cast<int64_t>(a) + b;
-    return static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
 }
 
 } // namespace
@@ -70,8 +65,8 @@ void CWorkingWin::WorkShift() {
     StartAt(m_coins, -84.0f, 200.0f, -75.0f);
     g_soaringDigits.Add(qelmath::Vec3(426.0f, 0.0f, 358.0f), qelmath::Vec3(0.0f, 0.0f, -10000.0f), kCoinIcon, pay,
                         qelmath::Vec3(0.0f, -1.0f, 0.0f), 4.0f, 0.05f);
-    d.money = AddClamped(d.money, pay);
-    d.totalEarned = AddClamped(d.totalEarned, pay);
+    d.money = qelmath::SaturatingAdd(d.money, pay);
+    d.totalEarned = qelmath::SaturatingAdd(d.totalEarned, pay);
     PlaySound(L"Pol_deneg");
     if (d.money >= kRichMoney) ReportTrophy(kMoneyTrophy, 100.0f);
 }

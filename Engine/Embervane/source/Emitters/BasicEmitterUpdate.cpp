@@ -1,0 +1,175 @@
+// The per-frame pass over the live particles: one walk in runs of kRun.
+// Per run: deaths (the survivors move down and keep their release order),
+// the life fractions, each modifier over the run, motion, then the quads. A
+// particle sees the same steps in the same order as when each stage ran over
+// all particles: modifiers keep no per-particle state and touch only their
+// particle.
+#include "Emitters/BasicEmitter.h"
+
+#include <algorithm>
+#include "Emitters/QuadWriter.h"
+#include "Modifiers/ModifierCollection.h"
+#include "Particles/ParticleCollection.h"
+
+namespace Embervane {
+
+namespace {
+
+using F = SParticleBlock;
+
+// One step of motion over n particles, with or without drag; restrict: the
+// fields are separate arrays. Kept out of line: so the loop vectorises.
+template <bool kDrag>
+[[gnu::noinline]] void Move(size_t n, float dt, float* __restrict px, float* __restrict py, float* __restrict pz,
+          float* __restrict vx, float* __restrict vy, float* __restrict vz, const float* __restrict ix,
+          const float* __restrict iy, const float* __restrict iz, float* __restrict fx, float* __restrict fy,
+          float* __restrict fz, const float* __restrict resistance, float* __restrict rotation,
+          const float* __restrict rotationRate, float* __restrict age)
+{
+    for (size_t i = 0; i < n; ++i) {
+        IntegrateStep(dt, px[i], py[i], pz[i], vx[i], vy[i], vz[i], ix[i], iy[i], iz[i], fx[i], fy[i], fz[i],
+                      resistance[i], rotation[i], rotationRate[i], age[i], kDrag);
+    }
+}
+
+// True when some of n values is other than 0 (NaN counts).
+[[gnu::noinline]] bool AnyNonZero(const float* __restrict v, size_t n)
+{
+    int any = 0;
+    for (size_t i = 0; i < n; ++i) any |= !(v[i] == 0.0f);
+    return any != 0;
+}
+
+// The effect's opacity on both opacities (x 1 changes no value: skipped).
+[[gnu::noinline]] void Fade(size_t n, float alpha, float* __restrict normal, float* __restrict overlay)
+{
+    for (size_t i = 0; i < n; ++i) {
+        normal[i] *= alpha;
+        overlay[i] *= alpha;
+    }
+}
+
+void Move(const SParticleBlock& b, float dt, float alpha)
+{
+    float* const* f = b.f;
+    if (alpha != 1.0f) Fade(b.count, alpha, f[F::OpacityNormal], f[F::OpacityOverlay]);
+    if (AnyNonZero(f[F::Resistance], b.count))
+        Move<true>(b.count, dt, f[F::PX], f[F::PY], f[F::PZ], f[F::VX], f[F::VY], f[F::VZ], f[F::IX], f[F::IY],
+                   f[F::IZ], f[F::FX], f[F::FY], f[F::FZ], f[F::Resistance], f[F::Rotation], f[F::RotationRate],
+                   f[F::Age]);
+    else
+        Move<false>(b.count, dt, f[F::PX], f[F::PY], f[F::PZ], f[F::VX], f[F::VY], f[F::VZ], f[F::IX], f[F::IY],
+                    f[F::IZ], f[F::FX], f[F::FY], f[F::FZ], f[F::Resistance], f[F::Rotation], f[F::RotationRate],
+                    f[F::Age]);
+}
+
+[[gnu::noinline]] void LifeFractions(size_t n, const float* __restrict age, const float* __restrict life, float* __restrict out)
+{
+    for (size_t i = 0; i < n; ++i) out[i] = age[i] / life[i];
+}
+
+// True when some of n particles dies this frame; with fractions, their
+// life fractions too (one pass over age and life for both).
+[[gnu::noinline]] bool AnyDeath(const float* __restrict age, const float* __restrict life, size_t n, float dt,
+                                float* __restrict fractions)
+{
+    int any = 0;
+    if (fractions) {
+        for (size_t i = 0; i < n; ++i) {
+            any |= life[i] <= dt + age[i];
+            fractions[i] = age[i] / life[i];
+        }
+    } else {
+        for (size_t i = 0; i < n; ++i) any |= life[i] <= dt + age[i];
+    }
+    return any != 0;
+}
+
+} // namespace
+
+size_t CBasicEmitter::RemoveDead(size_t begin, size_t end, size_t kept, float dt)
+{
+    const float* age = m_arrays.Field(F::Age);
+    const float* life = m_arrays.Field(F::LiveTime);
+    for (size_t i = begin; i < end; ++i) {
+        if (life[i] <= dt + age[i]) {
+            const int slot = m_arrays.Slot(i);
+            m_lastPosition[static_cast<size_t>(slot)] = {m_arrays.Field(F::PX)[i], m_arrays.Field(F::PY)[i],
+                                                         m_arrays.Field(F::PZ)[i]};
+            if (m_recordsOut)
+                if (CParticle* r = m_pool->Record(slot)) r->IsAlive = false;
+            m_pool->PushFreeIndex(slot);
+            --m_liveCount;
+        } else {
+            if (kept != i) m_arrays.Move(i, kept);
+            ++kept;
+        }
+    }
+    return kept;
+}
+
+void CBasicEmitter::UpdateParticles(float dt)
+{
+    const bool textured = ParticleType == ParticleTextureType && m_positionBuffer.IsValid();
+    if (textured) LockVertices();
+    // Quads past the pool or past the locked buffers are not written.
+    const size_t quads = textured ? static_cast<size_t>(std::max(0, std::min(m_pool->Count(), m_lockedQuads))) : 0;
+    const float alpha = m_alpha;
+    const bool modifiers = m_modifiers->Count() > 0;
+    // The overlay colours are written only in a frame where some particle has
+    // an overlay opacity; the runs before the first such particle catch up then.
+    bool overlay = false;
+    const size_t n = m_arrays.Size();
+    const float* age = m_arrays.Field(F::Age);
+    const float* life = m_arrays.Field(F::LiveTime);
+    size_t kept = 0;
+    for (size_t begin = 0; begin < n; begin += kRun) {
+        const size_t first = kept, end = std::min(n, begin + kRun);
+        // Most runs have no death: one scan, and the fractions come with it.
+        bool fractions = false;
+        if (kept == begin && !AnyDeath(age + begin, life + begin, end - begin, dt, modifiers ? m_lifeFraction : nullptr)) {
+            kept = end;
+            fractions = modifiers;
+        } else {
+            kept = RemoveDead(begin, end, kept, dt);
+        }
+        SParticleBlock run = m_arrays.Block(first, kept);
+        if (run.count == 0) continue;
+        if (modifiers) {
+            if (!fractions) LifeFractions(run.count, run.f[F::Age], run.f[F::LiveTime], m_lifeFraction);
+            run.life = m_lifeFraction;
+            m_modifiers->RunProcessors(dt, run);
+        }
+        Move(run, dt, alpha);
+        if (first >= quads) continue;
+        const SParticleBlock drawn = m_arrays.Block(first, std::min(kept, quads));
+        if (!overlay && AnyNonZero(drawn.f[F::OpacityOverlay], drawn.count)) {
+            overlay = true;
+            WriteQuads(m_arrays.Block(0, first), 0, false, true);
+        }
+        WriteQuads(drawn, first, true, overlay);
+    }
+    m_arrays.Truncate(kept);
+    if (textured) UnlockVertices(std::min(kept, quads), overlay);
+}
+
+void CBasicEmitter::WriteQuads(const SParticleBlock& b, size_t first, bool shape, bool overlay)
+{
+    const CQuadWriter writer = QuadWriter();
+    float* const* f = b.f;
+    if (!shape) {
+        for (size_t i = 0; i < b.count; ++i) writer.WriteOverlay(first + i, f[F::OpacityOverlay][i]);
+        return;
+    }
+    // The angles first, in a loop of their own: the calls overlap better
+    // than between the stores of the quads.
+    for (size_t i = 0; i < b.count; ++i)
+        CParticle::CosSinOf(f[F::Rotation][i], f[F::CosAngle][i], f[F::Cos][i], f[F::Sin][i]);
+    for (size_t i = 0; i < b.count; ++i) {
+        writer.Write(first + i, f[F::PX][i], f[F::PY][i], f[F::PZ][i], f[F::SX][i], f[F::SZ][i], f[F::Cos][i],
+                     f[F::Sin][i], f[F::R][i], f[F::G][i], f[F::B][i], f[F::OpacityNormal][i]);
+        if (overlay) writer.WriteOverlay(first + i, f[F::OpacityOverlay][i]);
+    }
+}
+
+} // namespace Embervane

@@ -1,0 +1,13 @@
+#pragma once
+// SIGTERM and SIGINT while the window exists: the frame loop ends the program
+// through its normal quit path instead of the process dying unsaved. A second
+// signal before the first was taken ends the process at once.
+
+namespace qelcore {
+
+void InstallStopSignals();   // from window creation on
+void RemoveStopSignals();    // back to the default actions
+// True once per signal received since the last call.
+bool TakeStopSignal();
+
+} // namespace qelcore

@@ -1,0 +1,69 @@
+// What a frame writes and uploads: the live quads only, the overlay colours
+// only in a frame where some particle has an overlay opacity.
+#include "EmbervaneFixture.h"
+
+#include <cstring>
+
+using namespace Embervane;
+
+namespace {
+
+class EmbervaneUpload : public embervane_test::EmbervaneTest {
+protected:
+    // A pool of `pool` with `live` particles released at once, none dying.
+    std::unique_ptr<CBasicEmitter> Live(int pool, int live, float overlay)
+    {
+        auto e = TexturedEmitter(pool);
+        e->ParticleLiveTime = CVariableFloat(100.0f, 0.0f);
+        e->ReleaseOpacityOverlay = CVariableFloat(overlay, 0.0f);
+        e->ParticlesPerTick = CVariableInt(live, 0);
+        e->TickEmitter(0.0f);
+        e->SetRunning(false);
+        return e;
+    }
+    static uint32_t ColorAt(const qelcore::CVertexBuffer& b, size_t i)
+    {
+        uint32_t c;
+        std::memcpy(&c, b.Data().data() + i * 4, 4);
+        return c;
+    }
+    const std::vector<uint8_t>& OnDevice(const qelcore::CVertexBuffer& b) { return Device()->Buffers().at(b.GetHandle()); }
+};
+
+TEST_F(EmbervaneUpload, FrameUploadsTheLiveQuadsOnly)
+{
+    auto e = Live(10, 3, 0.0f);
+    float clock = 0.0f;
+    const int uploads = Device()->BufferUploadCount();
+    Step(*e, clock, 0.01f);
+    EXPECT_EQ(Device()->BufferUploadCount(), uploads + 2) << "positions and colours; no overlay opacity";
+    EXPECT_EQ(Device()->LastUpload().buffer, e->GetColorBuffer().GetHandle());
+    EXPECT_EQ(Device()->LastUpload().bytes, 3u * 24u);
+    const auto& cpu = e->GetPositionBuffer().Data();
+    ASSERT_EQ(OnDevice(e->GetPositionBuffer()).size(), cpu.size());
+    EXPECT_EQ(std::memcmp(OnDevice(e->GetPositionBuffer()).data(), cpu.data(), 3 * 120), 0);
+
+    auto o = Live(10, 4, 0.5f);
+    const int before = Device()->BufferUploadCount();
+    Step(*o, clock, 0.01f);
+    EXPECT_EQ(Device()->BufferUploadCount(), before + 3);
+    EXPECT_EQ(Device()->LastUpload().buffer, o->GetOverlayBuffer().GetHandle());
+    EXPECT_EQ(Device()->LastUpload().bytes, 4u * 24u);
+    EXPECT_EQ(ColorAt(o->GetOverlayBuffer(), 0), 0x80FFFFFFu);
+}
+
+TEST_F(EmbervaneUpload, OneOverlayOpacityWritesTheOverlayOfEveryQuad)
+{
+    // More particles than one run of the update, the overlay on the last only.
+    auto e = Live(300, 300, 0.0f);
+    float clock = 0.0f;
+    Step(*e, clock, 0.01f);
+    EXPECT_EQ(ColorAt(e->GetOverlayBuffer(), 0), 0xFFFFFFFFu) << "not written: the buffer's first colour";
+    e->GetLiveParticles().back()->OpacityOverlay = 0.5f;
+    Step(*e, clock, 0.01f);
+    for (size_t quad : {size_t{0}, size_t{150}, size_t{298}})
+        EXPECT_EQ(ColorAt(e->GetOverlayBuffer(), quad * 6 + 5), 0x00FFFFFFu) << quad;
+    EXPECT_EQ(ColorAt(e->GetOverlayBuffer(), 299 * 6), 0x80FFFFFFu);
+}
+
+} // namespace

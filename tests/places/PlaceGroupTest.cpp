@@ -1,0 +1,144 @@
+// Offer groups, the colour step, the electronics preview and the order in
+// which the screen lets go of its goods.
+#include "Article.h"
+#include "ColorObj.h"
+#include "ColorWinMoreFlex.h"
+#include "Job.h"
+#include "PlaceScreenFixture.h"
+
+namespace places_test {
+
+TEST_F(PlaceScreen, NextInAGroupGoesToTheColourStepWhenTheMoneyIsEnough)
+{
+    MakeColourWindow();
+    CPlaceInterface* screen = Enter(MakePlace(15));
+    EnterGroup(screen, 0);
+    const int cost = dynamic_cast<CArticle*>(GroupItem())->Cost();
+
+    Data().money = cost - 1;
+    ClearSounds();
+    Click(screen->Child(L"BNext"));
+    EXPECT_EQ(screen->State(), CPlaceInterface::kGroup);
+    EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"NotEnoughMoney"});
+    EXPECT_EQ(Played("Error_Pokypki"), 1u);
+    DeleteMessageBoxes();
+
+    Data().money = cost;
+    Click(screen->Child(L"BNext"));
+    EXPECT_EQ(screen->State(), CPlaceInterface::kColourLeaving);
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(PlaceScreen, AJobInAGroupHasNoPriceToCompare)
+{
+    CPlaceInterface* screen = Enter(MakePlace(15));
+    EnterGroup(screen, 0);
+    CJob job;
+    g_pSubCarousel->CurrentTicket()->m_item = &job;
+    Data().money = 0;
+    Click(screen->Child(L"BNext"));
+    EXPECT_EQ(screen->State(), CPlaceInterface::kColourLeaving);
+    EXPECT_TRUE(Boxes().empty());
+    g_pSubCarousel->CurrentTicket()->m_item = nullptr;
+}
+
+TEST_F(PlaceScreen, StatesRunZeroThreeFourZeroAndFourOneTwoZero)
+{
+    MakeColourWindow();
+    CPlaceInterface* screen = Enter(MakePlace(15));
+    EXPECT_EQ(screen->State(), CPlaceInterface::kBrowse);
+    EXPECT_EQ(screen->PanelChoice(), 1);   // the first offer is a group
+    EnterGroup(screen, 0);
+
+    // Back: the group closes and the place's own offers come back.
+    for (int i = 0; i < 200 && g_curveBackButton->GetState() != CCurveMan::kAtEnd; ++i) Frame();
+    Click(screen->Child(L"BBack"));
+    EXPECT_EQ(screen->State(), CPlaceInterface::kBrowse);
+    for (int i = 0; i < 300 && g_pSubCarousel; ++i) Frame();
+    EXPECT_EQ(g_pSubCarousel, nullptr);
+    EXPECT_EQ(g_curveGroupPanel->GetState(), CCurveMan::kIdle);
+
+    // Into the group again, then the colour step and back.
+    EnterGroup(screen, 0);
+    auto* player = dynamic_cast<CArticle*>(GroupItem());
+    ASSERT_NE(player, nullptr);
+    player->m_preview = std::make_unique<CColorObj>(core.get());
+    Data().money = 100000;
+    Click(screen->Child(L"BNext"));
+    EXPECT_EQ(screen->State(), CPlaceInterface::kColourLeaving);
+    for (int i = 0; i < 300 && screen->State() == CPlaceInterface::kColourLeaving; ++i) Frame();
+    EXPECT_EQ(screen->State(), CPlaceInterface::kColourOpen);
+    EXPECT_TRUE(g_pColorWinMoreFlex->GetVisible());
+    CCurveMan* slide = g_pColorWinMoreFlex->GetCurve(CColorWinMoreFlex::kMain);
+    for (int i = 0; i < 300 && slide->GetState() != CCurveMan::kAtEnd; ++i) Frame();
+    g_pColorWinMoreFlex->Hide();
+    for (int i = 0; i < 300 && screen->State() == CPlaceInterface::kColourOpen; ++i) Frame();
+    EXPECT_EQ(screen->State(), CPlaceInterface::kBrowse);
+}
+
+TEST_F(PlaceScreen, AnOfferWithAColourToChooseOpensTheColourWindowFirst)
+{
+    MakeColourWindow();
+    CPlaceInterface* screen = Enter(MakePlace(5));
+    CItem* offer = screen->Carousel()->CurrentTicket()->m_item;
+    offer->m_needChooseColor = 1;
+    Click(screen->Child(L"BOk"));
+    EXPECT_EQ(screen->State(), CPlaceInterface::kColourLeaving);
+    EXPECT_EQ(Data().money, 1000);   // the colour window buys, not the button
+    for (int i = 0; i < 300 && screen->State() == CPlaceInterface::kColourLeaving; ++i) Frame();
+    EXPECT_EQ(screen->State(), CPlaceInterface::kColourOpen);
+    EXPECT_TRUE(g_pColorWinMoreFlex->GetVisible());
+}
+
+TEST_F(PlaceScreen, AMissingPreviewObjectSkipsTheColourStep)
+{
+    MakeColourWindow();
+    CPlaceInterface* screen = Enter(MakePlace(15));
+    // The loudspeakers: articles of group 19 coloured on the home's object.
+    EnterGroup(screen, 1);
+    auto* speaker = dynamic_cast<CArticle*>(GroupItem());
+    ASSERT_NE(speaker, nullptr);
+    ASSERT_EQ(speaker->GroupID(), 19);
+    ASSERT_EQ(speaker->m_preview, nullptr);
+    Data().money = 100000;
+    Click(screen->Child(L"BNext"));
+    for (int i = 0; i < 300 && screen->State() == CPlaceInterface::kColourLeaving; ++i) Frame();
+    EXPECT_EQ(screen->State(), CPlaceInterface::kBrowse);
+    EXPECT_FALSE(g_pColorWinMoreFlex->GetVisible());
+    EXPECT_EQ(LogCount(L"No preview object"), 1u);
+}
+
+TEST_F(PlaceScreen, ThePreviewTakesTheSlotOfTheOwnedObjectAndSoundsOncePerChange)
+{
+    CColorObj owned(core.get()), first(core.get()), second(core.get()), other(core.get());
+    g_StuffObjects = {{18500, &owned}, {18001, &first}, {18002, &second}, {20001, &other}};
+    Data().homeStuff[18].itemId = 18500;
+    Data().homeStuff[20].itemId = 20001;
+    CPlaceInterface* screen = Enter(MakePlace(15));
+    EnterGroup(screen, 0);
+    ClearSounds();
+    Frames(10);
+    const int firstId = GroupItem()->ItemID();
+    EXPECT_EQ(g_selectedGoods.itemType, 18);
+    EXPECT_EQ(g_selectedGoods.itemId, firstId);
+    EXPECT_EQ(g_homePreviewSlots[18], firstId);
+    EXPECT_EQ(g_homePreviewSlots[20], 20001);
+    Click(screen->Child(L"BPlus"));
+    Frames(60);
+    EXPECT_EQ(g_homePreviewSlots[18], GroupItem()->ItemID());
+    EXPECT_NE(GroupItem()->ItemID(), firstId);
+    EXPECT_EQ(Played("S_predmet"), 1u);
+    g_StuffObjects.clear();
+}
+
+TEST_F(PlaceScreen, TheScreenLetsGoOfTheGroupBrowsedWhenItIsDestroyed)
+{
+    CPlace* shop = MakePlace(15);
+    Enter(shop);
+    EnterGroup(shop->m_pPlaceInterface, 0);
+    delete shop->m_pPlaceInterface;   // the carousel goes first, then the goods and their groups
+    shop->m_pPlaceInterface = nullptr;
+    EXPECT_EQ(g_pSubCarousel, nullptr);
+}
+
+} // namespace places_test

@@ -1,0 +1,55 @@
+// Unlock uploads the whole buffer or only the part written since Lock.
+#include <cstring>
+#include "RenderFixture.h"
+
+using namespace qelcore;
+using rendertest::NullRenderTest;
+
+namespace {
+
+class VertexBufferUpload : public NullRenderTest {
+protected:
+    // A 64-byte buffer whose bytes are all `fill`, on the device too.
+    void Filled(CVertexBuffer& vb, uint8_t fill)
+    {
+        ASSERT_EQ(render->CreateVertexBuffer(64, 4, 0, 64, 1, vb), 0);
+        std::memset(vb.Lock(), fill, 64);
+        vb.Unlock();
+    }
+    const std::vector<uint8_t>& OnDevice(const CVertexBuffer& vb) { return dev->Buffers().at(vb.GetHandle()); }
+};
+
+TEST_F(VertexBufferUpload, RangeReachesTheDeviceAndTheRestKeepsItsBytes)
+{
+    CVertexBuffer vb;
+    Filled(vb, 0x11);
+    const int uploads = dev->BufferUploadCount();
+    std::memset(vb.Lock(), 0x22, 64);
+    vb.Unlock(24);
+    EXPECT_EQ(dev->BufferUploadCount(), uploads + 1);
+    EXPECT_EQ(dev->LastUpload().buffer, vb.GetHandle());
+    EXPECT_EQ(dev->LastUpload().offset, 0u);
+    EXPECT_EQ(dev->LastUpload().bytes, 24u);
+    ASSERT_EQ(OnDevice(vb).size(), 64u) << "a range keeps the buffer's size";
+    for (size_t i = 0; i < 64; ++i) EXPECT_EQ(OnDevice(vb)[i], i < 24 ? 0x22 : 0x11) << i;
+    EXPECT_FALSE(vb.IsLocked());
+}
+
+TEST_F(VertexBufferUpload, NothingWrittenUploadsNothingAndTooMuchIsTheWholeBuffer)
+{
+    CVertexBuffer vb;
+    Filled(vb, 0x11);
+    const int uploads = dev->BufferUploadCount();
+    vb.Lock();
+    vb.Unlock(0);
+    EXPECT_EQ(dev->BufferUploadCount(), uploads);
+    EXPECT_FALSE(vb.IsLocked()) << "the lock ends all the same";
+    std::memset(vb.Lock(), 0x33, 64);
+    vb.Unlock(1000);
+    EXPECT_EQ(dev->LastUpload().bytes, 64u);
+    EXPECT_EQ(OnDevice(vb), std::vector<uint8_t>(64, 0x33));
+    vb.Unlock(8);
+    EXPECT_EQ(dev->BufferUploadCount(), uploads + 1) << "an unlocked buffer uploads nothing";
+}
+
+} // namespace
