@@ -13,9 +13,7 @@ TEST_F(WorkTest, ThePopupShowsThePictureOfItsPlace) {
                            SCase{4, nullptr}, SCase{0, nullptr}, SCase{99, nullptr}}) {
         owner.type = c.type;
         const qelgame::CGUIBaseObject* shown = popup->ShownPlaceIcon();
-        if (!c.icon) EXPECT_EQ(shown, nullptr) << c.type;
-        else ASSERT_NE(shown, nullptr) << c.type;
-        if (c.icon) EXPECT_EQ(shown->GetName(), c.icon) << c.type;
+        EXPECT_EQ(shown ? shown->GetName() : std::wstring(L"none"), c.icon ? c.icon : L"none") << c.type;
     }
 }
 

@@ -13,6 +13,8 @@ namespace {
 const wchar_t* const kPlace = L"Source\\Velmo\\Game\\BootyWin";
 } // namespace
 
+ICurtainTarget* CBootyWin::s_menuTarget = nullptr;
+
 CBootyWin::CBootyWin(qelgame::CGameCore* core) : qelgame::CGUIForm(core, nullptr) {}
 
 CBootyWin::~CBootyWin() { Release(0); }

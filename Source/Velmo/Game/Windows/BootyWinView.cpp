@@ -9,8 +9,6 @@
 #include "qelgame/GUISlider.h"
 #include "qelgame/GameCore.h"
 
-ICurtainTarget* CBootyWin::s_menuTarget = nullptr;
-
 void CBootyWin::RebuildFilterLists() {
     m_have.clear();
     m_missed.clear();
