@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "HeadlessGame.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -44,27 +45,8 @@ struct SBank {
 
     SBank()
     {
-        std::filesystem::current_path(RW_GAME_DIR);
-        core = std::make_unique<qelgame::CGameCore>(qelgame::EBackend::Headless);
+        core = MakeHeadlessGameCore();
         qelcore::CRenderSystem* render = core->GetRender();
-        qelcore::SDevInitParams params;
-        render->Init(nullptr, params);
-        qelgame::CalculateInterfaceKoef(core.get());
-        const unsigned all = qelfile::PATH_MODELS | qelfile::PATH_TEXTURES | qelfile::PATH_XML;
-        core->GetFileSystem()->InsertPath(L"Data/Models", all);
-        core->GetFileSystem()->InsertPath(L"Data/Interface", all);
-        render->SetFileSystem(core->GetFileSystem());
-        render->GetRenderSetingsManager()->LoadSetingsFromXml(L"Data\\Settings\\BaseSetings.xml", 1);
-        render->AddResourceFont(L"Data/Fonts/DejaVuSans.ttf", L"Data/Fonts/DejaVuSans.metrik.xml");
-        qelxml::CXmlDocument font;
-        font.Parse("<DefaultInit Name=\"DejaVuSans\" Height=\"18\"/>");
-        qelgame::LoadDefaultInitFont(font.Root());
-        core->GetTextManager()->Load(L"DataLoc/Texts/Texts.xml");
-        g_pGameCore = core.get();
-        CVelmo::InitTextSections();
-        CVelmo::InitRequirementNames();
-        CMessageBox::SetCore(core.get());
-        g_soaringDigits.SetCore(core.get());
         personage = std::make_unique<CPersonage>(nullptr, nullptr);
         g_pPersonage = personage.get();
         CPersonageFields(personage->Data()).OpenAllGates();

@@ -14,12 +14,15 @@
 #include "OptionsWin.h"
 #include "Personage.h"
 #include "Place.h"
+#include "BootyWin.h"
 #include "ChooseBodyColorWin.h"
 #include "ColorWin.h"
 #include "ColorWinMoreFlex.h"
 #include "ChooseGender.h"
 #include "CreateUserWin.h"
 #include "Game.h"
+#include "GiveTrophyWin.h"
+#include "Item.h"
 #include "Hint.h"
 #include "LevelTasks.h"
 #include "MessageBox.h"
@@ -194,13 +197,20 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     if (!Step()) return 1;
     if (g_pWelcomeScreen) g_pWelcomeScreen->ReleaseMenuObjects();
     if (!Step()) return 1;
-    // g_pBootyWin: CBootyWin (Data\Velmo\XMLs\BootyWin.xml, Data\Velmo\XMLs\BootyStuff.xml)
+    g_pBootyWin = new CBootyWin(core);
+    g_pBootyWin->LoadForm();
+    CBootyWin::s_menuTarget = g_pWelcomeScreen;
+    // Every trophy report of the game goes through the window's bookkeeping from now on.
+    g_offerHooks.setTrophy = [](int trophy, float percent) {
+        if (g_pBootyWin) g_pBootyWin->SetTrophyProgress(trophy, percent);
+    };
     if (!Step()) return 1;
     // g_pMessFromFriend: CMessFromFriend (Data\Velmo\XMLs\Pacebook\MessFromFriend.xml)
     if (!Step()) return 1;
     // g_pManOfTheYearWin: CManOfTheYearWin (Data\Velmo\XMLs\Pacebook\ManOfTheYearWin.xml)
     if (!Step()) return 1;
-    // g_pGiveTrophyWin: CGiveTrophyWin (Data\Velmo\XMLs\GiveTrophyWin.xml)
+    g_pGiveTrophyWin = new CGiveTrophyWin(core);
+    g_pGiveTrophyWin->LoadForm();
     if (!Step()) return 1;
     // g_pYouWinScreen: CYouWinScreen (Data\Velmo\XMLs\YouWinScreen.xml)
     if (!Step()) return 1;

@@ -10,10 +10,13 @@
 #include "Console.h"
 #include "MainFrame.h"
 #include "OptionsWin.h"
+#include "BootyWin.h"
 #include "ChooseBodyColorWin.h"
 #include "ColorWin.h"
 #include "ColorWinMoreFlex.h"
+#include "GiveTrophyWin.h"
 #include "Hint.h"
+#include "Item.h"
 #include "LevelTasks.h"
 #include "MessageBox.h"
 #include "MessageBoxQueue.h"
@@ -70,8 +73,9 @@ int CVelmo::DeleteGameObjects() {
     // The five final screens (g_FinalFrames), the win and lose screens and the end-of-game
     // window come before the body colour window.
     DeleteAndClear(g_pChooseBodyColorWin);
-    // The message from a friend, the man-of-the-year window and the trophy award window come
-    // after it, then the welcome screen, then the way editor and the city map.
+    // The message from a friend and the man-of-the-year window come after it, then the trophy
+    // award window, the welcome screen, the way editor and the city map.
+    DeleteAndClear(g_pGiveTrophyWin);
     CColorWinMoreFlex::s_mainMenuTarget = nullptr;
     DeleteAndClear(g_pWelcomeScreen);
     CCityWayEditor::s_menuScreen = nullptr;
@@ -112,7 +116,9 @@ int CVelmo::DeleteGameObjects() {
     g_LevelAdvanceArmed = 0;
     // g_pCart
     DeleteAndClear(g_pCreateUserWin);
-    // g_pBootyWin
+    g_offerHooks.setTrophy = nullptr;   // reports keep the value in the record again
+    CBootyWin::s_menuTarget = nullptr;
+    DeleteAndClear(g_pBootyWin);
     ReleasePersImages();
     g_soaringDigits.Clear();
     g_soaringDigits.SetCore(nullptr);
@@ -141,12 +147,14 @@ void CVelmo::ReInitWindows() {
     if (g_pBodyColorWinMoreFlex) g_pBodyColorWinMoreFlex->ReInit();
     // The social network, the message from a friend, the man-of-the-year window, the trophy
     // award window, the cart and the kitchen.
+    if (g_pGiveTrophyWin) g_pGiveTrophyWin->ReInit();
     if (g_pChooseGender) g_pChooseGender->ReInit();
     if (g_pChooseBodyWin) g_pChooseBodyWin->ReInit();
     if (g_pCreateUserWin) g_pCreateUserWin->ReInit();
     if (g_pChangePlayerWin) g_pChangePlayerWin->ReInit();
     // The trophies window, the final screens, then the body colour window; the win and lose
     // screens and the end-of-game window after it.
+    if (g_pBootyWin) g_pBootyWin->ReInit();
     if (g_pChooseBodyColorWin) g_pChooseBodyColorWin->ReInit();
     if (g_pUniHint) g_pUniHint->ReInit();
 }

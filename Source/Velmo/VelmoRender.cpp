@@ -15,6 +15,8 @@
 #include "qelcore/RenderSystem.h"
 #include "qelgame/GUIBaseObject.h"
 #include "qelgame/GameCore.h"
+#include "BootyWin.h"
+#include "GiveTrophyWin.h"
 #include "ChooseBodyColorWin.h"
 #include "ChooseBodyWin.h"
 #include "ChooseGender.h"
@@ -88,7 +90,9 @@ void RenderCityMapBlock() {
     }
     if (g_pUniHint) g_pUniHint->Render();
     RenderIfVisible(g_blind);
-    // The trophy award window, the message from a friend or the man-of-the-year window over it all.
+    // The trophy award window over it all (the message from a friend and the man-of-the-year window wait
+    // for the social network).
+    if (g_pGiveTrophyWin) g_pGiveTrophyWin->Render();
 }
 
 // The way editor over the places' buildings, then its links and points.
@@ -113,7 +117,8 @@ int CVelmo::Render() {
     };
     // After the body colour window: the welcome screen, then the city map and the way editor; the
     // social network after them.
-    if (Visible(g_pBodyColorWinMoreFlex)) over(g_pBodyColorWinMoreFlex);
+    if (Visible(g_pBootyWin)) over(g_pBootyWin);
+    else if (Visible(g_pBodyColorWinMoreFlex)) over(g_pBodyColorWinMoreFlex);
     else if (Visible(g_pColorWinMoreFlex) && g_pColorWinMoreFlex->IsCharacterMode()) over(g_pColorWinMoreFlex);
     else if (Visible(g_pChooseGender)) over(g_pChooseGender);
     else if (Visible(g_pChooseBodyWin)) over(g_pChooseBodyWin);

@@ -7,6 +7,8 @@
 #include "NightCalculations.h"
 #include "qelcore/InputSystem.h"
 #include "qelgame/GameCore.h"
+#include "BootyWin.h"
+#include "GiveTrophyWin.h"
 #include "ChooseBodyColorWin.h"
 #include "ChooseBodyWin.h"
 #include "ChooseGender.h"
@@ -67,9 +69,11 @@ void UpdateMainMenu(float dt, qelgame::CMouseCursor* cursor) {
 // menu is over it.
 void UpdateCityMapBlock(float dt, qelgame::CMouseCursor* cursor) {
     if (g_GameState == GS_ESC || g_GameState == GS_CREDITS || g_GameState == GS_OPTIONS) return;
+    if (g_pBootyWin) g_pBootyWin->ShowPendingTrophy();
     CLevelTasks::UpdateFromWorld(nullptr, true);
     g_pMainFrame->Update(dt, cursor);
-    // The trophy award window, the message from a friend and the man-of-the-year window come first.
+    // The trophy award window first; the message from a friend and the man-of-the-year window wait for the social network.
+    if (g_pGiveTrophyWin) g_pGiveTrophyWin->Update(dt, cursor);
     if (g_blind && g_pOverlayBlind && !g_blind->m_opening && !g_pOverlayBlind->m_opening) {
         for (CPlace* place : g_Places)
             if (place->Update(dt, cursor) == 1) break;
@@ -119,8 +123,9 @@ int CVelmo::Update(float dt, qelgame::CMouseCursor* cursor) {
     if (g_pPersonage) g_pPersonage->Data().playedTime += dt;
 
     // Between the console and the message boxes: the final screens (g_FinalFrames), the lose and
-    // win screens, the end-of-game and trophies windows. After the way editor: the social network.
+    // win screens, the end-of-game window, then the trophies window. After the way editor: the social network.
     if (Visible(g_pConsole)) g_pConsole->Update(dt, cursor);
+    else if (Visible(g_pBootyWin)) g_pBootyWin->Update(dt, cursor);
     else if (!MessageBoxQueue().empty()) UpdateMessageBoxes(dt, cursor);
     else if (Visible(g_pWelcomeScreen)) UpdateMainMenu(dt, cursor);
     else if (Visible(g_pMainFrame)) UpdateCityMapBlock(dt, cursor);

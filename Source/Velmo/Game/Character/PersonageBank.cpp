@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Effect/ParticleEffect.h"
+#include "OfferSteps.h"
 #include "SoaringDigits.h"
 #include "Velmo.h"
 #include "qelgame/GameCore.h"
@@ -42,8 +43,8 @@ void CPersonage::UpdateBank() {
         d.depositCarry -= static_cast<float>(paid);
         if (m_pGameCore && m_pGameCore->GetSound()) m_pGameCore->GetSound()->Play(L"Pol_deneg", 0.0f, 1);
         // Trophies 11 (money earned by work, 10,000) and 21 (deposit income, 500).
-        d.trophies[kWorkMoneyTrophy] = std::min(100.0f, static_cast<float>(d.totalEarned) / 10000.0f * 100.0f);
-        d.trophies[kDepositTrophy] = std::min(100.0f, static_cast<float>(d.depositIncomeTotal) / 500.0f * 100.0f);
+        ReportTrophy(d, kWorkMoneyTrophy, std::min(100.0f, static_cast<float>(d.totalEarned) / 10000.0f * 100.0f));
+        ReportTrophy(d, kDepositTrophy, std::min(100.0f, static_cast<float>(d.depositIncomeTotal) / 500.0f * 100.0f));
     }
     if (d.loan > 0.0f) {
         const float interest = d.loanRate * d.loan / 100.0f;

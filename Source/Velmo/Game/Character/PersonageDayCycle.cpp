@@ -10,6 +10,7 @@
 #include "UniHint.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
+#include "OfferSteps.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ void CPersonage::StartNewDay()
     d.daysCounter += 1;
     d.nightProgress = 0.0f;
     if (d.trophies[kDailyTrophy] < 99.9f) {
-        d.trophies[kDailyTrophy] = 0.0f;
+        ReportTrophy(d, kDailyTrophy, 0.0f);
         d.goodsCounters[4] = 0;
     }
     for (int32_t& state : d.placeStates) {
@@ -123,7 +124,7 @@ void CPersonage::StartNewDay()
     if (d.satiety > 0.0f) {
         d.wellFedDays += 1;
         if (d.wellFedDays <= kWellFedDaysForTrophy)
-            d.trophies[kWellFedTrophy] = 100.0f * static_cast<float>(d.wellFedDays) / kWellFedDaysForTrophy;
+            ReportTrophy(d, kWellFedTrophy, 100.0f * static_cast<float>(d.wellFedDays) / kWellFedDaysForTrophy);
     } else {
         PlaySound(L"Golod");
         d.wellFedDays = 0;

@@ -5,6 +5,7 @@
 #include "Item.h"
 #include "Personage.h"
 #include "VelmoRegistry.h"
+#include "OfferSteps.h"
 
 namespace {
 
@@ -27,5 +28,5 @@ void UpdateSkillFlags() {
             if (value >= static_cast<float>(t)) p.SetFlagByName(prefix + std::to_wstring(t));
         master = master || value >= 1000.0f;
     }
-    if (master && g_offerHooks.setTrophy) g_offerHooks.setTrophy(kTrophySkillMaster, 100.0f);
+    if (master) ReportTrophy(kTrophySkillMaster, 100.0f);
 }

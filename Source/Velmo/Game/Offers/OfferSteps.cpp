@@ -42,6 +42,11 @@ void ReportTrophy(int trophy, float percent) {
     else if (g_pPersonage) CPersonageFields(g_pPersonage->Data()).Trophy(trophy) = percent;
 }
 
+void ReportTrophy(SPersonageData& record, int trophy, float percent) {
+    if (g_pPersonage && &g_pPersonage->Data() == &record) ReportTrophy(trophy, percent);
+    else CPersonageFields(record).Trophy(trophy) = percent;
+}
+
 void PostOfferFeed(const CItem& item, int type, const std::wstring& itemName, const std::wstring& location,
                    const std::wstring& statsName, const std::wstring& statsValue) {
     if (!item.m_ticket || !g_pPersonage) return;

@@ -7,6 +7,7 @@
 class CArticle;
 class CItem;
 class CItemHints;
+struct SPersonageData;
 namespace qelgame { class CGameCore; }
 
 // The card checks. Each answers -1 when the purchase may go on, else the
@@ -22,6 +23,9 @@ void SetCardState(const CItem& item, int state);
 // Reports a trophy's progress to the trophies window; without one it is
 // written into the character's record.
 void ReportTrophy(int trophy, float percent);
+// The same for a character's own measure: the trophies window takes it when the
+// record is the player's; otherwise it goes into that record.
+void ReportTrophy(SPersonageData& record, int trophy, float percent);
 
 // Posts a feed message of a type about the item when the feed listens and the
 // item has a card; statsName/statsValue go with the course messages.

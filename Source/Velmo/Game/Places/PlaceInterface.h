@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "CarouselOwner.h"
+#include "DoYouWantWorkWin.h"
 #include "PersonageData.h"
+#include "WorkPlaceOwner.h"
+#include "WorkingWin.h"
 #include "qelgame/GUIForm.h"
 
 namespace qelgame {
@@ -56,7 +59,7 @@ extern CBar* g_barSatiety;
 extern qelgame::CGUIBackground* g_moneyBack;
 extern qelgame::CGUILabel* g_labelMoney;
 
-class CPlaceInterface : public qelgame::CGUIForm {
+class CPlaceInterface : public qelgame::CGUIForm, public IWorkPlaceOwner {
 public:
     enum EState { kBrowse = 0, kColourLeaving = 1, kColourOpen = 2, kEnteringGroup = 3, kGroup = 4, kLeaving = 5 };
     static constexpr const wchar_t* kLayoutFile = L"Data\\Velmo\\XMLs\\PlaceInterface.xml";
@@ -132,9 +135,20 @@ public:
     qelgame::CGUILabel* m_lBankText0 = nullptr;
     qelgame::CGUILabel* m_lBankText1 = nullptr;
     qelgame::CGUIButton* m_bMoneyWithdrawal = nullptr;
-    // The work shift window and the work-or-not popup; null until those screens exist.
-    qelgame::CGUIForm* m_workingWin = nullptr;
-    qelgame::CGUIForm* m_workPopup = nullptr;
+    // The work shift window and the work-or-not popup, made by LoadForm; owned.
+    std::unique_ptr<CWorkingWin> m_workingWin;
+    std::unique_ptr<CDoYouWantWorkWin> m_workPopup;
+
+    // IWorkPlaceOwner: what the two work windows ask of the place screen.
+    int WorkBuildingType() const override { return PlaceType(); }
+    ICurtainTarget* WorkPlaceTarget() override;
+    ICurtainTarget* CityMapTarget() override { return s_cityMapTarget; }
+    void ShowWorkPopup() override;
+    void ShowWorkingWin() override;
+    void OpenOffers() override { Open(); }
+    void RenderStatusBars() override { RenderBars(); }
+    void ShowNextHint() override;
+    void FinishHint() override;
 
 private:
     static void PlaySound(const wchar_t* name);

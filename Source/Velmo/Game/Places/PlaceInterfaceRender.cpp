@@ -60,7 +60,7 @@ int CPlaceInterface::Render()
         if (type == 26) RenderBankPanel();
         RenderBars();
     }
-    Draw(m_workingWin);
-    Draw(m_workPopup);
+    Draw(m_workingWin.get());
+    Draw(m_workPopup.get());
     return 0;
 }

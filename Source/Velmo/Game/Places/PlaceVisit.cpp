@@ -60,8 +60,9 @@ void CPlace::OnVisit()
     bool workplace = false;
     for (int slot = 0; slot < 5; ++slot) workplace = workplace || fields.JobSlot(slot) == m_buildingType;
     if (workplace && m_pPlaceInterface) {
-        qelgame::CGUIForm* offer = m_buildingType == 20 ? m_pPlaceInterface->m_workingWin
-                                                        : m_pPlaceInterface->m_workPopup;
+        qelgame::CGUIForm* offer = m_buildingType == CWorkingWin::kOfficeType
+                                       ? static_cast<qelgame::CGUIForm*>(m_pPlaceInterface->m_workingWin.get())
+                                       : m_pPlaceInterface->m_workPopup.get();
         if (offer) {
             offer->SetVisible(1);
             return;

@@ -8,6 +8,7 @@
 #include "VelmoRegistry.h"
 #include "qelcore/Log.h"
 #include "qelcore/Xml.h"
+#include "OfferSteps.h"
 
 CLevelTasks::SHooks CLevelTasks::s_Hooks;
 int g_LevelAdvanceArmed = 0;
@@ -91,7 +92,7 @@ void CLevelTasks::Update(qelgame::CBaseObject* news, int noNews) {
 
 void CLevelTasks::Advance() {
     SPersonageData& d = g_pPersonage->Data();
-    if (d.daysCounter < kQuickLevelDays && g_offerHooks.setTrophy) g_offerHooks.setTrophy(kQuickLevelTrophy, 100.0f);
+    if (d.daysCounter < kQuickLevelDays) ReportTrophy(kQuickLevelTrophy, 100.0f);
     d.daysCounter = 0;
     ++d.level;
     if (d.level < kLevels) PlayLevelMusic(d.level);

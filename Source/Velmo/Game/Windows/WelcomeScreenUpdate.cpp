@@ -5,6 +5,7 @@
 #include "WelcomeScreen.h"
 
 #include "Blind.h"
+#include "BootyWin.h"
 #include "Game.h"
 #include "GameApp.h"
 #include "MaxAnim.h"
@@ -55,8 +56,11 @@ int CWelcomeScreen::UpdateButtons()
         return 0;
     }
     if (qelgame::IsClicked(m_bAwards) && g_blind && g_pBootyWin) {
-        // Opening the trophies window (g_blind's trophies slot) waits for CBootyWin.
+        g_blind->m_slots[CBlind::kSlotWelcome] = this;
+        g_blind->m_slots[CBlind::kSlotBooty] = g_pBootyWin;
         m_skipMusic = 1;
+        g_blind->Start(1.0f, 7.0f, 0.1f, nullptr);
+        if (qelcore::CInputSystem* input = Input(m_core)) input->ClearAllState();
     }
     if (qelgame::IsClicked(m_bCredits)) {
         HideMenuWidgets();

@@ -1,0 +1,18 @@
+// The place screen as the owner of its two work windows: where they hand over.
+#include "Place.h"
+#include "PlaceInterface.h"
+#include "PlaceTutorial.h"
+
+ICurtainTarget* CPlaceInterface::WorkPlaceTarget() { return m_place; }
+
+void CPlaceInterface::ShowWorkPopup() {
+    if (m_workPopup) m_workPopup->SetVisible(1);
+}
+
+void CPlaceInterface::ShowWorkingWin() {
+    if (m_workingWin) m_workingWin->SetVisible(1);
+}
+
+void CPlaceInterface::ShowNextHint() { TutorialShowNextHint(qelmath::Vec3(0.0f, 0.0f, 0.0f), 1, 1, 4); }
+
+void CPlaceInterface::FinishHint() { TutorialFinishHint(); }

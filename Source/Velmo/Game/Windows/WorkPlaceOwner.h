@@ -1,0 +1,24 @@
+#pragma once
+// What the work-or-not popup and the work shift window need of the screen
+// that owns them: the place screen, its derived store screens and the clothes
+// store implement it, so every owner gets the same hand-overs.
+class ICurtainTarget;
+
+class IWorkPlaceOwner {
+public:
+    virtual ~IWorkPlaceOwner() = default;
+
+    // The building type (1..28) of the owner's place; 0 when it has none.
+    virtual int WorkBuildingType() const = 0;
+    // The owner's place as the curtain's first target (closed when the player leaves).
+    virtual ICurtainTarget* WorkPlaceTarget() = 0;
+    // The city map as the curtain's map slot takes it; null: the curtain only closes the place.
+    virtual ICurtainTarget* CityMapTarget() = 0;
+    virtual void ShowWorkPopup() = 0;     // the work-or-not popup asks (again)
+    virtual void ShowWorkingWin() = 0;    // the work shift window opens
+    virtual void OpenOffers() = 0;        // the place's own screen: its offers
+    virtual void RenderStatusBars() = 0;  // the place screens' needs bars
+    // The tutorial's hint steps of the work road (nothing without the tutorial).
+    virtual void ShowNextHint() {}
+    virtual void FinishHint() {}
+};

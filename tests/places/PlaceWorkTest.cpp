@@ -1,0 +1,84 @@
+// The work road through the place screen: a job holder entering the place
+// where the character works is asked by the work-or-not popup, works a shift
+// in the work shift window, is asked again on the way back, and shops with
+// "something else"; at the office the shift window opens at once.
+#include "DoYouWantWorkWin.h"
+#include "PlacesFixture.h"
+#include "WorkingWin.h"
+#include "qelgame/GUIButton.h"
+#include "qelgame/GUILabel.h"
+
+namespace places_test {
+
+class PlaceWork : public PlaceTest {
+protected:
+    void HoldJobAt(int type, int wage)
+    {
+        Fields().JobPlaceType() = type;
+        Data().currentJob = 0;
+        Data().jobWage = wage;
+        Data().jobLossOfTime = 1.0f;
+        Fields().OpenAllGates();
+    }
+};
+
+TEST_F(PlaceWork, AJobHoldersVisitAsksTheQuestionThenWorksAndShops)
+{
+    HoldJobAt(19, 12);
+    Data().money = 100;
+    CPlace* dealer = MakePlace(19);
+    CPlaceInterface* screen = Enter(dealer);
+    ASSERT_NE(screen, nullptr);
+    CDoYouWantWorkWin* popup = screen->m_workPopup.get();
+    CWorkingWin* shift = screen->m_workingWin.get();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(shift, nullptr);
+    EXPECT_TRUE(popup->GetVisible());
+    EXPECT_FALSE(screen->GetVisible());
+    EXPECT_EQ(Fields().VisitState(19), 0) << "a workplace visit is not counted";
+    EXPECT_EQ(popup->ShownPlaceIcon(), popup->GetChild(L"mag_tachki"));
+
+    Click(popup->Button(CDoYouWantWorkWin::kBWork));
+    Frames(40);
+    EXPECT_FALSE(popup->GetVisible());
+    ASSERT_TRUE(shift->GetVisible());
+    Click(shift->WorkButton());
+    EXPECT_EQ(Data().money, 112);
+    EXPECT_FLOAT_EQ(Data().jobExperience[0], 10.0f);
+
+    Click(shift->BackButton());
+    Frames(40);
+    EXPECT_FALSE(shift->GetVisible());
+    ASSERT_TRUE(popup->GetVisible()) << "asked again";
+    Click(popup->Button(CDoYouWantWorkWin::kBDoSomethingElse));
+    Frames(40);
+    EXPECT_FALSE(popup->GetVisible());
+    EXPECT_TRUE(screen->GetVisible()) << "the place's own offers";
+}
+
+TEST_F(PlaceWork, AtTheOfficeTheShiftWindowOpensAtOnce)
+{
+    HoldJobAt(20, 30);
+    CPlaceInterface* screen = Enter(MakePlace(20));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->m_workingWin->GetVisible());
+    EXPECT_FALSE(screen->m_workPopup->GetVisible());
+    EXPECT_EQ(screen->m_workPopup->ShownPlaceIcon(), nullptr);
+}
+
+TEST_F(PlaceWork, EveryPlaceScreenMakesBothWorkWindows)
+{
+    for (int type : {5, 19, 26}) {
+        SCOPED_TRACE(type);
+        CPlace* place = MakePlace(type);
+        place->CreateInterface();
+        ASSERT_NE(place->m_pPlaceInterface, nullptr);
+        EXPECT_NE(place->m_pPlaceInterface->m_workingWin, nullptr);
+        EXPECT_NE(place->m_pPlaceInterface->m_workPopup, nullptr);
+        EXPECT_EQ(place->m_pPlaceInterface->WorkBuildingType(), type);
+        EXPECT_EQ(place->m_pPlaceInterface->WorkPlaceTarget(), static_cast<ICurtainTarget*>(place));
+    }
+    EXPECT_TRUE(Errors().empty());
+}
+
+} // namespace places_test

@@ -1,0 +1,123 @@
+// The work-or-not popup and the shift window's ways out: the place picture,
+// the tutorial's locked choices, the hand-overs, the leave through the
+// overlay curtain, and the office's return to the map.
+#include "WorkFixture.h"
+
+namespace work_test {
+namespace {
+
+TEST_F(WorkTest, ThePopupShowsThePictureOfItsPlace) {
+    struct SCase { int type; const wchar_t* icon; };
+    for (const SCase& c : {SCase{5, L"mag_zveri"}, SCase{27, L"mag_zveri"}, SCase{17, L"mag_zveri"},
+                           SCase{19, L"mag_tachki"}, SCase{28, L"layner"}, SCase{26, L"bank"}, SCase{20, nullptr},
+                           SCase{4, nullptr}, SCase{0, nullptr}, SCase{99, nullptr}}) {
+        owner.type = c.type;
+        const qelgame::CGUIBaseObject* shown = popup->ShownPlaceIcon();
+        EXPECT_EQ(shown ? shown->GetName() : std::wstring(L"none"), c.icon ? c.icon : L"none") << c.type;
+    }
+}
+
+TEST_F(WorkTest, DuringTheTutorialOnlyWorkCanBeChosen) {
+    CPersonageFields(Data()).TutorialGate(CDoYouWantWorkWin::kSomethingElseGate) = 0;
+    CPersonageFields(Data()).TutorialGate(CDoYouWantWorkWin::kLeaveGate) = 0;
+    g_pOverlayBlind = CreateBlind(core.get());
+    OpenPopup();
+    popup->Render();
+    EXPECT_FLOAT_EQ(popup->Button(CDoYouWantWorkWin::kBDoSomethingElse)->GetAlpha(), 0.5f);
+    EXPECT_FLOAT_EQ(popup->Button(CDoYouWantWorkWin::kBExit)->GetAlpha(), 0.5f);
+    Click(*popup, 140.0f, -100.0f);   // BDoSomethingElse
+    Click(*popup, 250.0f, 215.0f);    // BExit
+    EXPECT_EQ(popup->GetChoice(), CDoYouWantWorkWin::kNone);
+    EXPECT_EQ(g_pOverlayBlind->m_slots[CBlind::kSlotPlace], nullptr);
+    Click(*popup, -140.0f, -100.0f);  // BWork
+    EXPECT_EQ(popup->GetChoice(), CDoYouWantWorkWin::kWork);
+    Settle(*popup);
+    EXPECT_FALSE(popup->GetVisible());
+    EXPECT_TRUE(working->GetVisible());
+    EXPECT_EQ(owner.calls, std::vector<std::string>{"work"});
+}
+
+TEST_F(WorkTest, EachChoiceHandsOverAfterTheSlideForAnyPlaceScreen) {
+    struct SCase { float x, z; const char* call; };
+    for (bool derived : {false, true}) {
+        CDerivedPlaceScreen derivedOwner;
+        IWorkPlaceOwner* who = derived ? static_cast<IWorkPlaceOwner*>(&derivedOwner) : &owner;
+        CDoYouWantWorkWin win(core.get(), who);
+        win.LoadForm();
+        derivedOwner.popup = &win;
+        for (const SCase& c : {SCase{-140.0f, -100.0f, "work"}, SCase{140.0f, -100.0f, "offers"}}) {
+            SCOPED_TRACE(c.call);
+            auto& calls = derived ? derivedOwner.calls : owner.calls;
+            calls.clear();
+            win.SetVisible(1);
+            Settle(win);
+            Click(win, c.x, c.z);
+            EXPECT_TRUE(calls.empty()) << "not before the slide out";
+            Settle(win);
+            EXPECT_EQ(calls, std::vector<std::string>{c.call});
+            EXPECT_FALSE(win.GetVisible());
+        }
+    }
+}
+
+TEST_F(WorkTest, ReopeningThePopupAsksAgain) {
+    OpenPopup();
+    Click(*popup, -140.0f, -100.0f);
+    ASSERT_EQ(popup->GetChoice(), CDoYouWantWorkWin::kWork);
+    Settle(*popup);
+    ASSERT_FALSE(popup->GetVisible());
+    popup->SetVisible(1);   // the shift window closed
+    popup->Update(0.02f, cursor.get());
+    EXPECT_EQ(popup->GetChoice(), CDoYouWantWorkWin::kNone);
+}
+
+TEST_F(WorkTest, LeavingGoesToTheMapThroughTheOverlayCurtain) {
+    g_pOverlayBlind = CreateBlind(core.get());
+    ASSERT_NE(g_pOverlayBlind, nullptr);
+    OpenPopup();
+    Click(*popup, 250.0f, 215.0f);   // BExit
+    EXPECT_EQ(g_pOverlayBlind->m_slots[CBlind::kSlotMainFrame], &owner.map);
+    EXPECT_EQ(g_pOverlayBlind->m_slots[CBlind::kSlotPlace], &owner.place);
+    EXPECT_EQ(popup->GetChoice(), CDoYouWantWorkWin::kNone);
+}
+
+TEST_F(WorkTest, ClosingTheShiftWindowAsksTheQuestionAgain) {
+    OpenWorkingWin();
+    Click(*working, 400.0f, -320.0f);   // BBack
+    EXPECT_EQ(working->IsClosing(), 1);
+    Settle(*working);
+    EXPECT_FALSE(working->GetVisible());
+    EXPECT_TRUE(popup->GetVisible());
+    EXPECT_EQ(owner.calls, std::vector<std::string>{"popup"});
+    EXPECT_EQ(working->CoinEffect(), nullptr);
+}
+
+TEST_F(WorkTest, TheBackButtonWaitsForItsTutorialGate) {
+    CPersonageFields(Data()).TutorialGate(2) = 0;
+    OpenWorkingWin();
+    EXPECT_FLOAT_EQ(working->BackButton()->GetAlpha(), 0.5f);
+    Click(*working, 400.0f, -320.0f);
+    EXPECT_EQ(working->IsClosing(), 0);
+}
+
+TEST_F(WorkTest, AtTheOfficeClosingReturnsToTheMapEvenWhenTheCurtainIsBusyAtFirst) {
+    owner.type = CWorkingWin::kOfficeType;
+    g_blind = CreateBlind(core.get());
+    ASSERT_NE(g_blind, nullptr);
+    OpenWorkingWin();
+    Click(*working, 400.0f, -320.0f);   // BBack
+    g_blind->m_alpha = 0.4f;            // another screen change is running
+    for (int i = 0; i < 60; ++i) working->Update(0.02f, cursor.get());
+    EXPECT_EQ(working->IsClosing(), 1) << "still waiting for the curtain";
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPlace], nullptr);
+    g_blind->m_alpha = 0.0f;
+    working->Update(0.02f, cursor.get());
+    EXPECT_EQ(working->IsClosing(), 0);
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotMainFrame], &owner.map);
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPlace], &owner.place);
+    EXPECT_FALSE(working->GetVisible()) << "the next office visit slides it in again";
+    EXPECT_TRUE(owner.calls.empty()) << "no popup at the office";
+}
+
+} // namespace
+} // namespace work_test
