@@ -119,5 +119,20 @@ TEST_F(WorkTest, AtTheOfficeClosingReturnsToTheMapEvenWhenTheCurtainIsBusyAtFirs
     EXPECT_TRUE(owner.calls.empty()) << "no popup at the office";
 }
 
+// A place screen makes both windows when it loads: neither may show before a visit asks for it.
+TEST_F(WorkTest, BothWindowsWaitHiddenAfterTheirLoad) {
+    CWorkingWin shift(core.get(), &owner);
+    shift.LoadForm();
+    CDoYouWantWorkWin offer(core.get(), &owner);
+    offer.LoadForm();
+    for (int frame = 0; frame < 30; ++frame) {
+        shift.Update(1.0f / 60.0f, nullptr);
+        offer.Update(1.0f / 60.0f, nullptr);
+    }
+    EXPECT_FALSE(shift.GetVisible());
+    EXPECT_FALSE(offer.GetVisible());
+    EXPECT_TRUE(owner.calls.empty());
+}
+
 } // namespace
 } // namespace work_test

@@ -47,6 +47,8 @@ int CWorkingWin::LoadForm() {
     m_slide.SetSpeed(3.0f);
     m_wasShown = 0;
     m_closing = 0;
+    // The layout loads visible; the window waits for its visit.
+    SetVisible(0);
     return 0;
 }
 
