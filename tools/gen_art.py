@@ -5,7 +5,8 @@ the model containers (.QELM) and trigger files (.QELT) that place them.
     python3 tools/gen_art.py tools/art/DemoForm.json --out Data/Interface
 
 The JSON set (see tools/art/DemoForm.json) lists:
-  "textures": [{"file", "width", "height", "shape", "fill", "border", "label", "label_color", "scale"}]
+  "textures": [{"file", "width", "height", "shape", "fill", "border", "label", "label_color", "scale", "label_y"}]
+      label_y: the label's top row (default: centred)
       shape: "panel" | "button" | "bar" | "knob" | "box" | "arrow" | "tick"
              | scene pieces: "gradient" (fill at the top to border at the bottom), "glow" (fill fading out
              from the centre), "sun" (a disc in fill with border rays), "cloud", "skyline" (houses in
@@ -109,8 +110,8 @@ class Canvas:
                 for x in range(int(xs[i] + 0.5), int(xs[i + 1] + 0.5)):
                     self.put(x, y, c)
 
-    def text(self, label, c, scale=0):
-        """Centred label in the bitmap font; scale 0 picks the largest that fits."""
+    def text(self, label, c, scale=0, top=None):
+        """Label in the bitmap font, centred (or from row top down); scale 0 picks the largest that fits."""
         label = label.upper()
         for ch in label:
             if ch not in FONT:
@@ -119,7 +120,7 @@ class Canvas:
         if scale <= 0:
             scale = max(1, min((self.w - 8) // max(cols, 1), (self.h - 6) // 7))
         x = (self.w - cols * scale) // 2
-        y = (self.h - 7 * scale) // 2
+        y = (self.h - 7 * scale) // 2 if top is None else top
         for ch in label:
             for row, bits in enumerate(FONT[ch]):
                 for col in range(5):
@@ -321,7 +322,7 @@ def draw_texture(t):
     else:
         raise ValueError("unknown shape %r" % shape)
     if t.get("label"):
-        cv.text(t["label"], parse_color(t.get("label_color", "FFFFFFFF")), int(t.get("scale", 0)))
+        cv.text(t["label"], parse_color(t.get("label_color", "FFFFFFFF")), int(t.get("scale", 0)), t.get("label_y"))
     return cv.png()
 
 

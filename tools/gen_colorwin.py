@@ -44,7 +44,7 @@ def container(root, objects):
 FLEX = [
     ("cwf_back0", "cwf_back0.png", (0, 190, 0), (0, 0), (1000, 740)),
     # z-driven by the main curve (origin z 0); the window moves it 70 to the right on load.
-    ("cwf_getpreset", "cwf_getpreset.png", (-90, 200, 0), (0, -200), (110, 50)),
+    ("cwf_getpreset", "cwf_getpreset.png", (-90, 200, 0), (0, -186), (110, 50)),
     ("cwf_stand", "cwf_stand.png", (-330, 199, -40), (0, 0), (160, 260)),
     ("cbc_back", "cbc_back.png", (0, 190, 20), (0, 0), (600, 500)),
     ("cbc_panel", "cbc_panel.png", (0, 191, 190), (0, 0), (560, 70)),
@@ -53,8 +53,10 @@ FLEX = [
     ("cbc_done", "cbc_done.png", (0, 200, -190), (0, 0), (160, 50)),
 ]
 for i in range(4):
-    FLEX.append(("cwf_substrate%d" % i, "cwf_substrate.png", (200, 201, 205 - 32 * i), (0, 0), (110, 28)))
-    FLEX.append(("cwf_name%d" % i, None, (200, 202, 205 - 32 * i), (0, 0), (104, 24)))
+    # Character mode's name plates, right of the card on the stand, each level with its swatch
+    # (the window places them again for three-swatch cards).
+    FLEX.append(("cwf_substrate%d" % i, "cwf_substrate.png", (425, 201, 164 - 32 * i), (0, 0), (110, 28)))
+    FLEX.append(("cwf_name%d" % i, None, (425, 202, 164 - 32 * i), (0, 0), (104, 24)))
     FLEX.append(("cbc_substrate%d" % i, "cwf_substrate.png", (240, 201, 150 - 32 * i), (0, 0), (110, 28)))
     FLEX.append(("cbc_name%d" % i, None, (240, 202, 150 - 32 * i), (0, 0), (104, 24)))
     FLEX.append(("cbc_small%d" % i, "cbc_frame.png", (150, 203, 150 - 32 * i), (0, 0), (48, 30)))

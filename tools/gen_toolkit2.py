@@ -66,7 +66,7 @@ def container(root, objects):
 # Z-driven widgets have their origin z at 0, x-driven ones their origin x at the curve's end.
 WIDGETS = [
     ("cw_back", "cw_back.png", (0, 199, 0), (0, 40), (520, 400)),
-    ("cw_ok", "cw_ok.png", (-90, 200, 0), (0, -200), (160, 50)),
+    ("cw_ok", "cw_ok.png", (-90, 200, 0), (0, -186), (160, 50)),   # above the card row
     ("cw_track_hue", "cw_track_hue.png", (0, 200, 0), (0, 130), (360, 16)),
     ("cw_track_sat", "cw_track_sat.png", (0, 200, 0), (0, 60), (360, 16)),
     ("cw_track_light", "cw_track_light.png", (0, 200, 0), (0, -10), (360, 16)),
@@ -76,20 +76,23 @@ WIDGETS = [
     ("cw_panel_down", "cw_panel_down.png", (0, 198, 0), (0, -320), (700, 120)),
     ("cw_bback", "cw_back_button.png", (440, 200, -320), (0, 0), (120, 50)),
     ("cw_tickets", "cw_tickets.png", (0, 200, 300), (-380, 0), (200, 80)),
-    ("cw_presets", "cw_presets.png", (300, 200, 300), (0, 0), (300, 80)),
+    # A stand for the taken card (which stands at the origin + (2, -4)) under its caption.
+    ("cw_presets", "cw_presets.png", (300, 200, 250), (2, 16), (110, 200)),
 ]
 TRIGGERS = [("cw_ok_T", "cw_ok"), ("cw_bback_T", "cw_bback")]
 
 # Cards and preset buttons of the colour windows.
+# The A models are the swatch faces the card paints in the swatch's colour, the K models
+# their frames (clear inside), drawn over the faces.
 CARD_OBJECTS = [
-    ("panel_kartochka_def", "hue_card.png", (-300, 200, 0), (120, 160)),
-    ("color_preset_A_def", "hue_preset.png", (-100, 200, -250), (64, 64)),
+    ("panel_kartochka_def", "hue_card.png", (-300, 200, 0), (110, 150)),
+    ("color_preset_A_def", "hue_swatch.png", (-100, 200, -250), (64, 64)),
     ("color_preset_K_def", "hue_preset.png", (-100, 200, -250), (64, 64)),
-    ("color_preset_A_down", "hue_preset_down.png", (-100, 200, -250), (64, 64)),
+    ("color_preset_A_down", "hue_swatch_down.png", (-100, 200, -250), (64, 64)),
     ("color_preset_K_down", "hue_preset_down.png", (-100, 200, -250), (64, 64)),
-    ("color_preset2_A_def", "hue_preset.png", (0, 200, -250), (48, 48)),
+    ("color_preset2_A_def", "hue_swatch.png", (0, 200, -250), (48, 48)),
     ("color_preset2_K_def", "hue_preset.png", (0, 200, -250), (48, 48)),
-    ("color_preset2_A_down", "hue_preset_down.png", (0, 200, -250), (48, 48)),
+    ("color_preset2_A_down", "hue_swatch_down.png", (0, 200, -250), (48, 48)),
     ("color_preset2_K_down", "hue_preset_down.png", (0, 200, -250), (48, 48)),
 ]
 CARD_TRIGGERS = [("panel_kartochka_T", "panel_kartochka_def"), ("color_preset_K_T", "color_preset_K_def"),

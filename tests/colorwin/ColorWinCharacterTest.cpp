@@ -31,17 +31,39 @@ TEST_F(CharacterTest, OpensSlidInWithTheCardOnTheStand) {
     for (auto c : {CColorWinMoreFlex::kMain, CColorWinMoreFlex::kPanel, CColorWinMoreFlex::kBackButton,
                    CColorWinMoreFlex::kPresets})
         EXPECT_EQ(win->GetCurve(c)->GetState(), CCurveMan::kAtEnd) << c;
-    EXPECT_EQ(win->GetChild(L"PresetsBack")->GetPosition3D(), qelmath::Vec3(73, 200, 165));
-    // Plates beside the three live swatches of the first window's cards.
-    EXPECT_FLOAT_EQ(win->GetChild(L"Substrate0")->GetPosition3D().z, 205.0f);
-    EXPECT_FLOAT_EQ(win->GetChild(L"Name1")->GetPosition3D().z, 160.0f);
-    EXPECT_FLOAT_EQ(win->GetChild(L"Substrate3")->GetPosition3D().z, 115.0f);
+    const qelmath::Vec3 stand(CColorWinMoreFlex::kCharacterPresetsX, 200, CColorWinMoreFlex::kCharacterPresetsZ);
+    EXPECT_EQ(win->GetChild(L"PresetsBack")->GetPosition3D(), stand);
     Frames(2);   // the row settles its current card, then it is taken
     WaitFlights();
     const CColorPreset* card = Taken();
     ASSERT_NE(card, nullptr);
-    EXPECT_NEAR(card->GetCardTrigger()->GetPosition3D().x, 75.0f, 1e-2f);
-    EXPECT_NEAR(card->GetCardTrigger()->GetPosition3D().z, 161.0f, 1e-2f);
+    EXPECT_NEAR(card->GetCardTrigger()->GetPosition3D().x, stand.x + 2.0f, 1e-2f);
+    EXPECT_NEAR(card->GetCardTrigger()->GetPosition3D().z, stand.z - 4.0f, 1e-2f);
+}
+
+// The card and its name plates stand clear of the sliders (whose thumbs reach x 192) and
+// inside the backdrop (x up to 500); each plate is level with the swatch it names.
+TEST_F(CharacterTest, NamePlatesSitBesideTheirSwatchesClearOfTheSliders) {
+    for (int four = 0; four < 2; ++four) {
+        Open(four);
+        win->Render();   // places the swatches
+        const CColorPreset* card = Taken();
+        const int swatchOf[2][4] = {{0, 2, -1, 4}, {0, 1, 2, 3}};
+        EXPECT_GT(card->GetCardTrigger()->GetPosition3D().x - 24.0f, 192.0f);
+        for (int plate = 0; plate < 4; ++plate) {
+            const int swatch = swatchOf[four][plate];
+            if (swatch < 0) continue;
+            for (const wchar_t* kind : {L"Substrate", L"Name"}) {
+                const qelmath::Vec3 p = win->GetChild(kind + std::to_wstring(plate))->GetPosition3D();
+                EXPECT_NEAR(p.z, card->GetSwatchTrigger(swatch)->GetPosition3D().z, 1e-2f) << four << plate;
+                EXPECT_GT(p.x - 55.0f, card->GetCardTrigger()->GetPosition3D().x + 24.0f);
+                EXPECT_LE(p.x + 55.0f, 500.0f);
+            }
+        }
+        win.reset();
+        delete g_pPersonage;
+        g_pPersonage = nullptr;
+    }
 }
 
 TEST_F(CharacterTest, TakingACardCopiesItsColoursToTheBody) {
@@ -59,17 +81,6 @@ TEST_F(CharacterTest, TakingACardCopiesItsColoursToTheBody) {
         win.reset();
         delete g_pPersonage;
         g_pPersonage = nullptr;
-    }
-}
-
-TEST_F(CharacterTest, FourSwatchCardsGetPlatesInARow) {
-    Load(4, 1);
-    MakePersonage(0);
-    const float b = win->GetChild(L"Substrate0")->GetPosition3D().z;
-    win->ShowForCharacter();
-    for (int i = 1; i < 4; ++i) {
-        EXPECT_FLOAT_EQ(win->GetChild(L"Substrate" + std::to_wstring(i))->GetPosition3D().z, b - 32.0f * i);
-        EXPECT_FLOAT_EQ(win->GetChild(L"Name" + std::to_wstring(i))->GetPosition3D().z, b - 32.0f * i);
     }
 }
 
@@ -130,13 +141,13 @@ TEST_F(CharacterTest, OkHandsOverToTheCityMapThroughTheCurtain) {
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotColorWin], win.get());
     EXPECT_EQ(g_blind->m_active, 1);
     const float z = win->GetChild(L"PresetsBack")->GetPosition3D().z;
-    EXPECT_FLOAT_EQ(z, 165.0f);
+    EXPECT_FLOAT_EQ(z, CColorWinMoreFlex::kCharacterPresetsZ);
     RunCurtain();
     EXPECT_EQ(map.shows, 1);
     EXPECT_EQ(win->IsClosed(), 1);
     EXPECT_FALSE(win->GetVisible());
     EXPECT_EQ(win->IsCharacterMode(), 0);
-    EXPECT_NE(win->GetChild(L"PresetsBack")->GetPosition3D().z, 165.0f);   // back at its own height
+    EXPECT_NE(win->GetChild(L"PresetsBack")->GetPosition3D().z, CColorWinMoreFlex::kCharacterPresetsZ);   // back at its own height
 }
 
 TEST_F(CharacterTest, BackReturnsToTheBodyChooser) {
@@ -180,4 +191,20 @@ TEST_F(CharacterTest, WithoutACityMapOkClosesTheWindowAndReopensTheMainMenu) {
     EXPECT_FALSE(win->GetVisible());
 }
 
+} // namespace cwtest
+namespace cwtest {
+// The cards left in the row lie within the camera's depth range (below 1000) and in
+// front of the window's panels (about 200) once the row has settled.
+TEST_F(CharacterTest, TheCardsInTheRowAreInView) {
+    Open(1);
+    for (int k = 0; k < 60; ++k) win->Update(0.016f, nullptr);
+    int inRow = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (win->GetPreset(i) == Taken()) continue;
+        const float y = win->GetPreset(i)->GetCardTrigger()->GetPosition3D().y;
+        EXPECT_LT(y, 999.0f) << i;
+        inRow += y > 205.0f;
+    }
+    EXPECT_GE(inRow, 2);
+}
 } // namespace cwtest

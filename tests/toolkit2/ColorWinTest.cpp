@@ -83,12 +83,12 @@ TEST_F(ColorWin, SlidesInToTheCurvesEnds) {
 TEST_F(ColorWin, OkClosesOnlyOnceSlidIn) {
     SlideIn();
     win->GetCurve(CColorWin::kMain)->SetT(0.8f);   // BOk is almost in place, the curve still runs
-    Click(-90, -200);
+    Click(-90, -186);   // the centre of BOk
     EXPECT_TRUE(Child(L"BOk")->IsClicked());
     EXPECT_EQ(win->GetCurve(CColorWin::kMain)->GetState(), CCurveMan::kForward);
     for (int i = 0; i < 100; ++i) Frame();
     ASSERT_EQ(win->GetCurve(CColorWin::kMain)->GetState(), CCurveMan::kAtEnd);
-    Click(-90, -200);
+    Click(-90, -186);
     EXPECT_EQ(win->GetCurve(CColorWin::kMain)->GetState(), CCurveMan::kBackward);
     EXPECT_EQ(win->GetCurve(CColorWin::kPresets)->GetState(), CCurveMan::kBackward);
     for (int i = 0; i < 100 && win->GetVisible(); ++i) Frame();

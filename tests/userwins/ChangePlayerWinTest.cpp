@@ -96,7 +96,8 @@ TEST_F(ChangePlayer, DeletingTheCurrentUserDropsItsCharacterUnsavedAndItsName) {
 
 TEST_F(ChangePlayer, DeleteAsksWithTheNameInTheTemplateOnce) {
     Write("Texts.xml", "<Texts><Section Name=\"k_messbox\"><Text Key=\"t_mess_DoYouRealyWantToDeleteThisUser\">"
-                       "Delete UserName? UserName stays.</Text></Section></Texts>");
+                       "Delete UserName? UserName stays.</Text><Text Key=\"t_title_DoYouRealyWantToDeleteThisUser\">"
+                       "Delete UserName</Text></Section></Texts>");
     LoadTexts(Path("Texts.xml"));
     MakePlayer(L"Ann");
     OpenWindows();
@@ -105,7 +106,7 @@ TEST_F(ChangePlayer, DeleteAsksWithTheNameInTheTemplateOnce) {
     ClickOn(g_pChangePlayerWin->GetDeleteButton());
     ASSERT_NE(TopBox(), nullptr);
     EXPECT_EQ(TopBox()->m_message->GetText(), L"Delete Ann? UserName stays.");
-    EXPECT_EQ(TopBox()->m_title->GetText(), L"");
+    EXPECT_EQ(TopBox()->m_title->GetText(), L"Delete UserName");   // the box has a title; only the text names the user
     EXPECT_EQ(TopBox()->m_onOk, &CChangePlayerWin::DeleteSelectedUser);
     EXPECT_EQ(Lines(), L"Ann");   // nothing goes before the OK
 }

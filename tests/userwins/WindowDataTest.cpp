@@ -24,7 +24,8 @@ TEST_F(WindowData, EveryTextTheWindowsShowExists) {
     LoadTexts();
     const qelgame::CTextManager& texts = *core->GetTextManager();
     for (const wchar_t* key : {L"t_title_BadPlayerName", L"t_mess_BadPlayerName", L"t_title_PlayerWithThisNameAlreadyExist",
-                               L"t_mess_PlayerWithThisNameAlreadyExist", L"t_mess_DoYouRealyWantToDeleteThisUser"})
+                               L"t_mess_PlayerWithThisNameAlreadyExist", L"t_mess_DoYouRealyWantToDeleteThisUser",
+                               L"t_title_DoYouRealyWantToDeleteThisUser"})
         EXPECT_FALSE(texts.GetText(L"k_messbox", key).empty()) << qelcore::WideToUtf8(key);
     for (const wchar_t* key : {L"t_title_changeplayer", L"t_title_createuser", L"t_createuser_prompt",
                                L"t_title_choosegender", L"t_title_choosebody"})

@@ -13,6 +13,7 @@ TEST(FrontDoorScreens, EachNewScreenIsDrawn) {
     rwtest::CPlayRun run;
     rwtest::SPlayOptions options;
     options.headless = false;
+    options.timeout = std::chrono::seconds(280);   // software GL on a shared machine draws slowly
     ASSERT_EQ(run.Run(rwtest::FrontDoorScript(true), options), 0) << run.Describe();
     for (const char* shot : {"01_menu_new_player", "02_new_player_typed", "03_gender", "04_body_chooser",
                              "05_colour_window", "06_city_map", "07_escape_menu", "08_menu_with_ann",

@@ -105,7 +105,9 @@ void CColorWinMoreFlex::BuildScroller()
     m_scroller->SetMainCurve(new CCurveMan(1.0f, L{V(-300, 0, -288), V(-300, 600, -288), V(-300, 600, -288),
                                                   V(300, 600, -288), V(300, 600, -288), V(300, 0, -288)}));
     m_scroller->SetScaleCurveA(new CCurveMan(1.0f, L{V(0.45f, 0, 0), V(1.7f, 0, 0), V(0.45f, 0, 0)}));
-    m_scroller->SetOffset(0, 600, -288);
+    // The row's middle stands at depth 600, in front of the window (about 200). A further
+    // 600 would put it past the camera (at depth 1000) and the row would never be seen.
+    m_scroller->SetOffset(0, 0, -288);
     m_scroller->SetSpacing(0.132f);
     m_scroller->SetFollow(16.0f);
     m_scroller->ClearCardObjects();

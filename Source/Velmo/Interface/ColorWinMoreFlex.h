@@ -52,6 +52,12 @@ public:
     void ShowForPlace(CColorObj* object, CArticle* article, void* owner, int slideArticle, int backVisible);
     // Character creation: the curtain's open and close hooks.
     void ShowForCharacter();
+    // Character mode's stand (where PresetsBack goes; the card stands kStandDropZ lower)
+    // and the name plates' x, right of the sliders and of the card.
+    static constexpr float kCharacterPresetsX = 320.0f, kCharacterPresetsZ = 120.0f;
+    static constexpr float kStandDropZ = -4.0f, kPlateOffsetX = 105.0f;
+    // The z of name plate 0..3, level with its swatch on the card on the stand.
+    static float PlateZ(int plate, bool threeSwatches);
     void Close();
     // Slides out (not in character mode, where only the curtain closes the window).
     void Hide();
@@ -145,6 +151,7 @@ private:
     qelgame::CGUIBaseObject* m_stand = nullptr;
     std::array<qelgame::CGUIBaseObject*, 4> m_substrates{};
     std::array<qelgame::CGUIBaseObject*, 4> m_names{};
+    void PlaceNamePlates();
 
     // Shared by both windows: the presets curve's last state seen, and the Z of
     // the presets panel before character mode moved it.

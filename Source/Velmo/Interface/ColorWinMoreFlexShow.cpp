@@ -11,7 +11,10 @@
 #include "qelgame/TriangleObject3D.h"
 
 namespace {
-const qelmath::Vec3 kCharacterPresetsPlace(73, 200, 165);
+// In character mode the card stands right of the sliders, clear of the panel under
+// them, with its name plates beside it.
+const qelmath::Vec3 kCharacterPresetsPlace(CColorWinMoreFlex::kCharacterPresetsX, 200,
+                                           CColorWinMoreFlex::kCharacterPresetsZ);
 
 void JumpToEnd(CCurveMan& c)
 {
@@ -108,21 +111,31 @@ void CColorWinMoreFlex::ShowForCharacter()
     }
     if (CColorPreset* taken = GetPreset(m_taken); taken && taken->GetCardTrigger())
         taken->GetCardTrigger()->SetPosition3D(kCharacterPresetsPlace);
-    // Name plates beside the swatches of the first card's layout.
+    PlaceNamePlates();
+}
+
+void CColorWinMoreFlex::PlaceNamePlates()
+{
+    // Each plate level with its swatch of the first card's layout (three or four swatches).
     const CColorPreset* first = GetPreset(0);
-    if (first && first->GetMode() == CColorPreset::kModeThree) {
-        const float zs[] = {205, 160, 0, 115};
-        for (size_t i : {0u, 1u, 3u}) {
-            PlaceZ(m_substrates[i], zs[i]);
-            PlaceZ(m_names[i], zs[i]);
-        }
-    } else {
-        const float b = m_substrates[0] ? m_substrates[0]->GetPosition3D().z : 0.0f;
-        for (size_t i = 1; i < 4; ++i) {
-            PlaceZ(m_substrates[i], b - 32.0f * static_cast<float>(i));
-            PlaceZ(m_names[i], b - 32.0f * static_cast<float>(i));
+    const bool three = first && first->GetMode() == CColorPreset::kModeThree;
+    for (size_t i = 0; i < 4; ++i) {
+        const float z = PlateZ(static_cast<int>(i), three);
+        for (qelgame::CGUIBaseObject* w : {m_substrates[i], m_names[i]}) {
+            if (!w) continue;
+            w->SetPositionX3D(kCharacterPresetsX + kPlateOffsetX);
+            PlaceZ(w, z);
         }
     }
+}
+
+float CColorWinMoreFlex::PlateZ(int plate, bool threeSwatches)
+{
+    // Swatch centres relative to the card (body colour 2 has no swatch on a three-swatch card).
+    static constexpr float kFour[4] = {48, 16, -16, -48};
+    static constexpr float kThree[4] = {48, 3, 0, -42};
+    const float offset = (threeSwatches ? kThree : kFour)[plate & 3];
+    return kCharacterPresetsZ + kStandDropZ + offset;
 }
 
 void CColorWinMoreFlex::Close()

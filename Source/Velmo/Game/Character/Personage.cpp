@@ -106,6 +106,11 @@ void CPersonage::ResetData() {
     d.dayLength = 60.0f;
     const int32_t lookIds[4] = {-1, 21000, 22000, 23000};
     for (int i = 0; i < 4; ++i) ResetItemColors(d.lookColors[i], lookIds[i]);
+    // The clothes are painted flat in their set's first colour: in white sets a new
+    // character would wear a blank shirt and trousers (white shoes are fine).
+    const float kStartTop[3] = {0.31f, 0.53f, 0.78f}, kStartTrousers[3] = {0.23f, 0.29f, 0.42f};
+    std::copy(kStartTop, kStartTop + 3, d.lookColors[1].colors);
+    std::copy(kStartTrousers, kStartTrousers + 3, d.lookColors[2].colors);
     d.mapEventTimer[0] = RandomBetween(360.0f, 720.0f);
     d.mapEventTimer[1] = RandomBetween(3600.0f, 5100.0f);
     for (auto& category : d.ownedClothes)

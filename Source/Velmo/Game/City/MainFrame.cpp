@@ -21,6 +21,7 @@ qelgame::CGameSoundSystem* Sound() { return g_pGameCore ? g_pGameCore->GetSound(
 
 // The win, lose, end-of-game and final screens are not part of the game yet.
 ICurtainTarget* (*CMainFrame::s_endScreen)(int slot, int career) = [](int, int) -> ICurtainTarget* { return nullptr; };
+void (*CMainFrame::s_showManOfTheYear)() = nullptr;
 
 SMapPace SMapPace::For(bool fast) {
     if (fast) return {kFastTime, kFastClouds, kFastWater};

@@ -118,6 +118,9 @@ public:
     // (11) or, in slot 12, the final screen of a career (movie, business, sport, fashion,
     // science); null while the game has no such screen. Tests stand screens in.
     static ICurtainTarget* (*s_endScreen)(int slot, int career);
+    // Shows the man-of-the-year letter (Ctrl+M with the cheat configuration); null while
+    // the game has no such letter.
+    static void (*s_showManOfTheYear)();
 
     int m_closed = 1;
     int m_showWayPoints = 0;
@@ -162,6 +165,7 @@ private:
     }
     std::vector<qelgame::CBaseObject*> OwnedModels() const;
     // Update steps (MainFrameUpdate.cpp, MainFrameSky.cpp, MainFrameCareer.cpp).
+    void UpdateTutorial();
     void UpdateButtons(float dt, qelgame::CMouseCursor* cursor);
     void UpdateSky(float dt);
     void UpdateClouds(float dt);

@@ -1,6 +1,7 @@
 // The map's ways to the end screens: a career whose three expert jobs are all
 // reached starts its final screen once, and with the cheat configuration
-// Ctrl+W, L and E open the level-won, level-lost and end-of-game screens.
+// Ctrl+W, L and E open the level-won, level-lost and end-of-game screens, Ctrl+M
+// the man-of-the-year letter.
 #include "MainFrame.h"
 
 #include <array>
@@ -13,11 +14,12 @@
 #include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "qelcore/InputSystem.h"
+#include "qelgame/GUIBaseObject.h"
 #include "qelgame/GameCore.h"
 
 namespace {
 
-constexpr int kLeftCtrl = 0x1D;
+constexpr int kLeftCtrl = 0x1D, kKeyM = 0x32;
 
 struct SCareerBranch {
     ECareer career;
@@ -60,7 +62,12 @@ void CMainFrame::UpdateCheatShortcuts() {
         if (!input->IsKey(key, qelcore::INPUT_PRESSED)) continue;
         if (ICurtainTarget* screen = s_endScreen(slot, -1)) StartCurtainTo(this, slot, screen);
     }
-    // Ctrl+M shows the man-of-the-year letter, which the game does not have yet.
+    // Ctrl+M: the man-of-the-year letter over the map, no curtain; the map's buttons wait.
+    if (s_showManOfTheYear && input->IsKey(kKeyM, qelcore::INPUT_PRESSED)) {
+        for (qelgame::CGUIBaseObject* button : {m_pBMenu, m_pBPacebook})
+            if (button) button->SetEnable(0);
+        s_showManOfTheYear();
+    }
 }
 
 void CMainFrame::UpdateCareerEndings() {

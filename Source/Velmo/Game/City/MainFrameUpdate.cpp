@@ -19,7 +19,7 @@
 #include "qelgame/StaticObject3D.h"
 
 int CMainFrame::Update(float dt, qelgame::CMouseCursor* cursor) {
-    // The map's tutorial steps and the end-of-game window come first; the game has neither yet.
+    UpdateTutorial();
     UpdateButtons(dt, cursor);
     PlacePlayerFigure();
     UpdateSky(dt);

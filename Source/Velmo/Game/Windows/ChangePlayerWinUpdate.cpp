@@ -95,11 +95,13 @@ void CChangePlayerWin::OnCreate() {
 void CChangePlayerWin::OnDelete() {
     const std::wstring name = SelectedName();
     if (!m_core || name.empty()) return;
-    std::wstring text;
-    if (const qelgame::CTextManager* texts = m_core->GetTextManager())
+    std::wstring title, text;
+    if (const qelgame::CTextManager* texts = m_core->GetTextManager()) {
+        title = texts->GetText(L"k_messbox", L"t_title_DoYouRealyWantToDeleteThisUser");
         text = texts->GetText(L"k_messbox", L"t_mess_DoYouRealyWantToDeleteThisUser");
+    }
     CVelmo::ReplaceFirst(text, L"UserName", name);
-    ShowMessageText(L"", text, 0);
+    ShowMessageText(title, text, 0);
     SetTopMessageBoxOwner(&CChangePlayerWin::DeleteSelectedUser);
 }
 

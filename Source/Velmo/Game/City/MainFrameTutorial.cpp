@@ -1,0 +1,66 @@
+// The map's first step each frame: the end of the game, once its word is set,
+// and the tutorial's map hints, each shown at the step it belongs to.
+#include "MainFrame.h"
+
+#include "Blind.h"
+#include "BootyWin.h"
+#include "Personage.h"
+#include "PersonageFields.h"
+#include "TutorialHints.h"
+#include "VelmoRegistry.h"
+#include "qelgame/StaticObject3D.h"
+
+namespace {
+
+constexpr int kFirstGate = 0, kSecondGate = 1, kThirdGate = 2;
+
+void ShowNext(const qelmath::Vec3& at = {}) { g_TutorialHints.ShowNextHint(at.x, at.y, at.z, 1, 1, 4); }
+
+} // namespace
+
+void CMainFrame::UpdateTutorial() {
+    if (!g_pPersonage || g_TutorialHints.IsBusy() || g_pPersonage->Data().dayState != 0) return;
+    CPersonageFields fields(g_pPersonage->Data());
+    if (fields.GameOver() && g_blind && !g_blind->m_active) {
+        if (ICurtainTarget* end = s_endScreen(CBlind::kSlotEndOfGame, -1)) {
+            g_blind->m_slots[CBlind::kSlotMainFrame] = this;
+            g_blind->m_slots[CBlind::kSlotEndOfGame] = end;
+            g_blind->Start(1.0f, 7.0f, 0.1f, nullptr);
+        }
+    }
+    switch (g_pPersonage->Data().tutorialStep) {
+    case -1:
+    case 1: ShowNext(); break;
+    case 2:
+        ShowNext();
+        fields.TutorialGate(kFirstGate) = 1;
+        break;
+    case 6:
+        ShowNext();
+        fields.TutorialGate(kFirstGate) = 0;
+        break;
+    case 7:
+        ShowNext();
+        fields.TutorialGate(kSecondGate) = 1;
+        break;
+    case 16:
+        ShowNext();
+        fields.SocialNetworkButton() = 1;
+        break;
+    case 17:
+        if (g_pPersonage->Data().daysCounter > 2 && g_blind && !g_blind->m_slots[CBlind::kSlotPacebook]) ShowNext();
+        break;
+    case 9:
+        if (!g_pBootyWin || g_pBootyWin->GetVisible()) break;
+        ShowNext();
+        fields.TutorialGate(kThirdGate) = 0;
+        fields.SocialNetworkButton() = 0;
+        break;
+    case 13:
+        if (m_pIconWork) ShowNext(m_pIconWork->GetPosition3D());
+        fields.TutorialGate(kThirdGate) = 0;
+        fields.SocialNetworkButton() = 0;
+        break;
+    default: break;
+    }
+}

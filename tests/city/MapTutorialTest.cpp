@@ -1,0 +1,141 @@
+// The map's first step: the tutorial's map hints at their steps, each with the
+// gate or button it switches, nothing while a hint is up or the character walks;
+// the end of the game through the curtain; Ctrl+M and the man-of-the-year letter.
+#include "CityFixture.h"
+
+#include <memory>
+
+#include "Game.h"
+#include "HintMenu.h"
+#include "HintMenuSlot.h"
+#include "TutorialHints.h"
+#include "qelgame/GUIBaseObject.h"
+
+namespace city_test {
+
+namespace {
+
+struct SScreen : ICurtainTarget {
+    int closed = 1;
+    int GetCurtainClosed() const override { return closed; }
+    void CurtainShow() override { closed = 0; }
+    void CurtainHide() override { closed = 1; }
+    int CurtainLoad(int) override { return 1; }
+    int CurtainUnLoad(int) override { return 1; }
+};
+
+SScreen g_endOfGame;
+int g_lettersShown = 0;
+
+} // namespace
+
+class MapTutorial : public CityMap {
+protected:
+    void SetUp() override {
+        CityMap::SetUp();
+        auto menu = std::make_unique<CHintMenu>(core.get());
+        ASSERT_TRUE(menu->Load(L"Data\\Interface\\HintMenu.xml"));
+        g_pHintMenu = new CHintMenuSlot(std::move(menu));
+        g_TutorialHints.SetOwner(&g_pHintMenu, &g_pPersonage);
+        g_TutorialHints.InitHints();
+        MakeCurtains();
+        savedEnd = CMainFrame::s_endScreen;
+    }
+    void TearDown() override {
+        g_TutorialHints.FinishHint();
+        g_TutorialHints.Update(0.1f, nullptr);
+        g_TutorialHints.SetOwner(nullptr, nullptr);
+        delete g_pHintMenu;
+        g_pHintMenu = nullptr;
+        CMainFrame::s_endScreen = savedEnd;
+        CMainFrame::s_showManOfTheYear = nullptr;
+        g_CheatOn = 0;
+        CityMap::TearDown();
+    }
+    int& Step() { return D().tutorialStep; }
+    // One map frame from the given step; whether a hint came up.
+    bool FrameAt(int step) {
+        Step() = step;
+        map->Update(0.0f, cursor.get());
+        const bool shown = g_TutorialHints.IsBusy() != 0;
+        g_TutorialHints.FinishHint();
+        g_TutorialHints.Update(0.1f, nullptr);   // the hint closes: not busy any more
+        return shown;
+    }
+    ICurtainTarget* (*savedEnd)(int, int) = nullptr;
+};
+
+TEST_F(MapTutorial, EachMapStepShowsItsHintAndSwitchesItsGate) {
+    const struct {
+        int step;
+        int gate;       // -1: none
+        int gateValue;
+        int button;     // the social-network button afterwards, -1 untouched
+    } cases[] = {
+        {-1, -1, 0, -1}, {1, -1, 0, -1}, {2, 0, 1, -1}, {6, 0, 0, -1}, {7, 1, 1, -1}, {16, -1, 0, 1}, {13, 2, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        for (int g = 0; g < 3; ++g) Fields().TutorialGate(g) = c.gateValue ? 0 : 1;
+        Fields().SocialNetworkButton() = c.button == 0 ? 1 : 0;
+        EXPECT_TRUE(FrameAt(c.step));
+        if (c.gate >= 0) EXPECT_EQ(Fields().TutorialGate(c.gate), c.gateValue);
+        if (c.button >= 0) EXPECT_EQ(Fields().SocialNetworkButton(), c.button);
+        EXPECT_EQ(Step(), c.step + 1) << "the chain moves on once";
+    }
+}
+
+TEST_F(MapTutorial, OtherStepsABusyHintAWalkAndTheirConditionsShowNothing) {
+    for (int step : {0, 3, 5, 8, 12, 19, 20}) EXPECT_FALSE(FrameAt(step)) << step;
+    D().daysCounter = 2;
+    EXPECT_FALSE(FrameAt(17)) << "the third day first";
+    D().daysCounter = 3;
+    EXPECT_TRUE(FrameAt(17));
+    EXPECT_FALSE(FrameAt(9)) << "no trophies window";
+    D().dayState = 1;
+    EXPECT_FALSE(FrameAt(1)) << "walking";
+    D().dayState = 0;
+    g_TutorialHints.ShowHintByKey(L"t_hint_kafe", 0, 0, 0);
+    Step() = 1;
+    map->Update(0.0f, cursor.get());
+    EXPECT_EQ(Step(), 1) << "one hint at a time";
+}
+
+TEST_F(MapTutorial, TheEndOfTheGameOpensItsWindowThroughTheCurtainOnlyWhenItExists) {
+    Step() = 20;
+    Fields().GameOver() = 1;
+    map->Update(0.0f, cursor.get());
+    EXPECT_EQ(g_blind->m_active, 0) << "no end-of-game window: nothing starts";
+    CMainFrame::s_endScreen = [](int slot, int) -> ICurtainTarget* {
+        return slot == CBlind::kSlotEndOfGame ? &g_endOfGame : nullptr;
+    };
+    map->Update(0.0f, cursor.get());
+    EXPECT_EQ(g_blind->m_active, 1);
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotEndOfGame], &g_endOfGame);
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotMainFrame], map);
+}
+
+TEST_F(MapTutorial, CtrlMShowsTheLetterAndDisablesTheMapButtonsOnlyWithCheats) {
+    Step() = 20;
+    g_lettersShown = 0;
+    CMainFrame::s_showManOfTheYear = [] { ++g_lettersShown; };
+    const auto press = [&] {
+        Key(0x1D, true);
+        Key(0x32, true);
+        NextInput();
+        map->Update(0.0f, cursor.get());
+        Key(0x32, false);
+        Key(0x1D, false);
+        NextInput();
+    };
+    press();
+    EXPECT_EQ(g_lettersShown, 0) << "cheats off";
+    g_CheatOn = 1;
+    press();
+    EXPECT_EQ(g_lettersShown, 1);
+    EXPECT_EQ(map->m_pBMenu->GetEnable(), 0);
+    EXPECT_EQ(map->m_pBPacebook->GetEnable(), 0);
+    EXPECT_EQ(g_blind->m_active, 0) << "no curtain";
+}
+
+} // namespace city_test
