@@ -26,6 +26,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_art  # noqa: E402
 import gen_city_map  # noqa: E402
+import gen_ufo  # noqa: E402
 
 W, H = 1024, 768
 SEA_X = 420.0          # the sea from here to the east edge
@@ -482,6 +483,9 @@ def main_map_objects(layout):
     add("fontan_01", FOUNTAIN, (24, 24), "Vm_city_fountain_water.png", waves(32, 32, "FF6EC3F0", "FFE0F4FF"))
     add("fontan_02", (FOUNTAIN[0], FOUNTAIN[1] + 1), (10, 10), "Vm_city_fountain_water.png", None)
 
+    pictures.update(gen_ufo.pictures(Picture, rgba))
+    objects.extend(gen_ufo.objects(obj))
+
     names = [b[0] for b in gen_city_map.BUILDINGS]
     for name, rect in zip(names, layout[4]):
         cx, cz = (rect[0] + rect[2]) / 2, (rect[1] + rect[3]) / 2
@@ -787,6 +791,8 @@ def main():
     write(args.root, os.path.join(xmls, "OptionsWin.xml"), options_layout())
     write(args.root, os.path.join(xmls, "OnMapCharacters.xml"), characters_xml())
     write(args.root, os.path.join(xmls, "FrameAnimations", "CharacterLegs.xml"), legs_xml())
+    for name, text in sorted(gen_ufo.flights().items()):
+        write(args.root, os.path.join("Data", "Velmo", "Animations", "Map", name), text)
     for name, corners in sorted(routes().items()):
         write(args.root, os.path.join(xmls, "CurvesXMLs", name), route_xml(name, corners))
     print("city art: %d pictures, %d map objects, %d triggers" % (len(pictures), len(map_objects), len(map_triggers)))

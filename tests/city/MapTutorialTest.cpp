@@ -79,8 +79,12 @@ TEST_F(MapTutorial, EachMapStepShowsItsHintAndSwitchesItsGate) {
         for (int g = 0; g < 3; ++g) Fields().TutorialGate(g) = c.gateValue ? 0 : 1;
         Fields().SocialNetworkButton() = c.button == 0 ? 1 : 0;
         EXPECT_TRUE(FrameAt(c.step));
-        if (c.gate >= 0) EXPECT_EQ(Fields().TutorialGate(c.gate), c.gateValue);
-        if (c.button >= 0) EXPECT_EQ(Fields().SocialNetworkButton(), c.button);
+        if (c.gate >= 0) {
+            EXPECT_EQ(Fields().TutorialGate(c.gate), c.gateValue);
+        }
+        if (c.button >= 0) {
+            EXPECT_EQ(Fields().SocialNetworkButton(), c.button);
+        }
         EXPECT_EQ(Step(), c.step + 1) << "the chain moves on once";
     }
 }

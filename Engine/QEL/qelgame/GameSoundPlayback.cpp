@@ -54,7 +54,7 @@ void CGameSoundSystem::Poll() {
     }
 }
 
-int CGameSoundSystem::Play(const std::wstring& name, float fadeIn, int loop) {
+int CGameSoundSystem::Play(std::wstring_view name, float fadeIn, int loop) {
     SSound* s = Find(name);
     if (!s) return -1;
     if (!m_init) return 0;
@@ -62,8 +62,8 @@ int CGameSoundSystem::Play(const std::wstring& name, float fadeIn, int loop) {
     return s->IsMusic() ? PlayMusic(*s, Seconds(fadeIn), loop) : PlaySample(*s, Seconds(fadeIn), loop);
 }
 
-int CGameSoundSystem::FadeIn(const std::wstring& name, float seconds, int loop) { return Play(name, seconds, loop); }
-int CGameSoundSystem::FadeOut(const std::wstring& name, float seconds) { return Stop(name, seconds); }
+int CGameSoundSystem::FadeIn(std::wstring_view name, float seconds, int loop) { return Play(name, seconds, loop); }
+int CGameSoundSystem::FadeOut(std::wstring_view name, float seconds) { return Stop(name, seconds); }
 
 int CGameSoundSystem::PlaySample(SSound& s, float fadeIn, int loopArg) {
     PruneVoices(s);
@@ -126,7 +126,7 @@ bool CGameSoundSystem::StartMusic(SSound& s, float fadeIn, bool loop) {
     return true;
 }
 
-int CGameSoundSystem::Stop(const std::wstring& name, float fadeOut) {
+int CGameSoundSystem::Stop(std::wstring_view name, float fadeOut) {
     SSound* s = Find(name);
     if (!s) return -1;
     if (!m_init) return 0;
@@ -168,7 +168,7 @@ void CGameSoundSystem::StopAll() {
     m_musicSuspended = false;
 }
 
-bool CGameSoundSystem::IsPlaying(const std::wstring& name) const {
+bool CGameSoundSystem::IsPlaying(std::wstring_view name) const {
     const SSound* s = Find(name);
     if (!s || !m_init) return false;
     if (s->IsMusic()) return m_pending.sound == s || MusicLive(*s);
@@ -178,7 +178,7 @@ bool CGameSoundSystem::IsPlaying(const std::wstring& name) const {
     });
 }
 
-bool CGameSoundSystem::IsPaused(const std::wstring& name) const {
+bool CGameSoundSystem::IsPaused(std::wstring_view name) const {
     const SSound* s = Find(name);
     if (!s || !m_init) return false;
     if (s->IsMusic()) return MusicLive(*s) && m_backend->IsMusicPaused();
@@ -189,7 +189,7 @@ bool CGameSoundSystem::IsPaused(const std::wstring& name) const {
     });
 }
 
-void CGameSoundSystem::Pause(const std::wstring& name) {
+void CGameSoundSystem::Pause(std::wstring_view name) {
     SSound* s = Find(name);
     if (!s || !m_init) return;
     Poll();
@@ -201,7 +201,7 @@ void CGameSoundSystem::Pause(const std::wstring& name) {
     for (int v : s->voices) if (!m_backend->IsVoicePaused(v)) m_backend->PauseVoice(v);
 }
 
-void CGameSoundSystem::Resume(const std::wstring& name) {
+void CGameSoundSystem::Resume(std::wstring_view name) {
     SSound* s = Find(name);
     if (!s || !m_init) return;
     Poll();

@@ -48,7 +48,7 @@ int CGameSoundSystem::LoadSoundList(const std::wstring& file, const std::functio
     return added;
 }
 
-CGameSoundSystem::SSound* CGameSoundSystem::Find(const std::wstring& name) const {
+CGameSoundSystem::SSound* CGameSoundSystem::Find(std::wstring_view name) const {
     // Games ask for their loops every frame: the folded name goes into a kept
     // buffer, so a lookup allocates nothing once the buffer has grown.
     std::wstring& key = m_findKey;
@@ -57,15 +57,15 @@ CGameSoundSystem::SSound* CGameSoundSystem::Find(const std::wstring& name) const
         if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
     auto it = m_sounds.find(key);
     if (it != m_sounds.end()) return it->second.get();
-    if (m_warned.insert(key).second) SoundLog(qelcore::LogLevel::Warning, L"Unknown sound: " + name);
+    if (m_warned.insert(key).second) SoundLog(qelcore::LogLevel::Warning, L"Unknown sound: " + std::wstring(name));
     return nullptr;
 }
 
-bool CGameSoundSystem::HasSound(const std::wstring& name) const {
+bool CGameSoundSystem::HasSound(std::wstring_view name) const {
     return m_sounds.count(qelcore::ToLowerAscii(name)) != 0;
 }
 
-int CGameSoundSystem::GetChannel(const std::wstring& name) const {
+int CGameSoundSystem::GetChannel(std::wstring_view name) const {
     auto it = m_sounds.find(qelcore::ToLowerAscii(name));
     return it == m_sounds.end() ? -1 : it->second->info.channel;
 }

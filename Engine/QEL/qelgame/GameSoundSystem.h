@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qelgame {
@@ -33,24 +34,24 @@ public:
     // Adds the list's sounds; `progress` is called once per entry read.
     // The number of sounds added, or < 0 when the list cannot be read.
     int LoadSoundList(const std::wstring& file, const std::function<void()>& progress = {});
-    bool HasSound(const std::wstring& name) const;
-    int GetChannel(const std::wstring& name) const;   // -1 for an unknown name
+    bool HasSound(std::wstring_view name) const;
+    int GetChannel(std::wstring_view name) const;   // -1 for an unknown name
     size_t Count() const { return m_sounds.size(); }
     void Release();
 
     // Results: 0 accepted, < 0 unknown name or the sound cannot be played.
     // `loop` applies when the list leaves the sound's loop flag open. A looped
     // sound that already plays is not started twice (a paused one resumes).
-    int Play(const std::wstring& name, float fadeIn = 0.0f, int loop = 1);
-    int Stop(const std::wstring& name, float fadeOut = 0.0f);
-    int FadeIn(const std::wstring& name, float seconds, int loop = 1);
-    int FadeOut(const std::wstring& name, float seconds);
+    int Play(std::wstring_view name, float fadeIn = 0.0f, int loop = 1);
+    int Stop(std::wstring_view name, float fadeOut = 0.0f);
+    int FadeIn(std::wstring_view name, float seconds, int loop = 1);
+    int FadeOut(std::wstring_view name, float seconds);
     // Playing: started and not yet ended or stopped (paused counts; a music
     // piece waiting for the previous one to fade out counts).
-    bool IsPlaying(const std::wstring& name) const;
-    bool IsPaused(const std::wstring& name) const;
-    void Pause(const std::wstring& name);
-    void Resume(const std::wstring& name);
+    bool IsPlaying(std::wstring_view name) const;
+    bool IsPaused(std::wstring_view name) const;
+    void Pause(std::wstring_view name);
+    void Resume(std::wstring_view name);
     void PauseAll();    // application suspended
     void ResumeAll();   // resumes only what PauseAll paused
     void StopAll();
@@ -65,7 +66,7 @@ private:
     struct SSound;
     struct SPendingMusic { SSound* sound = nullptr; float fadeIn = 0; bool loop = false; };
 
-    SSound* Find(const std::wstring& name) const;   // warns once per unknown name
+    SSound* Find(std::wstring_view name) const;   // warns once per unknown name
     bool EnsureLoaded(SSound& s);
     bool WantsLoop(const SSound& s, int loopArg) const;
     int PlaySample(SSound& s, float fadeIn, int loopArg);

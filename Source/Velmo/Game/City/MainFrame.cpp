@@ -45,7 +45,7 @@ SMapSky SMapSky::At(float f) {
     return sky;
 }
 
-CMainFrame::CMainFrame(qelgame::CGameCore* core) : qelgame::CGUIForm(core), m_traffic(core) {
+CMainFrame::CMainFrame(qelgame::CGameCore* core) : qelgame::CGUIForm(core), m_traffic(core), m_ufos(core) {
     m_pRain = new PointsSystem(core);
 }
 

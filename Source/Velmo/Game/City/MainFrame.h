@@ -11,6 +11,7 @@
 
 #include "CurtainTarget.h"
 #include "MapTraffic.h"
+#include "MapUfos.h"
 #include "PointsSystemSettings.h"
 #include "WayGraph.h"
 #include "qelgame/GUIForm.h"
@@ -151,6 +152,7 @@ public:
     std::vector<qelgame::CStaticObject3D*> m_clouds, m_lampLights, m_scenery;
     std::vector<CPalm*> m_palms;
     CMapTraffic m_traffic;   // the liner runs on real time, the others on the map's pace
+    CMapUfos m_ufos;
 
     PointsSystem* m_pRain = nullptr;
     SPointsSystemSettings m_rainSettings;

@@ -5,6 +5,7 @@
 #include "MainFrame.h"
 
 #include <array>
+#include <string>
 
 #include "Blind.h"
 #include "Game.h"
@@ -23,11 +24,11 @@ constexpr int kLeftCtrl = 0x1D, kKeyM = 0x32;
 
 struct SCareerBranch {
     ECareer career;
-    std::array<const wchar_t*, 3> expertJobs;
+    std::array<std::wstring, 3> expertJobs;   // strings made once: the test runs every frame
 };
 
 // In the order they are tested.
-constexpr SCareerBranch kBranches[] = {
+const SCareerBranch kBranches[] = {
     {ECareer::Movie, {L"ExpertArtistGallery", L"ExpertActressLeadRole", L"ExpertProducer"}},
     {ECareer::Business, {L"ExpertSalesmanShowroom", L"ExpertBankPresident", L"ExpertOwnBigBusiness"}},
     {ECareer::Sport, {L"ExpertSwimmingInstructorAquapark", L"ExpertTestPilot", L"ExpertDirectorOfStadium"}},
@@ -36,7 +37,7 @@ constexpr SCareerBranch kBranches[] = {
 };
 
 bool AllReached(const SCareerBranch& branch) {
-    for (const wchar_t* job : branch.expertJobs)
+    for (const std::wstring& job : branch.expertJobs)
         if (IsRequirementSatisfied(job) != 1) return false;
     return true;
 }

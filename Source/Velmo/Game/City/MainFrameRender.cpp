@@ -114,6 +114,7 @@ void CMainFrame::DrawHud() {
 int CMainFrame::Load(int flags) {
     CGUIForm::Load(flags);
     m_traffic.Load(flags);
+    m_ufos.Load(flags);
     ForEachOwnedModel([flags](qelgame::CBaseObject& object) { object.Load(flags); });
     for (auto& [id, figure] : g_MapFigures)
         if (figure) figure->Load(flags);
@@ -123,6 +124,7 @@ int CMainFrame::Load(int flags) {
 int CMainFrame::UnLoad(int flags) {
     CGUIForm::UnLoad(flags);
     m_traffic.UnLoad(flags);
+    m_ufos.UnLoad(flags);
     ForEachOwnedModel([flags](qelgame::CBaseObject& object) { object.UnLoad(flags); });
     for (auto& [id, figure] : g_MapFigures)
         if (figure) figure->UnLoad(flags);

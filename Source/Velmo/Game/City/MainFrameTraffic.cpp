@@ -1,15 +1,17 @@
 // The map's traffic (cars, buses, a truck, two airplanes and the liner on their
-// curves) and the palms that sway along the beach and in the town.
+// curves), the two UFOs, and the palms that sway along the beach and in the town.
 #include "MainFrame.h"
 
 #include "MoveOnCurveFrameAnimObj.h"
 #include "Palm.h"
+#include "Personage.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "qelcore/Log.h"
 
 void CMainFrame::LoadVehicles() {
     m_traffic.Build();
+    m_ufos.Build(kMapModels);
     for (CMoveOnCurveFrameAnimObj* vehicle : m_traffic.MapDrawn()) g_MapObjects.push_back(vehicle);
 }
 
@@ -33,12 +35,13 @@ void CMainFrame::DrawTraffic() {
     // The airplanes fly over everything; the other vehicles are drawn with the map's objects.
     for (CMapTraffic::EVehicle plane : {CMapTraffic::kAirplane1, CMapTraffic::kAirplane2})
         if (CMoveOnCurveFrameAnimObj* vehicle = m_traffic.Vehicle(plane)) vehicle->Render();
-    // The UFO groups with their beams.
+    m_ufos.Draw(g_pPersonage ? &g_pPersonage->Data() : nullptr);
 }
 
 void CMainFrame::ReleaseTraffic() {
     for (CMoveOnCurveFrameAnimObj* vehicle : m_traffic.MapDrawn()) std::erase(g_MapObjects, vehicle);
     m_traffic.Release();
+    m_ufos.Release();
     for (CPalm*& palm : m_palms) {
         std::erase(g_MapObjects, palm);
         delete palm;

@@ -56,7 +56,7 @@ void CMainFrame::UpdateButtons(float dt, qelgame::CMouseCursor* cursor) {
 
 void CMainFrame::UpdateScenery(float dt) {
     for (CPalm* palm : m_palms) palm->Update(dt, nullptr);
-    // The UFOs' flights come before the traffic.
+    m_ufos.Update(dt, g_pPersonage ? &g_pPersonage->Data() : nullptr);
     bool fast = false;
     if (g_pPersonage) {
         const SPersonageData& d = g_pPersonage->Data();

@@ -30,9 +30,9 @@ float g_FireworksInterval = 0.9f;
 
 int GetBuildingType(const std::wstring& typeKey)
 {
-    const std::wstring key = qelcore::ToLowerAscii(typeKey);
+    // Letter case ignored, without a lowered copy: the map asks for every place each frame.
     for (int i = 0; i < kBuildingTypeCount; ++i)
-        if (key == kBuildingKeys[i]) return i + 1;
+        if (qelcore::EqualsNoCaseAscii(typeKey, kBuildingKeys[i])) return i + 1;
     return -1;
 }
 
