@@ -51,6 +51,8 @@ private:
     void FinishWideSwitch();
     void FinishRevert();
     void StopAllGameSounds();
+    // State 9: the sounds stop and the player is saved; false (the game ends).
+    bool Quit();
     void ChangeState();
 };
 

@@ -84,6 +84,12 @@ void CGame::StopAllGameSounds() {
         if (g_pShellSound->HasSound(name)) g_pShellSound->Stop(name);
 }
 
+bool CGame::Quit() {
+    StopAllGameSounds();
+    SavePlayerOnQuit();
+    return false;
+}
+
 bool CGame::Update(float dt) {
     UpdateCursor();
     const float t = dt * g_GameSpeed;
@@ -115,7 +121,9 @@ bool CGame::Update(float dt) {
         else g_ExitMenuOpen = 0;
         if (!g_ExitMenuOpen && g_NextState == GS_QUIT) SaveCurrentUser();
         if (g_pCursor) g_pCursor->Update(t);
-        return g_GameState != GS_QUIT;
+        // The question's Yes quits while the menu is still open: the player is saved all the same.
+        if (g_GameState == GS_QUIT) return Quit();
+        return true;
     }
 
     SpeedKeys();
@@ -148,9 +156,7 @@ bool CGame::Update(float dt) {
         }
         break;
     case GS_QUIT:
-        StopAllGameSounds();
-        SavePlayerOnQuit();
-        return false;
+        return Quit();
     case GS_NEW_MODE:
         UpdateNewMode();
         break;

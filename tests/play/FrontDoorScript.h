@@ -32,7 +32,8 @@ inline std::string FrontDoorScript(bool shots) {
     shot(90, "05_colour_window");
     line("+1 click BOk");
     shot(90, "06_city_map");
-    line("+1 click BMenu");
+    line("+1 click BOk");        // the tutorial's first hint on the map
+    line("+30 click BMenu");
     shot(40, "07_escape_menu");
     line("+1 click BExit");
     shot(90, "08_menu_with_ann");
