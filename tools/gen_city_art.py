@@ -150,6 +150,9 @@ def ground(layout):
     pic.map_rect(BEACH_X, -400, SEA_X + 10, 400, rgba(SAND))
     pic.map_rect(SEA_X, -400, 520, 400, rgba(WATER))
     pic.map_rect(SEA_X + 40, -400, 520, 400, rgba(DEEP))
+    # Two sand islets off the beach, where the UFOs' pepper statues stand.
+    for x, z in (gen_ufo.RED_SPOT, gen_ufo.GREEN_SPOT):
+        pic.circle(*to_px(x, z - 8), 15, rgba(SAND))
     # The river from the north edge into a bay of the sea at the south.
     rx = gen_city_map.RIVER_X
     pic.map_rect(rx - RIVER_HALF, -360, rx + RIVER_HALF, 400, rgba(WATER))

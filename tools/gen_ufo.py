@@ -2,7 +2,7 @@
 pictures and models for Vm_main_map.QELM and the baked flights
 Data/Velmo/Animations/Map/Vm_map_anim_tarelka.xaf and Vm_map_anim_tarelka_2.xaf.
 
-The first saucer comes in from the west, hovers over the beach, lifts the red
+The first saucer comes in from the west, hovers over an islet, lifts the red
 pepper statue ("perec", shown on the map until that flight) into itself and
 leaves to the east; the second comes from the south-east and sets down the green
 one ("perec_green", shown on the map once that flight is over). Each flight has
@@ -18,8 +18,8 @@ TPF = 160
 SECONDS = 12.0
 FRAMES = int(SECONDS * FPS) + 1
 DEPTH = 300.0
-RED_SPOT = (380.0, 150.0)     # on the sand, between the umbrellas and the houses
-GREEN_SPOT = (380.0, -250.0)
+RED_SPOT = (474.0, 60.0)      # on two islets off the beach (the ground shows them)
+GREEN_SPOT = (474.0, -290.0)
 HOVER = 70.0                  # the saucer hangs this far up the screen from its spot
 
 # part suffix -> (size, picture name)

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -70,6 +71,19 @@ CPlayRun::CPlayRun() : m_folder(MakeTempFolder("rw_play")) {
     const fs::path source(RW_SOURCE_DIR);
     fs::create_directory_symlink(source / "Data", m_folder / "Data");
     fs::create_directory_symlink(source / "DataLoc", m_folder / "DataLoc");
+}
+
+void CPlayRun::UseCheatConfiguration() {
+    const fs::path source = fs::path(RW_SOURCE_DIR) / "DataLoc";
+    const fs::path local = m_folder / "DataLoc";
+    fs::remove(local);
+    fs::create_directory(local);
+    for (const auto& entry : fs::directory_iterator(source))
+        if (entry.path().filename() != "config.xml") fs::create_symlink(entry.path(), local / entry.path().filename());
+    std::ifstream in(source / "config.xml", std::ios::binary);
+    std::string config((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    config.insert(config.rfind("</Config>"), "  <CheatOn/>\n");
+    std::ofstream(local / "config.xml", std::ios::binary) << config;
 }
 
 CPlayRun::~CPlayRun() {

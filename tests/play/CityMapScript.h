@@ -13,7 +13,8 @@ namespace rwtest {
 // The centre of dom_1_T in Vm_main_map.QELT (-344, -238) in interface pixels.
 constexpr int kHouseX = -344 + 512, kHouseY = 384 + 238;
 
-inline std::string CityMapScript(bool shots) {
+// From the start to the map, the tutorial's first hint closed for good.
+inline std::string CityMapOpening(bool shots) {
     std::string s;
     auto line = [&s](const std::string& text) { s += text + "\n"; };
     line("1 wait-log Game state 16 -> 8.");
@@ -29,12 +30,44 @@ inline std::string CityMapScript(bool shots) {
     line("+150 click Check");
     line("+10 click BOk");
     if (shots) line("+60 screenshot map_day.png");
+    return s;
+}
+
+inline std::string CityMapScript(bool shots) {
+    std::string s = CityMapOpening(shots);
+    auto line = [&s](const std::string& text) { s += text + "\n"; };
     line("+60 mouse " + std::to_string(kHouseX) + " " + std::to_string(kHouseY));
     line("+1 button click 0");
     line("+240 click BCancel");   // out of the house again
     line("+150 click BMenu");
     line("+40 click BExit");      // the escape menu's way to the main menu
     line("+90 close");
+    line("+60 click BYes");
+    return s;
+}
+
+// The centre of delfinari_T (378, 172), the building farthest from the first house.
+constexpr int kDolphinariumX = 378 + 512, kDolphinariumY = 384 - 172;
+
+// With the cheat configuration: every building opened through the keyword box, then walks
+// between the first house and the dolphinarium (each click turns the walk before it
+// arrives) until the day is spent and the night falls where Ann stands; a picture at about
+// half the night. Frames of 0.05 s (QEL_FIXED_DT), so that a day takes few pictures.
+inline std::string CityMapNightScript() {
+    std::string s = CityMapOpening(true);
+    auto line = [&s](const std::string& text) { s += text + "\n"; };
+    line("+10 key tap RETURN");
+    line("+10 text openall");
+    line("+2 key tap RETURN");
+    for (int walk = 0; walk < 9; ++walk) {
+        const bool east = walk % 2 == 0;
+        line("+1 mouse " + std::to_string(east ? kDolphinariumX : kHouseX) + " " +
+             std::to_string(east ? kDolphinariumY : kHouseY));
+        line("+1 button click 0");
+        line("+33 mouse 1 1");
+    }
+    line("+0 screenshot map_night.png");
+    line("+1 close");
     line("+60 click BYes");
     return s;
 }
