@@ -6,74 +6,32 @@
 // ended is not frame work and is left out. A second case sorts the map's draw
 // list as the world update does each frame.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <memory>
-#include <string>
-
-#include "AppConfig.h"
-#include "Blind.h"
 #include "Game.h"
-#include "GameApp.h"
 #include "MainFrame.h"
 #include "MoveOnCurveFrameAnimObj.h"
 #include "Personage.h"
 #include "PersonageFields.h"
 #include "Place.h"
-#include "Velmo.h"
-#include "VelmoRegistry.h"
-#include "WelcomeScreen.h"
+#include "VelmoScene.h"
 #include "backend/headless/NullRenderDevice.h"
-#include "qelcore/InputSystem.h"
-#include "qelcore/Path.h"
-#include "qelcore/RenderSystem.h"
-#include "qelcore/StringUtil.h"
-#include "qelgame/GameCore.h"
-#include "qelgame/GameSoundSystem.h"
-#include "qelgame/MouseCursor.h"
 
 #include "AllocationCounter.h"
 
 using rwbench::g_allocations;
 
-namespace fs = std::filesystem;
-
 namespace {
 
-// The game module loaded in a temporary folder over the built game's data, on the map.
+// The loaded map with Ann on it, every building shown.
 class CMapScene {
 public:
     bool Start()
     {
-        std::string pattern = (fs::temp_directory_path() / "rw_map_bench_XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return false;
-        m_folder = pattern;
-        const fs::path game(RW_GAME_DIR);
-        fs::create_directory_symlink(fs::canonical(game / "Data"), m_folder / "Data");
-        fs::create_directory_symlink(fs::canonical(game / "DataLoc"), m_folder / "DataLoc");
-        m_oldCwd = fs::current_path();
-        fs::current_path(m_folder);
-        m_core = std::make_unique<qelgame::CGameCore>(qelgame::EBackend::Headless);
-        qelcore::SDevInitParams params;
-        CAppConfig config;
-        if (m_core->GetRender()->Init(nullptr, params) < 0 || !config.Load(L"DataLoc\\config.xml") ||
-            !config.InsertPaths(m_core->GetFileSystem()))
-            return false;
-        m_core->GetRender()->SetFileSystem(m_core->GetFileSystem());
+        if (!m_scene.Start("rw_map_bench") || !g_pMainFrame) return false;
+        qelgame::CGameCore* core = m_scene.Core();
         // The null device's log of draws serves tests; it is not the game's frame work.
-        static_cast<qelcore::CNullRenderDevice*>(m_core->GetRender()->GetDevice())->SetRecording(false);
-        config.InitRenderSettings(m_core->GetRender());
-        config.LoadText(m_core->GetTextManager());
-        m_core->GetInput()->Init(reinterpret_cast<qelcore::HWND>(1));
-        m_core->GetSound()->Init(0);
-        m_core->GetSound()->LoadSoundList(L"DataLoc\\Sounds\\Sounds.xml");
-        m_cursor = std::make_unique<qelgame::CMouseCursor>(m_core.get());
-        g_UserFolder = qelcore::ToWide(m_folder);
-        CVelmo::ResetGlobals(nullptr);
-        CVelmo::Init(m_core.get());
-        if (!g_pWelcomeScreen || !g_pMainFrame) return false;
-        MakeCharacter();
+        static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice())->SetRecording(false);
+        m_scene.MakeCharacter();
         if (!g_pPersonage) return false;
         g_GameState = g_NextState = GS_WORLD;
         g_pWelcomeScreen->SetVisible(0);
@@ -83,7 +41,7 @@ public:
         for (int type = 1; type <= kBuildingTypeCount; ++type) fields.PlaceShown(type) = 1;
         // A sound loads at its first play; the vehicles' first runs come at random times, so
         // their sounds are played once here rather than inside the measured frames.
-        qelgame::CGameSoundSystem* sound = m_core->GetSound();
+        qelgame::CGameSoundSystem* sound = core->GetSound();
         for (int v = 0; v < CMapTraffic::kVehicleCount; ++v)
             if (CMoveOnCurveFrameAnimObj* vehicle = g_pMainFrame->m_traffic.Vehicle(static_cast<CMapTraffic::EVehicle>(v)))
                 if (!vehicle->GetSoundName().empty()) {
@@ -91,19 +49,6 @@ public:
                     sound->Stop(vehicle->GetSoundName());
                 }
         return true;
-    }
-    // Ann with a look, saved and loaded as the menu loads a player.
-    void MakeCharacter()
-    {
-        g_CurrentUser.name = L"Ann";
-        {
-            CPersonage ann(nullptr, nullptr);
-            qelcore::WriteUtf16Field(L"Ann", ann.Data().name, 512);
-            ann.Data().gender = 0;
-            ann.Data().lookId = 3;
-            ann.SaveToFile(CPersonage::SaveFilePath(L"Ann"));
-        }
-        g_pWelcomeScreen->LoadPersonage();
     }
     // Keeps the day, the shower and the UFOs going; a walk that ended turns back (not counted).
     void Keep(bool fast)
@@ -124,37 +69,14 @@ public:
         g_pPersonage->WalkToWayPoint(m_towardsFar ? kFarPoint : kNearPoint);
         m_uncounted += g_allocations.load() - before;
     }
-    void Frame()
-    {
-        m_core->GetInput()->Update();
-        m_cursor->Update(kDt);
-        CVelmo::Update(kDt, m_cursor.get());
-        qelcore::CRenderSystem* render = m_core->GetRender();
-        render->Clear();
-        render->Begin();
-        CVelmo::Render();
-        render->End();
-    }
+    void Frame() { m_scene.Frame(CVelmo::Update, CVelmo::Render); }
     long Uncounted() const { return m_uncounted; }
-    ~CMapScene()
-    {
-        CVelmo::DeleteGameObjects();
-        g_pGameCore = nullptr;
-        m_cursor.reset();
-        m_core.reset();
-        if (!m_oldCwd.empty()) fs::current_path(m_oldCwd);
-        std::error_code ec;
-        if (!m_folder.empty()) fs::remove_all(m_folder, ec);
-    }
 
-    static constexpr float kDt = 0.016f;
     // Two street crossings in opposite corners of the town (no door: the walk never enters a place).
     static constexpr int kNearPoint = 1, kFarPoint = 29;
 
 private:
-    fs::path m_folder, m_oldCwd;
-    std::unique_ptr<qelgame::CGameCore> m_core;
-    std::unique_ptr<qelgame::CMouseCursor> m_cursor;
+    rwbench::CVelmoScene m_scene;
     bool m_towardsFar = false;
     long m_uncounted = 0;
 };

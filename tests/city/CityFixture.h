@@ -22,6 +22,16 @@ namespace city_test {
 
 namespace fs = std::filesystem;
 
+// A stand-in end screen the curtain can open.
+struct SScreen : ICurtainTarget {
+    int closed = 1;
+    int GetCurtainClosed() const override { return closed; }
+    void CurtainShow() override { closed = 0; }
+    void CurtainHide() override { closed = 1; }
+    int CurtainLoad(int) override { return 1; }
+    int CurtainUnLoad(int) override { return 1; }
+};
+
 class CityMap : public velmo_test::VelmoTest {
 protected:
     void SetUp() override {

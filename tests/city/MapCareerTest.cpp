@@ -8,16 +8,6 @@ namespace city_test {
 
 namespace {
 
-// A stand-in end screen the curtain can open.
-struct SScreen : ICurtainTarget {
-    int closed = 1;
-    int GetCurtainClosed() const override { return closed; }
-    void CurtainShow() override { closed = 0; }
-    void CurtainHide() override { closed = 1; }
-    int CurtainLoad(int) override { return 1; }
-    int CurtainUnLoad(int) override { return 1; }
-};
-
 SScreen g_screens[16];
 bool g_haveScreens = true;
 

@@ -15,15 +15,6 @@ namespace city_test {
 
 namespace {
 
-struct SScreen : ICurtainTarget {
-    int closed = 1;
-    int GetCurtainClosed() const override { return closed; }
-    void CurtainShow() override { closed = 0; }
-    void CurtainHide() override { closed = 1; }
-    int CurtainLoad(int) override { return 1; }
-    int CurtainUnLoad(int) override { return 1; }
-};
-
 SScreen g_endOfGame;
 int g_lettersShown = 0;
 
