@@ -126,6 +126,10 @@ TEST_F(MapTutorial, CtrlMShowsTheLetterAndDisablesTheMapButtonsOnlyWithCheats) {
     press();
     EXPECT_EQ(g_lettersShown, 0) << "cheats off";
     g_CheatOn = 1;
+    g_CheatBoxOpen = 1;
+    press();
+    EXPECT_EQ(g_lettersShown, 0) << "the keyword box open";
+    g_CheatBoxOpen = 0;
     press();
     EXPECT_EQ(g_lettersShown, 1);
     EXPECT_EQ(map->m_pBMenu->GetEnable(), 0);

@@ -49,24 +49,29 @@ inline std::string CityMapScript(bool shots) {
 // The centre of delfinari_T (378, 172), the building farthest from the first house.
 constexpr int kDolphinariumX = 378 + 512, kDolphinariumY = 384 - 172;
 
-// With the cheat configuration: every building opened through the keyword box, then walks
-// between the first house and the dolphinarium (each click turns the walk before it
-// arrives) until the day is spent and the night falls where Ann stands; a picture at about
-// half the night. Frames of 0.05 s (QEL_FIXED_DT), so that a day takes few pictures.
+// With the cheat configuration: every building opened through the keyword box, then a
+// walk toward the dolphinarium, turned every half second between it and the first house
+// (a turn finishes the stretch under way), so that Ann keeps walking in the middle of the
+// town, reaching no door, until the day is spent and the night falls where she stands; a
+// picture at about half the night. Frames of 0.05 s (QEL_FIXED_DT): a day takes few pictures.
 inline std::string CityMapNightScript() {
     std::string s = CityMapOpening(true);
     auto line = [&s](const std::string& text) { s += text + "\n"; };
+    auto clickAt = [&](int x, int y) {
+        line("+1 mouse " + std::to_string(x) + " " + std::to_string(y));
+        line("+1 button click 0");
+    };
     line("+10 key tap RETURN");
     line("+10 text openall");
     line("+2 key tap RETURN");
-    for (int walk = 0; walk < 9; ++walk) {
-        const bool east = walk % 2 == 0;
-        line("+1 mouse " + std::to_string(east ? kDolphinariumX : kHouseX) + " " +
-             std::to_string(east ? kDolphinariumY : kHouseY));
-        line("+1 button click 0");
-        line("+33 mouse 1 1");
+    clickAt(kDolphinariumX, kDolphinariumY);
+    line("+26 mouse 1 1");   // 1.3 s east, into the town
+    for (int turn = 0; turn < 24; ++turn) {
+        const bool west = turn % 2 == 0;
+        clickAt(west ? kHouseX : kDolphinariumX, west ? kHouseY : kDolphinariumY);
+        line("+8 mouse 1 1");
     }
-    line("+0 screenshot map_night.png");
+    line("+70 screenshot map_night.png");
     line("+1 close");
     line("+60 click BYes");
     return s;
