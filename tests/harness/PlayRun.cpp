@@ -72,6 +72,15 @@ CPlayRun::CPlayRun() : m_folder(MakeTempFolder("rw_play")) {
     fs::create_directory_symlink(source / "DataLoc", m_folder / "DataLoc");
 }
 
+void CPlayRun::InstallCheatConfig() {
+    const fs::path source = fs::path(RW_SOURCE_DIR) / "DataLoc", own = m_folder / "DataLoc";
+    fs::remove(own);
+    fs::create_directory(own);
+    for (const auto& entry : fs::directory_iterator(source))
+        if (entry.path().filename() != "config.xml") fs::create_symlink(entry.path(), own / entry.path().filename());
+    fs::copy_file(fs::path(RW_SOURCE_DIR) / "tests" / "data" / "config_cheat.xml", own / "config.xml");
+}
+
 CPlayRun::~CPlayRun() {
     // RW_KEEP_PLAY_FOLDERS=1 keeps them (screenshots, logs) to look at.
     if (const char* keep = getenv("RW_KEEP_PLAY_FOLDERS"); keep && *keep && *keep != '0') return;
