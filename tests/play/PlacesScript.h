@@ -74,29 +74,42 @@ private:
 };
 
 // poor: the cafe refuses the purchase ("NotEnoughMoney"), whose box is closed.
+// With shots the cafe is asked twice: the second time the money left is short.
+// With shots the run ends at the bank through the close box and the exit question.
 inline std::string PlacesScript(bool shots, bool poor = false) {
     CScriptWriter s(shots);
+    auto refused = [&s](const std::string& shot) {
+        s.Line(0, "wait-control Message");
+        s.Shot(1, shot);
+        s.Line(1, "click BOk");
+        s.Line(0, "wait-control BCancel");
+    };
     s.First("1 wait-log Game state 16 -> 8.");
     s.Line(40, "click BPlay");
     s.WaitForMap();
     s.EnterPlace(L"kafe", "BCancel", true, poor ? "" : "01_map_cafe_hovered", poor ? "" : "02_cafe_first_visit");
     if (!poor) s.Shot(10, "03_cafe");
     s.Line(10, "click BOk");
-    if (poor) {
-        s.Line(0, "wait-control Message");
-        s.Shot(1, "06_not_enough_money");
-        s.Line(1, "click BOk");
-        s.Line(0, "wait-control BCancel");
+    if (poor) refused("");
+    if (shots) {
+        s.Line(60, "click BOk");
+        refused("04_cafe_not_enough_money");
     }
     s.Line(40, "click BCancel");
     s.WaitForMap();
     s.EnterPlace(L"bank", "BMoneyWithdrawal", true);
     s.Line(10, "click BMoneyWithdrawal");
     s.Line(0, "wait-control Message");
-    if (!poor) s.Shot(1, "04_bank_withdrawn");
+    s.Shot(1, "05_bank_withdrawn");
     s.Line(1, "click BOk");
     s.Line(0, "wait-control BCancel");
-    if (!poor) s.Shot(1, "05_bank_panel");
+    s.Shot(20, "06_bank_panel");
+    if (shots) {
+        // The pictures are all taken: the run ends through the exit question.
+        s.Line(1, "close");
+        s.Line(40, "click BYes");
+        return s.Text();
+    }
     s.Line(10, "click BCancel");
     s.WaitForMap();
     s.Save();
