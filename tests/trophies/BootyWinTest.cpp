@@ -124,7 +124,7 @@ TEST_F(TrophyTest, ExitReturnsToTheHomeItCameFromThenToTheMenu) {
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotBooty], nullptr);
     Click(Win(), 0.0f, -320.0f);   // BExit
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotBooty], &Win());
-    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotForm], nullptr);
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotWelcome], nullptr);
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPlace], dynamic_cast<ICurtainTarget*>(home));
     EXPECT_EQ(Win().GetReturnToPlace(), 0);
     EXPECT_EQ(Win().GetReturnPlace(), -1);
@@ -132,8 +132,67 @@ TEST_F(TrophyTest, ExitReturnsToTheHomeItCameFromThenToTheMenu) {
     for (int i = 0; i < 400 && g_blind->m_alpha > 0.0f; ++i) g_blind->Update(0.05f);
     Win().Show();
     Click(Win(), 0.0f, -320.0f);
-    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotForm], &menu);
+    // The menu goes back into its own slot (the one its Awards button fills).
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotWelcome], &menu);
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotForm], nullptr);
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotBooty], &Win());
+    for (int i = 0; i < 400 && g_blind->m_alpha > 0.0f; ++i) g_blind->Update(0.05f);
+    EXPECT_EQ(menu.closed, 0);
+    EXPECT_EQ(Win().IsClosed(), 1);
+}
+
+// The home screen's Awards button: the curtain takes the home away and brings
+// the window; BExit then asks for the same home back. A busy curtain refuses.
+TEST_F(TrophyTest, AHomeOpensTheWindowThroughTheCurtainAndGetsItBack) {
+    g_blind = CreateBlind(core.get());
+    ASSERT_NE(g_blind, nullptr);
+    CPlace* home = new CPlace(core.get(), nullptr);
+    home->m_buildingType = 3;
+    home->m_closed = 0;   // the player is in it
+    g_Places.push_back(home);
+    struct SCleanup {
+        ~SCleanup() {
+            for (CPlace* p : g_Places) delete p;
+            g_Places.clear();
+            delete g_blind;
+            g_blind = nullptr;
+        }
+    } cleanup;
+
+    EXPECT_FALSE(Win().OpenFromPlace(nullptr));
+    ASSERT_TRUE(Win().OpenFromPlace(home));
+    EXPECT_EQ(Win().GetReturnPlace(), 3);
+    EXPECT_EQ(Win().GetReturnToPlace(), 1);
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotBooty], &Win());
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPlace], static_cast<ICurtainTarget*>(home));
+    g_blind->Update(0.02f);
+    EXPECT_FALSE(Win().OpenFromPlace(home)) << "the curtain is busy";
+    for (int i = 0; i < 400 && g_blind->m_alpha > 0.0f; ++i) g_blind->Update(0.05f);
+    EXPECT_EQ(home->m_closed, 1);
+    EXPECT_EQ(Win().IsClosed(), 0);
+    EXPECT_TRUE(Win().GetVisible());
+
+    Click(Win(), 0.0f, -320.0f);   // BExit
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPlace], static_cast<ICurtainTarget*>(home));
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotBooty], &Win());
+    EXPECT_EQ(Win().GetReturnToPlace(), 0);
+}
+
+// A notch of the wheel scrolls the column by one row, within its ends.
+TEST_F(TrophyTest, TheWheelScrollsOneRowANotch) {
+    Win().SetFilter(CBootyWin::kAll);
+    Win().Show();
+    const float step = Win().Slider()->GetSliderStep();
+    ASSERT_GT(step, 0.0f);
+    const struct { int wheel; float pos; } cases[] = {{-120, step}, {-240, 3 * step}, {120, 2 * step},
+                                                      {960, 0.0f}, {-120000, 1.0f}};
+    for (const auto& c : cases) {
+        core->GetInput()->OnMouseWheel(c.wheel);
+        core->GetInput()->Update();
+        cursor->Update(0.02f);
+        Win().Update(0.02f, cursor.get());
+        EXPECT_NEAR(Win().Slider()->GetPos(), c.pos, 1e-4f) << c.wheel;
+    }
 }
 
 } // namespace
