@@ -1,13 +1,17 @@
 #include "PlayPlayer.h"
 
+#include <gtest/gtest.h>
+
 #include <iterator>
 
 #include "GameIni.h"
 #include "Personage.h"
 #include "PersonageFields.h"
+#include "PlayRun.h"
 #include "UserList.h"
 #include "qelcore/Path.h"
 #include "qelcore/StringUtil.h"
+#include "qelcore/TextureLoader.h"
 
 namespace rwtest {
 
@@ -43,6 +47,26 @@ std::unique_ptr<CPersonage> ReadPlayerSave(const std::filesystem::path& folder, 
     qelcore::InvalidatePathCache();
     if (personage->LoadFromFile(CPersonage::SaveFilePath(name, qelcore::ToWide(folder)), 0) != 1) return nullptr;
     return personage;
+}
+
+void OpenPlaces(SPersonageData& d, std::initializer_list<int> types) {
+    CPersonageFields fields(d);
+    for (int type : types) fields.PlaceHighlight(type) = fields.PlaceOpen(type) = fields.PlaceShown(type) = 1;
+}
+
+void PlayAndExpectShots(CPlayRun& run, const std::string& script, SPlayOptions options,
+                        const std::vector<std::string>& shots) {
+    const std::wstring ini = qelcore::ToWide(run.Folder() / "game.ini");
+    ASSERT_TRUE(IniWriteInt(ini, L"Video", L"Width", 1024) && IniWriteInt(ini, L"Video", L"Height", 768) &&
+                IniWriteInt(ini, L"Video", L"FullScreen", 0));
+    options.headless = false;
+    options.timeout = std::chrono::seconds(280);
+    ASSERT_EQ(run.Run(script, options), 0) << run.Describe();
+    for (const std::string& shot : shots) {
+        qelcore::SImageRGBA image;
+        EXPECT_TRUE(qelcore::LoadImageFile(run.Folder() / "shots" / (shot + ".png"), image)) << shot;
+    }
+    EXPECT_TRUE(run.RowsOfLevel("error").empty()) << run.Describe();
 }
 
 } // namespace rwtest

@@ -19,18 +19,6 @@
 
 namespace {
 
-// Ann past the tutorial at the railway station with the cafe and the bank open.
-void AnnAtTheStation(SPersonageData& d, int money) {
-    CPersonageFields fields(d);
-    d.currentWayPoint = 61;
-    d.money = money;
-    d.satiety = 20.0f;
-    d.dayTimeLeft = 25.0f;
-    d.deposit = 99.9f;
-    d.depositRate = 2.5f;
-    for (int type : {5, 26}) fields.PlaceHighlight(type) = fields.PlaceOpen(type) = fields.PlaceShown(type) = 1;
-}
-
 // (cost, satiety) of every dish of the cafe's catalogue.
 std::vector<std::pair<int, float>> CafeDishes() {
     std::vector<std::pair<int, float>> dishes;
@@ -51,7 +39,7 @@ SPlayed PlayTheRound(int money) {
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
     SPlayed played;
-    EXPECT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", [money](SPersonageData& d) { AnnAtTheStation(d, money); }));
+    EXPECT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", [money](SPersonageData& d) { rwtest::AnnBeforeThePlaces(d, money); }));
     rwtest::SPlayOptions options;
     options.fixedDt = "0.05";
     options.maxFrames = 4000;

@@ -6,6 +6,8 @@
 // shots, each new screen is saved as shots/<n>_<screen>.png.
 #include <string>
 
+#include "PersonageData.h"
+#include "PlayPlayer.h"
 #include "qelgame/ModelFile.h"
 
 namespace rwtest {
@@ -60,6 +62,11 @@ public:
         }
         Line(0, "wait-control " + control);
     }
+    // Through the close box and the exit question.
+    void Quit() {
+        Line(1, "close");
+        Line(40, "click BYes");
+    }
     void Save() {
         Line(10, "key down LCONTROL");
         Line(1, "key tap S");
@@ -72,6 +79,17 @@ private:
     bool m_shots;
     int m_pause = 0;
 };
+
+// Ann past the tutorial at the railway station (way point 61) with the cafe and the bank open.
+inline void AnnBeforeThePlaces(SPersonageData& d, int money) {
+    d.currentWayPoint = 61;
+    d.money = money;
+    d.satiety = 20.0f;
+    d.dayTimeLeft = 25.0f;
+    d.deposit = 99.9f;
+    d.depositRate = 2.5f;
+    OpenPlaces(d, {5, 26});
+}
 
 // poor: the cafe refuses the purchase ("NotEnoughMoney"), whose box is closed.
 // With shots the cafe is asked twice: the second time the money left is short.
@@ -104,10 +122,8 @@ inline std::string PlacesScript(bool shots, bool poor = false) {
     s.Line(1, "click BOk");
     s.Line(0, "wait-control BCancel");
     s.Shot(20, "06_bank_panel");
-    if (shots) {
-        // The pictures are all taken: the run ends through the exit question.
-        s.Line(1, "close");
-        s.Line(40, "click BYes");
+    if (shots) {   // the pictures are all taken
+        s.Quit();
         return s.Text();
     }
     s.Line(10, "click BCancel");

@@ -19,14 +19,7 @@ namespace {
 TEST(WorkPlay, AnnTakesAJobWorksTwoShiftsAndBrowsesHerTrophies) {
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
-    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", [](SPersonageData& d) {
-        CPersonageFields fields(d);
-        d.currentWayPoint = 61;
-        d.money = 9990;
-        d.dayTimeLeft = 25.0f;
-        d.expert = 1;   // the instant-expert switch
-        for (int type : {4, 19}) fields.PlaceHighlight(type) = fields.PlaceOpen(type) = fields.PlaceShown(type) = 1;
-    }));
+    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnBeforeWork));
     const int earnedBefore = 0;
     rwtest::SPlayOptions options;
     options.fixedDt = "0.05";

@@ -10,6 +10,16 @@
 
 namespace rwtest {
 
+// Ann past the tutorial at the railway station with 9,990, no job, the
+// instant-expert switch, and the city hall and the car dealer open.
+inline void AnnBeforeWork(SPersonageData& d) {
+    d.currentWayPoint = 61;
+    d.money = 9990;
+    d.dayTimeLeft = 25.0f;
+    d.expert = 1;
+    OpenPlaces(d, {4, 19});
+}
+
 inline std::string WorkScript(bool shots) {
     CScriptWriter s(shots);
     s.First("1 wait-log Game state 16 -> 8.");
@@ -57,10 +67,7 @@ inline std::string WorkScript(bool shots) {
     s.Line(1, "click BBootyAll");
     s.Line(10, "click BExit");
     s.Line(0, "wait-control BAwards");
-    if (shots) {
-        s.Line(10, "close");
-        s.Line(40, "click BYes");
-    }
+    if (shots) s.Quit();
     return s.Text();
 }
 

@@ -19,6 +19,24 @@ public:
     int closed = 1;
 };
 
+// A home place of that type in the game's list and the screen curtain, for
+// the window's ways in and out; both gone (and the menu target cleared) after.
+struct SHomeAndCurtain {
+    SHomeAndCurtain(qelgame::CGameCore* core, int type) : home(new CPlace(core, nullptr)) {
+        home->m_buildingType = type;
+        g_Places.push_back(home);
+        g_blind = CreateBlind(core);
+    }
+    ~SHomeAndCurtain() {
+        for (CPlace* p : g_Places) delete p;
+        g_Places.clear();
+        delete g_blind;
+        g_blind = nullptr;
+        CBootyWin::s_menuTarget = nullptr;
+    }
+    CPlace* home;
+};
+
 TEST_F(TrophyTest, TheShippedWindowHasEveryControlAndACardPerCatalogueEntry) {
     EXPECT_TRUE(NewEntries(qelcore::LogLevel::Error).empty());
     for (int f = 0; f < CBootyWin::kFilterCount; ++f) EXPECT_NE(Win().FilterButton(f), nullptr);
@@ -101,22 +119,11 @@ TEST_F(TrophyTest, AProgressChangeWhileOpenKeepsTheViews) {
 }
 
 TEST_F(TrophyTest, ExitReturnsToTheHomeItCameFromThenToTheMenu) {
-    g_blind = CreateBlind(core.get());
-    ASSERT_NE(g_blind, nullptr);
     CountingTarget menu;
     CBootyWin::s_menuTarget = &menu;
-    CPlace* home = new CPlace(core.get(), nullptr);
-    home->m_buildingType = 2;
-    g_Places.push_back(home);
-    struct SCleanup {
-        ~SCleanup() {
-            for (CPlace* p : g_Places) delete p;
-            g_Places.clear();
-            delete g_blind;
-            g_blind = nullptr;
-            CBootyWin::s_menuTarget = nullptr;
-        }
-    } cleanup;
+    SHomeAndCurtain scene(core.get(), 2);
+    ASSERT_NE(g_blind, nullptr);
+    CPlace* home = scene.home;
 
     Win().SetReturnPlace(2);
     Win().Show();
@@ -144,20 +151,10 @@ TEST_F(TrophyTest, ExitReturnsToTheHomeItCameFromThenToTheMenu) {
 // The home screen's Awards button: the curtain takes the home away and brings
 // the window; BExit then asks for the same home back. A busy curtain refuses.
 TEST_F(TrophyTest, AHomeOpensTheWindowThroughTheCurtainAndGetsItBack) {
-    g_blind = CreateBlind(core.get());
+    SHomeAndCurtain scene(core.get(), 3);
     ASSERT_NE(g_blind, nullptr);
-    CPlace* home = new CPlace(core.get(), nullptr);
-    home->m_buildingType = 3;
+    CPlace* home = scene.home;
     home->m_closed = 0;   // the player is in it
-    g_Places.push_back(home);
-    struct SCleanup {
-        ~SCleanup() {
-            for (CPlace* p : g_Places) delete p;
-            g_Places.clear();
-            delete g_blind;
-            g_blind = nullptr;
-        }
-    } cleanup;
 
     EXPECT_FALSE(Win().OpenFromPlace(nullptr));
     ASSERT_TRUE(Win().OpenFromPlace(home));
