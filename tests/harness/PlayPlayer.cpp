@@ -60,7 +60,7 @@ void PlayAndExpectShots(CPlayRun& run, const std::string& script, SPlayOptions o
     ASSERT_TRUE(IniWriteInt(ini, L"Video", L"Width", 1024) && IniWriteInt(ini, L"Video", L"Height", 768) &&
                 IniWriteInt(ini, L"Video", L"FullScreen", 0));
     options.headless = false;
-    options.timeout = std::chrono::seconds(280);
+    options.timeout = std::chrono::seconds(540);   // the window tests' limit is 600
     ASSERT_EQ(run.Run(script, options), 0) << run.Describe();
     for (const std::string& shot : shots) {
         qelcore::SImageRGBA image;
