@@ -60,7 +60,7 @@ TEXTURES = [
     texture("trof_have.png", 180, 44, "button", "FF2E7D32", "FFE8F5E9", "WON", 3),
     texture("trof_missed.png", 180, 44, "button", "FF8A5A1E", "FFFBEBD5", "MISSING", 3),
     texture("trof_exit.png", 200, 50, "button", "FFB23A3A", "FFFBE9E7", "BACK", 3),
-    texture("trof_track.png", 180, 12, "bar", "FF303848", "FFC0C8D8"),
+    texture("trof_track.png", 12, 180, "box", "FF303848", "FF8FA6CC"),
     texture("trof_thumb.png", 32, 32, "knob", "FFF0D060", "FF705010"),
     texture("trof_bar_back.png", 220, 12, "bar", "FF303848", "FFC0C8D8"),
     texture("trof_bar_fill.png", 216, 8, "bar", "FFF0C040", "FFF0C040"),
@@ -171,8 +171,9 @@ WINDOW = [
     ("trof_b_have", "trof_have.png", (-20, 200, 250), [((0, 0), (180, 44))]),
     ("trof_b_missed", "trof_missed.png", (180, 200, 250), [((0, 0), (180, 44))]),
     ("trof_b_exit", "trof_exit.png", (0, 200, -320), [((0, 0), (200, 50))]),
-    ("trof_slider", "trof_track.png", (20, 200, -262), [((0, 0), (560, 12))]),
-    ("trof_thumb", "trof_thumb.png", (20, 201, -262), [((0, 0), (32, 32))]),
+    # The slider stands right of the card column, as tall as the view: the top is the list's start.
+    ("trof_slider", "trof_track.png", (450, 200, -12), [((0, 0), (12, 450))]),
+    ("trof_thumb", "trof_thumb.png", (450, 201, 213), [((0, 0), (32, 32))]),
 ]
 WINDOW_TRIGGERS = ["trof_b_all", "trof_b_have", "trof_b_missed", "trof_b_exit"]
 # The bar, around its origin (the card puts it at x - 20, z - 140): centred at card (-10, -32).

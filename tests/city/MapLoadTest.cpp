@@ -53,6 +53,24 @@ TEST_F(CityMap, OpeningTheMapLoadsItsResourcesAndTheHudsEffectsWithoutAComplaint
     EXPECT_EQ(NewEntries(qelcore::LogLevel::Error).size(), errors);
 }
 
+// Leaving a place runs its UnLoad (2) through the curtain, which drops its
+// building's textures with the place screen's; the map brings them back as it
+// opens, else the building is drawn without its picture.
+TEST_F(CityMap, OpeningTheMapBringsBackTheTexturesOfABuildingWhosePlaceWasLeft) {
+    CPlace* cafe = PlaceOfType(5);
+    ASSERT_NE(cafe, nullptr);
+    const std::vector<qelgame::CStaticObject3D*> models = {cafe->m_pMapObject, cafe->m_pLockedModel,
+                                                           cafe->m_pHighlightModel};
+    ASSERT_EQ(map->Load(2), 1);
+    for (auto* model : models) ASSERT_NE(model->GetTexture(0), nullptr);
+    cafe->UnLoad(2);
+    for (auto* model : models) EXPECT_EQ(model->GetTexture(0), nullptr);
+    EXPECT_EQ(map->Load(2), 1);
+    for (auto* model : models) EXPECT_NE(model->GetTexture(0), nullptr);
+    EXPECT_EQ(map->UnLoad(2), 1);
+    for (auto* model : models) EXPECT_EQ(model->GetTexture(0), nullptr);
+}
+
 TEST_F(CityMap, EveryPlaceHasItsBuildingModelsAndADoorOnTheGraph) {
     ASSERT_EQ(g_Places.size(), 28u);
     EXPECT_EQ(g_pWayGraph, &map->Graph());

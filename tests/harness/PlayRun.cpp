@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -73,17 +72,13 @@ CPlayRun::CPlayRun() : m_folder(MakeTempFolder("rw_play")) {
     fs::create_directory_symlink(source / "DataLoc", m_folder / "DataLoc");
 }
 
-void CPlayRun::UseCheatConfiguration() {
-    const fs::path source = fs::path(RW_SOURCE_DIR) / "DataLoc";
-    const fs::path local = m_folder / "DataLoc";
-    fs::remove(local);
-    fs::create_directory(local);
+void CPlayRun::InstallCheatConfig() {
+    const fs::path source = fs::path(RW_SOURCE_DIR) / "DataLoc", own = m_folder / "DataLoc";
+    fs::remove(own);
+    fs::create_directory(own);
     for (const auto& entry : fs::directory_iterator(source))
-        if (entry.path().filename() != "config.xml") fs::create_symlink(entry.path(), local / entry.path().filename());
-    std::ifstream in(source / "config.xml", std::ios::binary);
-    std::string config((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    config.insert(config.rfind("</Config>"), "  <CheatOn/>\n");
-    std::ofstream(local / "config.xml", std::ios::binary) << config;
+        if (entry.path().filename() != "config.xml") fs::create_symlink(entry.path(), own / entry.path().filename());
+    fs::copy_file(fs::path(RW_SOURCE_DIR) / "tests" / "data" / "config_cheat.xml", own / "config.xml");
 }
 
 CPlayRun::~CPlayRun() {

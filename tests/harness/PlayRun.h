@@ -42,12 +42,12 @@ public:
     CPlayRun& operator=(const CPlayRun&) = delete;
 
     const std::filesystem::path& Folder() const { return m_folder; }
+    // DataLoc becomes a folder of links with tests/data/config_cheat.xml as its
+    // config.xml (the cheat keys, Ctrl+S saving among them).
+    void InstallCheatConfig();
     // Writes the script to play_script.txt in the folder, runs the program to
     // its end and reads log.html. The exit code (128 + n for a signal n).
     int Run(const std::string& script, const SPlayOptions& options = {});
-    // The install's configuration with <CheatOn/> (the keyword box, the console, the map's
-    // shortcuts): DataLoc becomes a folder of links with its own config.xml. Before Run.
-    void UseCheatConfiguration();
     int ExitCode() const { return m_exitCode; }
 
     const std::vector<SLogRow>& LogRows() const { return m_rows; }

@@ -91,6 +91,9 @@ TEST(InputScript, ErrorsNameTheLineAndLeaveNoEvents) {
         {"2 screenshot", "line 1: screenshot needs a file name"},
         {"2 screenshot   ", "line 1: screenshot needs a file name"},
         {"2 wait-log", "line 1: wait-log needs a text"},
+        {"2 wait-control", "line 1: wait-control needs a control name"},
+        {"2 wait-control Two Names", "line 1: wait-control needs a control name"},
+        {"1 wait-control BOk\n5 key tap A", "line 2: only +n frames after a wait-log"},
     };
     for (auto [text, expected] : cases) {
         CInputScript script;
@@ -224,9 +227,17 @@ TEST(InputScript, ClickScreenshotAndWaitLogLines) {
 }
 
 TEST(InputScript, AWaitLogNeverStartsBeforeTheLineAboveTookEffect) {
+    for (const char* wait : {"wait-log x", "wait-control BOk"}) {
+        CInputScript script;
+        ASSERT_TRUE(script.Parse(std::string("20 key tap A\n5 ") + wait + "\n+1 key tap B\n", nullptr)) << wait;
+        EXPECT_EQ(script.Lines()[1].frame, 20) << wait;
+        EXPECT_TRUE(script.Lines()[1].chained) << wait;
+        EXPECT_TRUE(script.Lines()[2].chained) << wait;
+    }
     CInputScript script;
-    ASSERT_TRUE(script.Parse("20 key tap A\n5 wait-log x\n", nullptr));
-    EXPECT_EQ(script.Lines()[1].frame, 20);
+    ASSERT_TRUE(script.Parse("1 wait-control  BOk \n", nullptr));
+    EXPECT_EQ(script.Lines()[0].kind, EKind::WaitControl);
+    EXPECT_EQ(script.Lines()[0].arg, L"BOk");
 }
 
 TEST_F(InputScriptPlayback, ScreenshotPathsAreTakenFromTheScriptFilesFolder) {

@@ -1,6 +1,7 @@
 // The input script played through the window's pump over drawn forms: a click
 // finds the top-most control of its name drawn in the previous frame, a
-// disabled one is clicked with a warning, screenshots, wait-log, exit code.
+// disabled one is clicked with a warning, screenshots, wait-log, wait-control,
+// exit code.
 #include "ObjectsFixture.h"
 #include "LogCount.h"
 #include "qelcore/InputScript.h"
@@ -154,6 +155,25 @@ TEST_F(InputScriptPlay, AWaitLogMetInTimeLetsTheScriptFinishCleanly) {
     EXPECT_EQ(bFrame, 4);
     EXPECT_EQ(window()->FinishInputScript(), 0);
     EXPECT_EQ(Rows(LogLevel::Warning, L"Input script:"), 0u);
+}
+
+TEST_F(InputScriptPlay, AWaitControlWaitsUntilItsControlIsDrawnEnabledAndAtRest) {
+    // Frames 1-2 hidden, 3-5 sliding 10 units a frame, 6-7 still but disabled,
+    // from 8 on still and enabled. A pump sees the frame before it: frame 8 is
+    // found at pump 9, again at the same place at pump 10, where the tap goes.
+    Start("1 wait-control BOk\n+0 key tap A\n+0 wait-control Nope\n+1 key tap B\n");
+    int tapFrame = 0;
+    for (int frame = 1; frame <= 14; ++frame) {
+        forms[0]->SetVisible(frame >= 3);
+        if (frame >= 3 && frame <= 5) forms[0]->SetPosition3D(forms[0]->GetPosition3D() + qelmath::Vec3(10, 0, 0));
+        Ok(0)->SetEnable(frame >= 6 && frame <= 7 ? 0 : 1);
+        Frame({0});
+        if (core->GetInput()->IsKey(qelcore::dik::A, qelcore::INPUT_PRESSED)) tapFrame = frame;
+        EXPECT_FALSE(core->GetInput()->IsKey(qelcore::dik::B, qelcore::INPUT_PRESSED)) << frame;
+    }
+    EXPECT_EQ(tapFrame, 10);
+    EXPECT_EQ(window()->FinishInputScript(), 3);
+    EXPECT_EQ(Rows(LogLevel::Error, L"Input script: line 3: wait-control Nope still pending"), 1u);
 }
 
 } // namespace objtest

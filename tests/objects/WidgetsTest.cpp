@@ -7,6 +7,7 @@
 #include "qelgame/GUILabel.h"
 #include "qelgame/GUIList.h"
 #include "qelgame/GUIMessageBox.h"
+#include "qelgame/GUISlider.h"
 #include "qelgame/StaticObject3D.h"
 #include "qelgame/TextLayout.h"
 #include "qelgame/TextManager.h"
@@ -25,12 +26,15 @@ const char* kWidgetModels = R"(<QELM>
   <Object Name="mb_ok" Position="-100 200 -200"><Quad Width="120" Height="40"/></Object>
   <Object Name="mb_cancel" Position="100 200 -200"><Quad Width="120" Height="40"/></Object>
   <Object Name="mb_check" Position="-150 200 -140"><Quad Width="24" Height="24"/></Object>
+  <Object Name="w_vtrack" Position="400 200 0"><Quad Width="12" Height="200"/></Object>
+  <Object Name="w_vthumb" Position="400 201 0"><Quad Width="20" Height="20"/></Object>
 </QELM>)";
 
 const char* kWidgetLayout = R"(<Form Name="W">
   <BaseProperty Default_FileName_Model="Widgets.QELM"/>
   <CheckBox Name="Check" LoadName="w_check"><Check Checked="0" LoadNameChecked="w_tick"/></CheckBox>
   <List Name="ListName" LoadName="w_list"><List LineHeight="30"/></List>
+  <Slider Name="VSlider" LoadName="w_vtrack"><Range Min="0" Max="1" Value="0" Thumb="w_vthumb" Vertical="1"/></Slider>
   <Label Name="Wrap">
     <BaseProperty><Transform Position="0 200 300" Size="100 40"/></BaseProperty>
     <Text Value="one two three four five six" fPerenos="1"/>
@@ -80,6 +84,30 @@ TEST_F(Widgets, CheckBoxTogglesOnClickAndDrawsItsTick) {
     EXPECT_EQ(DrawCount(), before + 2);
     Click(312, 284);
     EXPECT_EQ(check->GetCheck(), 0);
+}
+
+// A vertical slider runs down its track: the minimum at the top, as a list
+// scrolled to its start; its thumb follows the value.
+TEST_F(Widgets, AVerticalSliderRunsDownItsTrack) {
+    auto* slider = form->GetChildAs<qelgame::CGUISlider>(L"VSlider");
+    ASSERT_NE(slider, nullptr);
+    EXPECT_TRUE(slider->IsVertical());
+    struct SCase { float py; float pos; float thumbZ; };
+    // The track spans z 100 (pixel 284) to -100 (pixel 484) at x 400 (pixel 912).
+    // The thumb is placed in the track's own space (its centre at 0).
+    const SCase cases[] = {{284, 0.0f, 100.0f}, {484, 1.0f, -100.0f}, {384, 0.5f, 0.0f}, {334, 0.25f, 50.0f}};
+    const float thumbX = slider->GetThumb()->GetPosition3D().x;
+    for (const auto& c : cases) {
+        Click(912, c.py);
+        EXPECT_NEAR(slider->GetPos(), c.pos, 0.01f) << c.py;
+        const qelgame::CStaticObject3D* thumb = slider->GetThumb();
+        ASSERT_NE(thumb, nullptr);
+        EXPECT_NEAR(thumb->GetPosition3D().z, c.thumbZ, 0.5f) << c.py;
+        EXPECT_EQ(thumb->GetPosition3D().x, thumbX);
+    }
+    Click(700, 284);   // beside the track and above it: no change
+    Click(912, 200);
+    EXPECT_NEAR(slider->GetPos(), 0.25f, 0.01f);
 }
 
 TEST_F(Widgets, ListAddsRemovesAndSelectsTheClickedLine) {

@@ -182,6 +182,24 @@ TEST_F(BlindTest, ClosingTheCityMapClearsTheOverlayForGood)
     g_overlayBlind = nullptr;
 }
 
+// The first-visit hint dims through the overlay as a place opens, and the map's
+// close in the same curtain run clears it; the hint's end then asks to open it.
+TEST_F(BlindTest, OpeningACurtainThatIsAlreadyClearLeavesItIdle)
+{
+    CBlind overlay(nullptr);
+    overlay.ShowAtAlpha(0.5f);
+    overlay.ResetClear();
+    overlay.StartOpening(2.0f);
+    Frames(overlay, 10);
+    EXPECT_EQ(overlay.m_opening, 0);
+    EXPECT_EQ(overlay.m_active, 0);
+    EXPECT_EQ(overlay.m_alpha, 0.0f);
+    blind.StartOpening(2.0f);   // never started
+    EXPECT_EQ(blind.m_opening, 0);
+    blind.Start(1.0f, 7.0f, 0.1f, nullptr);   // and a new start is taken
+    EXPECT_EQ(blind.m_active, 1);
+}
+
 TEST_F(BlindTest, StartOpeningDuringClosingReversesAndStartWithTargetsFillsTwoSlots)
 {
     CFakeScreen form("form", 1), chooser("chooser", 0);

@@ -19,6 +19,24 @@ public:
     int closed = 1;
 };
 
+// A home place of that type in the game's list and the screen curtain, for
+// the window's ways in and out; both gone (and the menu target cleared) after.
+struct SHomeAndCurtain {
+    SHomeAndCurtain(qelgame::CGameCore* core, int type) : home(new CPlace(core, nullptr)) {
+        home->m_buildingType = type;
+        g_Places.push_back(home);
+        g_blind = CreateBlind(core);
+    }
+    ~SHomeAndCurtain() {
+        for (CPlace* p : g_Places) delete p;
+        g_Places.clear();
+        delete g_blind;
+        g_blind = nullptr;
+        CBootyWin::s_menuTarget = nullptr;
+    }
+    CPlace* home;
+};
+
 TEST_F(TrophyTest, TheShippedWindowHasEveryControlAndACardPerCatalogueEntry) {
     EXPECT_TRUE(NewEntries(qelcore::LogLevel::Error).empty());
     for (int f = 0; f < CBootyWin::kFilterCount; ++f) EXPECT_NE(Win().FilterButton(f), nullptr);
@@ -101,22 +119,11 @@ TEST_F(TrophyTest, AProgressChangeWhileOpenKeepsTheViews) {
 }
 
 TEST_F(TrophyTest, ExitReturnsToTheHomeItCameFromThenToTheMenu) {
-    g_blind = CreateBlind(core.get());
-    ASSERT_NE(g_blind, nullptr);
     CountingTarget menu;
     CBootyWin::s_menuTarget = &menu;
-    CPlace* home = new CPlace(core.get(), nullptr);
-    home->m_buildingType = 2;
-    g_Places.push_back(home);
-    struct SCleanup {
-        ~SCleanup() {
-            for (CPlace* p : g_Places) delete p;
-            g_Places.clear();
-            delete g_blind;
-            g_blind = nullptr;
-            CBootyWin::s_menuTarget = nullptr;
-        }
-    } cleanup;
+    SHomeAndCurtain scene(core.get(), 2);
+    ASSERT_NE(g_blind, nullptr);
+    CPlace* home = scene.home;
 
     Win().SetReturnPlace(2);
     Win().Show();
@@ -124,7 +131,7 @@ TEST_F(TrophyTest, ExitReturnsToTheHomeItCameFromThenToTheMenu) {
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotBooty], nullptr);
     Click(Win(), 0.0f, -320.0f);   // BExit
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotBooty], &Win());
-    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotForm], nullptr);
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotWelcome], nullptr);
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPlace], dynamic_cast<ICurtainTarget*>(home));
     EXPECT_EQ(Win().GetReturnToPlace(), 0);
     EXPECT_EQ(Win().GetReturnPlace(), -1);
@@ -132,8 +139,57 @@ TEST_F(TrophyTest, ExitReturnsToTheHomeItCameFromThenToTheMenu) {
     for (int i = 0; i < 400 && g_blind->m_alpha > 0.0f; ++i) g_blind->Update(0.05f);
     Win().Show();
     Click(Win(), 0.0f, -320.0f);
-    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotForm], &menu);
+    // The menu goes back into its own slot (the one its Awards button fills).
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotWelcome], &menu);
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotForm], nullptr);
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotBooty], &Win());
+    for (int i = 0; i < 400 && g_blind->m_alpha > 0.0f; ++i) g_blind->Update(0.05f);
+    EXPECT_EQ(menu.closed, 0);
+    EXPECT_EQ(Win().IsClosed(), 1);
+}
+
+// The home screen's Awards button: the curtain takes the home away and brings
+// the window; BExit then asks for the same home back. A busy curtain refuses.
+TEST_F(TrophyTest, AHomeOpensTheWindowThroughTheCurtainAndGetsItBack) {
+    SHomeAndCurtain scene(core.get(), 3);
+    ASSERT_NE(g_blind, nullptr);
+    CPlace* home = scene.home;
+    home->m_closed = 0;   // the player is in it
+
+    EXPECT_FALSE(Win().OpenFromPlace(nullptr));
+    ASSERT_TRUE(Win().OpenFromPlace(home));
+    EXPECT_EQ(Win().GetReturnPlace(), 3);
+    EXPECT_EQ(Win().GetReturnToPlace(), 1);
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotBooty], &Win());
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPlace], static_cast<ICurtainTarget*>(home));
+    g_blind->Update(0.02f);
+    EXPECT_FALSE(Win().OpenFromPlace(home)) << "the curtain is busy";
+    for (int i = 0; i < 400 && g_blind->m_alpha > 0.0f; ++i) g_blind->Update(0.05f);
+    EXPECT_EQ(home->m_closed, 1);
+    EXPECT_EQ(Win().IsClosed(), 0);
+    EXPECT_TRUE(Win().GetVisible());
+
+    Click(Win(), 0.0f, -320.0f);   // BExit
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPlace], static_cast<ICurtainTarget*>(home));
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotBooty], &Win());
+    EXPECT_EQ(Win().GetReturnToPlace(), 0);
+}
+
+// A notch of the wheel scrolls the column by one row, within its ends.
+TEST_F(TrophyTest, TheWheelScrollsOneRowANotch) {
+    Win().SetFilter(CBootyWin::kAll);
+    Win().Show();
+    const float step = Win().Slider()->GetSliderStep();
+    ASSERT_GT(step, 0.0f);
+    const struct { int wheel; float pos; } cases[] = {{-120, step}, {-240, 3 * step}, {120, 2 * step},
+                                                      {960, 0.0f}, {-120000, 1.0f}};
+    for (const auto& c : cases) {
+        core->GetInput()->OnMouseWheel(c.wheel);
+        core->GetInput()->Update();
+        cursor->Update(0.02f);
+        Win().Update(0.02f, cursor.get());
+        EXPECT_NEAR(Win().Slider()->GetPos(), c.pos, 1e-4f) << c.wheel;
+    }
 }
 
 } // namespace

@@ -19,7 +19,7 @@ TEST(CityMapScreens, ByDayAndHalfThroughTheNight) {
     const char* wanted = std::getenv("RW_PLAY_SHOTS");
     if (!wanted || !*wanted || *wanted == '0') GTEST_SKIP() << "set RW_PLAY_SHOTS=1 to take the pictures";
     rwtest::CPlayRun run;
-    run.UseCheatConfiguration();
+    run.InstallCheatConfig();
     rwtest::SPlayOptions options;
     options.headless = false;
     options.fixedDt = "0.05";

@@ -79,11 +79,11 @@ std::string ParseVerb(const std::string& line, std::istringstream& in, SScriptLi
         }
         return {};
     }
-    if (verb == "click" || verb == "screenshot") {
+    if (verb == "click" || verb == "wait-control" || verb == "screenshot") {
         std::string rest = Trimmed(RestOfLine(line, verbEnd));
-        if (verb == "click") {
-            if (rest.empty() || rest.find_first_of(" \t") != std::string::npos) return "click needs a control name";
-            out.kind = SScriptLine::EKind::Click;
+        if (verb != "screenshot") {
+            if (rest.empty() || rest.find_first_of(" \t") != std::string::npos) return verb + " needs a control name";
+            out.kind = verb == "click" ? SScriptLine::EKind::Click : SScriptLine::EKind::WaitControl;
         } else {
             if (rest.empty()) return "screenshot needs a file name";
             out.kind = SScriptLine::EKind::Screenshot;
@@ -129,7 +129,7 @@ std::string ParseVerb(const std::string& line, std::istringstream& in, SScriptLi
 // Where frames stand while the lines are read in file order.
 struct SFrameState {
     long last = 1;        // the frame of the line above (+n with no line above counts from 1)
-    bool chained = false; // a wait-log was read: only +n from here on
+    bool chained = false; // a wait line was read: only +n from here on
 };
 
 // The frame token of one line, resolved against the line above.
@@ -146,7 +146,7 @@ std::string ParseFrame(const std::string& token, SScriptLine& line, SFrameState&
     }
     // A line never takes effect before the line above did when it waits on it.
     line.frame = relative ? state.last + n : n;
-    if (line.kind == SScriptLine::EKind::WaitLog) {
+    if (line.IsWait()) {
         line.frame = std::max(line.frame, state.last);
         line.chained = state.chained = true;
     }

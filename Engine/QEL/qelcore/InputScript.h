@@ -10,8 +10,9 @@
 //   <frame> click <ControlName>       the top-most control of that name drawn in the previous frame
 //   <frame> screenshot <file.png>     relative to the script file's folder
 //   <frame> wait-log <text>           later lines wait for a log row containing the text
+//   <frame> wait-control <Name>       later lines wait until that control is drawn enabled and at rest
 // <frame> is a number from 1 or +n: n frames after the line above took
-// effect. From the first wait-log on only +n is accepted. Blank lines and
+// effect. From the first wait (wait-log or wait-control) on only +n is accepted. Blank lines and
 // lines starting with '#' are ignored. CInputScriptPlayer plays a script.
 #include <string>
 #include <vector>
@@ -25,7 +26,8 @@ struct SScriptEvent {
 };
 
 struct SScriptLine {
-    enum class EKind { Events, Click, Screenshot, WaitLog };
+    enum class EKind { Events, Click, Screenshot, WaitLog, WaitControl };
+    bool IsWait() const { return kind == EKind::WaitLog || kind == EKind::WaitControl; }
     int number = 0;                    // in the file, from 1
     EKind kind = EKind::Events;
     // Before the first wait-log the line's frame; from it on (chained lines)

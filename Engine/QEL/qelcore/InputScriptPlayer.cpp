@@ -59,12 +59,32 @@ void CInputScriptPlayer::PlayChain(long pump, IInputScriptHost& host) {
             }
             m_mark = row + 1;
             ++m_delivered;
+        } else if (line.kind == EKind::WaitControl) {
+            if (!ControlAtRest(line.arg, host)) return;
+            m_controlSeen = false;
+            m_mark = GetLogRowCount();
+            ++m_delivered;
         } else {
             m_mark = GetLogRowCount();
             Deliver(line, host);
         }
         m_base = pump;
     }
+}
+
+// Drawn, enabled, and where it was drawn in the frame before: a control still
+// sliding in is not yet where a click would land.
+bool CInputScriptPlayer::ControlAtRest(const std::wstring& name, IInputScriptHost& host) {
+    const SDrawnControl* control = host.FindDrawnControl(name);
+    if (!control || !control->enabled) {
+        m_controlSeen = false;
+        return false;
+    }
+    const bool rest = m_controlSeen && control->x == m_controlX && control->z == m_controlZ;
+    m_controlSeen = true;
+    m_controlX = control->x;
+    m_controlZ = control->z;
+    return rest;
 }
 
 void CInputScriptPlayer::Deliver(const SScriptLine& line, IInputScriptHost& host) {
@@ -81,6 +101,7 @@ void CInputScriptPlayer::Deliver(const SScriptLine& line, IInputScriptHost& host
             LogError(LinePrefix(line) + L"screenshot " + line.arg + L" can't be taken", kPlace, __LINE__);
         break;
     case EKind::WaitLog:
+    case EKind::WaitControl:
         break;
     }
 }
@@ -113,9 +134,10 @@ int CInputScriptPlayer::Finish() {
         m_finished = true;
         const auto& lines = m_script->Lines();
         auto pending = std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(m_nextChained), lines.end(),
-                                    [](const SScriptLine& l) { return l.kind == EKind::WaitLog; });
+                                    [](const SScriptLine& l) { return l.IsWait(); });
         if (pending != lines.end()) {
-            LogError(LinePrefix(*pending) + L"wait-log " + pending->arg + L" still pending", kPlace, __LINE__);
+            const wchar_t* verb = pending->kind == EKind::WaitLog ? L"wait-log " : L"wait-control ";
+            LogError(LinePrefix(*pending) + verb + pending->arg + L" still pending", kPlace, __LINE__);
             m_failed = true;
         }
         if (m_delivered < lines.size())

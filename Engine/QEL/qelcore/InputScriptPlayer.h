@@ -2,8 +2,10 @@
 // Plays an input script pump by pump. Lines before the first wait-log run at
 // their frames; from the first wait-log on each line runs n frames after the
 // line above took effect, and a wait-log takes effect in the pump that sees a
-// log row containing its text filed since the line above took effect. A click
-// finds its control among those drawn in the previous frame. Finish tells
+// log row containing its text filed since the line above took effect; a
+// wait-control in the pump that finds its control enabled at the place it had
+// one pump before (come to rest). A click finds its control among those drawn
+// in the previous frame. Finish tells
 // what never happened and gives the program's exit code.
 #include <cstdint>
 #include <memory>
@@ -34,9 +36,9 @@ public:
     explicit CInputScriptPlayer(std::unique_ptr<CInputScript> script);
     // Runs what is due in this pump (pumps count from 1, one call each).
     void Play(long pump, IInputScriptHost& host);
-    // Once: an error row for a pending wait-log, one warning row for lines
+    // Once: an error row for a pending wait line, one warning row for lines
     // never delivered. 0, or kFailedExitCode when a click found no control or
-    // a wait-log was still pending. Later calls give the same.
+    // a wait line was still pending. Later calls give the same.
     int Finish();
     bool HasFailed() const { return m_failed; }
 
@@ -44,6 +46,7 @@ private:
     void Deliver(const SScriptLine& line, IInputScriptHost& host);
     void Click(const SScriptLine& line, IInputScriptHost& host);
     void PlayChain(long pump, IInputScriptHost& host);
+    bool ControlAtRest(const std::wstring& name, IInputScriptHost& host);
 
     std::unique_ptr<CInputScript> m_script;
     std::vector<size_t> m_fixed;     // lines before the first wait-log, by frame (stable)
@@ -52,6 +55,8 @@ private:
     size_t m_nextChained = 0;
     long m_base = 0;                 // the frame the line above took effect in
     uint64_t m_mark = 0;             // log rows from this one on count for a wait-log
+    bool m_controlSeen = false;      // a wait-control's control was found in the pump before
+    float m_controlX = 0.0f, m_controlZ = 0.0f;
     size_t m_delivered = 0;
     bool m_failed = false;
     bool m_finished = false;

@@ -46,6 +46,9 @@ void CBlind::StartWithTargets(ICurtainTarget* form, ICurtainTarget* chooser, flo
 
 void CBlind::StartOpening(float speed)
 {
+    // Already clear (idle, or cleared while a screen meant to open it later):
+    // an opening that never runs would hold m_opening, and the map waits for it.
+    if (!m_active || m_alpha <= 0.0f) return;
     m_opening = 1;
     m_speed = speed;
 }

@@ -118,6 +118,8 @@ int CMainFrame::Load(int flags) {
     ForEachOwnedModel([flags](qelgame::CBaseObject& object) { object.Load(flags); });
     for (auto& [id, figure] : g_MapFigures)
         if (figure) figure->Load(flags);
+    // A place unloads its building with its screen when the player leaves it.
+    for (CPlace* place : g_Places) place->LoadMapModelResources(flags, true);
     return 1;
 }
 
@@ -128,5 +130,6 @@ int CMainFrame::UnLoad(int flags) {
     ForEachOwnedModel([flags](qelgame::CBaseObject& object) { object.UnLoad(flags); });
     for (auto& [id, figure] : g_MapFigures)
         if (figure) figure->UnLoad(flags);
+    for (CPlace* place : g_Places) place->LoadMapModelResources(flags, false);
     return 1;
 }

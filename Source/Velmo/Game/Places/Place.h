@@ -53,6 +53,9 @@ public:
     // The map share (PlaceMap.cpp). Loads the building, greyed and highlight models and the
     // click trigger of m_typeKey; each that fails is logged and left out.
     void LoadMapModels();
+    // The map loads and unloads the building, locked and highlight models with its own (the
+    // place's own Load and UnLoad run through the curtain and leave them unloaded behind it).
+    void LoadMapModelResources(int flags, bool load);
     // Hover hint, pulse, click and the walk to the door; 1 when the click was taken.
     int Update(float dt, qelgame::CMouseCursor* cursor) override;
     // The building on the map: whole once shown, greyed before, highlighted while pointed at.

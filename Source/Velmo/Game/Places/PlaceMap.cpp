@@ -60,6 +60,11 @@ void CPlace::LoadMapModels() {
     m_pulse = m_lastPulse = 0.0f;
 }
 
+void CPlace::LoadMapModelResources(int flags, bool load) {
+    for (qelgame::CStaticObject3D* model : {m_pMapObject, m_pLockedModel, m_pHighlightModel})
+        if (model) load ? model->Load(flags) : model->UnLoad(flags);
+}
+
 void CPlace::SetMapModelsVisible(int visible) {
     for (qelgame::CStaticObject3D* model : {m_pMapObject, m_pLockedModel, m_pHighlightModel})
         if (model) model->SetVisible(visible);

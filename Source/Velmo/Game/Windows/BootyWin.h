@@ -13,6 +13,7 @@
 #include "qelgame/GUIForm.h"
 
 class CBootyCard;
+class CPlace;
 namespace qelgame {
 class CGUISlider;
 } // namespace qelgame
@@ -65,6 +66,10 @@ public:
 
     // Opening from a home: BExit then returns to the first place of that building type.
     void SetReturnPlace(int placeType);
+    // The home screen's Awards button: the curtain closes the place and opens this window,
+    // whose BExit returns to the first place of the place's type. False (nothing changed)
+    // without a curtain or place, or while the curtain is busy.
+    bool OpenFromPlace(CPlace* place);
 
     // ICurtainTarget (slot 7).
     int GetCurtainClosed() const override { return m_closed; }
@@ -92,6 +97,7 @@ private:
     void ClearChildren();
     void ReleaseCards();
     void Exit();
+    void ScrollByWheel();
     void UpdateMetaTrophies();
 
     int m_closed = 1;

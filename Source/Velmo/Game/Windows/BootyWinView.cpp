@@ -49,10 +49,19 @@ void CBootyWin::HandleButtons() {
     if (m_exit && m_exit->IsClicked()) Exit();
 }
 
+bool CBootyWin::OpenFromPlace(CPlace* place) {
+    if (!g_blind || !place || g_blind->m_alpha != 0.0f) return false;
+    SetReturnPlace(place->m_buildingType);
+    g_blind->m_slots[CBlind::kSlotBooty] = this;
+    g_blind->Start(1.0f, 7.0f, 0.1f, place);
+    return true;
+}
+
 void CBootyWin::Exit() {
     if (!g_blind) return;
     if (m_returnToPlace == 0) {
-        g_blind->m_slots[CBlind::kSlotForm] = s_menuTarget;
+        // The main menu's own slot, as its Awards button used it the other way round.
+        g_blind->m_slots[CBlind::kSlotWelcome] = s_menuTarget;
         g_blind->m_slots[CBlind::kSlotBooty] = this;
         g_blind->Start(1.0f, 7.0f, 0.1f, nullptr);
     } else {
@@ -80,10 +89,19 @@ void CBootyWin::LayoutCards(const std::vector<CBootyCard*>& cards, float dt) {
     }
 }
 
+// A notch of the wheel scrolls one row (the slider's step); away from the player goes up.
+void CBootyWin::ScrollByWheel() {
+    qelcore::CInputSystem* input = m_core ? m_core->GetInput() : nullptr;
+    if (!m_slider || !input || input->GetWheel() == 0 || m_slider->GetSliderStep() <= 0.0f) return;
+    const float notches = static_cast<float>(input->GetWheel()) / 120.0f;
+    m_slider->SetPos(m_slider->GetPos() - notches * m_slider->GetSliderStep());
+}
+
 int CBootyWin::Update(float dt, qelgame::CMouseCursor* cursor) {
     if (!GetVisible()) return 0;
     qelgame::CGUIForm::Update(dt, cursor);
     HandleButtons();
+    ScrollByWheel();
     LayoutCards(FilterCards(m_filter), dt);
     return 0;
 }

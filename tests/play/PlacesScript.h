@@ -1,0 +1,135 @@
+#pragma once
+// A player's round of two places, as the places play tests drive it: Play from
+// the main menu, the cafe (one offer bought), the bank (the deposit withdrawn,
+// its message closed), back on the map and Ctrl+S. The buildings are clicked
+// at the centre of their map model, read from the map's model file. With
+// shots, each new screen is saved as shots/<n>_<screen>.png.
+#include <string>
+
+#include "PersonageData.h"
+#include "PlayPlayer.h"
+#include "qelgame/ModelFile.h"
+
+namespace rwtest {
+
+struct SMapPixel {
+    int x = 0, y = 0;
+};
+
+// Where the building's map model lies on the screen (interface pixels): px = x + 512, py = 384 - z.
+inline SMapPixel BuildingPixel(const std::wstring& building) {
+    qelgame::CModelFile map;
+    const std::string path = std::string(RW_SOURCE_DIR) + "/Data/Models/Vm_main_map.QELM";
+    const qelgame::SModelObject* object =
+        map.Load(std::wstring(path.begin(), path.end()), nullptr) ? map.Find(building) : nullptr;
+    if (!object) return {-1, -1};
+    return {static_cast<int>(object->position.x + 512.0f), static_cast<int>(384.0f - object->position.z)};
+}
+
+class CScriptWriter {
+public:
+    explicit CScriptWriter(bool shots) : m_shots(shots) {}
+    // A line n frames after the one above (plus any pause left by a shot not taken).
+    void Line(int n, const std::string& what) {
+        m_text += "+" + std::to_string(n + m_pause) + " " + what + "\n";
+        m_pause = 0;
+    }
+    void First(const std::string& line) { m_text += line + "\n"; }
+    // After a pause of n frames: the screen saved, or (without shots) only the pause.
+    void Shot(int n, const std::string& name) {
+        if (m_shots) Line(n, "screenshot shots/" + name + ".png");
+        else m_pause += n;
+    }
+    // The map's menu button at rest: the map is drawn. The curtain still opens
+    // over it for a moment, and clicks wait for it.
+    void WaitForMap() {
+        Line(0, "wait-control BMenu");
+        m_pause += 30;
+    }
+    // Points at the building, lets its hint come, clicks; the walk and the
+    // curtain end when the first-visit hint's OK (firstVisit) or `control` of
+    // the place screen has come to rest. The hint is closed with its OK.
+    void EnterPlace(const std::wstring& building, const std::string& control, bool firstVisit,
+                    const std::string& hoverShot = {}, const std::string& hintShot = {}) {
+        const SMapPixel at = BuildingPixel(building);
+        Line(10, "mouse " + std::to_string(at.x) + " " + std::to_string(at.y));
+        if (!hoverShot.empty()) Shot(20, hoverShot);
+        Line(5, "button click 0");
+        if (firstVisit) {
+            Line(0, "wait-control BOk");
+            if (!hintShot.empty()) Shot(1, hintShot);
+            Line(1, "click BOk");
+        }
+        Line(0, "wait-control " + control);
+    }
+    // Through the close box and the exit question.
+    void Quit() {
+        Line(1, "close");
+        Line(40, "click BYes");
+    }
+    void Save() {
+        Line(10, "key down LCONTROL");
+        Line(1, "key tap S");
+        Line(1, "key up LCONTROL");
+    }
+    const std::string& Text() const { return m_text; }
+
+private:
+    std::string m_text;
+    bool m_shots;
+    int m_pause = 0;
+};
+
+// Ann past the tutorial at the railway station (way point 61) with the cafe and the bank open.
+inline void AnnBeforeThePlaces(SPersonageData& d, int money) {
+    d.currentWayPoint = 61;
+    d.money = money;
+    d.satiety = 20.0f;
+    d.dayTimeLeft = 25.0f;
+    d.deposit = 99.9f;
+    d.depositRate = 2.5f;
+    OpenPlaces(d, {5, 26});
+}
+
+// poor: the cafe refuses the purchase ("NotEnoughMoney"), whose box is closed.
+// With shots the cafe is asked twice: the second time the money left is short.
+// With shots the run ends at the bank through the close box and the exit question.
+inline std::string PlacesScript(bool shots, bool poor = false) {
+    CScriptWriter s(shots);
+    auto refused = [&s](const std::string& shot) {
+        s.Line(0, "wait-control Message");
+        s.Shot(1, shot);
+        s.Line(1, "click BOk");
+        s.Line(0, "wait-control BCancel");
+    };
+    s.First("1 wait-log Game state 16 -> 8.");
+    s.Line(40, "click BPlay");
+    s.WaitForMap();
+    s.EnterPlace(L"kafe", "BCancel", true, poor ? "" : "01_map_cafe_hovered", poor ? "" : "02_cafe_first_visit");
+    if (!poor) s.Shot(10, "03_cafe");
+    s.Line(10, "click BOk");
+    if (poor) refused("");
+    if (shots) {
+        s.Line(60, "click BOk");
+        refused("04_cafe_not_enough_money");
+    }
+    s.Line(40, "click BCancel");
+    s.WaitForMap();
+    s.EnterPlace(L"bank", "BMoneyWithdrawal", true);
+    s.Line(10, "click BMoneyWithdrawal");
+    s.Line(0, "wait-control Message");
+    s.Shot(1, "05_bank_withdrawn");
+    s.Line(1, "click BOk");
+    s.Line(0, "wait-control BCancel");
+    s.Shot(20, "06_bank_panel");
+    if (shots) {   // the pictures are all taken
+        s.Quit();
+        return s.Text();
+    }
+    s.Line(10, "click BCancel");
+    s.WaitForMap();
+    s.Save();
+    return s.Text();
+}
+
+} // namespace rwtest

@@ -1,0 +1,74 @@
+#pragma once
+// The work round as a player plays it: the janitor's job taken at the city
+// hall, two shifts at the car dealer (an instant expert), the trophy-awarded
+// popup on the map, Ctrl+S, then through the escape menu to the main menu and
+// its trophies window, filtered and left again. With shots, each new screen
+// is saved as shots/<n>_<screen>.png.
+#include <string>
+
+#include "PlacesScript.h"
+
+namespace rwtest {
+
+// Ann past the tutorial at the railway station with 9,990, no job, the
+// instant-expert switch, and the city hall and the car dealer open.
+inline void AnnBeforeWork(SPersonageData& d) {
+    d.currentWayPoint = 61;
+    d.money = 9990;
+    d.dayTimeLeft = 25.0f;
+    d.expert = 1;
+    OpenPlaces(d, {4, 19});
+}
+
+inline std::string WorkScript(bool shots) {
+    CScriptWriter s(shots);
+    s.First("1 wait-log Game state 16 -> 8.");
+    s.Line(40, "click BPlay");
+    s.WaitForMap();
+    // The city hall: its carousel stops at the first ticket, the janitor's job.
+    s.EnterPlace(L"meria", "BCancel", false);
+    for (int i = 0; i < 5; ++i) s.Line(15, "click BMinus");
+    s.Line(30, "click BOk");
+    s.Line(0, "wait-control Message");
+    s.Line(1, "click BOk");
+    s.Line(30, "click BCancel");
+    s.WaitForMap();
+    // The car dealer: the work-or-not popup, then the shift window.
+    s.EnterPlace(L"mag_tachki", "BDoSomethingElse", false);
+    s.Shot(1, "01_work_popup");
+    s.Line(1, "click BWork");
+    s.Line(0, "wait-control BBack");
+    s.Line(5, "click BWork");
+    // An instant expert: the first shift ends in the expert message.
+    s.Line(0, "wait-control Message");
+    s.Shot(1, "02_expert_message");
+    s.Line(1, "click BOk");
+    // The box fades out first; until it has gone, it keeps the frame's input.
+    s.Line(30, "click BWork");
+    s.Shot(8, "03_work_shift");
+    s.Line(40, "click BBack");
+    s.Line(0, "wait-control BDoSomethingElse");
+    s.Line(5, "click BExit");
+    // The map: the award popup for trophy 11 (money reached 10,000).
+    s.Line(0, "wait-control BOk");
+    s.Shot(1, "04_trophy_awarded");
+    s.Line(1, "click BOk");
+    s.WaitForMap();
+    s.Save();
+    // Through the escape menu to the main menu and its trophies window.
+    s.Line(10, "click BMenu");
+    s.Line(40, "click BExit");
+    s.Line(0, "wait-control BAwards");
+    s.Line(30, "click BAwards");
+    s.Line(0, "wait-control BBootyHaved");
+    s.Shot(20, "05_trophies_all");
+    s.Line(1, "click BBootyHaved");
+    s.Shot(10, "06_trophies_have");
+    s.Line(1, "click BBootyAll");
+    s.Line(10, "click BExit");
+    s.Line(0, "wait-control BAwards");
+    if (shots) s.Quit();
+    return s.Text();
+}
+
+} // namespace rwtest
