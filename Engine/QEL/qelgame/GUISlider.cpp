@@ -16,6 +16,7 @@ int CGUISlider::LoadControl(TiXmlElement* element, int flags) {
     m_min = qelxml::AttrFloat(range, L"Min", 0.0f);
     m_max = qelxml::AttrFloat(range, L"Max", 1.0f);
     m_step = std::max(0.0f, qelxml::AttrFloat(range, L"Step", 0.0f));
+    m_vertical = qelxml::AttrInt(range, L"Vertical", 0) != 0;
     if (!std::isfinite(m_min) || !std::isfinite(m_max) || m_max <= m_min) return -1;
     std::wstring thumb = qelxml::AttrText(range, L"Thumb");
     if (!thumb.empty()) {
@@ -49,7 +50,8 @@ void CGUISlider::PlaceThumb() {
     qelmath::Vec3 lo, hi;
     m_model->GetAABBox(lo, hi, 0);
     qelmath::Vec3 p = m_thumb->GetPosition3D();
-    p.x = lo.x + (hi.x - lo.x) * GetPos();
+    if (m_vertical) p.z = lo.z + (hi.z - lo.z) * GetPos();
+    else p.x = lo.x + (hi.x - lo.x) * GetPos();
     m_thumb->SetPosition3D(p);
 }
 
@@ -57,9 +59,10 @@ void CGUISlider::OnUpdate(float, CMouseCursor* cursor) {
     m_changed = false;
     if (!cursor || !m_model || !(m_event & (GUI_EVENT_PRESSED | GUI_EVENT_HELD))) return;
     float left, bottom, right, top;
-    if (!GetRect(left, bottom, right, top) || right <= left) return;
+    if (!GetRect(left, bottom, right, top) || right <= left || top <= bottom) return;
     float before = m_value;
-    SetPos((cursor->GetPosition3D(1).x - left) / (right - left));
+    const qelmath::Vec3& at = cursor->GetPosition3D(1);
+    SetPos(m_vertical ? (at.z - bottom) / (top - bottom) : (at.x - left) / (right - left));
     m_changed = m_value != before;
 }
 

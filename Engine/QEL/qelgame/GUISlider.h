@@ -1,7 +1,8 @@
 #pragma once
 // A slider: the track (LoadName) and a thumb part moved along the track's x
-// extent (<Range Min Max Value Step Thumb="object"/>). Pressing or dragging on
-// it sets the value from the cursor.
+// extent (<Range Min Max Value Step Thumb="object"/>), or along its z extent
+// with Vertical="1" (min at the bottom). Pressing or dragging on it sets the
+// value from the cursor.
 #include "qelgame/GUIBaseObject.h"
 
 namespace qelgame {
@@ -27,6 +28,8 @@ public:
     float GetSecondValue() const { return m_second; }
     // True when the value changed in this frame's Update.
     bool IsChanged() const { return m_changed; }
+    bool IsVertical() const { return m_vertical; }
+    const CStaticObject3D* GetThumb() const { return m_thumb; }
 
     int Render() override;
     void Release(int flags = 0) override;
@@ -39,6 +42,7 @@ private:
     void PlaceThumb();
     float m_min = 0, m_max = 1, m_value = 0, m_step = 0, m_second = 0;
     bool m_changed = false;
+    bool m_vertical = false;
     CStaticObject3D* m_thumb = nullptr;   // a part of the control
 };
 
