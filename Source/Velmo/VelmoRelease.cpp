@@ -2,6 +2,7 @@
 // others go first), the final release, and the re-initialisation of every
 // screen after the display device was made again.
 #include "Blind.h"
+#include "Cart.h"
 #include "ChangePlayerWin.h"
 #include "ChooseBodyWin.h"
 #include "ChooseGender.h"
@@ -114,7 +115,7 @@ int CVelmo::DeleteGameObjects() {
     // g_pPacebook
     DeleteAndClear(g_pLevelTasks);
     g_LevelAdvanceArmed = 0;
-    // g_pCart
+    DeleteAndClear(g_pCart);
     DeleteAndClear(g_pCreateUserWin);
     g_offerHooks.setTrophy = nullptr;   // reports keep the value in the record again
     CBootyWin::s_menuTarget = nullptr;
