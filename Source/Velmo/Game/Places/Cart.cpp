@@ -205,7 +205,7 @@ void CCart::ReleaseEntries()
     m_triggerTemplate.reset();
     m_mask.reset();
     if (m_scroller) m_scroller->Clear();
-    for (const auto& entry : m_entries)
-        if (entry->item) g_clothesCartTotal -= CostOf(entry->item);
+    // The items may be gone already (the stores are released first): the sum of no cards is 0.
     m_entries.clear();
+    g_clothesCartTotal = 0;
 }

@@ -18,6 +18,7 @@
 #include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "Blind.h"
+#include "qelcore/Log.h"
 #include "qelgame/GUIButton.h"
 
 namespace {
@@ -71,6 +72,8 @@ void CClothesStoreInterface::Open(int /*unused*/)
     m_leaving = 0;
     m_lastBrowseSound = -1;
     m_hintItem = nullptr;
+    qelcore::LogInfo(m_set == 1 ? L"Clothes store opened: male catalogues." : L"Clothes store opened: female catalogues.",
+                     L"Velmo\\Game\\ClothesStoreInterface", __LINE__);
 }
 
 void CClothesStoreInterface::ShowTutorialHint()
