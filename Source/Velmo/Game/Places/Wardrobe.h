@@ -83,6 +83,7 @@ private:
     void PlaceControls();
     void HandleButtons(float dt, qelgame::CMouseCursor* cursor);
     void HandleUndress();
+    bool OverButton() const;
     void UpdateCharmLabels();
     void RenderSlotEntry(int slot, int index);
     void RenderFigure();

@@ -60,17 +60,29 @@ int CWardrobe::Update(float dt, qelgame::CMouseCursor* cursor)
     const Vec3 base = m_base ? m_base->GetPosition3D() : Vec3(0, 0, 0);
     const bool shiftedFace = g_pPersonage && g_pPersonage->Data().gender == 1 &&
                              CPersonageFields(g_pPersonage->Data()).BodyTypeCode() == 5;
+    // The buttons lie over the rows: a press on one is not a press on a card.
+    qelgame::CMouseCursor* rows = OverButton() ? nullptr : cursor;
     for (int s = 0; s < kSlots; ++s) {
         if (!m_scrollers[s]) continue;
         const Vec3 shift = s == 0 && shiftedFace ? Vec3(30, 0, -12) : Vec3(0, 0, 0);
         m_scrollers[s]->SetOffset(base.x + shift.x, base.y + 1.0f, base.z + shift.z);
-        m_scrollers[s]->Update(dt, cursor);
+        m_scrollers[s]->Update(dt, rows);
     }
     if (m_curves[kBase]->GetState() == CCurveMan::kIdle)
         for (auto& row : m_entries)
             for (auto& entry : row)
                 if (entry.preview) entry.preview->SetAlpha(1.0f);
     return 0;
+}
+
+bool CWardrobe::OverButton() const
+{
+    for (const qelgame::CGUIButton* b : {m_accept, m_back})
+        if (b && b->IsHover()) return true;
+    for (int s = 0; s < kSlots; ++s)
+        for (const qelgame::CGUIButton* b : {m_left[s], m_right[s], m_undress[s]})
+            if (b && b->IsHover()) return true;
+    return false;
 }
 
 void CWardrobe::UpdateCurves(float dt)
