@@ -74,9 +74,12 @@ TEST_F(ClothesTest, APaintedPieceIsBoughtAndWornInItsPaint) {
                                  AtEnd(g_pColorWinMoreFlex->GetCurve(CColorWinMoreFlex::kMain))); ++f) Frame();
     ASSERT_TRUE(g_pColorWinMoreFlex->GetVisible());
     EXPECT_EQ(g_pColorWinMoreFlex->GetObject(), part);
-    part->SetColor(0.1f, 0.2f, 0.3f, 1.0f);   // what the window's sliders would set
+    Click(g_pColorWinMoreFlex->GetChild(L"BGetPreset"));
+    Frames(60);
     Click(g_pColorWinMoreFlex->GetChild(L"BOk"));
-    for (int f = 0; f < 600 && !AtEnd(store->Curve(CClothesStoreInterface::kExit)); ++f) Frame();
+    int frames = 0;
+    for (; frames < 600 && !AtEnd(store->Curve(CClothesStoreInterface::kExit)); ++frames) Frame();
+    std::printf("frames back: %d, window visible %d\n", frames, g_pColorWinMoreFlex->GetVisible());
     ASSERT_TRUE(AtEnd(store->Curve(CClothesStoreInterface::kExit)));
     ASSERT_TRUE(g_pCart->GetVisible());
     Click(g_pCart->CheckoutButton());
