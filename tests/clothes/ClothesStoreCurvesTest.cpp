@@ -77,9 +77,7 @@ TEST_F(ClothesTest, APaintedPieceIsBoughtAndWornInItsPaint) {
     Click(g_pColorWinMoreFlex->GetChild(L"BGetPreset"));
     Frames(60);
     Click(g_pColorWinMoreFlex->GetChild(L"BOk"));
-    int frames = 0;
-    for (; frames < 600 && !AtEnd(store->Curve(CClothesStoreInterface::kExit)); ++frames) Frame();
-    std::printf("frames back: %d, window visible %d\n", frames, g_pColorWinMoreFlex->GetVisible());
+    for (int f = 0; f < 600 && !AtEnd(store->Curve(CClothesStoreInterface::kExit)); ++f) Frame();
     ASSERT_TRUE(AtEnd(store->Curve(CClothesStoreInterface::kExit)));
     ASSERT_TRUE(g_pCart->GetVisible());
     Click(g_pCart->CheckoutButton());

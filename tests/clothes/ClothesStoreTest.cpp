@@ -127,3 +127,29 @@ TEST_F(ClothesTest, UndressingTheHeelsGoesBackToTheWornShoesForm) {
 }
 
 } // namespace clothes_test
+
+namespace clothes_test {
+
+// A hint over the store takes the clicks, also the click that closes it (the hint
+// closes earlier in that frame): the card under the hint's button is not picked.
+TEST_F(ClothesTest, TheClickThatClosesAHintPicksNoCard) {
+    bool busy = false;
+    g_placeTutorial.isBusy = [&busy] { return busy; };
+    ASSERT_NE(EnterStore(), nullptr);
+    const qelmath::Vec3 card = store->Cards(2)[static_cast<size_t>(store->Scroller(2)->GetCurrentIndex())]
+                                   ->GetCardTrigger()->GetPosition3D();
+    busy = true;
+    MoveTo(card.x + 512.0f, 384.0f - card.z);
+    Frames(2);
+    busy = false;   // closed by this click, before the store's update
+    Button(true);
+    Frame();
+    Button(false);
+    Frames(10);
+    EXPECT_EQ(store->Scroller(2)->GetTouched(), 0);
+    EXPECT_TRUE(CartIds().empty());
+    ClickAt(card);
+    EXPECT_EQ(store->Scroller(2)->GetTouched(), 1);
+}
+
+} // namespace clothes_test

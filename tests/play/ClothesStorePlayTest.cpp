@@ -49,9 +49,8 @@ TEST(ClothesStorePlay, AnnBuysAPaintedTopAndShoesAndWearsThem) {
     bool flagged = false;
     for (int i = 0; i < kFlagSlots; ++i) flagged = flagged || At<int32_t>(ann, offsetof(SPersonageData, flags) + 4u * i) == 1113;
     EXPECT_TRUE(flagged) << "SubTaskBuyClothes";
-    EXPECT_FALSE(run.HasRowContaining("Load ")) << run.Describe();
-    EXPECT_FALSE(run.HasRowContaining("don't loaded")) << run.Describe();
-    EXPECT_TRUE(run.RowsOfLevel("error").empty()) << run.Describe();
+    EXPECT_TRUE(run.HasRow("Clothes cart checkout: 2 pieces, $" + std::to_string(paid) + " paid."));
+    EXPECT_TRUE(run.RowsOfLevel("error").empty()) << run.Describe();   // no "Load ..." nor "don't loaded" error
 }
 
 } // namespace

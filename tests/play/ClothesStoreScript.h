@@ -46,7 +46,7 @@ inline void WriteShopperSave(const std::filesystem::path& file) {
     for (int s = 1; s < 4; ++s) d.lookColors[s].itemId = 20000 + 1000 * s;
     ann.SaveToFile(qelcore::Utf8ToWide(file.string()));
 }
-// The store at map (-40, 146): pixel (472, 238). The front cards of the torso and
+// The store at map (-40, 146): pixel (472, 238); the first visit's hint is closed first. The front cards of the torso and
 // shoes rows stand at x -119 of the rows z 49 and -288.
 inline std::string ClothesStoreScript(bool shots) {
     std::string s;
@@ -61,7 +61,8 @@ inline std::string ClothesStoreScript(bool shots) {
     line("+2 button click 0");
     shot(60, "00_map_walk");
     line("+0 wait-log Clothes store opened: female catalogues.");
-    line("+200 mouse 393 335");
+    line("+60 click BOk");        // the first visit's hint
+    line("+140 mouse 393 335");
     line("+1 button down 0");
     line("+2 button up 0");
     line("+60 mouse 393 672");
@@ -77,7 +78,7 @@ inline std::string ClothesStoreScript(bool shots) {
     line("+60 click BExit");
     shot(200, "04_map_after_store");
     line("+1 click BMenu");
-    line("+40 click BExit");
+    line("+60 click BExit");      // the escape menu's exit to the main menu saves
     line("+90 close");
     line("+60 click BYes");
     return s;

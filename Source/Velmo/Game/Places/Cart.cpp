@@ -150,6 +150,7 @@ void CCart::Checkout()
         return;
     }
     int paid = 0;
+    const size_t pieces = m_entries.size();
     while (!m_entries.empty()) {
         if (auto* clothes = dynamic_cast<CClothes*>(m_entries.front()->item)) {
             const int before = d.money;
@@ -158,6 +159,8 @@ void CCart::Checkout()
         }
         RemoveCard(0);
     }
+    qelcore::LogInfo(qelcore::FormatWide(L"Clothes cart checkout: %d pieces, $%d paid.", static_cast<int>(pieces), paid),
+                     kPlace, __LINE__);
     // One digit for the whole purchase: the pieces show none of their own.
     if (paid != 0)
         g_soaringDigits.Add(qelmath::Vec3(426, 0, 358), qelmath::Vec3(0, 0, -10000), 8, -paid,

@@ -124,6 +124,7 @@ private:
     CPlace* m_place;
     int m_set = 0;
     int m_leaving = 0;
+    bool m_coveredLastFrame = false;   // a hint or the overlay was over the store
     qelgame::CGUIBaseObject* m_background = nullptr;
     qelgame::CGUIBaseObject* m_persBase = nullptr;
     std::array<qelgame::CGUIBaseObject*, kSlots> m_backs{};

@@ -11,6 +11,7 @@
 #include "ExchangeSort.h"
 #include "Item.h"
 #include "Personage.h"
+#include "PlaceTutorial.h"
 #include "UniCard.h"
 #include "UniHint.h"
 #include "VelmoRegistry.h"
@@ -35,7 +36,11 @@ void Grey(qelgame::CGUIButton* button, bool enabled)
 int CClothesStoreInterface::Update(float dt, qelgame::CMouseCursor* cursor)
 {
     if (GetVisible() && Hidden(m_workPopup.get()) && Hidden(m_workingWin.get())) {
-        qelgame::CMouseCursor* input = g_pOverlayBlind && g_pOverlayBlind->GetVisible() ? nullptr : cursor;
+        // A hint over the store takes the clicks, also the one that closes it (the hint
+        // closes before the store's update of that frame): none reach the cards under it.
+        const bool covered = (g_pOverlayBlind && g_pOverlayBlind->GetVisible()) || TutorialIsBusy();
+        qelgame::CMouseCursor* input = covered || m_coveredLastFrame ? nullptr : cursor;
+        m_coveredLastFrame = covered;
         StepCurvesAndExit(dt);
         StepScrollers(dt, input);
         PlaceControls();
