@@ -153,3 +153,23 @@ TEST_F(ClothesTest, TheClickThatClosesAHintPicksNoCard) {
 }
 
 } // namespace clothes_test
+
+namespace clothes_test {
+
+// A long top with no current pants card (an empty row), and a touched row whose
+// current card is gone: nothing is read outside the rows, the cart keeps its pieces.
+TEST_F(ClothesTest, RowsWithoutACurrentCardAreLeftAlone) {
+    ASSERT_NE(EnterStore(), nullptr);
+    Pick(3, IndexOf(3, 23002));
+    store->Scroller(2)->Clear();   // as after a catalogue that failed
+    Pick(1, IndexOf(1, 21011));
+    EXPECT_EQ(store->TryOn(2).itemId, -1);
+    EXPECT_EQ(CartIds().size(), 2u);
+    Pick(0, IndexOf(0, 20003));
+    store->Scroller(0)->RemoveCard(store->Scroller(0)->GetCurrentIndex());
+    ASSERT_EQ(store->Scroller(0)->GetTouched(), 1);
+    Frames(20);
+    EXPECT_EQ(CartIds().size(), 3u);
+}
+
+} // namespace clothes_test
