@@ -78,6 +78,7 @@ void CWardrobe::FindChildren()
     auto button = [this](const std::wstring& name) { return GetChildAs<qelgame::CGUIButton>(name); };
     m_pinkLine = GetChild(L"PinkLine");
     m_base = GetChild(L"BaseUnderPers");
+    if (m_base) m_baseRest = m_base->GetPosition3D();
     m_accept = button(L"BAccept");
     m_back = button(L"BBack");
     for (int s = 0; s < kSlots; ++s) {

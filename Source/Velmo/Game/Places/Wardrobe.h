@@ -97,6 +97,7 @@ private:
 
     qelgame::CGUIBaseObject* m_pinkLine = nullptr;
     qelgame::CGUIBaseObject* m_base = nullptr;
+    qelmath::Vec3 m_baseRest;   // where the figure stands once the base has slid in
     qelgame::CGUIButton* m_accept = nullptr;
     qelgame::CGUIButton* m_back = nullptr;
     std::array<qelgame::CGUIBaseObject*, kSlots> m_underBody{};

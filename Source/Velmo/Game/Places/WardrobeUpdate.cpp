@@ -97,7 +97,7 @@ void CWardrobe::PlaceControls()
         const Vec3 p = m_curves[kOpening]->GetCurrentPoint();
         m_bar->SetPosition(p.x + kBarShiftX, p.y, p.z + kBarLift + 318.0f);
     }
-    Follow(m_base, m_curves[kBase].get());
+    if (m_base) m_base->SetPosition3D(m_baseRest + m_curves[kBase]->GetCurrentPoint());
     Follow(m_accept, m_curves[kAccept].get());
     Follow(m_back, m_curves[kClosing].get());
     for (int s = 0; s < kSlots; ++s) {
