@@ -80,7 +80,9 @@ TEST_F(CartTest, CheckoutPaysWithJustEnoughMoneyAndRefusesOneLess) {
         EXPECT_EQ(Data().ownedClothes[2][0].itemId, c.bought ? 22001 : -1);
         EXPECT_EQ(Fields().MoneySpentOnClothes(), c.bought ? total : 0);
         ASSERT_EQ(g_soaringDigits.Digits().size(), c.bought ? 1u : 0u);
-        if (c.bought) EXPECT_EQ(g_soaringDigits.Digits()[0]->icon, 8);
+        if (c.bought) {
+            EXPECT_EQ(g_soaringDigits.Digits()[0]->icon, 8);
+        }
         DeleteMessageBoxes();
     }
 }

@@ -108,7 +108,9 @@ TEST_F(WardrobeTest, BrowsingShowsTheCharmAtOnceAndGoingBackPutsItBack) {
     for (const Case& c : cases) {
         Choose(c.slot, c.card);
         EXPECT_FLOAT_EQ(Data().charmBonus, c.bonus) << c.slot << " " << c.card;
-        if (c.slot == 1) EXPECT_EQ(wardrobe->CharmLabel(1)->GetText(), top + L" +" + std::to_wstring(c.charm));
+        if (c.slot == 1) {
+            EXPECT_EQ(wardrobe->CharmLabel(1)->GetText(), top + L" +" + std::to_wstring(c.charm));
+        }
     }
     Press(wardrobe->Button(L"BBack"));
     Step(5);

@@ -117,6 +117,8 @@ private:
     void UpdateHint();
     void HandleButtons(float dt, qelgame::CMouseCursor* cursor);
     bool Touched(int slot) const;
+    // Enabled at alpha 1, or disabled and greyed at alpha 0.5.
+    static void Grey(qelgame::CGUIButton* button, bool enabled);
     void StartPainting(int slot);
     void RenderFigure();
     qelmath::Vec3 FigureAnchor();

@@ -12,18 +12,11 @@
 #include "qelgame/GUIButton.h"
 
 namespace {
-constexpr int kAccessory = 0, kTorso = 1, kPants = 2, kShoes = 3;
+constexpr int kTorso = 1, kPants = 2, kShoes = 3;
 constexpr int kHeelCount = 6;   // the first female shoes change the body's form
 
 bool LongTop(int id) { return id >= 21011 && id <= 21022; }
 bool FullLengthTop(int id) { return id == 21021 || id == 21022; }
-
-void Grey(qelgame::CGUIButton* button, bool enabled)
-{
-    if (!button) return;
-    button->SetEnable(enabled ? 1 : 0);
-    button->SetAlpha(enabled ? 1.0f : 0.5f);
-}
 
 // Body codes 1, 3, 5, 6 and their shoe forms 11, 33, 55, 66.
 int ShoeFormCode(int code, bool heels)
@@ -32,6 +25,13 @@ int ShoeFormCode(int code, bool heels)
     return code == 11 || code == 33 || code == 55 || code == 66 ? code / 11 : code;
 }
 } // namespace
+
+void CClothesStoreInterface::Grey(qelgame::CGUIButton* button, bool enabled)
+{
+    if (!button) return;
+    button->SetEnable(enabled ? 1 : 0);
+    button->SetAlpha(enabled ? 1.0f : 0.5f);
+}
 
 CUniCard* CClothesStoreInterface::CurrentCard(int slot) const
 {

@@ -24,13 +24,6 @@
 namespace {
 bool Hidden(const qelgame::CGUIForm* popup) { return !popup || !popup->GetVisible(); }
 bool AtEnd(const CCurveMan* c) { return c && c->GetState() == CCurveMan::kAtEnd; }
-
-void Grey(qelgame::CGUIButton* button, bool enabled)
-{
-    if (!button) return;
-    button->SetEnable(enabled ? 1 : 0);
-    button->SetAlpha(enabled ? 1.0f : 0.5f);
-}
 } // namespace
 
 int CClothesStoreInterface::Update(float dt, qelgame::CMouseCursor* cursor)
