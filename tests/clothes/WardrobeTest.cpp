@@ -112,6 +112,9 @@ TEST_F(WardrobeTest, BrowsingShowsTheCharmAtOnceAndGoingBackPutsItBack) {
             EXPECT_EQ(wardrobe->CharmLabel(1)->GetText(), top + L" +" + std::to_wstring(c.charm));
         }
     }
+    Data().charm = 100.0f;
+    Step(200);
+    EXPECT_NEAR(wardrobe->CharismaBar()->GetProgress(), 106.0f, 0.5f) << "charm and the clothes' charm";
     Press(wardrobe->Button(L"BBack"));
     Step(5);
     EXPECT_FLOAT_EQ(Data().charmBonus, 2.0f);

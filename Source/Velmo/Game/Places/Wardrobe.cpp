@@ -102,7 +102,7 @@ void CWardrobe::LoadBar()
         return;
     }
     TiXmlElement* charisma = qelxml::FirstChildElementUpper(doc.Root(), L"Charisma");
-    if (charisma && m_bar) m_bar->LoadFromXml(charisma);
+    if (charisma && m_bar) m_bar->LoadAndReset(charisma);   // the file's maximum becomes the bar's
 }
 
 void CWardrobe::BuildScrollers()
@@ -159,6 +159,7 @@ void CWardrobe::Show()
     m_charm.fill(0);
     m_shownCharm.fill(-1);
     m_accepted = 0;
+    m_barTarget = -1.0f;
     m_bonusAtShow = g_pPersonage ? g_pPersonage->Data().charmBonus : 0.0f;
     if (g_pPersonage)
         for (int s = 0; s < kSlots; ++s) m_wornAtShow[s] = g_pPersonage->Data().lookColors[s];

@@ -109,6 +109,7 @@ private:
 
     // What Show found, so that going back puts it back.
     float m_bonusAtShow = 0.0f;
+    float m_barTarget = -1.0f;   // what the Charisma bar glides to
     std::array<SItemColors, kSlots> m_wornAtShow{};
     std::array<int, kSlots> m_lastCard{};
     std::array<int, kSlots> m_charm{};

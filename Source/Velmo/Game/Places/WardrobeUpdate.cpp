@@ -44,7 +44,11 @@ int CWardrobe::Update(float dt, qelgame::CMouseCursor* cursor)
     qelgame::CGUIForm::Update(dt, cursor);
     if (g_pPersonage && m_bar) {
         const SPersonageData& d = g_pPersonage->Data();
-        m_bar->SetProgressSmooth(d.charm + d.charmBonus);
+        // A new target only on a change: each call starts the bar's glide again.
+        if (d.charm + d.charmBonus != m_barTarget) {
+            m_barTarget = d.charm + d.charmBonus;
+            m_bar->SetProgressSmooth(m_barTarget);
+        }
         m_bar->Update(dt, cursor, 0);
     }
     UpdateCurves(dt);
