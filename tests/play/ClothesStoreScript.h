@@ -68,6 +68,11 @@ inline std::string ClothesStoreScript(bool shots) {
     line("+60 mouse 393 672");
     line("+1 button down 0");
     line("+2 button up 0");
+    if (shots) {   // the picture shows three pieces tried on: the front accessory too (row z 227)
+        line("+60 mouse 393 157");
+        line("+1 button down 0");
+        line("+2 button up 0");
+    }
     shot(80, "01_store_try_on");
     line("+1 click BPaint1");
     shot(150, "02_painting");
