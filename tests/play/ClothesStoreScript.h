@@ -56,20 +56,20 @@ inline std::string ClothesStoreScript(bool shots) {
     };
     line("1 wait-log Game state 16 -> 8.");
     line("+40 click BPlay");
-    shot(120, "00_map");
+    shot(90, "00_map");
     line("+1 mouse 472 238");
     line("+2 button click 0");
     shot(60, "00_map_walk");
     line("+0 wait-log Clothes store opened: female catalogues.");
     line("+60 click BOk");        // the first visit's hint
-    line("+140 mouse 393 335");
+    line("+100 mouse 393 335");
     line("+1 button down 0");
     line("+2 button up 0");
-    line("+60 mouse 393 672");
+    line("+40 mouse 393 672");
     line("+1 button down 0");
     line("+2 button up 0");
     if (shots) {   // the picture shows three pieces tried on: the front accessory too (row z 227)
-        line("+60 mouse 393 157");
+        line("+40 mouse 393 157");
         line("+1 button down 0");
         line("+2 button up 0");
     }
@@ -98,7 +98,10 @@ inline int Shop(rwtest::CPlayRun& shop, bool shots, const rwtest::SPlayOptions& 
         return -100;
     }
     for (const char* folder : {"VelmoSaves", "Users"}) fs::copy(make.Folder() / folder, shop.Folder() / folder);
-    fs::copy(make.Folder() / "game.ini", shop.Folder() / "game.ini");
+    // In a window of the game's own size: fewer pixels to draw on a busy machine.
+    std::string ini = make.ReadFile("game.ini");
+    if (const size_t at = ini.find("FullScreen=1"); at != std::string::npos) ini.replace(at, 12, "FullScreen=0");
+    std::ofstream(shop.Folder() / "game.ini", std::ios::binary) << ini;
     WriteShopperSave(shop.Folder() / "VelmoSaves" / "Ann.vlm");
     return shop.Run(rwtest::ClothesStoreScript(shots), options);
 }
