@@ -98,10 +98,7 @@ inline int Shop(rwtest::CPlayRun& shop, bool shots, const rwtest::SPlayOptions& 
         return -100;
     }
     for (const char* folder : {"VelmoSaves", "Users"}) fs::copy(make.Folder() / folder, shop.Folder() / folder);
-    // In a window of the game's own size: fewer pixels to draw on a busy machine.
-    std::string ini = make.ReadFile("game.ini");
-    if (const size_t at = ini.find("FullScreen=1"); at != std::string::npos) ini.replace(at, 12, "FullScreen=0");
-    std::ofstream(shop.Folder() / "game.ini", std::ios::binary) << ini;
+    fs::copy(make.Folder() / "game.ini", shop.Folder() / "game.ini");
     WriteShopperSave(shop.Folder() / "VelmoSaves" / "Ann.vlm");
     return shop.Run(rwtest::ClothesStoreScript(shots), options);
 }
