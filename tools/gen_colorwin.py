@@ -27,11 +27,12 @@ def quad(cx, cz, w, h):
     return [tl, tr, bl, bl, tr, br]
 
 
-def obj(name, origin, centre, size, texture=None):
+def obj(name, origin, centre, size, texture=None, more=()):
+    """One object of a quad (centre, size) and any more (centre, size) quads."""
     attrs = 'Name="%s" Position="%s"' % (name, " ".join(fmt(c) for c in origin))
     if texture:
         attrs += ' Texture="%s"' % texture
-    verts = quad(centre[0], centre[1], size[0], size[1])
+    verts = [v for c, sz in [(centre, size)] + list(more) for v in quad(c[0], c[1], sz[0], sz[1])]
     body = "".join('<V P="%s %s %s" T="%s %s"/>' % tuple(fmt(c) for c in v) for v in verts)
     return "  <Object %s>%s</Object>\n" % (attrs, body)
 
@@ -69,9 +70,14 @@ CARD = [
     ("uc_name", None, (0, 201, 0), (0, -48), (112, 22)),
     ("uc_cost", None, (0, 201, 0), (0, -70), (112, 22)),
 ]
+# The clothes cart's list mask: invisible quads above and below the list's window
+# (z -181..-45) that hide the cards scrolled out of it (cart_mask.png: tools/gen_clothes_store.py).
+CART_MASK = ("panel_korzina_alfa", "cart_mask.png", (0, 200, 0), [((390, 30), (180, 150)), ((390, -256), (180, 150))])
 CARD_TRIGGERS = [
     ("panel_kartochka_T", (0, 200, 0), (0, 0), (120, 170)),
     ("panel_kartochka_ico_def_T", (0, 200, 0), (0, 22), (90, 90)),
+    # One card of the clothes cart: its click area, around the point the cart's list puts it.
+    ("panel_korzina_01_z_T", (0, 1, 0), (0, 0), (150, 34)),
 ]
 
 
@@ -80,6 +86,8 @@ def files():
     flex_m = [obj(n, o, c, s, t) for n, t, o, c, s in FLEX]
     flex_t = [obj(n + "_T", by_name[n][2], by_name[n][3], by_name[n][4]) for n in FLEX_TRIGGERS]
     card_m = [obj(n, o, c, s, t) for n, t, o, c, s in CARD]
+    name, tex, origin, rects = CART_MASK
+    card_m.append(obj(name, origin, rects[0][0], rects[0][1], tex, rects[1:]))
     card_t = [obj(n, o, c, s) for n, o, c, s in CARD_TRIGGERS]
     return {
         "Vm_colorwin_flex_01.QELM": container("QELM", flex_m),

@@ -64,13 +64,64 @@ IMAGE_GROUPS = {
 FEMALE_ONLY = {10}
 # Bodies and heads carry their number, so that the chooser's figures tell apart at a glance.
 NUMBERED = {5, 6}
-# clothing group -> (item ids, quad size, place on the body, depth): the record defaults x1000 first
+# The pieces the clothes store sells (tools/gen_clothes_store.py), and the record
+# defaults x1000 (a bare body). Each piece is laid on the body it is made for:
+# tops from the shoulders down, trousers from the waist, shoes at the feet.
+ACCESSORY_IDS = [20001, 20002, 20003, 20004, 20005, 20006, 20011, 20012, 20015, 20019]
+TOP_IDS = [21000, 21001, 21002, 21003, 21004, 21005, 21006, 21011, 21012, 21021, 21022]
+PANTS_IDS = [22000] + list(range(22001, 22011))
+SHOE_IDS = [23000] + list(range(23001, 23013))
+BODY_SIZES = {1: (52, 150), 2: (72, 142), 3: (58, 170), 4: (86, 152), 5: (62, 128), 6: (54, 164)}
+
+
+def top_shape(body, item):
+    w, h = BODY_SIZES[body]
+    top = h / 2.0 - 6
+    length = 0.42 * h
+    if item == 21004:
+        length = 0.56 * h                       # a coat to the hips
+    elif 21011 <= item <= 21020:
+        length = 0.8 * h                        # long coats and dresses
+    elif item in (21021, 21022):
+        length = h - 4                          # to the feet
+    width = w + 12 + (item % 3) * 4 + (8 if item >= 21011 else 0)
+    if item == 21000:
+        width, length = w + 4, 0.38 * h
+    return (width, round(length, 1)), (0, round(top - length / 2.0, 1))
+
+
+def pants_shape(body, item):
+    w, h = BODY_SIZES[body]
+    waist = h / 2.0 - 6 - 0.42 * h + 6
+    bottom = -h / 2.0 + 10
+    length = (waist - bottom) * (0.5 if item in (22002, 22009) else 1.0)
+    width = w + 2 + (item % 2) * 4
+    return (width, round(length, 1)), (0, round(waist - length / 2.0, 1))
+
+
+def shoe_shape(body, item):
+    w, h = BODY_SIZES[body]
+    tall = 26 if item in (23003, 23004, 23007, 23010, 23012) else 14
+    return (round(w * 0.9 + 8 + (item % 3) * 2, 1), tall), (0, round(-h / 2.0 + tall / 2.0 - 5, 1))
+
+
+def accessory_shape(item):
+    if item in (20002, 20011):
+        return (40, 8), (0, HEAD_Z + 6)         # glasses
+    if item == 20019:
+        return (36, 18), (0, HEAD_Z + 36)       # the crown
+    if item in (20004, 20005, 20012, 20015):
+        return (44, 8), (0, HEAD_Z + 22)        # bands, pins and turbans
+    return (50, 16), (0, HEAD_Z + 30)           # hats and caps
+
+
+# clothing group -> (item ids, shape by body and id, depth)
 CLOTHES = {
-    12: ([21000, 21001, 21011, 21021, 21022], (64, 60), (0, 32), 200.3),
-    13: ([22000, 22001, 22010], (56, 60), (0, -28), 200.2),
-    14: ([23000, 23001, 23012], (60, 14), (0, -70), 200.4),
+    12: (TOP_IDS, top_shape, 200.3),
+    13: (PANTS_IDS, pants_shape, 200.2),
+    14: (SHOE_IDS, shoe_shape, 200.4),
 }
-ACCESSORIES = ([20001, 20019], (30, 10), (0, HEAD_Z + 30), 200.9)
+ACCESSORY_DEPTH = 200.9
 
 
 def part_objects(name, size, offset, depth, outline="pers_outline.png"):
@@ -125,17 +176,18 @@ def main():
             objects += part_objects(name, size, offset, depth, "pers_num_%d.png" % item if numbered else "pers_outline.png")
             genders = ("Female",) if group in FEMALE_ONLY else both
             image.append((genders, "Part", name, [("GroupID", group), ("ItemID", item)]))
-    for group, (ids, size, offset, depth) in CLOTHES.items():
+    for group, (ids, shape, depth) in CLOTHES.items():
         for body in BODY_TYPES:
             for item in ids:
                 name = "pers_b%d_%d" % (body, item)
+                size, offset = shape(body, item)
                 objects += part_objects(name, size, offset, depth)
                 clothes.append((both, "Cloth", name, [("GroupID", group), ("BodyType", body), ("ItemID", item)]))
-    ids, size, offset, depth = ACCESSORIES
     for head in HEAD_TYPES:
-        for item in ids:
+        for item in ACCESSORY_IDS:
             name = "pers_h%d_%d" % (head, item)
-            objects += part_objects(name, size, offset, depth)
+            size, offset = accessory_shape(item)
+            objects += part_objects(name, size, offset, ACCESSORY_DEPTH)
             accessories.append((both, "Accessory", name, [("HeadType", head), ("ItemID", item)]))
 
     xmls = "Data/Velmo/XMLs/"

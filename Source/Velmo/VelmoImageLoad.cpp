@@ -14,6 +14,9 @@ std::array<PersImageGroups, 2> g_PersImageAccessories;
 std::array<PersImageClothes, 2> g_PersImageClothes;
 
 namespace {
+// The clothes and accessory catalogues hold a part per piece, body and gender: one
+// loading step (a presented frame) per few parts keeps the load as short as before.
+constexpr int kPartsPerStep = 4;
 
 constexpr int kFemale = 0, kMale = 1;
 
@@ -103,21 +106,23 @@ void CVelmo::LoadPersImageAccessories() {
         DeleteParts(groups);
         for (int head = 1; head <= 20; ++head) groups[head];
     }
+    int read = 0;
     ReadCatalogue(L"Data\\Velmo\\XMLs\\PersImageAccessoriesStuff.xml", L"PersImageAccessoriesStuff",
-                  [](int gender, const TiXmlElement* e) {
+                  [&read](int gender, const TiXmlElement* e) {
                       if (IsClosed()) return;
                       if (!qelxml::HasAttrExact(e, L"HeadType") || !qelxml::HasAttrExact(e, L"ItemID")) return;
                       PersImageItems& items = g_PersImageAccessories[gender][qelxml::AttrIntExact(e, L"HeadType")];
                       if (CColorObj* part = StoreNew(items, qelxml::AttrIntExact(e, L"ItemID"), e))
                           RandomFirstColour(*part);
-                      Step();
+                      if (++read % kPartsPerStep == 0) Step();
                   });
 }
 
 void CVelmo::LoadPersImageClothes() {
     for (auto& groups : g_PersImageClothes) DeleteParts(groups);
     // The clothes file shares its root name with the image-part file.
-    ReadCatalogue(L"Data\\Velmo\\XMLs\\PersImageClothesStuff.xml", L"PersImageStuff", [](int gender, const TiXmlElement* e) {
+    int read = 0;
+    ReadCatalogue(L"Data\\Velmo\\XMLs\\PersImageClothesStuff.xml", L"PersImageStuff", [&read](int gender, const TiXmlElement* e) {
         if (IsClosed()) return;
         if (!qelxml::HasAttrExact(e, L"GroupID") || !qelxml::HasAttrExact(e, L"BodyType") ||
             !qelxml::HasAttrExact(e, L"ItemID"))
@@ -125,7 +130,7 @@ void CVelmo::LoadPersImageClothes() {
         const std::pair<int, int> key{qelxml::AttrIntExact(e, L"BodyType"), qelxml::AttrIntExact(e, L"GroupID")};
         if (CColorObj* part = StoreNew(g_PersImageClothes[gender][key], qelxml::AttrIntExact(e, L"ItemID"), e))
             RandomFirstColour(*part);
-        Step();
+        if (++read % kPartsPerStep == 0) Step();
     });
 }
 

@@ -6,6 +6,7 @@
 // null; its line below names the class and the file it will load, so that the
 // code bringing the screen in adds its creation at that place.
 #include "Blind.h"
+#include "Cart.h"
 #include "ChangePlayerWin.h"
 #include "ChooseBodyWin.h"
 #include "CityWayEditor.h"
@@ -176,7 +177,8 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     g_pLevelTasks = new CLevelTasks(core);
     g_pLevelTasks->Load(L"Data\\Velmo\\XMLs\\Tasks.xml");
     if (!Step()) return 1;
-    // g_pCart: CCart (Data\Velmo\XMLs\CartXMLs\Cart.xml)
+    g_pCart = new CCart(core);
+    g_pCart->LoadForm();
     if (!Step()) return 1;
     // g_pKitchen: CKitchen (Data\Velmo\XMLs\Kitchen.xml)
     if (!Step()) return 1;

@@ -2,6 +2,8 @@
 // others go first), the final release, and the re-initialisation of every
 // screen after the display device was made again.
 #include "Blind.h"
+#include "Cart.h"
+#include "ClothesStoreInterface.h"
 #include "ChangePlayerWin.h"
 #include "ChooseBodyWin.h"
 #include "ChooseGender.h"
@@ -114,7 +116,7 @@ int CVelmo::DeleteGameObjects() {
     // g_pPacebook
     DeleteAndClear(g_pLevelTasks);
     g_LevelAdvanceArmed = 0;
-    // g_pCart
+    DeleteAndClear(g_pCart);
     DeleteAndClear(g_pCreateUserWin);
     g_offerHooks.setTrophy = nullptr;   // reports keep the value in the record again
     CBootyWin::s_menuTarget = nullptr;
@@ -148,6 +150,10 @@ void CVelmo::ReInitWindows() {
     // The social network, the message from a friend, the man-of-the-year window, the trophy
     // award window, the cart and the kitchen.
     if (g_pGiveTrophyWin) g_pGiveTrophyWin->ReInit();
+    if (g_pCart) g_pCart->ReInit();
+    for (CPlace* place : g_Places)
+        for (CClothesStoreInterface* store : place->m_pClothesStore)
+            if (store) store->ReInit();
     if (g_pChooseGender) g_pChooseGender->ReInit();
     if (g_pChooseBodyWin) g_pChooseBodyWin->ReInit();
     if (g_pCreateUserWin) g_pCreateUserWin->ReInit();

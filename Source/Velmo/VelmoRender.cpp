@@ -20,6 +20,7 @@
 #include "ChooseBodyColorWin.h"
 #include "ChooseBodyWin.h"
 #include "ChooseGender.h"
+#include "ClothesStoreInterface.h"
 #include "ColorWinMoreFlex.h"
 #include "Effect/ParticleEffect.h"
 #include "FrontMenu.h"
@@ -47,6 +48,7 @@ void RenderPlaceBlock() {
         place->RenderLocation();
         // Then the home, apartment-purchase, furniture-store and clothes-store screens once they exist.
         if (place->m_pPlaceInterface) place->m_pPlaceInterface->Render();
+        if (CClothesStoreInterface* store = place->ClothesStore()) store->Render();   // and its cart
         break;
     }
     if (g_pUniHint) g_pUniHint->Render();

@@ -12,6 +12,7 @@
 #include "ChooseBodyColorWin.h"
 #include "ChooseBodyWin.h"
 #include "ChooseGender.h"
+#include "ClothesStoreInterface.h"
 #include "ColorWinMoreFlex.h"
 #include "Effect/ParticleEffect.h"
 #include "Game.h"
@@ -49,6 +50,7 @@ void UpdatePlaceBlock(float dt, qelgame::CMouseCursor* cursor) {
         place->UpdateAnimations(dt, 1.0f);
         // Then the home, apartment-purchase, furniture-store and clothes-store screens once they exist.
         if (place->m_pPlaceInterface) place->m_pPlaceInterface->Update(dt, cursor);
+        if (CClothesStoreInterface* store = place->ClothesStore()) store->Update(dt, cursor);   // and its cart
         CLevelTasks::UpdateFromWorld(place, false);
     }
     UpdateUniHint(dt, cursor);

@@ -45,6 +45,16 @@ TEST_F(ScrollerTest, CardsSettleOnThePathWithTheMiddleInFront) {
     EXPECT_EQ(scroller->GetHoveredIndex(), -1);
 }
 
+// A follow rate that would carry a card past its place in one frame (the wardrobe's 150 at
+// 50 frames a second) puts it on its place instead of swinging ever wider about it.
+TEST_F(ScrollerTest, AFollowRatePastOneFrameLandsOnThePlace) {
+    Build(5);
+    scroller->SetFollow(150.0f);
+    for (int i = 0; i < 30; ++i) Frame();
+    const float xs[] = {-400, -200, 0, 200, 400};
+    for (int i = 0; i < 5; ++i) EXPECT_NEAR(CardX(i), xs[i], 0.5f) << i;
+}
+
 TEST_F(ScrollerTest, ScaleCurveSetsBothScalesClampedToOne) {
     Build(5);
     scroller->SetScaleCurveA(new CCurveMan(1.0f, {{0.45f, 0, 0}, {1.7f, 0, 0}, {0.45f, 0, 0}}));

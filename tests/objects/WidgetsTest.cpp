@@ -386,3 +386,40 @@ TEST_F(Widgets, AButtonCaptionSitsOnTheMiddleOfItsModel) {
 }
 
 } // namespace objtest
+
+namespace objtest {
+
+// A vertical slider takes its value from the cursor's height on the track
+// (top = Min, as a scrolled list starts) and moves its thumb along the track's z extent; x is ignored.
+TEST_F(Widgets, VerticalSliderFollowsThePressedHeight) {
+    Write("Vertical.QELM", R"(<QELM><Object Name="v_track" Position="0 200 0"><Quad Width="20" Height="200"/></Object>)"
+                           R"(<Object Name="v_thumb" Position="0 201 0"><Quad Width="24" Height="10"/></Object></QELM>)");
+    Write("Vertical.xml", R"(<Form><BaseProperty Default_FileName_Model="Vertical.QELM"/>)"
+                          R"(<Slider Name="S" LoadName="v_track"><Range Min="0" Max="1" Value="0.5" Vertical="1" Thumb="v_thumb"/></Slider></Form>)");
+    qelgame::CGUIForm vertical(core.get());
+    ASSERT_EQ(vertical.Load(Path("Vertical.xml"), 3), 0);
+    auto* slider = vertical.GetChildAs<qelgame::CGUISlider>(L"S");
+    ASSERT_TRUE(slider && slider->IsVertical());
+    struct Case { float px, py, value; };
+    // The track spans z -100..100, pixels 484..284 in y.
+    const Case cases[] = {{512, 484, 1.0f}, {512, 284, 0.0f}, {505, 334, 0.25f}, {518, 434, 0.75f}};
+    for (const auto& c : cases) {
+        MoveTo(c.px, c.py);
+        Button(true);
+        NextFrame();
+        vertical.Update(0.02f, cursor.get());
+        Button(false);
+        NextFrame();
+        vertical.Update(0.02f, cursor.get());
+        EXPECT_NEAR(slider->GetValue(), c.value, 0.01f) << c.py;
+    }
+    ASSERT_NE(slider->GetThumb(), nullptr);
+    slider->SetValue(0.0f);
+    const float top = slider->GetThumb()->GetPosition3D().z;
+    slider->SetValue(1.0f);
+    const float bottom = slider->GetThumb()->GetPosition3D().z;
+    EXPECT_NEAR(top - bottom, 200.0f, 0.5f);
+    EXPECT_FLOAT_EQ(slider->GetThumb()->GetPosition3D().x, 0.0f);
+}
+
+} // namespace objtest

@@ -169,7 +169,8 @@ void CCardScroller::PlaceCards(float dt)
         CardObject* card = m_cards[s];
         if (!card) continue;
         m_lag[s] = m_target[s] - m_current[s];
-        m_current[s] += m_lag[s] * (dt * m_follow);
+        // A follow rate past one frame (the wardrobe's 150) lands on the target instead of overshooting it.
+        m_current[s] += m_lag[s] * std::min(dt * m_follow, 1.0f);
         card->SetPosition3D(m_current[s]);
         if (m_scaleA) {
             const float v = std::clamp(m_scaleA->GetPoint(u).x, 0.0f, 1.0f);

@@ -30,9 +30,12 @@ CCurveMan g_curveCreateUser(MENU_CURVE);
 CCurveMan g_curvePacebook(1.0f, 8, Vec3(0, -25, -171), Vec3(0, 6, -171), Vec3(0, 21, -182), Vec3(0, 30, -201),
                           Vec3(0, 32, -225), Vec3(0, 34, -249), Vec3(0, 34, -276), Vec3(0, 33, -300));
 
-CCurveMan* g_cartCurveA = NewCurve(5.0f, Vec3(0, 0, -350), Vec3(0, 0, 150), Vec3(0, 0, 0));
-CCurveMan* g_cartCurveB = NewCurve(5.0f, Vec3(0, 0, 100), Vec3(0, 0, -50), Vec3(0, 0, 0));
-CCurveMan* g_cartCurveC = NewCurve(5.0f, Vec3(0, 0, -108), Vec3(0, 0, 30), Vec3(0, 0, 0));
+CCurveMan* g_cartCurveA = nullptr;
+CCurveMan* g_cartCurveB = nullptr;
+CCurveMan* g_cartCurveC = nullptr;
+namespace {
+const bool s_cartCurvesBuilt = (EnsureCartCurves(), true);
+}
 
 CCurveMan* g_placeCurveA = nullptr;
 CCurveMan* g_placeCurveB = nullptr;
@@ -56,6 +59,13 @@ void ReleaseCartCurves()
     Free(g_cartCurveA);
     Free(g_cartCurveB);
     Free(g_cartCurveC);
+}
+
+void EnsureCartCurves()
+{
+    if (!g_cartCurveA) g_cartCurveA = NewCurve(5.0f, Vec3(0, 0, -350), Vec3(0, 0, 150), Vec3(0, 0, 0));
+    if (!g_cartCurveB) g_cartCurveB = NewCurve(5.0f, Vec3(0, 0, 100), Vec3(0, 0, -50), Vec3(0, 0, 0));
+    if (!g_cartCurveC) g_cartCurveC = NewCurve(5.0f, Vec3(0, 0, -108), Vec3(0, 0, 30), Vec3(0, 0, 0));
 }
 
 void EnsurePlaceCurves()

@@ -33,6 +33,8 @@ extern CCurveMan*& g_curveNextButton;
 
 // Delete the shared curves and null their globals (safe to call twice).
 void ReleaseCartCurves();
+// Builds the cart curves that are missing (the cart's constructor calls it).
+void EnsureCartCurves();
 void ReleasePlaceCurves();
 // Builds the place curves that are missing (after a release, for the next game start).
 void EnsurePlaceCurves();

@@ -2,6 +2,8 @@
 // slots that forward to the place's models, scene and screens.
 #include "Place.h"
 
+#include "ClothesStoreInterface.h"
+
 #include "PlaceInterface.h"
 #include "Velmo.h"
 #include "qelcore/StringUtil.h"
@@ -51,6 +53,7 @@ CPlace::~CPlace()
 {
     Release(0);
     DeleteAndClear(m_pPlaceInterface);
+    for (CClothesStoreInterface*& store : m_pClothesStore) DeleteAndClear(store);
     DeleteMapModels();
 }
 
@@ -84,6 +87,7 @@ void CPlace::SetClickSound(const std::wstring& name)
 int CPlace::Load(int flags)
 {
     if (m_pPlaceInterface) m_pPlaceInterface->Load(flags);
+    if (CClothesStoreInterface* store = ClothesStore()) store->Load(flags);
     for (qelgame::CBaseObject* object : m_sceneObjects)
         if (!object->Load(flags)) return 0;
     for (qelgame::CStaticObject3D* model : {m_pMapObject, m_pLockedModel, m_pHighlightModel})
@@ -94,6 +98,8 @@ int CPlace::Load(int flags)
 int CPlace::UnLoad(int flags)
 {
     if (m_pPlaceInterface) m_pPlaceInterface->UnLoad(flags);
+    for (CClothesStoreInterface* store : m_pClothesStore)
+        if (store) store->UnLoad(flags);
     for (qelgame::CBaseObject* object : m_sceneObjects) object->UnLoad(flags);
     for (qelgame::CStaticObject3D* model : {m_pMapObject, m_pLockedModel, m_pHighlightModel})
         if (model) model->UnLoad(flags);

@@ -25,6 +25,7 @@ int GetBuildingType(const std::wstring& typeKey);
 // The type key of a place type; empty outside 1..28.
 const wchar_t* GetBuildingTypeKey(int buildingType);
 constexpr int kBuildingTypeCount = 28;
+constexpr int kClothesStoreType = 7;   // "mag_odejda"
 // 1..28: the types that index the character's per-type tables.
 inline bool IsPlaceType(int type) { return type >= 1 && type <= kBuildingTypeCount; }
 
@@ -129,11 +130,15 @@ public:
     CBuyAppartmentWin* m_pBuyAppartmentWin = nullptr;
     CFurnitureStoreInterface* m_pFurnitureStore = nullptr;
     CClothesStoreInterface* m_pClothesStore[2] = {};   // by the character's gender
+    // The clothes store of the character's gender; null elsewhere (PlaceClothesStore.cpp).
+    CClothesStoreInterface* ClothesStore() const;
     // The carousel of the place screen's offers, set by the screen when it is made; not owned.
     CCarousel* m_pOfferCarousel = nullptr;
 
 private:
     void DeleteMapModels();
+    void CreateClothesStores();
+    void LeaveClothesStores();
     void OpenScreens();
     void CountVisit();
     void PlayAmbient(bool start) const;

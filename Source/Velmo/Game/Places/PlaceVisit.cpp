@@ -5,6 +5,7 @@
 #include "Personage.h"
 #include "PersonageFields.h"
 #include "Place.h"
+#include "ClothesStoreInterface.h"
 #include "PlaceInterface.h"
 #include "UniHint.h"
 #include "VelmoRegistry.h"
@@ -36,6 +37,7 @@ constexpr const wchar_t* kSceneSounds[] = {L"Kloyn", L"Boing747", L"Boing747_2",
 // until their own screens exist, so a player who enters is never stuck.
 void CPlace::CreateInterface()
 {
+    if (m_buildingType == kClothesStoreType) return CreateClothesStores();
     if (m_pPlaceInterface || !IsPlaceType(m_buildingType)) return;
     m_pPlaceInterface = new CPlaceInterface(m_core, this);
     m_pPlaceInterface->LoadForm(m_core);
@@ -59,6 +61,10 @@ void CPlace::OnVisit()
 
     bool workplace = false;
     for (int slot = 0; slot < 5; ++slot) workplace = workplace || fields.JobSlot(slot) == m_buildingType;
+    if (workplace && ClothesStore()) {
+        ClothesStore()->ShowWorkPopup();
+        return;
+    }
     if (workplace && m_pPlaceInterface) {
         qelgame::CGUIForm* offer = m_buildingType == CWorkingWin::kOfficeType
                                        ? static_cast<qelgame::CGUIForm*>(m_pPlaceInterface->m_workingWin.get())
@@ -71,6 +77,7 @@ void CPlace::OnVisit()
     if (!workplace) {
         // Once per visit, before the visit is counted (the hint is for never-visited places).
         if (m_pPlaceInterface) m_pPlaceInterface->ShowPlaceHint();
+        if (ClothesStore()) ClothesStore()->ShowTutorialHint();
         CountVisit();
     }
     OpenScreens();
@@ -101,6 +108,7 @@ void CPlace::CountVisit()
 void CPlace::OpenScreens()
 {
     if (m_pPlaceInterface) m_pPlaceInterface->Open();
+    if (ClothesStore()) ClothesStore()->Open(0);
 }
 
 void CPlace::PlayAmbient(bool start) const
@@ -124,6 +132,7 @@ void CPlace::OnLeave()
         if (m_pPlaceInterface->m_workPopup) m_pPlaceInterface->m_workPopup->SetVisible(0);
         if (m_pPlaceInterface->m_workingWin) m_pPlaceInterface->m_workingWin->SetVisible(0);
     }
+    LeaveClothesStores();
     if (g_pUniHint) g_pUniHint->Hide();
     if (g_pPersonage) g_pPersonage->Data().dayState = CPersonage::kDayIdle;
     if (g_pColorWin) g_pColorWin->SetVisible(0);

@@ -1,0 +1,221 @@
+// The wardrobe's life cycle: its twenty slides, the layout and the Charisma
+// bar, the four rows and filling them from the character's owned clothes.
+#include "Wardrobe.h"
+
+#include "Bar.h"
+#include "CardScroller.h"
+#include "ColorObj.h"
+#include "CurveMan.h"
+#include "Personage.h"
+#include "Velmo.h"
+#include "VelmoRegistry.h"
+#include "qelcore/Log.h"
+#include "qelcore/Xml.h"
+#include "qelgame/GUIButton.h"
+#include "qelgame/GUILabel.h"
+#include "qelgame/TriangleObject3D.h"
+
+using qelmath::Vec3;
+
+namespace {
+const wchar_t* const kPlace = L"Source\\Velmo\\Game\\Wardrobe";
+constexpr int kFirstCategory = 101;
+// Every row runs at its own height on the figure (from the figure's middle), so
+// its cards stand by the part of the body they dress.
+constexpr float kRowHeight[CWardrobe::kSlots] = {130.0f, 35.0f, -30.0f, -72.0f};
+
+void LogLoad(const wchar_t* path, int line)
+{
+    qelcore::InitError(L"Load %s", path);
+    qelcore::ErrorAddFileAndLine(kPlace, line);
+    qelcore::AddDebugError();
+}
+
+std::unique_ptr<CCurveMan> Slide(float speed, Vec3 from, Vec3 swing)
+{
+    return std::make_unique<CCurveMan>(speed, 3, from, swing, Vec3(0, 0, 0));
+}
+} // namespace
+
+float CWardrobe::FigureLift() { return 110.0f; }
+float CWardrobe::RowHeight(int slot) { return kRowHeight[slot]; }
+
+CWardrobe::CWardrobe(qelgame::CGameCore* core, std::function<void()> onClosed)
+    : qelgame::CGUIForm(core, nullptr), m_onClosed(std::move(onClosed)), m_bar(std::make_unique<CBar>(core))
+{
+    BuildCurves();
+    m_lastCard.fill(-1);
+    SetVisible(0);
+}
+
+CWardrobe::~CWardrobe() { CWardrobe::Release(0); }
+
+// Everything slides in from the left, the base and the two buttons from below.
+void CWardrobe::BuildCurves()
+{
+    m_curves[kOpening] = std::make_unique<CCurveMan>(6.0f, std::initializer_list<Vec3>{Vec3(-1100, 0, 0), Vec3(0, 0, 0)});
+    for (int s = 0; s < kSlots; ++s)
+        m_curves[kBody0 + s] = std::make_unique<CCurveMan>(4.0f, std::initializer_list<Vec3>{Vec3(-1100, 0, 0), Vec3(0, 0, 0)});
+    m_curves[kBase] = Slide(4.0f, Vec3(0, 0, -450), Vec3(0, 0, 30));
+    m_curves[kAccept] = Slide(4.0f, Vec3(0, 0, -200), Vec3(0, 0, 20));
+    m_curves[kClosing] = Slide(4.0f, Vec3(0, 0, -200), Vec3(0, 0, 20));
+    for (int i = kArrow0; i <= kArrow7; ++i) m_curves[i] = Slide(4.0f, Vec3(-800, 0, 0), Vec3(40, 0, 0));
+    for (int i = kLabel0; i <= kLabel3; ++i) m_curves[i] = Slide(4.0f, Vec3(-600, 0, 0), Vec3(30, 0, 0));
+}
+
+// In: each curve after the one before it passes 0.5. Out: each after the one
+// behind it has come back below 0.5; the closing button leads the way back.
+void CWardrobe::ChainCurves()
+{
+    for (int i = 1; i < kCurveCount; ++i) m_curves[i]->SetStartDependence(m_curves[i - 1].get(), 0.5f, 0);
+    for (int i = 0; i + 1 < kCurveCount; ++i) m_curves[i]->SetBackDependence(m_curves[i + 1].get(), 0.5f, 1);
+    m_curves[kClosing]->SetBackDependence(nullptr, 0.5f, 1);
+    m_curves[kCurveCount - 1]->SetBackDependence(m_curves[kClosing].get(), 0.5f, 1);
+}
+
+void CWardrobe::FindChildren()
+{
+    auto button = [this](const std::wstring& name) { return GetChildAs<qelgame::CGUIButton>(name); };
+    m_pinkLine = GetChild(L"PinkLine");
+    m_base = GetChild(L"BaseUnderPers");
+    if (m_base) m_baseRest = m_base->GetPosition3D();
+    m_accept = button(L"BAccept");
+    m_back = button(L"BBack");
+    for (int s = 0; s < kSlots; ++s) {
+        const std::wstring n = std::to_wstring(s);
+        m_underBody[s] = GetChild(L"UnderBody" + n);
+        m_underText[s] = GetChild(L"UnderTextCharmVal" + n);
+        m_charmLabels[s] = GetChildAs<qelgame::CGUILabel>(L"LCharmVal" + n);
+        m_left[s] = button(L"BLeft0" + n);
+        m_right[s] = button(L"BRight0" + n);
+        m_undress[s] = button(L"BUndress" + n);
+    }
+}
+
+qelgame::CGUIButton* CWardrobe::Button(const wchar_t* name) const { return GetChildAs<qelgame::CGUIButton>(name); }
+
+void CWardrobe::LoadBar()
+{
+    qelxml::CXmlDocument doc;
+    if (!doc.Load(kBarsFile) || !doc.Root()) {
+        LogLoad(kBarsFile, __LINE__);
+        return;
+    }
+    TiXmlElement* charisma = qelxml::FirstChildElementUpper(doc.Root(), L"Charisma");
+    if (charisma && m_bar) m_bar->LoadAndReset(charisma);   // the file's maximum becomes the bar's
+}
+
+void CWardrobe::BuildScrollers()
+{
+    for (int s = 0; s < kSlots; ++s) {
+        const float d = FigureLift() + kRowHeight[s];
+        auto scroller = std::make_unique<CCardScroller>(m_core, 0);
+        // The front card (the deepest point) stands on the figure, the others spread to both sides.
+        scroller->SetMainCurve(new CCurveMan(1.0f, {Vec3(-512, 1, d), Vec3(0, 2, d), Vec3(512, 1, d)}));
+        scroller->SetScaleCurveA(new CCurveMan(1.0f, {Vec3(0.2f, 0, 0), Vec3(0.2f, 0, 0), Vec3(0.22f, 0, 0),
+                                                      Vec3(0.26f, 0, 0), Vec3(0.34f, 0, 0), Vec3(0.26f, 0, 0),
+                                                      Vec3(0.22f, 0, 0), Vec3(0.2f, 0, 0), Vec3(0.2f, 0, 0)}));
+        scroller->SetOffset(0.0f, 1.0f, 0.0f);
+        scroller->SetSpacing(0.12f);
+        scroller->SetFollow(150.0f);
+        m_scrollers[s] = std::move(scroller);
+    }
+}
+
+int CWardrobe::LoadForm()
+{
+    Release(0);
+    ChainCurves();
+    if (qelgame::CGUIForm::Load(std::wstring(kLayoutFile), 3) != 0) LogLoad(kLayoutFile, __LINE__);
+    else FindChildren();
+    LoadBar();
+    BuildScrollers();
+    m_cardTemplate = std::make_unique<qelgame::CTriangleObject3D>(m_core);
+    if (m_cardTemplate->LoadModel(L"Vm_loc_magaz_shmot_menu_01.QELT", L"panel_kartochka_T", 9, 0) < 0)
+        m_cardTemplate.reset();
+    SetVisible(0);
+    return 0;
+}
+
+void CWardrobe::ClearSlots()
+{
+    for (int s = 0; s < kSlots; ++s) {
+        if (m_scrollers[s]) m_scrollers[s]->Clear();
+        m_entries[s].clear();
+    }
+}
+
+void CWardrobe::Show()
+{
+    if (GetVisible()) return;
+    SetVisible(1);
+    for (auto& curve : m_curves) curve->Reset();
+    m_curves[kOpening]->Start();
+    UpdateCurves(0.0f);
+    PlaceControls();
+    ClearSlots();
+    for (int s = 0; s < kSlots; ++s) FillSlot(s);
+    m_lastCard.fill(-1);
+    m_charm.fill(0);
+    m_shownCharm.fill(-1);
+    m_accepted = 0;
+    m_barTarget = -1.0f;
+    m_bonusAtShow = g_pPersonage ? g_pPersonage->Data().charmBonus : 0.0f;
+    if (g_pPersonage)
+        for (int s = 0; s < kSlots; ++s) m_wornAtShow[s] = g_pPersonage->Data().lookColors[s];
+}
+
+// The owned records of the slot's category up to the first empty one, which
+// becomes the empty card; each card is inserted where the row puts it.
+void CWardrobe::FillSlot(int slot)
+{
+    CCardScroller* scroller = m_scrollers[slot].get();
+    if (!g_pPersonage || !scroller) return;
+    const SItemColors* owned = g_pPersonage->Data().ownedClothes[slot];
+    for (int k = 0; k < kMaxOwned; ++k) {
+        SWardrobeEntry entry;
+        entry.record = owned[k];
+        if (owned[k].itemId != -1)
+            if (const CColorObj* piece = CVelmo::GetBodyTypeCode(kFirstCategory + slot, owned[k].itemId)) {
+                // The row's own copy: the catalogue object is shared with the figure and the store.
+                entry.preview = std::make_unique<CColorObj>(*piece);
+                const float* c = owned[k].colors;
+                entry.preview->SetColor(c[0], c[1], c[2], c[3]);
+                entry.preview->SetColor2(c[4], c[5], c[6], c[7]);
+                entry.preview->SetColor3(c[8], c[9], c[10], c[11]);
+            }
+        entry.trigger = std::make_unique<qelgame::CTriangleObject3D>(m_core);
+        if (m_cardTemplate) *entry.trigger = *m_cardTemplate;
+        const int at = scroller->AddCard(entry.trigger.get());
+        std::vector<SWardrobeEntry>& row = m_entries[slot];
+        const size_t index = at < 0 ? row.size() : std::min(static_cast<size_t>(at), row.size());
+        row.insert(row.begin() + static_cast<std::ptrdiff_t>(index), std::move(entry));
+        if (owned[k].itemId == -1) break;
+    }
+}
+
+const SItemColors* CWardrobe::CurrentRecord(int slot) const
+{
+    const CCardScroller* scroller = m_scrollers[slot].get();
+    const int i = scroller ? scroller->GetCurrentIndex() : -1;
+    const auto& row = m_entries[slot];
+    return i >= 0 && i < static_cast<int>(row.size()) ? &row[static_cast<size_t>(i)].record : nullptr;
+}
+
+void CWardrobe::Release(int flags)
+{
+    qelgame::CGUIForm::Release(flags);
+    m_pinkLine = m_base = nullptr;
+    m_accept = m_back = nullptr;
+    m_underBody.fill(nullptr);
+    m_underText.fill(nullptr);
+    m_charmLabels.fill(nullptr);
+    m_left.fill(nullptr);
+    m_right.fill(nullptr);
+    m_undress.fill(nullptr);
+    for (int s = 0; s < kSlots; ++s) {
+        m_scrollers[s].reset();
+        m_entries[s].clear();
+    }
+    m_cardTemplate.reset();
+}

@@ -1,0 +1,216 @@
+// The wardrobe's frame: the slides, the buttons, the charm labels and bonus,
+// the hand-back to the home; drawing the figure and the rows of pieces.
+#include "Wardrobe.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "Bar.h"
+#include "CardScroller.h"
+#include "ColorObj.h"
+#include "CurveMan.h"
+#include "Item.h"
+#include "Personage.h"
+#include "PersonageFields.h"
+#include "Velmo.h"
+#include "VelmoRegistry.h"
+#include "qelcore/RenderSystem.h"
+#include "qelgame/GUIButton.h"
+#include "qelgame/GUILabel.h"
+#include "qelgame/GameCore.h"
+#include "qelgame/TextManager.h"
+#include "qelgame/TriangleObject3D.h"
+
+using qelmath::Vec3;
+
+namespace {
+const wchar_t* const kSlotKeys[CWardrobe::kSlots] = {L"t_wear_acccess", L"t_wear_torso", L"t_wear_legs",
+                                                     L"t_wear_shoes"};
+constexpr float kBarLift = 22.0f;
+constexpr float kBarShiftX = 300.0f;
+
+bool AtEnd(const CCurveMan* c) { return c && c->GetState() == CCurveMan::kAtEnd; }
+
+void Follow(qelgame::CBaseGeometryObject* control, CCurveMan* curve)
+{
+    if (control) control->SetPosition3D(curve->GetCurrentPoint());
+}
+} // namespace
+
+int CWardrobe::Update(float dt, qelgame::CMouseCursor* cursor)
+{
+    if (!GetVisible()) return 0;
+    qelgame::CGUIForm::Update(dt, cursor);
+    if (g_pPersonage && m_bar) {
+        const SPersonageData& d = g_pPersonage->Data();
+        // A new target only on a change: each call starts the bar's glide again.
+        if (d.charm + d.charmBonus != m_barTarget) {
+            m_barTarget = d.charm + d.charmBonus;
+            m_bar->SetProgressSmooth(m_barTarget);
+        }
+        m_bar->Update(dt, cursor, 0);
+    }
+    UpdateCurves(dt);
+    PlaceControls();
+    HandleButtons(dt, cursor);
+    HandleUndress();
+    UpdateCharmLabels();
+    if (m_curves[kOpening]->GetState() == CCurveMan::kIdle) {
+        SetVisible(0);
+        if (m_onClosed) m_onClosed();
+        return 0;
+    }
+    const Vec3 base = m_base ? m_base->GetPosition3D() : Vec3(0, 0, 0);
+    const bool shiftedFace = g_pPersonage && g_pPersonage->Data().gender == 1 &&
+                             CPersonageFields(g_pPersonage->Data()).BodyTypeCode() == 5;
+    // The buttons lie over the rows: a press on one is not a press on a card.
+    qelgame::CMouseCursor* rows = OverButton() ? nullptr : cursor;
+    for (int s = 0; s < kSlots; ++s) {
+        if (!m_scrollers[s]) continue;
+        const Vec3 shift = s == 0 && shiftedFace ? Vec3(30, 0, -12) : Vec3(0, 0, 0);
+        m_scrollers[s]->SetOffset(base.x + shift.x, base.y + 1.0f, base.z + shift.z);
+        m_scrollers[s]->Update(dt, rows);
+    }
+    if (m_curves[kBase]->GetState() == CCurveMan::kIdle)
+        for (auto& row : m_entries)
+            for (auto& entry : row)
+                if (entry.preview) entry.preview->SetAlpha(1.0f);
+    return 0;
+}
+
+bool CWardrobe::OverButton() const
+{
+    for (const qelgame::CGUIButton* b : {m_accept, m_back})
+        if (b && b->IsHover()) return true;
+    for (int s = 0; s < kSlots; ++s)
+        for (const qelgame::CGUIButton* b : {m_left[s], m_right[s], m_undress[s]})
+            if (b && b->IsHover()) return true;
+    return false;
+}
+
+void CWardrobe::UpdateCurves(float dt)
+{
+    for (auto& curve : m_curves) curve->Update(dt);
+}
+
+void CWardrobe::PlaceControls()
+{
+    Follow(m_pinkLine, m_curves[kOpening].get());
+    if (m_bar) {
+        const Vec3 p = m_curves[kOpening]->GetCurrentPoint();
+        m_bar->SetPosition(p.x + kBarShiftX, p.y, p.z + kBarLift + 318.0f);
+    }
+    if (m_base) m_base->SetPosition3D(m_baseRest + m_curves[kBase]->GetCurrentPoint());
+    Follow(m_accept, m_curves[kAccept].get());
+    Follow(m_back, m_curves[kClosing].get());
+    for (int s = 0; s < kSlots; ++s) {
+        Follow(m_underBody[s], m_curves[kBody0 + s].get());
+        Follow(m_left[s], m_curves[kArrow0 + s].get());
+        Follow(m_right[s], m_curves[kArrow0 + kSlots + s].get());
+        CCurveMan* label = m_curves[kLabel0 + s].get();
+        Follow(m_charmLabels[s], label);
+        Follow(m_underText[s], label);
+        Follow(m_undress[s], label);
+    }
+}
+
+void CWardrobe::HandleButtons(float /*dt*/, qelgame::CMouseCursor* /*cursor*/)
+{
+    CCurveMan* closing = m_curves[kClosing].get();
+    if (qelgame::IsClicked(m_accept) && m_accepted == 0) {
+        if (g_pPersonage) {
+            SPersonageData& d = g_pPersonage->Data();
+            for (int s = 0; s < kSlots; ++s)
+                if (const SItemColors* record = CurrentRecord(s)) d.lookColors[s] = *record;
+        }
+        if (AtEnd(closing)) closing->StartBack();
+        m_accepted = 1;
+        UpdateSkillFlags();
+    }
+    if (qelgame::IsClicked(m_back) && m_accepted == 0) {
+        // Browsing wrote the bonus; going back puts back what she wore and its charm.
+        if (g_pPersonage) {
+            SPersonageData& d = g_pPersonage->Data();
+            d.charmBonus = m_bonusAtShow;
+            for (int s = 0; s < kSlots; ++s) d.lookColors[s] = m_wornAtShow[s];
+        }
+        if (AtEnd(closing)) closing->StartBack();
+        m_accepted = 2;
+    }
+    for (int s = 0; s < kSlots; ++s) {
+        if (!m_scrollers[s]) continue;
+        if (qelgame::IsClicked(m_left[s])) m_scrollers[s]->StepForward(2.5f);
+        if (qelgame::IsClicked(m_right[s])) m_scrollers[s]->StepBack(2.5f);
+    }
+}
+
+void CWardrobe::HandleUndress()
+{
+    for (int s = 0; s < kSlots; ++s)
+        if (qelgame::IsClicked(m_undress[s]) && m_scrollers[s]) m_scrollers[s]->SelectCard(0);
+}
+
+void CWardrobe::UpdateCharmLabels()
+{
+    if (m_accepted != 0) return;
+    qelgame::CTextManager* texts = m_core ? m_core->GetTextManager() : nullptr;
+    int sum = 0;
+    for (int s = 0; s < kSlots; ++s) {
+        const int current = m_scrollers[s] ? m_scrollers[s]->GetCurrentIndex() : -1;
+        if (current != m_lastCard[s]) m_lastCard[s] = current;
+        const SItemColors* record = CurrentRecord(s);
+        m_charm[s] = record ? record->value : 0;
+        sum += m_charm[s];
+        if (!m_charmLabels[s] || m_shownCharm[s] == m_charm[s] || !texts) continue;
+        m_shownCharm[s] = m_charm[s];
+        wchar_t text[128];
+        std::swprintf(text, 128, L"%ls +%i", texts->GetText(L"k_wardrobe", kSlotKeys[s]).c_str(), m_charm[s]);
+        m_charmLabels[s]->SetText(text);
+    }
+    if (g_pPersonage) g_pPersonage->Data().charmBonus = static_cast<float>(sum);
+}
+
+int CWardrobe::Render()
+{
+    if (!GetVisible()) return 0;
+    qelgame::CGUIForm::Render();
+    if (m_bar) m_bar->Render();
+    qelcore::CRenderSystem* render = m_core ? m_core->GetRender() : nullptr;
+    if (render) render->SetZEnable(true);
+    RenderFigure();
+    for (int s = 0; s < kSlots; ++s)
+        for (int i = 0; i < static_cast<int>(m_entries[s].size()); ++i) RenderSlotEntry(s, i);
+    if (render) render->SetZEnable(false);
+    return 1;
+}
+
+// The figure wears the front card of every row.
+void CWardrobe::RenderFigure()
+{
+    if (!m_base || !g_pPersonage) return;
+    SImageOutfit outfit{};
+    std::memcpy(&outfit, g_pPersonage->Data().lookColors, sizeof outfit);
+    for (int s = 0; s < kSlots; ++s)
+        if (const SItemColors* record = CurrentRecord(s)) outfit.slots[s] = *record;
+    const Vec3 base = m_base->GetPosition3D();
+    CVelmo::ApplyImageItems(Vec3(base.x, base.y, base.z + FigureLift()), outfit, 0, 0, 0.0f, 0);
+}
+
+// A piece beside the figure, at its card's x and the figure's height, fading
+// towards the sides; the front card is on the figure itself.
+void CWardrobe::RenderSlotEntry(int slot, int index)
+{
+    const SWardrobeEntry& entry = m_entries[slot][static_cast<size_t>(index)];
+    const CCardScroller* scroller = m_scrollers[slot].get();
+    if (!entry.preview || !scroller || index == scroller->GetCurrentIndex()) return;
+    const float u = scroller->CardParam(index);
+    if (u <= 0.0f || u >= 1.0f) return;
+    const float alpha = entry.trigger->GetAlpha() * std::max(0.0f, 1.0f - 1.6f * std::fabs(u - 0.5f));
+    if (alpha <= 0.1f) return;
+    const Vec3 card = entry.trigger->GetPosition3D();
+    entry.preview->SetAlpha(alpha);
+    entry.preview->SetPositionX3D(card.x);
+    entry.preview->SetPositionZ3D(card.z - RowHeight(slot));
+    entry.preview->Render();
+}

@@ -1,0 +1,145 @@
+// The clothes cart: one piece per group and the total, checkout with too little
+// and just enough money, the slider, prices only inside the list's window, a
+// click that takes a card out, and a piece without an icon.
+#include "ClothesFixture.h"
+
+#include "Clothes.h"
+#include "qelgame/GUILabel.h"
+#include "qelgame/GUISlider.h"
+#include "qelgame/StaticObject3D.h"
+
+namespace clothes_test {
+
+class CartTest : public ClothesTest {
+protected:
+    void SetUp() override
+    {
+        ClothesTest::SetUp();
+        for (const wchar_t* file : {L"FemaleTorso", L"FemaleShoes", L"FemalePants", L"FemaleAccesories"})
+            CClothesStoreInterface::LoadItems(std::wstring(CClothesStoreInterface::kStuffFolder) + file + L".xml",
+                                              cards, core.get());
+    }
+    void TearDown() override
+    {
+        g_pCart->ReleaseEntries();
+        for (auto& card : cards) delete card->GetItem();
+        cards.clear();
+        ClothesTest::TearDown();
+    }
+    CClothes* Piece(int itemId) const
+    {
+        for (const auto& card : cards)
+            if (card->GetItem()->m_itemId == itemId) return static_cast<CClothes*>(card->GetItem());
+        return nullptr;
+    }
+    void Add(int itemId)
+    {
+        g_pCart->RemoveItem(Piece(itemId));
+        g_pCart->AddCard(IconOf(itemId), Piece(itemId));
+    }
+    const qelgame::CStaticObject3D* IconOf(int itemId) const
+    {
+        for (const auto& card : cards)
+            if (card->GetItem()->m_itemId == itemId) return card->GetIcon();
+        return nullptr;
+    }
+    // The cart open, its list settled.
+    void Open()
+    {
+        g_pCart->Show();
+        for (int i = 0; i < 200 && !AtEnd(g_cartCurveC); ++i) g_pCart->Update(0.02f, nullptr);
+        for (int i = 0; i < 30; ++i) g_pCart->Update(0.02f, nullptr);
+    }
+    CClothesStoreInterface::CardList cards;
+};
+
+TEST_F(CartTest, ASecondPieceOfAGroupReplacesTheFirstAndTheTotalFollows) {
+    Add(21001);
+    Add(23001);
+    Add(21002);
+    EXPECT_EQ(CartIds(), (std::vector<int>{21002, 23001}));
+    EXPECT_EQ(g_clothesCartTotal, Piece(21002)->m_cost + Piece(23001)->m_cost);
+    g_pCart->RemoveCard(7);
+    g_pCart->RemoveCard(-1);
+    EXPECT_EQ(CartIds().size(), 2u);
+}
+
+TEST_F(CartTest, CheckoutPaysWithJustEnoughMoneyAndRefusesOneLess) {
+    struct Case { int extra; bool bought; };
+    for (const Case c : {Case{-1, false}, Case{0, true}}) {
+        Add(21003);
+        Add(22001);
+        const int total = g_clothesCartTotal;
+        Data().money = total + c.extra;
+        g_soaringDigits.Clear();
+        g_pCart->Checkout();
+        EXPECT_EQ(Boxes(), c.bought ? std::vector<std::wstring>{} : std::vector<std::wstring>{L"NotEnoughMoney"});
+        EXPECT_EQ(Data().money, c.bought ? 0 : total + c.extra);
+        EXPECT_EQ(CartIds().size(), c.bought ? 0u : 2u);
+        EXPECT_EQ(Data().lookColors[1].itemId, c.bought ? 21003 : 21000);
+        EXPECT_EQ(Data().ownedClothes[2][0].itemId, c.bought ? 22001 : -1);
+        EXPECT_EQ(Fields().MoneySpentOnClothes(), c.bought ? total : 0);
+        ASSERT_EQ(g_soaringDigits.Digits().size(), c.bought ? 1u : 0u);
+        if (c.bought) {
+            EXPECT_EQ(g_soaringDigits.Digits()[0]->icon, 8);
+        }
+        DeleteMessageBoxes();
+    }
+}
+
+TEST_F(CartTest, TheSliderWorksFromTheFourthCard) {
+    const int ids[] = {21001, 22001, 23001, 20001};
+    for (int n = 0; n < 4; ++n) {
+        Add(ids[n]);
+        const bool enabled = n + 1 >= 4;
+        EXPECT_EQ(g_pCart->Slider()->GetEnable(), enabled ? 1 : 0) << n + 1;
+        EXPECT_FLOAT_EQ(g_pCart->Slider()->GetAlpha(), enabled ? 1.0f : 0.7f) << n + 1;
+    }
+}
+
+TEST_F(CartTest, PricesShowOnlyInsideTheListWindow) {
+    Add(21001);
+    Open();
+    struct Case { float z; int shown; };
+    const Case cases[] = {{-181.0f, 0}, {-180.5f, 1}, {-100.0f, 1}, {-45.5f, 1}, {-45.0f, 0}, {20.0f, 0}, {-250.0f, 0}};
+    for (const Case& c : cases) {
+        g_pCart->Entries()[0]->trigger->SetPositionZ3D(c.z);
+        g_pCart->Render();
+        EXPECT_EQ(g_pCart->PricesDrawn(), c.shown) << c.z;
+    }
+}
+
+TEST_F(CartTest, AClickOnACardTakesItOut) {
+    Add(21001);
+    Add(23002);
+    Add(22003);
+    Open();
+    const SCartCard& second = *g_pCart->Entries()[1];
+    const CItem* clicked = second.item;
+    const int before = g_clothesCartTotal;
+    const qelmath::Vec3 p = second.trigger->GetPosition3D();
+    ASSERT_TRUE(p.z > CCart::kWindowLow && p.z < CCart::kWindowHigh);
+    MoveTo(p.x + 512.0f, 384.0f - p.z);
+    for (bool down : {true, false}) {
+        Button(down);
+        NextFrame();
+        g_pCart->Update(0.02f, cursor.get());
+    }
+    EXPECT_EQ(CartIds().size(), 2u);
+    EXPECT_EQ(g_clothesCartTotal, before - dynamic_cast<const CArticle*>(clicked)->m_cost);
+    for (const auto& e : g_pCart->Entries()) EXPECT_NE(e->item, clicked);
+}
+
+TEST_F(CartTest, APieceWithoutAnIconStillCounts) {
+    g_pCart->AddCard(nullptr, Piece(21004));
+    ASSERT_EQ(CartIds(), std::vector<int>{21004});
+    EXPECT_EQ(g_pCart->Entries()[0]->icon, nullptr);
+    EXPECT_EQ(g_clothesCartTotal, Piece(21004)->m_cost);
+    Open();
+    EXPECT_EQ(g_pCart->Render(), 1);
+    Data().money = 1000;
+    g_pCart->Checkout();
+    EXPECT_EQ(Data().lookColors[1].itemId, 21004);
+}
+
+} // namespace clothes_test

@@ -1,0 +1,92 @@
+// The clothes store's slides: the opening chain, the cart coming with the last
+// buttons, the exit through the curtain to the map, and painting a piece (the
+// rows slide out for the colour window and come back) that is then bought in
+// its paint.
+#include "ClothesFixture.h"
+
+#include <cstring>
+
+#include "ColorObj.h"
+#include "qelgame/GUIButton.h"
+
+namespace clothes_test {
+
+namespace {
+struct SMapTarget : ICurtainTarget {
+    int shown = 0;
+    int GetCurtainClosed() const override { return shown ? 0 : 1; }
+    void CurtainShow() override { shown = 1; }
+    void CurtainHide() override { shown = 0; }
+    int CurtainLoad(int) override { return 1; }
+    int CurtainUnLoad(int) override { return 1; }
+};
+} // namespace
+
+TEST_F(ClothesTest, OpeningSlidesThePanelsInOneAfterAnotherAndBringsTheCart) {
+    ASSERT_NE(EnterStore(), nullptr);
+    store->Open();
+    using C = CClothesStoreInterface;
+    std::vector<std::pair<int, float>> starts;   // (curve, t of the one before it when it started)
+    bool cartShownEarly = false;
+    for (int f = 0; f < 400 && !AtEnd(store->Curve(C::kExit)); ++f) {
+        std::vector<int> before;
+        for (int c = C::kPanel0; c <= C::kPanel3; ++c) before.push_back(store->Curve(static_cast<C::ECurve>(c))->GetState());
+        const float button3 = store->Curve(C::kButton3)->GetT();
+        const bool cartBefore = g_pCart->GetVisible();
+        Frame();
+        for (int c = C::kPanel1; c <= C::kPanel3; ++c)
+            if (before[static_cast<size_t>(c - C::kPanel0)] == CCurveMan::kIdle &&
+                store->Curve(static_cast<C::ECurve>(c))->GetState() != CCurveMan::kIdle)
+                starts.push_back({c, store->Curve(static_cast<C::ECurve>(c - 1))->GetT()});
+        if (!cartBefore && g_pCart->GetVisible()) cartShownEarly = button3 <= 0.1f && store->Curve(C::kButton3)->GetT() <= 0.1f;
+    }
+    ASSERT_EQ(starts.size(), 3u);
+    for (const auto& [curve, t] : starts) EXPECT_GE(t, 0.5f) << curve;
+    EXPECT_TRUE(g_pCart->GetVisible());
+    EXPECT_FALSE(cartShownEarly);
+    EXPECT_TRUE(AtEnd(g_cartCurveC));
+}
+
+TEST_F(ClothesTest, ExitSlidesEverythingOutAndTheCurtainOpensTheMap) {
+    SMapTarget map;
+    CPlaceInterface::s_cityMapTarget = &map;
+    ASSERT_NE(EnterStore(), nullptr);
+    CPlace* place = places.back().get();
+    Click(store->ExitButton());
+    for (int f = 0; f < 600 && !map.shown; ++f) Frame();
+    EXPECT_EQ(map.shown, 1);
+    EXPECT_EQ(place->m_closed, 1);
+    EXPECT_FALSE(store->GetVisible());
+    EXPECT_FALSE(g_pCart->GetVisible());
+}
+
+TEST_F(ClothesTest, APaintedPieceIsBoughtAndWornInItsPaint) {
+    g_pColorWinMoreFlex = new CColorWinMoreFlex(core.get());
+    g_pColorWinMoreFlex->LoadFromXml(core.get(), 0, L"Data\\Velmo\\XMLs\\ColorPresets\\ColorBody.xml");
+    ASSERT_NE(EnterStore(), nullptr);
+    Pick(1, IndexOf(1, 21001));
+    Frames(5);
+    store->Render();   // the figure's parts are those of the last drawn frame
+    CColorObj* part = CClothesStoreInterface::FigurePart(1);
+    ASSERT_NE(part, nullptr);
+    Click(store->PaintButton(1));
+    for (int f = 0; f < 400 && !(g_pColorWinMoreFlex->GetVisible() &&
+                                 AtEnd(g_pColorWinMoreFlex->GetCurve(CColorWinMoreFlex::kMain))); ++f) Frame();
+    ASSERT_TRUE(g_pColorWinMoreFlex->GetVisible());
+    EXPECT_EQ(g_pColorWinMoreFlex->GetObject(), part);
+    Click(g_pColorWinMoreFlex->GetChild(L"BGetPreset"));
+    Frames(60);
+    Click(g_pColorWinMoreFlex->GetChild(L"BOk"));
+    for (int f = 0; f < 600 && !AtEnd(store->Curve(CClothesStoreInterface::kExit)); ++f) Frame();
+    ASSERT_TRUE(AtEnd(store->Curve(CClothesStoreInterface::kExit)));
+    ASSERT_TRUE(g_pCart->GetVisible());
+    Click(g_pCart->CheckoutButton());
+    const SItemColors& worn = Data().lookColors[1];
+    EXPECT_EQ(worn.itemId, 21001);
+    EXPECT_FLOAT_EQ(worn.colors[0], part->GetColor(0).r);
+    EXPECT_FLOAT_EQ(worn.colors[2], part->GetColor(0).b);
+    EXPECT_EQ(Data().ownedClothes[1][0].itemId, 21001);
+    EXPECT_EQ(std::memcmp(Data().ownedClothes[1][0].colors, worn.colors, sizeof worn.colors), 0);
+}
+
+} // namespace clothes_test

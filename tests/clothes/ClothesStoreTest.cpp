@@ -1,0 +1,175 @@
+// The clothes store: its catalogues by gender, trying pieces on, the torso
+// rules, the paint and undress buttons, the cart following the picks, the
+// shoe form of the body and what leaving keeps.
+#include "ClothesFixture.h"
+
+namespace clothes_test {
+
+TEST_F(ClothesTest, EachGenderGetsItsOwnCatalogues) {
+    struct Case { int gender; int set; const wchar_t* firstTorsoName; };
+    const Case cases[] = {{0, 0, L"n_clf_21001"}, {1, 1, L"n_clm_21001"}};
+    for (const Case& c : cases) {
+        Data().gender = c.gender;
+        ASSERT_NE(EnterStore(), nullptr);
+        EXPECT_EQ(store->Set(), c.set);
+        for (int s = 0; s < 4; ++s) EXPECT_GE(store->Cards(s).size(), 8u) << s;
+        EXPECT_EQ(ItemAt(1, 0)->m_name, core->GetTextManager()->GetText(L"k_clothesstore", c.firstTorsoName));
+        EXPECT_TRUE(store->GetVisible());
+    }
+    EXPECT_TRUE(Errors().empty()) << qelcore::WideToUtf8(Errors().front());
+}
+
+} // namespace clothes_test
+
+namespace clothes_test {
+
+TEST_F(ClothesTest, APickedCardIsTriedOnAndInTheCartOnce) {
+    ASSERT_NE(EnterStore(), nullptr);
+    const int shirt = IndexOf(1, 21001), blouse = IndexOf(1, 21002);
+    Pick(1, shirt);
+    Pick(1, shirt);
+    EXPECT_EQ(store->TryOn(1).itemId, 21001);
+    EXPECT_EQ(CartIds(), std::vector<int>{21001});
+    Pick(1, blouse);
+    EXPECT_EQ(CartIds(), std::vector<int>{21002});
+    EXPECT_EQ(g_clothesCartTotal, dynamic_cast<CArticle*>(ItemAt(1, blouse))->m_cost);
+    EXPECT_TRUE(g_pCart->GetVisible());
+}
+
+TEST_F(ClothesTest, LongTopsClearWhatTheyCover) {
+    struct Case { int top; int pants; int shoes; };
+    const Case cases[] = {{21011, -1, 23001}, {21021, -1, -1}};
+    for (const Case& c : cases) {
+        ASSERT_NE(EnterStore(), nullptr);
+        Pick(2, IndexOf(2, 22001));
+        Pick(3, IndexOf(3, 23001));
+        ASSERT_EQ(CartIds().size(), 2u);
+        Pick(1, IndexOf(1, c.top));
+        EXPECT_EQ(store->TryOn(2).itemId, c.pants) << c.top;
+        EXPECT_EQ(store->TryOn(3).itemId, c.shoes) << c.top;
+        const std::vector<int> ids = CartIds();
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), 22001), 0) << c.top;
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), c.top), 1) << c.top;
+        EXPECT_FLOAT_EQ(store->UndressButton(2)->GetAlpha(), 0.5f);
+        g_pCart->ReleaseEntries();
+        g_pCart->LoadForm();
+    }
+}
+
+TEST_F(ClothesTest, ButtonsOfUnpickedRowsAndUnpaintablePiecesAreGrey) {
+    ASSERT_NE(EnterStore(), nullptr);
+    Frames(2);
+    for (int s = 0; s < 4; ++s) {
+        EXPECT_FLOAT_EQ(store->PaintButton(s)->GetAlpha(), 0.5f) << s;
+        EXPECT_FLOAT_EQ(store->UndressButton(s)->GetAlpha(), 0.5f) << s;
+    }
+    struct Case { int slot; int id; float paint; };
+    // The pants before the longest tops, which take the pants off.
+    const Case cases[] = {{0, 20001, 1.0f}, {0, 20011, 0.5f}, {0, 20019, 0.5f}, {2, 22003, 1.0f},
+                          {1, 21001, 1.0f}, {1, 21021, 0.5f}, {1, 21022, 0.5f}};
+    for (const Case& c : cases) {
+        Pick(c.slot, IndexOf(c.slot, c.id));
+        EXPECT_FLOAT_EQ(store->PaintButton(c.slot)->GetAlpha(), c.paint) << c.id;
+        EXPECT_FLOAT_EQ(store->UndressButton(c.slot)->GetAlpha(), 1.0f) << c.id;
+    }
+}
+
+TEST_F(ClothesTest, UndressingPutsBackWhatIsWornEvenWhereTheTryOnClearedIt) {
+    Data().lookColors[2].itemId = 22004;
+    Data().lookColors[3].itemId = 23008;
+    ASSERT_NE(EnterStore(), nullptr);
+    Pick(1, IndexOf(1, 21021));
+    ASSERT_EQ(store->TryOn(2).itemId, -1);
+    Click(store->UndressButton(1));
+    Frames(2);
+    EXPECT_EQ(store->TryOn(1).itemId, 21000);
+    EXPECT_EQ(store->TryOn(2).itemId, 22004);
+    EXPECT_EQ(store->TryOn(3).itemId, 23008);
+    EXPECT_TRUE(CartIds().empty());
+    EXPECT_EQ(store->Scroller(1)->GetTouched(), 0);
+}
+
+TEST_F(ClothesTest, LeavingCountsTheCharmOfWhatIsWornNotOfTheTryOn) {
+    Data().lookColors[0] = SItemColors{20003, 4, {}};
+    Data().lookColors[1] = SItemColors{21004, 10, {}};
+    Data().charmBonus = 0.0f;
+    ASSERT_NE(EnterStore(), nullptr);
+    Pick(0, IndexOf(0, 20019));
+    Click(store->ExitButton());
+    EXPECT_FLOAT_EQ(Data().charmBonus, 14.0f);
+    for (int i = 0; i < 400 && store->GetVisible(); ++i) Frame();
+    EXPECT_FALSE(store->GetVisible());
+}
+
+TEST_F(ClothesTest, HeelsChangeTheFormOfTheBodyAndLeavingKeepsTheFormOfTheWornShoes) {
+    Data().lookColors[3].itemId = 23008;   // flat shoes worn
+    ASSERT_NE(EnterStore(), nullptr);
+    struct Case { int index; int code; int form; };
+    const Case cases[] = {{0, 11, 1}, {5, 11, 1}, {6, 1, 0}, {2, 11, 1}};
+    for (const Case& c : cases) {
+        Pick(3, c.index);
+        EXPECT_EQ(Fields().BodyTypeCode(), c.code) << c.index;
+        EXPECT_EQ(Fields().ShoeForm(), c.form) << c.index;
+    }
+    Click(store->ExitButton());
+    EXPECT_EQ(Fields().BodyTypeCode(), 1);
+    EXPECT_EQ(Fields().ShoeForm(), 0);
+    EXPECT_EQ(g_pPersImageLook->lookId, 1);
+}
+
+TEST_F(ClothesTest, UndressingTheHeelsGoesBackToTheWornShoesForm) {
+    ASSERT_NE(EnterStore(), nullptr);
+    Pick(3, 1);
+    ASSERT_EQ(Fields().BodyTypeCode(), 11);
+    Click(store->UndressButton(3));
+    EXPECT_EQ(Fields().BodyTypeCode(), 1);
+    EXPECT_EQ(store->TryOn(3).itemId, 23000);
+}
+
+} // namespace clothes_test
+
+namespace clothes_test {
+
+// A hint over the store takes the clicks, also the click that closes it (the hint
+// closes earlier in that frame): the card under the hint's button is not picked.
+TEST_F(ClothesTest, TheClickThatClosesAHintPicksNoCard) {
+    bool busy = false;
+    g_placeTutorial.isBusy = [&busy] { return busy; };
+    ASSERT_NE(EnterStore(), nullptr);
+    const qelmath::Vec3 card = store->Cards(2)[static_cast<size_t>(store->Scroller(2)->GetCurrentIndex())]
+                                   ->GetCardTrigger()->GetPosition3D();
+    busy = true;
+    MoveTo(card.x + 512.0f, 384.0f - card.z);
+    Frames(2);
+    busy = false;   // closed by this click, before the store's update
+    Button(true);
+    Frame();
+    Button(false);
+    Frames(10);
+    EXPECT_EQ(store->Scroller(2)->GetTouched(), 0);
+    EXPECT_TRUE(CartIds().empty());
+    ClickAt(card);
+    EXPECT_EQ(store->Scroller(2)->GetTouched(), 1);
+}
+
+} // namespace clothes_test
+
+namespace clothes_test {
+
+// A long top with no current pants card (an empty row), and a touched row whose
+// current card is gone: nothing is read outside the rows, the cart keeps its pieces.
+TEST_F(ClothesTest, RowsWithoutACurrentCardAreLeftAlone) {
+    ASSERT_NE(EnterStore(), nullptr);
+    Pick(3, IndexOf(3, 23002));
+    store->Scroller(2)->Clear();   // as after a catalogue that failed
+    Pick(1, IndexOf(1, 21011));
+    EXPECT_EQ(store->TryOn(2).itemId, -1);
+    EXPECT_EQ(CartIds().size(), 2u);
+    Pick(0, IndexOf(0, 20003));
+    store->Scroller(0)->RemoveCard(store->Scroller(0)->GetCurrentIndex());
+    ASSERT_EQ(store->Scroller(0)->GetTouched(), 1);
+    Frames(20);
+    EXPECT_EQ(CartIds().size(), 3u);
+}
+
+} // namespace clothes_test

@@ -1,0 +1,141 @@
+// The wardrobe on its own: rows from the owned clothes (the empty card first,
+// none for a full row), undressing and accepting, the charm labels and bonus
+// while browsing, going back, and the paint of owned pieces left alone.
+#include "ClothesFixture.h"
+
+#include "Bar.h"
+#include "ColorObj.h"
+#include "Wardrobe.h"
+#include "qelgame/GUILabel.h"
+
+namespace clothes_test {
+
+class WardrobeTest : public ClothesTest {
+protected:
+    void SetUp() override
+    {
+        ClothesTest::SetUp();
+        wardrobe = std::make_unique<CWardrobe>(core.get(), [this] { ++closed; });
+        ASSERT_EQ(wardrobe->LoadForm(), 0);
+    }
+    void TearDown() override
+    {
+        wardrobe.reset();
+        ClothesTest::TearDown();
+    }
+    void Own(int slot, std::initializer_list<std::pair<int, int>> pieces)   // (id, charm)
+    {
+        int k = 0;
+        for (auto [id, charm] : pieces) Data().ownedClothes[slot][k++] = SItemColors{id, charm, {}};
+    }
+    void Step(int n = 1)
+    {
+        for (int i = 0; i < n; ++i) {
+            NextFrame();
+            wardrobe->Update(0.02f, cursor.get());
+        }
+    }
+    // Shown and slid in, every row settled.
+    void Open()
+    {
+        wardrobe->Show();
+        for (int i = 0; i < 600 && !AtEnd(wardrobe->Curve(CWardrobe::kLabel3)); ++i) Step();
+        Step(60);
+    }
+    void Press(const qelgame::CGUIBaseObject* control)
+    {
+        ASSERT_NE(control, nullptr);
+        float l = 0, b = 0, r = 0, t = 0;
+        ASSERT_TRUE(control->GetRect(l, b, r, t));
+        MoveTo((l + r) / 2 + 512, 384 - (b + t) / 2);
+        Step();
+        Button(true);
+        Step();
+        Button(false);
+        Step();
+        MoveTo(512, 10);
+    }
+    // Selects card i of a row and waits for it to settle in front.
+    void Choose(int slot, int i)
+    {
+        wardrobe->Scroller(slot)->SelectCard(i);
+        for (int f = 0; f < 300 && wardrobe->Scroller(slot)->GetCurrentIndex() != i; ++f) Step();
+        Step(40);
+    }
+    std::unique_ptr<CWardrobe> wardrobe;
+    int closed = 0;
+};
+
+TEST_F(WardrobeTest, RowsHoldTheOwnedClothesWithTheEmptyCardFirstUnlessTheRowIsFull) {
+    Own(1, {{21001, 2}, {21004, 10}});
+    for (int k = 0; k < CWardrobe::kMaxOwned; ++k) Data().ownedClothes[3][k] = SItemColors{23001 + k % 12, 1, {}};
+    Open();
+    struct Case { int slot; size_t cards; int firstId; };
+    const Case cases[] = {{0, 1, -1}, {1, 3, -1}, {2, 1, -1}, {3, 100, 23001 + 99 % 12}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(wardrobe->Entries(c.slot).size(), c.cards) << c.slot;
+        EXPECT_EQ(wardrobe->Scroller(c.slot)->GetCardCount(), static_cast<int>(c.cards)) << c.slot;
+        EXPECT_EQ(wardrobe->Entries(c.slot)[0].record.itemId, c.firstId) << c.slot;
+        EXPECT_EQ(wardrobe->Entries(c.slot)[0].preview == nullptr, c.firstId == -1) << c.slot;
+    }
+    EXPECT_EQ(wardrobe->Entries(1)[2].record.itemId, 21001);
+}
+
+TEST_F(WardrobeTest, UndressingTheLegsAndAcceptingWearsNothingThere) {
+    Own(2, {{22001, 2}});
+    Data().lookColors[2] = SItemColors{22001, 2, {}};
+    Open();
+    Choose(2, 1);
+    ASSERT_EQ(wardrobe->CurrentRecord(2)->itemId, 22001);
+    Press(wardrobe->Button(L"BUndress2"));
+    Step(60);
+    Press(wardrobe->Button(L"BAccept"));
+    EXPECT_EQ(Data().lookColors[2].itemId, -1);
+    for (int i = 0; i < 600 && wardrobe->GetVisible(); ++i) Step();
+    EXPECT_FALSE(wardrobe->GetVisible());
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(WardrobeTest, BrowsingShowsTheCharmAtOnceAndGoingBackPutsItBack) {
+    Own(0, {{20003, 4}});
+    Own(1, {{21004, 10}, {21001, 2}});
+    Data().lookColors[1] = SItemColors{21001, 2, {}};
+    Data().charmBonus = 2.0f;
+    Open();
+    const std::wstring top = core->GetTextManager()->GetText(L"k_wardrobe", L"t_wear_torso");
+    struct Case { int slot; int card; float bonus; int charm; };
+    const Case cases[] = {{1, 2, 10.0f, 10}, {0, 1, 14.0f, 4}, {1, 1, 6.0f, 2}};
+    for (const Case& c : cases) {
+        Choose(c.slot, c.card);
+        EXPECT_FLOAT_EQ(Data().charmBonus, c.bonus) << c.slot << " " << c.card;
+        if (c.slot == 1) {
+            EXPECT_EQ(wardrobe->CharmLabel(1)->GetText(), top + L" +" + std::to_wstring(c.charm));
+        }
+    }
+    Data().charm = 100.0f;
+    Step(200);
+    EXPECT_NEAR(wardrobe->CharismaBar()->GetProgress(), 106.0f, 0.5f) << "charm and the clothes' charm";
+    Press(wardrobe->Button(L"BBack"));
+    Step(5);
+    EXPECT_FLOAT_EQ(Data().charmBonus, 2.0f);
+    EXPECT_EQ(Data().lookColors[1].itemId, 21001);
+    EXPECT_EQ(Data().lookColors[0].itemId, -1);
+}
+
+TEST_F(WardrobeTest, OwnedPiecesKeepTheirPaintAndTheSharedPieceIsNotRepainted) {
+    SItemColors painted{21001, 2, {}};
+    for (int i = 0; i < 12; ++i) painted.colors[i] = 0.25f;
+    Data().ownedClothes[1][0] = painted;
+    CColorObj* shared = CVelmo::GetBodyTypeCode(102, 21001);
+    ASSERT_NE(shared, nullptr);
+    shared->SetColor(0.9f, 0.8f, 0.7f, 1.0f);
+    Open();
+    wardrobe->Render();
+    const SWardrobeEntry& entry = wardrobe->Entries(1)[1];
+    ASSERT_NE(entry.preview, nullptr);
+    EXPECT_FLOAT_EQ(entry.preview->GetColor(0).r, 0.25f);
+    EXPECT_FLOAT_EQ(shared->GetColor(0).r, 0.9f);
+    EXPECT_FLOAT_EQ(Data().ownedClothes[1][0].colors[0], 0.25f);
+}
+
+} // namespace clothes_test

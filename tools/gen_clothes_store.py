@@ -1,0 +1,457 @@
+#!/usr/bin/env python3
+"""The clothes store, its cart and the wardrobe, written deterministically
+(standard library only):
+
+    python3 tools/gen_clothes_store.py --root .
+
+Writes
+  Data/Models/Vm_clothes_store_01.QELM/.QELT   the store's, cart's and wardrobe's widgets
+  Data/Models/Vm_clothes_ico_01.QELM            one card icon per piece (ico_<id>)
+  Data/Models/cs_*.png, cart_*.png, wr_*.png, cico_*.png   their textures
+  Data/Velmo/XMLs/ClothesStoreInterface.xml, CartXMLs/Cart.xml, Wardrobe.xml, WardrobeBars.xml
+  Data/Velmo/XMLs/ClothesStoreStuff/{Male,Female}{Accesories,Torso,Pants,Shoes}.xml
+  and the block of the clothes texts in DataLoc/Texts/Texts.xml (between its markers).
+The card panel, the cart's click area and list mask are in Vm_loc_magaz_shmot_menu_01
+(tools/gen_colorwin.py); the figure's parts come from tools/gen_pers_image.py.
+
+Widgets that ride a curve ending at (0, 0, 0) keep their origin at x 0, z 0 and
+their mesh where they rest; the rows' panels and arrows all sit at the lowest
+row (z -288) and their curves lift them to their own row.
+"""
+import os
+import re
+
+from gen_art import Canvas, draw_texture, parse_color
+from gen_work_trophies import container, obj, root_argument, texture, write_models
+
+PLUM = "F02A1D3D"
+LAVENDER = "FFE0D8F0"
+CARD = "FF3A2A5A"
+PINK = "FFAD1457"
+GOLD = "FFE6C76A"
+ROWS = [227, 49, -124, -288]
+SLOTS = ["Accesories", "Torso", "Pants", "Shoes"]
+GROUPS = [101, 102, 103, 104]
+
+TEXTURES = [
+    texture("cs_slot.png", 256, 64, "panel", "C0301F48", "FF8E6CB0"),
+    texture("cs_left.png", 32, 64, "button", PINK, LAVENDER, "<", 2),
+    texture("cs_right.png", 32, 64, "button", PINK, LAVENDER, ">", 2),
+    texture("cs_exit.png", 130, 40, "button", "FFB23A3A", "FFFBE9E7", "EXIT", 3),
+    texture("cs_paint.png", 64, 30, "button", "FF2E5C9A", "FFE3EEFB", "PAINT", 2),
+    texture("cs_undress.png", 64, 30, "button", "FF6A1B9A", "FFF3E5F5", "OFF", 2),
+    texture("cart_back.png", 204, 246, "panel", "F0241A38", LAVENDER),
+    texture("cart_list.png", 164, 140, "box", "00000000", "FFB39DDB"),
+    texture("cart_mask.png", 8, 8, "box", "00000000", "00000000"),
+    texture("cart_checkout.png", 150, 40, "button", "FF2E7D32", "FFE8F5E9", "CHECKOUT", 2),
+    texture("cart_track.png", 12, 136, "panel", "FF303848", "FFC0C8D8"),
+    texture("cart_thumb.png", 24, 16, "knob", "FFF0D060", "FF705010"),
+    texture("wr_line.png", 256, 16, "panel", "FFEC407A", "FFF8BBD0"),
+    texture("wr_under_body.png", 256, 32, "panel", "A0301F48", "FF8E6CB0"),
+    texture("wr_under_text.png", 150, 30, "panel", CARD, LAVENDER),
+    texture("wr_left.png", 32, 48, "button", PINK, LAVENDER, "<", 2),
+    texture("wr_right.png", 32, 48, "button", PINK, LAVENDER, ">", 2),
+    texture("wr_accept.png", 150, 44, "button", "FF2E7D32", "FFE8F5E9", "WEAR", 3),
+    texture("wr_back.png", 150, 44, "button", "FFB23A3A", "FFFBE9E7", "BACK", 3),
+    texture("wr_undress.png", 56, 30, "button", "FF6A1B9A", "FFF3E5F5", "OFF", 2),
+    texture("wr_bar_back.png", 220, 14, "bar", "FF303848", "FFC0C8D8"),
+    texture("wr_bar_fill.png", 216, 10, "bar", "FFEC407A", "FFEC407A"),
+]
+# '<' and '>' are not in the bitmap font: the arrows are drawn below.
+ARROWS = {"cs_left.png": -1, "cs_right.png": 1, "wr_left.png": -1, "wr_right.png": 1}
+
+
+def arrow_png(t, direction):
+    plain = dict(t)
+    plain.pop("label", None)
+    cv = Canvas(t["width"], t["height"])
+    w, h = t["width"], t["height"]
+    cv.rect(0, 0, w, h, parse_color(t["border"]), radius=min(w, h) // 3)
+    cv.rect(3, 3, w - 3, h - 3, parse_color(t["fill"]), radius=max(0, min(w, h) // 3 - 3))
+    tip, back = (w * 0.25, w * 0.7) if direction < 0 else (w * 0.75, w * 0.3)
+    cv.polygon([(tip, h / 2), (back, h * 0.3), (back, h * 0.7)], parse_color(t["border"]))
+    return cv.png()
+
+
+def background_png():
+    """The boutique: a plum wall with soft stripes and a lighter floor."""
+    cv = Canvas(256, 192)
+    top, bottom = parse_color("FF3B2352"), parse_color("FF1E1430")
+    for y in range(192):
+        k = y / 191.0
+        c = tuple(int(top[i] + (bottom[i] - top[i]) * k) for i in range(3)) + (255,)
+        cv.rect(0, y, 256, y + 1, c)
+    for x in range(0, 256, 32):
+        cv.rect(x, 0, x + 3, 150, parse_color("30FFFFFF"))
+    cv.rect(0, 150, 256, 192, parse_color("FF4A3560"))
+    cv.rect(0, 150, 256, 152, parse_color("FFB39DDB"))
+    return cv.png()
+
+
+def base_png():
+    cv = Canvas(128, 32)
+    cv.circle(64, 16, 15, parse_color("FF8E6CB0"))
+    for x in range(16, 112):   # an ellipse: stretch the disc along x
+        for y in range(2, 30):
+            if ((x - 64) / 48.0) ** 2 + ((y - 16) / 14.0) ** 2 <= 1.0:
+                cv.put(x, y, parse_color("FFB39DDB" if y < 14 else "FF8E6CB0"))
+    return cv.png()
+
+
+# --- store widgets -------------------------------------------------------
+PAINT_X, BUTTON_W = 272, 64
+
+
+def store_objects():
+    low = ROWS[3]
+    m = [
+        obj("cs_background", (0, 100, 0), [((0, 0), (1024, 768))], "cs_background.png"),
+        obj("cs_pers_base", (0, 150, 0), [((0, 42), (130, 30))], "cs_base.png"),
+        obj("cs_back_slot", (0, 160, 0), [((-130, low), (740, 160))], "cs_slot.png"),
+        obj("cs_left", (0, 170, 0), [((-486, low), (30, 64))], "cs_left.png"),
+        obj("cs_right", (0, 170, 0), [((222, low), (30, 64))], "cs_right.png"),
+        obj("cs_exit", (440, 190, 0), [((0, 0), (130, 40))], "cs_exit.png"),
+    ]
+    t = [obj("cs_left_T", (0, 170, 0), [((-486, low), (30, 64))]),
+         obj("cs_right_T", (0, 170, 0), [((222, low), (30, 64))]),
+         obj("cs_exit_T", (440, 190, 0), [((0, 0), (130, 40))])]
+    for s, z in enumerate(ROWS):
+        # Paint rests at (0, 0, -20) of its curve; undress keeps its z, its x is 295 + the curve's.
+        paint = [((PAINT_X, z + 22 + 20), (BUTTON_W, 30))]
+        undress = [((PAINT_X - 295, z - 20), (BUTTON_W, 30))]
+        m += [obj("cs_paint%d" % s, (0, 180, -20), paint, "cs_paint.png"),
+              obj("cs_undress%d" % s, (295, 180, 0), undress, "cs_undress.png")]
+        t += [obj("cs_paint%d_T" % s, (0, 180, -20), paint), obj("cs_undress%d_T" % s, (295, 180, 0), undress)]
+    return m, t
+
+
+def cart_objects():
+    m = [
+        obj("cart_back", (0, 160, 0), [((410, -128), (204, 246))], "cart_back.png"),
+        obj("cart_list", (0, 175, 0), [((390, -113), (164, 140))], "cart_list.png"),
+        obj("cart_total", (0, 176, 0), [((360, -24), (96, 26))]),
+        obj("cart_sum", (0, 176, 0), [((456, -24), (90, 26))]),
+        obj("cart_checkout", (0, 178, 0), [((400, -218), (150, 40))], "cart_checkout.png"),
+        obj("cart_track", (487, 0, -120), [((0, 0), (12, 136))], "cart_track.png"),
+        obj("cart_thumb", (487, 1, -120), [((0, 0), (24, 16))], "cart_thumb.png"),
+        obj("cart_cost", (0, 180, 0), [((48, 0), (84, 24))]),
+    ]
+    t = [obj("cart_checkout_T", (0, 178, 0), [((400, -218), (150, 40))])]
+    return m, t
+
+
+# --- wardrobe widgets: a pink line with the Charisma bar on top, the figure in
+# the middle on its base, one strip per wear row, labels on the left, arrows at the sides.
+WR_BASE_Z = -150
+# The figure's middle stands 110 above the base; the rows at the heights of head, top, legs and feet.
+WR_ROW_Z = [WR_BASE_Z + 110 + d for d in (130, 35, -30, -72)]
+
+
+def wardrobe_objects():
+    m = [
+        obj("wr_line", (0, 160, 0), [((0, 318), (1024, 14))], "wr_line.png"),
+        # The base's origin is where the figure stands (its curve moves it from there).
+        obj("wr_base", (0, 150, WR_BASE_Z), [((0, 0), (150, 34))], "cs_base.png"),
+        obj("wr_accept", (0, 190, 0), [((330, -330), (150, 44))], "wr_accept.png"),
+        obj("wr_back", (0, 190, 0), [((-330, -330), (150, 44))], "wr_back.png"),
+        obj("wr_bar_back", (0, 191, 0), [((0, 0), (220, 14))], "wr_bar_back.png"),
+        obj("wr_bar_fill", (0, 192, 0), [((0, 0), (216, 10))], "wr_bar_fill.png"),
+        # Anchored at the right end: its x scale uncovers the fill from the left.
+        obj("wr_bar_pruning", (108, 193, 0), [((-108, 0), (216, 10))], None, "FF303848"),
+    ]
+    t = [obj("wr_accept_T", (0, 190, 0), [((330, -330), (150, 44))]),
+         obj("wr_back_T", (0, 190, 0), [((-330, -330), (150, 44))])]
+    for s, z in enumerate(WR_ROW_Z):
+        rows = [("wr_under_body%d" % s, 155, (0, z), (1024, 44), "wr_under_body.png"),
+                ("wr_under_text%d" % s, 170, (-400, z), (190, 30), "wr_under_text.png"),
+                ("wr_charm%d" % s, 171, (-400, z), (184, 26), None),
+                ("wr_left%d" % s, 180, (-280, z), (30, 44), "wr_left.png"),
+                ("wr_right%d" % s, 180, (280, z), (30, 44), "wr_right.png"),
+                ("wr_undress%d" % s, 180, (400, z), (56, 30), "wr_undress.png")]
+        for name, y, centre, size, tex in rows:
+            m.append(obj(name, (0, y, 0), [(centre, size)], tex))
+            if tex in ("wr_left.png", "wr_right.png", "wr_undress.png"):
+                t.append(obj(name + "_T", (0, y, 0), [(centre, size)]))
+    return m, t
+
+
+# --- layouts ---------------------------------------------------------------
+def button(name, load, caption=None):
+    return '  <Button Name="%s" LoadName="%s"><BaseProperty><TriggerMouse3D Name="%s_T"/></BaseProperty></Button>' % (
+        name, load, load)
+
+
+def label(name, load, size, color, value="", key=None, section=None, align="CENTER"):
+    text = 'NameText="%s" Section="%s"' % (key, section) if key else 'Value="%s"' % value
+    return ('  <Label Name="%s" LoadName="%s"><Font Height="%d"/>\n    <Text %s HOrientation="%s" VOrientation="CENTER" '
+            'Color="%s"/></Label>' % (name, load, size, text, align, color))
+
+
+def form(name, comment, children):
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n<!-- %s -->\n<Form Name="%s">\n'
+            '  <BaseProperty Default_FileName_Model="Vm_clothes_store_01.QELM" '
+            'Default_FileName_Trigger="Vm_clothes_store_01.QELT"/>\n%s\n</Form>\n') % (comment, name, "\n".join(children))
+
+
+def store_layout():
+    c = ['  <Background Name="Background" LoadName="cs_background"/>',
+         '  <Background Name="PersImageBase" LoadName="cs_pers_base"/>']
+    c += ['  <Background Name="Back%s" LoadName="cs_back_slot"/>' % s for s in SLOTS]
+    for s in SLOTS:
+        c += [button("BLeft" + s, "cs_left"), button("BRight" + s, "cs_right")]
+    c.append(button("BExit", "cs_exit"))
+    c += [button("BPaint%d" % i, "cs_paint%d" % i) for i in range(4)]
+    c += [button("BUndress%d" % i, "cs_undress%d" % i) for i in range(4)]
+    return form("ClothesStoreInterface", "The clothes store: four rows of cards (tools/gen_clothes_store.py); the "
+                "panels and arrows rest at the lowest row and their curves lift them to their own.", c)
+
+
+def cart_layout():
+    c = ['  <Background Name="CartBack" LoadName="cart_back"/>',
+         label("TotalToPay", "cart_total", 18, "FFF6F0FF", key="t_cart_total", section="k_wardrobe", align="LEFT"),
+         '  <Background Name="PrunList" LoadName="cart_list"/>',
+         '  <Slider Name="Slider" LoadName="cart_track"><Range Min="0" Max="1" Value="0.5" Vertical="1" '
+         'Thumb="cart_thumb"/></Slider>',
+         button("BCheckout", "cart_checkout"),
+         label("LCost", "cart_cost", 16, "FFFFE08A", align="LEFT"),
+         label("MoneyToPay", "cart_sum", 18, "FFFFE08A", value="$0", align="RIGHT")]
+    return form("Cart", "The clothes cart (tools/gen_clothes_store.py): the list runs along z at x 377; only "
+                "its window z -181..-45 shows, the rest is masked.", c)
+
+
+def wardrobe_layout():
+    c = ['  <Background Name="PinkLine" LoadName="wr_line"/>']
+    c += ['  <Background Name="UnderBody%d" LoadName="wr_under_body%d"/>' % (i, i) for i in range(4)]
+    c += ['  <Background Name="UnderTextCharmVal%d" LoadName="wr_under_text%d"/>' % (i, i) for i in range(4)]
+    c += [label("LCharmVal%d" % i, "wr_charm%d" % i, 16, "FFF6F0FF", align="LEFT") for i in range(4)]
+    c += [button("BLeft0%d" % i, "wr_left%d" % i) for i in range(4)]
+    c += [button("BRight0%d" % i, "wr_right%d" % i) for i in range(4)]
+    c += [button("BAccept", "wr_accept"), button("BBack", "wr_back")]
+    c += [button("BUndress%d" % i, "wr_undress%d" % i) for i in range(4)]
+    c.append('  <Background Name="BaseUnderPers" LoadName="wr_base"/>')
+    return form("Wardrobe", "The wardrobe over the home (tools/gen_clothes_store.py): four rows of owned "
+                "clothes sliding past the figure.", c)
+
+
+WARDROBE_BARS = """<?xml version="1.0" encoding="UTF-8"?>
+<!-- The wardrobe's Charisma bar: charm plus the clothes' charm, 0..1000 (tools/gen_clothes_store.py). -->
+<Bars>
+  <Charisma FileName="Vm_clothes_store_01">
+    <Background ModelName="wr_bar_back"/>
+    <Fill ModelName="wr_bar_fill"/>
+    <Pruning ModelName="wr_bar_pruning"/>
+    <MaxProgress Percents="1000"/>
+    <Progress Percents="0"/>
+  </Charisma>
+</Bars>
+"""
+
+
+# --- catalogues ------------------------------------------------------------
+# (id, male name, female name, cost, charm, happiness); plural names are worn "a pair of".
+CATALOGUE = {
+    101: [(20001, "Cap", "Sun hat", 8, 2, 1), (20002, "Sunglasses", "Sunglasses", 12, 3, 1),
+          (20003, "Beret", "Beret", 20, 4, 1), (20004, "Headband", "Hair ribbon", 5, 1, 1),
+          (20005, "Bandana", "Headscarf", 10, 2, 1), (20006, "Straw hat", "Straw hat", 25, 4, 2),
+          (20011, "Gold glasses", "Tiara", 150, 14, 3), (20012, "Top hat", "Pearl hairpin", 120, 12, 3),
+          (20015, "Silk turban", "Feather fascinator", 180, 16, 3), (20019, "Crown", "Diamond crown", 400, 30, 5)],
+    102: [(21001, "T-shirt", "T-shirt", 10, 2, 1), (21002, "Polo shirt", "Blouse", 15, 3, 1),
+          (21003, "Hoodie", "Cardigan", 30, 4, 2), (21004, "Coat", "Coat", 120, 10, 2),
+          (21005, "Denim jacket", "Denim jacket", 40, 5, 2), (21006, "Sweater", "Sweater", 25, 4, 1),
+          (21011, "Trench coat", "Summer dress", 90, 9, 2), (21012, "Long raincoat", "Evening dress", 160, 14, 3),
+          (21021, "Kimono", "Kimono", 250, 18, 4), (21022, "Theatre suit", "Theatre gown", 400, 28, 5)],
+    103: [(22001, "Jeans", "Jeans", 12, 2, 1), (22002, "Shorts", "Shorts", 8, 1, 1),
+          (22003, "Cargo trousers", "Skirt", 20, 3, 1), (22004, "Chinos", "Leggings", 25, 3, 1),
+          (22005, "Sweatpants", "Pleated skirt", 15, 2, 1), (22006, "Corduroys", "Capri pants", 30, 4, 2),
+          (22007, "Linen trousers", "Formal trousers", 45, 6, 2), (22008, "Joggers", "Formal skirt", 35, 5, 2),
+          (22009, "Formal trousers", "Culottes", 60, 7, 2), (22010, "Leather trousers", "Leather trousers", 120, 11, 3)],
+    104: [(23001, "Sneakers", "Stilettos", 14, 2, 1), (23002, "Sandals", "Heeled sandals", 18, 2, 1),
+          (23003, "Loafers", "Heeled boots", 35, 4, 1), (23004, "Boots", "Classic pumps", 70, 7, 2),
+          (23005, "Moccasins", "Wedges", 20, 3, 1), (23006, "Slip-ons", "Platform heels", 25, 3, 1),
+          (23007, "Hiking boots", "Ballet flats", 60, 5, 2), (23008, "Boat shoes", "Sneakers", 40, 4, 1),
+          (23009, "Classic shoes", "Loafers", 80, 8, 2), (23010, "Chelsea boots", "Knee boots", 90, 8, 2),
+          (23011, "Espadrilles", "Espadrilles", 30, 3, 1), (23012, "Cowboy boots", "Riding boots", 150, 12, 3)],
+}
+PLURAL = ("glasses", "jeans", "shorts", "trousers", "chinos", "sweatpants", "corduroys", "joggers", "leggings",
+          "pants", "culottes", "sneakers", "sandals", "loafers", "boots", "moccasins", "slip-ons", "shoes",
+          "espadrilles", "stilettos", "pumps", "wedges", "heels", "flats")
+DESCRIPTIONS = {101: "Worn on the head. Adds charm.", 102: "Worn on the body. Adds charm.",
+                103: "Worn on the legs. Adds charm.", 104: "Worn on the feet. Adds charm."}
+WARDROBE_TEXTS = [("t_wear_acccess", "Head"), ("t_wear_torso", "Top"), ("t_wear_legs", "Legs"),
+                  ("t_wear_shoes", "Shoes"), ("t_cart_total", "Total:")]
+
+
+def with_article(name):
+    if name.lower().split()[-1] in PLURAL:
+        return "a pair of " + name.lower()
+    return ("an " if name[0].lower() in "aeiou" else "a ") + name.lower()
+
+
+def name_key(gender, item):
+    return "n_cl%s_%d" % ("m" if gender == "Male" else "f", item)
+
+
+def catalogue_xml(gender, group):
+    rows = []
+    for item, male, female, cost, charm, joy in CATALOGUE[group]:
+        rows.append('  <CClothes Name="%s" ItemID="%d" GroupID="%d" Cost="%d" Charm="%d" Happiness="%d" '
+                    'IcoFile="Vm_clothes_ico_01.QELM" IcoName="ico_%s" Description="d_clothes_%d"/>'
+                    % (name_key(gender, item), item, group, cost, charm, joy, name_key(gender, item)[2:], group))
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n<!-- %s clothes of group %d (tools/gen_clothes_store.py): '
+            'names in k_clothesstore. -->\n<Items>\n%s\n</Items>\n') % (gender, group, "\n".join(rows))
+
+
+def texts_block():
+    def section(name, pairs):
+        body = "\n".join('    <Text Key="%s">%s</Text>' % (k, v) for k, v in pairs)
+        return '  <Section Name="%s">\n%s\n  </Section>' % (name, body)
+    names, articles = [], []
+    for gender in ("Male", "Female"):
+        for group in GROUPS:
+            for row in CATALOGUE[group]:
+                n = row[1] if gender == "Male" else row[2]
+                names.append((name_key(gender, row[0]), n))
+                articles.append((name_key(gender, row[0]), with_article(n)))
+    names += [("d_clothes_%d" % g, d) for g, d in DESCRIPTIONS.items()]
+    return "\n".join([section("k_clothesstore", names), section("k_clothesstore_with_article", articles),
+                      section("k_wardrobe", WARDROBE_TEXTS)])
+
+
+# --- icons: a small picture of each piece ------------------------------------
+COLOURS = ["FFE53935", "FF1E88E5", "FF43A047", "FFFDD835", "FF8E24AA", "FFFB8C00", "FF00ACC1",
+           "FF6D4C41", "FF3949AB", "FFD81B60", "FF546E7A", "FFC0CA33"]
+
+
+def kind_of(group, name, index, gender):
+    n = name.lower()
+    if group == 101:
+        for word, kind in (("glasses", "glasses"), ("crown", "crown"), ("tiara", "crown"), ("top hat", "tophat"),
+                           ("hat", "hat"), ("cap", "hat"), ("beret", "beret"), ("turban", "beret")):
+            if word in n:
+                return kind
+        return "band"
+    if group == 102:
+        if "kimono" in n:
+            return "kimono"
+        if "dress" in n or "gown" in n or "coat" in n:
+            return "long"
+        return "suit" if "suit" in n else "shirt"
+    if group == 103:
+        if "skirt" in n:
+            return "skirt"
+        return "shorts" if ("shorts" in n or "culottes" in n or "capri" in n) else "trousers"
+    if gender == "Female" and index < 6:
+        return "heel"
+    return "boot" if "boots" in n else "shoe"
+
+
+def icon_png(kind, colour):
+    cv = Canvas(64, 64)
+    c, dark, light = parse_color(colour), parse_color("FF202020"), parse_color("FFFFFFFF")
+    if kind == "hat":
+        cv.circle(32, 36, 16, c); cv.clear(0, 37, 64, 64); cv.rect(8, 36, 56, 42, c)
+    elif kind == "tophat":
+        cv.rect(20, 12, 44, 40, c); cv.rect(10, 40, 54, 46, c); cv.rect(20, 32, 44, 36, light)
+    elif kind == "glasses":
+        cv.circle(20, 32, 10, dark); cv.circle(20, 32, 7, c); cv.circle(44, 32, 10, dark); cv.circle(44, 32, 7, c)
+        cv.rect(28, 30, 36, 33, dark)
+    elif kind == "crown":
+        cv.polygon([(10, 46), (10, 20), (21, 32), (32, 14), (43, 32), (54, 20), (54, 46)], c)
+        cv.circle(32, 38, 4, light)
+    elif kind == "beret":
+        cv.circle(32, 34, 18, c); cv.clear(0, 38, 64, 64); cv.rect(14, 36, 50, 40, dark)
+    elif kind == "band":
+        cv.rect(8, 28, 56, 38, c); cv.polygon([(40, 38), (52, 54), (46, 38)], c)
+    elif kind in ("shirt", "suit"):
+        cv.polygon([(8, 18), (22, 10), (42, 10), (56, 18), (50, 30), (44, 26), (44, 56), (20, 56), (20, 26), (14, 30)], c)
+        cv.polygon([(26, 10), (32, 20), (38, 10)], light)
+        if kind == "suit":
+            cv.rect(31, 20, 33, 56, dark)
+    elif kind == "long":
+        cv.polygon([(10, 16), (22, 8), (42, 8), (54, 16), (48, 26), (44, 24), (50, 60), (14, 60), (20, 24), (16, 26)], c)
+        cv.polygon([(26, 8), (32, 18), (38, 8)], light)
+    elif kind == "kimono":
+        cv.polygon([(4, 14), (22, 8), (42, 8), (60, 14), (60, 30), (46, 30), (48, 60), (16, 60), (18, 30), (4, 30)], c)
+        cv.rect(16, 34, 48, 40, light)
+    elif kind == "trousers":
+        cv.polygon([(18, 8), (46, 8), (48, 58), (36, 58), (32, 24), (28, 58), (16, 58)], c)
+        cv.rect(18, 8, 46, 12, dark)
+    elif kind == "shorts":
+        cv.polygon([(16, 14), (48, 14), (52, 42), (36, 42), (32, 28), (28, 42), (12, 42)], c)
+        cv.rect(16, 14, 48, 18, dark)
+    elif kind == "skirt":
+        cv.polygon([(22, 12), (42, 12), (54, 52), (10, 52)], c)
+        cv.rect(22, 12, 42, 16, dark)
+    elif kind == "heel":
+        cv.polygon([(8, 40), (22, 38), (42, 20), (54, 20), (56, 30), (50, 44), (14, 46)], c)
+        cv.rect(50, 30, 54, 52, dark)
+    elif kind == "boot":
+        cv.polygon([(22, 8), (40, 8), (40, 38), (56, 44), (56, 52), (18, 52), (20, 30)], c)
+        cv.rect(18, 50, 56, 54, dark)
+    else:   # shoe
+        cv.polygon([(8, 36), (28, 32), (40, 26), (56, 36), (56, 46), (8, 46)], c)
+        cv.rect(8, 44, 56, 48, dark)
+    return cv.png()
+
+
+def icon_models():
+    objects, pictures = [], {}
+    for gender in ("Male", "Female"):
+        for group in GROUPS:
+            for index, row in enumerate(CATALOGUE[group]):
+                name = name_key(gender, row[0])[2:]
+                kind = kind_of(group, row[1] if gender == "Male" else row[2], index, gender)
+                pictures["cico_%s.png" % name] = icon_png(kind, COLOURS[(row[0] + index) % len(COLOURS)])
+                objects.append(obj("ico_" + name, (0, 202, 0), [((0, 0), (84, 84))], "cico_%s.png" % name))
+    return objects, pictures
+
+
+# --- writing -----------------------------------------------------------------
+TEXT_BEGIN = "  <!-- Clothes store, cart and wardrobe: generated by tools/gen_clothes_store.py -->"
+TEXT_END = "  <!-- end of the clothes store's texts -->"
+
+
+def write_text(root, relative, text):
+    path = os.path.join(root, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def update_texts(root):
+    path = os.path.join(root, "DataLoc", "Texts", "Texts.xml")
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    block = "%s\n%s\n%s\n" % (TEXT_BEGIN, texts_block(), TEXT_END)
+    pattern = re.compile(re.escape(TEXT_BEGIN) + ".*?" + re.escape(TEXT_END) + "\n", re.S)
+    text = pattern.sub(lambda _: block, text) if pattern.search(text) else text.replace("</Texts>", block + "</Texts>")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def main():
+    root = root_argument(__doc__)
+    sm, st = store_objects()
+    cm, ct = cart_objects()
+    wm, wt = wardrobe_objects()
+    icons, pictures = icon_models()
+    for t in TEXTURES:
+        pictures[t["file"]] = arrow_png(t, ARROWS[t["file"]]) if t["file"] in ARROWS else draw_texture(t)
+    pictures["cs_background.png"] = background_png()
+    pictures["cs_base.png"] = base_png()
+    write_models(root, {"Vm_clothes_store_01.QELM": container("QELM", sm + cm + wm),
+                        "Vm_clothes_store_01.QELT": container("QELT", st + ct + wt),
+                        "Vm_clothes_ico_01.QELM": container("QELM", icons)}, pictures)
+    xmls = os.path.join("Data", "Velmo", "XMLs")
+    write_text(root, os.path.join(xmls, "ClothesStoreInterface.xml"), store_layout())
+    write_text(root, os.path.join(xmls, "CartXMLs", "Cart.xml"), cart_layout())
+    write_text(root, os.path.join(xmls, "Wardrobe.xml"), wardrobe_layout())
+    write_text(root, os.path.join(xmls, "WardrobeBars.xml"), WARDROBE_BARS)
+    for gender in ("Male", "Female"):
+        for group, slot in zip(GROUPS, SLOTS):
+            write_text(root, os.path.join(xmls, "ClothesStoreStuff", gender + slot + ".xml"), catalogue_xml(gender, group))
+    update_texts(root)
+
+
+if __name__ == "__main__":
+    main()
