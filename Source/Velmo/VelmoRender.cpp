@@ -27,6 +27,8 @@
 #include "MessageBoxQueue.h"
 #include "Place.h"
 #include "PlaceInterface.h"
+#include "HomeInterface.h"
+#include "BuyAppartmentWin.h"
 #include "SoaringDigits.h"
 #include "UniHint.h"
 #include "Velmo.h"
@@ -45,8 +47,10 @@ void RenderPlaceBlock() {
     for (CPlace* place : g_Places) {
         if (place->m_closed != 0) continue;
         place->RenderLocation();
-        // Then the home, apartment-purchase, furniture-store and clothes-store screens once they exist.
         if (place->m_pPlaceInterface) place->m_pPlaceInterface->Render();
+        // The home, the buy-a-home dialog (then the furniture-store and clothes-store screens).
+        if (place->m_pHomeInterface) place->m_pHomeInterface->Render();
+        if (place->m_pBuyAppartmentWin) place->m_pBuyAppartmentWin->Render();
         break;
     }
     if (g_pUniHint) g_pUniHint->Render();

@@ -2,6 +2,8 @@
 // slots that forward to the place's models, scene and screens.
 #include "Place.h"
 
+#include "BuyAppartmentWin.h"
+#include "HomeInterface.h"
 #include "PlaceInterface.h"
 #include "Velmo.h"
 #include "qelcore/StringUtil.h"
@@ -51,6 +53,8 @@ CPlace::~CPlace()
 {
     Release(0);
     DeleteAndClear(m_pPlaceInterface);
+    DeleteAndClear(m_pHomeInterface);
+    DeleteAndClear(m_pBuyAppartmentWin);
     DeleteMapModels();
 }
 
@@ -84,6 +88,8 @@ void CPlace::SetClickSound(const std::wstring& name)
 int CPlace::Load(int flags)
 {
     if (m_pPlaceInterface) m_pPlaceInterface->Load(flags);
+    if (m_pHomeInterface) m_pHomeInterface->Load(flags);
+    if (m_pBuyAppartmentWin) m_pBuyAppartmentWin->Load(flags);
     for (qelgame::CBaseObject* object : m_sceneObjects)
         if (!object->Load(flags)) return 0;
     for (qelgame::CStaticObject3D* model : {m_pMapObject, m_pLockedModel, m_pHighlightModel})
@@ -94,6 +100,8 @@ int CPlace::Load(int flags)
 int CPlace::UnLoad(int flags)
 {
     if (m_pPlaceInterface) m_pPlaceInterface->UnLoad(flags);
+    if (m_pHomeInterface) m_pHomeInterface->UnLoad(flags);
+    if (m_pBuyAppartmentWin) m_pBuyAppartmentWin->UnLoad(flags);
     for (qelgame::CBaseObject* object : m_sceneObjects) object->UnLoad(flags);
     for (qelgame::CStaticObject3D* model : {m_pMapObject, m_pLockedModel, m_pHighlightModel})
         if (model) model->UnLoad(flags);

@@ -27,6 +27,8 @@ const wchar_t* GetBuildingTypeKey(int buildingType);
 constexpr int kBuildingTypeCount = 28;
 // 1..28: the types that index the character's per-type tables.
 inline bool IsPlaceType(int type) { return type >= 1 && type <= kBuildingTypeCount; }
+// 1..3: the homes (low house, hotel, house).
+inline bool IsHomeType(int type) { return type >= 1 && type <= 3; }
 
 // Places whose offers are used up for a day (cinema, club, courses, trips):
 // their cards are offered again every morning.

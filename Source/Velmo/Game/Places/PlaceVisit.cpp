@@ -4,6 +4,8 @@
 #include "OfferSteps.h"
 #include "Personage.h"
 #include "PersonageFields.h"
+#include "BuyAppartmentWin.h"
+#include "HomeInterface.h"
 #include "Place.h"
 #include "PlaceInterface.h"
 #include "UniHint.h"
@@ -32,11 +34,23 @@ constexpr const wchar_t* kSceneSounds[] = {L"Kloyn", L"Boing747", L"Boing747_2",
 
 } // namespace
 
-// The homes, the clothes store and the furniture store get a plain place screen
-// until their own screens exist, so a player who enters is never stuck.
+// A home gets its apartment and its buy-a-home dialog; the clothes store a plain
+// place screen until its own screen exists, so a player who enters is never stuck.
 void CPlace::CreateInterface()
 {
-    if (m_pPlaceInterface || !IsPlaceType(m_buildingType)) return;
+    if (!IsPlaceType(m_buildingType)) return;
+    if (IsHomeType(m_buildingType)) {
+        if (!m_pHomeInterface) {
+            m_pHomeInterface = new CHomeInterface(m_core, this);
+            m_pHomeInterface->LoadForm();
+        }
+        if (!m_pBuyAppartmentWin) {
+            m_pBuyAppartmentWin = new CBuyAppartmentWin(m_core, this);
+            m_pBuyAppartmentWin->LoadForm();
+        }
+        return;
+    }
+    if (m_pPlaceInterface) return;
     m_pPlaceInterface = new CPlaceInterface(m_core, this);
     m_pPlaceInterface->LoadForm(m_core);
 }
@@ -97,10 +111,13 @@ void CPlace::CountVisit()
     if (fresh <= 28) ReportTrophy(9, fresh == 28 ? 100.0f : fresh / 28.0f * 100.0f);
 }
 
-// The home, purchase, furniture and clothes screens open here once they exist.
+// The character's own home opens the apartment; another home offers itself for sale.
 void CPlace::OpenScreens()
 {
     if (m_pPlaceInterface) m_pPlaceInterface->Open();
+    const bool ownHome = g_pPersonage && g_pPersonage->Data().homeType == m_buildingType;
+    if (m_pHomeInterface && ownHome) m_pHomeInterface->Open();
+    else if (m_pBuyAppartmentWin) m_pBuyAppartmentWin->Show();
 }
 
 void CPlace::PlayAmbient(bool start) const
@@ -125,7 +142,12 @@ void CPlace::OnLeave()
         if (m_pPlaceInterface->m_workingWin) m_pPlaceInterface->m_workingWin->SetVisible(0);
     }
     if (g_pUniHint) g_pUniHint->Hide();
-    if (g_pPersonage) g_pPersonage->Data().dayState = CPersonage::kDayIdle;
+    if (m_pHomeInterface) {
+        m_pHomeInterface->SetVisible(0);
+        if (g_pPersonage) g_pPersonage->Data().homeSwitch = 0;
+    }
+    if (m_pBuyAppartmentWin) m_pBuyAppartmentWin->Hide();
+    if (g_pPersonage && !m_pHomeInterface) g_pPersonage->Data().dayState = CPersonage::kDayIdle;
     if (g_pColorWin) g_pColorWin->SetVisible(0);
     PlayAmbient(false);
     UnLoad(2);
