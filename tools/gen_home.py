@@ -39,14 +39,14 @@ UI_Y = 200
 # Item ids by piece: the defaults and the homes, then the goods of every catalogue.
 ITEMS = {
     "room": [1001], "door": [1002], "flooring": list(range(8001, 8005)),
-    "wallpaper": [3000, 3001, 3002] + list(range(9001, 9005)), "window": [3501], "plinth": [2001],
+    "wallpaper": list(range(3000, 3007)), "window": [3501], "plinth": [2001],
     "picture": list(range(12001, 12005)), "blinds": list(range(13001, 13005)),
     "carpet": list(range(14001, 14005)), "statuette": list(range(15001, 15005)),
-    "cabinet": [9000] + list(range(16001, 16005)), "floorlamp": list(range(17001, 17005)),
+    "cabinet": list(range(9000, 9005)), "floorlamp": list(range(17001, 17005)),
     "audio": list(range(18001, 18005)), "speakers": list(range(19001, 19005)),
-    "armchair": list(range(20001, 20005)), "fireplace": [10001] + list(range(21001, 21005)),
-    "divan": list(range(22001, 22005)), "table": [7000] + list(range(23001, 23005)),
-    "pouf": list(range(25001, 25005)), "tv": list(range(26001, 26005)),
+    "armchair": list(range(20001, 20005)), "fireplace": list(range(10001, 10006)),
+    "divan": list(range(5004, 5008)), "table": list(range(7000, 7005)),
+    "pouf": list(range(25001, 25005)) + [20005], "tv": list(range(26001, 26005)),
     "chandelier": list(range(27001, 27005)), "tank": [25000], "tank_plants": [25020], "tank_fish": [25021],
     "cat": list(range(34001, 34005)), "dog": list(range(35001, 35005)), "fishbowl": list(range(36001, 36005)),
     "basket": [37001], "flowers": list(range(40001, 40005)),
@@ -65,8 +65,11 @@ def stuff_xml(root, entries):
 
 
 def group_of(item):
-    return {1001: 6, 1002: 7, 2001: 11, 3501: 10, 9000: 16, 7000: 23, 10001: 21,
-            3000: 9, 3001: 9, 3002: 9, 25000: 33, 25020: 38, 25021: 39}.get(item, item // 1000)
+    plan = [(3000, 3099, 9), (5004, 5099, 22), (7000, 7099, 23), (9000, 9099, 16), (10001, 10099, 21)]
+    for first, last, group in plan:
+        if first <= item <= last:
+            return group
+    return {1001: 6, 1002: 7, 2001: 11, 3501: 10, 25000: 33, 25020: 38, 25021: 39}.get(item, item // 1000)
 
 
 def room_files():

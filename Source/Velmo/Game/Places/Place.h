@@ -126,7 +126,7 @@ public:
     CPlaceInterface* m_pPlaceInterface = nullptr;
     CHomeInterface* m_pHomeInterface = nullptr;
     CBuyAppartmentWin* m_pBuyAppartmentWin = nullptr;
-    CFurnitureStoreInterface* m_pFurnitureStore = nullptr;
+    CFurnitureStoreInterface* m_pFurnitureStore = nullptr;   // the place screen of the furniture store: not owned twice
     CClothesStoreInterface* m_pClothesStore[2] = {};   // by the character's gender
     // The carousel of the place screen's offers, set by the screen when it is made; not owned.
     CCarousel* m_pOfferCarousel = nullptr;

@@ -5,6 +5,7 @@
 #include "Personage.h"
 #include "PersonageFields.h"
 #include "BuyAppartmentWin.h"
+#include "FurnitureStoreInterface.h"
 #include "HomeInterface.h"
 #include "Place.h"
 #include "PlaceInterface.h"
@@ -34,7 +35,7 @@ constexpr const wchar_t* kSceneSounds[] = {L"Kloyn", L"Boing747", L"Boing747_2",
 
 } // namespace
 
-// A home gets its apartment and its buy-a-home dialog; the clothes store a plain
+// A home gets its apartment and its buy-a-home dialog, the furniture store its store; the clothes store a plain
 // place screen until its own screen exists, so a player who enters is never stuck.
 void CPlace::CreateInterface()
 {
@@ -51,7 +52,12 @@ void CPlace::CreateInterface()
         return;
     }
     if (m_pPlaceInterface) return;
-    m_pPlaceInterface = new CPlaceInterface(m_core, this);
+    if (m_buildingType == CStoreInterface::kFurnitureStore) {
+        m_pFurnitureStore = new CFurnitureStoreInterface(m_core, this);
+        m_pPlaceInterface = m_pFurnitureStore;
+    } else {
+        m_pPlaceInterface = new CPlaceInterface(m_core, this);
+    }
     m_pPlaceInterface->LoadForm(m_core);
 }
 
