@@ -94,6 +94,7 @@ ACTIONS = [("Sleep", "SLEEP", -340), ("Eat", "EAT", -200), ("Rest", "REST", -60)
            ("Book", "FRIENDS", 220)]
 PANEL_Z = -292
 SIGN_LIFT = 158   # the screen lowers the sign by this much when it loads
+SIGN = (370, 262)  # where the sign rests: under the money, clear of the screen's edge
 
 
 def icon_png(kind):
@@ -133,7 +134,7 @@ HOME_TEXTURES = [
     texture("hm_card.png", 66, 56, "panel", "FF2B3F63", "FF8FA6CC"),
     texture("hm_awards.png", 170, 50, "button", "FF8A5A1E", "FFFBEBD5", "AWARDS", 3),
     texture("hm_exit.png", 170, 50, "button", "FFB23A3A", "FFFBE9E7", "TO THE CITY", 2),
-    texture("hm_sign.png", 240, 56, "panel", "C0223350", EDGE),
+    texture("hm_sign.png", 250, 44, "panel", "C0223350", EDGE),
     texture("hm_top.png", 64, 16, "box", "90101828", "90101828"),
 ] + [texture("hm_b_%s.png" % a.lower(), 124, 34, "button", "FF2E5C9A", "FFE3EEFB", label, 2) for a, label, _ in ACTIONS]
 
@@ -143,7 +144,7 @@ def home_menu():
          obj("hm_back_panel", (0, UI_Y, 0), [((-60, PANEL_Z), (740, 140))], "hm_back_panel.png"),
          obj("hm_awards", (400, UI_Y + 3, -250), [((0, 0), (170, 50))], "hm_awards.png"),
          obj("hm_exit", (400, UI_Y + 3, -320), [((0, 0), (170, 50))], "hm_exit.png"),
-         obj("hm_sign", (390, UI_Y + 1, 280 + SIGN_LIFT), [((0, 0), (240, 56))], "hm_sign.png")]
+         obj("hm_sign", (SIGN[0], UI_Y + 1, SIGN[1] + SIGN_LIFT), [((0, 0), (250, 44))], "hm_sign.png")]
     t = [obj("hm_awards_T", (400, UI_Y + 3, -250), [((0, 0), (170, 50))]),
          obj("hm_exit_T", (400, UI_Y + 3, -320), [((0, 0), (170, 50))])]
     for a, _, x in ACTIONS:
@@ -172,8 +173,8 @@ def home_layout():
              '  <Button Name="BExit" LoadName="hm_exit"><BaseProperty><TriggerMouse3D Name="hm_exit_T"/></BaseProperty></Button>',
              '  <Background Name="BuyAppartmentWin" LoadName="hm_sign"/>',
              '  <Label Name="BBuyAppartment">',
-             '    <BaseProperty><Transform Position="390 %d %d" Size="220 44"/></BaseProperty>' % (UI_Y + 2, 280 + SIGN_LIFT),
-             '    <Font Height="16"/>',
+             '    <BaseProperty><Transform Position="%d %d %d" Size="240 40"/></BaseProperty>' % (SIGN[0], UI_Y + 2, SIGN[1] + SIGN_LIFT),
+             '    <Font Height="13"/>',
              '    <Text NameText="t_buy_sign" Section="k_home" HOrientation="CENTER" VOrientation="CENTER" Color="FFFFE9A0"/>',
              '  </Label>', "</Form>"]
     return "\n".join(rows) + "\n"

@@ -84,13 +84,17 @@ void CKitchen::SetStuffAlpha(float alpha)
         if (packet) packet->SetAlpha(alpha);
 }
 
+// Each piece in the colours of its record, as the room draws its own.
 void CKitchen::RenderStuff()
 {
     if (g_pPersonage)
         for (const SFurnishing& slot : g_pPersonage->Data().kitchenStuff) {
             if (slot.itemId == -1) continue;
             const auto found = g_KitchenStuffObjects.find(slot.itemId);
-            if (found != g_KitchenStuffObjects.end()) found->second->Render();
+            if (found == g_KitchenStuffObjects.end()) continue;
+            found->second->SetColor(slot.colors[0], slot.colors[1], slot.colors[2], slot.colors[3]);
+            found->second->SetColor2(slot.colors[4], slot.colors[5], slot.colors[6], slot.colors[7]);
+            found->second->Render();
         }
     if (m_furniture) m_furniture->Render();
 }
