@@ -95,6 +95,13 @@ def group_file(group):
     return "\n".join(rows + ["</Goods>"]) + "\n"
 
 
+def single_rows():
+    return ['  <Item Name="%s" ItemID="%d" GroupID="%d" StuffType="Appartment" IcoName="ico_06" Cost="%d" '
+            'Happiness="%d" RelaxationBonus="%d" Description="%s"/>'
+            % (key, item, group, cost, happiness, relax, key.replace("n_", "d_"))
+            for key, item, group, _, _, cost, happiness, relax in SINGLES]
+
+
 def store_file():
     rows = ['<?xml version="1.0" encoding="UTF-8"?>',
             "<!-- The furniture store (written by tools/gen_furniture.py): each Group entry's ItemID names its",
@@ -103,10 +110,7 @@ def store_file():
     for group, (file, token, _, _) in sorted(GROUPS.items()):
         rows.append('  <Group Name="n_furn_group_%s" ItemID="%d" GroupID="%d" StuffType="Appartment" IcoName="ico_06" '
                     'Cost="0" Description="d_furn_group_%s"/>' % (token, group, group, token))
-    for key, item, group, _, _, cost, happiness, relax in SINGLES:
-        rows.append('  <Item Name="%s" ItemID="%d" GroupID="%d" StuffType="Appartment" IcoName="ico_06" Cost="%d" '
-                    'Happiness="%d" RelaxationBonus="%d" Description="%s"/>'
-                    % (key, item, group, cost, happiness, relax, key.replace("n_", "d_")))
+    rows += single_rows()
     return "\n".join(rows + ["</Furniture>"]) + "\n"
 
 
@@ -116,10 +120,7 @@ def cart_file():
             '<Goods GroupName="k_furniture">']
     for group in sorted(GROUPS):
         rows += [item_xml("Item", group, k) for k in range(len(GROUPS[group][3]))]
-    for key, item, group, _, _, cost, happiness, relax in SINGLES:
-        rows.append('  <Item Name="%s" ItemID="%d" GroupID="%d" StuffType="Appartment" IcoName="ico_06" Cost="%d" '
-                    'Happiness="%d" RelaxationBonus="%d" Description="%s"/>'
-                    % (key, item, group, cost, happiness, relax, key.replace("n_", "d_")))
+    rows += single_rows()
     return "\n".join(rows + ["</Goods>"]) + "\n"
 
 
