@@ -184,7 +184,6 @@ void CHomeInterface::LoadHomeStuff(qelgame::CGameCore* core, const wchar_t* path
         auto* object = new CColorObj(core, e);
         // A repeated id keeps the first object.
         if (!g_StuffObjects.emplace(object->GetItemID(), object).second) delete object;
-        if (!CVelmo::Step()) return;
     }
 }
 

@@ -107,6 +107,7 @@ private:
     void RenderKitchen();
     void RenderPanel();
     void RenderPet();
+    bool CurtainFree() const;
     void StartCurtain(int slot, ICurtainTarget* target);
 
     CPlace* m_place;

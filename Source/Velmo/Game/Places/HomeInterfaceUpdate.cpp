@@ -100,16 +100,20 @@ void CHomeInterface::HandleButtons()
     if (pressed(kExit)) Leave();
 }
 
+bool CHomeInterface::CurtainFree() const { return g_blind && m_place && g_blind->m_alpha == 0.0f; }
+
 void CHomeInterface::StartCurtain(int slot, ICurtainTarget* target)
 {
-    if (!g_blind || !m_place) return;
+    if (!CurtainFree()) return;
     g_blind->m_slots[slot] = target;
     g_blind->Start(1.0f, 7.0f, 0.1f, m_place);
 }
 
+// Every way out of the home waits for a free curtain: a busy one would drop the
+// change of screen while the day state had already changed.
 void CHomeInterface::Sleep()
 {
-    if (!g_pPersonage) return;
+    if (!g_pPersonage || !CurtainFree()) return;
     SPersonageData& d = g_pPersonage->Data();
     if (d.tutorialStep == kTutorialSleep) TutorialFinishHint();
     d.dayState = d.dayTimeLeft <= 0.0f ? CPersonage::kDayNight : CPersonage::kDayFallingAsleep;
@@ -136,7 +140,7 @@ void CHomeInterface::Rest()
 
 void CHomeInterface::OpenBook()
 {
-    if (!g_blind || !m_place || !s_openSocialNetwork) return;
+    if (!CurtainFree() || !s_openSocialNetwork) return;
     ICurtainTarget* network = s_openSocialNetwork(this);
     if (!network) return;
     StartCurtain(CBlind::kSlotPacebook, network);
@@ -145,7 +149,7 @@ void CHomeInterface::OpenBook()
 
 void CHomeInterface::OpenAwards()
 {
-    if (!g_blind || !g_pPersonage || !g_pBootyWin || !m_place) return;
+    if (!CurtainFree() || !g_pPersonage || !g_pBootyWin) return;
     g_pPersonage->Data().dayState = CPersonage::kDayIdle;
     g_pBootyWin->SetReturnPlace(m_place->m_buildingType);
     StartCurtain(CBlind::kSlotBooty, g_pBootyWin);
@@ -153,7 +157,7 @@ void CHomeInterface::OpenAwards()
 
 void CHomeInterface::Leave()
 {
-    if (!g_pPersonage) return;
+    if (!g_pPersonage || !CurtainFree()) return;
     if (g_pPersonage->Data().tutorialStep == kTutorialLeave) TutorialFinishHint();
     g_pPersonage->Data().dayState = CPersonage::kDayIdle;
     StartCurtain(CBlind::kSlotMainFrame, CPlaceInterface::s_cityMapTarget);

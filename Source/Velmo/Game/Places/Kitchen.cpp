@@ -119,7 +119,6 @@ void CKitchen::LoadKitchenStuff(qelgame::CGameCore* core, const wchar_t* path)
     for (TiXmlElement* e = qelxml::FirstChildElementAny(doc.Root()); e; e = qelxml::NextSiblingElementAny(e)) {
         auto* object = new CColorObj(core, e);
         if (!g_KitchenStuffObjects.emplace(object->GetItemID(), object).second) delete object;
-        if (!CVelmo::Step()) return;
     }
 }
 
