@@ -300,20 +300,18 @@ def silhouette(w, h, draw):
     return cv.png()
 
 
-def walls_shape(cv, c, stripes=False):
+def walls_shape(cv, c):
+    """The back wall and the two side walls of a room seen from its open front (no ceiling in view)."""
     w, h = cv.w, cv.h
-    cv.polygon([(0, 0), (w * .18, h * .12), (w * .18, h * .78), (0, h)], c)
-    cv.polygon([(w, 0), (w * .82, h * .12), (w * .82, h * .78), (w, h)], c)
-    cv.rect(int(w * .18), int(h * .12), int(w * .82), int(h * .78), c)
-    if stripes:
-        for x in range(0, w, 10):
-            cv.rect(x, 0, x + 4, h, C("30000000"))
+    cv.polygon([(0, 0), (w * .18, 0), (w * .18, h * .78), (0, h)], c)
+    cv.polygon([(w, 0), (w * .82, 0), (w * .82, h * .78), (w, h)], c)
+    cv.rect(int(w * .18), 0, int(w * .82), int(h * .78), c)
 
 
 def buy_pictures():
     w, h = ROOM[2] // 2, ROOM[3] // 2
     p = {"c_walls.png": silhouette(w, h, walls_shape),
-         "c_wallpaper.png": silhouette(w, h, lambda cv, c: walls_shape(cv, c, True)),
+         "c_wallpaper.png": silhouette(w, h, walls_shape),
          "c_floor.png": silhouette(w, h // 4, lambda cv, c: cv.polygon(
              [(0, cv.h), (cv.w * .18, 0), (cv.w * .82, 0), (cv.w, cv.h)], c)),
          "c_window.png": silhouette(50, 45, lambda cv, c: (cv.rect(0, 0, 50, 45, c), cv.clear(5, 5, 23, 21),
