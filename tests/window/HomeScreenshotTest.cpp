@@ -55,6 +55,7 @@ TEST_P(HomeScreens, AreDrawn) {
     rwtest::SPlayOptions options;
     options.headless = false;
     options.fixedDt = "0.02";
+    options.timeout = std::chrono::seconds(280);   // within the suite's limit
     ASSERT_EQ(run.Run(script, options), 0) << run.Describe();
     for (const std::string& shot : scene.shots) {
         qelcore::SImageRGBA image;
