@@ -63,12 +63,10 @@ TEST_P(HomeScreens, AreDrawn) {
     }
 }
 
+// The store opens on the group in the middle of its carousel; its variants, then the colour step.
 std::vector<std::string> StoreLines() {
-    std::vector<std::string> lines = {"+200 screenshot shots/04_store_goods.png"};
-    for (int i = 0; i < 16; ++i) lines.push_back("+20 click BMinus");   // the flooring, then the wallpapers
-    lines.insert(lines.end(), {"+20 click BPlus", "+60 click BNext", "+150 screenshot shots/05_store_variants.png",
-                               "+1 click BNext", "+150 screenshot shots/06_store_colour.png"});
-    return lines;
+    return {"+150 screenshot shots/04_store_goods.png", "+1 click BNext", "+120 screenshot shots/05_store_variants.png",
+            "+1 click BNext", "+120 screenshot shots/06_store_colour.png"};
 }
 
 INSTANTIATE_TEST_SUITE_P(
