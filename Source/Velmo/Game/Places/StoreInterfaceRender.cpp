@@ -68,7 +68,8 @@ int CStoreInterface::Render()
     qelgame::CGUIForm::Render();
     if (m_carousel->m_row > -590.0f) m_carousel->ScrollCards();
     if (g_pVariantCarousel && m_mode != kGoods && m_mode != kColour) g_pVariantCarousel->ScrollCards();
-    if (m_cartPanel) {
+    // The cart's frame goes with the cart: not left standing while the cart has slid away.
+    if (m_cartPanel && m_tweens[kCart].GetState() != CManipulator::kIdle) {
         m_cartPanel->SetPositionY3D(kCartPanelDepth);
         m_cartPanel->Render();
     }
