@@ -29,6 +29,8 @@
 #include "MessageBox.h"
 #include "NightCalculations.h"
 #include "PlaceInterface.h"
+#include "HomeInterface.h"
+#include "Kitchen.h"
 #include "PlaceTutorial.h"
 #include "SharedTextures.h"
 #include "SoaringDigits.h"
@@ -136,9 +138,9 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     if (LoadBuildings(L"Data\\Velmo\\XMLs\\Buildings.xml") < 0) return 1;
     if (!Step()) return 1;
     if (!LoadPlaceScreens()) return 1;
-    // g_HomeStuffObjects: CHomeInterface::LoadHomeStuff (Data\Velmo\XMLs\HomeStuff.xml)
+    CHomeInterface::LoadHomeStuff(core, CHomeInterface::kStuffFile);
     if (!Step()) return 1;
-    // g_HomeStuffObjects: CKitchen::LoadKitchenStuff (Data\Velmo\XMLs\KitchenStuff.xml)
+    CKitchen::LoadKitchenStuff(core, CKitchen::kStuffFile);
     if (!Step()) return 1;
     CPlaceInterface::LoadBars(core);
     if (!Step()) return 1;
@@ -180,7 +182,8 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     g_pCart = new CCart(core);
     g_pCart->LoadForm();
     if (!Step()) return 1;
-    // g_pKitchen: CKitchen (Data\Velmo\XMLs\Kitchen.xml)
+    g_pKitchen = new CKitchen(core);
+    g_pKitchen->LoadForm();
     if (!Step()) return 1;
     g_pChooseBodyWin = new CChooseBodyWin(core, g_pGame);
     g_pChooseBodyWin->LoadForm();

@@ -10,7 +10,6 @@ CWelcomeScreen* g_pWelcomeScreen = nullptr;
 std::vector<CPlace*> g_Places;
 std::vector<qelgame::CBaseObject*> g_MapObjects;
 std::vector<int> g_MapDrawOrder;
-std::map<int, qelgame::CStaticObject3D*> g_HomeStuffObjects;
 
 CMainFrame* g_pMainFrame = nullptr;
 int g_bWayEditorEnabled = 0;

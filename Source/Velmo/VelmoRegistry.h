@@ -59,8 +59,6 @@ extern std::vector<CPlace*> g_Places;
 extern std::vector<qelgame::CBaseObject*> g_MapObjects;
 // Indices into g_MapObjects, ascending by depth; rebuilt every map frame.
 extern std::vector<int> g_MapDrawOrder;
-// Furniture and kitchen objects by item id; owned.
-extern std::map<int, qelgame::CStaticObject3D*> g_HomeStuffObjects;
 
 extern CMainFrame* g_pMainFrame;
 // The way editor exists only while this switch is on: set from the cheat configuration at start.

@@ -26,6 +26,8 @@
 #include "Personage.h"
 #include "Place.h"
 #include "PlaceInterface.h"
+#include "HomeInterface.h"
+#include "Kitchen.h"
 #include "SharedTextures.h"
 #include "SoaringDigits.h"
 #include "UniHint.h"
@@ -94,8 +96,8 @@ int CVelmo::DeleteGameObjects() {
     CMessageBox::ClearCore();   // the core may go before the next Init
     DeleteAndClear(g_pHint);
     CPlaceInterface::ReleaseObjects();
-    // CKitchen::ReleaseStuff
-    // g_pKitchen
+    CKitchen::ReleaseStuff();
+    DeleteAndClear(g_pKitchen);
     CColorWinMoreFlex::s_bodyChooserTarget = nullptr;
     CColorWinMoreFlex::s_mainMenuTarget = nullptr;
     DeleteAndClear(g_pChooseBodyWin);
@@ -126,10 +128,7 @@ int CVelmo::DeleteGameObjects() {
     g_soaringDigits.SetCore(nullptr);
     ReleaseSoaringDigitIcons();
     DeleteAndClear(g_pNightCalculations);   // g_pNightCalculations
-    while (!g_HomeStuffObjects.empty()) {
-        delete g_HomeStuffObjects.begin()->second;
-        g_HomeStuffObjects.erase(g_HomeStuffObjects.begin());
-    }
+    CHomeInterface::ReleaseHomeStuff();
     return 1;
 }
 

@@ -28,6 +28,8 @@
 #include "MessageBoxQueue.h"
 #include "Place.h"
 #include "PlaceInterface.h"
+#include "HomeInterface.h"
+#include "BuyAppartmentWin.h"
 #include "SoaringDigits.h"
 #include "UniHint.h"
 #include "Velmo.h"
@@ -46,9 +48,11 @@ void RenderPlaceBlock() {
     for (CPlace* place : g_Places) {
         if (place->m_closed != 0) continue;
         place->RenderLocation();
-        // Then the home, apartment-purchase, furniture-store and clothes-store screens once they exist.
         if (place->m_pPlaceInterface) place->m_pPlaceInterface->Render();
         if (CClothesStoreInterface* store = place->ClothesStore()) store->Render();   // and its cart
+        // The home and the buy-a-home dialog.
+        if (place->m_pHomeInterface) place->m_pHomeInterface->Render();
+        if (place->m_pBuyAppartmentWin) place->m_pBuyAppartmentWin->Render();
         break;
     }
     if (g_pUniHint) g_pUniHint->Render();

@@ -23,6 +23,8 @@
 #include "Personage.h"
 #include "Place.h"
 #include "PlaceInterface.h"
+#include "HomeInterface.h"
+#include "BuyAppartmentWin.h"
 #include "SoaringDigits.h"
 #include "TutorialHints.h"
 #include "UniHint.h"
@@ -48,9 +50,11 @@ void UpdateUniHint(float dt, qelgame::CMouseCursor* cursor) {
 void UpdatePlaceBlock(float dt, qelgame::CMouseCursor* cursor) {
     if (CPlace* place = OpenPlace()) {
         place->UpdateAnimations(dt, 1.0f);
-        // Then the home, apartment-purchase, furniture-store and clothes-store screens once they exist.
         if (place->m_pPlaceInterface) place->m_pPlaceInterface->Update(dt, cursor);
         if (CClothesStoreInterface* store = place->ClothesStore()) store->Update(dt, cursor);   // and its cart
+        // The home and the buy-a-home dialog.
+        if (place->m_pHomeInterface) place->m_pHomeInterface->Update(dt, cursor);
+        if (place->m_pBuyAppartmentWin) place->m_pBuyAppartmentWin->Update(dt, cursor);
         CLevelTasks::UpdateFromWorld(place, false);
     }
     UpdateUniHint(dt, cursor);

@@ -153,6 +153,23 @@ TEST_F(GLRenderTest, AlphaBlendAdditiveAndGlobalAlpha) {
     ExpectNear(AtView(0.75f, 0.75f), {191, 0, 64}, 4);
 }
 
+// A flat (diffuse-coloured) draw keeps the texture's alpha, as the colour stage alone
+// selects the diffuse: a tinted silhouette, not a filled rectangle.
+TEST_F(GLRenderTest, ADiffuseColourDrawKeepsTheTexturesShape) {
+    // 2 x 1: opaque white left, transparent right.
+    const uint8_t rgba[8] = {255, 255, 255, 255, 255, 255, 255, 0};
+    CTexture tex;
+    ASSERT_EQ(render->CreateTextureRGBA(L"shape", 2, 1, rgba, tex), 0);
+    Rect2D(0, 0, 640, 480, 0xFF000080u, L"MT_TEXTURE");
+    render->BindTexture(0, tex);
+    render->SetTextureStageState(0, TSS_COLOROP, 3);   // select the diffuse colour
+    Rect2D(0, 0, 640, 480, 0xFFC08020u, L"MT_TEXTURE_ALPHA");
+    render->SetTextureStageState(0, TSS_COLOROP, 4);
+    ReadBack();
+    ExpectNear(AtView(0.25f, 0.5f), {0xC0, 0x80, 0x20});
+    ExpectNear(AtView(0.75f, 0.5f), {0, 0, 0x80});
+}
+
 TEST_F(GLRenderTest, InterfaceCameraPutsXZWhereTheLayoutSays) {
     render->SetTransform(TS_VIEW, qelmath::Mat4::LookAtLH({0, 1000, 0}, {0, 0, 0}, {0, 0, 1}));
     render->SetTransform(TS_PROJECTION, qelmath::Mat4::OrthoLH(1024, 768, 0.1f, 1110));

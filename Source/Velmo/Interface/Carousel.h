@@ -32,7 +32,7 @@ public:
     static constexpr float kClickDistance = 5.0f;       // offer cards
     static constexpr float kListClickDistance = 2.0f;   // cart-list cards
     static constexpr const wchar_t* kOfferLayout = L"Data\\Velmo\\XMLs\\Ticket.xml";
-    static constexpr const wchar_t* kCartLayout = L"Data\\Velmo\\XMLs\\CartXMLs\\FurnitureStoreCart.xml";
+    static constexpr const wchar_t* kCartLayout = L"Data\\Velmo\\XMLs\\CartTicket.xml";
 
     CCarousel(qelgame::CGameCore* core, SCarouselOwner* owner);
     ~CCarousel();

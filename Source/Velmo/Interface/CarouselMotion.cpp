@@ -52,7 +52,7 @@ void CCarousel::LayOutTickets()
         CTicket* ticket = tickets[i];
         const float t = std::clamp((i - half) * m_spacing + m_phase, 0.0f, 1.0f);
         if (m_listKind) {
-            ticket->m_position.x = 0.0f;
+            ticket->m_position.x = m_row;   // a list's row is its column
             ticket->m_position.z = Bezier(t, path);
         } else {
             ticket->m_position.x = Bezier(t, path);

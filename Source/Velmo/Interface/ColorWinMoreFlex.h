@@ -77,6 +77,8 @@ public:
 
     int IsClosed() const { return m_closed; }
     CCurveMan* GetCurve(ECurve c) const { return m_curves[c].get(); }
+    // The confirm button: a store puts the coloured piece into its cart when it is pressed.
+    qelgame::CGUIButton* GetOkButton() const { return m_bOk; }
     CCurveMan* GetTakeCurve() const { return m_takeCurve.get(); }
     CCurveMan* GetReturnCurve() const { return m_returnCurve.get(); }
     CCardScroller* GetScroller() const { return m_scroller.get(); }

@@ -41,7 +41,8 @@ void main() {
     vec2 uv = uPointSprite != 0 ? gl_PointCoord : vUV;
     vec4 t = uUseTex != 0 ? texture(uTex, uv) : vec4(1.0);
     vec4 c;
-    if (uUseTex == 0 || uOp == 2) c = vColor;
+    if (uUseTex == 0) c = vColor;
+    else if (uOp == 2) c = vec4(vColor.rgb, vColor.a * t.a);   // colour from the vertex, alpha still modulated
     else if (uOp == 1) c = t;
     else if (uOp == 3) c = vec4(min(vColor.rgb + t.rgb, vec3(1.0)), vColor.a * t.a);
     else c = vColor * t;

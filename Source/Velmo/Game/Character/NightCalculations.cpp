@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <string>
 
+#include "ColorObj.h"
 #include "NeedBars.h"
+#include "PlaceInterface.h"
 #include "Effect/ParticleEffect.h"
 #include "Personage.h"
 #include "Bar.h"
@@ -165,13 +167,12 @@ void CNightCalculations::PrepareBonusItems(const CPersonage& p)
     for (int i = 0; i < kBonusSlots; ++i) {
         const SFurnishing& record = p.Data().homeStuff[kBonusRecords[i]];
         if (record.itemId == -1) continue;
-        const auto found = g_HomeStuffObjects.find(record.itemId);
-        m_pItems[i] = found != g_HomeStuffObjects.end() ? found->second : nullptr;
+        const auto found = g_StuffObjects.find(record.itemId);
+        m_pItems[i] = found != g_StuffObjects.end() ? found->second : nullptr;
         m_BonusValue[i] = record.value;
         m_Lines[i] = 1;
         m_Lines[kLineAnyBonus] = 1;
         if (!m_pItems[i] || !m_pPlates[i]) continue;
-        m_pItems[i]->Prepare();
         m_ItemPos[i] = m_pItems[i]->GetPosition3D();
         m_pPlates[i]->SetPosition3D(m_ItemPos[i]);
         delete m_pEffects[i];

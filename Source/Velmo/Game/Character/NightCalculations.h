@@ -15,6 +15,7 @@ class CStaticObject3D;
 } // namespace qelgame
 namespace Embervane { class CParticleEffect; }
 class CBar;
+class CColorObj;
 class CBarRubber;
 class CPersonage;
 
@@ -104,7 +105,7 @@ private:
     CBar* m_pHappinessBar = nullptr;
     qelgame::CStaticObject3D* m_pFrameModel = nullptr;
     qelgame::CStaticObject3D* m_pPlates[kBonusSlots] = {};
-    qelgame::CStaticObject3D* m_pItems[kBonusSlots] = {};   // the home's objects; not owned
+    CColorObj* m_pItems[kBonusSlots] = {};   // the home's objects; not owned
     qelmath::Vec3 m_ItemPos[kBonusSlots];
     float m_BonusValue[kBonusSlots] = {};
     SNightPlan m_Plan;

@@ -4,6 +4,8 @@
 
 #include "ClothesStoreInterface.h"
 
+#include "BuyAppartmentWin.h"
+#include "HomeInterface.h"
 #include "PlaceInterface.h"
 #include "Velmo.h"
 #include "qelcore/StringUtil.h"
@@ -54,6 +56,8 @@ CPlace::~CPlace()
     Release(0);
     DeleteAndClear(m_pPlaceInterface);
     for (CClothesStoreInterface*& store : m_pClothesStore) DeleteAndClear(store);
+    DeleteAndClear(m_pHomeInterface);
+    DeleteAndClear(m_pBuyAppartmentWin);
     DeleteMapModels();
 }
 
@@ -88,6 +92,8 @@ int CPlace::Load(int flags)
 {
     if (m_pPlaceInterface) m_pPlaceInterface->Load(flags);
     if (CClothesStoreInterface* store = ClothesStore()) store->Load(flags);
+    if (m_pHomeInterface) m_pHomeInterface->Load(flags);
+    if (m_pBuyAppartmentWin) m_pBuyAppartmentWin->Load(flags);
     for (qelgame::CBaseObject* object : m_sceneObjects)
         if (!object->Load(flags)) return 0;
     for (qelgame::CStaticObject3D* model : {m_pMapObject, m_pLockedModel, m_pHighlightModel})
@@ -100,6 +106,8 @@ int CPlace::UnLoad(int flags)
     if (m_pPlaceInterface) m_pPlaceInterface->UnLoad(flags);
     for (CClothesStoreInterface* store : m_pClothesStore)
         if (store) store->UnLoad(flags);
+    if (m_pHomeInterface) m_pHomeInterface->UnLoad(flags);
+    if (m_pBuyAppartmentWin) m_pBuyAppartmentWin->UnLoad(flags);
     for (qelgame::CBaseObject* object : m_sceneObjects) object->UnLoad(flags);
     for (qelgame::CStaticObject3D* model : {m_pMapObject, m_pLockedModel, m_pHighlightModel})
         if (model) model->UnLoad(flags);

@@ -28,6 +28,8 @@ constexpr int kBuildingTypeCount = 28;
 constexpr int kClothesStoreType = 7;   // "mag_odejda"
 // 1..28: the types that index the character's per-type tables.
 inline bool IsPlaceType(int type) { return type >= 1 && type <= kBuildingTypeCount; }
+// 1..3: the homes (low house, hotel, house).
+inline bool IsHomeType(int type) { return type >= 1 && type <= 3; }
 
 // Places whose offers are used up for a day (cinema, club, courses, trips):
 // their cards are offered again every morning.
@@ -128,7 +130,7 @@ public:
     CPlaceInterface* m_pPlaceInterface = nullptr;
     CHomeInterface* m_pHomeInterface = nullptr;
     CBuyAppartmentWin* m_pBuyAppartmentWin = nullptr;
-    CFurnitureStoreInterface* m_pFurnitureStore = nullptr;
+    CFurnitureStoreInterface* m_pFurnitureStore = nullptr;   // the place screen of the furniture store: not owned twice
     CClothesStoreInterface* m_pClothesStore[2] = {};   // by the character's gender
     // The clothes store of the character's gender; null elsewhere (PlaceClothesStore.cpp).
     CClothesStoreInterface* ClothesStore() const;

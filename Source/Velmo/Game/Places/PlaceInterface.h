@@ -150,8 +150,13 @@ public:
     void ShowNextHint() override;
     void FinishHint() override;
 
-private:
+protected:
     static void PlaySound(const wchar_t* name);
+    std::vector<CGoodsList> m_goods;
+    std::unique_ptr<CCarousel> m_carousel;
+    SCarouselOwner m_owner;
+
+private:
     void FindChildren();
     void UpdateBankTexts();
     void StepState(float dt);
@@ -170,11 +175,8 @@ private:
     CItem* CurrentItem() const;
     CItem* CurrentGroupItem() const;
 
-    std::vector<CGoodsList> m_goods;
     int m_panelChoice = 0;
     std::unique_ptr<CBar> m_bankBar;
-    std::unique_ptr<CCarousel> m_carousel;
-    SCarouselOwner m_owner;
     int m_state = kBrowse;
     float m_previewBlend = 0.5f;
     float m_stepDt = 0.0f;   // the frame time the state step runs with

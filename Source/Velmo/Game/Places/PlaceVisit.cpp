@@ -4,6 +4,9 @@
 #include "OfferSteps.h"
 #include "Personage.h"
 #include "PersonageFields.h"
+#include "BuyAppartmentWin.h"
+#include "FurnitureStoreInterface.h"
+#include "HomeInterface.h"
 #include "Place.h"
 #include "ClothesStoreInterface.h"
 #include "PlaceInterface.h"
@@ -33,13 +36,30 @@ constexpr const wchar_t* kSceneSounds[] = {L"Kloyn", L"Boing747", L"Boing747_2",
 
 } // namespace
 
-// The homes, the clothes store and the furniture store get a plain place screen
-// until their own screens exist, so a player who enters is never stuck.
+// A home gets its apartment and its buy-a-home dialog, the clothes store its two gendered stores, the furniture
+// store its store; every other place the plain place screen.
 void CPlace::CreateInterface()
 {
+    if (!IsPlaceType(m_buildingType)) return;
     if (m_buildingType == kClothesStoreType) return CreateClothesStores();
-    if (m_pPlaceInterface || !IsPlaceType(m_buildingType)) return;
-    m_pPlaceInterface = new CPlaceInterface(m_core, this);
+    if (IsHomeType(m_buildingType)) {
+        if (!m_pHomeInterface) {
+            m_pHomeInterface = new CHomeInterface(m_core, this);
+            m_pHomeInterface->LoadForm();
+        }
+        if (!m_pBuyAppartmentWin) {
+            m_pBuyAppartmentWin = new CBuyAppartmentWin(m_core, this);
+            m_pBuyAppartmentWin->LoadForm();
+        }
+        return;
+    }
+    if (m_pPlaceInterface) return;
+    if (m_buildingType == CStoreInterface::kFurnitureStore) {
+        m_pFurnitureStore = new CFurnitureStoreInterface(m_core, this);
+        m_pPlaceInterface = m_pFurnitureStore;
+    } else {
+        m_pPlaceInterface = new CPlaceInterface(m_core, this);
+    }
     m_pPlaceInterface->LoadForm(m_core);
 }
 
@@ -104,11 +124,14 @@ void CPlace::CountVisit()
     if (fresh <= 28) ReportTrophy(9, fresh == 28 ? 100.0f : fresh / 28.0f * 100.0f);
 }
 
-// The home, purchase, furniture and clothes screens open here once they exist.
+// The character's own home opens the apartment; another home offers itself for sale.
 void CPlace::OpenScreens()
 {
     if (m_pPlaceInterface) m_pPlaceInterface->Open();
     if (ClothesStore()) ClothesStore()->Open(0);
+    const bool ownHome = g_pPersonage && g_pPersonage->Data().homeType == m_buildingType;
+    if (m_pHomeInterface && ownHome) m_pHomeInterface->Open();
+    else if (m_pBuyAppartmentWin) m_pBuyAppartmentWin->Show();
 }
 
 void CPlace::PlayAmbient(bool start) const
@@ -134,7 +157,12 @@ void CPlace::OnLeave()
     }
     LeaveClothesStores();
     if (g_pUniHint) g_pUniHint->Hide();
-    if (g_pPersonage) g_pPersonage->Data().dayState = CPersonage::kDayIdle;
+    if (m_pHomeInterface) {
+        m_pHomeInterface->SetVisible(0);
+        if (g_pPersonage) g_pPersonage->Data().homeSwitch = 0;
+    }
+    if (m_pBuyAppartmentWin) m_pBuyAppartmentWin->Hide();
+    if (g_pPersonage && !m_pHomeInterface) g_pPersonage->Data().dayState = CPersonage::kDayIdle;
     if (g_pColorWin) g_pColorWin->SetVisible(0);
     PlayAmbient(false);
     UnLoad(2);

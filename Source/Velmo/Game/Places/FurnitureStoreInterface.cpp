@@ -1,0 +1,11 @@
+#include "FurnitureStoreInterface.h"
+
+CFurnitureStoreInterface::CFurnitureStoreInterface(qelgame::CGameCore* core, CPlace* place) : CStoreInterface(core, place) {}
+
+CFurnitureStoreInterface::~CFurnitureStoreInterface() { CStoreInterface::ReleaseGoods(); }
+
+int CFurnitureStoreInterface::Render()
+{
+    if (GetVisible()) CStoreInterface::Render();
+    return 0;
+}

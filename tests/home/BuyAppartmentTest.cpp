@@ -1,0 +1,95 @@
+// Buying a home: the price, the furnishing written, the housing flags and the refusals.
+#include "HomeFixture.h"
+
+namespace home_test {
+
+class BuyHome : public HomeTest {
+protected:
+    // Stands in the dialog of a home that is not the character's, and confirms its purchase.
+    void Buy(int type)
+    {
+        CPlace* place = MakePlace(type);
+        Enter(place);
+        ASSERT_NE(place->m_pBuyAppartmentWin, nullptr);
+        ASSERT_TRUE(place->m_pBuyAppartmentWin->GetVisible());
+        Click(place->m_pBuyAppartmentWin->GetChild(L"BBuyAppartment"));
+        ASSERT_EQ(CBuyAppartmentWin::ChosenHome(), type);
+        CBuyAppartmentWin::OnBuyConfirmed();
+        DeleteMessageBoxes();
+    }
+    bool Colour(int record, float r, float g, float b)
+    {
+        const float* c = Fields().HomeStuff(record).colors;
+        return c[0] == r && c[1] == g && c[2] == b && c[4] == r && c[5] == g && c[6] == b;
+    }
+};
+
+TEST_F(BuyHome, ExactlyTheHotelsPriceBuysItWithItsWallsWindowAndPlinth)
+{
+    Data().homeType = 1;
+    Data().money = 1500;
+    Buy(2);
+    EXPECT_EQ(Data().money, 0);
+    EXPECT_EQ(Data().homeType, 2);
+    EXPECT_NE(personage->HasFlagByName(L"MoreExpensiveHousing"), 0);
+    EXPECT_NE(personage->HasFlagByName(L"SubTaskBuyAppartmentInHotel"), 0);
+    EXPECT_EQ(Fields().HomeStuff(9).itemId, 3001);
+    EXPECT_TRUE(Colour(9, 0.5f, 0.3f, 0.3f));
+    EXPECT_EQ(Fields().HomeStuff(10).itemId, 3501);
+    EXPECT_TRUE(Colour(10, 0.9f, 0.9f, 0.9f));
+    EXPECT_EQ(Fields().HomeStuff(11).itemId, 2001);
+    EXPECT_TRUE(Colour(11, 0.5f, 0.3f, 0.2f));
+    EXPECT_EQ(Played("Sovershenie_pokypki"), 1u);
+    // The curtain brings the place back as the new home.
+    Frames(100);
+    CPlace* hotel = g_Places.back();
+    ASSERT_NE(hotel->m_pHomeInterface, nullptr);
+    EXPECT_TRUE(hotel->m_pHomeInterface->GetVisible());
+    EXPECT_FALSE(hotel->m_pBuyAppartmentWin->GetVisible());
+}
+
+TEST_F(BuyHome, TheLowHouseAfterTheHouseTakesTheHousingFlagsAndTheHousesFurnishingAway)
+{
+    Data().homeType = 2;
+    Data().money = 6000;
+    Buy(3);
+    ASSERT_EQ(Fields().HomeStuff(21).itemId, 10001);
+    ASSERT_NE(personage->HasFlagByName(L"HouseInThePrivateSector"), 0);
+    Frames(100);
+    g_Places.clear();
+    places.clear();
+    Buy(1);
+    EXPECT_EQ(Data().money, 500);
+    EXPECT_EQ(Data().homeType, 1);
+    EXPECT_EQ(personage->HasFlagByName(L"MoreExpensiveHousing"), 0);
+    EXPECT_EQ(personage->HasFlagByName(L"HouseInThePrivateSector"), 0);
+    EXPECT_EQ(Fields().HomeStuff(9).itemId, 3000);
+    for (int record : {10, 11, 21}) EXPECT_EQ(Fields().HomeStuff(record).itemId, -1) << record;
+}
+
+TEST_F(BuyHome, RefusalsAndAConfirmationWithNothingPendingChangeNothing)
+{
+    Data().homeType = 2;
+    Data().money = 499;
+    Buy(1);
+    EXPECT_EQ(Data().money, 499);
+    EXPECT_EQ(Data().homeType, 2);
+    EXPECT_EQ(Played("Error_Pokypki"), 1u);
+    EXPECT_EQ(CBuyAppartmentWin::ChosenHome(), -1);
+    CBuyAppartmentWin::OnBuyConfirmed();   // nothing pending
+    EXPECT_EQ(Data().money, 499);
+    EXPECT_EQ(Played("Error_Pokypki"), 1u);
+}
+
+TEST_F(BuyHome, TheNotEnoughMoneyBoxIsShown)
+{
+    Data().homeType = 2;
+    Data().money = 499;
+    CPlace* place = MakePlace(1);
+    Enter(place);
+    Click(place->m_pBuyAppartmentWin->GetChild(L"BBuyAppartment"));
+    CBuyAppartmentWin::OnBuyConfirmed();
+    EXPECT_EQ(Boxes().back(), L"NotEnoughMoney");
+}
+
+} // namespace home_test

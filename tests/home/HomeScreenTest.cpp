@@ -1,0 +1,119 @@
+// The home screen: resting, sleeping, greyed buttons, the pet and the sparkles.
+#include "HomeFixture.h"
+#include "MaxAnim.h"
+
+namespace home_test {
+
+TEST_F(HomeTest, RestTurnsUpToTenHoursOfTheDayIntoHappinessWithinTheNeedsRange)
+{
+    struct SCase { float day, happiness, fatigue; float dayAfter, happinessAfter, fatigueAfter; bool refused; } const cases[] = {
+        {4.0f, 50.0f, 20.0f, 0.0f, 54.0f, 16.0f, false},   // exactly what is left
+        {12.0f, 50.0f, 20.0f, 2.0f, 60.0f, 10.0f, false},  // at most ten hours
+        {10.0f, 95.0f, 5.0f, 0.0f, 100.0f, 0.0f, false},   // kept within 0..100
+        {0.0f, 50.0f, 20.0f, 0.0f, 50.0f, 20.0f, true},    // the day is over
+    };
+    CHomeInterface* home = EnterHome();
+    ASSERT_NE(home, nullptr);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.day);
+        Data().dayTimeLeft = c.day;
+        Data().happiness = c.happiness;
+        Data().fatigue = c.fatigue;
+        ClearSounds();
+        Click(home->Button(CHomeInterface::kRest));
+        EXPECT_FLOAT_EQ(Data().dayTimeLeft, c.dayAfter);
+        EXPECT_FLOAT_EQ(Data().happiness, c.happinessAfter);
+        EXPECT_FLOAT_EQ(Data().fatigue, c.fatigueAfter);
+        EXPECT_EQ(Boxes(), c.refused ? std::vector<std::wstring>{L"DayTimeIsOver"} : std::vector<std::wstring>{});
+        EXPECT_EQ(Played("Konec_dnya"), c.refused ? 1u : 0u);
+        DeleteMessageBoxes();
+    }
+    EXPECT_NE(personage->HasFlagByName(L"SubTaskRelaxAtHome"), 0);
+}
+
+TEST_F(HomeTest, SleepGoesToTheNightOrToFallingAsleepAndLeavesForTheMap)
+{
+    for (float day : {0.0f, 5.0f}) {
+        SCOPED_TRACE(day);
+        CHomeInterface* home = EnterHome();
+        Data().dayTimeLeft = day;
+        Click(home->Button(CHomeInterface::kSleep));
+        EXPECT_EQ(Data().dayState, day <= 0.0f ? CPersonage::kDayNight : CPersonage::kDayFallingAsleep);
+        Frames(100);
+        EXPECT_EQ(home->Place()->m_closed, 1);
+        EXPECT_FALSE(home->GetVisible());
+        EXPECT_EQ(Data().dayState, day <= 0.0f ? CPersonage::kDayNight : CPersonage::kDayFallingAsleep);
+    }
+}
+
+TEST_F(HomeTest, AGreyedButtonIsDrawnAtHalfAlphaAndCannotBePressed)
+{
+    CHomeInterface* home = EnterHome();
+    Fields().HomeButton(EHomeButton::Rest) = 0;
+    const float day = Data().dayTimeLeft;
+    Click(home->Button(CHomeInterface::kRest));
+    home->Render();
+    EXPECT_FLOAT_EQ(Data().dayTimeLeft, day);
+    EXPECT_FLOAT_EQ(home->Button(CHomeInterface::kRest)->GetAlpha(), 0.5f);
+    EXPECT_FLOAT_EQ(home->Button(CHomeInterface::kSleep)->GetAlpha(), 1.0f);
+}
+
+TEST_F(HomeTest, WithoutTheRaccoonThePetNeverMovesNorShows)
+{
+    CHomeInterface* home = EnterHome();
+    ASSERT_EQ(home->PetOwned(), 0);
+    const float countdown = home->PetCountdown();
+    Frames(400);   // eight seconds: past any countdown
+    EXPECT_EQ(home->PetChoice(), 0);
+    EXPECT_FLOAT_EQ(home->PetCountdown(), countdown);
+    for (int choice = 0; choice < 5; ++choice)
+        if (CMaxAnim* motion = home->PetMotion(choice)) EXPECT_NE(motion->GetMode(), CMaxAnim::kOnce);
+}
+
+TEST_F(HomeTest, TheRaccoonsMotionsAdvance)
+{
+    personage->SetFlagByName(L"Raccoon");
+    CHomeInterface* home = EnterHome();
+    ASSERT_EQ(home->PetOwned(), 1);
+    for (int choice = 0; choice < 5; ++choice) {
+        SCOPED_TRACE(choice);
+        CMaxAnim* motion = home->PetMotion(choice);
+        ASSERT_NE(motion, nullptr);
+        EXPECT_FLOAT_EQ(motion->GetSpeed(), 1.0f);
+        motion->PlayOnce();
+        const float before = motion->GetTime();
+        motion->Update(0.1f, nullptr);
+        EXPECT_GT(motion->GetTime(), before);
+    }
+}
+
+TEST_F(HomeTest, ASparkleOfSlots34To36PlaysOncePerMark)
+{
+    ASSERT_NE(g_ModuleEffects[kFxProsto1], nullptr);
+    Fields().HomeStuff(34).itemId = 34001;
+    Fields().SparkleMark(34) = 1;
+    Fields().SparkleMark(35) = 1;   // no piece in slot 35: the mark goes, nothing plays
+    CHomeInterface* home = EnterHome();
+    home->Render();
+    EXPECT_EQ(home->SparkleCount(), 1u);
+    EXPECT_EQ(Fields().SparkleMark(34), 0);
+    EXPECT_EQ(Fields().SparkleMark(35), 0);
+    home->Render();
+    EXPECT_EQ(home->SparkleCount(), 1u);
+}
+
+TEST_F(HomeTest, EatSlidesThePanelOutAndTheKitchensBackBringsItIn)
+{
+    CHomeInterface* home = EnterHome();
+    OpenKitchen(home);
+    EXPECT_EQ(home->PendingAction(), CHomeInterface::kPendingEat);
+    EXPECT_FLOAT_EQ(CHomeInterface::s_kitchenFade, 1.0f);
+    home->Render();
+    Click(g_pKitchen->GetChild(L"BBack"));
+    Frames(80);
+    EXPECT_EQ(home->PendingAction(), CHomeInterface::kPendingNone);
+    EXPECT_FLOAT_EQ(CHomeInterface::s_kitchenFade, 0.0f);
+    EXPECT_EQ(home->PanelTween().GetState(), CManipulator::kAtEnd);
+}
+
+} // namespace home_test
