@@ -49,7 +49,7 @@ CPlace::CPlace(qelgame::CGameCore* core, CGame* game) : qelgame::CBaseObject(cor
 
 CPlace::~CPlace()
 {
-    Release(0);
+    CPlace::Release(0);
     DeleteAndClear(m_pPlaceInterface);
     DeleteMapModels();
 }
