@@ -116,8 +116,10 @@ def city(w=1024, h=256):
     base = H - 10 * SS
     skyline(draw, rnd, W, H, CITY_FAR + (230,), (90, 200), (30, 70), False, base)
     skyline(draw, rnd, W, H, CITY_NEAR + (255,), (50, 150), (34, 80), True, base)
-    draw.rectangle((0, base, W, H), fill=(30, 24, 52, 255))   # the quay
+    draw.rectangle((0, base, W, H - 2 * SS), fill=(30, 24, 52, 255))   # the quay
     draw.line([(0, base), (W, base)], fill=mix(CITY_NEAR, WINDOW, 0.35) + (255,), width=2 * SS)
+    # The rows at the top and the bottom stay clear: a repeating texture would
+    # blend the quay into the top edge as a line across the sky.
     return img.resize((w, h), Image.LANCZOS)
 
 
