@@ -6,7 +6,7 @@
 set -euo pipefail
 build=$1
 root=$(mktemp -d /tmp/rw_installed.XXXXXX)
-trap 'rm -rf "$root"' EXIT
+trap 'chmod -R u+w "$root"; rm -rf "$root"' EXIT
 chmod 755 "$root"
 prefix=$root/usr
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -37,7 +37,9 @@ script=$root/menu_and_quit.txt
 printf '1 wait-log Game state 16 -> 8.\n+1 close\n+60 click BYes\n' > "$script"
 run=(env -i PATH=/usr/bin:/bin HOME="$home" QEL_BACKEND=headless QEL_FIXED_DT=0.016
      QEL_MAX_FRAMES=6000 QEL_INPUT_SCRIPT="$script")
-# Root may write anywhere: run as nobody so that the prefix is read-only as for a user.
+# The prefix is the system's: read-only for the user. Root may write anywhere,
+# so as root the game runs as nobody.
+chmod -R a-w "$prefix"
 if [ "$(id -u)" -eq 0 ]; then
   chown -R 65534:65534 "$home"
   run=(setpriv --reuid=65534 --regid=65534 --clear-groups "${run[@]}")
