@@ -14,7 +14,7 @@ public:
         kSlotBuyAppartment = 15, kSlotCount = 16
     };
 
-    explicit CBlind(qelgame::CGameCore* core) : qelgame::CStaticObject3D(core) { m_alpha = 0.0f; }
+    explicit CBlind(qelgame::CGameCore* core) : qelgame::CStaticObject3D(core) {}
     ~CBlind() override = default;
 
     // Ignored unless the curtain is idle (alpha exactly 0); slots filled before stay.
@@ -31,9 +31,11 @@ public:
     // Called before slots 0 and 1 run (the game clears its walking marker).
     static void (*s_onPlaceSlot)();
 
-    // How far the curtain covers the screen: the drawn alpha itself, open to
-    // the screens that wait for the curtain to clear.
-    using qelgame::CStaticObject3D::m_alpha;
+    // How far the curtain covers the screen; apart from the drawn alpha, which
+    // rendering sets and restores. Screens of every area read it by this name,
+    // so the rename waits until their branches have landed.
+    // cppcheck-suppress duplInheritedMember
+    float m_alpha = 0.0f;
     float m_hold = -1.0f;
     float m_targetAlpha = 0.0f;
     float m_speed = 1.0f;
