@@ -2,6 +2,7 @@
 
 #include "qelcore/Log.h"
 #include "qelcore/RenderSystem.h"
+#include "qelcore/StringUtil.h"
 #include "qelcore/Xml.h"
 #include "qelfile/FileSystem.h"
 #include "qelgame/TextManager.h"
@@ -64,6 +65,7 @@ void LogConfigError(const wchar_t* format, const std::wstring& value, int line) 
 } // namespace
 
 void CAppConfig::SetDefaults() {
+    m_loadError.clear();
     m_saveDir.clear();
     for (auto* list : {&m_textures, &m_models, &m_sounds, &m_videos, &m_xml, &m_animations, &m_packs, &m_texts,
                        &m_renderSetings})
@@ -83,9 +85,16 @@ void CAppConfig::SetDefaults() {
 bool CAppConfig::Load(const wchar_t* path) {
     SetDefaults();
     CXmlDocument doc;
-    if (!path || !doc.Load(path)) return false;
+    if (!path) return false;
+    if (!doc.Load(path)) {
+        m_loadError = qelcore::Utf8ToWide(doc.Error());
+        return false;
+    }
     TiXmlElement* config = FirstChildElementUpper(&doc.Doc(), L"Config");
-    if (!config) return false;
+    if (!config) {
+        m_loadError = L"no Config element";
+        return false;
+    }
 
     if (auto* e = FirstChildElementUpper(config, L"SaveDir")) SetIfPresent(e, L"Value", m_saveDir);
 

@@ -37,6 +37,9 @@ public:
     CAppConfig() { SetDefaults(); }
 
     bool Load(const wchar_t* path);
+    // Why the last Load failed ("file not found", the parser's message with
+    // its line and column); empty after a good load.
+    const std::wstring& LoadError() const { return m_loadError; }
     void SetDefaults();
     bool InsertPaths(qelfile::CFileSystem* files) const;
     bool InitRenderSettings(qelcore::CRenderSystem* render) const;
@@ -73,6 +76,7 @@ public:
     int Skip = 0;
 
 private:
+    std::wstring m_loadError;
     std::wstring m_saveDir;
     std::vector<std::wstring> m_textures, m_models, m_sounds, m_videos, m_xml, m_animations;
     std::vector<std::wstring> m_packs, m_texts, m_renderSetings;

@@ -3,16 +3,21 @@
 #include <sched.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "AppConfig.h"
 #include "Game.h"
 #include "GameApp.h"
+#include "StartFailure.h"
+#include "WorkFolder.h"
 #include "qelcore/Log.h"
 #include "qelcore/Path.h"
 #include "qelcore/Random.h"
+#include "qelcore/StringUtil.h"
 #include "qelcore/WindowSystem.h"
 #include "qelgame/FontInfo.h"
 #include "qelgame/GameCore.h"
@@ -42,14 +47,38 @@ private:
     bool m_saved = false;
 };
 
-// The folder that holds DataLoc\config.xml is the working folder; otherwise
-// the program's own folder. RW_WORKDIR, when set, is where the search starts.
-void SettleWorkingFolder() {
-    std::error_code ec;
-    if (const char* dir = std::getenv("RW_WORKDIR"); dir && *dir) fs::current_path(dir, ec);
-    if (qelcore::PathExists(L"DataLoc\\config.xml")) return;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec && exe.has_parent_path()) fs::current_path(exe.parent_path(), ec);
+// Leaves no state of the shell behind, so that tests may run the entry again.
+void ResetShell() {
+    g_AppConfig.SetDefaults();
+    qelgame::ResetDefInitFont();
+    ResetGameGlobals();
+    ResetAppGlobals();
+}
+
+// Runs the application object through its life; false when start-up failed.
+// The exit code of the test hooks (input script) goes to *hookCode.
+bool RunApplication(int* hookCode) {
+    g_pApp = new CGameApp();
+    SHELL_INFO(L"New App. OK.");
+    bool started = false;
+    if (g_pApp->Init(L"game.ini")) {
+        if (g_pApp->InitGame()) {
+            g_Starting = 0;
+            g_pApp->Run();
+            started = !g_pApp->LoadFailed();
+        } else {
+            SHELL_ERROR(L"Init game!!!");
+        }
+        g_pApp->ReleaseGame();
+    } else {
+        SHELL_ERROR(L"Init game app!!!");
+    }
+    // A failed input script or a screenshot never taken fails the run (tests read the exit code).
+    *hookCode = g_pApp->FinishTestHooks();
+    g_pApp->Release();
+    delete g_pApp;
+    g_pApp = nullptr;
+    return started;
 }
 
 } // namespace
@@ -61,58 +90,63 @@ int RisewellMain(int argc, char** argv) {
     CPinnedToFirstProcessor pinned;
     g_WindowTitle = L"Risewell";
     g_Starting = 1;
-    SettleWorkingFolder();
+    const std::wstring folderProblem = SettleWorkingFolder();
     std::error_code ec;
     g_WorkFolder = qelcore::ToWide(fs::current_path(ec));
     qelcore::InvalidatePathCache();
-    g_AppConfig.Load(L"DataLoc\\config.xml");
+    const bool configLoaded = g_AppConfig.Load(L"DataLoc\\config.xml");
     g_UserFolder = g_WorkFolder;
+    if (!folderProblem.empty()) {
+        ReportStartFailure(folderProblem, L"");
+        ResetShell();
+        return kStartFailedExitCode;
+    }
 
     // Single instance, before the logs open: a second start must not truncate
     // the running game's logs. It tells the first to come forward and leaves.
     qelcore::CSingleInstance instance;
     if (!instance.Acquire(g_UserFolder)) {
-        g_AppConfig.SetDefaults();
-        ResetAppGlobals();
+        ReportAlreadyRunning(g_UserFolder);
+        ResetShell();
         return 0;
     }
     g_pSingleInstance = &instance;
 
-    qelcore::InitDebugSystem(g_UserFolder, L"log.html");
+    const std::wstring logPath = g_UserFolder + L"/log.html";
+    if (!qelcore::InitDebugSystem(g_UserFolder, L"log.html")) {
+        // Nothing can be kept here: no log, no settings, no saves.
+        ReportStartFailure(L"the working folder " + g_UserFolder + L" cannot be written (log.html: " +
+                               qelcore::Utf8ToWide(std::strerror(errno)) + L")",
+                           L"");
+        instance.Release();
+        ResetShell();
+        return kStartFailedExitCode;
+    }
     qelsound::InitDebugSystemSound(g_UserFolder, L"soundlog.html");
     qelvideo::InitDebugSystemVideo(g_UserFolder, L"videolog.html");
     SHELL_INFO(L"WinMain. Beg.");
     qel::SRand(static_cast<uint32_t>(qel::Clock()));
 
-    g_pApp = new CGameApp();
-    SHELL_INFO(L"New App. OK.");
-    if (g_pApp->Init(L"game.ini")) {
-        if (g_pApp->InitGame()) {
-            g_Starting = 0;
-            g_pApp->Run();
-        } else {
-            SHELL_ERROR(L"Init game!!!");
-        }
-        g_pApp->ReleaseGame();
-    } else {
-        SHELL_ERROR(L"Init game app!!!");
-    }
-    // A failed input script fails the run (tests read the exit code).
+    bool started = false;
     int exitCode = 0;
-    if (g_pApp && g_pApp->GetCore() && g_pApp->GetCore()->GetWindow())
-        exitCode = g_pApp->GetCore()->GetWindow()->FinishInputScript();
-    if (g_pApp) {
-        g_pApp->Release();
-        delete g_pApp;
-        g_pApp = nullptr;
+    if (configLoaded) {
+        started = RunApplication(&exitCode);
+    } else {
+        // Without it no font, text or data folder is known: nothing could start.
+        qelcore::InitError(L"Config file %s: %s", (g_WorkFolder + L"/DataLoc/config.xml").c_str(),
+                           g_AppConfig.LoadError().c_str());
+        QEL_LOG_PLACE(SHELL_SOURCE);
+        qelcore::AddDebugError();
+    }
+    if (!started) {
+        ReportStartFailure(FirstErrorOfTheStart(), logPath);
+        // A test hook that failed the start (a script that did not parse) keeps its own code.
+        if (exitCode == 0) exitCode = kStartFailedExitCode;
     }
     SHELL_INFO(L"WinApp. OK.");
 
     qelcore::ShutdownDebugSystems();
     instance.Release();
-    g_AppConfig.SetDefaults();
-    qelgame::ResetDefInitFont();
-    ResetGameGlobals();
-    ResetAppGlobals();
+    ResetShell();
     return exitCode;
 }

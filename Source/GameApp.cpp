@@ -2,7 +2,10 @@
 
 #include "Game.h"
 #include "GameIni.h"
+#include "qelcore/InputScriptPlayer.h"
 #include "qelcore/Log.h"
+#include "qelcore/RenderSystem.h"
+#include "qelcore/WindowSystem.h"
 #include "qelgame/GameCore.h"
 
 #define SHELL_SOURCE L"Source\\GameApp"
@@ -48,6 +51,14 @@ void ShellLog(const wchar_t* text, bool error, const wchar_t* file, int line) {
     qelcore::ErrorAddFileAndLine(file, line);
     if (error) qelcore::AddDebugError();
     else qelcore::AddDebugInfo();
+}
+
+int CGameApp::FinishTestHooks() {
+    if (!m_core) return 0;
+    int code = m_core->GetWindow() ? m_core->GetWindow()->FinishInputScript() : 0;
+    if (m_core->GetRender() && m_core->GetRender()->FinishScreenshots() > 0)
+        code = qelcore::CInputScriptPlayer::kFailedExitCode;
+    return code;
 }
 
 float ClampFrameTime(float dt) {

@@ -50,6 +50,12 @@ public:
     static qelcore::LRESULT WindowProc(qelcore::HWND hwnd, uint32_t msg, qelcore::WPARAM wParam,
                                        qelcore::LPARAM lParam);
 
+    // True when the game's load failed and Run ended before its loop.
+    bool LoadFailed() const { return m_loadFailed; }
+    // Ends the test hooks at exit: 0, or the failing exit code (3) when the
+    // input script failed or a screenshot asked for was never taken.
+    int FinishTestHooks();
+
     CGame* GetGame() const { return m_game; }
     qelgame::CGameCore* GetCore() const { return m_core; }
     qelcore::CWindowSystem* GetWindow() const { return m_window; }
@@ -71,6 +77,7 @@ private:
     int m_active = 1;
     int m_minimized = 0;
     int m_applied = 1;
+    bool m_loadFailed = false;
 };
 
 // A long frame counts as kMaxFrameTime seconds; shorter ones pass unchanged.

@@ -22,6 +22,7 @@ constexpr int kWindowClosing = 3;
 
 void CGameApp::Run() {
     if (m_game && !m_game->Load()) {
+        m_loadFailed = true;
         SHELL_ERROR(L"Start game.");
         return;
     }

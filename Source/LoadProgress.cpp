@@ -138,6 +138,8 @@ void CLoadProgress::DrawScene() {
     m_render->SetZEnable(true);
     for (size_t i = 0; i < m_scene.size(); ++i) {
         if (!m_scene[i].loaded) continue;
+        // A play sign while the game cannot be played yet would only be clicked in vain.
+        if (i == static_cast<size_t>(kPlayIndex) && !m_done) continue;
         if (i == static_cast<size_t>(kBarIndex)) m_scene[i].object->RenderTruncateTexture();
         else m_scene[i].object->Render();
     }

@@ -41,6 +41,7 @@ public:
 
     static constexpr int kSceneObjects = 7;
     static constexpr int kBarIndex = 2;
+    static constexpr int kPlayIndex = 6;   // the play sign: drawn once the load is done
 
 private:
     struct SSceneEntry {

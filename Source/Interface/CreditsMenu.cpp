@@ -25,7 +25,7 @@ CCreditsMenu::CCreditsMenu(qelgame::CGameCore* core) : CGUIForm(core) {
     if (core && core->GetScript()) core->GetScript()->AddCommand(L"CreditsBCOk", CreditsBCOk);
 }
 
-CCreditsMenu::~CCreditsMenu() { Release(0); }
+CCreditsMenu::~CCreditsMenu() { CCreditsMenu::Release(0); }  // this class's own, as the object is going
 
 void CCreditsMenu::Release(int flags) {
     m_titleFont.Release(flags);

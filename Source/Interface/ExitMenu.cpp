@@ -33,7 +33,7 @@ CExitMenu::CExitMenu(qelgame::CGameCore* core) : CGUIForm(core) {
     core->GetScript()->AddCommand(L"ExitBCNo", ExitBCNo);
 }
 
-CExitMenu::~CExitMenu() { Release(0); }
+CExitMenu::~CExitMenu() { CExitMenu::Release(0); }  // this class's own, as the object is going
 
 void CExitMenu::Release(int flags) {
     delete m_panel;

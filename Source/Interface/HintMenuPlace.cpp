@@ -50,6 +50,10 @@ void CHintMenu::PutBox(const Vec3& place, int horizontal, int vertical) {
 }
 
 void CHintMenu::PointArrow(const Vec3& target, float angle, bool turned) {
+    // The arrow points along the facing of its model; without one there is nothing to point.
+    const qelgame::CBaseStaticObject* model = m_arrowStatic ? static_cast<qelgame::CBaseStaticObject*>(m_arrowStatic)
+                                                            : m_arrowAnim;
+    if (!model) return;
     qelgame::CBaseStaticObject* arrows[2] = {m_arrowStatic, m_arrowAnim};
     for (auto* arrow : arrows) {
         if (!arrow) continue;
@@ -57,8 +61,6 @@ void CHintMenu::PointArrow(const Vec3& target, float angle, bool turned) {
         if (turned) arrow->SetAngleAxisY(ModelTurnForArrow(angle));
         arrow->SetPosition3D(target);
     }
-    const qelgame::CBaseStaticObject* model = m_arrowStatic ? static_cast<qelgame::CBaseStaticObject*>(m_arrowStatic)
-                                                            : m_arrowAnim;
     m_direction = Normalised(model->GetFacing() * -1.0f);
     m_base = target - m_direction * m_moveDelta;
     if (m_arrowAnim && !m_arrowAnimName.empty()) m_arrowAnim->PlayBlendLoop(m_arrowAnimName);

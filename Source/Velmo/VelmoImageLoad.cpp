@@ -87,10 +87,10 @@ CColorObj* FindImagePart(const PersImageItems* items, int itemId) {
 void CVelmo::LoadPersImageStuff() {
     for (auto& groups : g_PersImageStuff) DeleteParts(groups);
     for (int g : {kImageBody, kImageHead, kImageHair, kImageFace}) {
-        g_PersImageStuff[kMale][g];
-        g_PersImageStuff[kFemale][g];
+        g_PersImageStuff[kMale].try_emplace(g);
+        g_PersImageStuff[kFemale].try_emplace(g);
     }
-    g_PersImageStuff[kFemale][kImageExtra];
+    g_PersImageStuff[kFemale].try_emplace(kImageExtra);
     ReadCatalogue(L"Data\\Velmo\\XMLs\\PersImageStuff.xml", L"PersImageStuff", [](int gender, const TiXmlElement* e) {
         if (IsClosed()) return;   // the window closed during the load
         if (!qelxml::HasAttrExact(e, L"GroupID") || !qelxml::HasAttrExact(e, L"ItemID")) return;

@@ -136,6 +136,8 @@ void CVelmo::Release() {
     DeleteGameObjects();
     g_SaveNames.clear();
     CPlaceInterface::ReleaseSharedObjects();
+    // The core goes with the application after this: a later update must not reach it.
+    g_pGameCore = nullptr;
 }
 
 void CVelmo::ReInitWindows() {

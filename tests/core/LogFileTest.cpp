@@ -74,6 +74,41 @@ TEST_F(LogFile, ReopeningTruncatesAndForgetsEntries) {
     EXPECT_FALSE(LogHasText(L"first run"));
 }
 
+// The run before survives one more start as log.old.html (a crash's log is
+// still there when the game is started again); the one before that is gone.
+TEST_F(LogFile, ReopeningKeepsThePreviousRunAsTheOldLog) {
+    for (const wchar_t* run : {L"run one", L"run two", L"run three"}) {
+        ShutdownDebugSystems();
+        ASSERT_TRUE(InitDebugSystem(tree.RootW(), L"log.html"));
+        ASSERT_TRUE(qelsound::InitDebugSystemSound(tree.RootW(), L"soundlog.html"));
+        LogInfo(run);
+        qelsound::AddSoundLog(LogLevel::Info, std::wstring(L"sound ") + run);
+    }
+    const std::string old = ReadText(tree.Root() / "log.old.html");
+    EXPECT_NE(old.find("run two"), std::string::npos) << old;
+    EXPECT_EQ(old.find("run one"), std::string::npos);
+    EXPECT_NE(Core().find("run three"), std::string::npos);
+    EXPECT_NE(ReadText(tree.Root() / "soundlog.old.html").find("sound run two"), std::string::npos);
+}
+
+// Warnings and errors reach standard error as one line each with their
+// place; information rows stay in the file.
+TEST_F(LogFile, WarningsAndErrorsAreEchoedToStandardError) {
+    ::testing::internal::CaptureStderr();
+    LogInfo(L"Init window [OK].", L"Source\\GameApp", 10);
+    LogWarning(L"Single instance: cannot open /x/Risewell.lock", L"SingleInstance", 76);
+    InitError(L"Config file %s: %s", L"DataLoc\\config.xml", L"Error reading end tag. (line 7, column 3)");
+    ErrorAddFileAndLine(L"Source\\AppConfig", 88);
+    AddDebugError();
+    qelsound::AddSoundLog(LogLevel::Error, L"Mix_OpenAudio: no device");
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err,
+              "[log] warning: Single instance: cannot open /x/Risewell.lock (SingleInstance:76)\n"
+              "[log] error: Config file DataLoc\\config.xml: Error reading end tag. (line 7, column 3) "
+              "(Source\\AppConfig:88)\n"
+              "[soundlog] error: Mix_OpenAudio: no device\n");
+}
+
 TEST_F(LogFile, SoundAndVideoLogsAreSeparateFiles) {
     qelsound::AddSoundLog(LogLevel::Info, L"track_menu started");
     qelvideo::AddVideoLog(LogLevel::Error, L"video missing");

@@ -223,3 +223,13 @@ TEST(Xml, WhiteSpaceIsCondensedUnlessKept) {
 }
 
 } // namespace
+
+// A document that does not parse names where the parser stopped, so that a
+// person can find the fault in an editor.
+TEST(Xml, AParseErrorNamesItsLineAndColumn) {
+    CXmlDocument doc;
+    EXPECT_FALSE(doc.Parse("<Config>\n  <Fonts>\n  </Fontz>\n</Config>\n"));
+    EXPECT_EQ(doc.Error(), "Error reading end tag. (line 3, column 3)");
+    EXPECT_FALSE(doc.Parse("<Config>\n  <Logo Skip=\"1/>\n</Config>"));
+    EXPECT_NE(doc.Error().find("(line 2, column "), std::string::npos) << doc.Error();
+}

@@ -10,6 +10,7 @@
 #include "GameHarness.h"
 #include "LoadProgress.h"
 #include "Logo.h"
+#include "backend/headless/NullRenderDevice.h"
 #include "qelcore/Log.h"
 #include "qelcore/Path.h"
 #include "qelcore/RenderSystem.h"
@@ -131,6 +132,27 @@ TEST_F(LoadingScreen, AMissingSceneObjectFailsItsInit) {
     qelcore::InvalidatePathCache();
     EXPECT_FALSE(screen->Init(core.get()));
     EXPECT_TRUE(qelcore::LogHasText(L"Load objects load progress. Object = play"));
+}
+
+// The play sign appears only once the load is done: while loading, the scene
+// draws everything but it.
+TEST_F(LoadingScreen, ThePlaySignIsDrawnOnlyOnceTheLoadIsDone) {
+    ASSERT_TRUE(screen->Init(core.get()));
+    auto* device = static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
+    auto drawsOfAStep = [&] {
+        const size_t before = device->Draws().size();
+        core->GetRender()->Begin();
+        screen->UpdateLoadingScreen(true);
+        core->GetRender()->End();
+        return device->Draws().size() - before;
+    };
+    const size_t loading = drawsOfAStep();
+    EXPECT_EQ(screen->GetState(), 0);
+    screen->FinishTracking();
+    const size_t done = drawsOfAStep();
+    EXPECT_NE(screen->GetState(), 0);
+    EXPECT_EQ(loading, static_cast<size_t>(CLoadProgress::kSceneObjects - 1));
+    EXPECT_EQ(done, static_cast<size_t>(CLoadProgress::kSceneObjects));
 }
 
 } // namespace

@@ -46,8 +46,9 @@ protected:
         const fs::path data = fs::path(RW_SOURCE_DIR) / "Data";
         core->GetFileSystem()->InsertPath(qelcore::ToWide(data / "Settings"), qelfile::PATH_XML);
         core->GetFileSystem()->InsertPath(qelcore::ToWide(dir), qelfile::PATH_TEXTURES);
-        if (settings)
+        if (settings) {
             ASSERT_GE(core->GetRender()->GetRenderSetingsManager()->LoadSetingsFromXml(L"BaseSetings.xml", 1), 0);
+        }
     }
     void TearDown() override {
         logo.reset();

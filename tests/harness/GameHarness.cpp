@@ -59,6 +59,8 @@ void CGameHarness::InstallCheatConfig() {
 void CGameHarness::WriteFile(const std::string& relative, const std::string& text) const {
     fs::path target = m_folder / relative;
     fs::create_directories(target.parent_path());
+    // A link into the tree (DataLoc's files) is replaced, never written through.
+    if (fs::is_symlink(target)) fs::remove(target);
     std::ofstream(target, std::ios::binary) << text;
 }
 

@@ -18,6 +18,7 @@
 #include "qelgame/GUIForm.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/TextManager.h"
+#include "SkipOrFail.h"
 
 namespace rwtest {
 
@@ -29,7 +30,7 @@ protected:
     // Opens the window titled `title` and sets the core up; skips without a display.
     void OpenInterface(const char* title) {
         std::string why;
-        if (!window.Open(title, kW, kH, why)) GTEST_SKIP() << why;
+        if (!window.Open(title, kW, kH, why)) RW_SKIP_OR_FAIL_IN_CI(why);
         core = std::make_unique<qelgame::CGameCore>(qelgame::EBackend::Real);
         qelcore::CRenderSystem* render = core->GetRender();
         qelcore::SDevInitParams params;

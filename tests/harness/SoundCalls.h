@@ -2,6 +2,8 @@
 // How many times the silent sound backend started a sound of a name, when the
 // test's sound list gives every sound a file of its own name.
 #include <cstddef>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "backend/headless/SilentSoundBackend.h"
@@ -18,6 +20,17 @@ inline size_t SamplesPlayed(const qelgame::CGameCore& core, const std::string& n
             backend->SampleFiles()[call.id].stem().string() == name)
             ++n;
     return n;
+}
+
+// The sound log's line for the shipped list, with the number of sounds it holds.
+inline std::string ShippedSoundListLine() {
+    std::ifstream in(RW_SOURCE_DIR "/DataLoc/Sounds/Sounds.xml");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string all = text.str();
+    int n = 0;
+    for (size_t at = all.find("<Sound "); at != std::string::npos; at = all.find("<Sound ", at + 1)) ++n;
+    return "Sound list DataLoc\\Sounds\\Sounds.xml: " + std::to_string(n) + " sounds.";
 }
 
 } // namespace rwtest

@@ -1,11 +1,16 @@
 // The window system over the headless backend: window events to messages,
 // the destroy paths (QEL_MAX_FRAMES, from outside, WM_CLOSE's default
-// handling), sizes and full screen, and input routing.
+// handling), sizes and full screen, the icon, and input routing.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "RecordingProc.h"
 #include "backend/headless/HeadlessWindowBackend.h"
+#include "qelcore/Backends.h"
 #include "qelcore/InputSystem.h"
+#include "qelcore/Path.h"
+#include "qelcore/RenderSystem.h"
 #include "qelcore/WindowBackend.h"
 
 using namespace qelcore;
@@ -83,6 +88,46 @@ TEST_F(WindowSystemTest, RestoredTellsTheClientSize) {
     m_window->PeekMessageWindow();
     ASSERT_EQ(CRecordingProc::messages.size(), 1u);
     EXPECT_EQ(CRecordingProc::messages[0].lParam, LPARAM(800 | (600 << 16)));
+}
+
+// With a render system connected (the game's case) QEL_MAX_FRAMES counts the
+// frames it presented: pumps that draw nothing (a skipped loading step, a
+// paused game) do not count.
+TEST_F(WindowSystemTest, MaxFramesCountsPresentedFramesWhenARenderSystemIsConnected) {
+    CScopedEnv maxFrames("QEL_MAX_FRAMES", "2");
+    CRenderSystem render(CreateNullRenderDevice());
+    SDevInitParams params;
+    ASSERT_EQ(render.Init(reinterpret_cast<HWND>(1), params), 0);
+    m_window->SetRender(&render);
+    ASSERT_EQ(Open(), 0);
+    for (int pump = 0; pump < 10; ++pump) ASSERT_EQ(m_window->PeekMessageWindow(), 0) << "nothing presented yet";
+    for (int frame = 1; frame <= 2; ++frame) {
+        ASSERT_EQ(m_window->PeekMessageWindow(), 0) << frame;
+        ASSERT_EQ(render.Begin(), 0);
+        ASSERT_EQ(render.End(), 0);
+    }
+    EXPECT_EQ(m_window->PeekMessageWindow(), 3) << "two frames presented: the next pump destroys";
+    EXPECT_EQ(Messages(), (Msgs{{WM_DESTROY, 0}}));
+    m_window->SetRender(nullptr);
+}
+
+// The program's icon resource 101 is Data/Icons/icon101.png, given to the window.
+TEST_F(WindowSystemTest, TheIconResourceBecomesTheWindowsIcon) {
+    const std::filesystem::path old = std::filesystem::current_path();
+    std::filesystem::current_path(RW_SOURCE_DIR);
+    InvalidatePathCache();
+    ASSERT_EQ(Open(), 0);
+    EXPECT_EQ(m_backend->GetIconWidth(), 128);
+    EXPECT_EQ(m_backend->GetIconHeight(), 128);
+    EXPECT_EQ(m_backend->GetIconFirstPixel() & 0xFF, 0u) << "the rounded corner is transparent";
+    m_window->DestroyWnd();
+    SetUp();
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
+    InvalidatePathCache();
+    ASSERT_EQ(Open(), 0);   // no icon file: the window comes up without one
+    EXPECT_EQ(m_backend->GetIconWidth(), 0);
+    std::filesystem::current_path(old);
+    InvalidatePathCache();
 }
 
 TEST_F(WindowSystemTest, MaxFramesDestroysTheWindowFromOutsideAfterThatManyPumps) {

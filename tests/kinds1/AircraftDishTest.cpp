@@ -101,7 +101,7 @@ TEST_F(DishTest, HungerDecidesAndSatietyMayPassTheTop) {
         EXPECT_FLOAT_EQ(Data().satiety, c.after);
         EXPECT_EQ(Data().money, c.result ? 90 : 100);
         EXPECT_EQ(Boxes(), c.boxes);
-        if (c.result) EXPECT_TRUE(Playing(L"Vm_eat"));
+        if (c.result) { EXPECT_TRUE(Playing(L"Vm_eat")); }
     }
     EXPECT_TRUE(feed.empty()) << "fast food posts nothing";
 }

@@ -61,15 +61,16 @@ TEST_F(CatalogueTest, EveryCatalogueLoadsCleanlyIntoItsKind) {
             EXPECT_FALSE(item->m_nameWithArticle.empty()) << item->m_itemId;
             EXPECT_FALSE(item->m_description.empty()) << item->m_itemId;
             EXPECT_GE(item->m_itemId, 0);
-            if (c.maxItemId) EXPECT_LT(item->m_itemId, c.maxItemId);
+            if (c.maxItemId) { EXPECT_LT(item->m_itemId, c.maxItemId); }
             EXPECT_GE(item->m_groupId, 0);
             EXPECT_LE(item->m_requirements.size(), 4u);
             for (const std::wstring& req : item->m_requirements) {
                 EXPECT_NE(CVelmo::GetRequirementId(req), 0) << qelcore::WideToUtf8(req);
                 EXPECT_FALSE(CVelmo::GetText(req).empty()) << qelcore::WideToUtf8(req);
             }
-            if (!item->m_satisfiedReq.empty())
+            if (!item->m_satisfiedReq.empty()) {
                 EXPECT_NE(CVelmo::GetRequirementId(item->m_satisfiedReq), 0);
+            }
             EXPECT_EQ(std::count(ids.begin(), ids.end(), item->m_itemId), 0) << "duplicate id " << item->m_itemId;
             ids.push_back(item->m_itemId);
             CItemHints hints;

@@ -63,7 +63,7 @@ TEST_F(KindsHintTest, ClothesShowCharmFromOneAndNoRequirements) {
         piece.m_requirements = {L"Charm50"};
         const auto lines = Lines(piece);
         ASSERT_EQ(lines.size(), charm ? 4u : 3u);
-        if (charm) EXPECT_EQ(lines[3].text, L"+1 Charm");
+        if (charm) { EXPECT_EQ(lines[3].text, L"+1 Charm"); }
     }
 }
 

@@ -48,7 +48,7 @@ protected:
             EXPECT_NE(CVelmo::GetRequirementId(req), 0) << qelcore::WideToUtf8(req);
             EXPECT_FALSE(CVelmo::GetText(req).empty()) << qelcore::WideToUtf8(req);
         }
-        if (!item.m_satisfiedReq.empty()) EXPECT_NE(CVelmo::GetRequirementId(item.m_satisfiedReq), 0);
+        if (!item.m_satisfiedReq.empty()) { EXPECT_NE(CVelmo::GetRequirementId(item.m_satisfiedReq), 0); }
         CItemHints hints;
         item.BuildHint(hints);
         EXPECT_EQ(hints.Dropped(), 0u);

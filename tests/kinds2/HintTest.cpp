@@ -74,7 +74,7 @@ TEST_F(GoodsHintTest, AThingWithManyRequirementsIsCutAtTenLines) {
         thing.BuildHint(hints);
         EXPECT_EQ(hints.Size(), std::min<size_t>(10, 6 + keys));
         EXPECT_EQ(hints.Dropped(), keys == 6 ? 2u : 0u);
-        if (keys == 4) EXPECT_EQ(hints[hints.Size() - 1].text, L"Boils water.");
+        if (keys == 4) { EXPECT_EQ(hints[hints.Size() - 1].text, L"Boils water."); }
     }
     EXPECT_GT(LogCount(qelcore::LogLevel::Warning, L"Hint"), warnings);
 }

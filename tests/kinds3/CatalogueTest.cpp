@@ -65,7 +65,7 @@ TEST_F(VisitCatalogueTest, EveryCatalogueLoadsCleanlyIntoItsKind) {
                 EXPECT_FALSE(CVelmo::GetText(req).empty()) << qelcore::WideToUtf8(req);
             }
             // A course's completion needs its key; a visit needs none.
-            if (c.course) EXPECT_NE(CVelmo::GetRequirementId(item->m_satisfiedReq), 0);
+            if (c.course) { EXPECT_NE(CVelmo::GetRequirementId(item->m_satisfiedReq), 0); }
             EXPECT_EQ(std::count(ids.begin(), ids.end(), item->m_itemId), 0) << "duplicate id";
             ids.push_back(item->m_itemId);
             CItemHints hints;

@@ -74,7 +74,7 @@ TEST_F(MenuTest, EachButtonAsksTheShellForItsMenuAndDisablesTheMenu) {
         g_QuitRequest = 0;
         Click(c.button);
         EXPECT_EQ(g_NextState, c.state == GS_WORLD ? 0 : c.state);
-        if (c.state != GS_WORLD) EXPECT_EQ(g_ReturnState, GS_WORLD);
+        if (c.state != GS_WORLD) { EXPECT_EQ(g_ReturnState, GS_WORLD); }
         EXPECT_EQ(Child(L"BPlay")->GetEnable(), !c.disabled);
         EXPECT_EQ(g_QuitRequest, c.quit);
     }

@@ -111,7 +111,7 @@ TEST_F(PlayerFile, ARefusedFileLeavesADefaultCharacterAndAsksForANewUser) {
         logStart = qelcore::GetLogEntries().size();
         CPersonage& p = Reload();
         EXPECT_EQ(Logged(c.row), 1);
-        if (c.notRow) EXPECT_EQ(Logged(c.notRow), 0);
+        if (c.notRow) { EXPECT_EQ(Logged(c.notRow), 0); }
         EXPECT_EQ(p.Data().money, CPersonage(nullptr, nullptr).Data().money) << "nothing of the file is taken";
         EXPECT_EQ(p.Data().lookId, -1);
         EXPECT_TRUE(g_CurrentUser.name.empty());

@@ -84,7 +84,7 @@ TEST_F(Options, ApplyAsksForWhatChanged) {
         SCOPED_TRACE(c.what);
         g_GameState = g_NextState = g_ReturnState = GS_WORLD;
         Open();
-        if (c.right) ASSERT_TRUE(RunCommand(L"OptionsBCRight"));
+        if (c.right) { ASSERT_TRUE(RunCommand(L"OptionsBCRight")); }
         M().m_full->SetCheck(c.full);
         M().m_wide->SetCheck(c.wide);
         ASSERT_TRUE(RunCommand(L"OptionsBCApply"));

@@ -256,4 +256,18 @@ TEST(ShippedConfig, NamesExistingDataAndOnlyTheTestVariantHasCheats) {
     }
 }
 
+// Why a load failed is kept for the start-up to report: the parser's words
+// with line and column, or the missing file; a good load clears it.
+TEST_F(AppConfigTest, AFailedLoadKeepsItsReason) {
+    CAppConfig config;
+    EXPECT_FALSE(LoadText("<Config>\n  <Logo TimePlus=\"1\">\n</Config>\n", config));
+    EXPECT_EQ(config.LoadError(), L"Error reading end tag. (line 3, column 1)");
+    EXPECT_FALSE(config.Load((m_folder / "absent.xml").wstring().c_str()));
+    EXPECT_EQ(config.LoadError(), L"file not found");
+    EXPECT_FALSE(LoadText("<Other/>", config));
+    EXPECT_EQ(config.LoadError(), L"no Config element");
+    EXPECT_TRUE(LoadText("<Config/>", config));
+    EXPECT_EQ(config.LoadError(), L"");
+}
+
 } // namespace

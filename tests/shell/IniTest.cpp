@@ -14,6 +14,7 @@
 #include "PrivateProfile.h"
 #include "qelcore/Log.h"
 #include "qelcore/Path.h"
+#include "SkipOrFail.h"
 
 namespace fs = std::filesystem;
 
@@ -153,7 +154,7 @@ TEST_F(IniTest, FloatTextCases) {
 TEST_F(IniTest, FloatsIgnoreTheNumericLocale) {
     const char* german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
     if (!german) german = std::setlocale(LC_NUMERIC, "de_DE");
-    if (!german) GTEST_SKIP() << "no locale with a decimal comma installed";
+    if (!german) RW_SKIP_OR_FAIL_IN_CI("no locale with a decimal comma installed");
     IniWriteFloat(m_path, L"Game", L"EffectVolume", 0.75f);
     float back = IniReadFloat(m_path, L"Game", L"EffectVolume", 0.0f);
     std::setlocale(LC_NUMERIC, "C");

@@ -1,7 +1,11 @@
 // The real program as a process: started from another folder it settles in
-// its own folder; a second start leaves at once and brings the first forward.
+// its own folder; a second start leaves at once, says so, and brings the first
+// forward; a folder it cannot write is either replaced by the user's folder of
+// links (an installed game) or, when named by RW_WORKDIR, fails the start.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +17,7 @@
 #include <thread>
 
 #include "GameHarness.h"
+#include "SkipOrFail.h"
 
 namespace fs = std::filesystem;
 
@@ -25,12 +30,18 @@ std::string ReadAll(const fs::path& p) {
     return ss.str();
 }
 
+struct SStart {
+    std::string workDir;          // RW_WORKDIR (empty: unset)
+    std::string dataHome;         // XDG_DATA_HOME (empty: unset)
+    bool ordinaryUser = false;    // run as "nobody" when the test runs as root
+};
+
 // A private install folder: the program, its shared library, links to the data.
 class InstalledGame : public ::testing::Test {
 protected:
     void SetUp() override {
         const fs::path game(RW_GAME_DIR);
-        if (!fs::exists(game / "Risewell")) GTEST_SKIP() << "the Risewell program is not built";
+        if (!fs::exists(game / "Risewell")) RW_SKIP_OR_FAIL_IN_CI("the Risewell program is not built");
         m_install = rwtest::MakeTempFolder("rw_install");
         m_elsewhere = rwtest::MakeTempFolder("rw_elsewhere");
         fs::copy_file(game / "Risewell", m_install / "Risewell");
@@ -46,22 +57,43 @@ protected:
         fs::remove_all(m_install, ec);
         fs::remove_all(m_elsewhere, ec);
     }
-    // Starts the program in the other folder; returns its pid.
-    pid_t Start(int maxFrames) {
+    // Starts the program in the other folder, its output into output.txt there; returns its pid.
+    pid_t Start(int maxFrames, const SStart& how = {}) {
+        const std::string output = (m_elsewhere / "output.txt").string();
         pid_t pid = fork();
         if (pid == 0) {
             if (chdir(m_elsewhere.c_str()) != 0) _exit(90);
+            int out = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0666);
+            if (out >= 0) {
+                dup2(out, 1);
+                dup2(out, 2);
+            }
             setenv("QEL_BACKEND", "headless", 1);
             setenv("QEL_MAX_FRAMES", std::to_string(maxFrames).c_str(), 1);
             setenv("QEL_FIXED_DT", "0.02", 1);
-            unsetenv("RW_WORKDIR");
             unsetenv("QEL_INPUT_SCRIPT");
+            if (how.workDir.empty()) unsetenv("RW_WORKDIR");
+            else setenv("RW_WORKDIR", how.workDir.c_str(), 1);
+            if (how.dataHome.empty()) unsetenv("XDG_DATA_HOME");
+            else setenv("XDG_DATA_HOME", how.dataHome.c_str(), 1);
+            // Root writes everywhere: an unwritable folder needs an ordinary user.
+            if (how.ordinaryUser && geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 ||
+                                                       setuid(kNobody) != 0))
+                _exit(92);
             const std::string exe = (m_install / "Risewell").string();
             execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
             _exit(91);
         }
         return pid;
     }
+    std::string Output() const { return ReadAll(m_elsewhere / "output.txt"); }
+    // The install folder readable but not writable by others, the other folder open to all.
+    void OpenToOrdinaryUsers() {
+        fs::permissions(m_install, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
+        fs::permissions(m_elsewhere, fs::perms::all);
+    }
+    static constexpr uid_t kNobody = 65534;
     // The exit code, or -1 when it did not end within the time.
     static int WaitFor(pid_t pid, std::chrono::seconds limit) {
         auto until = std::chrono::steady_clock::now() + limit;
@@ -100,6 +132,8 @@ TEST_F(InstalledGame, ASecondStartLeavesAtOnceAndTheFirstComesForward) {
 
     pid_t second = Start(120);
     EXPECT_EQ(WaitFor(second, std::chrono::seconds(10)), 0);
+    EXPECT_NE(Output().find("Risewell is already running (working folder " + m_install.string() + ")"),
+              std::string::npos) << Output();
     until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!LogHas("Raise window") && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -108,6 +142,41 @@ TEST_F(InstalledGame, ASecondStartLeavesAtOnceAndTheFirstComesForward) {
     EXPECT_EQ(WaitFor(first, std::chrono::seconds(0)), -1) << "the first instance must still run";
     kill(first, SIGKILL);
     WaitFor(first, std::chrono::seconds(10));
+}
+
+// An install folder this user cannot write (a game installed for the system):
+// the game works in the user's data home, in a folder of links to the data,
+// and leaves the install folder as it was.
+TEST_F(InstalledGame, AnInstallFolderThatCannotBeWrittenWorksInTheUsersDataHome) {
+    OpenToOrdinaryUsers();
+    const fs::path home = m_elsewhere / "data-home";
+    pid_t pid = Start(120, {.dataHome = home.string(), .ordinaryUser = true});
+    ASSERT_EQ(WaitFor(pid, std::chrono::seconds(60)), 0) << Output();
+    const fs::path work = home / "risewell";
+    EXPECT_EQ(fs::read_symlink(work / "Data"), fs::canonical(m_install) / "Data");
+    EXPECT_EQ(fs::read_symlink(work / "DataLoc"), fs::canonical(m_install) / "DataLoc");
+    EXPECT_NE(ReadAll(work / "log.html").find("Start game [OK]."), std::string::npos);
+    EXPECT_TRUE(fs::exists(work / "game.ini"));
+    EXPECT_FALSE(fs::exists(m_install / "log.html"));
+    EXPECT_FALSE(fs::exists(m_install / "game.ini"));
+}
+
+// RW_WORKDIR names the folder to work in, and wins: when it cannot be written,
+// the start fails where a person sees it, not only in a log nobody can write.
+TEST_F(InstalledGame, AWorkingFolderThatCannotBeWrittenFailsTheStartOnStandardError) {
+    const fs::path work = m_elsewhere / "readonly";
+    fs::create_directory(work);
+    fs::create_directory_symlink(fs::path(RW_SOURCE_DIR) / "Data", work / "Data");
+    fs::create_directory_symlink(fs::path(RW_SOURCE_DIR) / "DataLoc", work / "DataLoc");
+    OpenToOrdinaryUsers();
+    fs::permissions(work, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    pid_t pid = Start(120, {.workDir = work.string(), .ordinaryUser = true});
+    EXPECT_EQ(WaitFor(pid, std::chrono::seconds(60)), 1) << Output();
+    EXPECT_NE(Output().find("Risewell could not start: the working folder " + work.string() +
+                            " cannot be written (log.html: Permission denied)"),
+              std::string::npos) << Output();
+    EXPECT_FALSE(fs::exists(work / "log.html"));
 }
 
 } // namespace

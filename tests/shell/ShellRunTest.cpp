@@ -15,6 +15,7 @@
 
 #include "GameApp.h"
 #include "GameHarness.h"
+#include "StartFailure.h"
 #include "qelcore/SingleInstance.h"
 
 using qelcore::LogLevel;
@@ -174,7 +175,7 @@ TEST(ShellRun, AFontThatCannotBeRegisteredEndsStartUpCleanly) {
     h.InstallConfig(h.Folder() / "broken_config.xml");
     h.WriteFile("game.ini", "[Video]\nWidth=800\nHeight=600\n");
 
-    ASSERT_EQ(h.Run(), 0);
+    ASSERT_EQ(h.Run(), kStartFailedExitCode) << "a start that failed says so";
     const std::vector<std::wstring> order = {
         L"Init window [OK].", L"No add ResourceFont Data\\Fonts\\Missing.metrik.xml.",
         L"Init RenderSystem from ConfigApp", L"Init game app!!!", L"App Release Beg.", L"SetConfig OK.",

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include "SkipOrFail.h"
 
 using namespace soundtest;
 
@@ -28,7 +29,7 @@ protected:
     void SetUp() override {
         // No sound card in CI: SDL's dummy driver mixes without one.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        if (!m_mixer.Open(8)) GTEST_SKIP() << "no audio device: " << std::string(m_mixer.LastError().begin(), m_mixer.LastError().end());
+        if (!m_mixer.Open(8)) RW_SKIP_OR_FAIL_IN_CI("no audio device: " << std::string(m_mixer.LastError().begin(), m_mixer.LastError().end()));
     }
     qelgame::CMixerSoundBackend m_mixer;
 };

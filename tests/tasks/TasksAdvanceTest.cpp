@@ -82,7 +82,7 @@ TEST_F(TasksAdvanceTest, EachNewLevelOpensItsPlaces) {
         for (int t = 1; t <= 28; ++t) {
             const bool opened = std::count(opens[level].begin(), opens[level].end(), t) > 0;
             EXPECT_EQ(fields.PlaceOpen(t), opened ? 1 : before[static_cast<size_t>(t)]) << level << " type " << t;
-            if (opened) EXPECT_EQ(fields.PlaceHighlight(t), 1) << level << " type " << t;
+            if (opened) { EXPECT_EQ(fields.PlaceHighlight(t), 1) << level << " type " << t; }
         }
         // The social network's career chapters start at levels 3, 11 and 18.
         const int chapter = level < 3 ? -1 : level < 11 ? 0 : level < 18 ? 1 : 2;

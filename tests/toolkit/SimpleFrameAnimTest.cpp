@@ -56,11 +56,11 @@ TEST_F(FrameAnimTest, BackAndForthReflectsAtTheEnds)
     anim.m_phase = 0.95f;
     anim.Update(0.1f, nullptr);
     EXPECT_NEAR(anim.m_phase, 0.95f, 1e-6f);
-    EXPECT_EQ(anim.m_direction, 0);
+    EXPECT_EQ(anim.m_rising, 0);
     anim.m_phase = 0.05f;
     anim.Update(0.1f, nullptr);
     EXPECT_NEAR(anim.m_phase, 0.05f, 1e-6f);
-    EXPECT_EQ(anim.m_direction, 1);
+    EXPECT_EQ(anim.m_rising, 1);
 }
 
 TEST_F(FrameAnimTest, FacingFollowsMovementBeyondAHundredthOfAUnit)

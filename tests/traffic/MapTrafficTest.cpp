@@ -52,7 +52,7 @@ TEST_F(TrafficTest, TheTrafficIsBuiltFromTheShippedFramesAndCurves) {
         EXPECT_EQ(v->GetSoundName(), c.sound) << c.which;
         EXPECT_NE(v->GetTestArrow(), nullptr) << c.which;
         EXPECT_GT(v->GetCurve()->GetLength(), 100.0f) << c.which;
-        if (c.subCurves >= 0) EXPECT_EQ(v->GetCurve()->GetSubCurveCount(), c.subCurves) << c.which;
+        if (c.subCurves >= 0) { EXPECT_EQ(v->GetCurve()->GetSubCurveCount(), c.subCurves) << c.which; }
     }
     // The truck's two pieces share one pace (units a second).
     CCurveMan* truck = traffic.Vehicle(CMapTraffic::kTruck)->GetCurve();

@@ -27,7 +27,7 @@ TEST_F(TrophyTest, EveryCatalogueEntryNamesAnIconAndTextsThatExist) {
         EXPECT_GT(icon.LoadModel(qelxml::AttrText(e, L"IcoFileName"), qelxml::AttrText(e, L"IcoModelName"), 9, 0), 0);
         for (const wchar_t* key : {L"TextName", L"Text"})
             EXPECT_TRUE(HasText(*core, L"k_bootywin", qelxml::AttrText(e, key))) << qelxml::AttrText(e, key);
-        if (qelxml::AttrInt(e, L"HaveProgressBar", 0)) EXPECT_GT(qelxml::AttrFloat(e, L"SizeOfDigitProgress"), 0.0f);
+        if (qelxml::AttrInt(e, L"HaveProgressBar", 0)) { EXPECT_GT(qelxml::AttrFloat(e, L"SizeOfDigitProgress"), 0.0f); }
     }
     EXPECT_GE(entries, 28) << "ids 0..27 are reported";
     EXPECT_LE(entries, 100) << "the record holds 100 trophies";

@@ -332,7 +332,7 @@ TEST_F(Walk, ArrivalEntersOnlyThroughACurtainThatTakesTheStart) {
         EXPECT_EQ(D().currentWayPoint, 1);
         EXPECT_TRUE(pers->Path().empty());
         EXPECT_EQ(curtain.m_alpha > 0.0f, c.started);
-        if (c.started) EXPECT_EQ(curtain.m_slots[CBlind::kSlotPlace], dynamic_cast<ICurtainTarget*>(place));
+        if (c.started) { EXPECT_EQ(curtain.m_slots[CBlind::kSlotPlace], dynamic_cast<ICurtainTarget*>(place)); }
         g_blind = &curtain;
     }
 }

@@ -26,6 +26,7 @@
 #include "qelgame/InterfaceView.h"
 #include "qelgame/ModelFile.h"
 #include "qelgame/FontInfo.h"
+#include "SkipOrFail.h"
 
 namespace city_window_test {
 namespace {
@@ -36,7 +37,7 @@ protected:
 
     void SetUp() override {
         std::string why;
-        if (!window.Open("city map", kW, kH, why)) GTEST_SKIP() << why;
+        if (!window.Open("city map", kW, kH, why)) RW_SKIP_OR_FAIL_IN_CI(why);
         oldCwd = std::filesystem::current_path();
         std::filesystem::current_path(RW_SOURCE_DIR);
         core = std::make_unique<qelgame::CGameCore>(qelgame::EBackend::Real);

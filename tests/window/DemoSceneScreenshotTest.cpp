@@ -15,6 +15,7 @@
 #include "qelfile/FileSystem.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/ModelFile.h"
+#include "SkipOrFail.h"
 
 namespace tk2 {
 
@@ -26,7 +27,7 @@ protected:
 
     void SetUp() override {
 std::string why;
-        if (!window.Open("toolkit2", kW, kH, why)) GTEST_SKIP() << why;
+        if (!window.Open("toolkit2", kW, kH, why)) RW_SKIP_OR_FAIL_IN_CI(why);
         core = std::make_unique<qelgame::CGameCore>(qelgame::EBackend::Real);
         qelcore::CRenderSystem* render = core->GetRender();
         qelcore::SDevInitParams params;

@@ -15,6 +15,7 @@
 #include "qelcore/StringUtil.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/InterfaceView.h"
+#include "SkipOrFail.h"
 
 namespace {
 
@@ -24,13 +25,13 @@ class EmbervaneScreenshot : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+        if (!std::getenv("DISPLAY")) RW_SKIP_OR_FAIL_IN_CI("no display");
         m_oldCwd = std::filesystem::current_path();
         std::filesystem::current_path(RW_SOURCE_DIR);
         qel::SetClockForTests(&FixedClock);
         core = std::make_unique<qelgame::CGameCore>(qelgame::EBackend::Real);
         stage = std::make_unique<Embervane::CEffectStage>(core.get());
-        if (!stage->Open(1024, 768)) GTEST_SKIP() << "no GL window";
+        if (!stage->Open(1024, 768)) RW_SKIP_OR_FAIL_IN_CI("no GL window");
     }
     void TearDown() override
     {

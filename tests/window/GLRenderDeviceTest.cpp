@@ -14,6 +14,7 @@
 #include "qelcore/RenderDevice.h"
 #include "qelcore/RenderSystem.h"
 #include "qelcore/TextureLoader.h"
+#include "SkipOrFail.h"
 
 using namespace qelcore;
 
@@ -28,8 +29,8 @@ protected:
     static constexpr int kW = 800, kH = 480;   // wider than 4:3: bars left and right
 
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "SDL video: " << SDL_GetError();
+        if (!std::getenv("DISPLAY")) RW_SKIP_OR_FAIL_IN_CI("no display");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) RW_SKIP_OR_FAIL_IN_CI("SDL video: " << SDL_GetError());
         videoUp = true;
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -38,7 +39,7 @@ protected:
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         window = SDL_CreateWindow("render test", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kW, kH,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
-        if (!window) GTEST_SKIP() << "no window: " << SDL_GetError();
+        if (!window) RW_SKIP_OR_FAIL_IN_CI("no window: " << SDL_GetError());
         render = std::make_unique<CRenderSystem>(CreateGLRenderDevice());
         ASSERT_EQ(render->Init(window, params), 0);
         ASSERT_GT(render->GetRenderSetingsManager()->LoadSetingsFromXml(SourcePath("Data/Settings/BaseSetings.xml"), 1), 0);

@@ -17,6 +17,7 @@
 #include "qelgame/GUIForm.h"
 #include "qelgame/GUILabel.h"
 #include "qelgame/GameCore.h"
+#include "SkipOrFail.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ protected:
 
     void SetUp() override {
         std::string why;
-        if (!window.Open("objects", kW, kH, why)) GTEST_SKIP() << why;
+        if (!window.Open("objects", kW, kH, why)) RW_SKIP_OR_FAIL_IN_CI(why);
         core = std::make_unique<qelgame::CGameCore>(qelgame::EBackend::Real);
         qelcore::CRenderSystem* render = core->GetRender();
         qelcore::SDevInitParams params;

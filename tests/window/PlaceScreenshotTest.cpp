@@ -36,6 +36,7 @@
 #include "qelgame/InterfaceView.h"
 #include "qelgame/ModelFile.h"
 #include "qelgame/TextManager.h"
+#include "SkipOrFail.h"
 
 namespace places_shot {
 namespace {
@@ -47,7 +48,7 @@ protected:
     void SetUp() override
     {
         std::string why;
-        if (!window.Open("place", kW, kH, why)) GTEST_SKIP() << why;
+        if (!window.Open("place", kW, kH, why)) RW_SKIP_OR_FAIL_IN_CI(why);
         oldCwd = std::filesystem::current_path();
         std::filesystem::current_path(RW_SOURCE_DIR);
         core = std::make_unique<qelgame::CGameCore>(qelgame::EBackend::Real);

@@ -11,6 +11,7 @@
 #include "qelcore/Backends.h"
 #include "qelcore/InputSystem.h"
 #include "qelcore/WindowBackend.h"
+#include "SkipOrFail.h"
 
 using namespace qelcore;
 
@@ -21,12 +22,12 @@ const char kTitleUtf8[] = "Risewell \xD0\x96";
 class SdlWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) RW_SKIP_OR_FAIL_IN_CI("no display");
         m_window = std::make_unique<CWindowSystem>(CreateSDLWindowBackend());
         m_window->SetInput(&m_input);
         CRecordingProc::Reset(m_window.get());
         m_window->UpdateSizeDesktop();
-        if (m_window->GetDesktopWidth() <= 0) GTEST_SKIP() << "no usable display";
+        if (m_window->GetDesktopWidth() <= 0) RW_SKIP_OR_FAIL_IN_CI("no usable display");
     }
     void TearDown() override { m_window.reset(); }
     int Open(int w, int h, int& fullScreen) {

@@ -8,11 +8,13 @@
 
 #include "GameHarness.h"
 #include "qelcore/StringUtil.h"
+#include "SkipOrFail.h"
+#include "SoundCalls.h"
 
 namespace {
 
 TEST(ShellRealBackend, StartsDrawsAndShutsDownInAWindow) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) RW_SKIP_OR_FAIL_IN_CI("no display");
     rwtest::CScopedEnv audio("SDL_AUDIODRIVER", std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "dummy");
     rwtest::CGameHarness h;
     const std::string shot = (h.Folder() / "frame3.png").string();
@@ -35,7 +37,7 @@ namespace {
 
 // Without an audio device the sound system stays silent and start-up goes on.
 TEST(ShellRealBackend, NoAudioDeviceLeavesASilentGameThatStillRuns) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) RW_SKIP_OR_FAIL_IN_CI("no display");
     rwtest::CScopedEnv audio("SDL_AUDIODRIVER", "no_such_audio_driver");
     rwtest::CGameHarness h;
     ASSERT_EQ(h.Run({.maxFrames = 600, .headless = false}), 0);
@@ -44,6 +46,10 @@ TEST(ShellRealBackend, NoAudioDeviceLeavesASilentGameThatStillRuns) {
                                               L"SoundSys Release OK.", L"WinApp. OK."};
     EXPECT_EQ(rwtest::FirstMissingInOrder(h.LogTexts(), wanted), L"");
     EXPECT_EQ(h.Ini(L"Game", L"MusikVolume").value_or(L"?"), L"0.500000");
+    const std::string log = h.ReadFile("soundlog.html");
+    EXPECT_NE(log.find("Sound device not opened"), std::string::npos) << log;
+    EXPECT_NE(log.find("sound stays silent"), std::string::npos);
+    EXPECT_NE(log.find(rwtest::ShippedSoundListLine()), std::string::npos) << "the list still loads";
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "qelgame/ModelFile.h"
 #include "qelgame/TextManager.h"
 #include "qelcore/Xml.h"
+#include "SkipOrFail.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ protected:
     void SetUp() override
     {
         std::string why;
-        if (!window.Open("toolkit1", kW, kH, why)) GTEST_SKIP() << why;
+        if (!window.Open("toolkit1", kW, kH, why)) RW_SKIP_OR_FAIL_IN_CI(why);
         oldCwd = std::filesystem::current_path();
         std::filesystem::current_path(RW_SOURCE_DIR);
         core = std::make_unique<qelgame::CGameCore>(qelgame::EBackend::Real);

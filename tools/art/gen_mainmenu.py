@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """The main menu's art: the textures and Vm_mainmenu.QELM from MainMenuLoader.json (gen_art.py),
-and the menu's entrance, Data/Velmo/Animations/MainMenu/Vm_main_menu.xaf: one node per animated
+the loading screen's pictures (gen_loader.py, Pillow), and the menu's entrance, Data/Velmo/Animations/MainMenu/Vm_main_menu.xaf: one node per animated
 object, played once and held at its last key. The loading screen's backdrop, status bar and play
 sign fade out over the menu, the title and the city rise into place, and a glint runs across
 each menu button in turn.
 
-    python3 tools/art/gen_mainmenu.py [--root .]
+    /usr/bin/python3 tools/art/gen_mainmenu.py [--root .]   (needs python3-pil)
 """
 import argparse
 import os
@@ -75,6 +75,9 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     subprocess.run([sys.executable, os.path.join(here, "..", "gen_art.py"), os.path.join(here, "MainMenuLoader.json"),
                     "--out", os.path.join(args.root, "Data", "Models")], check=True, stdout=subprocess.DEVNULL)
+    sys.path.insert(0, here)
+    import gen_loader
+    gen_loader.draw_all(os.path.join(args.root, "Data", "Models"))
     path = os.path.join(args.root, "Data", "Velmo", "Animations", "MainMenu", "Vm_main_menu.xaf")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:

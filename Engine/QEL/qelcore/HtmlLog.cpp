@@ -15,6 +15,15 @@ const char* LevelName(LogLevel level) {
     }
 }
 
+// "log.html" -> "log.old.html": where the previous run's log is kept.
+std::filesystem::path OldLogPath(const std::filesystem::path& path) {
+    std::filesystem::path old = path;
+    old.replace_extension();
+    old += ".old";
+    old += path.extension();
+    return old;
+}
+
 } // namespace
 
 std::string CHtmlLog::EscapeHtml(const std::wstring& text) {
@@ -36,6 +45,10 @@ bool CHtmlLog::Open(const std::wstring& folder, const std::wstring& fileName) {
     m_entries.clear();
     std::filesystem::path path = NormalizePath(fileName);
     if (!folder.empty()) path = NormalizePath(folder) / path;
+    // The previous run's log survives one more start: a crash's log is still
+    // there after the game is started again to look at it.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec)) std::filesystem::rename(path, OldLogPath(path), ec);
     m_file = std::fopen(path.c_str(), "wb");
     if (!m_file) return false;
     char stamp[64] = "";
@@ -59,15 +72,20 @@ void CHtmlLog::Add(LogLevel level, const std::wstring& text, const std::wstring&
         m_entries.erase(m_entries.begin(), m_entries.end() - (kLogMemoryEntries - 1));
     m_entries.push_back(LogEntry{level, text, file, line});
     ++m_rows;
-    if (!m_file) {
-        if (level == LogLevel::Error) std::fprintf(stderr, "[%s] error: %s\n", m_title.c_str(), WideToUtf8(text).c_str());
-        return;
-    }
+    // Warnings and errors also reach a person who started the game from a terminal.
+    if (level != LogLevel::Info) std::fputs(StderrLine(level, text, file, line).c_str(), stderr);
+    if (!m_file) return;
     std::fprintf(m_file, "<tr class=\"%s\"><td>%s</td><td class=\"t\">%s</td><td>%s</td><td>%d</td></tr>\n",
                  LevelName(level), LevelName(level), EscapeHtml(text).c_str(), EscapeHtml(file).c_str(), line);
     // fflush, not fsync: the text reaches the kernel, which keeps it across a crash of
     // the program, and start-up stays fast.
     std::fflush(m_file);
+}
+
+std::string CHtmlLog::StderrLine(LogLevel level, const std::wstring& text, const std::wstring& file, int line) const {
+    std::string out = "[" + m_title + "] " + LevelName(level) + ": " + WideToUtf8(text);
+    if (!file.empty()) out += " (" + WideToUtf8(file) + ":" + std::to_string(line) + ")";
+    return out + "\n";
 }
 
 void CHtmlLog::Close() {

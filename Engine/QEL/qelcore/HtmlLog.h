@@ -1,7 +1,8 @@
 #pragma once
 // One HTML log file: a header at open, one table row per entry flushed at once,
-// a footer at close. Keeps the newest entries in memory. Not locked: the log
-// functions (Log.cpp) serialise every call.
+// a footer at close. Keeps the newest entries in memory; warnings and errors
+// also go to standard error. Not locked: the log functions (Log.cpp)
+// serialise every call.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -17,7 +18,8 @@ public:
     CHtmlLog(const CHtmlLog&) = delete;
     CHtmlLog& operator=(const CHtmlLog&) = delete;
 
-    // Truncates the file and writes the header; the memory entries are cleared.
+    // Keeps an existing file as <name>.old.html, starts the file afresh with
+    // the header; the memory entries are cleared.
     bool Open(const std::wstring& folder, const std::wstring& fileName);
     void Add(LogLevel level, const std::wstring& text, const std::wstring& file, int line);
     void Close();           // footer, then close; entries stay in memory
@@ -28,6 +30,9 @@ public:
     uint64_t Rows() const { return m_rows; }
 
     static std::string EscapeHtml(const std::wstring& text);
+    // The one line a warning or an error also gets on standard error:
+    // "[log] error: text (Source\\GameApp:120)".
+    std::string StderrLine(LogLevel level, const std::wstring& text, const std::wstring& file, int line) const;
 
 private:
     std::string m_title;

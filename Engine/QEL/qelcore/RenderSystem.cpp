@@ -162,8 +162,30 @@ int CRenderSystem::End() {
 }
 
 void CRenderSystem::SaveScreenshotLogged(const std::wstring& pngPath) {
-    if (SaveScreenshot(pngPath)) LogInfo(L"Screenshot " + pngPath + L" saved.", kPlace, __LINE__);
-    else LogError(L"Screenshot " + pngPath + L" can't be saved.", kPlace, __LINE__);
+    if (SaveScreenshot(pngPath)) {
+        LogInfo(L"Screenshot " + pngPath + L" saved.", kPlace, __LINE__);
+        return;
+    }
+    LogError(L"Screenshot " + pngPath + L" can't be saved.", kPlace, __LINE__);
+    ++m_failedShots;
+}
+
+int CRenderSystem::FinishScreenshots() {
+    int missed = m_failedShots;
+    const std::wstring presented = L" (" + std::to_wstring(m_frames) + L" frames presented)";
+    if (m_screenshotFrame > m_frames) {
+        LogWarning(L"Screenshot " + m_screenshotPath + L" of frame " + std::to_wstring(m_screenshotFrame) +
+                       L" was never taken" + presented,
+                   kPlace, __LINE__);
+        ++missed;
+    }
+    for (const std::wstring& path : m_shotRequests)
+        LogWarning(L"Screenshot " + path + L" was never taken" + presented, kPlace, __LINE__);
+    missed += static_cast<int>(m_shotRequests.size());
+    m_shotRequests.clear();
+    m_screenshotFrame = -1;
+    m_failedShots = 0;
+    return missed;
 }
 
 bool CRenderSystem::SaveScreenshot(const std::wstring& pngPath) {

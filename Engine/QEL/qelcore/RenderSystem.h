@@ -87,7 +87,12 @@ public:
     void RequestScreenshot(const std::wstring& pngPath) { m_shotRequests.push_back(pngPath); }
     // The controls drawn since Begin (between frames: the frame presented last).
     CDrawnControls& GetDrawnControls() { return m_drawn; }
+    // Frames presented (End) since the render system was made.
     long GetFrameCount() const { return m_frames; }
+    // At the end of a run: a warning for each screenshot asked for and not
+    // saved (a QEL_SCREENSHOT frame never presented, a request still waiting,
+    // a save that failed); forgets the requests. How many there were.
+    int FinishScreenshots();
 
     // State (Direct3D numbers).
     void SetZEnable(bool on);
@@ -193,6 +198,7 @@ private:
     int m_viewX = 0, m_viewY = 0, m_viewW = 1024, m_viewH = 768;
     int m_orthoW = 1024, m_orthoH = 768;
     long m_frames = 0;
+    int m_failedShots = 0;
     long m_screenshotFrame = -1;
     std::wstring m_screenshotPath;
     std::vector<std::wstring> m_shotRequests;

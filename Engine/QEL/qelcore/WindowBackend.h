@@ -49,6 +49,8 @@ public:
     virtual bool PollEvent(SWindowEvent& event) = 0;
     virtual void Minimize() = 0;
     virtual void RaiseAndRestore() = 0;
+    // The window's icon from RGBA pixels, rows top down (after Create).
+    virtual void SetIcon(const unsigned char* rgba, int width, int height) = 0;
 };
 
 } // namespace qelcore

@@ -7,7 +7,9 @@
 #include "qelcore/InputScript.h"
 #include "qelcore/InputScriptPlayer.h"
 #include "qelcore/Log.h"
+#include "qelcore/Path.h"
 #include "qelcore/RenderSystem.h"
+#include "qelcore/StbImage.h"
 #include "qelcore/StopSignal.h"
 #include "qelcore/StringUtil.h"
 #include "qelcore/WindowBackend.h"
@@ -36,6 +38,20 @@ long MaxFramesFromEnvironment() {
         return -1;
     }
     return n;
+}
+
+// The program's icon resource N is the picture Data\\Icons\\icon<N>.png.
+void SetIconResource(IWindowBackend& backend, int iconRes) {
+    const std::wstring name = L"Data\\Icons\\icon" + std::to_wstring(iconRes) + L".png";
+    const std::filesystem::path file = ResolvePath(name);
+    int w = 0, h = 0, channels = 0;
+    unsigned char* rgba = file.empty() ? nullptr : stbi_load(file.c_str(), &w, &h, &channels, 4);
+    if (!rgba) {
+        LogWarning(L"Window icon " + name + L" can't be loaded.", L"WindowSystem", __LINE__);
+        return;
+    }
+    backend.SetIcon(rgba, w, h);
+    stbi_image_free(rgba);
 }
 
 } // namespace
@@ -91,7 +107,7 @@ bool CWindowSystem::LoadScriptFromEnvironment() {
     return true;
 }
 
-int CWindowSystem::Init(const std::wstring& title, const std::wstring& /*title2*/, int /*iconRes*/, int width,
+int CWindowSystem::Init(const std::wstring& title, const std::wstring& /*title2*/, int iconRes, int width,
                         int height, int& fullScreen, WNDPROC proc, HWND /*parent*/) {
     if (m_created && !m_deleted) return -1;
     if (width <= 0 || height <= 0) return -1;
@@ -105,11 +121,13 @@ int CWindowSystem::Init(const std::wstring& title, const std::wstring& /*title2*
         RemoveStopSignals();
         return -1;
     }
+    SetIconResource(*m_backend, iconRes);
     m_proc = proc;
     m_created = true;
     m_deleted = false;
     m_destroyRequested = false;
     m_pumps = 0;
+    m_framesAtInit = m_render ? m_render->GetFrameCount() : 0;
     m_active = true;
     m_minimized = false;
     Registry().push_back(this);
@@ -167,11 +185,16 @@ LRESULT CWindowSystem::Send(uint32_t message, WPARAM wParam, LPARAM lParam) {
     return m_proc ? m_proc(GetHWnd(), message, wParam, lParam) : 0;
 }
 
+long CWindowSystem::FramesSoFar() const {
+    // A pump that draws nothing (a skipped loading step, a paused game) is no frame.
+    return m_render ? m_render->GetFrameCount() - m_framesAtInit : m_pumps - 1;
+}
+
 int CWindowSystem::PeekMessageWindow() {
     if (m_deleted) return 3;
     if (!m_created) return 0;
     ++m_pumps;
-    if (m_destroyRequested || (m_maxFrames >= 0 && m_pumps > m_maxFrames)) {
+    if (m_destroyRequested || (m_maxFrames >= 0 && FramesSoFar() >= m_maxFrames)) {
         DestroyWnd();
         return 3;
     }

@@ -30,7 +30,8 @@ public:
     int GetDesktopWidth() const { return m_desktopW; }
     int GetDesktopHeight() const { return m_desktopH; }
     // < 0 on failure; sets fullScreen when the size cannot be shown in a window.
-    // Reads QEL_MAX_FRAMES and QEL_INPUT_SCRIPT.
+    // Reads QEL_MAX_FRAMES (frames presented by the connected render system,
+    // pumps without one) and QEL_INPUT_SCRIPT.
     int Init(const std::wstring& title, const std::wstring& title2, int iconRes, int width, int height,
              int& fullScreen, WNDPROC proc, HWND parent);
     int ReInit(int width, int height, int& fullScreen, HWND parent);
@@ -69,7 +70,7 @@ public:
     // Asks the loop to close the window from outside (as a desktop session
     // would): the window is destroyed at the next pump.
     void RequestDestroyFromOutside() { m_destroyRequested = true; }
-    // Pumps so far since Init (QEL_MAX_FRAMES and the input script count them).
+    // Pumps so far since Init (the input script counts them).
     long GetPumpCount() const { return m_pumps; }
     // Sends a message to the window procedure at once.
     LRESULT Send(uint32_t message, WPARAM wParam, LPARAM lParam);
@@ -81,6 +82,7 @@ private:
     void DispatchInput(const SWindowEvent& event);
     bool LoadScriptFromEnvironment();
     void PlayScript(bool& closeSent);
+    long FramesSoFar() const;
 
     std::unique_ptr<IWindowBackend> m_backend;
     std::unique_ptr<CInputScriptPlayer> m_script;
@@ -91,6 +93,7 @@ private:
     WNDPROC m_proc = nullptr;
     long m_pumps = 0;
     long m_maxFrames = -1;       // QEL_MAX_FRAMES; -1 when unset
+    long m_framesAtInit = 0;     // the render system's frame count when the window was made
     int m_desktopW = 0, m_desktopH = 0;
     bool m_deleted = false;
     bool m_created = false;
@@ -103,5 +106,9 @@ private:
 // its own). Returns 0 when shown and -1 when hidden, so a caller looping
 // "until the counter is >= 0" stops after one call.
 int ShowCursor(bool show);
+
+// A modal error box of the desktop (the real backend; blocks until closed).
+// False when none could be shown (no display, or the headless build).
+bool ShowErrorBox(const std::wstring& title, const std::wstring& text);
 
 } // namespace qelcore

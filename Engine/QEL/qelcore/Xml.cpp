@@ -67,7 +67,12 @@ bool CXmlDocument::Parse(const std::string& utf8Text) {
     TiXmlBase::SetCondenseWhiteSpace(!m_keepWhiteSpace);
     m_doc.Parse(padded.c_str(), nullptr, TIXML_ENCODING_UTF8);
     TiXmlBase::SetCondenseWhiteSpace(condensed);
-    if (m_doc.Error()) { m_error = m_doc.ErrorDesc() ? m_doc.ErrorDesc() : "parse error"; return false; }
+    if (m_doc.Error()) {
+        // Where the parser stopped, so that a person can find the fault in an editor.
+        m_error = std::string(m_doc.ErrorDesc() ? m_doc.ErrorDesc() : "parse error") + " (line " +
+                  std::to_string(m_doc.ErrorRow()) + ", column " + std::to_string(m_doc.ErrorCol()) + ")";
+        return false;
+    }
     if (!m_doc.RootElement()) { m_error = "no root element"; return false; }
     m_loaded = true;
     return true;

@@ -117,13 +117,13 @@ void CGUILabel::Layout() {
     for (size_t i = 0; i < kLayoutCache; ++i) {
         const SLayoutEntry& e = m_layouts[i];
         if (e.valid && e.wrap == wrap && e.text == m_text) {
-            m_layout = i;
+            m_shown = i;
             return;
         }
     }
-    m_layout = m_nextLayout;
+    m_shown = m_nextLayout;
     m_nextLayout = (m_nextLayout + 1) % kLayoutCache;
-    SLayoutEntry& e = m_layouts[m_layout];
+    SLayoutEntry& e = m_layouts[m_shown];
     e.text = m_text;
     e.wrap = wrap;
     e.valid = true;

@@ -88,10 +88,10 @@ private:
     };
     static constexpr size_t kLayoutCache = 12;
     std::array<SLayoutEntry, kLayoutCache> m_layouts;
-    size_t m_layout = 0;       // the entry of the text shown
+    size_t m_shown = 0;        // the entry of the text shown
     size_t m_nextLayout = 0;   // the entry a new layout takes (the oldest)
-    const std::vector<std::wstring>& Lines() const { return m_layouts[m_layout].lines; }
-    const qelmath::Vec2& Size() const { return m_layouts[m_layout].size; }
+    const std::vector<std::wstring>& Lines() const { return m_layouts[m_shown].lines; }
+    const qelmath::Vec2& Size() const { return m_layouts[m_shown].size; }
 };
 
 // Reads a Font element over the engine default description.

@@ -31,6 +31,10 @@ public:
     // Called before slots 0 and 1 run (the game clears its walking marker).
     static void (*s_onPlaceSlot)();
 
+    // How far the curtain covers the screen; apart from the drawn alpha, which
+    // rendering sets and restores. Screens of every area read it by this name,
+    // so the rename waits until their branches have landed.
+    // cppcheck-suppress duplInheritedMember
     float m_alpha = 0.0f;
     float m_hold = -1.0f;
     float m_targetAlpha = 0.0f;

@@ -10,7 +10,7 @@
 
 using qelmath::Vec3;
 
-CSimpleFrameAnim::CSimpleFrameAnim(qelgame::CGameCore* core) : qelgame::CBaseGeometryObject(core), m_core(core) {}
+CSimpleFrameAnim::CSimpleFrameAnim(qelgame::CGameCore* core) : qelgame::CBaseGeometryObject(core) {}
 
 CSimpleFrameAnim::~CSimpleFrameAnim() { Clear(); }
 
@@ -33,7 +33,7 @@ bool CSimpleFrameAnim::LoadFromXml(const std::wstring& path)
         qelcore::InitError(L"Load %s", path.c_str());
         qelcore::ErrorAddFileAndLine(L"SimpleFrameAnim.cpp", 289);
         qelcore::AddDebugError();
-        m_direction = 1;
+        m_rising = 1;
         return false;
     }
     if (TiXmlElement* frames = qelxml::FirstChildElementExact(root, L"Frames")) {
@@ -66,7 +66,7 @@ bool CSimpleFrameAnim::LoadFromXml(const std::wstring& path)
             m_hits.push_back(hit);
         }
     }
-    m_direction = 1;
+    m_rising = 1;
     return true;
 }
 
@@ -105,13 +105,13 @@ int CSimpleFrameAnim::Update(float dt, qelgame::CMouseCursor* /*cursor*/)
         m_phase += m_speed * dt;
         if (m_phase > 1.0f) m_phase = 0.0f;   // the overshoot is dropped
     } else if (m_mode == kBackAndForth) {
-        m_phase += m_direction ? m_speed * dt : -m_speed * dt;
+        m_phase += m_rising ? m_speed * dt : -m_speed * dt;
         if (m_phase > 1.0f) {
             m_phase = 2.0f - m_phase;
-            m_direction = 0;
+            m_rising = 0;
         } else if (m_phase < 0.0f) {
             m_phase = -m_phase;
-            m_direction = 1;
+            m_rising = 1;
         }
     }
     if (m_phase < 0.0f) m_phase = 0.0f;

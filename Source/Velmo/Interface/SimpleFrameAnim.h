@@ -50,14 +50,13 @@ public:
     float m_phase = 0.0f;
     float m_speed = 0.66f;
     int m_frameIndex = 0;
-    int m_direction = 1;      // back and forth: 1 rising, 0 falling
+    int m_rising = 1;      // back and forth: 1 rising, 0 falling
     int m_faceMovement = 0;
     qelmath::Vec3 m_previous, m_current;
 
 private:
     void Clear();
 
-    qelgame::CGameCore* m_core;
     std::vector<qelgame::CStaticObject3D*> m_frames;
     std::vector<qelgame::CTriangleObject3D*> m_hits;
     std::vector<qelmath::Vec3> m_baseScales;

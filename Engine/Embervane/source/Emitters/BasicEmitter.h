@@ -84,8 +84,8 @@ public:
 
     // What the effect hands over every frame.
     void SetRunning(bool running) { m_running = running; }
-    void SetEmitterAlpha(float alpha) { m_alpha = alpha; }
-    float GetEmitterAlpha() const { return m_alpha; }
+    void SetEmitterAlpha(float alpha) { m_emitterAlpha = alpha; }
+    float GetEmitterAlpha() const { return m_emitterAlpha; }
     void SetEffectTime(float t) { m_effectTime = t; }
     float GetEffectTime() const { return m_effectTime; }
     void SetEffectFolder(const std::wstring& folder) { m_effectFolder = folder; }
@@ -172,7 +172,7 @@ protected:
     bool m_workEnd = false;
     qelgame::CStaticObject3D* m_model = nullptr;
     qelgame::CBaseGeometryObject* m_modelParent = nullptr;
-    float m_alpha = 1.0f;
+    float m_emitterAlpha = 1.0f;
     EmitterTypes m_emitterType = BasicEmitterType;
     bool m_running = true;
     int m_liveCount = 0;

@@ -60,8 +60,8 @@ void CBasicEmitter::ReleaseParticle(CParticle* p, float age)
 
     p->Impulse = ReleaseImpulse.Sample();
     p->Resistance = ReleaseResistance.Sample();
-    p->OpacityNormal = ReleaseOpacityNormal.Sample() * m_alpha;
-    p->OpacityOverlay = ReleaseOpacityOverlay.Sample() * m_alpha;
+    p->OpacityNormal = ReleaseOpacityNormal.Sample() * m_emitterAlpha;
+    p->OpacityOverlay = ReleaseOpacityOverlay.Sample() * m_emitterAlpha;
     p->Color = ReleaseMaskColor.Sample();
     p->Smoothing = Smoothing;
     p->Age = age;

@@ -125,7 +125,7 @@ void CBasicEmitter::UpdateParticles(float dt)
     if (textured) LockVertices();
     // Quads past the pool or past the locked buffers are not written.
     const size_t quads = textured ? static_cast<size_t>(std::max(0, std::min(m_pool->Count(), m_lockedQuads))) : 0;
-    const float alpha = m_alpha;
+    const float alpha = m_emitterAlpha;
     const bool modifiers = m_modifiers->Count() > 0;
     // The common chains run in the same loop as motion.
     const CFusedChain* fused = modifiers && m_fused.Plan(*m_modifiers, dt) ? &m_fused : nullptr;
@@ -158,6 +158,9 @@ void CBasicEmitter::UpdateParticles(float dt)
             drag = AnyNonZero(resistance + first, kept - first);
             run = m_arrays.Block(first, kept);
         }
+        // Both paths above fill run (without a death kept == begin); zeroing it per run would cost
+        // the hot loop for nothing.
+        // cppcheck-suppress uninitStructMember
         if (run.count == 0) continue;
         if (modifiers && !blended) {
             if (!fractions) LifeFractions(run.count, run.f[F::Age], run.f[F::LiveTime], m_lifeFraction);

@@ -44,7 +44,7 @@ GLenum PrimitiveToGL(EPrimitiveKind k) {
 }
 } // namespace
 
-CGLRenderDevice::~CGLRenderDevice() { Release(); }
+CGLRenderDevice::~CGLRenderDevice() { CGLRenderDevice::Release(); }  // this class's own, as the object is going
 
 bool CGLRenderDevice::Init(HWND window) {
     Release();

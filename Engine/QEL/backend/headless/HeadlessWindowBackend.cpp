@@ -68,4 +68,12 @@ void CHeadlessWindowBackend::RaiseAndRestore() {
     PushEvent(e);
 }
 
+void CHeadlessWindowBackend::SetIcon(const unsigned char* rgba, int width, int height) {
+    m_iconW = width;
+    m_iconH = height;
+    m_iconFirst = rgba && width > 0 && height > 0
+                      ? uint32_t(rgba[0]) << 24 | uint32_t(rgba[1]) << 16 | uint32_t(rgba[2]) << 8 | rgba[3]
+                      : 0;
+}
+
 } // namespace qelcore

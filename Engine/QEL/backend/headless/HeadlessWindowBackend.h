@@ -2,6 +2,7 @@
 // No window: a fake non-null handle, a 1024x768 desktop, and only the events
 // pushed in (the input script goes through the window system itself).
 // Minimize and RaiseAndRestore report what a desktop would.
+#include <cstdint>
 #include <deque>
 #include "qelcore/WindowBackend.h"
 
@@ -25,11 +26,16 @@ public:
     bool PollEvent(SWindowEvent& event) override;
     void Minimize() override;
     void RaiseAndRestore() override;
+    void SetIcon(const unsigned char* rgba, int width, int height) override;
 
     // Queues an event for the next pump (tests).
     void PushEvent(const SWindowEvent& event) { m_events.push_back(event); }
     const std::string& GetTitle() const { return m_title; }
     bool IsMinimized() const { return m_minimized; }
+    // The icon's size and its first pixel (RGBA), 0 until one is set.
+    int GetIconWidth() const { return m_iconW; }
+    int GetIconHeight() const { return m_iconH; }
+    uint32_t GetIconFirstPixel() const { return m_iconFirst; }
 
 private:
     std::deque<SWindowEvent> m_events;
@@ -38,6 +44,8 @@ private:
     bool m_created = false;
     bool m_fullScreen = false;
     bool m_minimized = false;
+    int m_iconW = 0, m_iconH = 0;
+    uint32_t m_iconFirst = 0;
 };
 
 } // namespace qelcore

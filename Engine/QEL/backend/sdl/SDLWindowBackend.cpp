@@ -26,8 +26,14 @@ int ShowCursor(bool show) {
     return show ? 0 : -1;
 }
 
+bool ShowErrorBox(const std::wstring& title, const std::wstring& text) {
+    // Works before and without SDL_Init; needs a display.
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, WideToUtf8(title).c_str(), WideToUtf8(text).c_str(),
+                                    nullptr) == 0;
+}
+
 CSDLWindowBackend::~CSDLWindowBackend() {
-    Destroy();
+    DestroyWindow();
     if (m_videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -116,7 +122,9 @@ bool CSDLWindowBackend::Resize(int width, int height, bool fullScreen) {
     return true;
 }
 
-void CSDLWindowBackend::Destroy() {
+void CSDLWindowBackend::Destroy() { DestroyWindow(); }
+
+void CSDLWindowBackend::DestroyWindow() {
     if (!m_window) return;
     SDL_DestroyWindow(m_window);
     m_window = nullptr;
@@ -156,6 +164,18 @@ void CSDLWindowBackend::RaiseAndRestore() {
     if (!m_window) return;
     SDL_RestoreWindow(m_window);
     SDL_RaiseWindow(m_window);
+}
+
+void CSDLWindowBackend::SetIcon(const unsigned char* rgba, int width, int height) {
+    if (!m_window || !rgba) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(rgba), width, height, 32,
+                                                           width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) {
+        LogSdlError("SDL icon", __LINE__);
+        return;
+    }
+    SDL_SetWindowIcon(m_window, icon);   // SDL copies the pixels
+    SDL_FreeSurface(icon);
 }
 
 } // namespace qelcore

@@ -28,10 +28,13 @@ public:
     bool PollEvent(SWindowEvent& event) override;
     void Minimize() override;
     void RaiseAndRestore() override;
+    void SetIcon(const unsigned char* rgba, int width, int height) override;
 
 private:
     static void CoverDesktop(int& x, int& y, int& width, int& height);
     bool EnsureVideo();
+    // Not virtual: the destructor calls it.
+    void DestroyWindow();
     SDL_Window* m_window = nullptr;
     bool m_videoInit = false;
 };

@@ -36,7 +36,7 @@ ICurtainTarget* CCityWayEditor::s_menuScreen = nullptr;
 
 CCityWayEditor::CCityWayEditor(qelgame::CGameCore* core) : qelgame::CGUIForm(core) {}
 
-CCityWayEditor::~CCityWayEditor() { Release(0); }
+CCityWayEditor::~CCityWayEditor() { CCityWayEditor::Release(0); }
 
 void CCityWayEditor::Release(int flags) {
     m_points.clear();

@@ -53,7 +53,7 @@ CPlace::CPlace(qelgame::CGameCore* core, CGame* game) : qelgame::CBaseObject(cor
 
 CPlace::~CPlace()
 {
-    Release(0);
+    CPlace::Release(0);
     DeleteAndClear(m_pPlaceInterface);
     for (CClothesStoreInterface*& store : m_pClothesStore) DeleteAndClear(store);
     DeleteAndClear(m_pHomeInterface);

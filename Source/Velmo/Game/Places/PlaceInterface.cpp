@@ -63,7 +63,7 @@ CPlaceInterface::CPlaceInterface(qelgame::CGameCore* core, CPlace* place) : qelg
 // The carousel goes before the goods its tickets point at.
 CPlaceInterface::~CPlaceInterface()
 {
-    ReleaseGoods();
+    CPlaceInterface::ReleaseGoods();
     m_carousel.reset();
 }
 

@@ -36,13 +36,6 @@ std::wstring SceneModelFile(const std::wstring& fileName)
     return name + L".QELM";
 }
 
-void LogLoadFailure(const wchar_t* format, const std::wstring& what, int line)
-{
-    qelcore::InitError(format, what.c_str());
-    qelcore::ErrorAddFileAndLine(kLogPlace, line);
-    qelcore::AddDebugError();
-}
-
 
 } // namespace
 

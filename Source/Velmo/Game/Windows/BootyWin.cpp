@@ -17,7 +17,7 @@ ICurtainTarget* CBootyWin::s_menuTarget = nullptr;
 
 CBootyWin::CBootyWin(qelgame::CGameCore* core) : qelgame::CGUIForm(core, nullptr) {}
 
-CBootyWin::~CBootyWin() { Release(0); }
+CBootyWin::~CBootyWin() { CBootyWin::Release(0); }
 
 void CBootyWin::LoadForm() {
     Release(0);

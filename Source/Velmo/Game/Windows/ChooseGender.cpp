@@ -14,7 +14,7 @@ const wchar_t* const kPlace = L"Source\\Velmo\\Game\\ChooseGender";
 
 CChooseGender::CChooseGender(qelgame::CGameCore* core) : qelgame::CGUIForm(core, nullptr) { SetVisible(0); }
 
-CChooseGender::~CChooseGender() { Release(); }
+CChooseGender::~CChooseGender() { CChooseGender::Release(); }
 
 void CChooseGender::Show() {
     m_closed = 0;

@@ -24,7 +24,7 @@ CGiveTrophyWin::CGiveTrophyWin(qelgame::CGameCore* core)
 }
 
 CGiveTrophyWin::~CGiveTrophyWin() {
-    Release(0);
+    CGiveTrophyWin::Release(0);
     delete m_curve;
 }
 
@@ -60,7 +60,7 @@ void CGiveTrophyWin::Release(int) {
 void CGiveTrophyWin::Show(qelgame::CStaticObject3D* icon, const std::wstring& text) {
     if (GetVisible()) return;
     SetVisible(1);
-    m_alpha = 0.0f;
+    m_popupAlpha = 0.0f;
     SetAlpha(0.0f);
     m_curve->Reset();
     m_curve->Start();
@@ -80,7 +80,7 @@ void CGiveTrophyWin::Hide() {
 void CGiveTrophyWin::CloseNow() {
     SetVisible(0);
     m_icon = nullptr;
-    m_alpha = 0.0f;
+    m_popupAlpha = 0.0f;
     if (m_curve) m_curve->Reset();
 }
 
@@ -89,8 +89,8 @@ int CGiveTrophyWin::Update(float dt, qelgame::CMouseCursor* cursor) {
     qelgame::CGUIForm::Update(dt, cursor);
     if (m_ok && m_ok->IsClicked()) m_curve->StartBack();
     m_curve->Update(dt);
-    m_alpha = std::clamp(m_curve->GetCurrentPoint().x, 0.0f, 1.0f);
-    SetAlpha(m_alpha);
+    m_popupAlpha = std::clamp(m_curve->GetCurrentPoint().x, 0.0f, 1.0f);
+    SetAlpha(m_popupAlpha);
     if (m_curve->GetState() == CCurveMan::kIdle) {
         // Faded out: the icon belongs to its card again, and the next trophy may come.
         CloseNow();
@@ -109,7 +109,7 @@ int CGiveTrophyWin::Render() {
         if (control) control->Render();
     if (m_icon) {
         const float old = m_icon->GetAlpha();
-        m_icon->SetAlpha(m_alpha);
+        m_icon->SetAlpha(m_popupAlpha);
         m_icon->Render();
         m_icon->SetAlpha(old);
     }

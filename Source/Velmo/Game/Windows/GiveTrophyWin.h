@@ -32,9 +32,9 @@ public:
     // Gone at once, the icon forgotten: its owner is about to delete it.
     void CloseNow();
 
-    float GetPopupAlpha() const { return m_alpha; }
+    float GetPopupAlpha() const { return m_popupAlpha; }
     // How dark the screen behind is: half the popup's alpha.
-    float GetDimAlpha() const { return m_alpha * 0.5f; }
+    float GetDimAlpha() const { return m_popupAlpha * 0.5f; }
     const qelgame::CStaticObject3D* GetIcon() const { return m_icon; }
     qelgame::CGUIBaseObject* OkButton() const { return m_ok; }
     qelgame::CGUILabel* TextLabel() const { return m_text; }
@@ -48,5 +48,5 @@ private:
     qelgame::CGUILabel* m_text = nullptr;
     qelgame::CTriangleObject3D* m_plate = nullptr;
     qelgame::CStaticObject3D* m_icon = nullptr;
-    float m_alpha = 0.0f;
+    float m_popupAlpha = 0.0f;
 };

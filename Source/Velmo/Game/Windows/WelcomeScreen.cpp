@@ -24,7 +24,7 @@ CWelcomeScreen::CWelcomeScreen(qelgame::CGameCore* core, qelgame::CGUIBaseObject
 
 CWelcomeScreen::~CWelcomeScreen()
 {
-    ReleaseForm();
+    CWelcomeScreen::ReleaseForm();
 }
 
 int CWelcomeScreen::Load(int flags)
@@ -32,7 +32,7 @@ int CWelcomeScreen::Load(int flags)
     const int result = qelgame::CGUIForm::Load(flags);
     for (CMaxAnim* anim : m_anims)
         if (anim) anim->Load(flags);
-    for (auto* model : {m_sun1, m_sun2, m_alpha, m_alphaUser, m_newsIcon})
+    for (auto* model : {m_sun1, m_sun2, m_alphaModel, m_alphaUser, m_newsIcon})
         if (model) model->Load(flags);
     for (auto& group : m_clouds)
         for (auto* cloud : group)
@@ -51,7 +51,7 @@ int CWelcomeScreen::UnLoad(int flags)
         if (button) button->Load(flags);
     for (CMaxAnim* anim : m_anims)
         if (anim) anim->UnLoad(flags);
-    for (auto* model : {m_sun1, m_sun2, m_alpha, m_alphaUser, m_newsIcon})
+    for (auto* model : {m_sun1, m_sun2, m_alphaModel, m_alphaUser, m_newsIcon})
         if (model) model->UnLoad(flags);
     for (auto& group : m_clouds)
         for (auto* cloud : group)

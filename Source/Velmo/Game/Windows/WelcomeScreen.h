@@ -171,7 +171,7 @@ private:
     std::array<CMaxAnim*, kMenuAnimCount> m_anims{};
     qelgame::CStaticObject3D* m_sun1 = nullptr;
     qelgame::CStaticObject3D* m_sun2 = nullptr;
-    qelgame::CStaticObject3D* m_alpha = nullptr;
+    qelgame::CStaticObject3D* m_alphaModel = nullptr;
     qelgame::CStaticObject3D* m_alphaUser = nullptr;
     qelgame::CStaticObject3D* m_newsIcon = nullptr;
     // Group A drifts slowly, group B three times as fast.

@@ -123,7 +123,7 @@ void CWelcomeScreen::CreateMenuAnims()
 
 void CWelcomeScreen::CreateSceneModels()
 {
-    qelgame::CStaticObject3D** models[] = {&m_sun1, &m_sun2, &m_alpha, &m_alphaUser, &m_newsIcon};
+    qelgame::CStaticObject3D** models[] = {&m_sun1, &m_sun2, &m_alphaModel, &m_alphaUser, &m_newsIcon};
     const wchar_t* names[] = {L"sun_01", L"sun_02", L"Aplha", L"alpha_user", L"ico_news"};
     for (size_t i = 0; i < std::size(models); ++i) {
         delete *models[i];
@@ -146,7 +146,7 @@ void CWelcomeScreen::ForgetChildren()
 void CWelcomeScreen::ReleaseForm()
 {
     for (CMaxAnim*& anim : m_anims) DeleteAndClear(anim);
-    for (auto** model : {&m_sun1, &m_sun2, &m_alpha, &m_alphaUser, &m_newsIcon}) DeleteAndClear(*model);
+    for (auto** model : {&m_sun1, &m_sun2, &m_alphaModel, &m_alphaUser, &m_newsIcon}) DeleteAndClear(*model);
     for (auto& group : m_clouds)
         for (auto*& cloud : group) DeleteAndClear(cloud);
     if (m_messListReady) {

@@ -55,7 +55,7 @@ int CWelcomeScreen::Render()
 void CWelcomeScreen::RenderScene()
 {
     Draw(m_okno);
-    Draw(m_alpha);
+    Draw(m_alphaModel);
     Draw(m_sun1);
     Draw(m_sun2);
     for (auto& group : m_clouds)

@@ -23,12 +23,12 @@ CWorkingWin::CWorkingWin(qelgame::CGameCore* core, IWorkPlaceOwner* owner)
     SetVisible(0);
 }
 
-CWorkingWin::~CWorkingWin() { ReleaseForm(); }
+CWorkingWin::~CWorkingWin() { CWorkingWin::ReleaseForm(); }
 
 int CWorkingWin::LoadForm() {
     ReleaseForm();
-    if (qelgame::CGUIForm::Load(std::wstring(kLayoutFile), 3) != 0) {
-        qelcore::InitError(L"%s", kLayoutFile);
+    if (qelgame::CGUIForm::Load(std::wstring(kWorkLayoutFile), 3) != 0) {
+        qelcore::InitError(L"%s", kWorkLayoutFile);
         qelcore::ErrorAddFileAndLine(kPlace, __LINE__);
         qelcore::AddDebugError();
     } else {

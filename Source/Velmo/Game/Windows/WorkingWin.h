@@ -24,7 +24,7 @@ class CStaticObject3D;
 
 class CWorkingWin : public CMessageBox, public CBar {
 public:
-    static constexpr const wchar_t* kLayoutFile = L"Data\\Velmo\\XMLs\\WorkingWin.xml";
+    static constexpr const wchar_t* kWorkLayoutFile = L"Data\\Velmo\\XMLs\\WorkingWin.xml";
     static constexpr const wchar_t* kBarFile = L"Data\\Velmo\\XMLs\\ProfyBar.xml";
     static constexpr int kOfficeType = 20;
     static constexpr int kExpertsTrophy = 15;
