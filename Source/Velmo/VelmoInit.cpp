@@ -30,6 +30,7 @@
 #include "NightCalculations.h"
 #include "PlaceInterface.h"
 #include "HomeInterface.h"
+#include "HomeWardrobe.h"
 #include "Kitchen.h"
 #include "PlaceTutorial.h"
 #include "SharedTextures.h"
@@ -51,6 +52,11 @@ void LoadSharedTextures() {
 }
 
 // The places ask the tutorial hints through these.
+// The home's wear button opens its wardrobe.
+void InstallHomeHooks() {
+    CHomeInterface::s_makeWardrobe = &CHomeWardrobe::Make;
+}
+
 void InstallPlaceTutorial() {
     g_placeTutorial.finishHint = [] { g_TutorialHints.FinishHint(); };
     g_placeTutorial.showNextHint = [](const qelmath::Vec3& p, int a, int b, int c) {
@@ -107,6 +113,7 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     g_TutorialHints.InitHints();
     g_TutorialHints.SetOwner(&g_pHintMenu, &g_pPersonage);
     InstallPlaceTutorial();
+    InstallHomeHooks();
     if (!Step()) return 1;
     InitCheatCommands();
     if (!Step()) return 1;
