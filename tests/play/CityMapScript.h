@@ -38,7 +38,7 @@ inline std::string CityMapScript(bool shots) {
     auto line = [&s](const std::string& text) { s += text + "\n"; };
     line("+60 mouse " + std::to_string(kHouseX) + " " + std::to_string(kHouseY));
     line("+1 button click 0");
-    line("+240 click BCancel");   // out of the house again
+    line("+240 click BExit");     // the house offers itself for sale: out again
     line("+150 click BMenu");
     line("+40 click BExit");      // the escape menu's way to the main menu
     line("+90 close");
