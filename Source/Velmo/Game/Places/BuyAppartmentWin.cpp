@@ -122,13 +122,13 @@ void CBuyAppartmentWin::LoadForm()
         if (m_titles[i]) m_titles[i]->AddPositionZ3D(-158.0f);
         if (m_prices[i]) m_prices[i]->AddPositionZ3D(-158.0f);
     }
-    for (size_t i = 0; i < m_parts.size(); ++i) {
+    for (size_t i = 0; i < m_roomParts.size(); ++i) {
         auto* part = new qelgame::CStaticObject3D(m_core);
         if (part->LoadModel(kRoomFile, kPartNames[i], 9, 0) <= 0) {
             delete part;
             part = nullptr;
         }
-        m_parts[i] = part;
+        m_roomParts[i] = part;
     }
     Hide();
     s_chosenHome = -1;
@@ -149,7 +149,7 @@ void CBuyAppartmentWin::Hide()
 
 void CBuyAppartmentWin::Release(int flags)
 {
-    for (auto*& part : m_parts) {
+    for (auto*& part : m_roomParts) {
         delete part;
         part = nullptr;
     }
@@ -164,7 +164,7 @@ void CBuyAppartmentWin::Release(int flags)
 int CBuyAppartmentWin::Load(int flags)
 {
     qelgame::CGUIForm::Load(flags);
-    for (auto* part : m_parts)
+    for (auto* part : m_roomParts)
         if (part) part->Load(flags);
     return 1;
 }
@@ -172,7 +172,7 @@ int CBuyAppartmentWin::Load(int flags)
 int CBuyAppartmentWin::UnLoad(int flags)
 {
     qelgame::CGUIForm::UnLoad(flags);
-    for (auto* part : m_parts)
+    for (auto* part : m_roomParts)
         if (part) part->UnLoad(flags);
     return 1;
 }
@@ -245,10 +245,10 @@ void CBuyAppartmentWin::RenderOffer(int home)
     static constexpr SColour kFloorTint{0.9f, 0.8f, 0.7f, 1};
     static constexpr SColour kWindowTint{0.9f, 0.9f, 0.9f, 1};
     static constexpr SColour kPlinthTint{0.5f, 0.3f, 0.2f, 1};
-    DrawTinted(m_parts[kFloor], kFloorTint);
+    DrawTinted(m_roomParts[kFloor], kFloorTint);
     auto draw = [this](qelgame::CGUIBaseObject* backing, int part, const SColour& c) {
         if (backing) backing->Render();
-        DrawTinted(m_parts[static_cast<size_t>(part)], c);
+        DrawTinted(m_roomParts[static_cast<size_t>(part)], c);
     };
     switch (home) {
     case 1: draw(m_wall3, P::kWalls, kWhite); break;

@@ -53,7 +53,7 @@ private:
 
     CPlace* m_place;
     int m_closed = 1;
-    std::array<qelgame::CStaticObject3D*, kPartCount> m_parts{};
+    std::array<qelgame::CStaticObject3D*, kPartCount> m_roomParts{};
     qelgame::CGUIBaseObject *m_sky = nullptr, *m_wall = nullptr, *m_wall2 = nullptr, *m_wall3 = nullptr;
     qelgame::CGUIBaseObject *m_window = nullptr, *m_plinth = nullptr, *m_fireplaceBack = nullptr;
     qelgame::CGUIBaseObject *m_back = nullptr, *m_backSmall = nullptr, *m_icon = nullptr;

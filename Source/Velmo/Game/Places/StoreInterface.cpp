@@ -72,8 +72,8 @@ void CStoreInterface::FindStoreChildren()
 void CStoreInterface::LoadForm(qelgame::CGameCore* core)
 {
     ReleaseGoods();
-    if (qelgame::CGUIForm::Load(kLayoutFile, 1) < 0) {
-        qelcore::InitError(L"Load %s", kLayoutFile);
+    if (qelgame::CGUIForm::Load(kStoreLayoutFile, 1) < 0) {
+        qelcore::InitError(L"Load %s", kStoreLayoutFile);
         qelcore::ErrorAddFileAndLine(L"Source\\Velmo\\Game\\StoreInterface", 88);
         qelcore::AddDebugError();
     } else {

@@ -26,7 +26,7 @@ extern int g_LastSoundedItemId;
 
 class CStoreInterface : public CPlaceInterface {
 public:
-    static constexpr const wchar_t* kLayoutFile = L"Data\\Velmo\\XMLs\\StoreInterface.xml";
+    static constexpr const wchar_t* kStoreLayoutFile = L"Data\\Velmo\\XMLs\\StoreInterface.xml";
     static constexpr const wchar_t* kGoodsFile = L"Data\\Velmo\\XMLs\\Stuff\\FurnitureStore.xml";
     static constexpr const wchar_t* kCartGoodsFile = L"Data\\Velmo\\XMLs\\CartXMLs\\FurnitureStoreCart.xml";
     static constexpr const wchar_t* kCartTicketFile = L"Data\\Velmo\\XMLs\\CartTicket.xml";
