@@ -26,7 +26,7 @@ import gen_toolkit2
 from gen_art import Canvas, draw_texture, parse_color
 from gen_toolkit2 import obj_xml, sample
 from gen_work_trophies import container, obj, root_argument, texture, write_models
-from home_pieces import PIECES, draw_piece
+from home_furnishings import PIECES, draw_piece
 
 C = parse_color
 
