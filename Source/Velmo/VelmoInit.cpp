@@ -44,6 +44,7 @@
 #include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "WayGraph.h"
+#include "TabFriends.h"
 #include "WelcomeScreen.h"
 #include "YouLoseScreen.h"
 #include "YouWinScreen.h"
@@ -120,8 +121,10 @@ void InstallLetterHooks() {
     };
 }
 
-// The map's ways to the level's outcome (its cheat shortcuts): the won and the lost screen.
+// The map's ways to the level's outcome (its cheat shortcuts): the won and the lost screen, which
+// draw the level friend's card of the friends tab.
 void InstallOutcomeScreens() {
+    CParentForYouWinScreenAndYouLoseScreen::s_drawFriendCard = &CTabFriends::RenderFriendCard;
     CMainFrame::s_endScreen = [](int slot, int) -> ICurtainTarget* {
         if (slot == CBlind::kSlotYouWin) return g_pYouWinScreen;
         if (slot == CBlind::kSlotYouLose) return g_pYouLoseScreen;

@@ -81,6 +81,7 @@ int CVelmo::DeleteGameObjects() {
     // The five final screens (g_FinalFrames) and the end-of-game window come before the body
     // colour window, with the win and lose screens.
     CMainFrame::s_endScreen = [](int, int) -> ICurtainTarget* { return nullptr; };
+    CParentForYouWinScreenAndYouLoseScreen::s_drawFriendCard = nullptr;
     DeleteAndClear(g_pYouWinScreen);
     DeleteAndClear(g_pYouLoseScreen);
     DeleteAndClear(g_pChooseBodyColorWin);

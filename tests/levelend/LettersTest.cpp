@@ -104,8 +104,10 @@ TEST_F(Letters, TheAdvisorShowsThePictureAndTextsOfItsLevelAndBranch) {
         EXPECT_EQ(advisor.GetChildAs<qelgame::CGUILabel>(L"About")->GetText(), CVelmo::FormatBigNumber(about));
         advisor.Show(0, 1);   // ignored while shown
         EXPECT_EQ(advisor.ShownAvatar(), advisor.GetChild(c.avatar));
-        advisor.Hide();
-        Run(advisor, 0.5f);
+        advisor.Hide();   // while it still fades in: it comes in whole, then goes
+        Run(advisor, 0.2f);
+        EXPECT_TRUE(advisor.GetVisible());
+        Run(advisor, 0.6f);
         ASSERT_FALSE(advisor.GetVisible());
     }
     advisor.Show(3, 0);

@@ -6,7 +6,9 @@
 #include "ManOfTheYearWin.h"
 #include "MessFromAdvisor.h"
 #include "MessFromFriend.h"
+#include "SourceNames.h"
 #include "qelgame/GUILabel.h"
+#include "qelgame/SoundList.h"
 
 namespace levelend_test {
 namespace {
@@ -54,7 +56,7 @@ TEST_F(LevelEndTest, TheFourLettersLoadEveryChildAndEveryTextTheyAskFor) {
     };
     for (const SCase& c : cases)
         for (const std::wstring& child : c.children) EXPECT_NE(c.form->GetChild(child), nullptr) << qelcore::WideToUtf8(child);
-    EXPECT_EQ(advisorChildren[14], L"Ava_42");
+    EXPECT_EQ(advisorChildren.back(), L"Ava_42") << "entry 14: level 2, branch 4";
     EXPECT_NE(contents.Plate(), nullptr);
     for (int i = 0; i < 15; ++i) {
         EXPECT_FALSE(Text(L"k_contentsletter", contents.Key(i)).empty()) << i;
@@ -72,6 +74,18 @@ TEST_F(LevelEndTest, TheFourLettersLoadEveryChildAndEveryTextTheyAskFor) {
         ASSERT_NE(label, nullptr);
         EXPECT_FALSE(label->GetText().empty());
     }
+}
+
+// The screens' cues go through their shared cue call, which the sound data test's search does not see.
+TEST(LevelEndSoundData, EveryCueOfTheOutcomeScreensIsListed) {
+    std::vector<qelgame::SSoundInfo> sounds;
+    ASSERT_GT(qelgame::ReadSoundList((std::filesystem::path(RW_SOURCE_DIR) / "DataLoc/Sounds/Sounds.xml").wstring(), sounds), 0);
+    std::set<std::wstring> listed;
+    for (const auto& s : sounds) listed.insert(s.name);
+    const auto cues = rwtest::NamesPassedTo(R"(PlayCue\(m_core, )");
+    EXPECT_EQ(cues, (std::set<std::wstring>{L"level_lose", L"level_win"}));
+    for (const std::wstring& name : cues) EXPECT_TRUE(listed.count(name)) << qelcore::WideToUtf8(name);
+    for (const wchar_t* name : {L"Feierverk", L"track_game01", L"track_game02"}) EXPECT_TRUE(listed.count(name));
 }
 
 } // namespace

@@ -175,7 +175,8 @@ TEST_F(OutcomeTest, TheWonScreenRunsItsSceneSunsFireworksAndSlidesAtTheirPaces) 
     const size_t launches = rwtest::SamplesPlayed(*core, "Feierverk") - before;
     EXPECT_GE(launches, 3u) << "one at once, then every three to four seconds";
     EXPECT_LE(launches, 4u);
-    EXPECT_NEAR(win->ScenePart(0)->GetTime(), std::min(10.0f * 0.75f, win->ScenePart(0)->GetLength()), 1e-3f);
+    for (int i = 0; i < CYouWinScreen::kSceneParts; ++i)
+        EXPECT_EQ(win->ScenePart(i)->GetMode(), CMaxAnim::kStopped) << "played once, held at its last key";
     EXPECT_NEAR(sun0->GetAngleAxisY(), 1.0f, 1e-3f);
     EXPECT_NEAR(sun1->GetAngleAxisY(), -1.0f, 1e-3f);
     EXPECT_EQ(win->FigurePoint(), qelmath::Vec3(410.0f, 200.0f, -343.0f));

@@ -11,15 +11,28 @@ CLetterFade::CLetterFade()
 CLetterFade::~CLetterFade() = default;
 
 void CLetterFade::Start() {
+    m_backPending = false;
     m_curve->Reset();
     m_curve->Start();
 }
 
-void CLetterFade::Back() { m_curve->StartBack(); }
+void CLetterFade::Back() {
+    if (m_curve->GetState() == CCurveMan::kForward) m_backPending = true;
+    else m_curve->StartBack();
+}
 
-void CLetterFade::Update(float dt) { m_curve->Update(dt); }
+void CLetterFade::Update(float dt) {
+    m_curve->Update(dt);
+    if (m_backPending && AtEnd()) {
+        m_backPending = false;
+        m_curve->StartBack();
+    }
+}
 
-void CLetterFade::Reset() { m_curve->Reset(); }
+void CLetterFade::Reset() {
+    m_backPending = false;
+    m_curve->Reset();
+}
 
 float CLetterFade::RawAlpha() const { return m_curve->GetPoint(m_curve->GetT()).x; }
 

@@ -17,7 +17,7 @@ public:
     CLetterFade& operator=(const CLetterFade&) = delete;
 
     void Start();          // from alpha 0, forward
-    void Back();           // from the end, backward; ignored elsewhere
+    void Back();           // backward from the end (asked while fading in: once it is in)
     void Update(float dt);
     void Reset();
 
@@ -29,6 +29,7 @@ public:
 
 private:
     std::unique_ptr<CCurveMan> m_curve;
+    bool m_backPending = false;
 };
 
 // The common show: visible at alpha 0, fading in.

@@ -127,11 +127,7 @@ void CParentForYouWinScreenAndYouLoseScreen::HideHint() {
 }
 
 bool CParentForYouWinScreenAndYouLoseScreen::CurtainToCityMap(int slot, ICurtainTarget* screen) {
-    if (!g_blind || g_blind->m_active || g_blind->m_alpha != 0.0f) return false;
-    g_blind->m_slots[slot] = screen;
-    g_blind->m_slots[CBlind::kSlotMainFrame] = g_pMainFrame;
-    g_blind->Start(1.0f, 7.0f, 0.1f, nullptr);
-    return true;
+    return g_blind && g_blind->FillAndStart({{slot, screen}, {CBlind::kSlotMainFrame, g_pMainFrame}}, 1.0f, 7.0f, 0.1f);
 }
 
 CMaxAnim* CParentForYouWinScreenAndYouLoseScreen::LoadScenePart(qelgame::CGameCore* core, const wchar_t* model,
