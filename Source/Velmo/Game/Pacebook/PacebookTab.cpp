@@ -8,7 +8,7 @@ int CPacebookTab::Render()
 
 int CPacebookTab::Update(float dt, qelgame::CMouseCursor* cursor)
 {
-    qelgame::CGUIBaseObject::Update(dt, cursor);
+    qelgame::CGUIForm::Update(dt, cursor);
     return 0;
 }
 

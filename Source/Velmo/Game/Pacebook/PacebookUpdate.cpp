@@ -54,7 +54,7 @@ int CPacebook::Update(float dt, qelgame::CMouseCursor* cursor)
 void CPacebook::UpdateControls(float dt, qelgame::CMouseCursor* cursor)
 {
     UpdateTutorial();
-    qelgame::CGUIBaseObject::Update(dt, cursor);
+    qelgame::CGUIForm::Update(dt, cursor);   // the buttons' events
     if (qelgame::IsClicked(m_bMenu)) {
         m_menuRequested = 1;
         if (m_core && m_core->GetInput()) m_core->GetInput()->ClearAllState();

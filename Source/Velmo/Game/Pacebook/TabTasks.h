@@ -85,6 +85,7 @@ private:
     void RenderTaskLines();
     void RenderRivalAvatar();
     void FireLineEffect(int line);
+    std::wstring ComposeLine(int index, const std::wstring& name) const;
     const std::wstring& LineText(int index, const std::wstring& name);
 
     qelgame::CGUIBaseObject* m_taskProgressBack = nullptr;

@@ -110,12 +110,8 @@ void CTabTasks::RenderRivalAvatar()
     avatar->SetPosition3D(at);
 }
 
-const std::wstring& CTabTasks::LineText(int index, const std::wstring& name)
+std::wstring CTabTasks::ComposeLine(int index, const std::wstring& name) const
 {
-    const bool cached = index >= 0 && index < kCachedLines;
-    SLineText scratch;
-    SLineText& line = cached ? m_lines[static_cast<size_t>(index)] : scratch;
-    if (cached && line.valid && line.name == name && line.jobs == m_jobsLeft && line.food == m_food) return line.text;
     wchar_t number[16];
     std::swprintf(number, 16, L"%d. ", index + 1);
     std::wstring text = number;
@@ -124,11 +120,18 @@ const std::wstring& CTabTasks::LineText(int index, const std::wstring& name)
     CVelmo::ReplaceFirst(text, L"NumJobs", std::to_wstring(m_jobsLeft));
     if (g_pPersonage) CVelmo::ReplaceFirst(text, L"AmountMoneySpentToFood", std::to_wstring(m_food));
     if (text.size() > kMaxLineUnits) text.resize(kMaxLineUnits);
-    if (!cached) {
-        m_scratch = std::move(text);
+    return text;
+}
+
+const std::wstring& CTabTasks::LineText(int index, const std::wstring& name)
+{
+    if (index < 0 || index >= kCachedLines) {
+        m_scratch = ComposeLine(index, name);
         return m_scratch;
     }
-    line = {name, m_jobsLeft, m_food, std::move(text), true};
+    SLineText& line = m_lines[static_cast<size_t>(index)];
+    if (!line.valid || line.name != name || line.jobs != m_jobsLeft || line.food != m_food)
+        line = {name, m_jobsLeft, m_food, ComposeLine(index, name), true};
     return line.text;
 }
 
