@@ -2,6 +2,7 @@
 // friend's hint panel, the scene, the fireworks, BNext and the music.
 #include "OutcomeFixture.h"
 #include "SoundCalls.h"
+#include "TaskPlaceholders.h"
 #include "qelcore/Random.h"
 #include "qelgame/GUILabel.h"
 
@@ -62,7 +63,8 @@ TEST_F(OutcomeTest, ALossListsExactlyTheOpenTasksMarkedNotMet) {
     EXPECT_EQ(lines[0].text, opening);
     EXPECT_EQ(lines[1].text, Text(L"k_hint", L"t_hint_str_about_lose_need_to_complete"));
     const auto& tasks = g_pLevelTasks->Level(2)->tasks;
-    const std::wstring open[] = {Text(L"k_requirements", tasks[0]->name), Text(L"k_requirements", tasks[2]->name)};
+    std::wstring open[] = {Text(L"k_requirements", tasks[0]->name), Text(L"k_requirements", tasks[2]->name)};
+    for (std::wstring& text : open) FillTaskPlaceholders(text, &Data());
     struct SExpect { size_t at; std::wstring text; int a, b, c, d; float width; };
     const SExpect expected[] = {
         {0, opening, 2, 0, 0, 1, 600.0f}, {1, lines[1].text, 2, 1, 0, 1, 600.0f}, {2, L"", 0, 0, 0, 1, 200.0f},
@@ -112,7 +114,9 @@ TEST_F(OutcomeTest, AWinListsTheNextLevelsTasksAndNoneAfterTheLastLevel) {
             const CUniHint::SLine* line = g_pUniHint->Lines()[i];
             EXPECT_EQ(line->mark, task ? 1 : 0) << i;
             if (task) {
-                EXPECT_EQ(shown[i], Text(L"k_requirements", g_pLevelTasks->Level(c.level + 1)->tasks[i - 3]->name));
+                std::wstring text = Text(L"k_requirements", g_pLevelTasks->Level(c.level + 1)->tasks[i - 3]->name);
+                FillTaskPlaceholders(text, &Data());
+                EXPECT_EQ(shown[i], text);
             }
         }
         win->Hide();

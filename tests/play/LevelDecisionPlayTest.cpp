@@ -30,9 +30,10 @@ void ExpectCleanLogs(const rwtest::CPlayRun& run) {
         for (const char* file : {"YouWinScreen", "YouLoseScreen", "Vm_win_screen", "Vm_lose_screen", "ContentsLetter",
                                  "ManOfTheYearWin", "MessFromAdvisor", "MessFromFriend", "Vm_letters_01"})
             EXPECT_EQ(row.text.find(file), std::string::npos) << row.text;
-    if (run.Exists("soundlog.html"))
+    if (run.Exists("soundlog.html")) {
         for (const rwtest::SLogRow& row : rwtest::ReadLogRows(run.Folder() / "soundlog.html"))
             EXPECT_NE(row.level, "error") << row.text;
+    }
 }
 
 bool HasFlag(const SPersonageData& d, const wchar_t* requirement) {

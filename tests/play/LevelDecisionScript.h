@@ -42,6 +42,15 @@ inline void PlayAndReadTheLetter(CScriptWriter& s, const std::string& shot = {})
     s.WaitForMap();
 }
 
+// The award popups of a won level (trophy 0, a level won; trophy 4, within five days), one after the other.
+inline void CloseLevelTrophies(CScriptWriter& s, const std::string& shot = {}) {
+    for (int i = 0; i < 2; ++i) {
+        s.Line(i == 0 ? 0 : 40, "wait-control LTitle");
+        if (i == 0 && !shot.empty()) s.Shot(5, shot);
+        s.Line(5, "click BOk");
+    }
+}
+
 // A keyword typed into the map's keyword box.
 inline void Keyword(CScriptWriter& s, const std::string& word) {
     s.Line(10, "key tap RETURN");
@@ -67,10 +76,12 @@ inline std::string WonLevelScript(bool shots) {
     s.Line(1, "click BOk");
     // The news closes the place, the network sees the tasks done and opens the won screen.
     s.Line(0, "wait-control BNext");
-    s.Shot(30, "02_won_screen");
-    s.Line(30, "click BNext");
+    // The first firework goes up as the screen opens.
+    s.Shot(15, "02_won_screen");
+    s.Line(45, "click BNext");
     s.WaitForMap();
-    // The level advances on the map and the next friend writes.
+    // The level advances on the map; its trophies are announced, then the next friend writes.
+    CloseLevelTrophies(s);
     s.Line(0, "wait-control QuestText");
     s.Shot(5, "03_next_letter");
     s.Line(5, "click BOk");
@@ -97,12 +108,11 @@ inline std::string LastLevelScript() {
     CScriptWriter s(false);
     PlayAndReadTheLetter(s);
     Keyword(s, "level20");
-    s.Line(0, "wait-control QuestText");
-    s.Line(5, "click BOk");
-    s.WaitForMap();
     Keyword(s, "totalsatisfaction");
     s.Line(0, "wait-control BNext");
     s.Line(30, "click BNext");
+    s.WaitForMap();
+    CloseLevelTrophies(s);
     s.WaitForMap();
     // Past the last level: no letter; the network opens and decides nothing.
     s.Line(60, "click BPacebook");

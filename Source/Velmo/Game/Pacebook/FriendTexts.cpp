@@ -23,7 +23,8 @@ KeyTable MakeKeys(const wchar_t* prefix) {
 
 const std::wstring& Entry(const KeyTable& table, int index) {
     static const std::wstring none;
-    return IsFriendIndex(index) ? table[static_cast<size_t>(index)] : none;
+    if (!IsFriendIndex(index)) return none;
+    return table[static_cast<size_t>(index)];
 }
 
 } // namespace

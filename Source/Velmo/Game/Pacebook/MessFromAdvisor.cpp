@@ -39,7 +39,7 @@ void CMessFromAdvisor::LoadForm() {
         m_ok = GetChild(L"BOk");
         for (int i = 0; i < kCareerLetters; ++i) m_avatars[static_cast<size_t>(i)] = GetChild(AvatarName(i));
         m_title = GetChildAs<qelgame::CGUILabel>(L"Title");
-        m_name = GetChildAs<qelgame::CGUILabel>(L"Name");
+        m_nameLabel = GetChildAs<qelgame::CGUILabel>(L"Name");
         m_aboutTitle = GetChildAs<qelgame::CGUILabel>(L"AboutTitle");
         m_about = GetChildAs<qelgame::CGUILabel>(L"About");
     }
@@ -52,7 +52,7 @@ void CMessFromAdvisor::Release(int) {
     qelgame::CGUIForm::Release(0);
     m_back = m_ok = nullptr;
     m_avatars.fill(nullptr);
-    m_title = m_name = m_aboutTitle = m_about = nullptr;
+    m_title = m_nameLabel = m_aboutTitle = m_about = nullptr;
 }
 
 void CMessFromAdvisor::ReInit() { qelgame::CGUIForm::ReInit(); }
@@ -66,7 +66,7 @@ void CMessFromAdvisor::Show(int level, int branch) {
     m_shown = index;
     const qelgame::CTextManager* texts = m_core ? m_core->GetTextManager() : nullptr;
     if (!texts) return;
-    if (m_name) m_name->SetText(CVelmo::FormatBigNumber(texts->GetText(kSection, NameKey(index))));
+    if (m_nameLabel) m_nameLabel->SetText(CVelmo::FormatBigNumber(texts->GetText(kSection, NameKey(index))));
     if (m_about) m_about->SetText(CVelmo::FormatBigNumber(texts->GetText(kSection, AboutKey(index))));
 }
 
@@ -84,7 +84,7 @@ int CMessFromAdvisor::Render() {
     if (g_blind) g_blind->RenderWithAlpha(m_fade.Alpha() * 0.5f);
     for (qelgame::CGUIBaseObject* control : {m_back, m_ok, ShownAvatar()})
         if (control) control->Render();
-    for (qelgame::CGUILabel* label : {m_title, m_name, m_aboutTitle, m_about})
+    for (qelgame::CGUILabel* label : {m_title, m_nameLabel, m_aboutTitle, m_about})
         if (label) label->Render();
     return 0;
 }

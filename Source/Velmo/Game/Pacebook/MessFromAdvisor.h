@@ -41,7 +41,7 @@ private:
     CLetterFade m_fade;
     qelgame::CGUIBaseObject *m_back = nullptr, *m_ok = nullptr;
     std::array<qelgame::CGUIBaseObject*, kCareerLetters> m_avatars{};
-    qelgame::CGUILabel *m_title = nullptr, *m_name = nullptr, *m_aboutTitle = nullptr, *m_about = nullptr;
+    qelgame::CGUILabel *m_title = nullptr, *m_nameLabel = nullptr, *m_aboutTitle = nullptr, *m_about = nullptr;
     std::array<std::wstring, kCareerLetters> m_nameKeys, m_aboutKeys;
     int m_shown = 0;
 };

@@ -30,7 +30,7 @@ void CMessFromFriend::LoadForm() {
         m_back = GetChild(L"Back");
         m_ok = GetChild(L"BOk");
         m_title = GetChildAs<qelgame::CGUILabel>(L"Title");
-        m_name = GetChildAs<qelgame::CGUILabel>(L"Name");
+        m_nameLabel = GetChildAs<qelgame::CGUILabel>(L"Name");
         m_aboutTitle = GetChildAs<qelgame::CGUILabel>(L"AboutTitle");
         m_about = GetChildAs<qelgame::CGUILabel>(L"About");
         m_questName = GetChildAs<qelgame::CGUILabel>(L"QuestName");
@@ -43,7 +43,7 @@ void CMessFromFriend::Release(int) {
     Close();
     qelgame::CGUIForm::Release(0);
     m_back = m_ok = nullptr;
-    m_questName = m_questText = m_title = m_name = m_aboutTitle = m_about = nullptr;
+    m_questName = m_questText = m_title = m_nameLabel = m_aboutTitle = m_about = nullptr;
 }
 
 void CMessFromFriend::ComposeTaskMessage(int friendIndex, qelgame::CBaseObject* avatar, const std::wstring& questName,
@@ -63,7 +63,7 @@ void CMessFromFriend::ComposeTaskMessage(int friendIndex, qelgame::CBaseObject* 
         m_avatar->SetPosition3D(kAvatarX, 0.0f, kAvatarZ);
         m_avatar->SetAlpha(0.0f);
     }
-    if (m_name) m_name->SetText(CVelmo::FormatBigNumber(FriendText(FriendNameKey(friendIndex))));
+    if (m_nameLabel) m_nameLabel->SetText(CVelmo::FormatBigNumber(FriendText(FriendNameKey(friendIndex))));
     if (m_about) {
         std::wstring about = FriendText(FriendAboutKey(friendIndex));
         const std::wstring player = data ? qelcore::ReadUtf16Field(data->name, std::size(data->name)) : L"";
@@ -110,7 +110,7 @@ int CMessFromFriend::Render() {
     if (m_back) m_back->Render();
     if (m_ok) m_ok->Render();
     if (m_avatar) m_avatar->Render();
-    for (qelgame::CGUILabel* label : {m_title, m_name, m_aboutTitle, m_about, m_questName, m_questText})
+    for (qelgame::CGUILabel* label : {m_title, m_nameLabel, m_aboutTitle, m_about, m_questName, m_questText})
         if (label) label->Render();
     return 0;
 }

@@ -41,7 +41,7 @@ private:
     qelgame::CBaseGeometryObject* m_avatar = nullptr;   // not owned
     float m_avatarAlpha = 1.0f;
     qelgame::CGUIBaseObject *m_back = nullptr, *m_ok = nullptr;
-    qelgame::CGUILabel *m_questName = nullptr, *m_questText = nullptr, *m_title = nullptr, *m_name = nullptr;
+    qelgame::CGUILabel *m_questName = nullptr, *m_questText = nullptr, *m_title = nullptr, *m_nameLabel = nullptr;
     qelgame::CGUILabel *m_aboutTitle = nullptr, *m_about = nullptr;
     // Where the shown picture stood before the letter took it (one picture at a time).
     static qelmath::Vec3 s_avatarHome;
