@@ -111,11 +111,12 @@ def panel(w, h, header=None, fill=(34, 51, 80, 242), edge=GOLD):
     b = Big(w, h)
     b.rect(0, 0, w, h, rgba(edge), radius=22)
     b.rect(4, 4, w - 4, h - 4, fill, radius=19)
-    if header:
+    if header is not None:
         b.rect(4, 4, w - 4, 62, rgba(NAVY_DEEP, 250), radius=19)
         b.rect(4, 40, w - 4, 62, rgba(NAVY_DEEP, 250))
         b.rect(24, 62, w - 24, 65, rgba(edge))
-        b.text(w / 2, 34, header, 28, rgba(GOLD_LIGHT), shadow=(0, 0, 0, 150))
+        if header:
+            b.text(w / 2, 34, header, 28, rgba(GOLD_LIGHT), shadow=(0, 0, 0, 150))
     return b
 
 
@@ -419,7 +420,8 @@ def laurel(b, cx, cy, r):
 
 
 # Letter layouts (x, z centres in interface units).
-FRIEND = {"size": (800, 520), "ok": (0, -205)}
+# The friend's portrait (the network's large picture) stands 130 right of its point (-273, 27).
+FRIEND = {"centre": (70, 0), "size": (680, 500), "ok": (70, -195), "picture": (-143, 27)}
 ADVISOR = {"size": (800, 480), "ok": (0, -185), "ava": (-260, 20)}
 MOTY = {"size": (600, 420), "ok": (0, -150)}
 CONTENTS = {"size": (520, 440), "ok_authored": (0, -88)}
@@ -428,17 +430,20 @@ OK_SIZE = (160, 48)
 
 def letter_files(models, pictures):
     objs, trig = [], []
-    b = panel(*FRIEND["size"], header="A LETTER FROM A FRIEND")
-    # The frame the friend's picture stands in (centre -273, 27 from the panel's centre 0, 0).
-    fx, fz = 400 - 273, 260 - 27
-    b.rect(fx - 100, fz - 100, fx + 100, fz + 100, rgba(GOLD, 200), radius=16)
-    b.rect(fx - 96, fz - 96, fx + 96, fz + 96, rgba(NAVY_DEEP, 230), radius=13)
-    b.rect(230, 90, 776, 92, rgba(GOLD, 120))
-    b.rect(230, 232, 776, 234, rgba(GOLD, 120))
+    # Titles are the layouts' labels: the backs carry only the header band.
+    w, h = FRIEND["size"]
+    b = panel(w, h, header="")
+    # The frame the friend's picture stands in, in the panel's pixels (x right, z down from the top).
+    fx = w / 2 + FRIEND["picture"][0] - FRIEND["centre"][0]
+    fz = h / 2 - (FRIEND["picture"][1] - FRIEND["centre"][1])
+    b.rect(fx - 74, fz - 74, fx + 74, fz + 74, rgba(GOLD, 200), radius=14)
+    b.rect(fx - 70, fz - 70, fx + 70, fz + 70, rgba(NAVY_DEEP, 230), radius=11)
+    b.rect(fx + 100, 118, w - 24, 120, rgba(GOLD, 120))
+    b.rect(fx + 100, 222, w - 24, 224, rgba(GOLD, 120))
     pictures["lt_friend_back.png"] = png(b.done())
-    objs.append(quad_obj("lt_friend_back", (0, 0), FRIEND["size"], "lt_friend_back.png", 195))
+    objs.append(quad_obj("lt_friend_back", FRIEND["centre"], FRIEND["size"], "lt_friend_back.png", 195))
 
-    b = panel(*ADVISOR["size"], header="A WORD FROM YOUR MENTOR")
+    b = panel(*ADVISOR["size"], header="")
     ax, az = 400 + ADVISOR["ava"][0], 240 - ADVISOR["ava"][1]
     b.rect(ax - 98, az - 98, ax + 98, az + 98, rgba(GOLD, 200), radius=18)
     b.rect(230, 180, 776, 182, rgba(GOLD, 120))
@@ -510,12 +515,12 @@ def layouts():
         "MessFromFriend", "The friend's letter: the friend's picture stands in the frame at (-273, 27), the texts "
         "on the right.", m,
         bg("Back", "lt_friend_back") + btn("BOk", "lt_friend_ok") +
-        label("Title", 0, 226, 700, 40, 26, "FFFFE9A0", "t_friend_letter_title", "k_letters") +
-        label("Name", -273, -100, 220, 30, 20, "FFFFE9A0") +
-        label("AboutTitle", 110, 150, 540, 28, 18, "FFB8C8E8", "t_friend_letter_about", "k_letters", "LEFT") +
-        label("About", 110, 110, 540, 56, 17, wrap=1, align="LEFT") +
-        label("QuestName", 110, 8, 540, 28, 19, "FFFFE9A0", align="LEFT") +
-        label("QuestText", 110, -90, 540, 160, 17, wrap=1, align="LEFT", valign="TOP"))
+        label("Title", 70, 217, 620, 40, 26, "FFFFE9A0", "t_friend_letter_title", "k_letters") +
+        label("Name", -143, -72, 220, 30, 20, "FFFFE9A0") +
+        label("AboutTitle", 180, 165, 400, 28, 18, "FFB8C8E8", "t_friend_letter_about", "k_letters", "LEFT") +
+        label("About", 180, 100, 400, 84, 17, wrap=1, align="LEFT", valign="TOP") +
+        label("QuestName", 180, 12, 400, 28, 19, "FFFFE9A0", align="LEFT") +
+        label("QuestText", 180, -82, 400, 150, 17, wrap=1, align="LEFT", valign="TOP"))
     out["Pacebook/MessFromAdvisor.xml"] = form(
         "MessFromAdvisor", "The advisor's message: one of fifteen pictures Ava_<branch><level> at the left, the "
         "texts on the right.", m,

@@ -183,7 +183,7 @@ TEST_F(OutcomeTest, TheWonScreenRunsItsSceneSunsFireworksAndSlidesAtTheirPaces) 
         EXPECT_EQ(win->ScenePart(i)->GetMode(), CMaxAnim::kStopped) << "played once, held at its last key";
     EXPECT_NEAR(sun0->GetAngleAxisY(), 1.0f, 1e-3f);
     EXPECT_NEAR(sun1->GetAngleAxisY(), -1.0f, 1e-3f);
-    EXPECT_EQ(win->FigurePoint(), qelmath::Vec3(410.0f, 200.0f, -343.0f));
+    EXPECT_EQ(win->FigurePoint(), qelmath::Vec3(410.0f, 200.0f, CYouWinScreen::kFigureZ));
     EXPECT_EQ(win->CardPoint(), qelmath::Vec3(-410.0f, 200.0f, -210.0f));
 
     // The scene's first second runs at three quarters of it.

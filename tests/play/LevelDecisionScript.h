@@ -37,7 +37,7 @@ inline void PlayAndReadTheLetter(CScriptWriter& s, const std::string& shot = {})
     s.Line(40, "click BPlay");
     s.WaitForMap();
     s.Line(0, "wait-control QuestText");
-    if (!shot.empty()) s.Shot(5, shot);
+    if (!shot.empty()) s.Shot(15, shot);
     s.Line(5, "click BOk");
     s.WaitForMap();
 }
@@ -74,8 +74,9 @@ inline std::string WonLevelScript(bool shots) {
     s.Line(30, "click BOk");
     s.Line(0, "wait-control Message");
     s.Line(1, "click BOk");
-    // The news closes the place, the network sees the tasks done and opens the won screen.
-    s.Line(0, "wait-control BNext");
+    // The news closes the place, the network sees the tasks done and opens the won screen (its suns:
+    // the place screen has a BNext too).
+    s.Line(0, "wait-control Sun0");
     // The first firework goes up as the screen opens.
     s.Shot(15, "02_won_screen");
     s.Line(45, "click BNext");
@@ -83,7 +84,7 @@ inline std::string WonLevelScript(bool shots) {
     // The level advances on the map; its trophies are announced, then the next friend writes.
     CloseLevelTrophies(s);
     s.Line(0, "wait-control QuestText");
-    s.Shot(5, "03_next_letter");
+    s.Shot(15, "03_next_letter");
     s.Line(5, "click BOk");
     s.WaitForMap();
     s.Save();
@@ -109,7 +110,7 @@ inline std::string LastLevelScript() {
     PlayAndReadTheLetter(s);
     Keyword(s, "level20");
     Keyword(s, "totalsatisfaction");
-    s.Line(0, "wait-control BNext");
+    s.Line(0, "wait-control Sun0");
     s.Line(30, "click BNext");
     s.WaitForMap();
     CloseLevelTrophies(s);

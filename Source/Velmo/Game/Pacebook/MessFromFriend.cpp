@@ -58,6 +58,7 @@ void CMessFromFriend::ComposeTaskMessage(int friendIndex, qelgame::CBaseObject* 
 
     m_avatar = dynamic_cast<qelgame::CBaseGeometryObject*>(avatar);
     if (m_avatar) {
+        m_avatar->Load(2);   // the network lets go of its pictures' textures when it closes
         s_avatarHome = m_avatar->GetPosition3D();
         m_avatarAlpha = m_avatar->GetAlpha();
         m_avatar->SetPosition3D(kAvatarX, 0.0f, kAvatarZ);

@@ -15,6 +15,7 @@
 #include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "qelgame/GUIBaseObject.h"
+#include "qelgame/StaticObject3D.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/GameSoundSystem.h"
 #include "qelgame/TextManager.h"
@@ -39,8 +40,9 @@ SHintRecord Line(std::wstring text, int a, int b, int c, int d, float width) {
 } // namespace
 
 void CParentForYouWinScreenAndYouLoseScreen::CreateCurves() {
-    m_figureCurve = new CCurveMan(1.0f, 3, qelmath::Vec3(630.0f, 200.0f, -343.0f), qelmath::Vec3(330.0f, 200.0f, -343.0f),
-                                  qelmath::Vec3(410.0f, 200.0f, -343.0f));
+    // Our figure reaches 78 units below its point: it stands at z -296 to keep its feet on the screen.
+    m_figureCurve = new CCurveMan(1.0f, 3, qelmath::Vec3(630.0f, 200.0f, kFigureZ), qelmath::Vec3(330.0f, 200.0f, kFigureZ),
+                                  qelmath::Vec3(410.0f, 200.0f, kFigureZ));
     m_cardCurve = new CCurveMan(1.0f, 3, qelmath::Vec3(-630.0f, 200.0f, -210.0f), qelmath::Vec3(-330.0f, 200.0f, -210.0f),
                                 qelmath::Vec3(-410.0f, 200.0f, -210.0f));
 }
@@ -74,7 +76,22 @@ void CParentForYouWinScreenAndYouLoseScreen::RenderFriendCard() {
     static_assert(sizeof outfit == sizeof d.lookColors);
     std::memcpy(&outfit, d.lookColors, sizeof outfit);
     CVelmo::ApplyImageItems(FigurePoint(), outfit, 0, 0, 0.0f, 0);
-    if (s_drawFriendCard) s_drawFriendCard(d.level, CardPoint());
+    if (s_drawFriendCard) s_drawFriendCard(d.level, CardPoint() - FriendPictureCentre(d.level));
+}
+
+// Where friend i's picture stands from its model's origin: the card is drawn centred on its curve.
+qelmath::Vec3 CParentForYouWinScreenAndYouLoseScreen::FriendPictureCentre(int i) {
+    const auto* picture = dynamic_cast<const qelgame::CStaticObject3D*>(CVelmo::GetListEntryValue(i));
+    if (!picture || !picture->GetMesh()) return {};
+    qelmath::Vec3 low, high;
+    picture->GetAABBox(low, high, 0);
+    return {(low.x + high.x) / 2.0f, 0.0f, (low.z + high.z) / 2.0f};
+}
+
+void CParentForYouWinScreenAndYouLoseScreen::LoadFriendPicture(int flags) {
+    if (!g_pPersonage) return;
+    // The network lets go of its pictures' textures when it closes; the screen needs its friend's.
+    if (qelgame::CBaseObject* picture = CVelmo::GetListEntryValue(g_pPersonage->Data().level)) picture->Load(flags);
 }
 
 std::vector<SHintRecord> CParentForYouWinScreenAndYouLoseScreen::HintLines(qelgame::CGameCore* core,

@@ -21,6 +21,7 @@ public:
     static constexpr int kHintLines = 15;
     static constexpr float kHintWidth = 600.0f;
     static constexpr float kHintX = 0.0f, kHintY = -210.0f;
+    static constexpr float kFigureZ = -296.0f;
 
     // Draws friend card i (the friends tab's card) at a point; null until the social network is there.
     using FriendCardDraw = void (*)(int friendIndex, const qelmath::Vec3& position);
@@ -47,6 +48,9 @@ protected:
     void ReleaseCurves();
     // The player's figure and the level friend's card, each at its curve's point.
     void RenderFriendCard();
+    static qelmath::Vec3 FriendPictureCentre(int friendIndex);
+    // With the screen's Load: the level friend's picture.
+    static void LoadFriendPicture(int flags);
 
     // Fades both game tracks and plays the screen's cue.
     static void PlayCue(qelgame::CGameCore* core, const wchar_t* cue);

@@ -58,6 +58,7 @@ int CYouLoseScreen::Load(int flags) {
     qelgame::CGUIForm::Load(flags);
     for (CMaxAnim* part : m_scene)
         if (part) part->Load(flags);
+    LoadFriendPicture(flags);
     return 1;
 }
 

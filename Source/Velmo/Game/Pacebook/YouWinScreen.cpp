@@ -96,6 +96,7 @@ int CYouWinScreen::Load(int flags) {
     qelgame::CGUIForm::Load(flags);
     for (CMaxAnim* part : m_scene)
         if (part) part->Load(flags);
+    LoadFriendPicture(flags);
     return 1;
 }
 
