@@ -7,6 +7,7 @@
 
 #include "Blind.h"
 #include "CityWayEditor.h"
+#include "Pacebook.h"
 #include "Console.h"
 #include "MainFrame.h"
 #include "NightCalculations.h"
@@ -25,6 +26,8 @@
 #include "Effect/ParticleEffect.h"
 #include "FrontMenu.h"
 #include "Game.h"
+#include "ManOfTheYearWin.h"
+#include "MessFromFriend.h"
 #include "MessageBoxQueue.h"
 #include "Place.h"
 #include "PlaceInterface.h"
@@ -36,6 +39,8 @@
 #include "VelmoRegistry.h"
 #include "UserWindows.h"
 #include "WelcomeScreen.h"
+#include "YouLoseScreen.h"
+#include "YouWinScreen.h"
 
 namespace {
 
@@ -96,8 +101,9 @@ void RenderCityMapBlock() {
     }
     if (g_pUniHint) g_pUniHint->Render();
     RenderIfVisible(g_blind);
-    // The trophy award window over it all (the message from a friend and the man-of-the-year window wait
-    // for the social network).
+    // The letters over the map, each dimming it; the trophy award window over it all.
+    if (g_pMessFromFriend) g_pMessFromFriend->Render();
+    if (g_pManOfTheYearWin) g_pManOfTheYearWin->Render();
     if (g_pGiveTrophyWin) g_pGiveTrophyWin->Render();
 }
 
@@ -112,6 +118,13 @@ void RenderWayEditorBlock() {
     RenderIfVisible(g_pOverlayBlind);
 }
 
+// The social network, its tab hints and the screen curtain.
+void RenderPacebookBlock() {
+    g_pPacebook->Render();
+    if (g_pUniHint) g_pUniHint->Render();
+    RenderIfVisible(g_blind);
+}
+
 } // namespace
 
 int CVelmo::Render() {
@@ -123,7 +136,9 @@ int CVelmo::Render() {
     };
     // After the body colour window: the welcome screen, then the city map and the way editor; the
     // social network after them.
-    if (Visible(g_pBootyWin)) over(g_pBootyWin);
+    if (Visible(g_pYouLoseScreen)) over(g_pYouLoseScreen);
+    else if (Visible(g_pYouWinScreen)) over(g_pYouWinScreen);
+    else if (Visible(g_pBootyWin)) over(g_pBootyWin);
     else if (Visible(g_pBodyColorWinMoreFlex)) over(g_pBodyColorWinMoreFlex);
     else if (Visible(g_pColorWinMoreFlex) && g_pColorWinMoreFlex->IsCharacterMode()) over(g_pColorWinMoreFlex);
     else if (Visible(g_pChooseGender)) over(g_pChooseGender);
@@ -132,6 +147,7 @@ int CVelmo::Render() {
     else if (Visible(g_pWelcomeScreen)) RenderMainMenu();
     else if (Visible(g_pMainFrame)) RenderCityMapBlock();
     else if (Visible(g_pCityWayEditor)) RenderWayEditorBlock();
+    else if (Visible(g_pPacebook)) RenderPacebookBlock();
     else RenderPlaceBlock();
 
     for (int slot = kFxMoney1; slot <= kFxProgressGolod; ++slot)

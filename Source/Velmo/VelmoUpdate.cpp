@@ -5,6 +5,7 @@
 #include "Console.h"
 #include "MainFrame.h"
 #include "NightCalculations.h"
+#include "Pacebook.h"
 #include "qelcore/InputSystem.h"
 #include "qelgame/GameCore.h"
 #include "BootyWin.h"
@@ -17,6 +18,8 @@
 #include "Effect/ParticleEffect.h"
 #include "Game.h"
 #include "LevelTasks.h"
+#include "ManOfTheYearWin.h"
+#include "MessFromFriend.h"
 #include "MenuWindows.h"
 #include "UserWindows.h"
 #include "MessageBoxQueue.h"
@@ -31,6 +34,8 @@
 #include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "WelcomeScreen.h"
+#include "YouLoseScreen.h"
+#include "YouWinScreen.h"
 #include "qelcore/InputSystem.h"
 #include "qelgame/GameCore.h"
 
@@ -78,9 +83,15 @@ void UpdateCityMapBlock(float dt, qelgame::CMouseCursor* cursor) {
     if (g_pBootyWin) g_pBootyWin->ShowPendingTrophy();
     CLevelTasks::UpdateFromWorld(nullptr, true);
     g_pMainFrame->Update(dt, cursor);
-    // The trophy award window first; the message from a friend and the man-of-the-year window wait for the social network.
+    // The trophy award window first, then the message from a friend, then the man-of-the-year
+    // window; while a letter is read the day stands still.
     if (g_pGiveTrophyWin) g_pGiveTrophyWin->Update(dt, cursor);
-    if (g_blind && g_pOverlayBlind && !g_blind->m_opening && !g_pOverlayBlind->m_opening) {
+    bool letter = false;
+    if (!Visible(g_pGiveTrophyWin) || Visible(g_blind)) {
+        if ((letter = Visible(g_pMessFromFriend))) g_pMessFromFriend->Update(dt, cursor);
+        else if ((letter = Visible(g_pManOfTheYearWin))) g_pManOfTheYearWin->Update(dt, cursor);
+    }
+    if (!letter && g_blind && g_pOverlayBlind && !g_blind->m_opening && !g_pOverlayBlind->m_opening) {
         for (CPlace* place : g_Places)
             if (place->Update(dt, cursor) == 1) break;
         if (g_pPersonage) g_pPersonage->Update(dt, cursor);
@@ -95,6 +106,12 @@ void UpdateCityMapBlock(float dt, qelgame::CMouseCursor* cursor) {
 void UpdateWayEditorBlock(float dt, qelgame::CMouseCursor* cursor) {
     for (CPlace* place : g_Places) place->Update(dt, cursor);
     g_pCityWayEditor->Update(dt, cursor);
+}
+
+// The social network owns the frame while it is open; the hint panel shows its tab hints.
+void UpdatePacebookBlock(float dt, qelgame::CMouseCursor* cursor) {
+    g_pPacebook->Update(dt, cursor);
+    UpdateUniHint(dt, cursor);
 }
 
 // Only with CheatOn and the keyword box closed: the grave key toggles the console, Ctrl+S saves.
@@ -131,11 +148,14 @@ int CVelmo::Update(float dt, qelgame::CMouseCursor* cursor) {
     // Between the console and the message boxes: the final screens (g_FinalFrames), the lose and
     // win screens, the end-of-game window, then the trophies window. After the way editor: the social network.
     if (Visible(g_pConsole)) g_pConsole->Update(dt, cursor);
+    else if (Visible(g_pYouLoseScreen)) g_pYouLoseScreen->Update(dt, cursor);
+    else if (Visible(g_pYouWinScreen)) g_pYouWinScreen->Update(dt, cursor);
     else if (Visible(g_pBootyWin)) g_pBootyWin->Update(dt, cursor);
     else if (!MessageBoxQueue().empty()) UpdateMessageBoxes(dt, cursor);
     else if (Visible(g_pWelcomeScreen)) UpdateMainMenu(dt, cursor);
     else if (Visible(g_pMainFrame)) UpdateCityMapBlock(dt, cursor);
     else if (Visible(g_pCityWayEditor)) UpdateWayEditorBlock(dt, cursor);
+    else if (Visible(g_pPacebook)) UpdatePacebookBlock(dt, cursor);
     else UpdatePlaceBlock(dt, cursor);
 
     for (int slot = kFxMoney1; slot <= kFxProgressGolod; ++slot)
