@@ -173,3 +173,38 @@ TEST_F(ClothesTest, RowsWithoutACurrentCardAreLeftAlone) {
 }
 
 } // namespace clothes_test
+
+namespace clothes_test {
+
+// The cart is kept between visits of one character; after a change of user the
+// next character (of either gender) finds it empty and fills it with her own picks.
+TEST_F(ClothesTest, TheCartIsKeptForItsCharacterAndEmptyForTheNext) {
+    struct Case { const char* who; bool sameCharacter; int gender; };
+    const Case cases[] = {{"same", true, 0}, {"another woman", false, 0}, {"a man", false, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.who);
+        ASSERT_NE(EnterStore(), nullptr);
+        Pick(1, 0);
+        const std::vector<int> picked = CartIds();
+        ASSERT_EQ(picked.size(), 1u);
+        if (!c.sameCharacter) {
+            // As a change of user does: the old character goes before the new one comes.
+            g_pPersonage = nullptr;
+            personage.reset();
+            personage = std::make_unique<CPersonage>(nullptr, nullptr);
+            g_pPersonage = personage.get();
+            Fields().OpenAllGates();
+            Data().money = 1000;
+            Data().gender = c.gender;
+            for (int s = 1; s < 4; ++s) Data().lookColors[s].itemId = 20000 + 1000 * s;
+        }
+        ASSERT_NE(EnterStore(), nullptr);
+        EXPECT_EQ(CartIds(), c.sameCharacter ? picked : std::vector<int>{});
+        EXPECT_EQ(g_clothesCartTotal, c.sameCharacter ? dynamic_cast<CArticle*>(ItemAt(1, 0))->m_cost : 0);
+        Pick(1, 1);
+        EXPECT_EQ(CartIds(), std::vector<int>{ItemAt(1, 1)->m_itemId});
+        g_pCart->Empty();
+    }
+}
+
+} // namespace clothes_test

@@ -2,6 +2,8 @@
 #include "GoodsFixture.h"
 #include "Housewares.h"
 #include "OfferSteps.h"
+#include "ColorObj.h"
+#include "PlaceInterface.h"
 
 namespace {
 
@@ -121,6 +123,27 @@ TEST(HousewaresTable, GroupFilesAndOwnedTypes) {
     const std::pair<int, int> types[] = {{40, 2}, {42, 3}, {43, 4}, {44, 5}, {18, 6}, {26, 7}, {19, 8}, {32, -1}};
     for (auto [group, type] : types) EXPECT_EQ(CHousewares::OwnedType(group), type) << group;
     EXPECT_FLOAT_EQ(TradeInValue(333), 99.9f);
+}
+
+// The colour step paints the home's object of the piece: the slot keeps its two colours;
+// a piece without an object keeps the slot's colours as they were.
+TEST_F(HousewaresTest, AnAppartmentPieceIsRecordedInTheColoursOfItsHomeObject) {
+    CColorObj painted(nullptr);
+    painted.SetColor(0.2f, 0.4f, 0.6f, 1.0f);
+    painted.SetColor2(0.9f, 0.8f, 0.7f, 0.5f);
+    g_StuffObjects[19001] = &painted;
+    struct Case { int itemId; float expected[8]; } const cases[] = {
+        {19001, {0.2f, 0.4f, 0.6f, 1.0f, 0.9f, 0.8f, 0.7f, 0.5f}},
+        {19002, {0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f}}};
+    for (const Case& c : cases) {
+        std::fill(std::begin(Data().homeStuff[19].colors), std::end(Data().homeStuff[19].colors), 0.3f);
+        auto speakers = Make(c.itemId, 19, 10);
+        Shelve(*speakers);
+        EXPECT_EQ(speakers->Use(), 1) << c.itemId;
+        EXPECT_EQ(Data().homeStuff[19].itemId, c.itemId);
+        for (int i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(Data().homeStuff[19].colors[i], c.expected[i]) << c.itemId << " " << i;
+    }
+    g_StuffObjects.erase(19001);
 }
 
 } // namespace

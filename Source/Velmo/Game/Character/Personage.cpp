@@ -51,6 +51,8 @@ template <class T> void Delete(T*& p) {
 } // namespace
 
 CPersonage::CPersonage(qelgame::CGameCore* core, qelcore::CCore* engine) : m_pEngine(engine), m_pGameCore(core) {
+    static uint64_t characters = 0;
+    m_Serial = ++characters;
     ResetData();
     m_Path.clear();
     // On the map the character stands at its way point; without a graph at the origin.

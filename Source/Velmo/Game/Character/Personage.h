@@ -36,6 +36,8 @@ public:
     CPersonage(const CPersonage&) = delete;
     CPersonage& operator=(const CPersonage&) = delete;
 
+    // Which character this is: no other character made in this run has the same number.
+    uint64_t Serial() const { return m_Serial; }
     SPersonageData& Data() { return m_Data; }
     const SPersonageData& Data() const { return m_Data; }
     // Way-point indices, destination first: the last one is the point being left.
@@ -190,6 +192,7 @@ public:
 private:
     qelcore::CCore* m_pEngine = nullptr;
     qelgame::CGameCore* m_pGameCore = nullptr;
+    uint64_t m_Serial = 0;
     SPersonageData m_Data{};
     std::vector<uint32_t> m_Path;   // saved after the record
     SPersImageLook m_ImageLook;

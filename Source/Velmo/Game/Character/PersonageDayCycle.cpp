@@ -11,6 +11,7 @@
 #include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "OfferSteps.h"
+#include "qelcore/Log.h"
 
 namespace {
 
@@ -120,6 +121,7 @@ void CPersonage::StartNewDay()
         else if (state == 11) state = 1;
     }
     d.daySwitches[0] = 1;
+    qelcore::LogInfo(qelcore::FormatWide(L"A new day begins: %d days lived.", d.livedDays));
     PlaySound(L"nachalo_dnya");
     if (d.satiety > 0.0f) {
         d.wellFedDays += 1;

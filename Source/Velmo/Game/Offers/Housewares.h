@@ -6,6 +6,8 @@
 
 #include "Article.h"
 
+struct SFurnishing;
+
 class CHousewares : public CArticle {
 public:
     static constexpr float kSubCarouselZ = -288.0f;
@@ -27,6 +29,8 @@ public:
 
 private:
     void LoadSubItems(qelgame::CGameCore* core);
+    // The home's slot of the group takes the piece and the colours of its home object.
+    void RecordInHome(SFurnishing& slot) const;
 };
 
 // Loads the catalogue at path into owner's sub-items, one object of the

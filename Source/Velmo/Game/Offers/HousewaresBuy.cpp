@@ -1,10 +1,14 @@
 // Housewares: the purchase and the fridge fill.
 #include "Housewares.h"
 
+#include <algorithm>
+
+#include "ColorObj.h"
 #include "MessageBoxQueue.h"
 #include "OfferSteps.h"
 #include "Personage.h"
 #include "PersonageFields.h"
+#include "PlaceInterface.h"   // g_StuffObjects, the home's objects
 #include "Ticket.h"
 #include "VelmoRegistry.h"
 
@@ -35,7 +39,7 @@ int CHousewares::Purchase(float /*hours*/, int /*showDigit*/) {
     if (++fields.AppliancesBought() == 3) g_pPersonage->SetFlagByName(L"SubTaskBuyThreeUnitsOfHouseholdAppliances");
     AddSatisfiedReqFlag(*this);
     if (m_stuffType == kStuffKitchen) fields.KitchenStuff(m_groupId).itemId = m_itemId;
-    if (m_stuffType == kStuffAppartment) fields.HomeStuff(m_groupId).itemId = m_itemId;
+    if (m_stuffType == kStuffAppartment) RecordInHome(fields.HomeStuff(m_groupId));
     ShowMessage(L"YouJustBuySomething", 1);
 
     const int type = OwnedType(m_groupId);
@@ -51,6 +55,18 @@ int CHousewares::Purchase(float /*hours*/, int /*showDigit*/) {
         g_pPersonage->SetFlagByName(L"SubTaskPurchaseFridge");
     }
     return 1;
+}
+
+// The home's object of the piece is the one the colour step painted: its colours go with the piece.
+void CHousewares::RecordInHome(SFurnishing& slot) const {
+    slot.itemId = m_itemId;
+    const auto found = g_StuffObjects.find(m_itemId);
+    if (found == g_StuffObjects.end() || !found->second) return;
+    for (int c = 0; c < 2; ++c) {
+        const SColorRGBA& colour = found->second->GetColor(c);
+        const float rgba[4] = {colour.r, colour.g, colour.b, colour.a};
+        std::copy(rgba, rgba + 4, slot.colors + c * 4);
+    }
 }
 
 void CHousewares::FillFridge(int itemId) {

@@ -183,6 +183,18 @@ void CCart::Reset()
     if (g_cartCurveA) g_cartCurveA->Start();
 }
 
+void CCart::BelongTo(const CPersonage* character)
+{
+    const uint64_t serial = character ? character->Serial() : 0;
+    if (serial != m_owner) Empty();
+    m_owner = serial;
+}
+
+void CCart::Empty()
+{
+    while (!m_entries.empty()) RemoveCard(static_cast<int>(m_entries.size()) - 1);
+}
+
 void CCart::Close()
 {
     if (g_cartCurveC && g_cartCurveC->GetState() == CCurveMan::kAtEnd) g_cartCurveC->StartBack();

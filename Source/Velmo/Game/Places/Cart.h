@@ -21,6 +21,7 @@ class CTriangleObject3D;
 } // namespace qelgame
 class CCardScroller;
 class CItem;
+class CPersonage;
 
 // One card of the cart: its click area and icon are owned, the item is not.
 struct SCartCard {
@@ -65,6 +66,10 @@ public:
     void Checkout();
     void Show();
     void Reset();
+    // The picks are one character's: for another character (or none) the cart starts empty.
+    void BelongTo(const CPersonage* character);
+    // Every card out, the total 0; no sound.
+    void Empty();
     void Close();
     void UpdateSlider();
     void ReleaseEntries();
@@ -100,6 +105,7 @@ private:
     std::unique_ptr<qelgame::CTriangleObject3D> m_triggerTemplate;
     std::unique_ptr<qelgame::CStaticObject3D> m_mask;
     std::vector<std::unique_ptr<SCartCard>> m_entries;
+    uint64_t m_owner = 0;   // the serial of the character whose picks these are; 0 for none
     int m_shownTotal = -1;
     int m_pricesDrawn = 0;
 };

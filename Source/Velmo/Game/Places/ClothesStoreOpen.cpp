@@ -37,7 +37,10 @@ SItemColors Bare()
 void CClothesStoreInterface::Open(int /*unused*/)
 {
     if (!GetVisible()) SetVisible(1);
-    if (g_pCart) g_pCart->Reset();
+    if (g_pCart) {
+        g_pCart->BelongTo(g_pPersonage);
+        g_pCart->Reset();
+    }
     for (auto& curve : m_curves) curve->Reset();
     SetOpeningChain();
     for (int s = 0; s < kSlots; ++s) {

@@ -1,0 +1,56 @@
+#pragma once
+// A purchase with a colour step, as the electronics store's play tests drive
+// it: Ann at the store's door with $500; Play, the store (its first-visit hint
+// closed), the loudspeakers' group, the pair in view with BNext, a preset colour
+// in the colour window and its OK, which buys the pair (its message closed);
+// back on the map, Ctrl+S.
+// With shots, each new screen is saved as shots/<n>_<screen>.png.
+#include <string>
+
+#include "PersonageData.h"
+#include "PlacesScript.h"
+#include "PlayPlayer.h"
+
+namespace rwtest {
+
+constexpr int kElectronicsType = 15;
+constexpr int kLoudspeakerGroup = 19;
+
+inline void AnnAtTheElectronicsStore(SPersonageData& d) {
+    OpenPlaces(d, {kElectronicsType});
+    d.money = 500;
+    d.dayTimeLeft = 30.0f;
+    d.currentWayPoint = 33 + kElectronicsType - 1;   // the store's door
+}
+
+inline std::string ElectronicsScript(bool shots) {
+    CScriptWriter s(shots);
+    s.First("1 wait-log Game state 16 -> 8.");
+    s.Line(40, "click BPlay");
+    s.WaitForMap();
+    s.EnterPlace(L"mag_elektron", "BCancel", true, "", shots ? "07_electronics_first_visit" : "");
+    // The panels come in one after another and stand still between: fixed pauses.
+    s.Shot(40, "08_electronics");
+    for (int i = 0; i < 4; ++i) s.Line(20, "click BMinus");   // the first group, the audio sets
+    s.Line(40, "click BPlus");                                // the loudspeakers
+    s.Shot(60, "09_electronics_loudspeakers");
+    s.Line(1, "click BNext");
+    s.Shot(80, "10_electronics_group");
+    s.Line(1, "click BNext");
+    s.Shot(80, "11_electronics_colour");
+    s.Line(1, "click BGetPreset");
+    s.Shot(60, "12_electronics_coloured");
+    s.Line(1, "click BOk");
+    s.Line(0, "wait-control Message");
+    s.Shot(1, "13_electronics_bought");
+    s.Line(1, "click BOk");
+    s.Line(0, "wait-control BCancel");
+    s.Line(40, "mouse 1 1");
+    s.Line(1, "click BCancel");
+    s.WaitForMap();
+    s.Save();
+    s.Line(10, "mouse 1 1");
+    return s.Text();
+}
+
+} // namespace rwtest
