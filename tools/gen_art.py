@@ -16,7 +16,9 @@ The JSON set (see tools/art/DemoForm.json) lists:
                  "size": [w, h], "offset": [dx, dz], "texture", "uv": [u0, v0, u1, v1], "color": "AARRGGBB",
                  "points": [[x, y, z], ...]}]}]
       a .QELT file takes the same objects (textures are ignored by pickers).
-Only the standard library is used.
+Labels are drawn in DejaVu Sans Bold on the type scale of tools/art/style.py (Pillow, python3-pil):
+"scale" n asks for capitals about 7n pixels high, 0 (or none) for the largest size that fits; a label is
+refused when the font has no glyph for one of its characters.
 """
 import argparse
 import json
@@ -25,30 +27,14 @@ import struct
 import sys
 import zlib
 
-# 5 x 7 bitmap font: each glyph is 7 rows of 5 bits (MSB = left column).
-FONT = {
-    "A": [14, 17, 17, 31, 17, 17, 17], "B": [30, 17, 17, 30, 17, 17, 30], "C": [14, 17, 16, 16, 16, 17, 14],
-    "D": [30, 17, 17, 17, 17, 17, 30], "E": [31, 16, 16, 30, 16, 16, 31], "F": [31, 16, 16, 30, 16, 16, 16],
-    "G": [14, 17, 16, 23, 17, 17, 15], "H": [17, 17, 17, 31, 17, 17, 17], "I": [14, 4, 4, 4, 4, 4, 14],
-    "J": [7, 2, 2, 2, 2, 18, 12], "K": [17, 18, 20, 24, 20, 18, 17], "L": [16, 16, 16, 16, 16, 16, 31],
-    "M": [17, 27, 21, 21, 17, 17, 17], "N": [17, 17, 25, 21, 19, 17, 17], "O": [14, 17, 17, 17, 17, 17, 14],
-    "P": [30, 17, 17, 30, 16, 16, 16], "Q": [14, 17, 17, 17, 21, 18, 13], "R": [30, 17, 17, 30, 20, 18, 17],
-    "S": [15, 16, 16, 14, 1, 1, 30], "T": [31, 4, 4, 4, 4, 4, 4], "U": [17, 17, 17, 17, 17, 17, 14],
-    "V": [17, 17, 17, 17, 17, 10, 4], "W": [17, 17, 17, 21, 21, 21, 10], "X": [17, 17, 10, 4, 10, 17, 17],
-    "Y": [17, 17, 10, 4, 4, 4, 4], "Z": [31, 1, 2, 4, 8, 16, 31],
-    "0": [14, 17, 19, 21, 25, 17, 14], "1": [4, 12, 4, 4, 4, 4, 14], "2": [14, 17, 1, 2, 4, 8, 31],
-    "3": [31, 2, 4, 2, 1, 17, 14], "4": [2, 6, 10, 18, 31, 2, 2], "5": [31, 16, 30, 1, 1, 17, 14],
-    "6": [6, 8, 16, 30, 17, 17, 14], "7": [31, 1, 2, 4, 8, 8, 8], "8": [14, 17, 17, 14, 17, 17, 14],
-    "9": [14, 17, 17, 15, 1, 2, 12], " ": [0] * 7, "-": [0, 0, 0, 31, 0, 0, 0], ".": [0, 0, 0, 0, 0, 12, 12],
-    "!": [4, 4, 4, 4, 4, 0, 4], "?": [14, 17, 1, 2, 4, 0, 4], ":": [0, 12, 12, 0, 12, 12, 0],
-    "+": [0, 4, 4, 31, 4, 4, 0], "/": [1, 1, 2, 4, 8, 16, 16], "_": [0, 0, 0, 0, 0, 0, 31],
-    "<": [2, 4, 8, 16, 8, 4, 2], ">": [8, 4, 2, 1, 2, 4, 8],
-}
-
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "art"))
+import style  # noqa: E402
 
 def parse_color(text):
-    """'RRGGBB' or 'AARRGGBB' hex -> (r, g, b, a)."""
+    """'RRGGBB' or 'AARRGGBB' hex, or a name of the palette (tools/art/style.py) -> (r, g, b, a)."""
     text = text.strip().lstrip("#")
+    if text in style.PALETTE:
+        return style.colour(text)
     if len(text) == 6:
         text = "FF" + text
     if len(text) != 8:
@@ -110,23 +96,14 @@ class Canvas:
                 for x in range(int(xs[i] + 0.5), int(xs[i + 1] + 0.5)):
                     self.put(x, y, c)
 
-    def text(self, label, c, scale=0, top=None):
-        """Label in the bitmap font, centred (or from row top down); scale 0 picks the largest that fits."""
-        label = label.upper()
-        for ch in label:
-            if ch not in FONT:
-                raise ValueError("no glyph for %r" % ch)
-        cols = 6 * len(label) - 1
-        if scale <= 0:
-            scale = max(1, min((self.w - 8) // max(cols, 1), (self.h - 6) // 7))
-        x = (self.w - cols * scale) // 2
-        y = (self.h - 7 * scale) // 2 if top is None else top
-        for ch in label:
-            for row, bits in enumerate(FONT[ch]):
-                for col in range(5):
-                    if bits & (16 >> col):
-                        self.rect(x + col * scale, y + row * scale, x + (col + 1) * scale, y + (row + 1) * scale, c)
-            x += 6 * scale
+    def text(self, label, c, scale=0, top=None, margin=4):
+        """A label centred (or its capitals' top at row top); scale n: capitals about 7n pixels high, on the
+        type scale and no wider than the picture less margin on each side; 0 the largest size that fits.
+        Light lettering gets a soft shadow so that it reads on light fills too."""
+        role = style.fit(label, style.step_for_cap(7 * scale) if scale > 0 else "display", self.w - 2 * margin,
+                         None if scale > 0 else self.h - 6)
+        shadow = style.colour("shadow", 110) if sum(c[:3]) > 600 else None
+        style.draw_label(self, label, c, role, top, shadow=shadow)
 
     def png(self):
         raw = b"".join(b"\x00" + bytes(self.px[y * self.w * 4:(y + 1) * self.w * 4]) for y in range(self.h))
@@ -322,7 +299,10 @@ def draw_texture(t):
     else:
         raise ValueError("unknown shape %r" % shape)
     if t.get("label"):
-        cv.text(t["label"], parse_color(t.get("label_color", "FFFFFFFF")), int(t.get("scale", 0)), t.get("label_y"))
+        # Button and knob labels keep clear of the rounded ends.
+        margin = max(4, min(w, h) // 4) if shape in ("button", "knob", "bar") else 4
+        cv.text(t["label"], parse_color(t.get("label_color", "FFFFFFFF")), int(t.get("scale", 0)), t.get("label_y"),
+                margin)
     return cv.png()
 
 

@@ -25,6 +25,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_art  # noqa: E402
+import style  # noqa: E402  (tools/art, on the path through gen_art)
 import gen_city_map  # noqa: E402
 import gen_ufo  # noqa: E402
 
@@ -91,17 +92,8 @@ class Picture(gen_art.Canvas):
         self.rect(int(round(px0)), int(round(py0)), int(round(px1)), int(round(py1)), c, radius)
 
     def label(self, text, cx, cy, c, scale=1):
-        """Text in the bitmap font centred on pixel (cx, cy)."""
-        text = text.upper()
-        cols = 6 * len(text) - 1
-        x = int(cx - cols * scale / 2)
-        y = int(cy - 7 * scale / 2)
-        for ch in text:
-            for row, bits in enumerate(gen_art.FONT[ch]):
-                for col in range(5):
-                    if bits & (16 >> col):
-                        self.rect(x + col * scale, y + row * scale, x + (col + 1) * scale, y + (row + 1) * scale, c)
-            x += 6 * scale
+        """Text centred on pixel (cx, cy), its capitals about 7 x scale pixels high (on the type scale)."""
+        style.draw_text_at(self, text, c, style.step_for_cap(7 * scale), cx, cy)
 
 
 # ---------------------------------------------------------------- the ground

@@ -37,13 +37,13 @@ TEXTURES = [
     texture("cs_slot.png", 256, 64, "panel", "C0301F48", "FF8E6CB0"),
     texture("cs_left.png", 32, 64, "button", PINK, LAVENDER, "<", 2),
     texture("cs_right.png", 32, 64, "button", PINK, LAVENDER, ">", 2),
-    texture("cs_exit.png", 130, 40, "button", "FFB23A3A", "FFFBE9E7", "EXIT", 3),
-    texture("cs_paint.png", 64, 30, "button", "FF2E5C9A", "FFE3EEFB", "PAINT", 2),
+    texture("cs_exit.png", 130, 40, "button", "button_stop", "FFFBE9E7", "EXIT", 3),
+    texture("cs_paint.png", 64, 30, "button", "button_alt", "FFE3EEFB", "PAINT", 2),
     texture("cs_undress.png", 64, 30, "button", "FF6A1B9A", "FFF3E5F5", "OFF", 2),
     texture("cart_back.png", 204, 246, "panel", "F0241A38", LAVENDER),
     texture("cart_list.png", 164, 140, "box", "00000000", "FFB39DDB"),
     texture("cart_mask.png", 8, 8, "box", "00000000", "00000000"),
-    texture("cart_checkout.png", 150, 40, "button", "FF2E7D32", "FFE8F5E9", "CHECKOUT", 2),
+    texture("cart_checkout.png", 150, 40, "button", "button", "FFE8F5E9", "CHECKOUT", 2),
     texture("cart_track.png", 12, 136, "panel", "FF303848", "FFC0C8D8"),
     texture("cart_thumb.png", 24, 16, "knob", "FFF0D060", "FF705010"),
     texture("wr_line.png", 256, 16, "panel", "FFEC407A", "FFF8BBD0"),
@@ -51,13 +51,13 @@ TEXTURES = [
     texture("wr_under_text.png", 150, 30, "panel", CARD, LAVENDER),
     texture("wr_left.png", 32, 48, "button", PINK, LAVENDER, "<", 2),
     texture("wr_right.png", 32, 48, "button", PINK, LAVENDER, ">", 2),
-    texture("wr_accept.png", 150, 44, "button", "FF2E7D32", "FFE8F5E9", "WEAR", 3),
-    texture("wr_back.png", 150, 44, "button", "FFB23A3A", "FFFBE9E7", "BACK", 3),
+    texture("wr_accept.png", 150, 44, "button", "button", "FFE8F5E9", "WEAR", 3),
+    texture("wr_back.png", 150, 44, "button", "button_stop", "FFFBE9E7", "BACK", 3),
     texture("wr_undress.png", 56, 30, "button", "FF6A1B9A", "FFF3E5F5", "OFF", 2),
     texture("wr_bar_back.png", 220, 14, "bar", "FF303848", "FFC0C8D8"),
     texture("wr_bar_fill.png", 216, 10, "bar", "FFEC407A", "FFEC407A"),
 ]
-# '<' and '>' are not in the bitmap font: the arrows are drawn below.
+# The arrows are drawn as triangles below, not as letters.
 ARROWS = {"cs_left.png": -1, "cs_right.png": 1, "wr_left.png": -1, "wr_right.png": 1}
 
 

@@ -132,11 +132,11 @@ def icon_png(kind):
 HOME_TEXTURES = [
     texture("hm_back_panel.png", 380, 70, "panel", PANEL, EDGE),
     texture("hm_card.png", 66, 56, "panel", "FF2B3F63", "FF8FA6CC"),
-    texture("hm_awards.png", 170, 50, "button", "FF8A5A1E", "FFFBEBD5", "AWARDS", 3),
-    texture("hm_exit.png", 170, 50, "button", "FFB23A3A", "FFFBE9E7", "TO THE CITY", 2),
+    texture("hm_awards.png", 170, 50, "button", "button_warm", "FFFBEBD5", "AWARDS", 3),
+    texture("hm_exit.png", 170, 50, "button", "button_stop", "FFFBE9E7", "TO THE CITY", 2),
     texture("hm_sign.png", 250, 44, "panel", "C0223350", EDGE),
     texture("hm_top.png", 64, 16, "box", "90101828", "90101828"),
-] + [texture("hm_b_%s.png" % a.lower(), 124, 34, "button", "FF2E5C9A", "FFE3EEFB", label, 2) for a, label, _ in ACTIONS]
+] + [texture("hm_b_%s.png" % a.lower(), 124, 34, "button", "button_alt", "FFE3EEFB", label, 2) for a, label, _ in ACTIONS]
 
 
 def home_menu():
@@ -244,7 +244,7 @@ def clock_png():
     return cv.png()
 
 
-KITCHEN_TEXTURES = [texture("k_back_btn.png", 180, 50, "button", "FFB23A3A", "FFFBE9E7", "BACK", 3),
+KITCHEN_TEXTURES = [texture("k_back_btn.png", 180, 50, "button", "button_stop", "FFFBE9E7", "BACK", 3),
                     texture("k_unused.png", 4, 4, "box", "00000000", "00000000")]
 KITCHEN_UNUSED = ["Table", "Box", "Oven", "FoodProcessor", "Percolator", "RefregeratorShad0", "RefregeratorShad1",
                   "RefregeratorShad2", "Refregerator0", "Refregerator1", "Refregerator2", "FrontFrame"]
@@ -290,8 +290,8 @@ def kitchen_layout():
 # --- The buy-a-home dialog: the preview room fills a window of the dialog's panel ---
 ROOM = (0, 100, 520, 300)   # centre x, z and size of the preview window
 BUY_TEXTURES = [texture("bh_plate.png", 280, 80, "panel", PANEL, EDGE),
-                texture("bh_buy.png", 180, 44, "button", "FF2E7D32", "FFE8F5E9", "BUY", 3),
-                texture("bh_exit.png", 160, 50, "button", "FFB23A3A", "FFFBE9E7", "LEAVE", 2)]
+                texture("bh_buy.png", 180, 44, "button", "button", "FFE8F5E9", "BUY", 3),
+                texture("bh_exit.png", 160, 50, "button", "button_stop", "FFFBE9E7", "LEAVE", 2)]
 
 
 def silhouette(w, h, draw):

@@ -56,15 +56,15 @@ TEXTURES = [
     texture("trof_furniture.png", 64, 16, "box", BACK, BACK),
     texture("trof_card_ico.png", 104, 96, "panel", "FF2B3F63", EDGE),
     texture("trof_card_text.png", 340, 48, "panel", "FF24375A", "FF8FA6CC"),
-    texture("trof_all.png", 180, 44, "button", "FF2E5C9A", "FFE3EEFB", "ALL", 3),
-    texture("trof_have.png", 180, 44, "button", "FF2E7D32", "FFE8F5E9", "WON", 3),
-    texture("trof_missed.png", 180, 44, "button", "FF8A5A1E", "FFFBEBD5", "MISSING", 3),
-    texture("trof_exit.png", 200, 50, "button", "FFB23A3A", "FFFBE9E7", "BACK", 3),
+    texture("trof_all.png", 180, 44, "button", "button_alt", "FFE3EEFB", "ALL", 3),
+    texture("trof_have.png", 180, 44, "button", "button", "FFE8F5E9", "WON", 3),
+    texture("trof_missed.png", 180, 44, "button", "button_warm", "FFFBEBD5", "MISSING", 3),
+    texture("trof_exit.png", 200, 50, "button", "button_stop", "FFFBE9E7", "BACK", 3),
     texture("trof_track.png", 12, 180, "box", "FF303848", "FF8FA6CC"),
     texture("trof_thumb.png", 32, 32, "knob", "FFF0D060", "FF705010"),
     texture("trof_bar_back.png", 220, 12, "bar", "FF303848", "FFC0C8D8"),
     texture("trof_bar_fill.png", 216, 8, "bar", "FFF0C040", "FFF0C040"),
-    texture("gt_ok.png", 160, 48, "button", "FF2E7D32", "FFE8F5E9", "OK", 4),
+    texture("gt_ok.png", 160, 48, "button", "button", "FFE8F5E9", "OK", 4),
 ]
 
 # Trophy icons: (pictogram, plate colour); the id is the position in this list.

@@ -107,7 +107,10 @@ void CCreditsMenu::LayoutPages() {
     m.kh = qelgame::GetKH();
     m.dyText = m_dyText;
     m.dyEmptyLine = m_dyEmptyLine;
-    for (auto& page : m_pages) LayoutCreditsPage(page, r[0], r[1], r[2], r[5], m);
+    // The lines are drawn through the form's own transform: their rects are kept relative to the form, or the
+    // place the form stood in while loading would be added twice.
+    const qelmath::Vec3 at = GetWorldPosition3D();
+    for (auto& page : m_pages) LayoutCreditsPage(page, r[0] - at.x, r[1] + at.z, r[2] - at.x, r[5], m);
 }
 
 void CCreditsMenu::SwitchPage(int from, int to) {

@@ -1,6 +1,8 @@
 // The credits: page layout, pages and logos, fonts read from the layout,
 // closing back to the options menu.
+#include <array>
 #include <fstream>
+#include <utility>
 
 #include "CreditsFont.h"
 #include "CreditsMenu.h"
@@ -85,6 +87,26 @@ TEST_F(Credits, PagesComeFromTheLayoutAndTheLogoFollowsThePage) {
     C().NextPage();   // and round to the first
     EXPECT_EQ(C().GetCurrentPage(), 0);
     EXPECT_FALSE(LogoVisible());
+}
+
+// The lines are drawn through the form's transform: the place the form stood in while they were laid out
+// must not move them (it was added twice, the credits' text stood a hundred pixels left of its panel).
+TEST_F(Credits, TheLinesStayOnTheTextRectWhereverTheFormStoodWhileLaidOut) {
+    auto lines = [this] {
+        const float* r = C().GetPages()[0][0].rect;
+        return std::array<float, 4>{r[0], r[1], r[2], r[3]};
+    };
+    C().SetPosition2D(512.0f, 384.0f, 0.0f, 1);   // the form on the screen's centre: local and screen agree
+    C().LayoutPages();
+    const std::array<float, 4> atCentre = lines();
+    float box[8];
+    C().GetChildAs<qelgame::CGUILabel>(L"TextRect")->GetTextRect(box);
+    EXPECT_NEAR((atCentre[0] + atCentre[2]) * 0.5f, (box[0] + box[2]) * 0.5f, 1.0f);
+    for (const auto& at : {std::pair(616.0f, 450.0f), std::pair(100.0f, 600.0f)}) {
+        C().SetPosition2D(at.first, at.second, 0.0f, 1);
+        C().LayoutPages();
+        EXPECT_EQ(lines(), atCentre) << "form at " << at.first << ", " << at.second;
+    }
 }
 
 TEST_F(Credits, OpeningAlwaysStartsAtTheFirstPage) {

@@ -64,7 +64,7 @@ TEST_F(LayoutCheck, CheckerReportsMissingNamesBrokenLayoutsAndStaleEntries) {
 // The generator is deterministic: regenerating the demo art gives the data in the tree.
 TEST_F(LayoutCheck, ArtGeneratorRemakesTheDemoDataExactly) {
     const fs::path out = dir / "art";
-    std::string cmd = "python3 \"" + (SourceDir() / "tools/gen_art.py").string() + "\" \"" +
+    std::string cmd = RW_PYTHON " \"" + (SourceDir() / "tools/gen_art.py").string() + "\" \"" +
                       (SourceDir() / "tools/art/DemoForm.json").string() + "\" --out \"" + out.string() + "\" > /dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     int files = 0;
@@ -91,7 +91,7 @@ TEST_F(LayoutCheck, ArtGeneratorRemakesTheDemoDataExactly) {
 
 TEST_F(LayoutCheck, ArtGeneratorRefusesBadSets) {
     const char* sets[] = {
-        R"({"textures": [{"file": "a.png", "width": 8, "height": 8, "label": "\u00e9"}]})",
+        R"({"textures": [{"file": "a.png", "width": 8, "height": 8, "label": "\ue000"}]})",   // no glyph in DejaVu
         R"({"textures": [{"file": "a.png", "width": 0, "height": 8}]})",
         R"({"models": [{"file": "a.qelm", "objects": [{"name": "a", "size": [1, 1]}]}]})",
         R"({"models": [{"file": "A.QELM", "objects": [{"name": "a", "size": [1, 1]}, {"name": "a", "size": [1, 1]}]}]})",
@@ -100,7 +100,7 @@ TEST_F(LayoutCheck, ArtGeneratorRefusesBadSets) {
     for (const char* s : sets) {
         std::string name = "set" + std::to_string(i++) + ".json";
         Write(name, s);
-        std::string cmd = "python3 \"" + (SourceDir() / "tools/gen_art.py").string() + "\" \"" + (dir / name).string() +
+        std::string cmd = RW_PYTHON " \"" + (SourceDir() / "tools/gen_art.py").string() + "\" \"" + (dir / name).string() +
                           "\" --out \"" + (dir / "bad").string() + "\" > /dev/null 2>&1";
         EXPECT_NE(std::system(cmd.c_str()), 0) << s;
     }

@@ -24,8 +24,8 @@ std::string Slurp(const fs::path& p)
 TEST(GeneratedData, ShippedFilesMatchTheirGenerators) {
     const fs::path src(RW_SOURCE_DIR);
     const fs::path out = rwtest::MakeTempFolder("toolkit2_gen");
-    const std::string gen = "python3 '" + (src / "tools/gen_toolkit2.py").string() + "' --root '" + out.string() + "'";
-    const std::string art = "python3 '" + (src / "tools/gen_art.py").string() + "' '" +
+    const std::string gen = RW_PYTHON " '" + (src / "tools/gen_toolkit2.py").string() + "' --root '" + out.string() + "'";
+    const std::string art = RW_PYTHON " '" + (src / "tools/gen_art.py").string() + "' '" +
                             (src / "tools/art/Toolkit2.json").string() + "' --out '" + (out / "Data/Models").string() +
                             "' >/dev/null";
     ASSERT_EQ(std::system(gen.c_str()), 0);

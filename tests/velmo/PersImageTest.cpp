@@ -303,8 +303,8 @@ namespace velmo_test {
 TEST(PersImageGenerated, KeptFilesMatchTheGenerator) {
     const fs::path src = RW_SOURCE_DIR;
     const fs::path out = rwtest::MakeTempFolder("persimage_gen");
-    const std::string gen = "python3 '" + (src / "tools/gen_pers_image.py").string() + "' --root '" + out.string() +
-                            "' && python3 '" + (src / "tools/gen_art.py").string() + "' '" +
+    const std::string gen = RW_PYTHON " '" + (src / "tools/gen_pers_image.py").string() + "' --root '" + out.string() +
+                            "' && " RW_PYTHON " '" + (src / "tools/gen_art.py").string() + "' '" +
                             (out / "tools/art/PersImage.json").string() + "' --out '" + (out / "Data/Models").string() +
                             "' > /dev/null";
     ASSERT_EQ(std::system(gen.c_str()), 0);

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The loading screen's pictures (the textures of Vm_mainmenu.QELM's loading scene), drawn with
-Pillow in the palette of the logo and the icon, lettering in the packaged DejaVu fonts:
+Pillow in the palette and type scale of style.py (the logo's), lettering in the packaged DejaVu fonts:
 
   loader_back.png      the evening sky over the bay, the sun on the horizon
   loader_city.png      the city's skyline on the waterfront, lit windows
@@ -18,33 +18,21 @@ import os
 import random
 import sys
 
-from PIL import Image, ImageDraw, ImageFilter, ImageFont
+from PIL import Image, ImageDraw, ImageFilter
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from gen_logo import LETTERS, STROKE, GAP  # noqa: E402  (the logo's letters)
 
-FONT_DIR = "/usr/share/fonts/truetype/dejavu"
-BOLD = os.path.join(FONT_DIR, "DejaVuSans-Bold.ttf")
+import style  # noqa: E402  (the one palette and type scale)
+
 SS = 4                      # supersampling of strokes and shapes
 
-# One palette with the logo, the icon and the main menu.
-SKY_TOP = (16, 28, 51)
-SKY_MID = (58, 44, 92)
-HORIZON = (246, 148, 92)
-SUN = (255, 226, 150)
-WATER_TOP = (70, 52, 96)
-WATER_BOTTOM = (20, 22, 44)
-CITY_FAR = (74, 56, 108)
-CITY_NEAR = (42, 31, 69)
-WINDOW = (232, 192, 112)
-GOLD = (240, 176, 48)
-GOLD_LIGHT = (255, 231, 160)
-TRACK = (14, 24, 40)
-FRAME = (44, 74, 110)
-TEXT = (236, 230, 246)
-SHADOW = (18, 16, 40)
-GREEN = (46, 125, 50)
-GREEN_EDGE = (232, 245, 233)
+P = style.PALETTE
+SKY_TOP, SKY_MID, HORIZON, SUN = P["sky_top"], P["sky_mid"], P["horizon"], P["sun"]
+WATER_TOP, WATER_BOTTOM, CITY_FAR, CITY_NEAR = P["water_top"], P["water_bottom"], P["city_far"], P["city_near"]
+WINDOW, GOLD, GOLD_LIGHT, TRACK, FRAME = P["window"], P["gold"], P["gold_light"], P["track"], P["frame"]
+TEXT, SHADOW, GREEN, GREEN_EDGE = P["text"], P["shadow"], P["button"], P["button_edge"]
 
 HORIZON_AT = 0.72           # of the screen's height: the city band stands on this line
 
@@ -55,7 +43,7 @@ def mix(a, b, t):
 
 
 def font(size):
-    return ImageFont.truetype(BOLD, size)
+    return style.font(size)
 
 
 def back(w=512, h=384):
@@ -197,7 +185,7 @@ def bar(w=512, h=32):
 def play(w=240, h=72):
     img = rounded((w, h), h // 3, GREEN_EDGE)
     img.alpha_composite(rounded((w, h), h // 3 - 3, GREEN, inset=3))
-    img.alpha_composite(label("Play", w, h, 34, (255, 255, 255)))
+    img.alpha_composite(label("Play", w, h, style.TYPE["title"], (255, 255, 255)))
     return img
 
 
@@ -207,7 +195,7 @@ def draw_all(out):
         "loader_back.png": back(),
         "loader_city.png": city(),
         "loader_title.png": title(),
-        "loader_loading.png": label("Loading", 256, 48, 26, TEXT),
+        "loader_loading.png": label("Loading", 256, 48, style.TYPE["heading"], TEXT),
         "loader_bar.png": bar(),
         "loader_bar_mask.png": Image.new("RGBA", (16, 16), TRACK + (255,)),
         "loader_play.png": play(),
