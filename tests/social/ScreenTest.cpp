@@ -2,6 +2,7 @@
 // and the day-time bar, the letters over it, the friend cards' states by the
 // level, and the friends' portraits handed out by index.
 #include "SocialFixture.h"
+#include "Place.h"
 
 namespace social_test {
 namespace {
@@ -89,6 +90,26 @@ TEST_F(SocialTest, TheDayTimeBarMirrorsTheHudBar) {
     Frames(2);
     EXPECT_EQ(Net().DayTimeBar()->GetProgress(), personage->m_pDayTimeBar->GetProgress());
     EXPECT_EQ(Net().DayTimeBar()->GetCapacity(), 20.0f);
+}
+
+TEST_F(SocialTest, TheNewsClosesThePlaceAndOpensTheNetworkOnTheTasksTab) {
+    auto place = std::make_unique<CPlace>(core.get(), nullptr);
+    Data().dayState = CPersonage::kDayInPlace;
+    Net().SelectTab(CPacebook::kTabStats);
+    Net().SetReturnMode(CPacebook::kReturnToHome);
+    g_blind->Start(1.0f, 7.0f, -1.0f, nullptr);   // busy: the news waits for its next check
+    CVelmo::ShowPacebookNews(place.get());
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPacebook], nullptr);
+    EXPECT_EQ(Net().GetCurrentTab(), CPacebook::kTabStats);
+    g_blind->ResetClear();
+    CVelmo::ShowPacebookNews(place.get());
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPacebook], g_pPacebook);
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPlace], place.get());
+    EXPECT_EQ(Net().GetCurrentTab(), CPacebook::kTabTasks);
+    EXPECT_EQ(Net().TabButton(CPacebook::kTabTasks)->GetEnable(), 0);
+    EXPECT_EQ(Net().GetReturnMode(), CPacebook::kReturnToMap);
+    EXPECT_EQ(Data().dayState, CPersonage::kDayIdle);
+    g_blind->m_slots[CBlind::kSlotPlace] = nullptr;
 }
 
 struct SStatesCase {
