@@ -3,6 +3,7 @@
 // level, and the friends' portraits handed out by index.
 #include "SocialFixture.h"
 #include "Place.h"
+#include "UniHint.h"
 
 namespace social_test {
 namespace {
@@ -69,6 +70,28 @@ TEST_F(SocialTest, WithALetterUpTheScreenIsInertWhileTheLettersUpdate) {
     Click(Net().TabButton(CPacebook::kTabStats));
     EXPECT_EQ(Net().GetCurrentTab(), CPacebook::kTabStats);
     CPacebook::s_letters = {};
+}
+
+TEST_F(SocialTest, HoveringATabButtonShowsItsHintAndLeavingHidesIt) {
+    auto hint = std::make_unique<CUniHint>(core.get());
+    hint->Load();
+    g_pUniHint = hint.get();
+    Open();
+    qelgame::CGUIBaseObject* friends = Net().TabButton(CPacebook::kTabFriends);
+    float l = 0, b = 0, r = 0, t = 0;
+    ASSERT_TRUE(friends->GetRect(l, b, r, t));
+    MoveMouse((l + r) / 2, (b + t) / 2);
+    Net().Update(0.02f, cursor.get());
+    ASSERT_EQ(hint->m_shown, 1);
+    ASSERT_EQ(hint->Lines().size(), 1u);
+    EXPECT_EQ(hint->Lines()[0]->label->GetText(),
+              core->GetTextManager()->GetText(L"k_hint", L"t_hint_about_pacetab_friends"));
+    EXPECT_EQ(hint->m_maxWidth, 300.0f);
+    EXPECT_LT(hint->m_y, b) << "under the button";
+    MoveMouse(0.0f, 0.0f);
+    Net().Update(0.02f, cursor.get());
+    EXPECT_EQ(hint->m_hiding, 1);
+    g_pUniHint = nullptr;
 }
 
 TEST_F(SocialTest, TheMoneyShowsUpToSevenNines) {
