@@ -482,8 +482,9 @@ def bars_model():
     objs += bar_parts("your", BAR_X, -95, BAR_W, 16, "soc_fill_your.png", "soc_bar_back.png")
     objs += bar_parts("rival", BAR_X, -205, BAR_W, 16, "soc_fill_rival.png", "soc_bar_back.png")
     for prefix, _, z, _ in STAT_ROWS:
-        objs += bar_parts(prefix, 150, z, 360, 14, "soc_fill_%s.png" % prefix, "soc_bar_back.png")
-        objs.append(part(prefix + "_icon", (-115, z), (150, 28), "soc_tag_%s.png" % prefix, y=205))
+        # Right of the player's figure (x -188 .. -136 below z -60).
+        objs += bar_parts(prefix, 232, z, 320, 14, "soc_fill_%s.png" % prefix, "soc_bar_back.png")
+        objs.append(part(prefix + "_icon", (-20, z), (150, 28), "soc_tag_%s.png" % prefix, y=205))
     return container("QELM", objs)
 
 
@@ -525,7 +526,7 @@ def pacebook_xml():
     for name, load in (("BMenuCareer", "soc_b_career"), ("BMenuTasks", "soc_b_tasks"),
                        ("BMenuFriends", "soc_b_friends"), ("BMenuStats", "soc_b_stats")):
         body += button(name, load)
-    body += label("LUserName", (-418, 246), (166, 34), 22, align="CENTER", color="FF1F3A6E")
+    body += label("LUserName", (-418, 266), (166, 30), 22, align="CENTER", color="FF1F3A6E")
     return form("Pacebook", "The social network: the head, the player's column on the left (name, figure, money,"
                 " day time, Map and Menu), the four tab buttons over the tabs' panel. Furniture frames the"
                 " panel and is drawn over the tabs.", body)
@@ -534,7 +535,7 @@ def pacebook_xml():
 def tabtasks_xml():
     body = background("TaskTextBack", "soc_task_text_back") + background("TaskProgressBack", "soc_task_progress_back")
     body += label("TitleTask", (83, 200), (776, 30), 22, "t_title_task")
-    body += label("Title", (83, -6), (776, 30), 22, "t_title_race")
+    body += label("Title", (160, -8), (640, 30), 22, "t_title_race")
     body += label("YourProgressName", (170, -66), (400, 26), 18, "t_your_progress")
     body += label("RivalProgressName", (170, -176), (400, 26), 18, "t_rival_progress")
     body += background("YourStar", "soc_star") + background("RivalStar", "soc_star_rival")
@@ -558,7 +559,7 @@ def tabstats_xml():
     for prefix, tag, z, _ in STAT_ROWS:
         name = {"DayTimeStats": "ValueDayTime", "Happiness": "ValueHappiness", "Fatigue": "ValueFatigue",
                 "Intelligence": "ValueIntelligence", "Practice": "ValuePractice", "Charisma": "ValueCharisma"}[tag]
-        body += label(name, (420, z), (120, 28), 20, align="RIGHT", color="FF1F3A6E")
+        body += label(name, (440, z), (100, 28), 20, align="RIGHT", color="FF1F3A6E")
     return form("TabStats", "The stats tab: six bars (PaceBars.xml) with their values at the right, the player's"
                 " figure below the names.", body)
 

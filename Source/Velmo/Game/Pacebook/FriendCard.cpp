@@ -85,7 +85,10 @@ void CFriendCard::Update(float dt)
 void CFriendCard::Render()
 {
     if (!m_animation || !m_overlay) return;
-    const wchar_t* face = m_state == kMet ? L"Vm_anim_kartochka_02.tga" : L"Vm_anim_kartochka_01.tga";
+    // Names kept as strings: the texture table is looked up every frame for every card.
+    static const std::wstring kMetFace = L"Vm_anim_kartochka_02.tga";
+    static const std::wstring kOtherFace = L"Vm_anim_kartochka_01.tga";
+    const std::wstring& face = m_state == kMet ? kMetFace : kOtherFace;
     m_animation->SetFrameTexture(face);
     const auto texture = g_sharedTextures.find(face);
     if (texture != g_sharedTextures.end()) m_overlay->SetTexture(texture->second, 0);

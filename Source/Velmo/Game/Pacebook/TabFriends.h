@@ -7,6 +7,7 @@
 // program-wide (g_FriendCards) because the level-won and level-lost screens
 // draw the friends' portraits through RenderFriendCard.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "PacebookTab.h"
@@ -81,4 +82,7 @@ private:
     std::array<int, kFriends> m_drawOrder{};
     qelgame::CGUILabel* m_about = nullptr;
     qelgame::CGUILabel* m_message = nullptr;
+    // Composed for the current player when first shown; emptied by Refresh.
+    std::array<std::wstring, kFriends> m_names;
+    std::array<std::wstring, kFriends> m_messages;
 };

@@ -147,18 +147,24 @@ void CTabFriends::WriteTexts()
     }
     qelgame::CTextManager* texts = m_core ? m_core->GetTextManager() : nullptr;
     if (!texts) return;
-    wchar_t key[32];
-    std::swprintf(key, 32, L"t_friend_name_%02d", m_selected);
-    if (m_about) m_about->SetText(texts->GetText(L"k_messfromfriend", key));
-    if (!m_message) return;
-    std::swprintf(key, 32, L"t_friend_about2_%02d", m_selected);
-    std::wstring text = texts->GetText(L"k_messfromfriend", key);
-    const SPersonageData& d = g_pPersonage->Data();
-    CVelmo::ReplaceFirst(text, L"User", qelcore::ReadUtf16Field(d.name, std::size(d.name)));
-    m_message->SetText(CVelmo::FormatBigNumber(text));
+    // Composed once per friend and player: sweeping over the fan writes without composing.
+    const auto i = static_cast<size_t>(m_selected);
+    if (m_messages[i].empty()) {
+        wchar_t key[32];
+        std::swprintf(key, 32, L"t_friend_name_%02d", m_selected);
+        m_names[i] = texts->GetText(L"k_messfromfriend", key);
+        std::swprintf(key, 32, L"t_friend_about2_%02d", m_selected);
+        std::wstring text = texts->GetText(L"k_messfromfriend", key);
+        const SPersonageData& d = g_pPersonage->Data();
+        CVelmo::ReplaceFirst(text, L"User", qelcore::ReadUtf16Field(d.name, std::size(d.name)));
+        m_messages[i] = CVelmo::FormatBigNumber(text);
+    }
+    if (m_about) m_about->SetText(m_names[i]);
+    if (m_message) m_message->SetText(m_messages[i]);
 }
 
 void CTabFriends::Refresh()
 {
+    for (std::wstring& message : m_messages) message.clear();
     if (g_pPersonage) WriteTexts();
 }

@@ -57,11 +57,11 @@ int CTabStats::LoadForm()
     return 0;
 }
 
-void CTabStats::LoadBars()
+void CTabStats::LoadBars(const std::wstring& file)
 {
     qelxml::CXmlDocument doc;
-    if (!doc.Load(kBarsFile) || !doc.Root()) {
-        qelcore::InitError(L"%s don't loaded.", kBarsFile);
+    if (!doc.Load(file) || !doc.Root()) {
+        qelcore::InitError(L"%s don't loaded.", file.c_str());
         qelcore::ErrorAddFileAndLine(kPlace, 81);
         qelcore::AddDebugError();
         return;

@@ -3,6 +3,7 @@
 // happiness, fatigue and the three skills, beside the player's figure. It only
 // reads the player; the bars jump to the values (no smooth change).
 #include <array>
+#include <string>
 
 #include "PacebookTab.h"
 
@@ -32,8 +33,10 @@ public:
         return i >= 0 && i < kBarCount ? m_labels[static_cast<size_t>(i)] : nullptr;
     }
 
+    // Loads the bars named in the file's root (names compared ignoring case).
+    void LoadBars(const std::wstring& file = kBarsFile);
+
 private:
-    void LoadBars();
     void ShowValue(int i, int value, int second = -1);
 
     CBarRubber* m_dayTime;

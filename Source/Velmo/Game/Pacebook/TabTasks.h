@@ -75,8 +75,8 @@ private:
     void FindChildren();
     void LoadBars();
     void UpdateLevelPast(float dt);
-    void UpdateYourBar(float dt);
-    void UpdateRivalBar(float dt);
+    void UpdateBars(float dt);
+    void Decide();
     // Fills the network's slot and the outcome screen's and starts the curtain, in one step; false while busy.
     static bool OpenOutcome(int slot);
     void UpdateTaskFades(float dt);

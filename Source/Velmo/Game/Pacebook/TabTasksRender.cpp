@@ -60,9 +60,6 @@ void CTabTasks::RenderTaskLines()
 {
     SLevelTaskList* list = g_pLevelTasks ? g_pLevelTasks->Level(g_pPersonage->Data().level) : nullptr;
     if (!list || !m_taskString || !m_tick || !m_cross) return;
-    const SPersonageData& d = g_pPersonage->Data();
-    m_jobsLeft = JobsStillToMaster(d);
-    m_food = static_cast<int>(d.moneySpentOnFood);
     for (size_t i = 0; i < list->tasks.size(); ++i) {
         const SLevelTask* task = list->tasks[i].get();
         if (!task || task->name.empty()) continue;
@@ -125,6 +122,9 @@ std::wstring CTabTasks::ComposeLine(int index, const std::wstring& name) const
 
 const std::wstring& CTabTasks::LineText(int index, const std::wstring& name)
 {
+    // The placeholders' values now (no allocation: a line is composed again only when one changes).
+    m_jobsLeft = g_pPersonage ? JobsStillToMaster(g_pPersonage->Data()) : kJobsToMaster;
+    m_food = g_pPersonage ? static_cast<int>(g_pPersonage->Data().moneySpentOnFood) : 0;
     if (index < 0 || index >= kCachedLines) {
         m_scratch = ComposeLine(index, name);
         return m_scratch;

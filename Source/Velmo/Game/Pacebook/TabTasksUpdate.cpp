@@ -55,8 +55,8 @@ int CTabTasks::Update(float dt, qelgame::CMouseCursor* cursor)
     CPacebookTab::Update(dt, cursor);
     if (!g_pPersonage || g_pPersonage->Data().level > kLastLevel) UpdateLevelPast(dt);
     else {
-        UpdateYourBar(dt);
-        UpdateRivalBar(dt);
+        UpdateBars(dt);
+        Decide();
         UpdateTaskFades(dt);
         UpdateEffects(dt);
     }
@@ -77,25 +77,25 @@ void CTabTasks::UpdateLevelPast(float dt)
     m_yourStarCurve->SetT(1.0f);
 }
 
-void CTabTasks::UpdateYourBar(float dt)
+void CTabTasks::UpdateBars(float dt)
 {
     const SPersonageData& d = g_pPersonage->Data();
     m_yourBar->Update(dt, nullptr, 0);
     SetTarget(*m_yourBar, d.taskBar);
-    if (!Full(m_yourBar) || m_yourStarCurve->GetState() != 0) return;
-    // Won only while the rival is not full; a full rival decides below (a loss).
-    if (!Full(m_rivalBar) && g_blind && !OpenOutcome(CBlind::kSlotYouWin)) return;   // busy curtain: next frame
-    m_yourStarCurve->Start();
-}
-
-void CTabTasks::UpdateRivalBar(float dt)
-{
-    const SPersonageData& d = g_pPersonage->Data();
     m_rivalBar->Update(dt, nullptr, 0);
     SetTarget(*m_rivalBar, RivalRatio(d, d.level));
-    if (!Full(m_rivalBar) || m_rivalStarCurve->GetState() != 0) return;
-    if (g_blind && !OpenOutcome(CBlind::kSlotYouLose)) return;
-    m_rivalStarCurve->Start();
+}
+
+// Both bars have moved this frame before either decides: when both fill at once the loss wins.
+void CTabTasks::Decide()
+{
+    if (Full(m_yourBar) && m_yourStarCurve->GetState() == 0) {
+        // Won only while the rival is not full; a busy curtain keeps the decision for the next frame.
+        if (Full(m_rivalBar) || !g_blind || OpenOutcome(CBlind::kSlotYouWin)) m_yourStarCurve->Start();
+    }
+    if (Full(m_rivalBar) && m_rivalStarCurve->GetState() == 0) {
+        if (!g_blind || OpenOutcome(CBlind::kSlotYouLose)) m_rivalStarCurve->Start();
+    }
 }
 
 void CTabTasks::UpdateTaskFades(float dt)
