@@ -28,7 +28,8 @@ namespace {
 const wchar_t* const kSlotKeys[CWardrobe::kSlots] = {L"t_wear_acccess", L"t_wear_torso", L"t_wear_legs",
                                                      L"t_wear_shoes"};
 constexpr float kBarLift = 22.0f;
-constexpr float kBarShiftX = 300.0f;
+// Centred over the pink line: further right it would cover the money of the status bars.
+constexpr float kBarShiftX = 0.0f;
 
 bool AtEnd(const CCurveMan* c) { return c && c->GetState() == CCurveMan::kAtEnd; }
 
