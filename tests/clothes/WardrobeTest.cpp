@@ -96,6 +96,31 @@ TEST_F(WardrobeTest, UndressingTheLegsAndAcceptingWearsNothingThere) {
     EXPECT_EQ(closed, 1);
 }
 
+// BAccept arrives while the rest still slides in: a press then does nothing, and the
+// wardrobe stays usable; once it has come in, BAccept and BBack each take it out.
+TEST_F(WardrobeTest, APressBeforeTheWardrobeHasComeInIsIgnored) {
+    for (const wchar_t* name : {L"BAccept", L"BBack"}) {
+        SCOPED_TRACE(qelcore::WideToUtf8(name));
+        Own(1, {{21004, 10}});
+        Data().lookColors[1].itemId = 21000;
+        closed = 0;
+        wardrobe->Show();
+        for (int i = 0; i < 600 && !AtEnd(wardrobe->Curve(CWardrobe::kAccept)); ++i) Step();
+        ASSERT_FALSE(AtEnd(wardrobe->Curve(CWardrobe::kClosing)));
+        Press(wardrobe->Button(name));
+        EXPECT_EQ(Data().lookColors[1].itemId, 21000) << "nothing written";   // no card holds 21000
+        for (int i = 0; i < 600 && !AtEnd(wardrobe->Curve(CWardrobe::kLabel3)); ++i) Step();
+        Step(60);
+        EXPECT_TRUE(wardrobe->GetVisible());
+        Choose(1, 1);
+        Press(wardrobe->Button(name));
+        EXPECT_EQ(Data().lookColors[1].itemId, std::wstring(name) == L"BAccept" ? 21004 : 21000);
+        for (int i = 0; i < 600 && wardrobe->GetVisible(); ++i) Step();
+        EXPECT_FALSE(wardrobe->GetVisible());
+        EXPECT_EQ(closed, 1);
+    }
+}
+
 TEST_F(WardrobeTest, BrowsingShowsTheCharmAtOnceAndGoingBackPutsItBack) {
     Own(0, {{20003, 4}});
     Own(1, {{21004, 10}, {21001, 2}});

@@ -131,6 +131,28 @@ TEST_F(PlaceScreen, ThePreviewTakesTheSlotOfTheOwnedObjectAndSoundsOncePerChange
     g_StuffObjects.clear();
 }
 
+// The piece being painted stays in the room behind the colour window, not the group's entry.
+TEST_F(PlaceScreen, ThePieceBeingColouredStaysInThePreview)
+{
+    MakeColourWindow();
+    CColorObj speakers90(core.get()), speakers380(core.get());
+    g_StuffObjects = {{19001, &speakers90}, {19002, &speakers380}};
+    CPlaceInterface* screen = Enter(MakePlace(15));
+    EnterGroup(screen, 1);
+    const int id = GroupItem()->ItemID();
+    Data().money = 100000;
+    Click(screen->Child(L"BNext"));
+    for (int i = 0; i < 300 && screen->State() == CPlaceInterface::kColourLeaving; ++i) Frame();
+    ASSERT_EQ(screen->State(), CPlaceInterface::kColourOpen);
+    for (int frames : {1, 60}) {
+        Frames(frames);
+        EXPECT_EQ(g_selectedGoods.itemId, id) << frames;
+        EXPECT_EQ(g_homePreviewSlots[19], id) << frames;
+    }
+    g_pColorWinMoreFlex->Hide();
+    g_StuffObjects.clear();
+}
+
 TEST_F(PlaceScreen, TheScreenLetsGoOfTheGroupBrowsedWhenItIsDestroyed)
 {
     CPlace* shop = MakePlace(15);

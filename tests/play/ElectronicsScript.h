@@ -44,6 +44,10 @@ inline std::string ElectronicsScript(bool shots) {
     s.Line(0, "wait-control Message");
     s.Shot(1, "13_electronics_bought");
     s.Line(1, "click BOk");
+    if (shots) {   // the pictures are all taken: the real backend need not draw the way back
+        s.Quit();
+        return s.Text();
+    }
     s.Line(0, "wait-control BCancel");
     s.Line(40, "mouse 1 1");
     s.Line(1, "click BCancel");

@@ -54,6 +54,10 @@ inline std::string HomeEveningScript(EEvening what, bool shots) {
         s.Shot(80, "02_wardrobe_top");
         s.Line(1, "click BAccept");
         s.Shot(200, "03_home_dressed");
+        if (shots) {   // the pictures are all taken: the real backend need not draw the way back
+            s.Quit();
+            return s.Text();
+        }
         s.Line(1, "click BExit");
     } else {
         s.Shot(10, "01_home_evening");
@@ -62,6 +66,10 @@ inline std::string HomeEveningScript(EEvening what, bool shots) {
         s.Shot(100, "02_night");
         s.Line(1, "wait-log A new day begins:");
         s.Shot(20, "03_new_day");
+        if (shots) {
+            s.Quit();
+            return s.Text();
+        }
         s.Line(1, "mouse 1 1");
         s.Line(300, "mouse 2 2");   // the lost morning runs out
     }

@@ -58,7 +58,8 @@ void CPlaceInterface::UpdatePreviewBlend(float dt)
 {
     const CItem* item = CurrentItem();
     if (!item || item->m_stuffType == kStuffNone) return;
-    const CItem* inView = m_state == kGroup ? CurrentGroupItem() : item;
+    // Inside a group its piece stays in view through the colour step: the player sees what she paints.
+    const CItem* inView = g_pSubCarousel ? CurrentGroupItem() : item;
     if (inView) {
         g_selectedGoods.itemType = inView->GroupID();
         g_selectedGoods.itemId = inView->ItemID();

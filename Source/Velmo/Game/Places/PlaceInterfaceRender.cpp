@@ -54,11 +54,12 @@ int CPlaceInterface::Render()
         if (g_pSubCarousel && g_curveGroupPanel && g_curveGroupPanel->GetT() > 0.01f) g_pSubCarousel->ScrollCards();
         Draw(m_bMinus);
         Draw(m_bPlus);
-        if (g_pColorWinMoreFlex) g_pColorWinMoreFlex->Render();
         Draw(m_notWorkingWin);
         Draw(m_lNotWorkingWin);
         if (type == 26) RenderBankPanel();
         RenderBars();
+        // The colour window stands in front of the whole screen, the status bars too.
+        if (g_pColorWinMoreFlex) g_pColorWinMoreFlex->Render();
     }
     Draw(m_workingWin.get());
     Draw(m_workPopup.get());

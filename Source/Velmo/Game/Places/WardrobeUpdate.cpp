@@ -28,7 +28,8 @@ namespace {
 const wchar_t* const kSlotKeys[CWardrobe::kSlots] = {L"t_wear_acccess", L"t_wear_torso", L"t_wear_legs",
                                                      L"t_wear_shoes"};
 constexpr float kBarLift = 22.0f;
-constexpr float kBarShiftX = 300.0f;
+// Centred over the pink line: further right it would cover the money of the status bars.
+constexpr float kBarShiftX = 0.0f;
 
 bool AtEnd(const CCurveMan* c) { return c && c->GetState() == CCurveMan::kAtEnd; }
 
@@ -118,24 +119,27 @@ void CWardrobe::PlaceControls()
 void CWardrobe::HandleButtons(float /*dt*/, qelgame::CMouseCursor* /*cursor*/)
 {
     CCurveMan* closing = m_curves[kClosing].get();
-    if (qelgame::IsClicked(m_accept) && m_accepted == 0) {
+    // Only a wardrobe that has come in can go: a press before would be taken without the
+    // slide out starting, and every button would be dead from then on.
+    const bool inPlace = AtEnd(closing);
+    if (qelgame::IsClicked(m_accept) && m_accepted == 0 && inPlace) {
         if (g_pPersonage) {
             SPersonageData& d = g_pPersonage->Data();
             for (int s = 0; s < kSlots; ++s)
                 if (const SItemColors* record = CurrentRecord(s)) d.lookColors[s] = *record;
         }
-        if (AtEnd(closing)) closing->StartBack();
+        closing->StartBack();
         m_accepted = 1;
         UpdateSkillFlags();
     }
-    if (qelgame::IsClicked(m_back) && m_accepted == 0) {
+    if (qelgame::IsClicked(m_back) && m_accepted == 0 && inPlace) {
         // Browsing wrote the bonus; going back puts back what she wore and its charm.
         if (g_pPersonage) {
             SPersonageData& d = g_pPersonage->Data();
             d.charmBonus = m_bonusAtShow;
             for (int s = 0; s < kSlots; ++s) d.lookColors[s] = m_wornAtShow[s];
         }
-        if (AtEnd(closing)) closing->StartBack();
+        closing->StartBack();
         m_accepted = 2;
     }
     for (int s = 0; s < kSlots; ++s) {
