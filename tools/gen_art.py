@@ -272,7 +272,8 @@ def draw_texture(t):
         cv.rect(0, 0, w, h, border, radius=r)
         cv.rect(3, 3, w - 3, h - 3, fill, radius=max(0, r - 3))
         light = tuple(min(255, v + 40) for v in fill[:3]) + (fill[3],)
-        cv.rect(6, 5, w - 6, h // 2, light, radius=max(0, r - 6))
+        # The light band keeps a modest radius: on a tall button a large one swells into a lens.
+        cv.rect(6, 5, w - 6, h // 2, light, radius=max(0, min(r - 6, (h // 2 - 5) // 2)))
     elif shape == "bar":
         cv.rect(0, 0, w, h, border, radius=h // 2)
         cv.rect(2, 2, w - 2, h - 2, fill, radius=max(0, h // 2 - 2))

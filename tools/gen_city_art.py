@@ -116,9 +116,15 @@ def street_rects(points, links, doors=()):
     return rects, paths
 
 
-def free_lots(buildings, streets):
-    """Small houses for the blocks' empty corners: a grid of spots that touch nothing."""
-    blocked = buildings + streets + gen_city_map.PANEL + [
+def station_sign(station_z):
+    """The station's sign at the west edge, beside its street (x0, z0, x1, z1)."""
+    return (-512, station_z + 14, -466, station_z + 60)
+
+
+def free_lots(buildings, streets, station_z):
+    """Small houses for the blocks' empty corners: a grid of spots that touch nothing (the station's sign
+    neither)."""
+    blocked = buildings + streets + gen_city_map.PANEL + [station_sign(station_z)] + [
         (gen_city_map.RIVER_X - RIVER_HALF - 6, -400, gen_city_map.RIVER_X + RIVER_HALF + 6, 400),
         (-400, 120, -280, 250)]  # the park
     blocked += [(px - 8, pz - 8, px + 8, pz + 8) for px, pz in gen_city_map.truck_road(40)]
@@ -166,9 +172,9 @@ def ground(layout):
     # The station at the west edge where a new character arrives.
     sx, sz = points[station]
     pic.map_rect(-512, sz - STREET_HALF, gen_city_map.COLUMNS[0], sz + STREET_HALF, rgba(STREET))
-    pic.map_rect(-512, sz + 14, -466, sz + 60, rgba("FF6D6875"), 4)
+    pic.map_rect(*station_sign(sz), rgba("FF6D6875"), 4)
     pic.label("RAIL", *to_px(-489, sz + 37), rgba("FFFFFFFF"))
-    for i, lot in enumerate(free_lots(buildings, rects)):
+    for i, lot in enumerate(free_lots(buildings, rects, sz)):
         roof = rgba(HOUSE_ROOFS[i % len(HOUSE_ROOFS)])
         pic.map_rect(*lot, shade(roof, 0.8))
         pic.map_rect(lot[0] + 2, lot[1] + 2, lot[2] - 2, lot[3] - 2, roof)
@@ -193,7 +199,7 @@ def night_layer(layout):
     points, links, doors, station, buildings = layout
     rects, _ = street_rects(points, links)
     pic = Picture(W, H)
-    for i, lot in enumerate(free_lots(buildings, rects)):
+    for i, lot in enumerate(free_lots(buildings, rects, points[station][1])):
         if i % 3 == 2:
             continue
         pic.map_rect(lot[0] + 5, lot[1] + 5, lot[0] + 9, lot[1] + 10, rgba("FFFFE08A"))

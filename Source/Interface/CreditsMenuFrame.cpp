@@ -5,6 +5,7 @@
 #include "GlobalCurves.h"
 #include "qelcore/RenderSystem.h"
 #include "qelgame/GameCore.h"
+#include "qelgame/TextLayout.h"
 
 int CCreditsMenu::UpdateTransition(float dt) {
     const int state = m_transition.State();
@@ -42,12 +43,21 @@ int CCreditsMenu::Render() {
     const int result = CGUIForm::Render();
     auto* render = GetCore() ? GetCore()->GetRender() : nullptr;
     if (!render || m_currentPage < 0 || m_currentPage >= static_cast<int>(m_pages.size())) return result;
-    render->SetTransform2DWorld2D(GetWorldMatrix2D(), 0);
+    // The lines are kept relative to the form: placed and scaled with it, then, like every text, from interface
+    // pixels to the viewport's (the form's 3D matrix alone left them unscaled in a window larger than 1024 x 768).
+    const qelmath::Mat4 saved = render->GetTransform2DWorld2D();
+    const qelmath::Vec3 at = GetWorldPosition3D();
+    const float s = GetScaleX();
+    render->SetTransform2DWorld2D(qelmath::Mat4::Translation(-512.0f, -384.0f, 0.0f) * qelmath::Mat4::Scaling(s, s, 1.0f) *
+                                      qelmath::Mat4::Translation(512.0f + at.x, 384.0f - at.z, 0.0f) *
+                                      qelgame::InterfaceToViewport(render),
+                                  0);
     for (auto& line : m_pages[static_cast<size_t>(m_currentPage)]) {
         if (line.kind != SCreditsLine::Title && line.kind != SCreditsLine::Text) continue;
         qelcore::CFont& font = line.kind == SCreditsLine::Title ? m_titleFont : m_textFont;
         if (!font.IsCreated()) continue;
         render->DrawTextW(font, line.rect, line.text, 0, 0xFFFFFFFFu, 2, 0xFFFFFFFFu, 5);
     }
+    render->SetTransform2DWorld2D(saved, 0);
     return result;
 }

@@ -423,3 +423,31 @@ TEST_F(Widgets, VerticalSliderFollowsThePressedHeight) {
 }
 
 } // namespace objtest
+
+namespace objtest {
+
+// Text drawn outside a label (the credits' lines) takes the labels' way from interface pixels to the
+// viewport's: a window larger than 1024 x 768 scales it, wide mode keeps the 1024 in the middle.
+TEST_F(Widgets, InterfacePixelsReachTheViewportAsLabelsDo) {
+    struct SCase {
+        int w, h, wide;
+        float x, y, px, py;   // an interface pixel and where it lands
+    } const cases[] = {
+        {1024, 768, 0, 512, 384, 512, 384},
+        {1280, 960, 0, 1024, 768, 1280, 960},
+        {1280, 960, 0, 410, 300, 512.5f, 375},
+        {1536, 768, 1, 0, 0, 256, 0},
+        {1536, 768, 1, 1024, 768, 1280, 768},
+    };
+    for (const SCase& c : cases) {
+        dev->SetDrawableSize(c.w, c.h);
+        qelcore::SDevInitParams params;
+        params.Wide = c.wide;
+        ASSERT_EQ(core->GetRender()->ReWide(params), 0);
+        const Vec3 p = qelgame::InterfaceToViewport(core->GetRender()).TransformPoint(Vec3(c.x, c.y, 0));
+        EXPECT_NEAR(p.x, c.px, 0.01f) << c.w << "x" << c.h << " wide " << c.wide << " at " << c.x;
+        EXPECT_NEAR(p.y, c.py, 0.01f) << c.w << "x" << c.h << " wide " << c.wide << " at " << c.y;
+    }
+}
+
+} // namespace objtest

@@ -63,6 +63,18 @@ qelmath::Vec2 MeasureLines(qelcore::CRenderSystem* render, qelcore::CFont& font,
     return {w, LineHeight(font) * static_cast<float>(lines.size())};
 }
 
+qelmath::Mat4 InterfaceToViewport(qelcore::CRenderSystem* render) {
+    // Text is drawn in viewport pixels: interface pixels scaled to the viewport
+    // (in wide mode the 1024 units sit in the middle of the wider view).
+    float wide = render->IsWideMode() ? render->GetWideKoef() : 1.0f;
+    if (!(wide >= 1.0f)) wide = 1.0f;
+    float kx = static_cast<float>(render->GetScreenWidth()) / (1024.0f * wide);
+    float ky = static_cast<float>(render->GetScreenHeight()) / 768.0f;
+    if (!(kx > 0)) kx = 1.0f;
+    if (!(ky > 0)) ky = 1.0f;
+    return qelmath::Mat4::Translation(512.0f * (wide - 1.0f), 0, 0) * qelmath::Mat4::Scaling(kx, ky, 1.0f);
+}
+
 int DrawTextLine(qelcore::CRenderSystem* render, qelcore::CFont& font, float x, float y,
                  const std::wstring& line, qelcore::DWORD_COLOR color, float alpha) {
     if (!render || line.empty()) return 0;
@@ -71,17 +83,8 @@ int DrawTextLine(qelcore::CRenderSystem* render, qelcore::CFont& font, float x, 
     qelcore::DWORD_COLOR c = (ai << 24) | (color & 0x00FFFFFFu);
     qelmath::Vec2 size = render->MeasureText(font, line);
     float rect[8] = {x, y, x + size.x + 1.0f, y + LineHeight(font), size.x + 1.0f, LineHeight(font), 1.0f, 1.0f};
-    // Text is drawn in viewport pixels: interface pixels scaled to the viewport
-    // (in wide mode the 1024 units sit in the middle of the wider view).
     qelmath::Mat4 saved = render->GetTransform2DWorld2D();
-    float wide = render->IsWideMode() ? render->GetWideKoef() : 1.0f;
-    if (!(wide >= 1.0f)) wide = 1.0f;
-    float kx = static_cast<float>(render->GetScreenWidth()) / (1024.0f * wide);
-    float ky = static_cast<float>(render->GetScreenHeight()) / 768.0f;
-    if (!(kx > 0)) kx = 1.0f;
-    if (!(ky > 0)) ky = 1.0f;
-    render->SetTransform2DWorld2D(qelmath::Mat4::Translation(512.0f * (wide - 1.0f), 0, 0) *
-                                  qelmath::Mat4::Scaling(kx, ky, 1.0f), 0);
+    render->SetTransform2DWorld2D(InterfaceToViewport(render), 0);
     int r = render->DrawTextW(font, rect, line, 0, c, qelcore::TF_LEFT, 0, 0);
     render->SetTransform2DWorld2D(saved, 0);
     return r;

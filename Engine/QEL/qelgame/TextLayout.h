@@ -18,6 +18,9 @@ float LineHeight(const qelcore::CFont& font);
 // Width of the widest line and height of all lines.
 qelmath::Vec2 MeasureLines(qelcore::CRenderSystem* render, qelcore::CFont& font,
                            const std::vector<std::wstring>& lines);
+// The 2D transform from interface pixels (1024 x 768; in wide mode the 1024 sit in the middle of the wider
+// view) to viewport pixels, as text is drawn.
+qelmath::Mat4 InterfaceToViewport(qelcore::CRenderSystem* render);
 // Draws one line with its top-left corner at interface pixels (x, y), alpha applied to the colour.
 int DrawTextLine(qelcore::CRenderSystem* render, qelcore::CFont& font, float x, float y,
                  const std::wstring& line, qelcore::DWORD_COLOR color, float alpha);
