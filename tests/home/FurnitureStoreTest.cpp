@@ -244,8 +244,13 @@ TEST_F(FurnitureStore, WithoutAPreviewObjectThePieceGoesIntoTheCartUncoloured)
     ShowGroup(20);
     store->Carousel()->MoveTo(store->Carousel()->Count() - 1);
     Frames(150);
-    g_StuffObjects.erase(20005);   // leaks nothing: the map's owner is the fixture's catalogue
+    // Taken out for the purchase and given back, so the release still deletes it.
+    const auto it = g_StuffObjects.find(20005);
+    ASSERT_NE(it, g_StuffObjects.end());
+    CColorObj* preview = it->second;
+    g_StuffObjects.erase(it);
     Next();
+    g_StuffObjects.emplace(20005, preview);
     EXPECT_EQ(store->Cart().size(), 1u);
     EXPECT_FALSE(g_pColorWinMoreFlex->GetVisible());
     EXPECT_GE(LogCount(L"No preview object for item 20005"), 1u);
