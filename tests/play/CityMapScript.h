@@ -29,7 +29,11 @@ inline std::string CityMapOpening(bool shots) {
     // The tutorial's first hint on the map: "do not show tips" ticked, the gates open.
     line("+150 click Check");
     line("+10 click BOk");
-    if (shots) line("+60 screenshot map_day.png");
+    // The level's friend letter over the map, closed.
+    line("+0 wait-control QuestText");
+    line("+5 click BOk");
+    line("+0 wait-control BMenu");
+    if (shots) line("+30 screenshot map_day.png");
     return s;
 }
 

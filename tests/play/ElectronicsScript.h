@@ -27,7 +27,7 @@ inline std::string ElectronicsScript(bool shots) {
     CScriptWriter s(shots);
     s.First("1 wait-log Game state 16 -> 8.");
     s.Line(40, "click BPlay");
-    s.WaitForMap();
+    s.CloseLevelLetter();
     s.EnterPlace(L"mag_elektron", "BCancel", true, "", shots ? "07_electronics_first_visit" : "");
     // The panels come in one after another and stand still between: fixed pauses.
     s.Shot(40, "08_electronics");

@@ -43,7 +43,7 @@ inline std::string HomeEveningScript(EEvening what, bool shots) {
     CScriptWriter s(shots);
     s.First("1 wait-log Game state 16 -> 8.");
     s.Line(40, "click BPlay");
-    s.WaitForMap();
+    s.CloseLevelLetter();
     s.EnterPlace(L"dom_1", "BWear", false);
     if (what == EEvening::Wardrobe) {
         // The wardrobe's controls come in one after another and stand still between: fixed pauses.

@@ -27,7 +27,7 @@ inline std::string PacebookScript(bool shots) {
     CScriptWriter s(shots);
     s.First("1 wait-log Game state 16 -> 8.");
     s.Line(40, "click BPlay");
-    s.WaitForMap();
+    s.CloseLevelLetter();
     s.Line(10, "click BPacebook");
     s.Line(0, "wait-control BMenuFriends");
     s.Shot(20, "01_network_tasks");

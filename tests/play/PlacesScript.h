@@ -46,6 +46,12 @@ public:
         Line(0, "wait-control BMenu");
         m_pause += 30;
     }
+    // After Play the level's friend letter comes over the map: read, closed.
+    void CloseLevelLetter() {
+        Line(0, "wait-control QuestText");
+        Line(5, "click BOk");
+        WaitForMap();
+    }
     // Points at the building, lets its hint come, clicks; the walk and the
     // curtain end when the first-visit hint's OK (firstVisit) or `control` of
     // the place screen has come to rest. The hint is closed with its OK.
@@ -104,7 +110,7 @@ inline std::string PlacesScript(bool shots, bool poor = false) {
     };
     s.First("1 wait-log Game state 16 -> 8.");
     s.Line(40, "click BPlay");
-    s.WaitForMap();
+    s.CloseLevelLetter();
     s.EnterPlace(L"kafe", "BCancel", true, poor ? "" : "01_map_cafe_hovered", poor ? "" : "02_cafe_first_visit");
     if (!poor) s.Shot(10, "03_cafe");
     s.Line(10, "click BOk");

@@ -17,6 +17,7 @@ inline void AnnBeforeWork(SPersonageData& d) {
     d.money = 9990;
     d.dayTimeLeft = 25.0f;
     d.expert = 1;
+    d.level = 2;   // level 0's tasks are the janitor's job: its won screen would cut the round short
     OpenPlaces(d, {4, 19});
 }
 
@@ -24,7 +25,7 @@ inline std::string WorkScript(bool shots) {
     CScriptWriter s(shots);
     s.First("1 wait-log Game state 16 -> 8.");
     s.Line(40, "click BPlay");
-    s.WaitForMap();
+    s.CloseLevelLetter();
     // The city hall: its carousel stops at the first ticket, the janitor's job.
     s.EnterPlace(L"meria", "BCancel", false);
     for (int i = 0; i < 5; ++i) s.Line(15, "click BMinus");
