@@ -35,6 +35,9 @@
 #include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "WayGraph.h"
+#include "EndOfGameWin.h"
+#include "FinalFrame.h"
+#include "VelmoEndings.h"
 #include "WelcomeScreen.h"
 #include "qelgame/StaticObject3D.h"
 
@@ -76,6 +79,7 @@ int CVelmo::DeleteGameObjects() {
     ReleaseSharedTextures();
     // The five final screens (g_FinalFrames), the win and lose screens and the end-of-game
     // window come before the body colour window.
+    DeleteEndings();
     DeleteAndClear(g_pChooseBodyColorWin);
     // The message from a friend and the man-of-the-year window come after it, then the trophy
     // award window, the welcome screen, the way editor and the city map.
@@ -162,6 +166,9 @@ void CVelmo::ReInitWindows() {
     // The trophies window, the final screens, then the body colour window; the win and lose
     // screens and the end-of-game window after it.
     if (g_pBootyWin) g_pBootyWin->ReInit();
+    for (CFinalFrame* frame : g_FinalFrames)
+        if (frame) frame->ReInit();
     if (g_pChooseBodyColorWin) g_pChooseBodyColorWin->ReInit();
+    if (g_pEndOfGameWin) g_pEndOfGameWin->ReInit();
     if (g_pUniHint) g_pUniHint->ReInit();
 }

@@ -35,6 +35,9 @@
 #include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "UserWindows.h"
+#include "EndOfGameWin.h"
+#include "FinalFrame.h"
+#include "VelmoEndings.h"
 #include "WelcomeScreen.h"
 
 namespace {
@@ -123,7 +126,9 @@ int CVelmo::Render() {
     };
     // After the body colour window: the welcome screen, then the city map and the way editor; the
     // social network after them.
-    if (Visible(g_pBootyWin)) over(g_pBootyWin);
+    if (CFinalFrame* final = VisibleFinalFrame()) over(final);
+    else if (Visible(g_pEndOfGameWin)) over(g_pEndOfGameWin);
+    else if (Visible(g_pBootyWin)) over(g_pBootyWin);
     else if (Visible(g_pBodyColorWinMoreFlex)) over(g_pBodyColorWinMoreFlex);
     else if (Visible(g_pColorWinMoreFlex) && g_pColorWinMoreFlex->IsCharacterMode()) over(g_pColorWinMoreFlex);
     else if (Visible(g_pChooseGender)) over(g_pChooseGender);

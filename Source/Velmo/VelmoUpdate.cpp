@@ -30,6 +30,9 @@
 #include "UniHint.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
+#include "EndOfGameWin.h"
+#include "FinalFrame.h"
+#include "VelmoEndings.h"
 #include "WelcomeScreen.h"
 #include "qelcore/InputSystem.h"
 #include "qelgame/GameCore.h"
@@ -131,6 +134,8 @@ int CVelmo::Update(float dt, qelgame::CMouseCursor* cursor) {
     // Between the console and the message boxes: the final screens (g_FinalFrames), the lose and
     // win screens, the end-of-game window, then the trophies window. After the way editor: the social network.
     if (Visible(g_pConsole)) g_pConsole->Update(dt, cursor);
+    else if (CFinalFrame* final = VisibleFinalFrame()) final->Update(dt, cursor);
+    else if (Visible(g_pEndOfGameWin)) g_pEndOfGameWin->Update(dt, cursor);
     else if (Visible(g_pBootyWin)) g_pBootyWin->Update(dt, cursor);
     else if (!MessageBoxQueue().empty()) UpdateMessageBoxes(dt, cursor);
     else if (Visible(g_pWelcomeScreen)) UpdateMainMenu(dt, cursor);
