@@ -56,11 +56,12 @@ JOB_TITLES = [
 ]
 
 # Tab layout.
-COLUMN_X = [-300, -150, 0, 150, 300]
-BRANCH_Z = 176
+# Across the social network's tab area (x -325..501, z -371..229).
+COLUMN_X = [-212, -62, 88, 238, 388]
+BRANCH_Z = 160
 CARD_W, CARD_H = 140, 44
-CARD_LIFT = 300          # card meshes above their origin: rows at z 108, 59 and 2 on a full tab
-ENVELOPE_DROP = -116     # envelope meshes below theirs: rows at z -215, -133 and -49
+CARD_LIFT = 282          # card meshes above their origin: rows at z 90, 41 and -16 on a full tab
+ENVELOPE_DROP = -136     # envelope meshes below theirs: rows at z -235, -153 and -69
 ENVELOPE_W, ENVELOPE_H = 64, 40
 MARK_Y = 1.0             # the marks stand a little in front of the envelope
 TICK_MASK_BASE, NAUGHT_MASK_BASE = 298.0, 243.0   # the masks' own heights (the wipe's start)
@@ -331,7 +332,7 @@ def career_tab(root):
         models[name] = obj(name, (0, 200.5, BRANCH_Z), quad(0, 0, 144, 46), texture)
     for name in ("def", "sel", "green"):
         full = "career_movie_star_glow_" + name
-        models[full] = obj(full, (COLUMN_X[0], 198, -30), quad(0, 0, 146, 450), "career_glow_%s.png" % name)
+        models[full] = obj(full, (COLUMN_X[0], 198, -45), quad(0, 0, 146, 450), "career_glow_%s.png" % name)
     for name, texture in (("B_carier_konvert_def", "career_envelope.png"), ("B_carier_konvert_sel", "career_envelope_sel.png"),
                           ("B_carier_konvert_otkr_def", "career_envelope_open.png"),
                           ("B_carier_konvert_otkr_sel", "career_envelope_open_sel.png")):

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Game.h"
+#include "Pacebook.h"
 #include "Place.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
@@ -94,7 +95,6 @@ void CVelmo::ShowBuildings() {
 
 qelgame::CBaseObject* CVelmo::GetListEntryValue(int n) {
     // The friends' pictures live on the social network's friends tab.
-    if (!g_pPacebook || n < 0) return nullptr;
-    // CTabFriends: g_FriendCards[n]'s picture when n < its count
-    return nullptr;
+    if (!g_pPacebook || n < 0 || n >= static_cast<int>(g_FriendAvatars.size())) return nullptr;
+    return g_FriendAvatars[static_cast<size_t>(n)];
 }

@@ -13,6 +13,7 @@
 #include "Console.h"
 #include "MainFrame.h"
 #include "OptionsWin.h"
+#include "Pacebook.h"
 #include "Personage.h"
 #include "Place.h"
 #include "BootyWin.h"
@@ -93,6 +94,18 @@ void LoadWayEditor(qelgame::CGameCore* core) {
     g_pCityWayEditor->LoadForm(g_pMainFrame->Graph(), doors);
     g_pCityWayEditor->SetVisible(0);
     CCityWayEditor::s_menuScreen = g_pWelcomeScreen;
+}
+
+// The social network, and the home's book button that opens it (BMap then leads back home).
+void LoadPacebook(qelgame::CGameCore* core) {
+    g_pPacebook = new CPacebook(core);
+    g_pPacebook->LoadForm();
+    CHomeInterface::s_openSocialNetwork = [](CHomeInterface* home) -> ICurtainTarget* {
+        if (!g_pPacebook) return nullptr;
+        g_pPacebook->SetReturnHome(home);
+        g_pPacebook->SelectTab(CPacebook::kTabTasks);
+        return g_pPacebook;
+    };
 }
 
 } // namespace
@@ -182,7 +195,7 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     g_pBodyColorWinMoreFlex = new CColorWinMoreFlex(core);
     g_pBodyColorWinMoreFlex->LoadFromXml(core, 1, L"Data\\Velmo\\XMLs\\ColorPresets\\ColorBody.xml");
     if (!Step()) return 1;
-    // g_pPacebook: CPacebook (Data\Velmo\XMLs\Pacebook\Pacebook.xml)
+    LoadPacebook(core);
     if (!Step()) return 1;
     g_pLevelTasks = new CLevelTasks(core);
     g_pLevelTasks->Load(L"Data\\Velmo\\XMLs\\Tasks.xml");

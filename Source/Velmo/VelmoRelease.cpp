@@ -9,6 +9,7 @@
 #include "ChooseGender.h"
 #include "CreateUserWin.h"
 #include "CityWayEditor.h"
+#include "Pacebook.h"
 #include "Console.h"
 #include "MainFrame.h"
 #include "OptionsWin.h"
@@ -119,7 +120,8 @@ int CVelmo::DeleteGameObjects() {
     DeleteAndClear(g_pColorWin);
     DeleteAndClear(g_pColorWinMoreFlex);
     DeleteAndClear(g_pBodyColorWinMoreFlex);
-    // g_pPacebook
+    CHomeInterface::s_openSocialNetwork = nullptr;
+    DeleteAndClear(g_pPacebook);
     DeleteAndClear(g_pLevelTasks);
     g_LevelAdvanceArmed = 0;
     DeleteAndClear(g_pCart);

@@ -7,6 +7,7 @@
 
 #include "Blind.h"
 #include "CityWayEditor.h"
+#include "Pacebook.h"
 #include "Console.h"
 #include "MainFrame.h"
 #include "NightCalculations.h"
@@ -115,6 +116,13 @@ void RenderWayEditorBlock() {
     RenderIfVisible(g_pOverlayBlind);
 }
 
+// The social network, its tab hints and the screen curtain.
+void RenderPacebookBlock() {
+    g_pPacebook->Render();
+    if (g_pUniHint) g_pUniHint->Render();
+    RenderIfVisible(g_blind);
+}
+
 } // namespace
 
 int CVelmo::Render() {
@@ -137,6 +145,7 @@ int CVelmo::Render() {
     else if (Visible(g_pWelcomeScreen)) RenderMainMenu();
     else if (Visible(g_pMainFrame)) RenderCityMapBlock();
     else if (Visible(g_pCityWayEditor)) RenderWayEditorBlock();
+    else if (Visible(g_pPacebook)) RenderPacebookBlock();
     else RenderPlaceBlock();
 
     for (int slot = kFxMoney1; slot <= kFxProgressGolod; ++slot)

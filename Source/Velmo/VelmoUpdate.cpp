@@ -5,6 +5,7 @@
 #include "Console.h"
 #include "MainFrame.h"
 #include "NightCalculations.h"
+#include "Pacebook.h"
 #include "qelcore/InputSystem.h"
 #include "qelgame/GameCore.h"
 #include "BootyWin.h"
@@ -100,6 +101,12 @@ void UpdateWayEditorBlock(float dt, qelgame::CMouseCursor* cursor) {
     g_pCityWayEditor->Update(dt, cursor);
 }
 
+// The social network owns the frame while it is open; the hint panel shows its tab hints.
+void UpdatePacebookBlock(float dt, qelgame::CMouseCursor* cursor) {
+    g_pPacebook->Update(dt, cursor);
+    UpdateUniHint(dt, cursor);
+}
+
 // Only with CheatOn and the keyword box closed: the grave key toggles the console, Ctrl+S saves.
 void UpdateCheatKeys() {
     qelcore::CInputSystem* input = g_pGameCore ? g_pGameCore->GetInput() : nullptr;
@@ -141,6 +148,7 @@ int CVelmo::Update(float dt, qelgame::CMouseCursor* cursor) {
     else if (Visible(g_pWelcomeScreen)) UpdateMainMenu(dt, cursor);
     else if (Visible(g_pMainFrame)) UpdateCityMapBlock(dt, cursor);
     else if (Visible(g_pCityWayEditor)) UpdateWayEditorBlock(dt, cursor);
+    else if (Visible(g_pPacebook)) UpdatePacebookBlock(dt, cursor);
     else UpdatePlaceBlock(dt, cursor);
 
     for (int slot = kFxMoney1; slot <= kFxProgressGolod; ++slot)

@@ -86,6 +86,21 @@ TEST(SoundData, EverySoundTheCodePlaysIsListed) {
         EXPECT_TRUE(listed.count(name)) << std::string(name.begin(), name.end());
 }
 
+// The social network's short cues: a task done and a tab or friend turned; effects, not music.
+TEST(SoundData, TheSocialNetworksCuesAreShortEffects) {
+    const auto sounds = ShippedSounds();
+    for (const wchar_t* cue : {L"Vm_radost_up", L"Obraz"}) {
+        SCOPED_TRACE(std::string(cue, cue + wcslen(cue)));
+        auto it = std::find_if(sounds.begin(), sounds.end(), [&](const auto& s) { return s.name == cue; });
+        ASSERT_NE(it, sounds.end());
+        EXPECT_NE(it->channel, 1) << "not on the music channel";
+        EXPECT_EQ(it->loop, 0);
+        qelgame::SWavInfo info;
+        ASSERT_TRUE(qelgame::ReadWavInfo(it->path, info));
+        EXPECT_LT(info.Seconds(), 2.0);
+    }
+}
+
 TEST(TextData, EveryMessageBoxTheCodeShowsHasATitleAndAText) {
     qelgame::CTextManager texts;
     ASSERT_EQ(texts.Load((kRoot / "DataLoc/Texts/Texts.xml").wstring()), 1);

@@ -55,6 +55,24 @@ TEST_F(BarTest, SmoothRiseIsClampedRunsOneSecondAndEndsWithTheFullEffect)
     EXPECT_EQ(bar->m_pruning->GetScaleX(), 0.0f);
 }
 
+// The rate decides how long a smooth change runs: 4 per second ends a rise in a quarter second;
+// a negative rate is taken as 0 (the change waits instead of running backward).
+TEST_F(BarTest, SmoothRateSetsTheLengthOfASmoothChange)
+{
+    struct SCase { float rate; float after; float want; };
+    for (const SCase& c : {SCase{4.0f, 0.12f, 48.5f}, SCase{4.0f, 0.26f, 90.0f}, SCase{1.0f, 0.24f, 29.3f},
+                           SCase{-3.0f, 0.5f, 10.0f}}) {
+        auto bar = LoadedBar();
+        bar->SetProgress(10.0f);
+        Run(*bar, 1.0f);
+        bar->SetSmoothRate(c.rate);
+        EXPECT_EQ(bar->GetSmoothRate(), c.rate < 0.0f ? 0.0f : c.rate);
+        bar->SetProgressSmooth(90.0f);
+        Run(*bar, c.after);
+        EXPECT_NEAR(bar->GetProgress(), c.want, 0.5f) << c.rate << " " << c.after;
+    }
+}
+
 TEST_F(BarTest, SmoothFallReportsTheValueAndSmoothToTheSameValueStillBlocks)
 {
     auto bar = LoadedBar();

@@ -90,6 +90,29 @@ TEST_F(BlindTest, RefusedStartKeepsThePrefilledSlots)
     EXPECT_EQ(blind.m_hold, -1.0f);
 }
 
+// Filling and starting is one step: a busy curtain takes none of the slots (so they cannot toggle
+// with a later, unrelated run); an idle one takes them all and runs them.
+TEST_F(BlindTest, FillAndStartTakesTheSlotsOnlyWhenItStarts)
+{
+    CFakeScreen network("network", 0), won("won", 1), other("other", 1);
+    blind.m_slots[CBlind::kSlotBooty] = &other;
+    blind.Start(1.0f, 7.0f, -1.0f, nullptr);
+    Frames(blind, 2);
+    EXPECT_FALSE(blind.FillAndStart({{CBlind::kSlotPacebook, &network}, {CBlind::kSlotYouWin, &won}}, 1.0f, 7.0f,
+                                    0.1f));
+    EXPECT_EQ(blind.m_slots[CBlind::kSlotPacebook], nullptr);
+    EXPECT_EQ(blind.m_slots[CBlind::kSlotYouWin], nullptr);
+    EXPECT_EQ(blind.m_hold, -1.0f);
+
+    blind.ResetClear();
+    blind.m_slots[CBlind::kSlotBooty] = nullptr;
+    g_calls.clear();
+    EXPECT_TRUE(blind.FillAndStart({{CBlind::kSlotPacebook, &network}, {CBlind::kSlotYouWin, &won}, {99, &other}},
+                                   1.0f, 7.0f, 0.1f));
+    Frames(blind, 20);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"network:hide", "network:unload2", "won:show", "won:load2"}));
+}
+
 TEST_F(BlindTest, AnOpeningThatLandsExactlyOnZeroEnds)
 {
     blind.Start(0.5f, 2.0f, -1.0f, nullptr);

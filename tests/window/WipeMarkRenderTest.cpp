@@ -30,8 +30,8 @@ TEST_F(WipeMarkRender, TheTickIsRevealedFromTheLeftOverOneSecond) {
     ASSERT_NE(tick.Mask(), nullptr);
     tick.SetTravel(48.0f);
     tick.SetMaskOffset(-96.0f);
-    // The envelope's place: the tick's mesh hangs 116 below it, so the tick shows at the middle.
-    tick.SetPosition(0.0f, 201.0f, 116.0f);
+    // The envelope's place: the tick's mesh hangs 136 below it, so the tick shows at the middle.
+    tick.SetPosition(0.0f, 201.0f, 136.0f);
     tick.Start();
     float left[5] = {}, right[5] = {};
     for (int step = 0; step < 5; ++step) {

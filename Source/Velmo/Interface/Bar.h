@@ -46,6 +46,9 @@ public:
     void ReleaseEffects();
     void StopEffects();
     void SetHintOffset(float x, float z) { m_hintX = x; m_hintZ = z; }
+    // How much of a smooth change runs per second (1.0: a change takes a second); not below 0.
+    void SetSmoothRate(float perSecond) { m_smoothRate = perSecond > 0.0f ? perSecond : 0.0f; }
+    float GetSmoothRate() const { return m_smoothRate; }
 
     qelgame::CGameCore* m_core;
     qelgame::CStaticObject3D* m_background = nullptr;

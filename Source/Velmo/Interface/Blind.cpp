@@ -44,6 +44,16 @@ void CBlind::StartWithTargets(ICurtainTarget* form, ICurtainTarget* chooser, flo
     m_slots[kSlotChooseBody] = chooser;
 }
 
+bool CBlind::FillAndStart(std::initializer_list<std::pair<int, ICurtainTarget*>> slots, float targetAlpha,
+                          float speed, float hold)
+{
+    if (!Begin(targetAlpha, speed, hold)) return false;
+    m_slots[kSlotPlace] = nullptr;   // as Start with no place
+    for (const auto& [slot, target] : slots)
+        if (slot >= 0 && slot < kSlotCount) m_slots[slot] = target;
+    return true;
+}
+
 void CBlind::StartOpening(float speed)
 {
     // Already clear (idle, or cleared while a screen meant to open it later):

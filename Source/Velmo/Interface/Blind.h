@@ -2,6 +2,9 @@
 // The full-screen fade curtain. A screen fills target slots and starts it; the
 // curtain fades in, holds, toggles every filled slot in a fixed order (closed
 // screens open, open ones close) and fades out, so no screen is seen loading.
+#include <initializer_list>
+#include <utility>
+
 #include "CurtainTarget.h"
 #include "qelgame/StaticObject3D.h"
 
@@ -21,6 +24,10 @@ public:
     void Start(float targetAlpha, float speed, float hold, ICurtainTarget* place);
     void StartWithTargets(ICurtainTarget* form, ICurtainTarget* chooser, float targetAlpha, float speed,
                           float hold);
+    // Fills the slots and starts in one step, only when the curtain is idle; a busy curtain
+    // leaves every slot as it was and answers false (the caller tries again later).
+    bool FillAndStart(std::initializer_list<std::pair<int, ICurtainTarget*>> slots, float targetAlpha, float speed,
+                      float hold);
     void StartOpening(float speed);
     void Update(float dt);
     void ShowAtAlpha(float alpha);

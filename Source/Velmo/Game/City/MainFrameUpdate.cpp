@@ -6,12 +6,15 @@
 
 #include <cmath>
 
+#include "Blind.h"
 #include "DragTexture.h"
 #include "Effect/ParticleEffect.h"
 #include "Game.h"
+#include "Pacebook.h"
 #include "Palm.h"
 #include "Personage.h"
 #include "PersonageFields.h"
+#include "TutorialHints.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "qelgame/GUIBaseObject.h"
@@ -50,8 +53,16 @@ void CMainFrame::UpdateButtons(float dt, qelgame::CMouseCursor* cursor) {
         g_NextState = GS_ESC;
         g_ReturnState = GS_WORLD;
     }
-    // BPacebook: the social network opens on its career tab through the curtain; the game has
-    // no social network yet.
+    // BPacebook: the social network over the map, through the curtain (the career tab's part of
+    // this comes with the careers).
+    if (pacebookOn && qelgame::IsClicked(m_pBPacebook)) {
+        g_TutorialHints.FinishHint();
+        if (g_pPacebook && g_blind && g_blind->m_alpha == 0.0f) {
+            g_pPacebook->SetReturnMode(CPacebook::kReturnToMap);
+            g_blind->FillAndStart({{CBlind::kSlotMainFrame, this}, {CBlind::kSlotPacebook, g_pPacebook}}, 1.0f, 7.0f,
+                                  0.1f);
+        }
+    }
 }
 
 void CMainFrame::UpdateScenery(float dt) {

@@ -7,6 +7,7 @@
 #include "GameApp.h"
 #include "MainMenuLink.h"
 #include "MessageBoxQueue.h"
+#include "Pacebook.h"
 #include "Personage.h"
 #include "UserList.h"
 #include "UserName.h"
@@ -86,7 +87,8 @@ void CCreateUserWin::CreateUser(const std::wstring& name) {
     g_pPersonage->Update(0.0f, nullptr);
     qelcore::WriteUtf16Field(name, g_pPersonage->Data().name, std::size(g_pPersonage->Data().name));
     ClearMainMenuFeed();
-    // The career tab's cards go back to the start with the social network.
+    // The social network follows the new player (its career cards go back to the start).
+    if (g_pPacebook) g_pPacebook->ResetForUser();
     if (!SaveCharacterFromMenu()) qelcore::LogError(L"The new user's character was not saved.", kPlace, __LINE__);
     g_CurrentUser.fullScreen = static_cast<uint32_t>(g_DevParams.FullScreen);
     g_CurrentUser.width = static_cast<uint32_t>(g_DevParams.Width);

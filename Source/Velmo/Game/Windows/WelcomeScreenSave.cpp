@@ -8,6 +8,7 @@
 #include "LevelTasks.h"
 #include "NightCalculations.h"
 #include "OptionsMenu.h"
+#include "Pacebook.h"
 #include "Personage.h"
 #include "UserList.h"
 #include "VelmoRegistry.h"
@@ -42,7 +43,8 @@ int CWelcomeScreen::SavePersonage()
     const std::wstring name = NameOf(*g_pPersonage);
     // A nameless character has no file of its own.
     if (name.empty()) return 0;
-    // The social network keeps its career cards in the record (CPacebook::StoreCareerCards).
+    // The social network keeps its career cards in the record.
+    if (g_pPacebook) g_pPacebook->StoreCareerCards();
     if (m_messListReady) m_messList.StoreToPersonage();
     return g_pPersonage->SaveToFile(CPersonage::SaveFilePath(name));
 }
@@ -64,9 +66,9 @@ int CWelcomeScreen::LoadPersonage()
     g_pPersonage->Update(0.0f, nullptr);
     // A character always starts on the city map.
     if (g_pPersonage->Data().dayState == CPersonage::kDayInPlace) g_pPersonage->Data().dayState = CPersonage::kDayIdle;
-    // The vehicle on the map (CVelmo::RefreshPlayerVehicleOnMap), the social network
-    // (CPacebook::ResetForUser) and the places' carousels (CPlace::ReleaseInterface)
-    // follow the new character once those screens exist.
+    // The vehicle on the map (CVelmo::RefreshPlayerVehicleOnMap) and the places' carousels
+    // (CPlace::ReleaseInterface) follow the new character once those screens exist.
+    if (g_pPacebook) g_pPacebook->ResetForUser();
     if (m_messListReady) m_messList.RestoreFromPersonage();
     return 1;
 }

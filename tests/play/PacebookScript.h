@@ -1,0 +1,52 @@
+#pragma once
+// The social network as a player first meets it: Play from the main menu, the
+// level's letter closed when one comes, BPacebook on the map, the friends, the
+// stats and the tasks tabs, BMap back to the map and Ctrl+S. With shots, each
+// tab is saved as shots/<n>_<tab>.png (the friends fan after the mouse has
+// swept over it).
+#include <string>
+
+#include "PlacesScript.h"
+
+namespace rwtest {
+
+// Ann past the tutorial at the railway station, level 0 with 2 of its 9 days
+// used, money 100, no job, the city hall and the car dealer open.
+inline void AnnBeforeTheNetwork(SPersonageData& d) {
+    d.currentWayPoint = 61;
+    d.level = 0;
+    d.money = 100;
+    d.dayTimeLeft = 25.0f;
+    d.levelDaysUsed[0] = 2;
+    d.levelDaysAllowed[0] = 9;
+    d.currentJob = -1;
+    OpenPlaces(d, {4, 19});
+}
+
+inline std::string PacebookScript(bool shots) {
+    CScriptWriter s(shots);
+    s.First("1 wait-log Game state 16 -> 8.");
+    s.Line(40, "click BPlay");
+    s.WaitForMap();
+    s.Line(10, "click BPacebook");
+    s.Line(0, "wait-control BMenuFriends");
+    s.Shot(20, "01_network_tasks");
+    s.Line(1, "click BMenuFriends");
+    // The mouse sweeps across the fan and rests on the first card, the level's friend.
+    for (int x = 860; x >= 300; x -= 80) s.Line(4, "mouse " + std::to_string(x) + " 560");
+    s.Line(4, "mouse 262 560");
+    s.Shot(60, "02_network_friends");
+    s.Line(1, "click BMenuStats");
+    // Over the friends tab's button: its hint.
+    s.Line(10, "mouse 704 132");
+    s.Shot(20, "03_network_stats");
+    s.Line(1, "click BMenuTasks");
+    s.Line(10, "click BMap");
+    s.WaitForMap();
+    s.Save();
+    s.Line(20, "wait-control BMenu");
+    s.Quit();
+    return s.Text();
+}
+
+} // namespace rwtest

@@ -1,0 +1,132 @@
+// The social network's screen: loading, tabs and their buttons, the money
+// and the day-time bar, the letters over it, the friend cards' states by the
+// level, and the friends' portraits handed out by index.
+#include "SocialFixture.h"
+
+namespace social_test {
+namespace {
+
+// A letter window: visible or not, counting its updates.
+class CLetter : public qelgame::CGUIForm {
+public:
+    explicit CLetter(qelgame::CGameCore* core) : qelgame::CGUIForm(core) {}
+    int Update(float, qelgame::CMouseCursor*) override { ++updates; return 0; }
+    int updates = 0;
+};
+
+TEST_F(SocialTest, TheShippedScreenHasEveryPartAndOpensOnTheTasksTab) {
+    EXPECT_TRUE(NewEntries(qelcore::LogLevel::Error).empty());
+    for (int i = 0; i < CPacebook::kTabCount; ++i) EXPECT_NE(Net().TabButton(i), nullptr) << i;
+    EXPECT_NE(Net().MapButton(), nullptr);
+    EXPECT_NE(Net().MenuButton(), nullptr);
+    EXPECT_NE(Net().UserName(), nullptr);
+    EXPECT_NE(Net().HeadIcon(), nullptr);
+    EXPECT_EQ(Net().Tab(CPacebook::kTabCareer), nullptr) << "the career tab comes with the careers";
+    EXPECT_EQ(Net().GetCurrentTab(), CPacebook::kTabTasks);
+    EXPECT_EQ(Net().TabButton(CPacebook::kTabTasks)->GetEnable(), 0);
+    EXPECT_EQ(Net().IsClosed(), 1);
+    EXPECT_FALSE(Net().GetVisible());
+    EXPECT_EQ(g_FriendCards.size(), 21u);
+    for (size_t i = 0; i < 21; ++i) {
+        ASSERT_NE(g_FriendCards[i], nullptr);
+        EXPECT_EQ(g_FriendAvatars[i], g_FriendCards[i]->LargeAvatar()) << i;
+        EXPECT_NE(g_FriendCards[i]->SmallAvatar(), nullptr) << i;
+        EXPECT_NE(g_FriendCards[i]->Overlay(), nullptr) << i;
+        EXPECT_EQ(g_FriendCards[i]->Animation()->FrameCount(), g_FriendCards[i]->Animation()->HitModelCount());
+    }
+}
+
+TEST_F(SocialTest, TheTabButtonsSwitchTabsAndTheCareerButtonWaitsForItsTab) {
+    Open();
+    for (int tab : {CPacebook::kTabFriends, CPacebook::kTabStats, CPacebook::kTabTasks}) {
+        Click(Net().TabButton(tab));
+        EXPECT_EQ(Net().GetCurrentTab(), tab);
+        for (int i = 1; i < CPacebook::kTabCount; ++i) EXPECT_EQ(Net().TabButton(i)->GetEnable(), i == tab ? 0 : 1);
+    }
+    EXPECT_EQ(Played("Obraz") >= 3u, true);
+    Click(Net().TabButton(CPacebook::kTabCareer));
+    EXPECT_EQ(Net().GetCurrentTab(), CPacebook::kTabTasks);
+    EXPECT_EQ(Net().TabButton(CPacebook::kTabCareer)->GetEnable(), 0);
+    EXPECT_EQ(Net().TabButton(CPacebook::kTabCareer)->GetAlpha(), 0.5f);
+}
+
+TEST_F(SocialTest, WithALetterUpTheScreenIsInertWhileTheLettersUpdate) {
+    CLetter contents(core.get()), advisor(core.get());
+    CPacebook::s_letters.window = [&](int which) -> qelgame::CGUIBaseObject* {
+        return which == 0 ? &contents : &advisor;
+    };
+    advisor.SetVisible(0);
+    contents.SetVisible(1);
+    Open();
+    Click(Net().TabButton(CPacebook::kTabStats));
+    EXPECT_EQ(Net().GetCurrentTab(), CPacebook::kTabTasks);
+    Click(Net().MapButton());
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPacebook], nullptr);
+    EXPECT_EQ(contents.updates, 6) << "three frames a click";
+    EXPECT_EQ(advisor.updates, 6);
+    contents.SetVisible(0);
+    Click(Net().TabButton(CPacebook::kTabStats));
+    EXPECT_EQ(Net().GetCurrentTab(), CPacebook::kTabStats);
+    CPacebook::s_letters = {};
+}
+
+TEST_F(SocialTest, TheMoneyShowsUpToSevenNines) {
+    Open();
+    for (auto [money, shown] : {std::pair{100, L"$100"}, std::pair{12345678, L"$9999999"},
+                                std::pair{9999999, L"$9999999"}, std::pair{0, L"$0"}}) {
+        Data().money = money;
+        Frames(1);
+        EXPECT_EQ(Net().MoneyLabel()->GetText(), shown) << money;
+    }
+}
+
+TEST_F(SocialTest, TheDayTimeBarMirrorsTheHudBar) {
+    ASSERT_NE(personage->m_pDayTimeBar, nullptr);
+    personage->m_pDayTimeBar->SetCapacity(20.0f);
+    personage->m_pDayTimeBar->m_phase = 0.0f;
+    personage->m_pDayTimeBar->SetProgress(12.5f);
+    Open();
+    Frames(2);
+    EXPECT_EQ(Net().DayTimeBar()->GetProgress(), personage->m_pDayTimeBar->GetProgress());
+    EXPECT_EQ(Net().DayTimeBar()->GetCapacity(), 20.0f);
+}
+
+struct SStatesCase {
+    int level;
+    int met, current;   // cards below `met` are met; card `current` (if within 0..20) is current
+};
+
+class FriendStates : public SocialTest, public ::testing::WithParamInterface<SStatesCase> {};
+
+TEST_P(FriendStates, FollowTheLevel) {
+    const SStatesCase& c = GetParam();
+    Data().level = c.level;
+    Open();
+    for (int i = 0; i < 21; ++i) {
+        const int want = i < c.met ? CFriendCard::kMet : i == c.current ? CFriendCard::kCurrent : CFriendCard::kUnknown;
+        EXPECT_EQ(g_FriendCards[static_cast<size_t>(i)]->GetState(), want) << i;
+    }
+    // Past the last level nothing indexes past the tables.
+    Frames(5);
+    Net().Render();
+    EXPECT_TRUE(NewEntries(qelcore::LogLevel::Error).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FriendStates,
+                         ::testing::Values(SStatesCase{0, 0, 0}, SStatesCase{5, 5, 5}, SStatesCase{20, 20, 20},
+                                           SStatesCase{21, 21, -1}, SStatesCase{22, 21, -1}));
+
+TEST_F(SocialTest, TheFriendsPortraitsAreHandedOutByLevelAndNothingOutsideTheTable) {
+    for (int i : {0, 5, 20}) EXPECT_EQ(CVelmo::GetListEntryValue(i), g_FriendCards[static_cast<size_t>(i)]->LargeAvatar());
+    for (int i : {-1, 21, 22}) EXPECT_EQ(CVelmo::GetListEntryValue(i), nullptr) << i;
+}
+
+TEST_F(SocialTest, LoadingTwiceKeepsOneSetOfCardsAndPortraits) {
+    Net().LoadForm();
+    EXPECT_EQ(g_FriendCards.size(), 21u);
+    EXPECT_EQ(g_FriendAvatars[7], g_FriendCards[7]->LargeAvatar());
+    EXPECT_TRUE(NewEntries(qelcore::LogLevel::Error).empty());
+}
+
+} // namespace
+} // namespace social_test
