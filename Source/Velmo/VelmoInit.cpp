@@ -27,6 +27,9 @@
 #include "Item.h"
 #include "Hint.h"
 #include "LevelTasks.h"
+#include "ManOfTheYearWin.h"
+#include "MessFromFriend.h"
+#include "CityMapButtons.h"
 #include "MessageBox.h"
 #include "NightCalculations.h"
 #include "PlaceInterface.h"
@@ -43,7 +46,10 @@
 #include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "WayGraph.h"
+#include "TabFriends.h"
 #include "WelcomeScreen.h"
+#include "YouLoseScreen.h"
+#include "YouWinScreen.h"
 
 namespace {
 
@@ -94,6 +100,38 @@ void LoadWayEditor(qelgame::CGameCore* core) {
     g_pCityWayEditor->LoadForm(g_pMainFrame->Graph(), doors);
     g_pCityWayEditor->SetVisible(0);
     CCityWayEditor::s_menuScreen = g_pWelcomeScreen;
+}
+
+// The level tasks hand the new level's letter to the friend's window, keep the map's buttons off
+// while a letter is read, and open the man-of-the-year letter at level 18.
+void InstallLetterHooks() {
+    CLevelTasks::SHooks& hooks = CLevelTasks::s_Hooks;
+    hooks.friendWindowState = [] {
+        if (!g_pMessFromFriend) return static_cast<int>(CLevelTasks::kWindowAbsent);
+        return static_cast<int>(g_pMessFromFriend->GetVisible() ? CLevelTasks::kWindowVisible : CLevelTasks::kWindowHidden);
+    };
+    hooks.composeTaskMessage = [](int level, qelgame::CBaseObject* avatar, const std::wstring& title,
+                                  const std::wstring& text) {
+        if (g_pMessFromFriend) g_pMessFromFriend->ComposeTaskMessage(level, avatar, title, text);
+    };
+    hooks.disableMapButtons = [] { SetCityMapButtonsEnabled(0); };
+    hooks.openManOfTheYear = [] {
+        if (g_pManOfTheYearWin) g_pManOfTheYearWin->Show();
+    };
+    CMainFrame::s_showManOfTheYear = [] {
+        if (g_pManOfTheYearWin) g_pManOfTheYearWin->Show();
+    };
+}
+
+// The map's ways to the level's outcome (its cheat shortcuts): the won and the lost screen, which
+// draw the level friend's card of the friends tab.
+void InstallOutcomeScreens() {
+    CParentForYouWinScreenAndYouLoseScreen::s_drawFriendCard = &CTabFriends::RenderFriendCard;
+    CMainFrame::s_endScreen = [](int slot, int) -> ICurtainTarget* {
+        if (slot == CBlind::kSlotYouWin) return g_pYouWinScreen;
+        if (slot == CBlind::kSlotYouLose) return g_pYouLoseScreen;
+        return nullptr;
+    };
 }
 
 // The social network, and the home's book button that opens it (BMap then leads back home).
@@ -231,16 +269,22 @@ int CVelmo::Init(qelgame::CGameCore* core) {
         if (g_pBootyWin) g_pBootyWin->SetTrophyProgress(trophy, percent);
     };
     if (!Step()) return 1;
-    // g_pMessFromFriend: CMessFromFriend (Data\Velmo\XMLs\Pacebook\MessFromFriend.xml)
+    g_pMessFromFriend = new CMessFromFriend(core);
+    g_pMessFromFriend->LoadForm();
     if (!Step()) return 1;
-    // g_pManOfTheYearWin: CManOfTheYearWin (Data\Velmo\XMLs\Pacebook\ManOfTheYearWin.xml)
+    g_pManOfTheYearWin = new CManOfTheYearWin(core);
+    g_pManOfTheYearWin->LoadForm();
+    InstallLetterHooks();
     if (!Step()) return 1;
     g_pGiveTrophyWin = new CGiveTrophyWin(core);
     g_pGiveTrophyWin->LoadForm();
     if (!Step()) return 1;
-    // g_pYouWinScreen: CYouWinScreen (Data\Velmo\XMLs\YouWinScreen.xml)
+    g_pYouWinScreen = new CYouWinScreen(core);
+    g_pYouWinScreen->LoadForm();
     if (!Step()) return 1;
-    // g_pYouLoseScreen: CYouLoseScreen (Data\Velmo\XMLs\YouLoseScreen.xml)
+    g_pYouLoseScreen = new CYouLoseScreen(core);
+    g_pYouLoseScreen->LoadForm();
+    InstallOutcomeScreens();
     if (!Step()) return 1;
     LoadEndOfGameWin(core);
     if (!Step()) return 1;

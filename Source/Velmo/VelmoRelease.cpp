@@ -21,6 +21,8 @@
 #include "Hint.h"
 #include "Item.h"
 #include "LevelTasks.h"
+#include "ManOfTheYearWin.h"
+#include "MessFromFriend.h"
 #include "MessageBox.h"
 #include "MessageBoxQueue.h"
 #include "NightCalculations.h"
@@ -40,6 +42,8 @@
 #include "FinalFrame.h"
 #include "VelmoEndings.h"
 #include "WelcomeScreen.h"
+#include "YouLoseScreen.h"
+#include "YouWinScreen.h"
 #include "qelgame/StaticObject3D.h"
 
 namespace {
@@ -78,12 +82,23 @@ int CVelmo::DeleteGameObjects() {
     g_MapObjects.clear();
     g_MapDrawOrder.clear();
     ReleaseSharedTextures();
-    // The five final screens (g_FinalFrames), the win and lose screens and the end-of-game
-    // window come before the body colour window.
+    // The five final screens (g_FinalFrames) and the end-of-game window come before the body
+    // colour window, with the win and lose screens.
     DeleteEndings();
+    CMainFrame::s_endScreen = [](int, int) -> ICurtainTarget* { return nullptr; };
+    CParentForYouWinScreenAndYouLoseScreen::s_drawFriendCard = nullptr;
+    DeleteAndClear(g_pYouWinScreen);
+    DeleteAndClear(g_pYouLoseScreen);
     DeleteAndClear(g_pChooseBodyColorWin);
     // The message from a friend and the man-of-the-year window come after it, then the trophy
     // award window, the welcome screen, the way editor and the city map.
+    CLevelTasks::s_Hooks.friendWindowState = nullptr;
+    CLevelTasks::s_Hooks.composeTaskMessage = nullptr;
+    CLevelTasks::s_Hooks.disableMapButtons = nullptr;
+    CLevelTasks::s_Hooks.openManOfTheYear = nullptr;
+    CMainFrame::s_showManOfTheYear = nullptr;
+    DeleteAndClear(g_pMessFromFriend);
+    DeleteAndClear(g_pManOfTheYearWin);
     DeleteAndClear(g_pGiveTrophyWin);
     CColorWinMoreFlex::s_mainMenuTarget = nullptr;
     DeleteAndClear(g_pWelcomeScreen);
@@ -156,6 +171,8 @@ void CVelmo::ReInitWindows() {
     if (g_pBodyColorWinMoreFlex) g_pBodyColorWinMoreFlex->ReInit();
     // The social network, the message from a friend, the man-of-the-year window, the trophy
     // award window, the cart and the kitchen.
+    if (g_pMessFromFriend) g_pMessFromFriend->ReInit();
+    if (g_pManOfTheYearWin) g_pManOfTheYearWin->ReInit();
     if (g_pGiveTrophyWin) g_pGiveTrophyWin->ReInit();
     if (g_pCart) g_pCart->ReInit();
     for (CPlace* place : g_Places)
@@ -171,6 +188,8 @@ void CVelmo::ReInitWindows() {
     for (CFinalFrame* frame : g_FinalFrames)
         if (frame) frame->ReInit();
     if (g_pChooseBodyColorWin) g_pChooseBodyColorWin->ReInit();
+    if (g_pYouWinScreen) g_pYouWinScreen->ReInit();
+    if (g_pYouLoseScreen) g_pYouLoseScreen->ReInit();
     if (g_pEndOfGameWin) g_pEndOfGameWin->ReInit();
     if (g_pUniHint) g_pUniHint->ReInit();
 }

@@ -26,6 +26,8 @@
 #include "Effect/ParticleEffect.h"
 #include "FrontMenu.h"
 #include "Game.h"
+#include "ManOfTheYearWin.h"
+#include "MessFromFriend.h"
 #include "MessageBoxQueue.h"
 #include "Place.h"
 #include "PlaceInterface.h"
@@ -40,6 +42,8 @@
 #include "FinalFrame.h"
 #include "VelmoEndings.h"
 #include "WelcomeScreen.h"
+#include "YouLoseScreen.h"
+#include "YouWinScreen.h"
 
 namespace {
 
@@ -100,8 +104,9 @@ void RenderCityMapBlock() {
     }
     if (g_pUniHint) g_pUniHint->Render();
     RenderIfVisible(g_blind);
-    // The trophy award window over it all (the message from a friend and the man-of-the-year window wait
-    // for the social network).
+    // The letters over the map, each dimming it; the trophy award window over it all.
+    if (g_pMessFromFriend) g_pMessFromFriend->Render();
+    if (g_pManOfTheYearWin) g_pManOfTheYearWin->Render();
     if (g_pGiveTrophyWin) g_pGiveTrophyWin->Render();
 }
 
@@ -135,6 +140,8 @@ int CVelmo::Render() {
     // After the body colour window: the welcome screen, then the city map and the way editor; the
     // social network after them.
     if (CFinalFrame* final = VisibleFinalFrame()) over(final);
+    else if (Visible(g_pYouLoseScreen)) over(g_pYouLoseScreen);
+    else if (Visible(g_pYouWinScreen)) over(g_pYouWinScreen);
     else if (Visible(g_pEndOfGameWin)) over(g_pEndOfGameWin);
     else if (Visible(g_pBootyWin)) over(g_pBootyWin);
     else if (Visible(g_pBodyColorWinMoreFlex)) over(g_pBodyColorWinMoreFlex);

@@ -18,6 +18,8 @@
 #include "Effect/ParticleEffect.h"
 #include "Game.h"
 #include "LevelTasks.h"
+#include "ManOfTheYearWin.h"
+#include "MessFromFriend.h"
 #include "MenuWindows.h"
 #include "UserWindows.h"
 #include "MessageBoxQueue.h"
@@ -35,6 +37,8 @@
 #include "FinalFrame.h"
 #include "VelmoEndings.h"
 #include "WelcomeScreen.h"
+#include "YouLoseScreen.h"
+#include "YouWinScreen.h"
 #include "qelcore/InputSystem.h"
 #include "qelgame/GameCore.h"
 
@@ -82,9 +86,15 @@ void UpdateCityMapBlock(float dt, qelgame::CMouseCursor* cursor) {
     if (g_pBootyWin) g_pBootyWin->ShowPendingTrophy();
     CLevelTasks::UpdateFromWorld(nullptr, true);
     g_pMainFrame->Update(dt, cursor);
-    // The trophy award window first; the message from a friend and the man-of-the-year window wait for the social network.
+    // The trophy award window first, then the message from a friend, then the man-of-the-year
+    // window; while a letter is read the day stands still.
     if (g_pGiveTrophyWin) g_pGiveTrophyWin->Update(dt, cursor);
-    if (g_blind && g_pOverlayBlind && !g_blind->m_opening && !g_pOverlayBlind->m_opening) {
+    bool letter = false;
+    if (!Visible(g_pGiveTrophyWin) || Visible(g_blind)) {
+        if ((letter = Visible(g_pMessFromFriend))) g_pMessFromFriend->Update(dt, cursor);
+        else if ((letter = Visible(g_pManOfTheYearWin))) g_pManOfTheYearWin->Update(dt, cursor);
+    }
+    if (!letter && g_blind && g_pOverlayBlind && !g_blind->m_opening && !g_pOverlayBlind->m_opening) {
         for (CPlace* place : g_Places)
             if (place->Update(dt, cursor) == 1) break;
         if (g_pPersonage) g_pPersonage->Update(dt, cursor);
@@ -142,6 +152,8 @@ int CVelmo::Update(float dt, qelgame::CMouseCursor* cursor) {
     // win screens, the end-of-game window, then the trophies window. After the way editor: the social network.
     if (Visible(g_pConsole)) g_pConsole->Update(dt, cursor);
     else if (CFinalFrame* final = VisibleFinalFrame()) final->Update(dt, cursor);
+    else if (Visible(g_pYouLoseScreen)) g_pYouLoseScreen->Update(dt, cursor);
+    else if (Visible(g_pYouWinScreen)) g_pYouWinScreen->Update(dt, cursor);
     else if (Visible(g_pEndOfGameWin)) g_pEndOfGameWin->Update(dt, cursor);
     else if (Visible(g_pBootyWin)) g_pBootyWin->Update(dt, cursor);
     else if (!MessageBoxQueue().empty()) UpdateMessageBoxes(dt, cursor);

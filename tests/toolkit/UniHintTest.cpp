@@ -73,8 +73,14 @@ TEST_F(UniHintTest, NonAdvancingLinesShareTheRowAndTheFirstAlwaysAdvances)
     // Flush left and flush right offsets from the panel centre.
     EXPECT_FLOAT_EQ(lines[0]->offsetX, lines[0]->label->GetTextWidth() / 2 - 150.0f);
     EXPECT_FLOAT_EQ(lines[1]->offsetX, 150.0f - lines[1]->label->GetTextWidth() / 2);
-    EXPECT_EQ(lines[0]->label->GetTextAlign(), 4);
-    EXPECT_EQ(lines[1]->label->GetTextAlign(), 5);
+    // Drawn where the offsets say: the first from the panel's left edge, the second up to its right edge
+    // (screen pixels; the panel is centred at x 0).
+    hint->Update(0.1f);
+    float r0[8], r1[8];
+    lines[0]->label->GetTextRect(r0);
+    lines[1]->label->GetTextRect(r1);
+    EXPECT_NEAR(r0[0], 512.0f - 150.0f, 0.5f);
+    EXPECT_NEAR(r1[2], 512.0f + 150.0f, 0.5f);
 }
 
 TEST_F(UniHintTest, MarkedRightLinesLeaveTheMarkColumnAndOtherAlignmentsCentre)
@@ -85,6 +91,11 @@ TEST_F(UniHintTest, MarkedRightLinesLeaveTheMarkColumnAndOtherAlignmentsCentre)
     EXPECT_FLOAT_EQ(lines[0]->offsetX, 150.0f - (14.0f + lines[0]->label->GetTextWidth() / 2));
     EXPECT_EQ(lines[1]->offsetX, 0.0f);
     hint->Update(0.1f);
+    float r0[8], r1[8];
+    lines[0]->label->GetTextRect(r0);
+    lines[1]->label->GetTextRect(r1);
+    EXPECT_NEAR(r0[2], 512.0f + 150.0f - 14.0f, 0.5f) << "up to the mark column";
+    EXPECT_NEAR((r1[0] + r1[2]) / 2.0f, 512.0f, 0.5f) << "centred";
     hint->Render();
     EXPECT_FLOAT_EQ(hint->Frame().m_tick->GetPosition3D().x, 150.0f - 7.0f);
 }

@@ -5,6 +5,7 @@
 #include <cwctype>
 
 #include "qelcore/Log.h"
+#include "qelcore/RenderSystem.h"
 #include "qelcore/Xml.h"
 #include "qelgame/GUILabel.h"
 #include "qelgame/StaticObject3D.h"
@@ -109,7 +110,9 @@ void CUniHint::AddLine(const SHintRecord& r)
     line.advance = r.advance;
     line.height = size.y + 5.0f;
     if (r.advance) m_contentHeight += line.height;
-    line.label->SetTextAlign(r.alignment == 0 ? 4 : 5);
+    // Every offset below places the text's centre, so each line is drawn centred on its place: the
+    // panel's labels have no box of their own to align in.
+    line.label->SetTextAlign(qelcore::TF_CENTER | qelcore::TF_VCENTER);
     const float half = size.x / 2.0f;
     const bool marked = r.mark == 1 || r.mark == 2;
     if (r.alignment == 0)

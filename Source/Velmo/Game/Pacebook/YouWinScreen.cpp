@@ -1,0 +1,193 @@
+// The level-won screen: loading, the curtain's show and hide, the frame.
+#include "YouWinScreen.h"
+
+#include <algorithm>
+
+#include "Blind.h"
+#include "CurveMan.h"
+#include "CurveParticle.h"
+#include "Effect/ParticleEffect.h"
+#include "LevelTasks.h"
+#include "MaxAnim.h"
+#include "OfferSteps.h"
+#include "Personage.h"
+#include "UniHint.h"
+#include "Velmo.h"
+#include "VelmoRegistry.h"
+#include "qelcore/Log.h"
+#include "qelcore/Random.h"
+
+std::array<CCurveParticle*, CYouWinScreen::kFireworks> CYouWinScreen::s_fireworks{};
+
+namespace {
+
+constexpr const wchar_t* kSceneParts[CYouWinScreen::kSceneParts] = {
+    L"Vm_lenta_web_screen_1", L"Vm_lenta_web_screen_3", L"Vm_lenta_web_screen_7",
+    L"Vm_lenta_web_screen_4", L"Vm_lenta_web_screen_2", L"Vm_lenta_web_screen_8",
+    L"Vm_lenta_web_screen_6", L"Vm_podlojka_web_screen", L"Vm_text_web_screen"};
+
+// Each firework's path, first to last point (z is the screen's vertical).
+constexpr float kFireworkPaths[CYouWinScreen::kFireworks][4][3] = {
+    {{532, 200, -102}, {278, 200, 421}, {-24, 200, 469}, {-160, 200, 193}},
+    {{-524, 200, -115}, {-386, 200, 350}, {-114, 200, 477}, {72, 200, 254}},
+    {{305, 200, -442}, {279, 200, 284}, {-97, 200, 141}, {-116, 200, -7}},
+};
+
+Embervane::CParticleEffect* Celebration() { return g_ModuleEffects[kFxWinScreen]; }
+
+qelmath::Vec3 P(const float (&p)[3]) { return {p[0], p[1], p[2]}; }
+
+} // namespace
+
+CYouWinScreen::CYouWinScreen(qelgame::CGameCore* core) : qelgame::CGUIForm(core, nullptr) {
+    CreateCurves();
+    m_fireworkTimer.SetCallback([] { PlayRandomEffect(); });
+    SetVisible(0);
+}
+
+CYouWinScreen::~CYouWinScreen() {
+    ReleaseForm();
+    ReleaseCurves();
+}
+
+void CYouWinScreen::LoadForm() {
+    ReleaseForm();
+    if (qelgame::CGUIForm::Load(std::wstring(kLayoutFile), 1) < 0) {
+        qelcore::InitError(L"Load %s", kLayoutFile);
+        qelcore::ErrorAddFileAndLine(kLogPlace, 261);
+        qelcore::AddDebugError();
+    } else {
+        m_back = GetChild(L"Back");
+        m_sun0 = GetChild(L"Sun0");
+        m_sun1 = GetChild(L"Sun1");
+        m_next = GetChild(L"BNext");
+    }
+    for (int i = 0; i < kSceneParts; ++i)
+        m_scene[static_cast<size_t>(i)] = LoadScenePart(m_core, kSceneModel, ::kSceneParts[i], kSceneAnim);
+    CreateFireworks();
+    SetVisible(0);
+}
+
+void CYouWinScreen::CreateFireworks() {
+    for (int i = 0; i < kFireworks; ++i) {
+        const auto& p = kFireworkPaths[i];
+        auto* curve = new CCurveMan(1.0f, 4, P(p[0]), P(p[1]), P(p[2]), P(p[3]));
+        auto* firework = new CCurveParticle(curve, g_ModuleEffects[kFxFinalScreen], 1.0f);
+        firework->Load();
+        delete s_fireworks[static_cast<size_t>(i)];
+        s_fireworks[static_cast<size_t>(i)] = firework;
+    }
+}
+
+void CYouWinScreen::ReleaseForm() {
+    qelgame::CGUIForm::Release(0);
+    m_back = m_sun0 = m_sun1 = m_next = nullptr;
+    for (CMaxAnim*& part : m_scene) {
+        delete part;
+        part = nullptr;
+    }
+    for (CCurveParticle*& firework : s_fireworks) {
+        delete firework;
+        firework = nullptr;
+    }
+}
+
+int CYouWinScreen::Load(int flags) {
+    qelgame::CGUIForm::Load(flags);
+    for (CMaxAnim* part : m_scene)
+        if (part) part->Load(flags);
+    LoadFriendPicture(flags);
+    return 1;
+}
+
+int CYouWinScreen::UnLoad(int flags) {
+    qelgame::CGUIForm::UnLoad(flags);
+    for (CMaxAnim* part : m_scene)
+        if (part) part->UnLoad(flags);
+    return 1;
+}
+
+// Five won levels in a row win the streak trophy; after that the streak is no longer counted.
+void CYouWinScreen::CountStreak() {
+    SPersonageData& d = g_pPersonage->Data();
+    if (d.keepStreak) return;
+    ++d.winStreak;
+    if (d.winStreak >= kStreakLength) {
+        d.keepStreak = 1;
+        ReportTrophy(kStreakTrophy, 100.0f);
+    } else {
+        ReportTrophy(kStreakTrophy, static_cast<float>(d.winStreak) / kStreakLength * 100.0f);
+    }
+}
+
+void CYouWinScreen::Show() {
+    m_closed = 0;
+    SetVisible(1);
+    if (g_pPersonage) {
+        ReportTrophy(kWonTrophy, 100.0f);
+        CountStreak();
+    }
+    for (CMaxAnim* part : m_scene)
+        if (part) part->PlayOnceAndHold();
+    PlayCue(m_core, L"level_win");
+    if (auto* fx = Celebration()) {
+        fx->Clear();
+        fx->Start(1);
+    }
+    RestartCurves();
+    // The level advances once the map is back: the friend of the level just won announces the next one's tasks.
+    SHintPlan plan;
+    plan.openingKey = L"t_hint_str_about_win";
+    plan.mark = 1;
+    if (g_pLevelTasks && g_pPersonage) plan.tasks = g_pLevelTasks->Level(g_pPersonage->Data().level + 1);
+    ShowHint(m_core, plan, m_next);
+}
+
+void CYouWinScreen::Hide() {
+    m_closed = 1;
+    SetVisible(0);
+    if (auto* fx = Celebration()) fx->Clear();
+    HideHint();
+}
+
+int CYouWinScreen::PlayRandomEffect() {
+    const int index = std::clamp(static_cast<int>(static_cast<float>(qel::Rand()) / 32767.0f * kFireworks), 0,
+                                 kFireworks - 1);
+    CCurveParticle* firework = s_fireworks[static_cast<size_t>(index)];
+    if (firework && firework->GetCurve() && firework->GetClone()) firework->Launch();
+    return index;
+}
+
+int CYouWinScreen::Update(float dt, qelgame::CMouseCursor* cursor) {
+    if (!GetVisible()) return 0;
+    qelgame::CGUIForm::Update(dt, cursor);
+    if (m_sun0) m_sun0->RotateAxisY(kSunTurn * dt);
+    if (m_sun1) m_sun1->RotateAxisY(-kSunTurn * dt);
+    for (CMaxAnim* part : m_scene)
+        if (part) part->Update(kScenePace * dt, nullptr);
+    if (auto* fx = Celebration()) fx->Update(dt, nullptr);
+    m_fireworkTimer.Update(dt);
+    UpdateCurves(dt);
+    for (CCurveParticle* firework : s_fireworks)
+        if (firework) firework->Update(dt);
+    // The hint panel is this screen's while it is open.
+    if (g_pUniHint) g_pUniHint->Update(dt, cursor);
+    if (qelgame::IsClicked(m_next)) CurtainToCityMap(CBlind::kSlotYouWin, this);
+    return 0;
+}
+
+int CYouWinScreen::Render() {
+    if (!GetVisible()) return 0;
+    // The form without its button, which goes over the hint panel.
+    for (qelgame::CGUIBaseObject* control : {m_back, m_sun0, m_sun1})
+        if (control) control->Render();
+    if (auto* fx = Celebration()) fx->Render();
+    for (CMaxAnim* part : m_scene)
+        if (part) part->Render();
+    if (g_pUniHint) g_pUniHint->Render();
+    if (m_next) m_next->Render();
+    RenderFriendCard();
+    for (CCurveParticle* firework : s_fireworks)
+        if (firework) firework->Render();
+    return 0;
+}

@@ -1,0 +1,269 @@
+// The level-won and level-lost screens: the streak and its trophy, the
+// friend's hint panel, the scene, the fireworks, BNext and the music.
+#include "OutcomeFixture.h"
+#include "SoundCalls.h"
+#include "TaskPlaceholders.h"
+#include "qelcore/Random.h"
+#include "qelgame/GUILabel.h"
+
+namespace levelend_test {
+namespace {
+
+using SHintPlan = CParentForYouWinScreenAndYouLoseScreen::SHintPlan;
+
+struct SStreakCase {
+    const char* what;
+    bool won;
+    int streak, keep;
+    float trophy3;
+    int streakAfter, keepAfter;
+    float trophy3After, trophy0After;
+};
+
+const SStreakCase kStreakCases[] = {
+    {"first win", true, 0, 0, 0.0f, 1, 0, 20.0f, 100.0f},
+    {"fourth win in a row", true, 3, 0, 60.0f, 4, 0, 80.0f, 100.0f},
+    {"fifth win in a row wins the trophy", true, 4, 0, 80.0f, 5, 1, 100.0f, 100.0f},
+    {"a win after the trophy counts no more", true, 5, 1, 100.0f, 5, 1, 100.0f, 100.0f},
+    {"a loss at streak 3 breaks it", false, 3, 0, 60.0f, 0, 0, 0.0f, 0.0f},
+    {"a loss after the trophy changes nothing", false, 5, 1, 100.0f, 5, 1, 100.0f, 0.0f},
+};
+
+TEST_F(OutcomeTest, TheStreakAndItsTrophyFollowWinsAndLosses) {
+    for (const SStreakCase& c : kStreakCases) {
+        SCOPED_TRACE(c.what);
+        Data().winStreak = c.streak;
+        Data().keepStreak = c.keep;
+        Data().trophies[3] = c.trophy3;
+        Data().trophies[0] = 0.0f;
+        if (c.won) {
+            win->Show();
+            win->Hide();
+        } else {
+            lose->Show();
+            lose->Hide();
+        }
+        EXPECT_EQ(Data().winStreak, c.streakAfter);
+        EXPECT_EQ(Data().keepStreak, c.keepAfter);
+        EXPECT_FLOAT_EQ(Data().trophies[3], c.trophy3After);
+        EXPECT_FLOAT_EQ(Data().trophies[0], c.trophy0After);
+    }
+}
+
+TEST_F(OutcomeTest, ALossListsExactlyTheOpenTasksMarkedNotMet) {
+    Data().level = 2;   // three tasks: the second is done
+    SetTaskDone(2, 1, 1);
+    const SHintPlan plan{L"t_hint_str_about_lose", L"t_hint_str_about_lose_need_to_complete",
+                         g_pLevelTasks->Level(2), true, 2};
+    const auto lines = CParentForYouWinScreenAndYouLoseScreen::HintLines(core.get(), plan, 2);
+    ASSERT_EQ(lines.size(), 15u);
+    std::wstring opening = Text(L"k_hint", L"t_hint_str_about_lose");
+    ASSERT_NE(opening.find(L"FriendName"), std::wstring::npos);
+    CVelmo::ReplaceFirst(opening, L"FriendName", FriendName(2));
+    EXPECT_EQ(lines[0].text, opening);
+    EXPECT_EQ(lines[1].text, Text(L"k_hint", L"t_hint_str_about_lose_need_to_complete"));
+    const auto& tasks = g_pLevelTasks->Level(2)->tasks;
+    std::wstring open[] = {Text(L"k_requirements", tasks[0]->name), Text(L"k_requirements", tasks[2]->name)};
+    for (std::wstring& text : open) FillTaskPlaceholders(text, &Data());
+    struct SExpect { size_t at; std::wstring text; int a, b, c, d; float width; };
+    const SExpect expected[] = {
+        {0, opening, 2, 0, 0, 1, 600.0f}, {1, lines[1].text, 2, 1, 0, 1, 600.0f}, {2, L"", 0, 0, 0, 1, 200.0f},
+        {3, L"", 0, 0, 0, 1, 200.0f},      {4, open[0], 1, 1, 2, 1, 600.0f},      {5, open[1], 1, 1, 2, 1, 600.0f},
+        {6, L"", 0, 0, 0, 1, 200.0f},      {14, L"", 0, 0, 0, 1, 200.0f},
+    };
+    for (const SExpect& e : expected) {
+        SCOPED_TRACE(e.at);
+        const SHintRecord& r = lines[e.at];
+        EXPECT_EQ(r.text, e.text);
+        EXPECT_EQ(r.alignment, e.a);
+        EXPECT_EQ(r.style, e.b);
+        EXPECT_EQ(r.mark, e.c);
+        EXPECT_EQ(r.advance, e.d);
+        EXPECT_FLOAT_EQ(r.width, e.width);
+    }
+    EXPECT_FALSE(open[0].empty());
+
+    // The screen shows the same fifteen lines and puts its button under the panel.
+    lose->Show();
+    const auto shown = HintTexts();
+    ASSERT_EQ(shown.size(), 15u);
+    EXPECT_EQ(shown[4], open[0]);
+    EXPECT_EQ(shown[5], open[1]);
+    EXPECT_FLOAT_EQ(g_pUniHint->m_maxWidth, 600.0f);
+    const qelmath::Vec3 panel = g_pUniHint->GetPosition3D();
+    EXPECT_FLOAT_EQ(panel.x, 0.0f);
+    EXPECT_FLOAT_EQ(lose->NextButton()->GetPosition3D().z,
+                    panel.z + 20.0f * qelgame::GetKH() - g_pUniHint->GetFrameHeight() / 2.0f);
+}
+
+TEST_F(OutcomeTest, AWinListsTheNextLevelsTasksAndNoneAfterTheLastLevel) {
+    struct SCase { int level; size_t tasks; };
+    for (SCase c : {SCase{0, g_pLevelTasks->Level(1)->tasks.size()}, SCase{19, g_pLevelTasks->Level(20)->tasks.size()},
+                    SCase{20, 0u}}) {
+        SCOPED_TRACE(c.level);
+        Data().level = c.level;
+        win->Show();
+        const auto shown = HintTexts();
+        ASSERT_EQ(shown.size(), 15u);
+        std::wstring opening = Text(L"k_hint", L"t_hint_str_about_win");
+        CVelmo::ReplaceFirst(opening, L"FriendName", FriendName(c.level));
+        EXPECT_EQ(shown[0], opening) << "the friend of the level just won speaks";
+        EXPECT_NE(FriendName(c.level), L"");
+        for (size_t i = 0; i < 15; ++i) {
+            const bool task = i >= 3 && i < 3 + c.tasks;
+            const CUniHint::SLine* line = g_pUniHint->Lines()[i];
+            EXPECT_EQ(line->mark, task ? 1 : 0) << i;
+            if (task) {
+                std::wstring text = Text(L"k_requirements", g_pLevelTasks->Level(c.level + 1)->tasks[i - 3]->name);
+                FillTaskPlaceholders(text, &Data());
+                EXPECT_EQ(shown[i], text);
+            }
+        }
+        win->Hide();
+    }
+}
+
+TEST_F(OutcomeTest, PlaceholdersAreFilledOnceAndTasksBeyondTheFifteenthLineAreCut) {
+    Data().level = 4;
+    for (float& e : Data().jobExperience) e = 0.0f;
+    for (int i = 0; i < 25; ++i) Data().jobExperience[i] = 100.0f;   // more than twenty mastered
+    Data().moneySpentOnFood = 31.9f;
+    AddTask(5, L"TestTaskJobs");
+    AddTask(5, L"TestTaskFood");
+    for (int i = 0; i < 12; ++i) AddTask(5, L"TestTaskFood");
+    win->Show();
+    const auto shown = HintTexts();
+    ASSERT_EQ(shown.size(), 15u) << "no more than fifteen lines";
+    const size_t first = 3 + g_pLevelTasks->Level(5)->tasks.size() - 14;
+    EXPECT_EQ(shown[first], L"0 jobs still to master, NumJobs at most") << "never negative, the first one only";
+    EXPECT_EQ(shown[first + 1], L"Spend more than 31 on food");
+    EXPECT_EQ(shown[14], L"Spend more than 31 on food");
+}
+
+TEST_F(OutcomeTest, AfterTheLastLevelTheFriendHasNoName) {
+    Data().level = 21;
+    win->Show();
+    std::wstring opening = Text(L"k_hint", L"t_hint_str_about_win");
+    CVelmo::ReplaceFirst(opening, L"FriendName", L"");
+    EXPECT_EQ(HintTexts().at(0), opening);
+    EXPECT_EQ(HintTexts().size(), 15u);
+    win->Update(kDt, nullptr);
+    win->Render();   // ASan: no table is read past its end
+}
+
+TEST_F(OutcomeTest, ADrawOfTheLargestNumberStillPicksOneOfTheThreeFireworks) {
+    struct SCase { uint32_t seed; int firstDraw; int firework; };
+    const SCase cases[] = {{30091, 32767, 2}, {0, 38, 0}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.seed);
+        qel::SRand(c.seed);
+        ASSERT_EQ(qel::Rand(), c.firstDraw);
+        qel::SRand(c.seed);
+        EXPECT_EQ(CYouWinScreen::PlayRandomEffect(), c.firework);
+        CCurveParticle* fw = CYouWinScreen::Firework(c.firework);
+        ASSERT_NE(fw, nullptr);
+        ASSERT_NE(fw->GetClone(), nullptr);
+        EXPECT_EQ(fw->GetCurve()->GetState(), CCurveMan::kForward) << "launched";
+    }
+}
+
+TEST_F(OutcomeTest, TheWonScreenRunsItsSceneSunsFireworksAndSlidesAtTheirPaces) {
+    win->Show();
+    for (int i = 0; i < CYouWinScreen::kSceneParts; ++i) ASSERT_NE(win->ScenePart(i), nullptr) << i;
+    qelgame::CGUIBaseObject* sun0 = win->GetChild(L"Sun0");
+    qelgame::CGUIBaseObject* sun1 = win->GetChild(L"Sun1");
+    ASSERT_TRUE(sun0 && sun1);
+    qel::SRand(7);
+    const size_t before = rwtest::SamplesPlayed(*core, "Feierverk");
+    for (int frame = 0; frame < 200; ++frame) win->Update(kDt, nullptr);   // ten seconds
+    const size_t launches = rwtest::SamplesPlayed(*core, "Feierverk") - before;
+    EXPECT_GE(launches, 3u) << "one at once, then every three to four seconds";
+    EXPECT_LE(launches, 4u);
+    for (int i = 0; i < CYouWinScreen::kSceneParts; ++i)
+        EXPECT_EQ(win->ScenePart(i)->GetMode(), CMaxAnim::kStopped) << "played once, held at its last key";
+    EXPECT_NEAR(sun0->GetAngleAxisY(), 1.0f, 1e-3f);
+    EXPECT_NEAR(sun1->GetAngleAxisY(), -1.0f, 1e-3f);
+    EXPECT_EQ(win->FigurePoint(), qelmath::Vec3(410.0f, 200.0f, CYouWinScreen::kFigureZ));
+    EXPECT_EQ(win->CardPoint(), qelmath::Vec3(-410.0f, 200.0f, -210.0f));
+
+    // The scene's first second runs at three quarters of it.
+    win->Hide();
+    win->Show();
+    win->Update(0.4f, nullptr);
+    EXPECT_NEAR(win->ScenePart(0)->GetTime(), 0.3f, 1e-4f);
+}
+
+TEST_F(OutcomeTest, BothScreensDrawTheFigureAndTheLevelsFriendCardWhereTheirCurvesStand) {
+    static std::vector<std::pair<int, qelmath::Vec3>> drawn;
+    drawn.clear();
+    CParentForYouWinScreenAndYouLoseScreen::s_drawFriendCard = [](int i, const qelmath::Vec3& at) {
+        drawn.emplace_back(i, at);
+    };
+    Data().level = 6;
+    for (CParentForYouWinScreenAndYouLoseScreen* screen :
+         {static_cast<CParentForYouWinScreenAndYouLoseScreen*>(win.get()),
+          static_cast<CParentForYouWinScreenAndYouLoseScreen*>(lose.get())}) {
+        drawn.clear();
+        if (screen == win.get()) {
+            win->Show();
+            win->Update(0.3f, nullptr);
+            win->Render();
+        } else {
+            lose->Show();
+            lose->Update(0.3f, nullptr);
+            lose->Render();
+        }
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_EQ(drawn[0].first, 6);
+        EXPECT_EQ(drawn[0].second, screen->CardPoint());
+        EXPECT_LT(drawn[0].second.x, -410.0f) << "still sliding in from the left";
+        EXPECT_GT(screen->FigurePoint().x, 410.0f) << "the figure from the right";
+    }
+}
+
+TEST_F(OutcomeTest, BNextClosesTheScreenIntoTheCityMapOnlyThroughAnIdleCurtain) {
+    struct SCase { const char* what; bool won; int slot; };
+    for (SCase c : {SCase{"won", true, CBlind::kSlotYouWin}, SCase{"lost", false, CBlind::kSlotYouLose}}) {
+        SCOPED_TRACE(c.what);
+        std::fill(std::begin(g_blind->m_slots), std::end(g_blind->m_slots), nullptr);
+        g_blind->ResetClear();
+        ICurtainTarget* screen = c.won ? static_cast<ICurtainTarget*>(win.get()) : lose.get();
+        qelgame::CGUIBaseObject* next = c.won ? win->NextButton() : lose->NextButton();
+        ASSERT_NE(next, nullptr);
+        if (c.won) win->Show(); else lose->Show();
+
+        g_blind->m_alpha = 0.4f;   // another change still running
+        g_blind->m_active = 1;
+        if (c.won) ClickControl(*win, *next); else ClickControl(*lose, *next);
+        EXPECT_EQ(g_blind->m_slots[c.slot], nullptr) << "a busy curtain keeps no slot";
+        EXPECT_EQ(g_blind->m_slots[CBlind::kSlotMainFrame], nullptr);
+
+        g_blind->ResetClear();
+        if (c.won) ClickControl(*win, *next); else ClickControl(*lose, *next);
+        EXPECT_EQ(g_blind->m_slots[c.slot], screen);
+        EXPECT_EQ(g_blind->m_slots[CBlind::kSlotMainFrame], static_cast<ICurtainTarget*>(map));
+        EXPECT_EQ(g_blind->m_active, 1);
+        if (c.won) win->Hide(); else lose->Hide();
+    }
+}
+
+TEST_F(OutcomeTest, EachScreenPlaysItsCueAndTheLostScreenGivesTheLevelItsMusicBack) {
+    win->Show();
+    EXPECT_TRUE(Playing(L"level_win"));
+    struct SCase { int level; const wchar_t* track; };
+    for (SCase c : {SCase{3, L"track_game01"}, SCase{4, L"track_game02"}}) {
+        SCOPED_TRACE(c.level);
+        core->GetSound()->StopAll();
+        Data().level = c.level;
+        lose->Show();
+        EXPECT_TRUE(Playing(L"level_lose"));
+        EXPECT_FALSE(Playing(c.track));
+        lose->Hide();
+        EXPECT_TRUE(Playing(c.track));
+        EXPECT_EQ(lose->IsClosed(), 1);
+        EXPECT_FALSE(lose->GetVisible());
+    }
+}
+
+} // namespace
+} // namespace levelend_test

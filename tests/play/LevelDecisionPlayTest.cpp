@@ -1,0 +1,92 @@
+// The level decision played as a player would, on the real program: the
+// level's letter, the network and its tabs, a job that does the level's tasks,
+// the news, the won screen and the next friend's letter; a level whose days
+// ran out ends in the lost screen; the last level's win leads past the end of
+// the friends without a fault. The save and the logs are checked.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "LevelDecisionScript.h"
+#include "PlayPlayer.h"
+#include "PlayRun.h"
+#include "Personage.h"
+#include "PersonageFields.h"
+#include "Velmo.h"
+
+namespace {
+
+rwtest::SPlayOptions Options() {
+    rwtest::SPlayOptions options;
+    options.fixedDt = "0.05";
+    options.maxFrames = 6000;
+    return options;
+}
+
+// No error row, no file of the new screens and letters missing, every sound played found.
+void ExpectCleanLogs(const rwtest::CPlayRun& run) {
+    EXPECT_TRUE(run.RowsOfLevel("error").empty()) << run.Describe();
+    for (const rwtest::SLogRow& row : run.LogRows())
+        for (const char* file : {"YouWinScreen", "YouLoseScreen", "Vm_win_screen", "Vm_lose_screen", "ContentsLetter",
+                                 "ManOfTheYearWin", "MessFromAdvisor", "MessFromFriend", "Vm_letters_01"})
+            EXPECT_EQ(row.text.find(file), std::string::npos) << row.text;
+    if (run.Exists("soundlog.html")) {
+        for (const rwtest::SLogRow& row : rwtest::ReadLogRows(run.Folder() / "soundlog.html"))
+            EXPECT_NE(row.level, "error") << row.text;
+    }
+}
+
+bool HasFlag(const SPersonageData& d, const wchar_t* requirement) {
+    const int id = CVelmo::GetRequirementId(requirement);
+    return id != 0 && std::count(std::begin(d.flags), std::end(d.flags), id) == 1;
+}
+
+TEST(LevelDecisionPlay, AJobDoesLevelZerosTasksTheWonScreenOpensAndTheNextFriendWrites) {
+    rwtest::CPlayRun run;
+    run.InstallCheatConfig();
+    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnBeforeTheDecision));
+    EXPECT_EQ(run.Run(rwtest::WonLevelScript(false), Options()), 0) << run.Describe();
+    ExpectCleanLogs(run);
+    const auto ann = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
+    ASSERT_NE(ann, nullptr) << run.Describe();
+    const SPersonageData& d = ann->Data();
+    EXPECT_EQ(d.level, 1);
+    EXPECT_FLOAT_EQ(d.trophies[0], 100.0f) << "a level won";
+    EXPECT_FLOAT_EQ(d.trophies[4], 100.0f) << "within five days";
+    EXPECT_FLOAT_EQ(d.trophies[3], 20.0f) << "one of five in a row";
+    EXPECT_EQ(d.winStreak, 1);
+    EXPECT_EQ(d.keepStreak, 0);
+    EXPECT_EQ(d.currentJob, 0);
+    CVelmo::InitRequirementNames();
+    EXPECT_TRUE(HasFlag(d, L"SubTaskGetJob"));
+    EXPECT_TRUE(HasFlag(d, L"SubTaskJobWith12BucksWage"));
+    EXPECT_FLOAT_EQ(d.taskBar, 0.0f) << "level 1 starts with nothing done";
+}
+
+TEST(LevelDecisionPlay, DaysUsedUpOpenTheLostScreenWhichBreaksTheStreak) {
+    rwtest::CPlayRun run;
+    run.InstallCheatConfig();
+    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnOutOfDays));
+    EXPECT_EQ(run.Run(rwtest::LostLevelScript(false), Options()), 0) << run.Describe();
+    ExpectCleanLogs(run);
+    const auto ann = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
+    ASSERT_NE(ann, nullptr) << run.Describe();
+    EXPECT_EQ(ann->Data().winStreak, 0);
+    EXPECT_FLOAT_EQ(ann->Data().trophies[3], 0.0f);
+    EXPECT_EQ(ann->Data().level, 0);
+    EXPECT_FLOAT_EQ(ann->Data().trophies[0], 0.0f) << "nothing won";
+}
+
+TEST(LevelDecisionPlay, WinningTheLastLevelLeadsPastTheFriendsWithoutAFault) {
+    rwtest::CPlayRun run;
+    run.InstallCheatConfig();
+    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnBeforeTheDecision));
+    EXPECT_EQ(run.Run(rwtest::LastLevelScript(), Options()), 0) << run.Describe();
+    ExpectCleanLogs(run);
+    const auto ann = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
+    ASSERT_NE(ann, nullptr) << run.Describe();
+    EXPECT_EQ(ann->Data().level, 21);
+    EXPECT_FLOAT_EQ(ann->Data().trophies[0], 100.0f);
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+#pragma once
+// The level decision as a player meets it: the level's letter from a friend,
+// the social network and its tabs, a job that does both of level 0's tasks,
+// the news that opens the network, the won screen, and back on the map the
+// next friend's letter. The lost run opens the network with the days used
+// up; the last run makes level 20's tasks done through the keyword box.
+// With shots, each new screen is saved as shots/<n>_<screen>.png.
+#include <string>
+
+#include "PlacesScript.h"
+
+namespace rwtest {
+
+// Ann past the tutorial at the railway station with 100, no job, level 0 with
+// 2 of its days used, the city hall and the car dealer open.
+inline void AnnBeforeTheDecision(SPersonageData& d) {
+    d.currentWayPoint = 61;
+    d.money = 100;
+    d.dayTimeLeft = 25.0f;
+    d.level = 0;
+    d.levelDaysUsed[0] = 2;
+    d.daySwitches[0] = 1;
+    OpenPlaces(d, {4, 19});
+}
+
+// The same Ann on the last of level 0's days, three levels won in a row.
+inline void AnnOutOfDays(SPersonageData& d) {
+    AnnBeforeTheDecision(d);
+    d.levelDaysUsed[0] = d.levelDaysAllowed[0];
+    d.winStreak = 3;
+    d.trophies[3] = 60.0f;
+}
+
+// Play and the level's letter, read and closed.
+inline void PlayAndReadTheLetter(CScriptWriter& s, const std::string& shot = {}) {
+    s.First("1 wait-log Game state 16 -> 8.");
+    s.Line(40, "click BPlay");
+    s.WaitForMap();
+    s.Line(0, "wait-control QuestText");
+    if (!shot.empty()) s.Shot(15, shot);
+    s.Line(5, "click BOk");
+    s.WaitForMap();
+}
+
+// The award popups of a won level (trophy 0, a level won; trophy 4, within five days), one after the other.
+inline void CloseLevelTrophies(CScriptWriter& s, const std::string& shot = {}) {
+    for (int i = 0; i < 2; ++i) {
+        s.Line(i == 0 ? 0 : 40, "wait-control LTitle");
+        if (i == 0 && !shot.empty()) s.Shot(5, shot);
+        s.Line(5, "click BOk");
+    }
+}
+
+// A keyword typed into the map's keyword box.
+inline void Keyword(CScriptWriter& s, const std::string& word) {
+    s.Line(10, "key tap RETURN");
+    s.Line(5, "text " + word);
+    s.Line(5, "key tap RETURN");
+}
+
+inline std::string WonLevelScript(bool shots) {
+    CScriptWriter s(shots);
+    PlayAndReadTheLetter(s, "01_friend_letter");
+    s.Line(10, "click BPacebook");
+    s.Line(0, "wait-control BMenuFriends");
+    s.Line(20, "click BMenuFriends");
+    s.Line(20, "click BMenuStats");
+    s.Line(20, "click BMenuTasks");
+    s.Line(20, "click BMap");
+    s.WaitForMap();
+    // The janitor's job at the city hall: both of level 0's tasks at once.
+    s.EnterPlace(L"meria", "BCancel", false);
+    for (int i = 0; i < 5; ++i) s.Line(15, "click BMinus");
+    s.Line(30, "click BOk");
+    s.Line(0, "wait-control Message");
+    s.Line(1, "click BOk");
+    // The news closes the place, the network sees the tasks done and opens the won screen (its suns:
+    // the place screen has a BNext too).
+    s.Line(0, "wait-control Sun0");
+    // The first firework goes up as the screen opens.
+    s.Shot(15, "02_won_screen");
+    s.Line(45, "click BNext");
+    s.WaitForMap();
+    // The level advances on the map; its trophies are announced, then the next friend writes.
+    CloseLevelTrophies(s);
+    s.Line(0, "wait-control QuestText");
+    s.Shot(15, "03_next_letter");
+    s.Line(5, "click BOk");
+    s.WaitForMap();
+    s.Save();
+    if (shots) s.Quit();
+    return s.Text();
+}
+
+inline std::string LostLevelScript(bool shots) {
+    CScriptWriter s(shots);
+    PlayAndReadTheLetter(s);
+    s.Line(10, "click BPacebook");
+    s.Line(0, "wait-control BNext");
+    s.Shot(30, "04_lost_screen");
+    s.Line(30, "click BNext");
+    s.WaitForMap();
+    s.Save();
+    if (shots) s.Quit();
+    return s.Text();
+}
+
+inline std::string LastLevelScript() {
+    CScriptWriter s(false);
+    PlayAndReadTheLetter(s);
+    Keyword(s, "level20");
+    Keyword(s, "totalsatisfaction");
+    s.Line(0, "wait-control Sun0");
+    s.Line(30, "click BNext");
+    s.WaitForMap();
+    CloseLevelTrophies(s);
+    s.WaitForMap();
+    // Past the last level: no letter; the network opens and decides nothing.
+    s.Line(60, "click BPacebook");
+    s.Line(0, "wait-control BMap");
+    s.Line(60, "click BMap");
+    s.WaitForMap();
+    s.Save();
+    return s.Text();
+}
+
+} // namespace rwtest

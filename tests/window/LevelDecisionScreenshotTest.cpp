@@ -1,0 +1,34 @@
+// The level decision's new screens drawn by the real backend: the friend's
+// letter, the won screen with a firework, the next friend's letter and the
+// lost screen.
+#include <gtest/gtest.h>
+
+#include "../play/LevelDecisionScript.h"
+#include "PlayPlayer.h"
+#include "PlayRun.h"
+
+namespace {
+
+rwtest::SPlayOptions Options() {
+    rwtest::SPlayOptions options;
+    options.fixedDt = "0.05";
+    options.maxFrames = 6000;
+    return options;
+}
+
+TEST(LevelDecisionScreens, TheLettersAndTheWonScreenAreDrawn) {
+    rwtest::CPlayRun run;
+    run.InstallCheatConfig();
+    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnBeforeTheDecision));
+    rwtest::PlayAndExpectShots(run, rwtest::WonLevelScript(true), Options(),
+                               {"01_friend_letter", "02_won_screen", "03_next_letter"});
+}
+
+TEST(LevelDecisionScreens, TheLostScreenIsDrawn) {
+    rwtest::CPlayRun run;
+    run.InstallCheatConfig();
+    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnOutOfDays));
+    rwtest::PlayAndExpectShots(run, rwtest::LostLevelScript(true), Options(), {"04_lost_screen"});
+}
+
+} // namespace
