@@ -8,6 +8,8 @@
 #include "FinalFrameScience.h"
 #include "FinalFrameSport.h"
 #include "MainFrame.h"
+#include "Pacebook.h"
+#include "TabCareer.h"
 #include "VelmoRegistry.h"
 #include "WelcomeScreen.h"
 
@@ -48,6 +50,16 @@ void InstallEndingHooks() {
     CMainFrame::s_endScreen = &EndScreen;
     CEndOfGameWin::s_menuTarget = g_pWelcomeScreen;
     CFinalFrame::s_cityMapTarget = g_pMainFrame;
+    CFinalFrame::s_reachedCardsInBestBranch = [] {
+        CTabCareer* career = g_pPacebook ? g_pPacebook->CareerTab() : nullptr;
+        return career ? career->ReachedInBestBranch() : 0;
+    };
+    // Asked in the frame the curtain takes the return: the network opens on its career tab.
+    CFinalFrame::s_careerTabTarget = []() -> ICurtainTarget* {
+        if (!g_pPacebook) return nullptr;
+        g_pPacebook->ShowCareerTab();
+        return g_pPacebook;
+    };
 }
 
 void DeleteEndings() {
@@ -56,6 +68,8 @@ void DeleteEndings() {
     s_otherEndScreens = nullptr;
     CEndOfGameWin::s_menuTarget = nullptr;
     CFinalFrame::s_cityMapTarget = nullptr;
+    CFinalFrame::s_reachedCardsInBestBranch = [] { return 0; };
+    CFinalFrame::s_careerTabTarget = []() -> ICurtainTarget* { return nullptr; };
     for (CFinalFrame*& frame : g_FinalFrames) {
         delete frame;
         frame = nullptr;

@@ -2,6 +2,7 @@
 // and the day-time bar, the letters over it, the friend cards' states by the
 // level, and the friends' portraits handed out by index.
 #include "SocialFixture.h"
+#include "TabCareer.h"
 
 namespace social_test {
 namespace {
@@ -21,7 +22,8 @@ TEST_F(SocialTest, TheShippedScreenHasEveryPartAndOpensOnTheTasksTab) {
     EXPECT_NE(Net().MenuButton(), nullptr);
     EXPECT_NE(Net().UserName(), nullptr);
     EXPECT_NE(Net().HeadIcon(), nullptr);
-    EXPECT_EQ(Net().Tab(CPacebook::kTabCareer), nullptr) << "the career tab comes with the careers";
+    EXPECT_NE(Net().CareerTab(), nullptr);
+    EXPECT_EQ(Net().CareerTab(), Net().Tab(CPacebook::kTabCareer));
     EXPECT_EQ(Net().GetCurrentTab(), CPacebook::kTabTasks);
     EXPECT_EQ(Net().TabButton(CPacebook::kTabTasks)->GetEnable(), 0);
     EXPECT_EQ(Net().IsClosed(), 1);

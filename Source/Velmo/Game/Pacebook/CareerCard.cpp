@@ -242,6 +242,12 @@ int CCareerCard::CheckReached() {
     return 1;
 }
 
+void CCareerCard::RestoreDone() {
+    m_done = 1;
+    m_envelopeState = kOpen;
+    if (m_tickMark) m_tickMark->Start();
+}
+
 void CCareerCard::LoadResources(int flags) {
     if (m_picture) m_picture->Load(flags);
     for (qelgame::CStaticObject3D* envelope : m_envelope)

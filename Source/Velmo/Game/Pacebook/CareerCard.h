@@ -48,6 +48,8 @@ public:
     void Render();
     // 1 when the card's job was reached just now (done, tick wiped in, trophy 25).
     int CheckReached();
+    // A card saved as done: its envelope open and its tick wiped in again (no trophy report).
+    void RestoreDone();
     void LoadResources(int flags);
     void UnLoadResources(int flags);
     void Release();
