@@ -34,7 +34,7 @@ template <class T> void Delete(T*& p) {
 CFinalFrame::CFinalFrame(qelgame::CGameCore* core, int branch) : qelgame::CGUIForm(core, nullptr), m_branch(branch) {}
 
 CFinalFrame::~CFinalFrame() {
-    for (qelgame::CStaticObject3D*& part : m_parts) Delete(part);
+    for (qelgame::CStaticObject3D*& part : m_figure) Delete(part);
     CFinalFrame::ReleaseFaceTextures();
 }
 
@@ -64,10 +64,10 @@ void CFinalFrame::PrepareForm() {
 
 void CFinalFrame::LoadFigure(const std::wstring& file) {
     for (int i = 0; i < kPartCount; ++i) {
-        Delete(m_parts[i]);
+        Delete(m_figure[i]);
         auto* part = new qelgame::CStaticObject3D(m_core);
         if (part->LoadModel(file, kPartNames[i], 9, 0) == 0) delete part;
-        else m_parts[i] = part;
+        else m_figure[i] = part;
     }
 }
 
@@ -171,14 +171,14 @@ void CFinalFrame::CloseHint() {
 
 int CFinalFrame::Load(int flags) {
     const int result = qelgame::CGUIForm::Load(flags);
-    for (qelgame::CStaticObject3D* part : m_parts)
+    for (qelgame::CStaticObject3D* part : m_figure)
         if (part) part->Load(flags);
     return result;
 }
 
 int CFinalFrame::UnLoad(int flags) {
     const int result = qelgame::CGUIForm::UnLoad(flags);
-    for (qelgame::CStaticObject3D* part : m_parts)
+    for (qelgame::CStaticObject3D* part : m_figure)
         if (part) part->UnLoad(flags);
     return result;
 }

@@ -50,7 +50,7 @@ public:
     enum EReturn { kReturnNone, kReturnPending, kReturnStarted };
     int ReturnState() const { return m_return; }
     const qelmath::Vec3& HeadPosition(int which) const { return m_head[which]; }
-    qelgame::CStaticObject3D* Part(int which) const { return m_parts[which]; }
+    qelgame::CStaticObject3D* Part(int which) const { return m_figure[which]; }
     qelgame::CTriangleObject3D* FacePlate(int gender, int faceId) const;
     qelgame::CGUIBaseObject* CloseButton() const { return m_close; }
     // The figure part drawn tinted and the one drawn over it for the current character; null without one.
@@ -77,7 +77,7 @@ private:
     int m_closed = 1;
     int m_branch;
     qelgame::CGUIBaseObject* m_close = nullptr;
-    qelgame::CStaticObject3D* m_parts[kPartCount] = {};
+    qelgame::CStaticObject3D* m_figure[kPartCount] = {};
     qelmath::Vec3 m_head[kHeadCount];
     qelgame::CTriangleObject3D* m_womanPlates[kFaces + 1] = {};   // by face id 1..20
     qelgame::CTriangleObject3D* m_manPlates[kFaces + 1] = {};

@@ -22,12 +22,12 @@ int CFinalFrame::FigureKind() const {
 
 qelgame::CStaticObject3D* CFinalFrame::DrawnSkin() const {
     const int kind = FigureKind();
-    return kind < 0 ? nullptr : m_parts[kSkinMan + kind];
+    return kind < 0 ? nullptr : m_figure[kSkinMan + kind];
 }
 
 qelgame::CStaticObject3D* CFinalFrame::DrawnOutfit() const {
     const int kind = FigureKind();
-    return kind < 0 ? nullptr : m_parts[kMan + kind];
+    return kind < 0 ? nullptr : m_figure[kMan + kind];
 }
 
 int CFinalFrame::Render() {
@@ -39,8 +39,8 @@ int CFinalFrame::Render() {
     if (render) render->SetZEnable(true);
     const SPersonageData& d = g_pPersonage->Data();
     const SColorRGBA skin{d.bodyColors[0], d.bodyColors[1], d.bodyColors[2], d.bodyColors[3]};
-    if (qelgame::CStaticObject3D* part = m_parts[kSkinMan + kind]) part->RenderShadow(0, 0, 1.0f, CColorObj::ToArgb(skin));
-    if (qelgame::CStaticObject3D* part = m_parts[kMan + kind]) part->Render();
+    if (qelgame::CStaticObject3D* part = m_figure[kSkinMan + kind]) part->RenderShadow(0, 0, 1.0f, CColorObj::ToArgb(skin));
+    if (qelgame::CStaticObject3D* part = m_figure[kMan + kind]) part->Render();
     SImageOutfit outfit{};
     static_assert(sizeof outfit == sizeof d.lookColors);
     std::memcpy(&outfit, d.lookColors, sizeof outfit);
