@@ -14,6 +14,7 @@
 #include "UniHint.h"
 #include "VelmoRegistry.h"
 #include "WipeMark.h"
+#include "qelcore/RenderSystem.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/GameSoundSystem.h"
 #include "qelgame/MouseCursor.h"
@@ -103,6 +104,9 @@ void CTabCareer::UpdateBranchHint(qelgame::CMouseCursor* cursor) {
 }
 
 int CTabCareer::Render() {
+    // Painter's order: the cards lie deeper than the panel (the curve's depth), so no depth test
+    // left on by an earlier draw may hide them; only the marks test depth, each on its own.
+    if (qelcore::CRenderSystem* render = m_core ? m_core->GetRender() : nullptr) render->SetZEnable(false);
     for (int b = 0; b < kBranches; ++b) {
         qelgame::CGUIBaseObject* control = m_branches[b];
         if (!control) continue;
