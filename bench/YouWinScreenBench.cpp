@@ -36,10 +36,14 @@ public:
         for (int i = 0; i < 100; ++i) Frame();
         return true;
     }
+    // The game loop's frame: the sound system lets ended voices go, then the world.
     void Frame()
     {
-        m_scene.Frame([](float dt, qelgame::CMouseCursor* cursor) { CVelmo::Update(dt, cursor); },
-                      [] { CVelmo::Render(); });
+        qelgame::CGameSoundSystem* sound = m_scene.Core()->GetSound();
+        m_scene.Frame([sound](float dt, qelgame::CMouseCursor* cursor) {
+            sound->Update(dt);
+            CVelmo::Update(dt, cursor);
+        }, [] { CVelmo::Render(); });
     }
 
 private:

@@ -211,15 +211,15 @@ def title_text(w, h, s, fill, stroke_fill, size):
 
 
 # Won screen: (part, texture, final centre x z, size, tilt, start frame, slide from x)
-WIN_PLATE = (0, 268)
+WIN_PLATE = (0, 250)
 WIN_RIBBONS = [
-    ("Vm_lenta_web_screen_1", (-300, 300), -12, 0, -760),
-    ("Vm_lenta_web_screen_3", (300, 300), 12, 3, 760),
-    ("Vm_lenta_web_screen_7", (-340, 200), 10, 6, -760),
-    ("Vm_lenta_web_screen_4", (340, 200), -10, 9, 760),
-    ("Vm_lenta_web_screen_2", (-250, 355), -4, 12, -760),
-    ("Vm_lenta_web_screen_8", (250, 355), 4, 15, 760),
-    ("Vm_lenta_web_screen_6", (0, 190), 0, 18, -760),
+    ("Vm_lenta_web_screen_1", (-300, 275), -12, 0, -760),
+    ("Vm_lenta_web_screen_3", (300, 275), 12, 3, 760),
+    ("Vm_lenta_web_screen_7", (-340, 180), 10, 6, -760),
+    ("Vm_lenta_web_screen_4", (340, 180), -10, 9, 760),
+    ("Vm_lenta_web_screen_2", (-250, 322), -4, 12, -760),
+    ("Vm_lenta_web_screen_8", (250, 322), 4, 15, 760),
+    ("Vm_lenta_web_screen_6", (0, 170), 0, 18, -760),
 ]
 RIBBON_SIZE = (300, 90)
 SLIDE = 14   # frames a ribbon takes to slide in
@@ -438,7 +438,7 @@ def letter_files(models, pictures):
     fz = h / 2 - (FRIEND["picture"][1] - FRIEND["centre"][1])
     b.rect(fx - 74, fz - 74, fx + 74, fz + 74, rgba(GOLD, 200), radius=14)
     b.rect(fx - 70, fz - 70, fx + 70, fz + 70, rgba(NAVY_DEEP, 230), radius=11)
-    b.rect(fx + 100, 118, w - 24, 120, rgba(GOLD, 120))
+    b.rect(fx + 100, 100, w - 24, 102, rgba(GOLD, 120))
     b.rect(fx + 100, 222, w - 24, 224, rgba(GOLD, 120))
     pictures["lt_friend_back.png"] = png(b.done())
     objs.append(quad_obj("lt_friend_back", FRIEND["centre"], FRIEND["size"], "lt_friend_back.png", 195))

@@ -27,7 +27,9 @@
 #include "Item.h"
 #include "Hint.h"
 #include "LevelTasks.h"
+#include "ContentsLetter.h"
 #include "ManOfTheYearWin.h"
+#include "MessFromAdvisor.h"
 #include "MessFromFriend.h"
 #include "CityMapButtons.h"
 #include "MessageBox.h"
@@ -120,6 +122,26 @@ void InstallLetterHooks() {
     };
     CMainFrame::s_showManOfTheYear = [] {
         if (g_pManOfTheYearWin) g_pManOfTheYearWin->Show();
+    };
+}
+
+// The network makes its two career letters with its form and keeps them inert behind it while one is up.
+void InstallCareerLetters() {
+    CPacebook::s_letters.create = [](qelgame::CGameCore* core) {
+        g_pContentsLetter = new CContentsLetter(core);
+        g_pContentsLetter->LoadForm();
+        g_pMessFromAdvisor = new CMessFromAdvisor(core);
+        g_pMessFromAdvisor->LoadForm();
+    };
+    CPacebook::s_letters.release = [] {
+        delete g_pContentsLetter;
+        g_pContentsLetter = nullptr;
+        delete g_pMessFromAdvisor;
+        g_pMessFromAdvisor = nullptr;
+    };
+    CPacebook::s_letters.window = [](int which) -> qelgame::CGUIBaseObject* {
+        if (which == 0) return g_pContentsLetter;
+        return which == 1 ? g_pMessFromAdvisor : nullptr;
     };
 }
 
@@ -233,6 +255,7 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     g_pBodyColorWinMoreFlex = new CColorWinMoreFlex(core);
     g_pBodyColorWinMoreFlex->LoadFromXml(core, 1, L"Data\\Velmo\\XMLs\\ColorPresets\\ColorBody.xml");
     if (!Step()) return 1;
+    InstallCareerLetters();
     LoadPacebook(core);
     if (!Step()) return 1;
     g_pLevelTasks = new CLevelTasks(core);

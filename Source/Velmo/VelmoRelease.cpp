@@ -136,7 +136,8 @@ int CVelmo::DeleteGameObjects() {
     DeleteAndClear(g_pColorWinMoreFlex);
     DeleteAndClear(g_pBodyColorWinMoreFlex);
     CHomeInterface::s_openSocialNetwork = nullptr;
-    DeleteAndClear(g_pPacebook);
+    DeleteAndClear(g_pPacebook);   // and its two career letters
+    CPacebook::s_letters = {};
     DeleteAndClear(g_pLevelTasks);
     g_LevelAdvanceArmed = 0;
     DeleteAndClear(g_pCart);

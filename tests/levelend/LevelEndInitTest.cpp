@@ -7,7 +7,10 @@
 #include "FinalFrame.h"
 #include "LevelTasks.h"
 #include "MainFrame.h"
+#include "ContentsLetter.h"
 #include "ManOfTheYearWin.h"
+#include "MessFromAdvisor.h"
+#include "Pacebook.h"
 #include "MessFromFriend.h"
 #include "Personage.h"
 #include "TabFriends.h"
@@ -43,6 +46,13 @@ TEST_F(LevelEndInit, TheStartMakesTheScreensAndLettersAndWiresThemAndTheReleaseU
              g_pYouWinScreen, g_pYouLoseScreen, g_pMessFromFriend, g_pManOfTheYearWin})
         EXPECT_FALSE(form->GetVisible());
     EXPECT_EQ(g_pYouWinScreen->IsClosed(), 1);
+    // The network made its two career letters with its form.
+    ASSERT_NE(g_pContentsLetter, nullptr);
+    ASSERT_NE(g_pMessFromAdvisor, nullptr);
+    ASSERT_TRUE(CPacebook::s_letters.window);
+    EXPECT_EQ(CPacebook::s_letters.window(0), static_cast<qelgame::CGUIBaseObject*>(g_pContentsLetter));
+    EXPECT_EQ(CPacebook::s_letters.window(1), static_cast<qelgame::CGUIBaseObject*>(g_pMessFromAdvisor));
+    EXPECT_NE(g_pMessFromAdvisor->GetChild(L"Ava_42"), nullptr);
 
     // The map's cheat shortcuts reach the two screens through their curtain slots.
     EXPECT_EQ(CMainFrame::s_endScreen(CBlind::kSlotYouWin, -1), static_cast<ICurtainTarget*>(g_pYouWinScreen));
@@ -81,6 +91,9 @@ TEST_F(LevelEndInit, TheStartMakesTheScreensAndLettersAndWiresThemAndTheReleaseU
     EXPECT_EQ(CMainFrame::s_showManOfTheYear, nullptr);
     EXPECT_EQ(CMainFrame::s_endScreen(CBlind::kSlotYouWin, -1), nullptr);
     EXPECT_EQ(CParentForYouWinScreenAndYouLoseScreen::s_drawFriendCard, nullptr);
+    EXPECT_EQ(g_pContentsLetter, nullptr);
+    EXPECT_EQ(g_pMessFromAdvisor, nullptr);
+    EXPECT_FALSE(CPacebook::s_letters.create || CPacebook::s_letters.window);
 }
 
 } // namespace

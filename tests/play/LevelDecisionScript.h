@@ -77,9 +77,9 @@ inline std::string WonLevelScript(bool shots) {
     // The news closes the place, the network sees the tasks done and opens the won screen (its suns:
     // the place screen has a BNext too).
     s.Line(0, "wait-control Sun0");
-    // The first firework goes up as the screen opens.
-    s.Shot(15, "02_won_screen");
-    s.Line(45, "click BNext");
+    // The scene has come in and the second firework is up (three to four seconds after the first).
+    s.Shot(85, "02_won_screen");
+    s.Line(5, "click BNext");
     s.WaitForMap();
     // The level advances on the map; its trophies are announced, then the next friend writes.
     CloseLevelTrophies(s);

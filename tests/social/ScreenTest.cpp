@@ -2,6 +2,8 @@
 // and the day-time bar, the letters over it, the friend cards' states by the
 // level, and the friends' portraits handed out by index.
 #include "SocialFixture.h"
+#include "Place.h"
+#include "UniHint.h"
 #include "TabCareer.h"
 
 namespace social_test {
@@ -72,6 +74,28 @@ TEST_F(SocialTest, WithALetterUpTheScreenIsInertWhileTheLettersUpdate) {
     CPacebook::s_letters = {};
 }
 
+TEST_F(SocialTest, HoveringATabButtonShowsItsHintAndLeavingHidesIt) {
+    auto hint = std::make_unique<CUniHint>(core.get());
+    hint->Load();
+    g_pUniHint = hint.get();
+    Open();
+    qelgame::CGUIBaseObject* friends = Net().TabButton(CPacebook::kTabFriends);
+    float l = 0, b = 0, r = 0, t = 0;
+    ASSERT_TRUE(friends->GetRect(l, b, r, t));
+    MoveMouse((l + r) / 2, (b + t) / 2);
+    Net().Update(0.02f, cursor.get());
+    ASSERT_EQ(hint->m_shown, 1);
+    ASSERT_EQ(hint->Lines().size(), 1u);
+    EXPECT_EQ(hint->Lines()[0]->label->GetText(),
+              core->GetTextManager()->GetText(L"k_hint", L"t_hint_about_pacetab_friends"));
+    EXPECT_EQ(hint->m_maxWidth, 300.0f);
+    EXPECT_LT(hint->m_y, b) << "under the button";
+    MoveMouse(0.0f, 0.0f);
+    Net().Update(0.02f, cursor.get());
+    EXPECT_EQ(hint->m_hiding, 1);
+    g_pUniHint = nullptr;
+}
+
 TEST_F(SocialTest, TheMoneyShowsUpToSevenNines) {
     Open();
     for (auto [money, shown] : {std::pair{100, L"$100"}, std::pair{12345678, L"$9999999"},
@@ -91,6 +115,26 @@ TEST_F(SocialTest, TheDayTimeBarMirrorsTheHudBar) {
     Frames(2);
     EXPECT_EQ(Net().DayTimeBar()->GetProgress(), personage->m_pDayTimeBar->GetProgress());
     EXPECT_EQ(Net().DayTimeBar()->GetCapacity(), 20.0f);
+}
+
+TEST_F(SocialTest, TheNewsClosesThePlaceAndOpensTheNetworkOnTheTasksTab) {
+    auto place = std::make_unique<CPlace>(core.get(), nullptr);
+    Data().dayState = CPersonage::kDayInPlace;
+    Net().SelectTab(CPacebook::kTabStats);
+    Net().SetReturnMode(CPacebook::kReturnToHome);
+    g_blind->Start(1.0f, 7.0f, -1.0f, nullptr);   // busy: the news waits for its next check
+    CVelmo::ShowPacebookNews(place.get());
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPacebook], nullptr);
+    EXPECT_EQ(Net().GetCurrentTab(), CPacebook::kTabStats);
+    g_blind->ResetClear();
+    CVelmo::ShowPacebookNews(place.get());
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPacebook], g_pPacebook);
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPlace], place.get());
+    EXPECT_EQ(Net().GetCurrentTab(), CPacebook::kTabTasks);
+    EXPECT_EQ(Net().TabButton(CPacebook::kTabTasks)->GetEnable(), 0);
+    EXPECT_EQ(Net().GetReturnMode(), CPacebook::kReturnToMap);
+    EXPECT_EQ(Data().dayState, CPersonage::kDayIdle);
+    g_blind->m_slots[CBlind::kSlotPlace] = nullptr;
 }
 
 struct SStatesCase {

@@ -15,6 +15,8 @@
 #include "TutorialHints.h"
 #include "UniHint.h"
 #include "VelmoFixture.h"
+#include "Pacebook.h"
+#include "TabFriends.h"
 #include "VelmoRegistry.h"
 #include "WayGraph.h"
 #include "AppConfig.h"
@@ -73,8 +75,14 @@ TEST_F(VelmoInit, FillsTheRegistryFromTheShippedDataWithoutErrors)
     // The way editor stays off without the cheat configuration.
     EXPECT_EQ(g_bWayEditorEnabled, 0);
     EXPECT_EQ(g_pCityWayEditor, nullptr);
+    // The social network, loaded and closed; the friends' portraits come from its friends tab.
+    ASSERT_NE(g_pPacebook, nullptr);
+    EXPECT_EQ(g_pPacebook->IsClosed(), 1);
+    EXPECT_FALSE(g_pPacebook->GetVisible());
     EXPECT_EQ(CVelmo::GetListEntryValue(-1), nullptr);
-    EXPECT_EQ(CVelmo::GetListEntryValue(0), nullptr);
+    EXPECT_NE(CVelmo::GetListEntryValue(0), nullptr);
+    EXPECT_EQ(CVelmo::GetListEntryValue(0), g_FriendAvatars[0]);
+    EXPECT_EQ(CVelmo::GetListEntryValue(21), nullptr);
 }
 
 TEST_F(VelmoInit, WithTheCheatConfigurationTheWayEditorCopiesTheMapsGraphAndDoors)
@@ -116,6 +124,9 @@ TEST_F(VelmoInit, DeletingEmptiesTheRegistryAndTwiceIsHarmless)
         EXPECT_EQ(g_pUniHint, nullptr);
         EXPECT_EQ(g_pPlaceUniHint, nullptr);
         EXPECT_EQ(g_pColorWin, nullptr);
+        EXPECT_EQ(g_pPacebook, nullptr);
+        EXPECT_TRUE(g_FriendCards.empty()) << "the friends tab's cards went with the network";
+        EXPECT_EQ(g_FriendAvatars[0], nullptr);
         EXPECT_TRUE(g_Places.empty());
         EXPECT_TRUE(g_MapObjects.empty());
         EXPECT_TRUE(g_sharedTextures.empty());

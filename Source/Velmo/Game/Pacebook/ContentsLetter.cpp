@@ -10,6 +10,8 @@
 #include "qelgame/TextManager.h"
 #include "qelgame/TriangleObject3D.h"
 
+CContentsLetter* g_pContentsLetter = nullptr;
+
 CContentsLetter::CContentsLetter(qelgame::CGameCore* core) : qelgame::CGUIForm(core, nullptr) {
     // Numbered by the letter's own entries, so every letter made reads the same fifteen texts.
     for (int i = 0; i < kCareerLetters; ++i) {

@@ -44,3 +44,6 @@ private:
     qelgame::CTriangleObject3D* m_plate = nullptr;
     std::array<std::wstring, kCareerLetters> m_keys;
 };
+
+// The social network's one contents letter; made with the network's form, null otherwise.
+extern CContentsLetter* g_pContentsLetter;

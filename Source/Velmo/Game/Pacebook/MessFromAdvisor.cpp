@@ -12,6 +12,8 @@ int BranchOf(int index) { return index % kCareerBranches; }
 int LevelOf(int index) { return index / kCareerBranches; }
 } // namespace
 
+CMessFromAdvisor* g_pMessFromAdvisor = nullptr;
+
 CMessFromAdvisor::CMessFromAdvisor(qelgame::CGameCore* core) : qelgame::CGUIForm(core, nullptr) {
     for (int i = 0; i < kCareerLetters; ++i) {
         const std::wstring suffix =

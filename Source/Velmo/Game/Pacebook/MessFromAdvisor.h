@@ -45,3 +45,6 @@ private:
     std::array<std::wstring, kCareerLetters> m_nameKeys, m_aboutKeys;
     int m_shown = 0;
 };
+
+// The social network's one advisor's letter; made with the network's form, null otherwise.
+extern CMessFromAdvisor* g_pMessFromAdvisor;
