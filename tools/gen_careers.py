@@ -827,8 +827,9 @@ def end_of_game(root):
     save_png(root, "eog_text.png", text_plate())
     save_png(root, "eog_pedestal.png", pedestal())
     objects = [obj("eog_back", (0, 150, 0), quad(0, 0, W, H), "eog_back.png"),
-               obj("eog_sun0", (-400, 190, 250), quad(0, 0, 170, 170), "eog_sun.png"),
-               obj("eog_sun1", (410, 190, 235), quad(0, 0, 130, 130), "eog_sun.png")]
+               # Between the top ribbons, clear of them.
+               obj("eog_sun0", (-70, 190, 318), quad(0, 0, 140, 140), "eog_sun.png"),
+               obj("eog_sun1", (100, 190, 296), quad(0, 0, 100, 100), "eog_sun.png")]
     nodes = []
     for i, (name, text, colour, (x, z), side) in enumerate(RIBBONS):
         texture = "eog_ribbon_%d.png" % i
