@@ -60,10 +60,11 @@ void MoveBar(CBar* bar, float value) {
 }
 
 void OpenFinalFrame(EFinalFrame which) {
-    // Nothing to open without the curtain or the career's screen. The slots are kept while the
-    // curtain is busy; it runs them on its next start.
+    // Nothing to open without the curtain or the career's screen. A busy curtain would refuse
+    // the start and leave the slots to toggle with the next screen change: they are filled
+    // only when it is idle.
     ICurtainTarget* screen = CMainFrame::s_endScreen(CBlind::kSlotFinal, which);
-    if (!g_blind || !screen) return;
+    if (!g_blind || !screen || g_blind->m_alpha != 0.0f) return;
     g_blind->m_slots[CBlind::kSlotMainFrame] = g_pMainFrame;
     g_blind->m_slots[CBlind::kSlotFinal] = screen;
     g_blind->Start(1.0f, 7.0f, 0.1f, nullptr);

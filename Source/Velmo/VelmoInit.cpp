@@ -44,6 +44,7 @@
 #include "TutorialHints.h"
 #include "UniHint.h"
 #include "UserList.h"
+#include "VelmoEndings.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "WayGraph.h"
@@ -308,14 +309,14 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     g_pYouLoseScreen->LoadForm();
     InstallOutcomeScreens();
     if (!Step()) return 1;
-    // g_pEndOfGameWin: CEndOfGameWin (Data\Velmo\XMLs\EndOfGameWin.xml)
+    LoadEndOfGameWin(core);
     if (!Step()) return 1;
-    // g_FinalFrames, in array order, a step after each:
-    // CFinalFrameMovie (FinalFrames\FinalFrameMovie.xml), CFinalFrameBussiness (FinalFrameBussiness.xml),
-    // CFinalFrameSport (FinalFrameSport.xml), CFinalFrameFashion (FinalFrameFashion.xml),
-    // CFinalFrameScience (FinalFrameScience.xml), all under Data\Velmo\XMLs\FinalFrames
-    for (int i = 0; i < kFinalFrameCount; ++i)
+    // The five career final screens, in g_FinalFrames order, a step after each.
+    for (int i = 0; i < kFinalFrameCount; ++i) {
+        LoadFinalFrame(core, i);
         if (!Step()) return 1;
+    }
+    InstallEndingHooks();
 
     LoadSharedTextures();
     if (!Step()) return 1;

@@ -38,6 +38,9 @@
 #include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "WayGraph.h"
+#include "EndOfGameWin.h"
+#include "FinalFrame.h"
+#include "VelmoEndings.h"
 #include "WelcomeScreen.h"
 #include "YouLoseScreen.h"
 #include "YouWinScreen.h"
@@ -81,6 +84,7 @@ int CVelmo::DeleteGameObjects() {
     ReleaseSharedTextures();
     // The five final screens (g_FinalFrames) and the end-of-game window come before the body
     // colour window, with the win and lose screens.
+    DeleteEndings();
     CMainFrame::s_endScreen = [](int, int) -> ICurtainTarget* { return nullptr; };
     CParentForYouWinScreenAndYouLoseScreen::s_drawFriendCard = nullptr;
     DeleteAndClear(g_pYouWinScreen);
@@ -182,8 +186,11 @@ void CVelmo::ReInitWindows() {
     // The trophies window, the final screens, then the body colour window; the win and lose
     // screens and the end-of-game window after it.
     if (g_pBootyWin) g_pBootyWin->ReInit();
+    for (CFinalFrame* frame : g_FinalFrames)
+        if (frame) frame->ReInit();
     if (g_pChooseBodyColorWin) g_pChooseBodyColorWin->ReInit();
     if (g_pYouWinScreen) g_pYouWinScreen->ReInit();
     if (g_pYouLoseScreen) g_pYouLoseScreen->ReInit();
+    if (g_pEndOfGameWin) g_pEndOfGameWin->ReInit();
     if (g_pUniHint) g_pUniHint->ReInit();
 }

@@ -38,6 +38,9 @@
 #include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "UserWindows.h"
+#include "EndOfGameWin.h"
+#include "FinalFrame.h"
+#include "VelmoEndings.h"
 #include "WelcomeScreen.h"
 #include "YouLoseScreen.h"
 #include "YouWinScreen.h"
@@ -136,8 +139,10 @@ int CVelmo::Render() {
     };
     // After the body colour window: the welcome screen, then the city map and the way editor; the
     // social network after them.
-    if (Visible(g_pYouLoseScreen)) over(g_pYouLoseScreen);
+    if (CFinalFrame* final = VisibleFinalFrame()) over(final);
+    else if (Visible(g_pYouLoseScreen)) over(g_pYouLoseScreen);
     else if (Visible(g_pYouWinScreen)) over(g_pYouWinScreen);
+    else if (Visible(g_pEndOfGameWin)) over(g_pEndOfGameWin);
     else if (Visible(g_pBootyWin)) over(g_pBootyWin);
     else if (Visible(g_pBodyColorWinMoreFlex)) over(g_pBodyColorWinMoreFlex);
     else if (Visible(g_pColorWinMoreFlex) && g_pColorWinMoreFlex->IsCharacterMode()) over(g_pColorWinMoreFlex);

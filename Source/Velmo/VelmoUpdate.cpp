@@ -33,6 +33,9 @@
 #include "UniHint.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
+#include "EndOfGameWin.h"
+#include "FinalFrame.h"
+#include "VelmoEndings.h"
 #include "WelcomeScreen.h"
 #include "YouLoseScreen.h"
 #include "YouWinScreen.h"
@@ -148,8 +151,10 @@ int CVelmo::Update(float dt, qelgame::CMouseCursor* cursor) {
     // Between the console and the message boxes: the final screens (g_FinalFrames), the lose and
     // win screens, the end-of-game window, then the trophies window. After the way editor: the social network.
     if (Visible(g_pConsole)) g_pConsole->Update(dt, cursor);
+    else if (CFinalFrame* final = VisibleFinalFrame()) final->Update(dt, cursor);
     else if (Visible(g_pYouLoseScreen)) g_pYouLoseScreen->Update(dt, cursor);
     else if (Visible(g_pYouWinScreen)) g_pYouWinScreen->Update(dt, cursor);
+    else if (Visible(g_pEndOfGameWin)) g_pEndOfGameWin->Update(dt, cursor);
     else if (Visible(g_pBootyWin)) g_pBootyWin->Update(dt, cursor);
     else if (!MessageBoxQueue().empty()) UpdateMessageBoxes(dt, cursor);
     else if (Visible(g_pWelcomeScreen)) UpdateMainMenu(dt, cursor);

@@ -3,6 +3,8 @@
 // friends tab, and its release takes every hook back.
 #include "../velmo/VelmoFixture.h"
 #include "Blind.h"
+#include "EndOfGameWin.h"
+#include "FinalFrame.h"
 #include "LevelTasks.h"
 #include "MainFrame.h"
 #include "ContentsLetter.h"
@@ -14,6 +16,8 @@
 #include "TabFriends.h"
 #include "VelmoRegistry.h"
 #include "YouLoseScreen.h"
+#include "EndOfGameWin.h"
+#include "FinalFrame.h"
 #include "YouWinScreen.h"
 
 namespace levelend_test {
@@ -53,7 +57,9 @@ TEST_F(LevelEndInit, TheStartMakesTheScreensAndLettersAndWiresThemAndTheReleaseU
     // The map's cheat shortcuts reach the two screens through their curtain slots.
     EXPECT_EQ(CMainFrame::s_endScreen(CBlind::kSlotYouWin, -1), static_cast<ICurtainTarget*>(g_pYouWinScreen));
     EXPECT_EQ(CMainFrame::s_endScreen(CBlind::kSlotYouLose, -1), static_cast<ICurtainTarget*>(g_pYouLoseScreen));
-    EXPECT_EQ(CMainFrame::s_endScreen(CBlind::kSlotEndOfGame, -1), nullptr);
+    // The end of the game and the career screens join them (the careers' endings).
+    EXPECT_EQ(CMainFrame::s_endScreen(CBlind::kSlotEndOfGame, -1), static_cast<ICurtainTarget*>(g_pEndOfGameWin));
+    EXPECT_EQ(CMainFrame::s_endScreen(CBlind::kSlotFinal, kFinalSport), g_FinalFrames[kFinalSport]);
     EXPECT_EQ(CParentForYouWinScreenAndYouLoseScreen::s_drawFriendCard, &CTabFriends::RenderFriendCard);
 
     // The level tasks see the friend's window and hand it the letter; Ctrl+M and level 18 open the award.

@@ -76,7 +76,7 @@ TEST_F(TutorialHintsTest, TwoRequestsInOneFrameAdvanceTheStepOnceAndShowOneHint)
     EXPECT_EQ(hints.IsBusy(), 1);
     ASSERT_EQ(Hint().GetQueue().size(), 1u);
     EXPECT_EQ(Hint().GetQueue()[0].name, L"t_hint_ifdaytimeoverpersruntohome");
-    hints.ShowHintByKey(L"t_hint_kafe", 10, 0, 10);   // busy: ignored too
+    EXPECT_FALSE(hints.ShowHintByKey(L"t_hint_kafe", 10, 0, 10));   // busy: ignored too, and said so
     EXPECT_EQ(Hint().GetQueue().size(), 1u);
 }
 
@@ -164,7 +164,7 @@ TEST_F(TutorialHintsTest, TheCallbackRunsOnceInTheFrameTheHintCloses) {
 
 TEST_F(TutorialHintsTest, AHintByKeyKeepsTheStepAndStandsAtTheHintDepth) {
     Step() = 3;
-    hints.ShowHintByKey(L"t_hint_kafe", -120, 7, 80);
+    EXPECT_TRUE(hints.ShowHintByKey(L"t_hint_kafe", -120, 7, 80));
     EXPECT_EQ(Step(), 3);
     EXPECT_EQ(hints.IsBusy(), 1);
     ASSERT_EQ(Hint().GetQueue().size(), 1u);
@@ -177,7 +177,7 @@ TEST_F(TutorialHintsTest, AHintByKeyKeepsTheStepAndStandsAtTheHintDepth) {
 
 TEST_F(TutorialHintsTest, RequestsWithoutMenuCharacterOrKnownNameAreIgnored) {
     // A name the hint menu lacks would leave the tutorial busy for ever.
-    hints.ShowHintByKey(L"t_hint_nosuchhint", 0, 0, 0);
+    EXPECT_FALSE(hints.ShowHintByKey(L"t_hint_nosuchhint", 0, 0, 0));
     EXPECT_EQ(hints.IsBusy(), 0);
     EXPECT_TRUE(qelcore::LogHasText(L"Tutorial hint t_hint_nosuchhint is not in the hint menu."));
     hints.AddHint(L"t_hint_nosuchhint", 0, 200, 0);
@@ -185,7 +185,7 @@ TEST_F(TutorialHintsTest, RequestsWithoutMenuCharacterOrKnownNameAreIgnored) {
     hints.ShowNextHint(0, 0, 0, 0, 0, 0);
     EXPECT_EQ(hints.IsBusy(), 0);
     EXPECT_EQ(Step(), 19);
-    hints.ShowHintByKey(nullptr, 0, 0, 0);
+    EXPECT_FALSE(hints.ShowHintByKey(nullptr, 0, 0, 0));
     EXPECT_EQ(hints.IsBusy(), 0);
 
     delete g_pPersonage;
@@ -195,7 +195,7 @@ TEST_F(TutorialHintsTest, RequestsWithoutMenuCharacterOrKnownNameAreIgnored) {
 
     CTutorialHints unowned;
     unowned.InitHints();
-    unowned.ShowHintByKey(L"t_hint_kafe", 0, 0, 0);
+    EXPECT_FALSE(unowned.ShowHintByKey(L"t_hint_kafe", 0, 0, 0));   // no hint menu
     unowned.FinishHint();
     unowned.Update(0.1f, nullptr);
     EXPECT_EQ(unowned.IsBusy(), 0);

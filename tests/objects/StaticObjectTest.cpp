@@ -2,6 +2,7 @@
 // texture transform, texture replacement and the writable mesh.
 #include <cmath>
 #include "ObjectsFixture.h"
+#include "qelcore/D3DStateTable.h"
 #include "qelgame/StaticObject3D.h"
 
 namespace objtest {
@@ -126,6 +127,20 @@ TEST_F(StaticModel, TruncatedDrawCropsTheTextureAndTestsDepth) {
     for (int i = 0; i < 6; ++i) maxU = std::max(maxU, VertexOf(plain, i).u);
     EXPECT_FLOAT_EQ(maxU, 0.5f);    // stretched, not cropped
     EXPECT_FALSE(plain.state.depthTest);   // the caller's depth state is put back
+}
+
+// A wipe's mask is a fully transparent plane drawn this way: it must still write its depth,
+// whatever alpha test a preset left on, so that the mark behind it stays hidden.
+TEST_F(StaticModel, TruncatedDrawWritesDepthEvenUnderAnAlphaTest) {
+    auto m = Load();
+    qelcore::CRenderSystem* render = core->GetRender();
+    render->SetRenderState(qelcore::RS_ALPHATESTENABLE, 1);
+    render->SetRenderState(qelcore::RS_ALPHAFUNC, 5);   // greater
+    render->SetRenderState(qelcore::RS_ALPHAREF, 8);
+    const auto& r = Draw(*m, 3);
+    EXPECT_TRUE(r.state.depthWrite);
+    EXPECT_FALSE(r.state.alphaTest);
+    EXPECT_TRUE(Draw(*m).state.alphaTest);   // the caller's alpha test is put back
 }
 
 TEST_F(StaticModel, TextureOffsetShiftsTheCoordinates) {

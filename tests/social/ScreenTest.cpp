@@ -4,6 +4,7 @@
 #include "SocialFixture.h"
 #include "Place.h"
 #include "UniHint.h"
+#include "TabCareer.h"
 
 namespace social_test {
 namespace {
@@ -23,7 +24,8 @@ TEST_F(SocialTest, TheShippedScreenHasEveryPartAndOpensOnTheTasksTab) {
     EXPECT_NE(Net().MenuButton(), nullptr);
     EXPECT_NE(Net().UserName(), nullptr);
     EXPECT_NE(Net().HeadIcon(), nullptr);
-    EXPECT_EQ(Net().Tab(CPacebook::kTabCareer), nullptr) << "the career tab comes with the careers";
+    EXPECT_NE(Net().CareerTab(), nullptr);
+    EXPECT_EQ(Net().CareerTab(), Net().Tab(CPacebook::kTabCareer));
     EXPECT_EQ(Net().GetCurrentTab(), CPacebook::kTabTasks);
     EXPECT_EQ(Net().TabButton(CPacebook::kTabTasks)->GetEnable(), 0);
     EXPECT_EQ(Net().IsClosed(), 1);

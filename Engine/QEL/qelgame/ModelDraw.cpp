@@ -8,7 +8,7 @@ namespace qelgame {
 
 namespace {
 // Direct3D render-state and texture-stage numbers.
-constexpr int RS_ZENABLE = 7, RS_ZWRITEENABLE = 14, RS_SRCBLEND = 19, RS_DESTBLEND = 20, RS_ALPHABLENDENABLE = 27;
+constexpr int RS_ZENABLE = 7, RS_ZWRITEENABLE = 14, RS_ALPHATESTENABLE = 15, RS_SRCBLEND = 19, RS_DESTBLEND = 20, RS_ALPHABLENDENABLE = 27;
 constexpr int BLEND_ONE = 2, BLEND_SRCALPHA = 5, BLEND_INVSRCALPHA = 6;
 constexpr int TSS_COLOROP = 1, TOP_SELECTARG2 = 3, TOP_MODULATE = 4;
 constexpr int kModelFvf = 0x002 | 0x040 | 0x100;
@@ -52,6 +52,7 @@ int DrawModel(qelcore::CRenderSystem* render, const SDrawRequest& r) {
     uint32_t oldSrc = render->GetRenderState(RS_SRCBLEND), oldDest = render->GetRenderState(RS_DESTBLEND);
     bool oldZ = render->GetZEnable();
     uint32_t oldZWrite = render->GetRenderState(RS_ZWRITEENABLE);
+    uint32_t oldAlphaTest = render->GetRenderState(RS_ALPHATESTENABLE);
 
     render->SetTransform(qelcore::TS_WORLD, r.world);
     render->BindTexture(0, r.texture);
@@ -61,6 +62,8 @@ int DrawModel(qelcore::CRenderSystem* render, const SDrawRequest& r) {
     if (r.pass == EDrawPass::Truncate) {
         render->SetZEnable(true);
         render->SetRenderState(RS_ZWRITEENABLE, 1);
+        // A mask drawn fully transparent still writes its depth (a wipe hides what lies behind it).
+        render->SetRenderState(RS_ALPHATESTENABLE, 0);
     }
     if (r.pass == EDrawPass::Flat) render->SetTextureStageState(0, TSS_COLOROP, TOP_SELECTARG2);
     render->BindFVF(kModelFvf);
@@ -69,6 +72,7 @@ int DrawModel(qelcore::CRenderSystem* render, const SDrawRequest& r) {
     if (r.pass == EDrawPass::Flat) render->SetTextureStageState(0, TSS_COLOROP, TOP_MODULATE);
     render->SetZEnable(oldZ);
     render->SetRenderState(RS_ZWRITEENABLE, oldZWrite);
+    render->SetRenderState(RS_ALPHATESTENABLE, oldAlphaTest);
     render->SetRenderState(RS_ALPHABLENDENABLE, oldBlend);
     render->SetRenderState(RS_SRCBLEND, oldSrc);
     render->SetRenderState(RS_DESTBLEND, oldDest);

@@ -53,11 +53,12 @@ void CMainFrame::UpdateButtons(float dt, qelgame::CMouseCursor* cursor) {
         g_NextState = GS_ESC;
         g_ReturnState = GS_WORLD;
     }
-    // BPacebook: the social network over the map, through the curtain (the career tab's part of
-    // this comes with the careers).
+    // BPacebook: the social network over the map, through the curtain; a new career chapter opens
+    // it on the career tab with the chapter's cards.
     if (pacebookOn && qelgame::IsClicked(m_pBPacebook)) {
         g_TutorialHints.FinishHint();
         if (g_pPacebook && g_blind && g_blind->m_alpha == 0.0f) {
+            g_pPacebook->OpenNewCareerChapter();
             g_pPacebook->SetReturnMode(CPacebook::kReturnToMap);
             g_blind->FillAndStart({{CBlind::kSlotMainFrame, this}, {CBlind::kSlotPacebook, g_pPacebook}}, 1.0f, 7.0f,
                                   0.1f);

@@ -43,7 +43,7 @@ int CPacebook::LoadForm()
 {
     ReleaseForm();
     // The career tab comes with the careers; until then tab 0 stays empty.
-    m_tabs = {nullptr, new CTabTasks(m_core), new CTabFriends(m_core), new CTabStats(m_core)};
+    m_tabs = {MakeCareerTab(m_core), new CTabTasks(m_core), new CTabFriends(m_core), new CTabStats(m_core)};
     for (CPacebookTab* tab : m_tabs)
         if (tab) tab->LoadForm();
     g_FriendAvatars.fill(nullptr);

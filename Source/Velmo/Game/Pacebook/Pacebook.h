@@ -17,6 +17,7 @@ class CPacebookTab;
 class CTabTasks;
 class CTabFriends;
 class CTabStats;
+class CTabCareer;
 namespace qelgame {
 class CGUIBackground;
 class CGUILabel;
@@ -63,6 +64,12 @@ public:
     void OnJobChanged(ICurtainTarget* place);
     void ResetForUser();
     void StoreCareerCards();
+    // The career part (PacebookCareer.cpp): the reached cards of the revealed rows count; a chapter
+    // above the one last shown opens its cards on the career tab (true then).
+    void CheckCareerCards();
+    bool OpenNewCareerChapter();
+    void ShowCareerTab();
+    static CPacebookTab* MakeCareerTab(qelgame::CGameCore* core);
 
     // Makes tab i current: the other tab buttons enabled, its own disabled.
     void SelectTab(int tab);
@@ -85,6 +92,7 @@ public:
     CTabTasks* TasksTab() const;
     CTabFriends* FriendsTab() const;
     CTabStats* StatsTab() const;
+    CTabCareer* CareerTab() const;
     qelgame::CGUIBaseObject* TabButton(int i) const
     {
         return i >= 0 && i < kTabCount ? m_tabButtons[static_cast<size_t>(i)] : nullptr;

@@ -40,6 +40,7 @@ void CPacebook::Refresh()
     m_closed = 0;
     // A level already decided acts as the screen opens.
     if (CTabTasks* tasks = TasksTab()) tasks->Update(0.0f, nullptr);
+    CheckCareerCards();
     if (g_pUniHint && g_pUniHint->m_shown) g_pUniHint->Hide();
 }
 
@@ -100,28 +101,11 @@ void CPacebook::SelectTab(int tab)
     m_currentTab = tab;
     HideTabs();
     if (qelgame::CGUIBaseObject* button = m_tabButtons[static_cast<size_t>(tab)]) button->SetEnable(0);
+    if (tab == kTabCareer) CheckCareerCards();
 }
 
 void CPacebook::SetReturnHome(CHomeInterface* home)
 {
     m_returnHome = home;
     m_returnMode = home ? kReturnToHome : kReturnToMap;
-}
-
-void CPacebook::OnJobChanged(ICurtainTarget* /*place*/)
-{
-    // Career cards come with the career tab; without it a work shift opens nothing here.
-    if (!Tab(kTabCareer)) return;
-}
-
-void CPacebook::ResetForUser()
-{
-    SelectTab(kTabTasks);
-    // The career tab's cards (and their saved states) come with the career tab.
-    if (CTabFriends* friends = FriendsTab(); friends && g_pPersonage) friends->Refresh();
-}
-
-void CPacebook::StoreCareerCards()
-{
-    // Without the career tab the record keeps the career arrays it was loaded with.
 }

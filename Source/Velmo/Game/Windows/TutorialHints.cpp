@@ -89,12 +89,13 @@ void CTutorialHints::ShowNextHint(float x, float y, float z, int a, int b, int c
     else menu->ShowHint(record.position, 0, 1, 1, 30.0f, 3.0f, 1, 4);
 }
 
-void CTutorialHints::ShowHintByKey(const wchar_t* key, float x, float /*y*/, float z) {
+bool CTutorialHints::ShowHintByKey(const wchar_t* key, float x, float /*y*/, float z) {
     CHintMenu* menu = Menu();
-    if (!key || m_busy || !menu) return;
-    if (!Select(*menu, key)) return;
+    if (!key || m_busy || !menu) return false;
+    if (!Select(*menu, key)) return false;
     m_busy = 1;
     menu->ShowHint(qelmath::Vec3(x, kHintDepth, z), 0, 0, 0, 0.0f, 0.0f, 1, 4);
+    return true;
 }
 
 void CTutorialHints::FinishHint() {

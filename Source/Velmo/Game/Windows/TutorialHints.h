@@ -42,8 +42,10 @@ public:
     // The next hint of the chain at (x, y, z), or at the hint's own place for
     // (0, 0, 0); a, b, c: the hint menu's auto-placement and alignment.
     void ShowNextHint(float x, float y, float z, int a, int b, int c);
-    // Any hint by name at (x, 200, z), outside the chain; the step is kept.
-    void ShowHintByKey(const wchar_t* key, float x, float y, float z);
+    // Any hint by name at (x, 200, z), outside the chain; the step is kept. False when it
+    // did not show (another hint is up, no hint menu, or no such hint): a caller that
+    // waits for its close must not wait then.
+    bool ShowHintByKey(const wchar_t* key, float x, float y, float z);
     // Ends the shown hint; with "do not show tips" ticked the tutorial ends.
     void FinishHint();
     void Update(float dt, qelgame::CMouseCursor* cursor);

@@ -1,0 +1,195 @@
+#include "FinalFrame.h"
+
+#include <cstdio>
+
+#include "Blind.h"
+#include "BootyWin.h"
+#include "Personage.h"
+#include "PersonageFields.h"
+#include "TutorialHints.h"
+#include "VelmoRegistry.h"
+#include "qelcore/Log.h"
+#include "qelcore/RenderSystem.h"
+#include "qelgame/GameCore.h"
+#include "qelgame/GameSoundSystem.h"
+#include "qelgame/StaticObject3D.h"
+#include "qelgame/TriangleObject3D.h"
+
+int (*CFinalFrame::s_reachedCardsInBestBranch)() = [] { return 0; };
+ICurtainTarget* (*CFinalFrame::s_careerTabTarget)() = [] { return static_cast<ICurtainTarget*>(nullptr); };
+ICurtainTarget* CFinalFrame::s_cityMapTarget = nullptr;
+
+namespace {
+
+const wchar_t* const kPartNames[CFinalFrame::kPartCount] = {L"c_man", L"c_man_kachek", L"c_woman",
+                                                            L"man", L"man_kachek", L"woman"};
+
+template <class T> void Delete(T*& p) {
+    delete p;
+    p = nullptr;
+}
+
+} // namespace
+
+CFinalFrame::CFinalFrame(qelgame::CGameCore* core, int branch) : qelgame::CGUIForm(core, nullptr), m_branch(branch) {}
+
+CFinalFrame::~CFinalFrame() {
+    for (qelgame::CStaticObject3D*& part : m_figure) Delete(part);
+    CFinalFrame::ReleaseFaceTextures();
+}
+
+void CFinalFrame::LoadFiles(const wchar_t* form, const wchar_t* place, const wchar_t* figure, const wchar_t* plates) {
+    m_close = nullptr;
+    if (qelgame::CGUIForm::Load(std::wstring(form), 1) < 0) {
+        qelcore::InitError(L"Load %s", form);
+        qelcore::ErrorAddFileAndLine(place, 39);
+        qelcore::AddDebugError();
+    } else {
+        m_close = GetChild(L"BClose");
+    }
+    PrepareForm();
+    LoadFigure(figure);
+    LoadFaceTextures(plates);
+}
+
+void CFinalFrame::PrepareForm() {
+    ReleaseFaceTextures();
+    m_closed = 1;
+    SetVisible(0);
+    for (int face = 1; face <= kFaces; ++face) {
+        m_womanPlates[face] = new qelgame::CTriangleObject3D(m_core);
+        m_manPlates[face] = new qelgame::CTriangleObject3D(m_core);
+    }
+}
+
+void CFinalFrame::LoadFigure(const std::wstring& file) {
+    for (int i = 0; i < kPartCount; ++i) {
+        Delete(m_figure[i]);
+        auto* part = new qelgame::CStaticObject3D(m_core);
+        if (part->LoadModel(file, kPartNames[i], 9, 0) == 0) delete part;
+        else m_figure[i] = part;
+    }
+}
+
+void CFinalFrame::LoadFaceTextures(const std::wstring& file) {
+    wchar_t name[16];
+    for (int face = 1; face <= kFaces; ++face) {
+        std::swprintf(name, std::size(name), L"WF_%i_T", face);
+        if (m_womanPlates[face] && m_womanPlates[face]->LoadModel(file, name, 9, 0) < 0) Delete(m_womanPlates[face]);
+        std::swprintf(name, std::size(name), L"MF_%i_T", face);
+        if (m_manPlates[face] && m_manPlates[face]->LoadModel(file, name, 9, 0) < 0) Delete(m_manPlates[face]);
+    }
+}
+
+void CFinalFrame::ReleaseFaceTextures() {
+    for (int face = 0; face <= kFaces; ++face) {
+        Delete(m_womanPlates[face]);
+        Delete(m_manPlates[face]);
+    }
+}
+
+qelgame::CTriangleObject3D* CFinalFrame::FacePlate(int gender, int faceId) const {
+    if (faceId < 1 || faceId > kFaces) return nullptr;
+    return gender == 1 ? m_manPlates[faceId] : m_womanPlates[faceId];
+}
+
+void CFinalFrame::SetHeads(const qelmath::Vec3& man, const qelmath::Vec3& muscular, const qelmath::Vec3& woman) {
+    m_head[kHeadMan] = man;
+    m_head[kHeadManMuscular] = muscular;
+    m_head[kHeadWoman] = woman;
+}
+
+void CFinalFrame::ShowWithHint(void (*onHintFinished)()) {
+    m_closed = 0;
+    m_return = kReturnNone;
+    m_onHintFinished = onHintFinished;
+    SetVisible(1);
+    if (m_core && m_core->GetSound()) m_core->GetSound()->Play(L"chapter_end", 0.0f, 1);
+    if (g_pPersonage) g_pPersonage->SetFlagByName(L"SubTaskGetSuccessInOneOfCareerBranch");
+    // The hint's close is the way back; a hint that cannot show (another is up, or no
+    // hint menu) must not leave the player here: the return is asked at once.
+    if (g_TutorialHints.ShowHintByKey(L"t_hint_endofchapter", 0.0f, 0.0f, -300.0f))
+        g_TutorialHints.SetOnFinished(onHintFinished);
+    else
+        ReturnToCareerTab();
+    ShowBase();
+}
+
+void CFinalFrame::ShowBase() {
+    if (!g_pPersonage) return;
+    SPersonageData& d = g_pPersonage->Data();
+    int finished = 0;
+    for (int32_t ending : d.careerEndings) finished += ending != 0;
+    if (g_pBootyWin) {
+        g_pBootyWin->SetTrophyProgress(1, static_cast<float>(finished) / 5.0f * 100.0f);
+        g_pBootyWin->SetTrophyProgress(2, static_cast<float>(s_reachedCardsInBestBranch()) / 3.0f * 100.0f);
+    }
+    const int face = d.lookParts[CPersonageFields::kFace];
+    if (face < 1 || face > kFaces) {
+        qelcore::InitError(L"FaceID out of range!");
+        qelcore::ErrorAddFileAndLine(L"Source\\Velmo\\Game\\FinalFrames\\FinalFrame", 178);
+        qelcore::AddDebugError();
+        return;
+    }
+    if (d.gender == 1) {
+        if (const qelgame::CTriangleObject3D* plate = m_manPlates[face])
+            m_head[kHeadMan] = m_head[kHeadManMuscular] = plate->GetPosition3D();
+    } else if (d.gender == 0) {
+        if (const qelgame::CTriangleObject3D* plate = m_womanPlates[face]) m_head[kHeadWoman] = plate->GetPosition3D();
+    }
+}
+
+void CFinalFrame::Hide() {
+    m_closed = 1;
+    m_return = kReturnNone;
+    SetVisible(0);
+}
+
+void CFinalFrame::ReturnToCareerTab() {
+    if (m_closed || m_return != kReturnNone) return;
+    m_return = kReturnPending;
+    TryReturn();
+}
+
+bool CFinalFrame::TryReturn() {
+    if (!g_blind || g_blind->m_alpha != 0.0f || g_blind->m_active) return false;
+    // Slots are filled only now: a refused start would leave them to toggle with another change.
+    ICurtainTarget* careerTab = s_careerTabTarget();
+    g_blind->m_slots[CBlind::kSlotFinal] = this;
+    if (careerTab) g_blind->m_slots[CBlind::kSlotPacebook] = careerTab;
+    else g_blind->m_slots[CBlind::kSlotMainFrame] = s_cityMapTarget;
+    g_blind->Start(1.0f, 7.0f, 0.1f, nullptr);
+    m_return = kReturnStarted;
+    return true;
+}
+
+void CFinalFrame::CloseHint() {
+    if (!m_onHintFinished || g_TutorialHints.OnFinished() != m_onHintFinished) return;
+    g_TutorialHints.SetOnFinished(nullptr);
+    g_TutorialHints.FinishHint();
+}
+
+int CFinalFrame::Load(int flags) {
+    const int result = qelgame::CGUIForm::Load(flags);
+    for (qelgame::CStaticObject3D* part : m_figure)
+        if (part) part->Load(flags);
+    return result;
+}
+
+int CFinalFrame::UnLoad(int flags) {
+    const int result = qelgame::CGUIForm::UnLoad(flags);
+    for (qelgame::CStaticObject3D* part : m_figure)
+        if (part) part->UnLoad(flags);
+    return result;
+}
+
+int CFinalFrame::Update(float dt, qelgame::CMouseCursor* cursor) {
+    if (!GetVisible()) return 0;
+    qelgame::CGUIForm::Update(dt, cursor);
+    if (qelgame::IsClicked(m_close) && m_return == kReturnNone) {
+        CloseHint();
+        ReturnToCareerTab();
+    }
+    if (m_return == kReturnPending) TryReturn();
+    return 0;
+}

@@ -1,0 +1,22 @@
+#include "FinalFrameFashion.h"
+
+#include "VelmoRegistry.h"
+
+namespace {
+
+void ReturnFromHint() {
+    if (CFinalFrame* frame = g_FinalFrames[kFinalFashion]) frame->ReturnToCareerTab();
+}
+
+} // namespace
+
+// Where the head sits when the face has no plate: man, muscular man, woman.
+CFinalFrameFashion::CFinalFrameFashion(qelgame::CGameCore* core) : CFinalFrame(core, kFinalFashion) {
+    SetHeads(qelmath::Vec3(-10.0f, 0.0f, -176.0f), qelmath::Vec3(-10.0f, 0.0f, -178.0f), qelmath::Vec3(-3.0f, 0.0f, -172.0f));
+}
+
+void CFinalFrameFashion::LoadForm() {
+    LoadFiles(kFormFile, L"Source\\Velmo\\Game\\FinalFrames\\FinalFrameFashion", kFigureFile, kPlateFile);
+}
+
+void CFinalFrameFashion::Show() { ShowWithHint(&ReturnFromHint); }

@@ -1,0 +1,22 @@
+#include "FinalFrameMovie.h"
+
+#include "VelmoRegistry.h"
+
+namespace {
+
+void ReturnFromHint() {
+    if (CFinalFrame* frame = g_FinalFrames[kFinalMovie]) frame->ReturnToCareerTab();
+}
+
+} // namespace
+
+// Where the head sits when the face has no plate: man, muscular man, woman.
+CFinalFrameMovie::CFinalFrameMovie(qelgame::CGameCore* core) : CFinalFrame(core, kFinalMovie) {
+    SetHeads(qelmath::Vec3(15.0f, 0.0f, -110.0f), qelmath::Vec3(15.0f, 0.0f, -110.0f), qelmath::Vec3(30.0f, 0.0f, -108.0f));
+}
+
+void CFinalFrameMovie::LoadForm() {
+    LoadFiles(kFormFile, L"Source\\Velmo\\Game\\FinalFrames\\FinalFrameMovie", kFigureFile, kPlateFile);
+}
+
+void CFinalFrameMovie::Show() { ShowWithHint(&ReturnFromHint); }

@@ -1,0 +1,22 @@
+#include "FinalFrameSport.h"
+
+#include "VelmoRegistry.h"
+
+namespace {
+
+void ReturnFromHint() {
+    if (CFinalFrame* frame = g_FinalFrames[kFinalSport]) frame->ReturnToCareerTab();
+}
+
+} // namespace
+
+// Where the head sits when the face has no plate: man, muscular man, woman.
+CFinalFrameSport::CFinalFrameSport(qelgame::CGameCore* core) : CFinalFrame(core, kFinalSport) {
+    SetHeads(qelmath::Vec3(-17.0f, 0.0f, -145.0f), qelmath::Vec3(-17.0f, 0.0f, -145.0f), qelmath::Vec3(8.0f, 0.0f, -150.0f));
+}
+
+void CFinalFrameSport::LoadForm() {
+    LoadFiles(kFormFile, L"Source\\Velmo\\Game\\FinalFrames\\FinalFrameSport", kFigureFile, kPlateFile);
+}
+
+void CFinalFrameSport::Show() { ShowWithHint(&ReturnFromHint); }

@@ -1,0 +1,181 @@
+// The career final screens: trophies 1 and 2, the head at the face plate (or the
+// branch's default), the figure drawn in the character's build and skin, and the
+// way back to the career tab whatever the hint and the curtain do.
+#include <cmath>
+#include <cstring>
+
+#include "CareersFixture.h"
+#include "FinalFrame.h"
+#include "FinalFrameMovie.h"
+#include "VelmoEndings.h"
+#include "ColorObj.h"
+#include "qelgame/GUIBaseObject.h"
+#include "qelgame/StaticObject3D.h"
+#include "qelgame/TriangleObject3D.h"
+
+namespace careers_test {
+
+class FinalFrameTest : public CareersTest {
+protected:
+    void SetUp() override {
+        CareersTest::SetUp();
+        for (int i = 0; i < kFinalFrameCount; ++i) LoadFinalFrame(core.get(), i);
+        savedTab = CFinalFrame::s_careerTabTarget;
+        savedCards = CFinalFrame::s_reachedCardsInBestBranch;
+        CFinalFrame::s_careerTabTarget = [] { return static_cast<ICurtainTarget*>(&s_careerTab); };
+        s_careerTab = SScreen{};
+        Data().gender = 1;
+        Data().lookId = 1;
+        Data().lookParts[CPersonageFields::kFace] = 5;
+    }
+    void TearDown() override {
+        CFinalFrame::s_careerTabTarget = savedTab;
+        CFinalFrame::s_reachedCardsInBestBranch = savedCards;
+        DeleteEndings();
+        CareersTest::TearDown();
+    }
+    CFinalFrame& Movie() { return *g_FinalFrames[kFinalMovie]; }
+    // The screen shown as the curtain's open hook shows it.
+    void Open(CFinalFrame& frame) {
+        frame.CurtainShowFinal();
+        frame.CurtainLoad(2);
+    }
+    void Frames(CFinalFrame& frame, int count) {
+        for (int i = 0; i < count; ++i) {
+            frame.Update(0.02f, cursor.get());
+            g_TutorialHints.Update(0.02f, cursor.get());
+            if (g_blind) g_blind->Update(0.02f);
+        }
+    }
+    bool BackOnCareerTab(CFinalFrame& frame) { return frame.IsClosed() && s_careerTab.closed == 0; }
+
+    static inline SScreen s_careerTab;
+    ICurtainTarget* (*savedTab)() = nullptr;
+    int (*savedCards)() = nullptr;
+};
+
+TEST_F(FinalFrameTest, TrophiesFollowTheFinishedBranchesAndTheBestBranchsCards) {
+    const struct { int endings; int cards; float trophy1, trophy2; } cases[] = {
+        {3, 2, 60.0f, 66.67f}, {1, 0, 20.0f, 0.0f}, {5, 3, 100.0f, 100.0f},
+    };
+    for (const auto& c : cases) {
+        for (int b = 0; b < 5; ++b) Data().careerEndings[b] = b < c.endings;
+        static int cards;
+        cards = c.cards;
+        CFinalFrame::s_reachedCardsInBestBranch = [] { return cards; };
+        Open(Movie());
+        EXPECT_NEAR(Trophy(1), c.trophy1, 0.01f) << c.endings;
+        EXPECT_NEAR(Trophy(2), c.trophy2, 0.01f) << c.cards;
+        Movie().Hide();
+    }
+    EXPECT_TRUE(personage->HasFlagByName(L"SubTaskGetSuccessInOneOfCareerBranch"));
+}
+
+TEST_F(FinalFrameTest, TheHeadStandsOnTheFacePlateOrAtTheBranchDefault) {
+    qelgame::CTriangleObject3D* plate = Movie().FacePlate(1, 5);
+    ASSERT_NE(plate, nullptr);
+    ASSERT_NE(Movie().FacePlate(0, 20), nullptr);
+    EXPECT_EQ(Movie().FacePlate(1, 21), nullptr);
+    plate->SetPosition3D(40.0f, 0.0f, -90.0f);   // somewhere else than the default
+    Data().lookParts[CPersonageFields::kFace] = 21;
+    const size_t errors = NewEntries(qelcore::LogLevel::Error).size();
+    Open(Movie());
+    EXPECT_EQ(NewEntries(qelcore::LogLevel::Error).size(), errors + 1);
+    EXPECT_TRUE(qelcore::LogHasText(L"FaceID out of range!"));
+    EXPECT_EQ(Movie().HeadPosition(CFinalFrame::kHeadMan), qelmath::Vec3(15.0f, 0.0f, -110.0f));
+    Movie().Hide();
+    Data().lookParts[CPersonageFields::kFace] = 5;
+    Open(Movie());
+    EXPECT_EQ(Movie().HeadPosition(CFinalFrame::kHeadMan), qelmath::Vec3(40.0f, 0.0f, -90.0f));
+    EXPECT_EQ(Movie().HeadPosition(CFinalFrame::kHeadManMuscular), qelmath::Vec3(40.0f, 0.0f, -90.0f));
+    EXPECT_EQ(Movie().HeadPosition(CFinalFrame::kHeadWoman), qelmath::Vec3(30.0f, 0.0f, -108.0f));
+}
+
+TEST_F(FinalFrameTest, TheFigureIsDrawnInTheCharactersBuildAndSkin) {
+    const float skin[4] = {0.8f, 0.6f, 0.4f, 1.0f};
+    std::copy(skin, skin + 4, Data().bodyColors);
+    const struct { int gender, look; int skin, outfit, never; } cases[] = {
+        {1, 3, CFinalFrame::kSkinManMuscular, CFinalFrame::kManMuscular, CFinalFrame::kSkinMan},
+        {1, 33, CFinalFrame::kSkinManMuscular, CFinalFrame::kManMuscular, CFinalFrame::kSkinMan},
+        {1, 1, CFinalFrame::kSkinMan, CFinalFrame::kMan, CFinalFrame::kSkinManMuscular},
+        {0, 5, CFinalFrame::kSkinWoman, CFinalFrame::kWoman, CFinalFrame::kSkinMan},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.look);
+        Data().gender = c.gender;
+        Data().lookId = c.look;
+        for (int i = 0; i < kFinalFrameCount; ++i) {
+            CFinalFrame& frame = *g_FinalFrames[i];
+            Open(frame);
+            ASSERT_EQ(frame.DrawnSkin(), frame.Part(c.skin));
+            Device()->ClearRecords();
+            frame.Render();
+            std::vector<uint32_t> textures;
+            for (const auto& d : Device()->Draws()) textures.push_back(d.state.texture);
+            auto at = [&](int part) {
+                return std::find(textures.begin(), textures.end(), frame.Part(part)->GetTexture()->handle) - textures.begin();
+            };
+            ASSERT_LT(at(c.skin), static_cast<long>(textures.size()));
+            EXPECT_LT(at(c.skin), at(c.outfit)) << "the skin under the outfit";
+            EXPECT_EQ(at(c.never), static_cast<long>(textures.size())) << "never the other build";
+            // The skin part is one flat colour: the character's skin.
+            const auto& tinted = Device()->Draws()[at(c.skin)];
+            uint32_t colour = 0;
+            std::memcpy(&colour, tinted.vertexBytes.data() + 12, 4);
+            EXPECT_EQ(colour & 0x00FFFFFFu, CColorObj::ToArgb({0.8f, 0.6f, 0.4f, 1.0f}) & 0x00FFFFFFu);
+            frame.Hide();
+        }
+    }
+}
+
+// However the end-of-chapter hint fares, the player gets back to the career tab, once.
+TEST_F(FinalFrameTest, ThePlayerAlwaysGetsBackToTheCareerTabOnce) {
+    const struct { const char* name; bool hintMenu, otherHint, busyCurtain, close; } cases[] = {
+        {"the hint closes", true, false, false, false},
+        {"no hint menu", false, false, false, false},
+        {"another hint is up", true, true, false, false},
+        {"BClose", true, false, false, true},
+        {"a busy curtain", false, false, true, false},
+        {"a busy curtain, the hint closes", true, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeCurtains();
+        if (c.hintMenu) MakeHintMenu();
+        if (c.otherHint) {
+            ASSERT_TRUE(g_TutorialHints.ShowHintByKey(L"t_hint_kafe", 0, 0, 0));
+        }
+        s_careerTab = SScreen{};
+        if (c.busyCurtain) BusyCurtain();
+        Open(Movie());
+        EXPECT_TRUE(Movie().GetVisible());
+        const bool hintShown = c.hintMenu && !c.otherHint;
+        EXPECT_EQ(g_TutorialHints.OnFinished() != nullptr, hintShown);
+        if (c.busyCurtain) {
+            EXPECT_EQ(g_blind->m_slots[CBlind::kSlotFinal], nullptr) << "no slot filled while the curtain is busy";
+            EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPacebook], nullptr);
+        }
+        if (c.close) {
+            for (int i = 0; i < 20; ++i) g_TutorialHints.Update(0.05f, cursor.get());   // the hint fades in
+            ASSERT_NE(Movie().CloseButton(), nullptr);
+            float l = 0, b = 0, r = 0, t = 0;
+            ASSERT_TRUE(Movie().CloseButton()->GetRect(l, b, r, t));
+            MoveMouse((l + r) / 2, (b + t) / 2);
+            Click([&] { Movie().Update(0.02f, cursor.get()); });
+            EXPECT_EQ(g_TutorialHints.IsBusy(), 0) << "the hint goes with the screen";
+        } else if (hintShown) {
+            if (c.busyCurtain) Frames(Movie(), 10);
+            g_TutorialHints.OnFinished()();   // the hint's close
+        }
+        Frames(Movie(), 200);
+        EXPECT_TRUE(BackOnCareerTab(Movie()));
+        EXPECT_EQ(s_careerTab.shows, 1);
+        if (g_TutorialHints.OnFinished()) g_TutorialHints.OnFinished()();   // a late close changes nothing
+        Frames(Movie(), 100);
+        EXPECT_EQ(s_careerTab.shows, 1);
+        EXPECT_TRUE(Movie().IsClosed());
+        TearDownRound();
+    }
+}
+
+} // namespace careers_test

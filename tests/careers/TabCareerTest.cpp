@@ -1,0 +1,145 @@
+// The career tab inside the social network: branch states and draw order from
+// clicks, the career trophy and the way to the end of the game, the chapter's
+// cards, and the cards' saved states.
+#include "CareersFixture.h"
+#include "EndOfGameWin.h"
+#include "Pacebook.h"
+#include "TabCareer.h"
+#include "VelmoEndings.h"
+
+namespace careers_test {
+
+class TabCareerTest : public CareersTest {
+protected:
+    void SetUp() override {
+        CareersTest::SetUp();
+        g_pPacebook = new CPacebook(core.get());
+        g_pPacebook->LoadForm();
+        LoadEndOfGameWin(core.get());
+        ASSERT_NE(Tab(), nullptr);
+    }
+    void TearDown() override {
+        DeleteEndings();
+        delete g_pPacebook;
+        g_pPacebook = nullptr;
+        CareersTest::TearDown();
+    }
+    CTabCareer* Tab() { return g_pPacebook->CareerTab(); }
+    void Finish(int branch) {
+        for (int r = 0; r < CTabCareer::kRows; ++r) Tab()->Card(r, branch).RestoreDone();
+    }
+};
+
+TEST_F(TabCareerTest, AClickedCardSelectsItsBranchAndIsDrawnLast) {
+    Tab()->Card(1, 0).m_clicked = 1;
+    Tab()->Update(0.0f, nullptr);
+    Tab()->Card(1, 0).m_clicked = 0;   // the frame's render clears it
+    EXPECT_EQ(Tab()->BranchState(0), CTabCareer::kSelected);
+    const struct { int row; int order[3]; } cases[] = {{0, {2, 1, 0}}, {1, {0, 2, 1}}, {2, {0, 1, 2}}};
+    for (const auto& c : cases) {
+        Tab()->Card(c.row, 2).m_clicked = 1;
+        Tab()->Update(0.0f, nullptr);
+        Tab()->Card(c.row, 2).m_clicked = 0;
+        EXPECT_EQ(Tab()->BranchState(0), CTabCareer::kPlain);
+        EXPECT_EQ(Tab()->BranchState(2), CTabCareer::kSelected);
+        for (int pass = 0; pass < 3; ++pass) EXPECT_EQ(Tab()->DrawOrder(pass, 2), c.order[pass]) << c.row << pass;
+    }
+    Finish(0);
+    Tab()->Card(0, 2).m_clicked = 1;
+    Tab()->Update(0.0f, nullptr);
+    Tab()->Card(0, 2).m_clicked = 0;
+    EXPECT_EQ(Tab()->BranchState(0), CTabCareer::kFinished) << "a finished branch stays finished";
+}
+
+TEST_F(TabCareerTest, FiveFinishedBranchesEndTheGameThroughTheCurtainOnceItIsIdle) {
+    MakeCurtains();
+    g_pPacebook->Show();
+    for (int b = 0; b < 4; ++b) Finish(b);
+    Tab()->Update(0.0f, nullptr);
+    EXPECT_NEAR(Trophy(26), 80.0f, 1e-3f);
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotEndOfGame], nullptr);
+    Finish(4);
+    BusyCurtain();
+    Tab()->Update(0.0f, nullptr);
+    EXPECT_EQ(Trophy(26), 100.0f);
+    EXPECT_EQ(Tab()->EndOfGamePending(), 1);
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotEndOfGame], nullptr) << "nothing filled under a busy curtain";
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPacebook], nullptr);
+    RunCurtain();
+    Tab()->Update(0.0f, nullptr);
+    EXPECT_EQ(Tab()->EndOfGamePending(), 0);
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotEndOfGame], g_pEndOfGameWin);
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPacebook], g_pPacebook);
+    RunCurtain();
+    EXPECT_TRUE(g_pEndOfGameWin->GetVisible());
+    EXPECT_EQ(Fields().GameOver(), 1);
+    EXPECT_TRUE(g_pPacebook->IsClosed());
+}
+
+TEST_F(TabCareerTest, TheChapterOpensItsRowsEachALevelLower) {
+    Data().careerChapters[0] = 3;
+    Tab()->OpenCardsUpToChapter();
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(Tab()->Card(r, 0).m_targetPosition, 0.0f);
+    Data().careerChapters[0] = 2;
+    Tab()->OpenCardsUpToChapter();
+    const float expected[3] = {0.99f, 0.66f, 0.33f};
+    for (int r = 0; r < 3; ++r)
+        for (int b = 0; b < 5; ++b) EXPECT_EQ(Tab()->Card(r, b).m_targetPosition, expected[r]) << r << b;
+}
+
+TEST_F(TabCareerTest, ANewPlayersCardsStandAtTheirChaptersPlacesAndSavedStatesComeBack) {
+    const struct { int chapter; float target[3], current[3]; } cases[] = {
+        {0, {0.33f, 0.0f, 0.0f}, {0.32f, 0.0f, 0.0f}},
+        {2, {0.99f, 0.66f, 0.33f}, {0.98f, 0.65f, 0.32f}},
+    };
+    for (const auto& c : cases) {
+        Data().careerChapters[0] = c.chapter;
+        std::fill(std::begin(Data().careerCardValuesA), std::end(Data().careerCardValuesA), 0.0f);
+        g_pPacebook->ResetForUser();
+        for (int r = 0; r < 3; ++r) {
+            EXPECT_NEAR(Tab()->Card(r, 4).m_targetPosition, c.target[r], 1e-5f) << c.chapter << r;
+            EXPECT_NEAR(Tab()->Card(r, 4).m_currentPosition, c.current[r], 1e-5f) << c.chapter << r;
+        }
+    }
+    // Saved: done flags and places go to the record and come back.
+    Tab()->Card(1, 3).RestoreDone();
+    Tab()->Card(1, 3).m_targetPosition = 0.66f;
+    g_pPacebook->StoreCareerCards();
+    EXPECT_EQ(Data().careerCards[8], 1);
+    EXPECT_FLOAT_EQ(Data().careerCardValuesA[8], 0.66f);
+    Tab()->ResetCards();
+    g_pPacebook->ResetForUser();
+    EXPECT_EQ(Tab()->Card(1, 3).m_done, 1);
+    EXPECT_FLOAT_EQ(Tab()->Card(1, 3).m_targetPosition, 0.66f);
+    EXPECT_EQ(Tab()->Card(0, 3).m_done, 0);
+}
+
+// A card reached while nothing looked (a keyword, a busy curtain) counts when the network opens.
+TEST_F(TabCareerTest, AReachedCardCountsOnTheNextOpening) {
+    Data().careerChapters[0] = 0;
+    personage->SetFlagByName(L"ExpertTailor");
+    EXPECT_EQ(Tab()->Card(0, 3).m_done, 0);
+    g_pPacebook->Refresh();
+    EXPECT_EQ(Tab()->Card(0, 3).m_done, 1);
+    EXPECT_EQ(Trophy(25), 100.0f);
+    personage->SetFlagByName(L"ExpertPhotoModel");   // row 1 is not revealed at chapter 0
+    g_pPacebook->SelectTab(CPacebook::kTabCareer);
+    EXPECT_EQ(Tab()->Card(1, 3).m_done, 0);
+    Data().careerChapters[0] = 1;
+    g_pPacebook->SelectTab(CPacebook::kTabCareer);
+    EXPECT_EQ(Tab()->Card(1, 3).m_done, 1);
+    EXPECT_EQ(Tab()->ReachedInBestBranch(), 2);
+}
+
+TEST_F(TabCareerTest, ANewChapterOpensTheCareerTabWithItsCardsOnce) {
+    Data().careerChapters[0] = 1;
+    Data().careerChapters[1] = 0;
+    EXPECT_TRUE(g_pPacebook->OpenNewCareerChapter());
+    EXPECT_EQ(g_pPacebook->GetCurrentTab(), CPacebook::kTabCareer);
+    EXPECT_EQ(Data().careerChapters[1], 1);
+    EXPECT_EQ(Tab()->Card(0, 0).m_targetPosition, 0.66f);
+    EXPECT_EQ(Tab()->Card(1, 0).m_targetPosition, 0.33f);
+    EXPECT_FALSE(g_pPacebook->OpenNewCareerChapter());
+}
+
+} // namespace careers_test

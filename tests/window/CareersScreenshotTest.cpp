@@ -1,0 +1,160 @@
+// The careers drawn by the OpenGL device on a real display (Xvfb in CI): the
+// social network on its career tab at chapter 2 (cards under the branches,
+// envelopes under the cards, one branch finished), the sport final screen with
+// a muscular man standing in it, and the end of the game with a firework.
+// Kept as build/careers_tab.png, build/careers_final_sport.png and
+// build/careers_end_of_game.png. Without a display the test skips.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "AppConfig.h"
+#include "Blind.h"
+#include "EndOfGameWin.h"
+#include "FinalFrame.h"
+#include "GLTestWindow.h"
+#include "Pacebook.h"
+#include "Personage.h"
+#include "PixelProbe.h"
+#include "TabCareer.h"
+#include "UniHint.h"
+#include "Velmo.h"
+#include "VelmoEndings.h"
+#include "VelmoRegistry.h"
+#include "qelcore/RenderSystem.h"
+#include "qelcore/StringUtil.h"
+#include "qelgame/FontInfo.h"
+#include "qelgame/StaticObject3D.h"
+#include "qelgame/GameCore.h"
+#include "qelgame/InterfaceView.h"
+#include "qelgame/ModelFile.h"
+#include "SkipOrFail.h"
+
+namespace {
+
+class CareersScreenshot : public ::testing::Test, public rwtest::CPixelProbe {
+protected:
+    static constexpr int kW = 1024, kH = 768;
+
+    void SetUp() override {
+        std::string why;
+        if (!window.Open("careers", kW, kH, why)) RW_SKIP_OR_FAIL_IN_CI(why);
+        oldCwd = std::filesystem::current_path();
+        std::filesystem::current_path(RW_SOURCE_DIR);
+        core = std::make_unique<qelgame::CGameCore>(qelgame::EBackend::Real);
+        qelcore::SDevInitParams params;
+        ASSERT_EQ(core->GetRender()->Init(window.Get(), params), 0);
+        qelgame::CalculateInterfaceKoef(core.get());
+        CAppConfig config;
+        ASSERT_TRUE(config.Load(L"DataLoc\\config.xml"));
+        ASSERT_TRUE(config.InsertPaths(core->GetFileSystem()));
+        core->GetRender()->SetFileSystem(core->GetFileSystem());
+        ASSERT_TRUE(config.InitRenderSettings(core->GetRender()));
+        ASSERT_TRUE(config.LoadText(core->GetTextManager()));
+        CVelmo::ResetGlobals(nullptr);
+        g_pGameCore = core.get();
+        CVelmo::InitTextSections();
+        CVelmo::InitRequirementNames();
+        CVelmo::LoadParticleEffects();
+        CVelmo::LoadPersImageStuff();
+        CVelmo::LoadPersImageClothes();
+        CVelmo::LoadPersImageAccessories();
+        g_pUniHint = new CUniHint(core.get());
+        g_pUniHint->Load();
+        g_pPersonage = new CPersonage(core.get(), nullptr);
+        g_pPersonage->ResetData();
+        SPersonageData& d = g_pPersonage->Data();
+        d.gender = 1;
+        d.lookId = 3;   // the muscular build
+        d.lookParts[0] = 1;
+        d.lookParts[1] = 4;
+        d.lookParts[2] = 6;
+        const float skin[4] = {0.86f, 0.66f, 0.5f, 1.0f};
+        std::copy(skin, skin + 4, d.bodyColors);
+        g_pPersonage->SyncImageLook();
+    }
+    void TearDown() override {
+        DeleteEndings();
+        delete g_pPacebook;
+        g_pPacebook = nullptr;
+        delete g_pPersonage;
+        g_pPersonage = nullptr;
+        delete g_pUniHint;
+        g_pUniHint = nullptr;
+        CVelmo::ReleasePersImages();
+        CVelmo::ReleaseParticleEffects();
+        g_pGameCore = nullptr;
+        core.reset();
+        qelgame::CModelFile::ClearCache();
+        qelgame::ResetDefInitFont();
+        if (window.Get()) std::filesystem::current_path(oldCwd);
+        window.Close();
+    }
+    template <class F> void Shoot(F draw, const char* file) {
+        qelcore::CRenderSystem* render = core->GetRender();
+        ASSERT_EQ(render->Clear(), 0);
+        ASSERT_EQ(render->Begin(), 0);
+        {
+            qelgame::CInterfaceViewScope view(render, true);
+            draw();
+        }
+        int w = 0, h = 0;
+        ASSERT_TRUE(render->GetDevice()->ReadPixels(pixels, w, h));
+        render->SaveScreenshot(qelcore::Utf8ToWide((oldCwd / file).string()));
+        EXPECT_EQ(render->End(), 0);
+    }
+    static bool Gold(Rgb c) { return c[0] > 180 && c[1] > 140 && c[2] < 140; }
+
+    std::filesystem::path oldCwd;
+    rwtest::CGLTestWindow window;
+    std::unique_ptr<qelgame::CGameCore> core;
+};
+
+TEST_F(CareersScreenshot, TheCareerTabTheSportEndingAndTheEndOfTheGame) {
+    g_pPacebook = new CPacebook(core.get());
+    g_pPacebook->LoadForm();
+    g_pPacebook->Show();
+    g_pPersonage->Data().careerChapters[0] = 2;
+    g_pPacebook->OpenNewCareerChapter();
+    for (const wchar_t* job : {L"ExpertSwimmingInstructorAquapark", L"ExpertTestPilot", L"ExpertDirectorOfStadium",
+                               L"ExpertTailor"})
+        g_pPersonage->SetFlagByName(job);
+    g_pPacebook->CheckCareerCards();
+    for (int i = 0; i < 200; ++i) g_pPacebook->Update(0.02f, nullptr);
+    Shoot([] { g_pPacebook->Render(); }, "careers_tab.png");
+    CTabCareer* tab = g_pPacebook->CareerTab();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->BranchState(2), CTabCareer::kFinished);
+    // Every card shows its navy face with its gold edge, the first row's too.
+    for (int row = 0; row < 3; ++row)
+        for (int branch = 0; branch < 5; ++branch) {
+            const qelmath::Vec3 at = tab->Card(row, branch).Picture()->GetPosition3D();
+            const auto navy = [](Rgb c) { return c[2] > 50 && c[2] > c[0] + 15 && c[0] < 80; };
+            EXPECT_GT(Share(at.x - 40, at.z + 282 - 14, at.x + 60, at.z + 282 + 14, navy), 0.2f) << row << branch;
+        }
+    // The sport branch's cup stands where its name was.
+    float l = 0, b = 0, r = 0, t = 0;
+    ASSERT_TRUE(tab->BranchControl(2)->GetRect(l, b, r, t));
+    EXPECT_GT(Share(l, b, r, t, Gold), 0.05f);
+
+    for (int i = 0; i < kFinalFrameCount; ++i) LoadFinalFrame(core.get(), i);
+    CFinalFrame& sport = *g_FinalFrames[kFinalSport];
+    sport.CurtainShowFinal();
+    sport.CurtainLoad(2);
+    Shoot([&] { sport.Render(); }, "careers_final_sport.png");
+    const qelmath::Vec3 head = sport.HeadPosition(CFinalFrame::kHeadManMuscular);
+    // Skin at the head and at the neck just under it: the head sits on the body.
+    const auto skin = [](Rgb c) { return std::abs(c[0] - 219) < 30 && std::abs(c[1] - 168) < 30 && std::abs(c[2] - 128) < 30; };
+    EXPECT_GT(Share(head.x - 8, head.z + 84, head.x + 8, head.z + 96, skin), 0.3f);
+    sport.Hide();
+
+    LoadEndOfGameWin(core.get());
+    g_pEndOfGameWin->CurtainShow();
+    g_pEndOfGameWin->CurtainLoad(2);
+    for (int i = 0; i < 150; ++i) g_pEndOfGameWin->Update(0.02f, nullptr);
+    Shoot([] { g_pEndOfGameWin->Render(); }, "careers_end_of_game.png");
+    EXPECT_GT(Share(-60, -100, 60, 80, Gold), 0.15f) << "the cup in the middle";
+}
+
+} // namespace
