@@ -187,7 +187,7 @@ void CPacebook::UpdateTabHints()
     qelgame::CTextManager* texts = m_core ? m_core->GetTextManager() : nullptr;
     if (!texts) return;
     g_pUniHint->m_maxWidth = 300.0f;
-    g_pUniHint->Show({new SHintRecord(texts->GetText(L"k_hint", kTabHints[hovered]), 0, 0, 0, 1, 280.0f)});
+    g_pUniHint->Show({new SHintRecord(texts->GetText(L"k_hint", kTabHints[hovered]), 2, 0, 0, 1, 280.0f)});
     const qelmath::Vec3 at = m_tabButtons[static_cast<size_t>(hovered)]->GetPosition3D();
     g_pUniHint->SetPosition(at.x, at.z - 70.0f, 0);
 }
