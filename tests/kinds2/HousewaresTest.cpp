@@ -135,11 +135,12 @@ TEST_F(HousewaresTest, AnAppartmentPieceIsRecordedInTheColoursOfItsHomeObject) {
     struct Case { int itemId; float expected[8]; } const cases[] = {
         {19001, {0.2f, 0.4f, 0.6f, 1.0f, 0.9f, 0.8f, 0.7f, 0.5f}},
         {19002, {0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f}}};
+    std::vector<std::unique_ptr<CHousewares>> shelf;   // the second purchase trades the first in
     for (const Case& c : cases) {
         std::fill(std::begin(Data().homeStuff[19].colors), std::end(Data().homeStuff[19].colors), 0.3f);
-        auto speakers = Make(c.itemId, 19, 10);
-        Shelve(*speakers);
-        EXPECT_EQ(speakers->Use(), 1) << c.itemId;
+        shelf.push_back(Make(c.itemId, 19, 10));
+        Shelve(*shelf.back());
+        EXPECT_EQ(shelf.back()->Use(), 1) << c.itemId;
         EXPECT_EQ(Data().homeStuff[19].itemId, c.itemId);
         for (int i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(Data().homeStuff[19].colors[i], c.expected[i]) << c.itemId << " " << i;
     }
