@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         SScene{"home", 1, false, {"+150 screenshot shots/01_home.png", "+1 click BEat", "+60 screenshot shots/02_kitchen.png"},
                {"01_home", "02_kitchen"}},
         SScene{"wardrobe", 1, false,
-               {"+1 wait-control BWear", "+1 click BWear", "+120 screenshot shots/08_wardrobe.png"}, {"08_wardrobe"}},
+               {"+150 click BWear", "+120 screenshot shots/08_wardrobe.png"}, {"08_wardrobe"}},
         SScene{"buy", 2, false, {"+150 screenshot shots/03_buy_home.png"}, {"03_buy_home"}},
         SScene{"store", 18, false, StoreLines(), {"04_store_goods", "05_store_variants", "06_store_colour"}},
         SScene{"hotel", 2, true, {"+150 screenshot shots/07_hotel_furnished.png"}, {"07_hotel_furnished"}}),
