@@ -97,7 +97,9 @@ TEST_F(TutorialHintsTest, AZeroPositionTakesTheHintsOwnPlaceAndPlacement) {
         EXPECT_EQ(r.useArrow, 1u);
         EXPECT_FLOAT_EQ(r.distance, 30.0f);
         EXPECT_FLOAT_EQ(r.fadeSpeed, 3.0f);
-        if (!c.autoPlace) EXPECT_EQ(std::pair(r.horizontal, r.vertical), std::pair(c.h, c.v));
+        if (!c.autoPlace) {
+            EXPECT_EQ(std::pair(r.horizontal, r.vertical), std::pair(c.h, c.v));
+        }
         hints.FinishHint();
         EXPECT_EQ(hints.IsBusy(), 0);
         EXPECT_TRUE(Hint().GetQueue().empty());
@@ -112,7 +114,9 @@ TEST_F(TutorialHintsTest, ThereIsNoHintAfterTheLastOne) {
         const size_t logged = qelcore::GetLogEntries().size();
         hints.ShowNextHint(0, 0, 0, 0, 0, 0);
         EXPECT_EQ(Step(), c.stepAfter) << "step " << c.step;
-        if (c.shown < 0) EXPECT_EQ(qelcore::GetLogEntries().size(), logged) << "ignored without a row";
+        if (c.shown < 0) {
+            EXPECT_EQ(qelcore::GetLogEntries().size(), logged) << "ignored without a row";
+        }
         EXPECT_EQ(hints.IsBusy(), c.shown >= 0 ? 1 : 0) << "step " << c.step;
         if (c.shown >= 0) {
             ASSERT_EQ(Hint().GetQueue().size(), 1u);
