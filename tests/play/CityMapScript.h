@@ -32,8 +32,7 @@ inline std::string CityMapOpening(bool shots) {
     // The level's friend letter over the map, closed.
     line("+0 wait-control QuestText");
     line("+5 click BOk");
-    line("+0 wait-control BMenu");
-    if (shots) line("+30 screenshot map_day.png");
+    line(shots ? "+90 screenshot map_day.png" : "+90 mouse 2 2");
     return s;
 }
 

@@ -59,8 +59,7 @@ inline std::string ClothesStoreScript(bool shots) {
     // The level's friend letter over the map, closed.
     line("+0 wait-control QuestText");
     line("+5 click BOk");
-    line("+0 wait-control BMenu");
-    shot(30, "00_map");
+    shot(90, "00_map");
     line("+1 mouse 472 238");
     line("+2 button click 0");
     shot(60, "00_map_walk");

@@ -99,8 +99,7 @@ inline std::string HomeScript(const SHomePixels& p, bool shots) {
     // The level's friend letter over the map, closed.
     line("+0 wait-control QuestText");
     line("+5 click BOk");
-    line("+0 wait-control BMenu");
-    line("+30 mouse " + std::to_string(p.home[0]) + " " + std::to_string(p.home[1]));
+    line("+90 mouse " + std::to_string(p.home[0]) + " " + std::to_string(p.home[1]));
     line("+1 button click 0");
     shot(150, "01_home");
     line("+1 click BRest");

@@ -46,11 +46,13 @@ public:
         Line(0, "wait-control BMenu");
         m_pause += 30;
     }
-    // After Play the level's friend letter comes over the map: read, closed.
+    // After Play the level's friend letter comes over the map: read, closed,
+    // and the map's buttons given back as it fades out (a fixed pause: the
+    // map's own buttons can stand at rest before the letter has gone).
     void CloseLevelLetter() {
         Line(0, "wait-control QuestText");
         Line(5, "click BOk");
-        WaitForMap();
+        m_pause += 60;
     }
     // Points at the building, lets its hint come, clicks; the walk and the
     // curtain end when the first-visit hint's OK (firstVisit) or `control` of
