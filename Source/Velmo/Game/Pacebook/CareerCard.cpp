@@ -1,5 +1,6 @@
 #include "CareerCard.h"
 
+#include "CareerParts.h"
 #include <algorithm>
 
 #include "CurveMan.h"
@@ -24,20 +25,6 @@ constexpr float kLevelPositions[CCareerCard::kLevels] = {0.33f, 0.66f, 0.99f};
 const wchar_t* const kEnvelopeNames[4] = {L"B_carier_konvert_def", L"B_carier_konvert_sel", L"B_carier_konvert_otkr_def",
                                           L"B_carier_konvert_otkr_sel"};
 
-template <class T> T* LoadPart(qelgame::CGameCore* core, const wchar_t* file, const std::wstring& name) {
-    auto* part = new T(core);
-    if (part->LoadModel(file, name, 9, 0) <= 0) {
-        delete part;
-        return nullptr;
-    }
-    return part;
-}
-
-template <class T> void Delete(T*& p) {
-    delete p;
-    p = nullptr;
-}
-
 // Cards fade in as they rise past the row under the tab.
 float SlideAlpha(float y) { return std::min(1.0f, (y + 25.0f) / 25.0f); }
 
@@ -51,23 +38,23 @@ void CCareerCard::Load(qelgame::CGameCore* core, int index) {
     m_core = core;
     Release();
     const qelmath::Vec3 start = g_curvePacebook.GetPoint(m_currentPosition);
-    m_picture = LoadPart<qelgame::CStaticObject3D>(core, kCardFile, g_careerCardPictures[index]);
-    m_selPicture = LoadPart<qelgame::CStaticObject3D>(core, kCardFile, g_careerCardSelPictures[index]);
+    m_picture = LoadCareerPart<qelgame::CStaticObject3D>(core, kCardFile, g_careerCardPictures[index]);
+    m_selPicture = LoadCareerPart<qelgame::CStaticObject3D>(core, kCardFile, g_careerCardSelPictures[index]);
     for (qelgame::CStaticObject3D* picture : {m_picture, m_selPicture}) {
         if (!picture) continue;
         picture->SetPositionY3D(start.y);
         picture->SetPositionZ3D(start.z);
         picture->SetAlpha(0.0f);
     }
-    m_cardTrigger = LoadPart<qelgame::CTriangleObject3D>(core, kCardTriggerFile, L"career_movie_star_pod_rekomed1_T");
+    m_cardTrigger = LoadCareerPart<qelgame::CTriangleObject3D>(core, kCardTriggerFile, L"career_movie_star_pod_rekomed1_T");
     m_jobName = g_careerCardJobs[index];
     LoadEnvelope(core);
     m_envelopeTimer = 0.0f;
 }
 
 void CCareerCard::LoadEnvelope(qelgame::CGameCore* core) {
-    for (int i = 0; i < 4; ++i) m_envelope[i] = LoadPart<qelgame::CStaticObject3D>(core, kMenuFile, kEnvelopeNames[i]);
-    m_envelopeTrigger = LoadPart<qelgame::CTriangleObject3D>(core, kMenuTriggerFile, L"B_carier_konvert_T");
+    for (int i = 0; i < 4; ++i) m_envelope[i] = LoadCareerPart<qelgame::CStaticObject3D>(core, kMenuFile, kEnvelopeNames[i]);
+    m_envelopeTrigger = LoadCareerPart<qelgame::CTriangleObject3D>(core, kMenuTriggerFile, L"B_carier_konvert_T");
     if (m_picture) {
         const float x = m_picture->GetPosition3D().x;
         for (qelgame::CStaticObject3D* envelope : m_envelope)
@@ -133,7 +120,7 @@ void CCareerCard::Update(float dt, qelgame::CMouseCursor* cursor) {
     if (m_effect) {
         if (m_picture) m_effect->SetPosition3D(m_picture->GetPosition3D());
         m_effect->Update(dt, nullptr);
-        if (m_effect->IsEffectWorkEnd()) Delete(m_effect);
+        if (m_effect->IsEffectWorkEnd()) DeleteCareerPart(m_effect);
     }
 }
 
@@ -263,12 +250,12 @@ void CCareerCard::UnLoadResources(int flags) {
 }
 
 void CCareerCard::Release() {
-    Delete(m_picture);
-    Delete(m_selPicture);
-    for (qelgame::CStaticObject3D*& envelope : m_envelope) Delete(envelope);
-    Delete(m_envelopeCurve);
-    Delete(m_envelopeTrigger);
-    Delete(m_cardTrigger);
-    Delete(m_tickMark);
-    Delete(m_effect);
+    DeleteCareerPart(m_picture);
+    DeleteCareerPart(m_selPicture);
+    for (qelgame::CStaticObject3D*& envelope : m_envelope) DeleteCareerPart(envelope);
+    DeleteCareerPart(m_envelopeCurve);
+    DeleteCareerPart(m_envelopeTrigger);
+    DeleteCareerPart(m_cardTrigger);
+    DeleteCareerPart(m_tickMark);
+    DeleteCareerPart(m_effect);
 }

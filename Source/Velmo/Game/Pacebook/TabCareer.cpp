@@ -1,5 +1,6 @@
 #include "TabCareer.h"
 
+#include "CareerParts.h"
 #include "CurveMan.h"
 #include "WipeMark.h"
 #include "qelcore/Log.h"
@@ -22,20 +23,6 @@ const wchar_t* const kGlows[3] = {L"career_movie_star_glow_def", L"career_movie_
 // The envelopes' flights, by row: from under the tab up past their place and back to it.
 constexpr float kEnvelopeZ[CTabCareer::kRows][3] = {{-175, -6, -99}, {-175, 87, -17}, {-175, 193, 67}};
 constexpr float kEnvelopeDelay[CTabCareer::kBranches] = {0.0f, 0.33f, 0.66f, 0.99f, 1.32f};
-
-template <class T> T* MakePart(qelgame::CGameCore* core, const wchar_t* file, const wchar_t* name) {
-    auto* part = new T(core);
-    if (part->LoadModel(file, name, 9, 0) <= 0) {
-        delete part;
-        return nullptr;
-    }
-    return part;
-}
-
-template <class T> void Delete(T*& p) {
-    delete p;
-    p = nullptr;
-}
 
 } // namespace
 
@@ -60,8 +47,8 @@ int CTabCareer::LoadForm() {
         KorectOpornPoint3D(qelmath::Vec3(0.0f, 0.0f, 0.0f), 1);
         for (int b = 0; b < kBranches; ++b) m_branches[b] = GetChild(kControls[b]);
     }
-    m_namePlate = MakePart<qelgame::CStaticObject3D>(m_core, kModels, L"pod_derevo_name_businessman");
-    m_namePlate2 = MakePart<qelgame::CStaticObject3D>(m_core, kModels, L"pod_derevo_name_businessman_2");
+    m_namePlate = LoadCareerPart<qelgame::CStaticObject3D>(m_core, kModels, L"pod_derevo_name_businessman");
+    m_namePlate2 = LoadCareerPart<qelgame::CStaticObject3D>(m_core, kModels, L"pod_derevo_name_businessman_2");
     for (int r = 0; r < kRows; ++r)
         for (int b = 0; b < kBranches; ++b) m_cards[r][b].Load(m_core, r * kBranches + b);
     CreateEnvelopeCurves();
@@ -72,9 +59,9 @@ int CTabCareer::LoadForm() {
     m_naught->SetPosition(700.0f, 200.0f, 0.0f);
     for (auto& row : m_cards)
         for (CCareerCard& card : row) card.SetNaughtMark(m_naught);
-    for (int i = 0; i < 3; ++i) m_glows[i] = MakePart<qelgame::CStaticObject3D>(m_core, kModels, kGlows[i]);
+    for (int i = 0; i < 3; ++i) m_glows[i] = LoadCareerPart<qelgame::CStaticObject3D>(m_core, kModels, kGlows[i]);
     LoadCups();
-    for (int b = 0; b < kBranches; ++b) m_triggers[b] = MakePart<qelgame::CTriangleObject3D>(m_core, kTriggers, kBranchTriggers[b]);
+    for (int b = 0; b < kBranches; ++b) m_triggers[b] = LoadCareerPart<qelgame::CTriangleObject3D>(m_core, kTriggers, kBranchTriggers[b]);
     return 0;
 }
 
@@ -89,20 +76,20 @@ void CTabCareer::CreateEnvelopeCurves() {
 }
 
 void CTabCareer::LoadCups() {
-    for (int b = 0; b < kBranches; ++b) m_cups[b] = MakePart<qelgame::CStaticObject3D>(m_core, kModels, kCups[b]);
+    for (int b = 0; b < kBranches; ++b) m_cups[b] = LoadCareerPart<qelgame::CStaticObject3D>(m_core, kModels, kCups[b]);
 }
 
 void CTabCareer::Release(int) {
     CPacebookTab::Release(0);
     m_branches.fill(nullptr);
-    for (auto& cup : m_cups) Delete(cup);
-    for (auto& trigger : m_triggers) Delete(trigger);
-    Delete(m_namePlate);
-    Delete(m_namePlate2);
-    for (auto& glow : m_glows) Delete(glow);
+    for (auto& cup : m_cups) DeleteCareerPart(cup);
+    for (auto& trigger : m_triggers) DeleteCareerPart(trigger);
+    DeleteCareerPart(m_namePlate);
+    DeleteCareerPart(m_namePlate2);
+    for (auto& glow : m_glows) DeleteCareerPart(glow);
     for (auto& row : m_cards)
         for (CCareerCard& card : row) card.SetNaughtMark(nullptr);
-    Delete(m_naught);
+    DeleteCareerPart(m_naught);
 }
 
 int CTabCareer::Load(int flags) {
