@@ -95,6 +95,12 @@ int CPlayRun::Run(const std::string& script, const SPlayOptions& options) {
     if (!fs::exists(exe)) return m_exitCode;
     const fs::path scriptFile = m_folder / "play_script.txt";
     std::ofstream(scriptFile, std::ios::binary) << script;
+    // A kept folder also keeps the saves each run started from, so a failing run can be replayed.
+    if (getenv("RW_KEEP_PLAY_FOLDERS") && fs::exists(m_folder / "VelmoSaves")) {
+        std::error_code ec;
+        const fs::path before = m_folder / ("VelmoSaves.before" + std::to_string(++m_runs));
+        fs::copy(m_folder / "VelmoSaves", before, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    }
 
     std::vector<std::pair<std::string, std::string>> own = {
         {"QEL_BACKEND", options.headless ? "headless" : "real"},

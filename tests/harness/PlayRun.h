@@ -64,6 +64,7 @@ private:
     std::filesystem::path m_folder;
     std::vector<SLogRow> m_rows;
     int m_exitCode = kNotStarted;
+    int m_runs = 0;
 };
 
 // The rows of an HTML log file as the engine writes it (texts unescaped).

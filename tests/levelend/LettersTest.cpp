@@ -1,6 +1,7 @@
 // The social network's letters: the shared fade, the advisor's and the
 // contents letter's texts by (level, branch), the friend's letter with the
 // level's tasks, and the man-of-the-year award over the map.
+#include <algorithm>
 #include <functional>
 
 #include "LevelEndFixture.h"
@@ -83,6 +84,41 @@ TEST_F(Letters, EveryLetterFadesInAtFourPerSecondAndOutOnOk) {
         EXPECT_LT(c.alpha(), 1.0f) << "fading out";
         Run(*c.form, 0.5f);
         EXPECT_FALSE(c.form->GetVisible());
+    }
+}
+
+TEST_F(Letters, AnOkPressedWhileTheLetterFadesInClosesItOnceItIsIn) {
+    CContentsLetter contents(core.get());
+    contents.LoadForm();
+    CManOfTheYearWin award(core.get());
+    award.LoadForm();
+    struct SCase {
+        const char* what;
+        qelgame::CGUIForm* form;
+        std::function<void()> show;
+        std::function<float()> alpha;
+    };
+    const SCase cases[] = {
+        {"contents", &contents, [&] { contents.Show(0, 0); }, [&] { return contents.GetLetterAlpha(); }},
+        {"award", &award, [&] { award.Show(); }, [&] { return award.GetLetterAlpha(); }},
+        {"friend", friendLetter.get(), [&] { Compose(0); }, [&] { return friendLetter->GetLetterAlpha(); }},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.show();
+        c.form->Update(0.05f, nullptr);
+        ASSERT_LT(c.alpha(), 0.5f);
+        qelgame::CGUIBaseObject* ok = c.form->GetChild(L"BOk");
+        ASSERT_NE(ok, nullptr);
+        ClickControl(*c.form, *ok);
+        ASSERT_TRUE(c.form->GetVisible());
+        float most = c.alpha();
+        for (int i = 0; i < 30 && c.form->GetVisible(); ++i) {
+            c.form->Update(0.02f, nullptr);
+            most = std::max(most, c.alpha());
+        }
+        EXPECT_FLOAT_EQ(most, 1.0f) << "it comes in whole first";
+        EXPECT_FALSE(c.form->GetVisible()) << "then it goes";
     }
 }
 

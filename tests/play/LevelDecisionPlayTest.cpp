@@ -77,16 +77,18 @@ TEST(LevelDecisionPlay, DaysUsedUpOpenTheLostScreenWhichBreaksTheStreak) {
     EXPECT_FLOAT_EQ(ann->Data().trophies[0], 0.0f) << "nothing won";
 }
 
-TEST(LevelDecisionPlay, WinningTheLastLevelLeadsPastTheFriendsWithoutAFault) {
+TEST(LevelDecisionPlay, WinningTheLastLevelWithEveryCareerEndsTheGame) {
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
-    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnBeforeTheDecision));
+    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnBeforeTheLastDecision));
     EXPECT_EQ(run.Run(rwtest::LastLevelScript(), Options()), 0) << run.Describe();
     ExpectCleanLogs(run);
     const auto ann = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
     ASSERT_NE(ann, nullptr) << run.Describe();
     EXPECT_EQ(ann->Data().level, 21);
     EXPECT_FLOAT_EQ(ann->Data().trophies[0], 100.0f);
+    EXPECT_FLOAT_EQ(ann->Data().trophies[1], 100.0f) << "the game's end is a trophy";
+    EXPECT_EQ(CPersonageFields(ann->Data()).GameOver(), 1);
 }
 
 } // namespace

@@ -3,10 +3,12 @@
 // the social network and its tabs, a job that does both of level 0's tasks,
 // the news that opens the network, the won screen, and back on the map the
 // next friend's letter. The lost run opens the network with the days used
-// up; the last run makes level 20's tasks done through the keyword box.
+// up; the last run makes level 20's tasks done through the keyword box and
+// ends the game.
 // With shots, each new screen is saved as shots/<n>_<screen>.png.
 #include <string>
 
+#include "PersonageFields.h"
 #include "PlacesScript.h"
 
 namespace rwtest {
@@ -29,6 +31,15 @@ inline void AnnOutOfDays(SPersonageData& d) {
     d.levelDaysUsed[0] = d.levelDaysAllowed[0];
     d.winStreak = 3;
     d.trophies[3] = 60.0f;
+}
+
+// Ann before the decision with every career's ending already seen: the keyword that does
+// all tasks also completes the careers, whose endings would otherwise come first.
+inline void AnnBeforeTheLastDecision(SPersonageData& d) {
+    AnnBeforeTheDecision(d);
+    CPersonageFields f(d);
+    for (ECareer c : {ECareer::Movie, ECareer::Business, ECareer::Sport, ECareer::Fashion, ECareer::Science})
+        f.CareerEnding(c) = 1;
 }
 
 // Play and the level's letter, read and closed.
@@ -115,12 +126,13 @@ inline std::string LastLevelScript() {
     s.WaitForMap();
     CloseLevelTrophies(s);
     s.WaitForMap();
-    // Past the last level: no letter; the network opens and decides nothing.
+    // Past the last level no letter comes; with every career done the network ends the game.
     s.Line(60, "click BPacebook");
-    s.Line(0, "wait-control BMap");
-    s.Line(60, "click BMap");
-    s.WaitForMap();
-    s.Save();
+    s.Line(0, "wait-control Sun0");
+    s.Line(60, "mouse 512 300");
+    s.Line(1, "button click 0");
+    s.Line(0, "wait-control BPlay");
+    s.Quit();
     return s.Text();
 }
 

@@ -42,6 +42,8 @@ bool CLetterFade::AtEnd() const { return m_curve->GetState() == CCurveMan::kAtEn
 
 bool CLetterFade::Idle() const { return m_curve->GetState() == CCurveMan::kIdle; }
 
+bool CLetterFade::Leaving() const { return m_backPending || m_curve->GetState() == CCurveMan::kBackward; }
+
 void ShowLetterWindow(qelgame::CGUIForm& form, CLetterFade& fade) {
     form.SetVisible(1);
     form.SetAlpha(0.0f);
@@ -52,7 +54,7 @@ bool UpdateLetterWindow(qelgame::CGUIForm& form, CLetterFade& fade, qelgame::CGU
                         qelgame::CMouseCursor* cursor) {
     if (!form.GetVisible()) return false;
     form.qelgame::CGUIForm::Update(dt, cursor);
-    if (fade.AtEnd() && qelgame::IsClicked(ok)) fade.Back();
+    if (!fade.Leaving() && qelgame::IsClicked(ok)) fade.Back();
     fade.Update(dt);
     form.SetAlpha(fade.Alpha());
     if (!fade.Idle()) return false;

@@ -26,6 +26,8 @@ public:
     float Alpha() const;
     bool AtEnd() const;
     bool Idle() const;
+    // Asked to go (pending or already on its way out): a further OK changes nothing.
+    bool Leaving() const;
 
 private:
     std::unique_ptr<CCurveMan> m_curve;
@@ -34,8 +36,8 @@ private:
 
 // The common show: visible at alpha 0, fading in.
 void ShowLetterWindow(qelgame::CGUIForm& form, CLetterFade& fade);
-// The common update of a shown letter: the form's own update, OK (once the
-// letter is fully in) sends it back, the fade sets the form's alpha, and the
+// The common update of a shown letter: the form's own update, OK sends it back
+// (pressed while it fades in, once it is in), the fade sets the form's alpha, and the
 // letter hides once faded out. True on the frame it hides.
 bool UpdateLetterWindow(qelgame::CGUIForm& form, CLetterFade& fade, qelgame::CGUIBaseObject* ok, float dt,
                         qelgame::CMouseCursor* cursor);

@@ -88,8 +88,8 @@ void CMessFromFriend::Close() {
 int CMessFromFriend::Update(float dt, qelgame::CMouseCursor* cursor) {
     if (!GetVisible()) return 0;
     qelgame::CGUIForm::Update(dt, cursor);
-    // OK counts once the letter is read in full, not while it still fades in.
-    if (m_fade.AtEnd() && qelgame::IsClicked(m_ok)) {
+    // An OK pressed while the letter fades in counts too (it goes once it is in); only the first one acts.
+    if (!m_fade.Leaving() && qelgame::IsClicked(m_ok)) {
         m_fade.Back();
         SetCityMapButtonsEnabled(1);
         if (g_pPersonage && g_pPersonage->Data().tutorialStep == kTutorialStep) {
