@@ -48,7 +48,9 @@ TEST_P(HomeScreens, AreDrawn) {
     rwtest::CPlayRun run;
     ASSERT_TRUE(scene.furnished ? rwtest::MakePreparedAnn(run, scene.atType, Furnish)
                                 : rwtest::MakePreparedAnn(run, scene.atType));
-    std::string script = "1 wait-log Game state 16 -> 8.\n+40 click BPlay\n+120 mouse " + std::to_string(door[0]) +
+    std::string script = "1 wait-log Game state 16 -> 8.\n+40 click BPlay\n"
+                         // the level's friend letter first
+                         "+0 wait-control QuestText\n+5 click BOk\n+90 mouse " + std::to_string(door[0]) +
                          " " + std::to_string(door[1]) + "\n+1 button click 0\n";
     for (const std::string& line : scene.lines) script += line + "\n";
     script += "+1 close\n+60 click BYes\n";

@@ -16,6 +16,7 @@ class TrafficScreenshot : public rwtest::CInterfaceShotTest {
 protected:
     void SetUp() override {
         OpenInterface("traffic");
+        if (IsSkipped() || HasFatalFailure()) return;
         const unsigned kinds = qelfile::PATH_MODELS | qelfile::PATH_TEXTURES;
         core->GetFileSystem()->InsertPath(qelcore::ToWide(std::filesystem::path(RW_SOURCE_DIR) / "Data/Models"), kinds);
     }
