@@ -8,6 +8,7 @@
 // tab. With the fifth branch done the tab ends the game; a click returns to
 // the main menu, and Play shows the end of the game again.
 // With shots, each new screen is saved as shots/<n>_<screen>.png.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -39,8 +40,16 @@ constexpr const char* kMovieBranchPixel = "300 224";
 constexpr const char* kMovieCardPixel = "300 300";
 constexpr const char* kMovieEnvelopePixel = "300 460";
 
-// Ann past the tutorial at the railway station, level 0, nothing of the careers yet.
-inline void AnnBeforeTheCareers(SPersonageData& d) { AnnBeforeTheDecision(d); }
+// Ann past the tutorial at the railway station, level 0, nothing of the careers yet; a
+// face and hair of her own and a skin colour, as the creation windows would give her.
+inline void AnnBeforeTheCareers(SPersonageData& d) {
+    AnnBeforeTheDecision(d);
+    CPersonageFields f(d);
+    f.HeadField(1) = 4;
+    f.HeadField(2) = 6;
+    const float skin[4] = {0.86f, 0.66f, 0.5f, 1.0f};
+    std::copy(skin, skin + 4, f.BodyColor(0));
+}
 
 // The same Ann as a muscular man, for the sport ending's figure.
 inline void MuscularAnnBeforeTheCareers(SPersonageData& d) {
@@ -55,22 +64,28 @@ inline void ClickAnywhere(CScriptWriter& s, int n) {
     s.Line(1, "button click 0");
 }
 
+// Two digits, so that the shots sort in their order.
+inline std::string ShotName(int n, const std::string& what) {
+    return (n < 10 ? "0" : "") + std::to_string(n) + "_" + what;
+}
+
 // The network on the career tab: the branch's hint, a card's advisor, an envelope's letter.
 inline void ReadTheCareerTab(CScriptWriter& s) {
     s.Line(10, "click BPacebook");
     s.Line(0, "wait-control BMap");
     s.Shot(60, "01_career_tab");
     s.Line(1, std::string("mouse ") + kMovieBranchPixel);
-    s.Line(20, std::string("mouse ") + kMovieCardPixel);
-    s.Shot(20, "02_card_hovered");
+    s.Shot(20, "02_branch_hint");
+    s.Line(1, std::string("mouse ") + kMovieCardPixel);
+    s.Shot(20, "03_card_hovered");
     s.Line(1, "button click 0");
     s.Line(0, "wait-control BOk");
-    s.Shot(10, "03_advisor");
+    s.Shot(10, "04_advisor");
     s.Line(1, "click BOk");
     s.Line(40, std::string("mouse ") + kMovieEnvelopePixel);
     s.Line(10, "button click 0");
     s.Line(0, "wait-control BOk");
-    s.Shot(10, "04_career_letter");
+    s.Shot(10, "05_career_letter");
     s.Line(1, "click BOk");
     s.Line(40, "click BMap");
     s.WaitForMap();
@@ -80,7 +95,7 @@ inline void ReadTheCareerTab(CScriptWriter& s) {
 inline void FinishBranch(CScriptWriter& s, const SCareerKeywords& branch, int shotNumber) {
     for (const char* job : branch.jobs) Keyword(s, job);
     s.Line(0, "wait-control BOk");
-    s.Shot(20, std::to_string(shotNumber) + "_final_" + branch.ending);
+    s.Shot(20, ShotName(shotNumber, std::string("final_") + branch.ending));
     s.Line(1, "click BOk");
     s.Line(0, "wait-control BMap");
 }
@@ -92,15 +107,16 @@ inline std::string CareersScript(bool shots) {
     ReadTheCareerTab(s);
     const auto& all = CareerKeywords();
     for (size_t b = 0; b < all.size(); ++b) {
-        FinishBranch(s, all[b], static_cast<int>(5 + b));
+        const int shot = 6 + 2 * static_cast<int>(b);
+        FinishBranch(s, all[b], shot);
         if (b + 1 == all.size()) break;
-        s.Shot(30, std::to_string(5 + b) + "_career_tab_" + all[b].ending);
+        s.Shot(30, ShotName(shot + 1, std::string("career_tab_") + all[b].ending));
         s.Line(1, "click BMap");
         s.WaitForMap();
     }
     // The fifth branch: the tab ends the game.
     s.Line(0, "wait-control Sun0");
-    s.Shot(80, "10_end_of_game");
+    s.Shot(80, "15_end_of_game");
     ClickAnywhere(s, 1);
     s.Line(0, "wait-control BPlay");
     s.Line(20, "click BPlay");
@@ -116,7 +132,7 @@ inline std::string SportEndingScript() {
     CScriptWriter s(true);
     PlayAndReadTheLetter(s);
     Keyword(s, "level18");
-    FinishBranch(s, CareerKeywords()[2], 11);
+    FinishBranch(s, CareerKeywords()[2], 16);
     s.Quit();
     return s.Text();
 }

@@ -24,15 +24,15 @@ TEST(CareersPlayScreens, TheCareerTabItsLettersTheFinalScreensAndTheEndAreDrawn)
     run.InstallCheatConfig();
     ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnBeforeTheCareers));
     rwtest::PlayAndExpectShots(run, rwtest::CareersScript(true), Options(),
-                               {"01_career_tab", "02_card_hovered", "03_advisor", "04_career_letter", "5_final_movie",
-                                "5_career_tab_movie", "9_final_science", "10_end_of_game"});
+                               {"01_career_tab", "02_branch_hint", "03_card_hovered", "04_advisor", "05_career_letter",
+                                "06_final_movie", "07_career_tab_movie", "14_final_science", "15_end_of_game"});
 }
 
 TEST(CareersPlayScreens, AMuscularManStandsOnTheSportScreen) {
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
     ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::MuscularAnnBeforeTheCareers));
-    rwtest::PlayAndExpectShots(run, rwtest::SportEndingScript(), Options(), {"11_final_sport"});
+    rwtest::PlayAndExpectShots(run, rwtest::SportEndingScript(), Options(), {"16_final_sport"});
 }
 
 } // namespace
