@@ -580,7 +580,7 @@ def scene_movie(im, d):
         d.rectangle([x - 4, 420, x + 4, 600], fill=(210, 180, 90, 255))
         d.ellipse([x - 16, 404, x + 16, 436], fill=(255, 215, 90, 255))
     d.rounded_rectangle([700, 250, 960, 380], 12, fill=(30, 12, 20, 255), outline=GOLD, width=4)
-    d.text((728, 296), "PREMIERE", font=font(40), fill=(255, 220, 120, 255))
+    d.text((830, 315), "PREMIERE", font=font(36), fill=(255, 220, 120, 255), anchor="mm")
 
 
 def scene_business(im, d):
@@ -670,7 +670,7 @@ def endings(root):
         save_png(root, "end_back_%d.png" % branch, im.convert("RGB"))
         points = {"man": man, "man_kachek": man, "woman": woman}
         objects = [obj("end_back", (0, 150, 0), quad(0, 0, W, H), "end_back_%d.png" % branch),
-                   obj("end_close", (466, 201, 338), quad(0, 0, 56, 56), "end_close.png")]
+                   obj("end_close", (466, 201, 290), quad(0, 0, 56, 56), "end_close.png")]
         for kind in BUILDS:
             texture = "end_%d_%s.png" % (branch, kind)
             save_png(root, texture, outfit(kind, branch))
@@ -680,7 +680,7 @@ def endings(root):
             objects.append(obj("c_" + kind, (x, 200, z), quad(0, mesh_z, 2 * hw, FIG_TOP - FIG_BOTTOM), "end_skin_%s.png" % kind))
             objects.append(obj(kind, (x, 200.1, z), quad(0, mesh_z, 2 * hw, FIG_TOP - FIG_BOTTOM, 0.1), texture))
         write(root, "Data/Models/%s.QELM" % model, container("QELM", objects))
-        plates = [obj("end_close_T", (466, 201, 338), quad(0, 0, 56, 56))]
+        plates = [obj("end_close_T", (466, 201, 290), quad(0, 0, 56, 56))]
         for face in range(1, 21):
             plates.append(obj("WF_%d_T" % face, (woman[0], 200, woman[1]), quad(0, 0, 8, 8)))
             plates.append(obj("MF_%d_T" % face, (man[0], 200, man[1]), quad(0, 0, 8, 8)))

@@ -10,6 +10,7 @@
 #include "VelmoEndings.h"
 #include "ColorObj.h"
 #include "qelgame/GUIBaseObject.h"
+#include "qelgame/GUIMessageBox.h"
 #include "qelgame/StaticObject3D.h"
 #include "qelgame/TriangleObject3D.h"
 
@@ -126,6 +127,23 @@ TEST_F(FinalFrameTest, TheFigureIsDrawnInTheCharactersBuildAndSkin) {
             frame.Hide();
         }
     }
+}
+
+// The end-of-chapter tip stands wholly on screen and leaves the figure in the middle free.
+TEST_F(FinalFrameTest, TheEndOfChapterTipStandsOnScreenBesideTheFigure) {
+    MakeHintMenu();
+    Open(Movie());
+    const CHintMenu* hints = static_cast<CHintMenuSlot*>(g_pHintMenu)->Menu();
+    qelgame::CGUIMessageBox* box = hints->GetMessageBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(hints->IsBoxPlaced());
+    float left = 0, bottom = 0, right = 0, top = 0;
+    ASSERT_TRUE(box->GetRect(left, bottom, right, top));
+    EXPECT_GE(left, -512.0f);
+    EXPECT_LE(right, 512.0f);
+    EXPECT_GE(bottom, -384.0f) << "its OK button on screen";
+    EXPECT_LE(top, 384.0f);
+    EXPECT_LT(right, -80.0f) << "clear of the figure";
 }
 
 // However the end-of-chapter hint fares, the player gets back to the career tab, once.

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include "MenuFixture.h"
+#include "EndOfGameWin.h"
 #include "GameIni.h"
 #include "OptionsMenu.h"
 #include "PersonageFields.h"
@@ -238,6 +239,23 @@ TEST_F(PlayerFile, PlaySavesAnotherUsersCharacterUnderItsOwnNameFirst) {
     EXPECT_EQ(NameOf(*g_pPersonage), L"Ann");
     EXPECT_EQ(g_pPersonage->Data().lookId, 4);
     EXPECT_EQ(CPersonageFields(g_pPersonage->Data()).NewsSeen(), 0) << "Bob saw the news, not Ann";
+}
+
+TEST_F(PlayerFile, PlayAfterTheEndOfTheGameOpensTheEndOfGameWindowAgain) {
+    g_blind = CreateBlind(core.get());
+    ASSERT_NE(g_blind, nullptr);
+    CEndOfGameWin end(core.get());
+    g_pEndOfGameWin = &end;
+    CPersonage& ann = MakeCharacter(L"Ann");
+    ann.Data().lookId = 2;
+    CPersonageFields(ann.Data()).GameOver() = 1;
+    g_CurrentUser.name = L"Ann";
+    Click(L"BPlay");
+    g_pEndOfGameWin = nullptr;
+    EXPECT_EQ(g_blind->m_active, 1);
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotWelcome], menu.get());
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotEndOfGame], &end);
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotMainFrame], nullptr);
 }
 
 TEST_F(PlayerFile, ACopiedFileTakesTheCurrentUsersName) {

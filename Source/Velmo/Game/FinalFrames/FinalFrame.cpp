@@ -107,8 +107,9 @@ void CFinalFrame::ShowWithHint(void (*onHintFinished)()) {
     if (m_core && m_core->GetSound()) m_core->GetSound()->Play(L"chapter_end", 0.0f, 1);
     if (g_pPersonage) g_pPersonage->SetFlagByName(L"SubTaskGetSuccessInOneOfCareerBranch");
     // The hint's close is the way back; a hint that cannot show (another is up, or no
-    // hint menu) must not leave the player here: the return is asked at once.
-    if (g_TutorialHints.ShowHintByKey(L"t_hint_endofchapter", 0.0f, 0.0f, -300.0f))
+    // hint menu) must not leave the player here: the return is asked at once. It stands
+    // low on the left, wholly on screen and beside the figure in the middle.
+    if (g_TutorialHints.ShowHintByKey(L"t_hint_endofchapter", -300.0f, 0.0f, -220.0f))
         g_TutorialHints.SetOnFinished(onHintFinished);
     else
         ReturnToCareerTab();

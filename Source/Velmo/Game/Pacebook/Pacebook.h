@@ -60,8 +60,9 @@ public:
     int UnLoad(int flags) override;
     void ReInit() override;
     void ReleaseForm();
-    // After a work shift: a career card reached opens the network on the career tab.
-    void OnJobChanged(ICurtainTarget* place);
+    // After a work shift: a career card reached opens the network on the career tab, closing
+    // `place` (or the map) through the screen curtain; true when the curtain took it.
+    bool OnJobChanged(ICurtainTarget* place);
     void ResetForUser();
     void StoreCareerCards();
     // The career part (PacebookCareer.cpp): the reached cards of the revealed rows count; a chapter

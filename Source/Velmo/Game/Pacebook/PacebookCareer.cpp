@@ -44,17 +44,18 @@ bool CPacebook::OpenNewCareerChapter()
     return true;
 }
 
-void CPacebook::OnJobChanged(ICurtainTarget* place)
+bool CPacebook::OnJobChanged(ICurtainTarget* place)
 {
     CTabCareer* career = CareerTab();
     // Every reached card counts, whether the network can open now or not: it shows it on its next opening.
-    if (!career || career->CheckReachedCards() == 0 || !g_blind) return;
+    if (!career || career->CheckReachedCards() == 0 || !g_blind) return false;
     if (!g_blind->FillAndStart({{place ? CBlind::kSlotPlace : CBlind::kSlotMainFrame,
                                  place ? place : static_cast<ICurtainTarget*>(g_pMainFrame)},
                                 {CBlind::kSlotPacebook, this}},
                                1.0f, 7.0f, 0.1f))
-        return;
+        return false;
     ShowCareerTab();
+    return true;
 }
 
 void CPacebook::ResetForUser()

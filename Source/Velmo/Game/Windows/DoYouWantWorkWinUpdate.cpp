@@ -1,6 +1,7 @@
 // The work-or-not popup's frame: the slide, the three choices and the hand-over.
 #include "Blind.h"
 #include "DoYouWantWorkWin.h"
+#include "Pacebook.h"
 #include "Personage.h"
 #include "PersonageFields.h"
 #include "VelmoRegistry.h"
@@ -32,7 +33,9 @@ int CDoYouWantWorkWin::Update(float dt, qelgame::CMouseCursor* cursor) {
         UpdateButtons(dt, cursor);
         if (m_choice == kNone) Decide();
         if (m_choice != kNone) HandOver();
-        // Without a choice: the social network's career-card check (with the social network).
+        // The popup comes back after each shift: a career card the shift reached opens the
+        // network on its career tab, closing the place.
+        else if (g_pPacebook && m_owner) g_pPacebook->OnJobChanged(m_owner->WorkPlaceTarget());
     }
     m_shown = GetVisible();
     return 0;

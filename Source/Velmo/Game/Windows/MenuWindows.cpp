@@ -6,6 +6,7 @@
 #include "ChangePlayerWin.h"
 #include "ChooseGender.h"
 #include "CreateUserWin.h"
+#include "EndOfGameWin.h"
 #include "VelmoRegistry.h"
 #include "WelcomeScreen.h"
 
@@ -38,6 +39,15 @@ bool OpenCityMap(CWelcomeScreen* menu)
     CVelmo::RefreshPlayerVehicleOnMap();
     g_blind->m_slots[CBlind::kSlotWelcome] = menu;
     g_blind->m_slots[CBlind::kSlotMainFrame] = g_pMainFrame;
+    g_blind->Start(1.0f, 7.0f, 0.1f, nullptr);
+    return true;
+}
+
+bool OpenEndOfGame(CWelcomeScreen* menu)
+{
+    if (!g_blind || !g_pEndOfGameWin || !menu) return false;
+    g_blind->m_slots[CBlind::kSlotWelcome] = menu;
+    g_blind->m_slots[CBlind::kSlotEndOfGame] = g_pEndOfGameWin;
     g_blind->Start(1.0f, 7.0f, 0.1f, nullptr);
     return true;
 }

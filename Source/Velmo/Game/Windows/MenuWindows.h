@@ -11,6 +11,8 @@ bool ShowChangePlayerWindow();
 bool OpenGenderWindow(CWelcomeScreen* menu);
 // Closes the menu and opens the city map through the curtain; false without the map.
 bool OpenCityMap(CWelcomeScreen* menu);
+// A finished game: closes the menu and opens the end-of-game window instead of the map.
+bool OpenEndOfGame(CWelcomeScreen* menu);
 // Every frame after the menu: a pending new-user request (g_bAskNewUser) is
 // taken and opens the new-player window over the disabled menu.
 void HandleNewUserRequest();

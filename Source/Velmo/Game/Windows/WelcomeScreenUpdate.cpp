@@ -116,8 +116,9 @@ void CWelcomeScreen::OnPlay()
         return;
     }
     // A character with a look plays on the city map; once the game is over the
-    // end-of-game window will open instead (it does not exist yet).
-    if (!CPersonageFields(g_pPersonage->Data()).GameOver()) OpenCityMap(this);
+    // end-of-game window opens instead.
+    if (CPersonageFields(g_pPersonage->Data()).GameOver()) OpenEndOfGame(this);
+    else OpenCityMap(this);
 }
 
 void CWelcomeScreen::OnChangeUser()

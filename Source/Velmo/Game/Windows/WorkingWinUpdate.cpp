@@ -2,6 +2,7 @@
 // the slide, the work button, the bar, the closing and the bonus label.
 #include "Blind.h"
 #include "Effect/ParticleEffect.h"
+#include "Pacebook.h"
 #include "Personage.h"
 #include "PersonageFields.h"
 #include "Velmo.h"
@@ -84,6 +85,12 @@ void CWorkingWin::StepClosing() {
     if (m_slide.GetState() == CManipulator::kAtEnd) m_slide.StartBack();
     if (m_slide.GetState() != CManipulator::kIdle || !m_owner) return;
     if (m_owner->WorkBuildingType() == kOfficeType) {
+        // A career card the shifts reached opens the network instead of the map, closing the office.
+        if (g_pPacebook && g_pPacebook->OnJobChanged(m_owner->WorkPlaceTarget())) {
+            SetVisible(0);
+            m_closing = 0;
+            return;
+        }
         // The office has no popup: back to the map. A busy curtain is asked again next
         // frame, since the controls have slid away and BBack can no longer be pressed.
         if (!g_blind || g_blind->m_alpha != 0.0f) return;

@@ -1,0 +1,60 @@
+// The careers played on the real program: level 18 through the keyword box,
+// the career tab with its cards, the advisor and the letter, then each
+// branch's expert jobs, its final screen and back to the career tab, and after
+// the fifth the end of the game, the main menu and the end of the game again
+// on Play. The save and the logs are checked.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "CareersScript.h"
+#include "PlayPlayer.h"
+#include "PlayRun.h"
+#include "Personage.h"
+#include "PersonageFields.h"
+#include "Velmo.h"
+
+namespace {
+
+rwtest::SPlayOptions Options() {
+    rwtest::SPlayOptions options;
+    options.fixedDt = "0.05";
+    options.maxFrames = 6000;
+    return options;
+}
+
+bool HasFlag(const SPersonageData& d, const wchar_t* requirement) {
+    const int id = CVelmo::GetRequirementId(requirement);
+    return id != 0 && std::count(std::begin(d.flags), std::end(d.flags), id) == 1;
+}
+
+int RowsContaining(const std::vector<rwtest::SLogRow>& rows, const std::string& part) {
+    return static_cast<int>(
+        std::count_if(rows.begin(), rows.end(), [&](const rwtest::SLogRow& r) { return r.text.find(part) != std::string::npos; }));
+}
+
+TEST(CareersPlay, EveryBranchEndsInItsFinalScreenAndTheFifthEndsTheGame) {
+    rwtest::CPlayRun run;
+    run.InstallCheatConfig();
+    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnBeforeTheCareers));
+    EXPECT_EQ(run.Run(rwtest::CareersScript(false), Options()), 0) << run.Describe();
+    EXPECT_TRUE(run.RowsOfLevel("error").empty()) << run.Describe();
+
+    ASSERT_TRUE(run.Exists("soundlog.html"));
+    const auto sounds = rwtest::ReadLogRows(run.Folder() / "soundlog.html");
+    for (const rwtest::SLogRow& row : sounds) EXPECT_NE(row.level, "error") << row.text;
+    EXPECT_EQ(RowsContaining(sounds, "Unknown sound"), 0);
+
+    const auto ann = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
+    ASSERT_NE(ann, nullptr) << run.Describe();
+    SPersonageData& d = ann->Data();
+    EXPECT_EQ(d.level, 18);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(d.careerEndings[i], 1) << "branch " << i;
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(d.careerCards[i], 1) << "card " << i;
+    EXPECT_EQ(CPersonageFields(d).GameOver(), 1);
+    for (int t : {1, 2, 25, 26}) EXPECT_FLOAT_EQ(d.trophies[t], 100.0f) << "trophy " << t;
+    CVelmo::InitRequirementNames();
+    EXPECT_TRUE(HasFlag(d, L"SubTaskGetSuccessInOneOfCareerBranch"));
+}
+
+} // namespace

@@ -1,0 +1,140 @@
+#pragma once
+// The careers as a player meets them at the top of the game: the keyword box
+// takes Ann to level 18 (the last career chapter), the network opens on the
+// career tab and its fifteen cards slide in; the branch's hint, a card's
+// advisor and an envelope's letter are read. Then, branch by branch, the three
+// expert jobs of the branch through the keyword box: the map opens the
+// branch's final screen, whose end-of-chapter hint leads back to the career
+// tab. With the fifth branch done the tab ends the game; a click returns to
+// the main menu, and Play shows the end of the game again.
+// With shots, each new screen is saved as shots/<n>_<screen>.png.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "LevelDecisionScript.h"
+
+namespace rwtest {
+
+struct SCareerKeywords {
+    const char* ending;                 // the final screen's name in the shots
+    std::array<const char*, 3> jobs;    // the branch's expert jobs, level by level
+};
+
+// The branches in the order the map opens their endings.
+inline const std::vector<SCareerKeywords>& CareerKeywords() {
+    static const std::vector<SCareerKeywords> branches = {
+        {"movie", {"ExpertArtistGallery", "ExpertActressLeadRole", "ExpertProducer"}},
+        {"business", {"ExpertSalesmanShowroom", "ExpertBankPresident", "ExpertOwnBigBusiness"}},
+        {"sport", {"ExpertSwimmingInstructorAquapark", "ExpertTestPilot", "ExpertDirectorOfStadium"}},
+        {"fashion", {"ExpertTailor", "ExpertPhotoModel", "ExpertDesigner"}},
+        {"science", {"ExpertOceanographer", "ExpertWardenUniversity", "ExpertHeadOfDevelopmentNanotech"}},
+    };
+    return branches;
+}
+
+// Where the career tab's parts stand on the screen (interface pixels): the
+// movie branch's name, its top card and that card's envelope.
+constexpr const char* kMovieBranchPixel = "300 224";
+constexpr const char* kMovieCardPixel = "300 300";
+constexpr const char* kMovieEnvelopePixel = "300 460";
+
+// Ann past the tutorial at the railway station, level 0, nothing of the careers yet; a
+// face and hair of her own and a skin colour, as the creation windows would give her.
+inline void AnnBeforeTheCareers(SPersonageData& d) {
+    AnnBeforeTheDecision(d);
+    CPersonageFields f(d);
+    f.HeadField(1) = 4;
+    f.HeadField(2) = 6;
+    const float skin[4] = {0.86f, 0.66f, 0.5f, 1.0f};
+    std::copy(skin, skin + 4, f.BodyColor(0));
+}
+
+// The same Ann as a muscular man, for the sport ending's figure.
+inline void MuscularAnnBeforeTheCareers(SPersonageData& d) {
+    AnnBeforeTheCareers(d);
+    d.gender = 1;
+    d.lookId = 3;
+}
+
+// A click somewhere on a screen that takes any click.
+inline void ClickAnywhere(CScriptWriter& s, int n) {
+    s.Line(n, "mouse 512 300");
+    s.Line(1, "button click 0");
+}
+
+// Two digits, so that the shots sort in their order.
+inline std::string ShotName(int n, const std::string& what) {
+    return (n < 10 ? "0" : "") + std::to_string(n) + "_" + what;
+}
+
+// The network on the career tab: the branch's hint, a card's advisor, an envelope's letter.
+inline void ReadTheCareerTab(CScriptWriter& s) {
+    s.Line(10, "click BPacebook");
+    s.Line(0, "wait-control BMap");
+    s.Shot(60, "01_career_tab");
+    s.Line(1, std::string("mouse ") + kMovieBranchPixel);
+    s.Shot(20, "02_branch_hint");
+    s.Line(1, std::string("mouse ") + kMovieCardPixel);
+    s.Shot(20, "03_card_hovered");
+    s.Line(1, "button click 0");
+    s.Line(0, "wait-control BOk");
+    s.Shot(10, "04_advisor");
+    s.Line(1, "click BOk");
+    s.Line(40, std::string("mouse ") + kMovieEnvelopePixel);
+    s.Line(10, "button click 0");
+    s.Line(0, "wait-control BOk");
+    s.Shot(10, "05_career_letter");
+    s.Line(1, "click BOk");
+    s.Line(40, "click BMap");
+    s.WaitForMap();
+}
+
+// One branch's three expert jobs: its final screen, its hint closed, back on the career tab.
+inline void FinishBranch(CScriptWriter& s, const SCareerKeywords& branch, int shotNumber) {
+    for (const char* job : branch.jobs) Keyword(s, job);
+    s.Line(0, "wait-control BOk");
+    s.Shot(20, ShotName(shotNumber, std::string("final_") + branch.ending));
+    s.Line(1, "click BOk");
+    s.Line(0, "wait-control BMap");
+}
+
+inline std::string CareersScript(bool shots) {
+    CScriptWriter s(shots);
+    PlayAndReadTheLetter(s);
+    Keyword(s, "level18");
+    ReadTheCareerTab(s);
+    const auto& all = CareerKeywords();
+    for (size_t b = 0; b < all.size(); ++b) {
+        const int shot = 6 + 2 * static_cast<int>(b);
+        FinishBranch(s, all[b], shot);
+        if (b + 1 == all.size()) break;
+        s.Shot(30, ShotName(shot + 1, std::string("career_tab_") + all[b].ending));
+        s.Line(1, "click BMap");
+        s.WaitForMap();
+    }
+    // The fifth branch: the tab ends the game.
+    s.Line(0, "wait-control Sun0");
+    s.Shot(80, "15_end_of_game");
+    ClickAnywhere(s, 1);
+    s.Line(0, "wait-control BPlay");
+    s.Line(20, "click BPlay");
+    s.Line(0, "wait-control Sun0");
+    ClickAnywhere(s, 40);
+    s.Line(0, "wait-control BPlay");
+    s.Quit();
+    return s.Text();
+}
+
+// Only the sport branch: its final screen with the player's figure, then the program is closed.
+inline std::string SportEndingScript() {
+    CScriptWriter s(true);
+    PlayAndReadTheLetter(s);
+    Keyword(s, "level18");
+    FinishBranch(s, CareerKeywords()[2], 16);
+    s.Quit();
+    return s.Text();
+}
+
+} // namespace rwtest

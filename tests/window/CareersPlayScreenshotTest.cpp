@@ -1,0 +1,38 @@
+// The careers under the real backend, on the path of the headless play test:
+// the career tab with its cards and envelopes, a hovered card with its
+// branch's hint, the advisor's message, the career letter, each final screen
+// with the end-of-chapter hint, the career tab after each branch and the end
+// of the game with a firework; and the sport screen with a muscular man
+// standing in it. Kept with RW_KEEP_PLAY_FOLDERS=1.
+#include <gtest/gtest.h>
+
+#include "../play/CareersScript.h"
+#include "PlayPlayer.h"
+#include "PlayRun.h"
+
+namespace {
+
+rwtest::SPlayOptions Options() {
+    rwtest::SPlayOptions options;
+    options.fixedDt = "0.05";
+    options.maxFrames = 6000;
+    return options;
+}
+
+TEST(CareersPlayScreens, TheCareerTabItsLettersTheFinalScreensAndTheEndAreDrawn) {
+    rwtest::CPlayRun run;
+    run.InstallCheatConfig();
+    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnBeforeTheCareers));
+    rwtest::PlayAndExpectShots(run, rwtest::CareersScript(true), Options(),
+                               {"01_career_tab", "02_branch_hint", "03_card_hovered", "04_advisor", "05_career_letter",
+                                "06_final_movie", "07_career_tab_movie", "14_final_science", "15_end_of_game"});
+}
+
+TEST(CareersPlayScreens, AMuscularManStandsOnTheSportScreen) {
+    rwtest::CPlayRun run;
+    run.InstallCheatConfig();
+    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::MuscularAnnBeforeTheCareers));
+    rwtest::PlayAndExpectShots(run, rwtest::SportEndingScript(), Options(), {"16_final_sport"});
+}
+
+} // namespace
