@@ -6,6 +6,8 @@
 // standing in it. Kept with RW_KEEP_PLAY_FOLDERS=1.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "../play/CareersScript.h"
 #include "PlayPlayer.h"
 #include "PlayRun.h"
@@ -19,7 +21,10 @@ rwtest::SPlayOptions Options() {
     return options;
 }
 
+// The whole path draws for minutes on a software renderer: taken on request (scripts/screenshots).
 TEST(CareersPlayScreens, TheCareerTabItsLettersTheFinalScreensAndTheEndAreDrawn) {
+    const char* wanted = std::getenv("RW_PLAY_SHOTS");
+    if (!wanted || !*wanted || *wanted == '0') GTEST_SKIP() << "set RW_PLAY_SHOTS=1 to take the pictures";
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
     ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnBeforeTheCareers));
