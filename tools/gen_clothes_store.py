@@ -143,13 +143,15 @@ def cart_objects():
 # --- wardrobe widgets: a pink line with the Charisma bar on top, the figure in
 # the middle on its base, one strip per wear row, labels on the left, arrows at the sides.
 WR_BASE_Z = -150
+# The pink line runs below the status bars and the money panel (kLineZ in WardrobeUpdate.cpp).
+WR_LINE_Z = 215
 # The figure's middle stands 110 above the base; the rows at the heights of head, top, legs and feet.
 WR_ROW_Z = [WR_BASE_Z + 110 + d for d in (130, 35, -30, -72)]
 
 
 def wardrobe_objects():
     m = [
-        obj("wr_line", (0, 160, 0), [((0, 318), (1024, 14))], "wr_line.png"),
+        obj("wr_line", (0, 160, 0), [((0, WR_LINE_Z), (1024, 14))], "wr_line.png"),
         # The base's origin is where the figure stands (its curve moves it from there).
         obj("wr_base", (0, 150, WR_BASE_Z), [((0, 0), (150, 34))], "cs_base.png"),
         obj("wr_accept", (0, 190, 0), [((330, -330), (150, 44))], "wr_accept.png"),

@@ -6,6 +6,8 @@
 #include "Bar.h"
 #include "ColorObj.h"
 #include "Wardrobe.h"
+#include "qelgame/StaticObject3D.h"
+#include "qelcore/Xml.h"
 #include "qelgame/GUILabel.h"
 
 namespace clothes_test {
@@ -161,6 +163,35 @@ TEST_F(WardrobeTest, OwnedPiecesKeepTheirPaintAndTheSharedPieceIsNotRepainted) {
     EXPECT_FLOAT_EQ(entry.preview->GetColor(0).r, 0.25f);
     EXPECT_FLOAT_EQ(shared->GetColor(0).r, 0.9f);
     EXPECT_FLOAT_EQ(Data().ownedClothes[1][0].colors[0], 0.25f);
+}
+
+// The pink line and the Charisma bar on it stay clear of the status bars at the top left:
+// the line below each bar's background, the Charisma bar resting on the line.
+TEST_F(WardrobeTest, ThePinkLineAndItsBarStayBelowTheStatusBars) {
+    Open();
+    float l = 0, lineBottom = 0, r = 0, lineTop = 0;
+    ASSERT_NE(wardrobe->GetChild(L"PinkLine"), nullptr);
+    ASSERT_TRUE(wardrobe->GetChild(L"PinkLine")->GetRect(l, lineBottom, r, lineTop));
+    const float barZ = wardrobe->CharismaBar()->GetPosition().z;
+    EXPECT_GT(barZ, lineBottom) << "the Charisma bar rides on the line";
+    EXPECT_LT(barZ, lineTop + 30.0f) << "the Charisma bar rides on the line";
+
+    qelxml::CXmlDocument doc;
+    ASSERT_TRUE(doc.Load(L"Data\\Velmo\\XMLs\\PlaceInterfaceBars.xml") && doc.Root());
+    int checked = 0;
+    for (const wchar_t* name : {L"DayTime", L"Happiness", L"Fatigue", L"Satiety"}) {
+        TiXmlElement* description = qelxml::FirstChildElementUpper(doc.Root(), name);
+        ASSERT_NE(description, nullptr) << name;
+        CBar bar(core.get());
+        bar.LoadAndReset(description);
+        ASSERT_NE(bar.m_background, nullptr) << name;
+        bar.m_background->Prepare();
+        qelmath::Vec3 lo, hi;
+        bar.m_background->GetAABBox(lo, hi);
+        EXPECT_GT(lo.z, lineTop) << name << " is crossed by the pink line";
+        ++checked;
+    }
+    EXPECT_EQ(checked, 4);
 }
 
 } // namespace clothes_test
