@@ -3,6 +3,9 @@
 // while browsing, going back, and the paint of owned pieces left alone.
 #include "ClothesFixture.h"
 
+#include <array>
+#include "qelcore/StringUtil.h"
+
 #include "Bar.h"
 #include "ColorObj.h"
 #include "Wardrobe.h"
@@ -192,6 +195,23 @@ TEST_F(WardrobeTest, ThePinkLineAndItsBarStayBelowTheStatusBars) {
         ++checked;
     }
     EXPECT_EQ(checked, 4);
+}
+
+// Neighbouring rows keep apart: no strip or arrow of one row reaches into the next.
+TEST_F(WardrobeTest, RowsAndTheirArrowsDoNotOverlap) {
+    Open();
+    auto rect = [this](const std::wstring& name) {
+        std::array<float, 4> r{};
+        const qelgame::CGUIBaseObject* control = wardrobe->GetChild(name);
+        EXPECT_TRUE(control && control->GetRect(r[0], r[1], r[2], r[3])) << qelcore::WideToUtf8(name);
+        return r;
+    };
+    for (int s = 0; s + 1 < CWardrobe::kSlots; ++s)
+        for (const std::wstring& kind : {std::wstring(L"UnderBody"), std::wstring(L"BLeft0"), std::wstring(L"BRight0")}) {
+            const auto upper = rect(kind + std::to_wstring(s));
+            const auto lower = rect(kind + std::to_wstring(s + 1));
+            EXPECT_LE(lower[3], upper[1]) << qelcore::WideToUtf8(kind) << " of rows " << s << " and " << s + 1;
+        }
 }
 
 } // namespace clothes_test
