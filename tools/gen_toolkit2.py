@@ -74,7 +74,8 @@ WIDGETS = [
     ("cw_thumb_sat", "cw_thumb.png", (0, 201, 0), (0, 60), (24, 44)),
     ("cw_thumb_light", "cw_thumb.png", (0, 201, 0), (0, -10), (24, 44)),
     ("cw_panel_down", "cw_panel_down.png", (0, 198, 0), (0, -320), (700, 120)),
-    ("cw_bback", "cw_back_button.png", (440, 200, -320), (0, 0), (120, 50)),
+    # Beside OK and the preset button: further right the stores' own buttons stand at the edge.
+    ("cw_bback", "cw_back_button.png", (150, 200, -186), (0, 0), (120, 50)),
     ("cw_tickets", "cw_tickets.png", (0, 200, 300), (-380, 0), (200, 80)),
     # A stand for the taken card (which stands at the origin + (2, -4)) under its caption.
     ("cw_presets", "cw_presets.png", (300, 200, 250), (2, 16), (110, 200)),

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "ColorObj.h"
+#include "qelcore/StringUtil.h"
 #include "qelgame/GUIButton.h"
 
 namespace clothes_test {
@@ -74,6 +75,16 @@ TEST_F(ClothesTest, APaintedPieceIsBoughtAndWornInItsPaint) {
                                  AtEnd(g_pColorWinMoreFlex->GetCurve(CColorWinMoreFlex::kMain))); ++f) Frame();
     ASSERT_TRUE(g_pColorWinMoreFlex->GetVisible());
     EXPECT_EQ(g_pColorWinMoreFlex->GetObject(), part);
+    Frames(120);   // the rows have stepped aside
+    // The window's BACK covers none of the store's buttons standing aside at the edge.
+    float bl = 0, bb = 0, br = 0, bt = 0;
+    ASSERT_TRUE(g_pColorWinMoreFlex->GetChild(L"BBack")->GetRect(bl, bb, br, bt));
+    for (const wchar_t* name : {L"BPaint0", L"BPaint1", L"BPaint2", L"BPaint3", L"BUndress0", L"BUndress1",
+                                L"BUndress2", L"BUndress3", L"BExit"}) {
+        float l = 0, b = 0, r = 0, t = 0;
+        ASSERT_TRUE(store->GetChild(name)->GetRect(l, b, r, t)) << qelcore::WideToUtf8(name);
+        EXPECT_TRUE(r <= bl || l >= br || t <= bb || b >= bt) << qelcore::WideToUtf8(name) << " under BACK";
+    }
     Click(g_pColorWinMoreFlex->GetChild(L"BGetPreset"));
     Frames(60);
     Click(g_pColorWinMoreFlex->GetChild(L"BOk"));

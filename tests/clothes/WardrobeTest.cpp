@@ -3,9 +3,14 @@
 // while browsing, going back, and the paint of owned pieces left alone.
 #include "ClothesFixture.h"
 
+#include <array>
+#include "qelcore/StringUtil.h"
+
 #include "Bar.h"
 #include "ColorObj.h"
 #include "Wardrobe.h"
+#include "qelgame/StaticObject3D.h"
+#include "qelcore/Xml.h"
 #include "qelgame/GUILabel.h"
 
 namespace clothes_test {
@@ -161,6 +166,52 @@ TEST_F(WardrobeTest, OwnedPiecesKeepTheirPaintAndTheSharedPieceIsNotRepainted) {
     EXPECT_FLOAT_EQ(entry.preview->GetColor(0).r, 0.25f);
     EXPECT_FLOAT_EQ(shared->GetColor(0).r, 0.9f);
     EXPECT_FLOAT_EQ(Data().ownedClothes[1][0].colors[0], 0.25f);
+}
+
+// The pink line and the Charisma bar on it stay clear of the status bars at the top left:
+// the line below each bar's background, the Charisma bar resting on the line.
+TEST_F(WardrobeTest, ThePinkLineAndItsBarStayBelowTheStatusBars) {
+    Open();
+    float l = 0, lineBottom = 0, r = 0, lineTop = 0;
+    ASSERT_NE(wardrobe->GetChild(L"PinkLine"), nullptr);
+    ASSERT_TRUE(wardrobe->GetChild(L"PinkLine")->GetRect(l, lineBottom, r, lineTop));
+    const float barZ = wardrobe->CharismaBar()->GetPosition().z;
+    EXPECT_GT(barZ, lineBottom) << "the Charisma bar rides on the line";
+    EXPECT_LT(barZ, lineTop + 30.0f) << "the Charisma bar rides on the line";
+
+    qelxml::CXmlDocument doc;
+    ASSERT_TRUE(doc.Load(L"Data\\Velmo\\XMLs\\PlaceInterfaceBars.xml") && doc.Root());
+    int checked = 0;
+    for (const wchar_t* name : {L"DayTime", L"Happiness", L"Fatigue", L"Satiety"}) {
+        TiXmlElement* description = qelxml::FirstChildElementUpper(doc.Root(), name);
+        ASSERT_NE(description, nullptr) << name;
+        CBar bar(core.get());
+        bar.LoadAndReset(description);
+        ASSERT_NE(bar.m_background, nullptr) << name;
+        bar.m_background->Prepare();
+        qelmath::Vec3 lo, hi;
+        bar.m_background->GetAABBox(lo, hi);
+        EXPECT_GT(lo.z, lineTop) << name << " is crossed by the pink line";
+        ++checked;
+    }
+    EXPECT_EQ(checked, 4);
+}
+
+// Neighbouring rows keep apart: no strip or arrow of one row reaches into the next.
+TEST_F(WardrobeTest, RowsAndTheirArrowsDoNotOverlap) {
+    Open();
+    auto rect = [this](const std::wstring& name) {
+        std::array<float, 4> r{};
+        const qelgame::CGUIBaseObject* control = wardrobe->GetChild(name);
+        EXPECT_TRUE(control && control->GetRect(r[0], r[1], r[2], r[3])) << qelcore::WideToUtf8(name);
+        return r;
+    };
+    for (int s = 0; s + 1 < CWardrobe::kSlots; ++s)
+        for (const std::wstring& kind : {std::wstring(L"UnderBody"), std::wstring(L"BLeft0"), std::wstring(L"BRight0")}) {
+            const auto upper = rect(kind + std::to_wstring(s));
+            const auto lower = rect(kind + std::to_wstring(s + 1));
+            EXPECT_LE(lower[3], upper[1]) << qelcore::WideToUtf8(kind) << " of rows " << s << " and " << s + 1;
+        }
 }
 
 } // namespace clothes_test

@@ -83,7 +83,7 @@ protected:
     }
     void ClickOk() { Click(-160, -200); }
     void ClickGetPreset() { Click(-20, -200); }
-    void ClickBack() { Click(440, -320); }
+    void ClickBack() { Click(150, -186); }
     CColorPreset* Taken() { return win->GetPreset(win->GetTaken()); }
     void MakePersonage(int gender = 1) {
         g_pPersonage = new CPersonage(nullptr, nullptr);

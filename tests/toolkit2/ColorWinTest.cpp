@@ -71,7 +71,7 @@ TEST_F(ColorWin, SlidesInToTheCurvesEnds) {
     EXPECT_EQ(win->GetCurve(CColorWin::kMain)->GetState(), CCurveMan::kAtEnd);
     for (const wchar_t* n : {L"BOk", L"Back", L"SliderHue", L"SliderSaturation", L"SliderLight", L"PanelDownCurved"})
         EXPECT_NEAR(Child(n)->GetPosition3D().z, 0.0f, 1e-3f) << n;
-    EXPECT_NEAR(Child(L"BBack")->GetPosition3D().x, 440.0f, 1e-3f);
+    EXPECT_NEAR(Child(L"BBack")->GetPosition3D().x, 150.0f, 1e-3f);
     EXPECT_NEAR(Child(L"TicketsBack")->GetPosition3D().x, 0.0f, 1e-3f);
     EXPECT_NEAR(Child(L"PresetsBack")->GetPosition3D().x, 300.0f, 1e-3f);
     EXPECT_TRUE(win->GetVisible());
@@ -102,7 +102,7 @@ TEST_F(ColorWin, OkClosesOnlyOnceSlidIn) {
 TEST_F(ColorWin, BackButtonClosesToo) {
     SlideIn();
     for (int i = 0; i < 100; ++i) Frame();
-    Click(440, -320);
+    Click(150, -186);
     EXPECT_EQ(win->GetCurve(CColorWin::kBackButton)->GetState(), CCurveMan::kBackward);
 }
 

@@ -18,7 +18,7 @@ CColorWin::CColorWin(qelgame::CGameCore* core) : qelgame::CGUIForm(core, nullptr
     using qelmath::Vec3;
     m_curves[kMain] = std::make_unique<CCurveMan>(3.0f, std::initializer_list<Vec3>{{0, 0, -600}, {0, 0, 150}, {0, 0, 0}});
     m_curves[kPanel] = std::make_unique<CCurveMan>(4.0f, std::initializer_list<Vec3>{{0, 0, -600}, {0, 0, 150}, {0, 0, 0}});
-    m_curves[kBackButton] = std::make_unique<CCurveMan>(3.0f, std::initializer_list<Vec3>{{630, 0, 0}, {410, 0, 0}, {440, 0, 0}});
+    m_curves[kBackButton] = std::make_unique<CCurveMan>(3.0f, std::initializer_list<Vec3>{{630, 0, 0}, {120, 0, 0}, {150, 0, 0}});
     m_curves[kTickets] = std::make_unique<CCurveMan>(3.0f, std::initializer_list<Vec3>{{-330, 0, 0}, {120, 0, 0}, {0, 0, 0}});
     m_curves[kPresets] = std::make_unique<CCurveMan>(3.0f, std::initializer_list<Vec3>{{660, 0, 0}, {180, 0, 0}, {300, 0, 0}});
 }

@@ -30,7 +30,7 @@ CColorWinMoreFlex::CColorWinMoreFlex(qelgame::CGameCore* core) : qelgame::CGUIFo
     using L = std::initializer_list<V>;
     m_curves[kMain] = std::make_unique<CCurveMan>(3.0f, L{V(0, 0, -600), V(0, 0, 150), V(0, 0, 0)});
     m_curves[kPanel] = std::make_unique<CCurveMan>(4.0f, L{V(0, 0, -600), V(0, 0, 150), V(0, 0, 0)});
-    m_curves[kBackButton] = std::make_unique<CCurveMan>(3.0f, L{V(630, 0, 0), V(410, 0, 0), V(440, 0, 0)});
+    m_curves[kBackButton] = std::make_unique<CCurveMan>(3.0f, L{V(630, 0, 0), V(120, 0, 0), V(150, 0, 0)});
     m_curves[kTickets] = std::make_unique<CCurveMan>(3.0f, L{V(-330, 0, 0), V(120, 0, 0), V(0, 0, 0)});
     m_curves[kPresets] = std::make_unique<CCurveMan>(3.0f, L{V(660, 0, 0), V(180, 0, 0), V(300, 0, 0)});
     m_curves[kObject] = std::make_unique<CCurveMan>(3.0f, L{V(-672, 0, -102), V(-222, 0, -102), V(-342, 0, -102)});

@@ -28,6 +28,8 @@ namespace {
 const wchar_t* const kSlotKeys[CWardrobe::kSlots] = {L"t_wear_acccess", L"t_wear_torso", L"t_wear_legs",
                                                      L"t_wear_shoes"};
 constexpr float kBarLift = 22.0f;
+// The pink line's height (its mesh in the clothes store's models): below the status bars and the money.
+constexpr float kLineZ = 215.0f;
 // Centred over the pink line: further right it would cover the money of the status bars.
 constexpr float kBarShiftX = 0.0f;
 
@@ -100,7 +102,7 @@ void CWardrobe::PlaceControls()
     Follow(m_pinkLine, m_curves[kOpening].get());
     if (m_bar) {
         const Vec3 p = m_curves[kOpening]->GetCurrentPoint();
-        m_bar->SetPosition(p.x + kBarShiftX, p.y, p.z + kBarLift + 318.0f);
+        m_bar->SetPosition(p.x + kBarShiftX, p.y, p.z + kBarLift + kLineZ);
     }
     if (m_base) m_base->SetPosition3D(m_baseRest + m_curves[kBase]->GetCurrentPoint());
     Follow(m_accept, m_curves[kAccept].get());
