@@ -21,10 +21,14 @@ rwtest::SPlayOptions Options() {
     return options;
 }
 
-// The whole path draws for minutes on a software renderer: taken on request (scripts/screenshots).
-TEST(CareersPlayScreens, TheCareerTabItsLettersTheFinalScreensAndTheEndAreDrawn) {
+// These paths draw for minutes on a software renderer: taken on request (scripts/screenshots).
+bool Wanted() {
     const char* wanted = std::getenv("RW_PLAY_SHOTS");
-    if (!wanted || !*wanted || *wanted == '0') GTEST_SKIP() << "set RW_PLAY_SHOTS=1 to take the pictures";
+    return wanted && *wanted && *wanted != '0';
+}
+
+TEST(CareersPlayScreens, TheCareerTabItsLettersTheFinalScreensAndTheEndAreDrawn) {
+    if (!Wanted()) GTEST_SKIP() << "set RW_PLAY_SHOTS=1 to take the pictures";
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
     ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnBeforeTheCareers));
@@ -34,6 +38,7 @@ TEST(CareersPlayScreens, TheCareerTabItsLettersTheFinalScreensAndTheEndAreDrawn)
 }
 
 TEST(CareersPlayScreens, AMuscularManStandsOnTheSportScreen) {
+    if (!Wanted()) GTEST_SKIP() << "set RW_PLAY_SHOTS=1 to take the pictures";
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
     ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::MuscularAnnBeforeTheCareers));
