@@ -181,6 +181,7 @@ TEST_F(MapPlaces, AClickOnTheBuildingATutorialStepAsksForEndsItsHint) {
         Fields().JobSlot(0) = c.jobSlot;
         Fields().TutorialGate(1) = 1;
         Fields().TutorialGate(2) = 0;
+        Fields().HomeButton(EHomeButton::Sleep) = 0;
         finished = 0;
         Frame(Off());
         Frame(PlaceOfType(c.type)->GetPosition(), true);
@@ -189,6 +190,7 @@ TEST_F(MapPlaces, AClickOnTheBuildingATutorialStepAsksForEndsItsHint) {
         const bool night = c.step == 8 && c.type == 1;
         EXPECT_EQ(Fields().TutorialGate(1), night ? 0 : 1);
         EXPECT_EQ(Fields().TutorialGate(2), night ? 1 : 0);
+        EXPECT_EQ(Fields().HomeButton(EHomeButton::Sleep), night ? 1 : 0) << "a new player sleeps once sent home";
     }
     g_placeTutorial = saved;
 }

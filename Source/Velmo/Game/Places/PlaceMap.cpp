@@ -59,7 +59,9 @@ void FinishTutorialStepOnClick(SPersonageData& d, int type) {
         d.homeType = kHome;
         TutorialFinishHint();
     } else if (type == kHome && step == 8) {
-        // Home for the night: the work popup's leave button locks again, the shift window's back button opens.
+        // Home for the night: the sleep button works from now on, the work popup's leave
+        // button locks again and the shift window's back button opens.
+        fields.HomeButton(EHomeButton::Sleep) = 1;
         fields.TutorialGate(2) = 1;
         fields.TutorialGate(1) = 0;
         TutorialFinishHint();
