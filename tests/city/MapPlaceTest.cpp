@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ColorObj.h"
+#include "PlaceTutorial.h"
 #include "SimpleFrameAnim.h"
 #include "qelgame/StaticObject3D.h"
 
@@ -155,6 +156,43 @@ TEST_F(MapPlaces, AVehicleSwapsTheFigureInTheDrawListAndTurnsItTheWayItDrives) {
     CVelmo::SetPlayerVehicle(42, &paint);
     EXPECT_EQ(g_pCurrentMapFigure, nullptr);
     EXPECT_NE(std::find(g_MapObjects.begin(), g_MapObjects.end(), nullptr), g_MapObjects.end());
+}
+
+
+// A click on a building ends the tutorial step that asks for it: the first home
+// becomes the player's, the night at home switches the work windows' gates.
+TEST_F(MapPlaces, AClickOnTheBuildingATutorialStepAsksForEndsItsHint) {
+    int finished = 0;
+    const SPlaceTutorialHooks saved = g_placeTutorial;
+    g_placeTutorial.finishHint = [&finished] { ++finished; };
+    const struct {
+        int step, type, jobSlot;
+        bool ends;
+    } cases[] = {
+        {0, 1, -1, true},  {0, 5, -1, false}, {3, 5, -1, true},  {3, 4, -1, false}, {10, 4, -1, true},
+        {10, 5, -1, false}, {14, 19, 19, true}, {14, 4, 19, false}, {17, 12, -1, true}, {18, 26, -1, true},
+        {8, 1, -1, true},  {8, 2, -1, false}, {5, 5, -1, false}, {20, 1, -1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("step " + std::to_string(c.step) + ", type " + std::to_string(c.type));
+        D().tutorialStep = c.step;
+        D().homeType = -1;
+        D().dayState = CPersonage::kDayIdle;
+        Fields().JobSlot(0) = c.jobSlot;
+        Fields().TutorialGate(1) = 1;
+        Fields().TutorialGate(2) = 0;
+        Fields().HomeButton(EHomeButton::Sleep) = 0;
+        finished = 0;
+        Frame(Off());
+        Frame(PlaceOfType(c.type)->GetPosition(), true);
+        EXPECT_EQ(finished, c.ends ? 1 : 0);
+        EXPECT_EQ(D().homeType, c.step == 0 && c.type == 1 ? 1 : -1);
+        const bool night = c.step == 8 && c.type == 1;
+        EXPECT_EQ(Fields().TutorialGate(1), night ? 0 : 1);
+        EXPECT_EQ(Fields().TutorialGate(2), night ? 1 : 0);
+        EXPECT_EQ(Fields().HomeButton(EHomeButton::Sleep), night ? 1 : 0) << "a new player sleeps once sent home";
+    }
+    g_placeTutorial = saved;
 }
 
 } // namespace city_test

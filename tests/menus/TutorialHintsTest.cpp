@@ -128,6 +128,26 @@ TEST_F(TutorialHintsTest, ThereIsNoHintAfterTheLastOne) {
     }
 }
 
+// A new player can reach only the home: the hint that sends her to the cafe
+// opens it, and so does the one that sends her to the city hall for a job.
+TEST_F(TutorialHintsTest, TheHintsThatSendThePlayerToABuildingOpenIt) {
+    struct SCase { int stepBefore; int cafe; int cityHall; };
+    const SCase cases[] = {{1, 0, 0}, {2, 1, 0}, {3, 0, 0}, {8, 0, 0}, {9, 0, 1}, {10, 0, 0}};
+    for (const SCase& c : cases) {
+        g_pPersonage->ResetData();
+        CPersonageFields fields(g_pPersonage->Data());
+        Step() = c.stepBefore;
+        hints.ShowNextHint(0, 0, 0, 0, 0, 0);
+        ASSERT_EQ(hints.IsBusy(), 1) << "step " << c.stepBefore;
+        EXPECT_EQ(fields.PlaceOpen(5), c.cafe) << "step " << c.stepBefore;
+        EXPECT_EQ(fields.PlaceHighlight(5), c.cafe) << "step " << c.stepBefore;
+        EXPECT_EQ(fields.PlaceOpen(4), c.cityHall) << "step " << c.stepBefore;
+        EXPECT_EQ(fields.PlaceHighlight(4), c.cityHall) << "step " << c.stepBefore;
+        EXPECT_EQ(fields.PlaceOpen(26), 0) << "no other building";
+        hints.FinishHint();
+    }
+}
+
 TEST_F(TutorialHintsTest, ClosingWithTheBoxTickedEndsTheTutorialUntickedKeepsTheStep) {
     for (bool ticked : {false, true}) {
         Step() = 5;
@@ -146,6 +166,11 @@ TEST_F(TutorialHintsTest, ClosingWithTheBoxTickedEndsTheTutorialUntickedKeepsThe
         // The gates are the words before the step: the gender and the look behind it are untouched.
         EXPECT_EQ(g_pPersonage->Data().gender, 1);
         EXPECT_EQ(g_pPersonage->Data().lookId, 3);
+        // Without the tips the first level's buildings must still be reachable.
+        for (int type : {4, 5}) {
+            EXPECT_EQ(fields.PlaceOpen(type), ticked ? 1 : 0) << "type " << type;
+            EXPECT_EQ(fields.PlaceHighlight(type), ticked ? 1 : 0) << "type " << type;
+        }
         hints.Update(1.0f, cursor.get());   // the fade-out is over
     }
 }

@@ -12,6 +12,7 @@
 #include "MainFrame.h"
 #include "Personage.h"
 #include "PersonageFields.h"
+#include "PlaceTutorial.h"
 #include "UniHint.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
@@ -46,6 +47,29 @@ template <class T> T* LoadMapModel(qelgame::CGameCore* core, const wchar_t* file
 }
 
 bool EditorShown() { return g_pCityWayEditor && g_pCityWayEditor->GetVisible(); }
+
+// The tutorial steps a click on a building ends: the first home is the one the
+// player picks, the cafe and the city hall are the visits it asks for, then the
+// workplace, and later any building.
+void FinishTutorialStepOnClick(SPersonageData& d, int type) {
+    constexpr int kHome = 1, kCityHall = 4, kCafe = 5;
+    CPersonageFields fields(d);
+    const int step = d.tutorialStep;
+    if (type == kHome && step == 0) {
+        d.homeType = kHome;
+        TutorialFinishHint();
+    } else if (type == kHome && step == 8) {
+        // Home for the night: the sleep button works from now on, the work popup's leave
+        // button locks again and the shift window's back button opens.
+        fields.HomeButton(EHomeButton::Sleep) = 1;
+        fields.TutorialGate(2) = 1;
+        fields.TutorialGate(1) = 0;
+        TutorialFinishHint();
+    } else if ((type == kCafe && step == 3) || (type == kCityHall && step == 10) ||
+               (step == 14 && type == fields.JobSlot(0)) || step == 17 || step == 18) {
+        TutorialFinishHint();
+    }
+}
 
 } // namespace
 
@@ -104,7 +128,7 @@ int CPlace::Update(float dt, qelgame::CMouseCursor* cursor) {
     qelgame::CGameCore* core = GetCore();
     qelcore::CInputSystem* input = core ? core->GetInput() : nullptr;
     if (!input || !input->IsButton(0, qelcore::INPUT_PRESSED) || d.dayState == CPersonage::kDayInPlace) return 0;
-    // The tutorial's map steps finish their hints here once the game has the tutorial.
+    FinishTutorialStepOnClick(d, m_buildingType);
     if (m_clickSound[0] && core->GetSound()) core->GetSound()->Play(m_clickSound, 0.0f, 1);
 
     if (m_wayPointIndex < 0) {

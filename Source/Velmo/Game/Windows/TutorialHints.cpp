@@ -40,6 +40,19 @@ constexpr SChainHint kChain[CTutorialHints::kHintCount] = {
     {L"t_hint_ifindhomeforyou", 221, -29},
 };
 
+// The hints that send the player to a building open it: the cafe for the first
+// purchase, the city hall for the first job. Without them a new player could
+// reach neither, nor do the first level's tasks.
+struct SGuidedVisit {
+    int step, placeType;
+};
+constexpr SGuidedVisit kGuidedVisits[] = {{3, 5}, {10, 4}};
+
+void OpenPlace(SPersonageData& d, int type) {
+    CPersonageFields fields(d);
+    fields.PlaceOpen(type) = fields.PlaceHighlight(type) = 1;
+}
+
 } // namespace
 
 void CTutorialHints::SetOwner(CFrontMenu* const* hintMenu, CPersonage* const* personage) {
@@ -84,6 +97,8 @@ void CTutorialHints::ShowNextHint(float x, float y, float z, int a, int b, int c
     if (!Select(*menu, record.key)) return;
     m_busy = 1;
     step = next;
+    for (const SGuidedVisit& visit : kGuidedVisits)
+        if (visit.step == step) OpenPlace(personage->Data(), visit.placeType);
     const qelmath::Vec3 at(x, y, z);
     if (at.Length() > 0.01f) menu->ShowHint(at, 0, 1, a, 30.0f, 3.0f, b, c);
     else menu->ShowHint(record.position, 0, 1, 1, 30.0f, 3.0f, 1, 4);
@@ -103,7 +118,10 @@ void CTutorialHints::FinishHint() {
     if (!menu) return;
     m_busy = 0;
     CPersonage* personage = Personage();
-    if (menu->GetObject() && personage) CPersonageFields(personage->Data()).OpenAllGates();
+    if (menu->GetObject() && personage) {
+        CPersonageFields(personage->Data()).OpenAllGates();
+        for (const SGuidedVisit& visit : kGuidedVisits) OpenPlace(personage->Data(), visit.placeType);
+    }
     menu->SetVisible(1, 3.0f);
 }
 

@@ -1,0 +1,77 @@
+#pragma once
+// A new user's first day as the tutorial leads it, on the game as installed
+// (no cheat configuration): Ann made at the front door, the body chooser and
+// the colour window taken as they come, then each tutorial hint closed with
+// its OK and what it asks for done. With shots, each new screen is saved as
+// shots/<n>_<screen>.png.
+#include <string>
+
+#include "../play/PlacesScript.h"
+
+namespace rwtest {
+
+// The cafe's offer in view when the tutorial lets its OK work: the pizza.
+constexpr int kFirstDayPurchase = 8;
+
+// Points at a building and clicks it: the character walks to its door.
+inline void WalkTo(CScriptWriter& s, const std::wstring& building) {
+    const SMapPixel at = BuildingPixel(building);
+    s.Line(10, "mouse " + std::to_string(at.x) + " " + std::to_string(at.y));
+    s.Line(20, "button click 0");
+}
+
+// The next tutorial hint, come to rest, closed with its OK.
+inline void CloseHint(CScriptWriter& s, const std::string& shot = {}) {
+    s.Line(0, "wait-control BOk");
+    if (!shot.empty()) s.Shot(5, shot);
+    s.Line(5, "click BOk");
+}
+
+inline std::string FirstDayScript(bool shots) {
+    CScriptWriter s(shots);
+    // The front door: a new user, Play, the female figure, the chooser and the colours as offered.
+    s.First("1 wait-log Game state 16 -> 8.");
+    s.Line(40, "text Ann");
+    s.Line(2, "click BOk");
+    s.Line(0, "wait-log Ann user was created!");
+    s.Line(40, "click BPlay");
+    s.Line(60, "click BFemale");
+    s.Line(60, "click BOk");            // the body chooser
+    s.Line(90, "click BOk");            // the colour window
+    s.WaitForMap();
+    // "When the day is over, you walk home": the home is the first building open; a click makes it hers.
+    CloseHint(s, "01_first_hint");
+    WalkTo(s, L"dom_1");
+    CloseHint(s, "02_home");            // happiness, on the home screen
+    s.Line(40, "click BExit");          // back to the city
+    CloseHint(s, "03_network_hint");    // where the social network opens
+    CloseHint(s, "04_go_to_work");      // the cafe opens
+    WalkTo(s, L"kafe");
+    CloseHint(s, "05_cafe");            // the cafe's first-visit note
+    CloseHint(s);                       // the buy button
+    CloseHint(s);                       // what a purchase brings
+    CloseHint(s);                       // the way back
+    s.Shot(40, "06_cafe_offer");
+    s.Line(1, "click BOk");             // the offer in view bought
+    s.Line(40, "click BCancel");
+    CloseHint(s, "07_level_tasks");     // back on the map: the level's tasks
+    CloseHint(s);                       // choose a job
+    // Home for the night.
+    WalkTo(s, L"dom_1");
+    CloseHint(s, "08_home_again");
+    s.Line(40, "click BSleep");
+    // The night, the morning: the first friend's letter brings level 0's tasks; its OK the next hint.
+    s.Line(0, "wait-control QuestText");
+    s.Shot(15, "09_morning_letter");
+    s.Line(5, "click BOk");
+    s.Line(30, "mouse 1 1");            // the letter fades out before the hint comes
+    CloseHint(s, "10_city_hall_hint");   // the city hall opens
+    // The escape menu (the map's menu button) saves on its way to the main menu; then the exit.
+    s.Line(40, "click BMenu");
+    s.Line(40, "click BExit");
+    s.Line(0, "wait-control BPlay");
+    s.Quit();
+    return s.Text();
+}
+
+} // namespace rwtest
