@@ -3,6 +3,7 @@
 // level's tasks, and the man-of-the-year award over the map.
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "LevelEndFixture.h"
 #include "ContentsLetter.h"
@@ -45,30 +46,40 @@ protected:
         friendLetter->ComposeTaskMessage(level, avatar.get(), L"Tasks for the new level", text);
     }
 
-    std::unique_ptr<CMessFromFriend> friendLetter;
-    std::unique_ptr<qelgame::CStaticObject3D> avatar;
-};
-
-TEST_F(Letters, EveryLetterFadesInAtFourPerSecondAndOutOnOk) {
-    CContentsLetter contents(core.get());
-    contents.LoadForm();
-    CMessFromAdvisor advisor(core.get());
-    advisor.LoadForm();
-    CManOfTheYearWin award(core.get());
-    award.LoadForm();
-    struct SCase {
+    // The three letters the network makes, loaded; the friend's letter is the fixture's own.
+    struct SLetterSet {
+        explicit SLetterSet(qelgame::CGameCore* core) : contents(core), advisor(core), award(core) {
+            contents.LoadForm();
+            advisor.LoadForm();
+            award.LoadForm();
+        }
+        CContentsLetter contents;
+        CMessFromAdvisor advisor;
+        CManOfTheYearWin award;
+    };
+    struct SLetterCase {
         const char* what;
         qelgame::CGUIForm* form;
         std::function<void()> show;
         std::function<float()> alpha;
     };
-    const SCase cases[] = {
-        {"contents", &contents, [&] { contents.Show(0, 0); }, [&] { return contents.GetLetterAlpha(); }},
-        {"advisor", &advisor, [&] { advisor.Show(0, 0); }, [&] { return advisor.GetLetterAlpha(); }},
-        {"award", &award, [&] { award.Show(); }, [&] { return award.GetLetterAlpha(); }},
-        {"friend", friendLetter.get(), [&] { Compose(0); }, [&] { return friendLetter->GetLetterAlpha(); }},
-    };
-    for (const SCase& c : cases) {
+    // Each of the four letters with how it is shown and how far it has faded in.
+    std::vector<SLetterCase> Cases(SLetterSet& l) {
+        return {
+            {"contents", &l.contents, [&l] { l.contents.Show(0, 0); }, [&l] { return l.contents.GetLetterAlpha(); }},
+            {"advisor", &l.advisor, [&l] { l.advisor.Show(0, 0); }, [&l] { return l.advisor.GetLetterAlpha(); }},
+            {"award", &l.award, [&l] { l.award.Show(); }, [&l] { return l.award.GetLetterAlpha(); }},
+            {"friend", friendLetter.get(), [this] { Compose(0); }, [this] { return friendLetter->GetLetterAlpha(); }},
+        };
+    }
+
+    std::unique_ptr<CMessFromFriend> friendLetter;
+    std::unique_ptr<qelgame::CStaticObject3D> avatar;
+};
+
+TEST_F(Letters, EveryLetterFadesInAtFourPerSecondAndOutOnOk) {
+    SLetterSet letters(core.get());
+    for (const SLetterCase& c : Cases(letters)) {
         SCOPED_TRACE(c.what);
         c.show();
         ASSERT_TRUE(c.form->GetVisible());
@@ -88,22 +99,8 @@ TEST_F(Letters, EveryLetterFadesInAtFourPerSecondAndOutOnOk) {
 }
 
 TEST_F(Letters, AnOkPressedWhileTheLetterFadesInClosesItOnceItIsIn) {
-    CContentsLetter contents(core.get());
-    contents.LoadForm();
-    CManOfTheYearWin award(core.get());
-    award.LoadForm();
-    struct SCase {
-        const char* what;
-        qelgame::CGUIForm* form;
-        std::function<void()> show;
-        std::function<float()> alpha;
-    };
-    const SCase cases[] = {
-        {"contents", &contents, [&] { contents.Show(0, 0); }, [&] { return contents.GetLetterAlpha(); }},
-        {"award", &award, [&] { award.Show(); }, [&] { return award.GetLetterAlpha(); }},
-        {"friend", friendLetter.get(), [&] { Compose(0); }, [&] { return friendLetter->GetLetterAlpha(); }},
-    };
-    for (const SCase& c : cases) {
+    SLetterSet letters(core.get());
+    for (const SLetterCase& c : Cases(letters)) {
         SCOPED_TRACE(c.what);
         c.show();
         c.form->Update(0.05f, nullptr);
