@@ -26,6 +26,14 @@ struct SPlayOptions {
     std::chrono::seconds timeout{240};          // the process is killed after it
 };
 
+// The long scripted paths (many screens, keywords, curtains): coarser steps, more frames.
+inline SPlayOptions LongPathOptions() {
+    SPlayOptions options;
+    options.fixedDt = "0.05";
+    options.maxFrames = 6000;
+    return options;
+}
+
 struct SLogRow {
     std::string level;   // "info", "warning" or "error"
     std::string text;    // UTF-8, as filed

@@ -16,13 +16,6 @@
 
 namespace {
 
-rwtest::SPlayOptions Options() {
-    rwtest::SPlayOptions options;
-    options.fixedDt = "0.05";
-    options.maxFrames = 6000;
-    return options;
-}
-
 bool HasFlag(const SPersonageData& d, const wchar_t* requirement) {
     const int id = CVelmo::GetRequirementId(requirement);
     return id != 0 && std::count(std::begin(d.flags), std::end(d.flags), id) == 1;
@@ -37,7 +30,7 @@ TEST(CareersPlay, EveryBranchEndsInItsFinalScreenAndTheFifthEndsTheGame) {
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
     ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnBeforeTheCareers));
-    EXPECT_EQ(run.Run(rwtest::CareersScript(false), Options()), 0) << run.Describe();
+    EXPECT_EQ(run.Run(rwtest::CareersScript(false), rwtest::LongPathOptions()), 0) << run.Describe();
     EXPECT_TRUE(run.RowsOfLevel("error").empty()) << run.Describe();
 
     ASSERT_TRUE(run.Exists("soundlog.html"));

@@ -16,13 +16,6 @@
 
 namespace {
 
-rwtest::SPlayOptions Options() {
-    rwtest::SPlayOptions options;
-    options.fixedDt = "0.05";
-    options.maxFrames = 6000;
-    return options;
-}
-
 // No error row, no file of the new screens and letters missing, every sound played found.
 void ExpectCleanLogs(const rwtest::CPlayRun& run) {
     EXPECT_TRUE(run.RowsOfLevel("error").empty()) << run.Describe();
@@ -45,7 +38,7 @@ TEST(LevelDecisionPlay, AJobDoesLevelZerosTasksTheWonScreenOpensAndTheNextFriend
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
     ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnBeforeTheDecision));
-    EXPECT_EQ(run.Run(rwtest::WonLevelScript(false), Options()), 0) << run.Describe();
+    EXPECT_EQ(run.Run(rwtest::WonLevelScript(false), rwtest::LongPathOptions()), 0) << run.Describe();
     ExpectCleanLogs(run);
     const auto ann = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
     ASSERT_NE(ann, nullptr) << run.Describe();
@@ -67,7 +60,7 @@ TEST(LevelDecisionPlay, DaysUsedUpOpenTheLostScreenWhichBreaksTheStreak) {
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
     ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnOutOfDays));
-    EXPECT_EQ(run.Run(rwtest::LostLevelScript(false), Options()), 0) << run.Describe();
+    EXPECT_EQ(run.Run(rwtest::LostLevelScript(false), rwtest::LongPathOptions()), 0) << run.Describe();
     ExpectCleanLogs(run);
     const auto ann = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
     ASSERT_NE(ann, nullptr) << run.Describe();
@@ -81,7 +74,7 @@ TEST(LevelDecisionPlay, WinningTheLastLevelWithEveryCareerEndsTheGame) {
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
     ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnBeforeTheLastDecision));
-    EXPECT_EQ(run.Run(rwtest::LastLevelScript(), Options()), 0) << run.Describe();
+    EXPECT_EQ(run.Run(rwtest::LastLevelScript(), rwtest::LongPathOptions()), 0) << run.Describe();
     ExpectCleanLogs(run);
     const auto ann = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
     ASSERT_NE(ann, nullptr) << run.Describe();

@@ -14,13 +14,6 @@
 
 namespace {
 
-rwtest::SPlayOptions Options() {
-    rwtest::SPlayOptions options;
-    options.fixedDt = "0.05";
-    options.maxFrames = 6000;
-    return options;
-}
-
 // These paths draw for minutes on a software renderer: taken on request (scripts/screenshots).
 bool Wanted() {
     const char* wanted = std::getenv("RW_PLAY_SHOTS");
@@ -32,7 +25,7 @@ TEST(CareersPlayScreens, TheCareerTabItsLettersTheFinalScreensAndTheEndAreDrawn)
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
     ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnBeforeTheCareers));
-    rwtest::PlayAndExpectShots(run, rwtest::CareersScript(true), Options(),
+    rwtest::PlayAndExpectShots(run, rwtest::CareersScript(true), rwtest::LongPathOptions(),
                                {"01_career_tab", "02_branch_hint", "03_card_hovered", "04_advisor", "05_career_letter",
                                 "06_final_movie", "07_career_tab_movie", "14_final_science", "15_end_of_game"});
 }
@@ -42,7 +35,7 @@ TEST(CareersPlayScreens, AMuscularManStandsOnTheSportScreen) {
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
     ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::MuscularAnnBeforeTheCareers));
-    rwtest::PlayAndExpectShots(run, rwtest::SportEndingScript(), Options(), {"16_final_sport"});
+    rwtest::PlayAndExpectShots(run, rwtest::SportEndingScript(), rwtest::LongPathOptions(), {"16_final_sport"});
 }
 
 } // namespace

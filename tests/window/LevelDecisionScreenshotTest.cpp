@@ -9,18 +9,11 @@
 
 namespace {
 
-rwtest::SPlayOptions Options() {
-    rwtest::SPlayOptions options;
-    options.fixedDt = "0.05";
-    options.maxFrames = 6000;
-    return options;
-}
-
 TEST(LevelDecisionScreens, TheLettersAndTheWonScreenAreDrawn) {
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
     ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnBeforeTheDecision));
-    rwtest::PlayAndExpectShots(run, rwtest::WonLevelScript(true), Options(),
+    rwtest::PlayAndExpectShots(run, rwtest::WonLevelScript(true), rwtest::LongPathOptions(),
                                {"01_friend_letter", "02_won_screen", "03_next_letter"});
 }
 
@@ -28,7 +21,7 @@ TEST(LevelDecisionScreens, TheLostScreenIsDrawn) {
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
     ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnOutOfDays));
-    rwtest::PlayAndExpectShots(run, rwtest::LostLevelScript(true), Options(), {"04_lost_screen"});
+    rwtest::PlayAndExpectShots(run, rwtest::LostLevelScript(true), rwtest::LongPathOptions(), {"04_lost_screen"});
 }
 
 } // namespace
