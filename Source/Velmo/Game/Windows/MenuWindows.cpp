@@ -24,32 +24,33 @@ bool ShowChangePlayerWindow()
     return true;
 }
 
+namespace {
+
+// The menu closes and `target` opens through the curtain, in one step: a busy curtain
+// takes nothing and leaves no slot filled behind it.
+bool OpenFromMenu(CWelcomeScreen* menu, int slot, ICurtainTarget* target)
+{
+    if (!g_blind || !target || !menu) return false;
+    return g_blind->FillAndStart({{CBlind::kSlotWelcome, menu}, {slot, target}}, 1.0f, 7.0f, 0.1f);
+}
+
+} // namespace
+
 bool OpenGenderWindow(CWelcomeScreen* menu)
 {
-    if (!g_blind || !g_pChooseGender || !menu) return false;
-    g_blind->m_slots[CBlind::kSlotWelcome] = menu;
-    g_blind->m_slots[CBlind::kSlotForm] = g_pChooseGender;
-    g_blind->Start(1.0f, 7.0f, 0.1f, nullptr);
-    return true;
+    return OpenFromMenu(menu, CBlind::kSlotForm, g_pChooseGender);
 }
 
 bool OpenCityMap(CWelcomeScreen* menu)
 {
     if (!g_blind || !g_pMainFrame || !menu) return false;
     CVelmo::RefreshPlayerVehicleOnMap();
-    g_blind->m_slots[CBlind::kSlotWelcome] = menu;
-    g_blind->m_slots[CBlind::kSlotMainFrame] = g_pMainFrame;
-    g_blind->Start(1.0f, 7.0f, 0.1f, nullptr);
-    return true;
+    return OpenFromMenu(menu, CBlind::kSlotMainFrame, g_pMainFrame);
 }
 
 bool OpenEndOfGame(CWelcomeScreen* menu)
 {
-    if (!g_blind || !g_pEndOfGameWin || !menu) return false;
-    g_blind->m_slots[CBlind::kSlotWelcome] = menu;
-    g_blind->m_slots[CBlind::kSlotEndOfGame] = g_pEndOfGameWin;
-    g_blind->Start(1.0f, 7.0f, 0.1f, nullptr);
-    return true;
+    return OpenFromMenu(menu, CBlind::kSlotEndOfGame, g_pEndOfGameWin);
 }
 
 void HandleNewUserRequest()
