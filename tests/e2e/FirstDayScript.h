@@ -39,7 +39,7 @@ inline std::string FirstDayScript(bool shots) {
     s.Line(60, "click BOk");            // the body chooser
     s.Line(90, "click BOk");            // the colour window
     s.WaitForMap();
-    // "When the day is over, you walk home": the home is the first building open; a click makes it hers.
+    // The first hint: the house marked HOME is hers once clicked.
     CloseHint(s, "01_first_hint");
     WalkTo(s, L"dom_1");
     CloseHint(s, "02_home");            // happiness, on the home screen
@@ -66,6 +66,50 @@ inline std::string FirstDayScript(bool shots) {
     s.Line(5, "click BOk");
     s.Line(30, "mouse 1 1");            // the letter fades out before the hint comes
     CloseHint(s, "10_city_hall_hint");   // the city hall opens
+    // The first job: the showroom janitor, the first ticket of the city hall.
+    WalkTo(s, L"meria");
+    CloseHint(s, "11_city_hall");       // how to choose and take a job
+    for (int i = 0; i < 5; ++i) s.Line(15, "click BMinus");
+    s.Shot(30, "12_janitor");
+    s.Line(1, "click BOk");
+    s.Line(0, "wait-control Message");
+    s.Line(1, "click BOk");
+    // Level 0's tasks are done: the news opens the network, whose hint about
+    // done tasks stays up while the won screen follows.
+    s.Line(0, "wait-control Sun0");
+    CloseHint(s, "13_level_won");
+    s.Line(10, "click BNext");
+    // Back on the map: two trophies, then friend 1's letter with level 1's tasks.
+    s.Line(0, "wait-control BMenu");
+    for (const char* trophy : {"14_trophy", "15_trophy"}) {
+        s.Line(30, "wait-control LTitle");
+        s.Shot(5, trophy);
+        s.Line(5, "click BOk");
+    }
+    s.Line(0, "wait-control QuestText");
+    s.Shot(15, "16_friend_letter");
+    s.Line(5, "click BOk");
+    s.Line(30, "mouse 1 1");
+    // The workplace: its icon, then the way there.
+    CloseHint(s, "17_workplace_icon");
+    CloseHint(s, "18_go_to_work");
+    WalkTo(s, L"mag_tachki");
+    s.Line(0, "wait-control BWork");
+    CloseHint(s, "19_work_popup");      // work here
+    s.Line(10, "click BWork");
+    CloseHint(s, "20_shift_window");    // what a shift brings
+    s.Line(10, "click BWork");          // the shift
+    s.Shot(40, "21_shift_done");
+    s.Line(10, "click BBack");
+    s.Line(40, "click BExit");
+    CloseHint(s, "22_hungry");          // back in the city: satiety
+    // Home for the second night.
+    WalkTo(s, L"dom_1");
+    s.Line(0, "wait-control BSleep");
+    s.Shot(20, "23_home_evening");
+    s.Line(5, "click BSleep");
+    s.Line(0, "wait-log A new day begins: 2 days lived.");
+    s.Shot(60, "24_second_morning");
     // The escape menu (the map's menu button) saves on its way to the main menu; then the exit.
     s.Line(40, "click BMenu");
     s.Line(40, "click BExit");
