@@ -27,9 +27,8 @@ inline void CloseHint(CScriptWriter& s, const std::string& shot = {}) {
     s.Line(5, "click BOk");
 }
 
-inline std::string FirstDayScript(bool shots) {
-    CScriptWriter s(shots);
-    // The front door: a new user, Play, the female figure, the chooser and the colours as offered.
+// The front door: a new user, Play, the female figure, the chooser and the colours as offered.
+inline void FrontDoor(CScriptWriter& s) {
     s.First("1 wait-log Game state 16 -> 8.");
     s.Line(40, "text Ann");
     s.Line(2, "click BOk");
@@ -39,23 +38,27 @@ inline std::string FirstDayScript(bool shots) {
     s.Line(60, "click BOk");            // the body chooser
     s.Line(90, "click BOk");            // the colour window
     s.WaitForMap();
+}
+
+// The first day as the tutorial leads it, up to the morning's hint that opens the city hall.
+inline void FirstMorning(CScriptWriter& s) {
     // The first hint: the house marked HOME is hers once clicked.
     CloseHint(s, "01_first_hint");
     WalkTo(s, L"dom_1");
     CloseHint(s, "02_home");            // happiness, on the home screen
     s.Line(40, "click BExit");          // back to the city
     CloseHint(s, "03_network_hint");    // where the social network opens
-    CloseHint(s, "04_go_to_work");      // the cafe opens
+    CloseHint(s, "04_go_to_work");      // to the cafe, which opens
     WalkTo(s, L"kafe");
     CloseHint(s, "05_cafe");            // the cafe's first-visit note
-    CloseHint(s);                       // the buy button
-    CloseHint(s);                       // what a purchase brings
-    CloseHint(s);                       // the way back
+    CloseHint(s);                       // the offers' cards
+    CloseHint(s);                       // the offer in view
+    CloseHint(s);                       // the money, the buy button
     s.Shot(40, "06_cafe_offer");
     s.Line(1, "click BOk");             // the offer in view bought
     s.Line(40, "click BCancel");
     CloseHint(s, "07_level_tasks");     // back on the map: the level's tasks
-    CloseHint(s);                       // choose a job
+    CloseHint(s);                       // home for the night
     // Home for the night.
     WalkTo(s, L"dom_1");
     CloseHint(s, "08_home_again");
@@ -66,6 +69,10 @@ inline std::string FirstDayScript(bool shots) {
     s.Line(5, "click BOk");
     s.Line(30, "mouse 1 1");            // the letter fades out before the hint comes
     CloseHint(s, "10_city_hall_hint");   // the city hall opens
+}
+
+// The first job, the won level, the first shift and the second night.
+inline void FirstJob(CScriptWriter& s) {
     // The first job: the showroom janitor, the first ticket of the city hall.
     WalkTo(s, L"meria");
     CloseHint(s, "11_city_hall");       // how to choose and take a job
@@ -110,11 +117,47 @@ inline std::string FirstDayScript(bool shots) {
     s.Line(5, "click BSleep");
     s.Line(0, "wait-log A new day begins: 2 days lived.");
     s.Shot(60, "24_second_morning");
-    // The escape menu (the map's menu button) saves on its way to the main menu; then the exit.
+}
+
+// The escape menu (the map's menu button) saves on its way to the main menu; then the exit.
+inline void SaveAndQuit(CScriptWriter& s) {
     s.Line(40, "click BMenu");
     s.Line(40, "click BExit");
     s.Line(0, "wait-control BPlay");
     s.Quit();
+}
+
+inline std::string FirstDayScript(bool shots) {
+    CScriptWriter s(shots);
+    FrontDoor(s);
+    FirstMorning(s);
+    FirstJob(s);
+    SaveAndQuit(s);
+    return s.Text();
+}
+
+// The same day in two starts of the game: to the first morning, then (Ann
+// played again from the main menu) the rest.
+inline std::string FirstMorningScript(bool shots) {
+    CScriptWriter s(shots);
+    FrontDoor(s);
+    FirstMorning(s);
+    SaveAndQuit(s);
+    return s.Text();
+}
+
+inline std::string FirstJobScript(bool shots) {
+    CScriptWriter s(shots);
+    s.First("1 wait-log Game state 16 -> 8.");
+    s.Line(40, "click BPlay");
+    s.WaitForMap();
+    // Each start reminds the player of the level's tasks with the friend's letter.
+    s.Line(0, "wait-control QuestText");
+    s.Shot(15, "10_tasks_reminder");
+    s.Line(5, "click BOk");
+    s.Line(30, "mouse 1 1");
+    FirstJob(s);
+    SaveAndQuit(s);
     return s.Text();
 }
 
