@@ -42,7 +42,7 @@ TEST_F(HintMenuTest, QueuedHintsAreShownOneAfterTheOther) {
     EXPECT_EQ(Hint().Update(0.0f, 0), 0);
     EXPECT_EQ(Hint().GetQueue()[0].state, HINT_SHOWN);
     EXPECT_TRUE(Hint().IsBoxPlaced());
-    EXPECT_EQ(BoxText(L"Message"), L"Work makes you hungry: watch your satiety and eat at the cafe or at home.");
+    EXPECT_EQ(BoxText(L"Message"), L"Work takes your day time and makes you hungry: watch these bars, and eat at the cafe or at home.");
 }
 
 TEST_F(HintMenuTest, ClearQueueReplacesWhatWasWaiting) {
