@@ -129,21 +129,40 @@ TEST_F(FinalFrameTest, TheFigureIsDrawnInTheCharactersBuildAndSkin) {
     }
 }
 
-// The end-of-chapter tip stands wholly on screen and leaves the figure in the middle free.
+// The end-of-chapter tip stands wholly on screen, beside the figure in the middle, at
+// the side of the picture that has room for it: the science picture's flasks stand on
+// a bench low on the left (tools/gen_careers.py), so its tip goes to the right.
 TEST_F(FinalFrameTest, TheEndOfChapterTipStandsOnScreenBesideTheFigure) {
-    MakeHintMenu();
-    Open(Movie());
-    const CHintMenu* hints = static_cast<CHintMenuSlot*>(g_pHintMenu)->Menu();
-    qelgame::CGUIMessageBox* box = hints->GetMessageBox();
-    ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(hints->IsBoxPlaced());
-    float left = 0, bottom = 0, right = 0, top = 0;
-    ASSERT_TRUE(box->GetRect(left, bottom, right, top));
-    EXPECT_GE(left, -512.0f);
-    EXPECT_LE(right, 512.0f);
-    EXPECT_GE(bottom, -384.0f) << "its OK button on screen";
-    EXPECT_LE(top, 384.0f);
-    EXPECT_LT(right, -80.0f) << "clear of the figure";
+    struct SRect { float l, b, r, t; };
+    const struct { int frame; int side; SRect keepFree; } cases[] = {
+        {kFinalMovie, -1, {}}, {kFinalBussiness, -1, {}}, {kFinalSport, -1, {}}, {kFinalFashion, -1, {}},
+        {kFinalScience, 1, {-452.0f, -246.0f, -212.0f, -116.0f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame);
+        MakeHintMenu();
+        CFinalFrame& frame = *g_FinalFrames[c.frame];
+        Open(frame);
+        const CHintMenu* hints = static_cast<CHintMenuSlot*>(g_pHintMenu)->Menu();
+        qelgame::CGUIMessageBox* box = hints->GetMessageBox();
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(hints->IsBoxPlaced());
+        float left = 0, bottom = 0, right = 0, top = 0;
+        ASSERT_TRUE(box->GetRect(left, bottom, right, top));
+        EXPECT_GE(left, -512.0f);
+        EXPECT_LE(right, 512.0f);
+        EXPECT_GE(bottom, -384.0f) << "its OK button on screen";
+        EXPECT_LE(top, 384.0f);
+        if (c.side < 0) {
+            EXPECT_LT(right, -80.0f) << "clear of the figure";
+        } else {
+            EXPECT_GT(left, 80.0f) << "clear of the figure";
+        }
+        const SRect& k = c.keepFree;
+        EXPECT_TRUE(right <= k.l || k.r <= left || top <= k.b || k.t <= bottom) << "over the picture's flasks";
+        frame.Hide();
+        TearDownRound();
+    }
 }
 
 // However the end-of-chapter hint fares, the player gets back to the career tab, once.
