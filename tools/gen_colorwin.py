@@ -67,7 +67,8 @@ FLEX_TRIGGERS = ["cwf_getpreset", "cbc_done"] + ["cbc_small%d" % i for i in rang
 
 CARD = [
     ("panel_kartochka_def", "uc_card.png", (0, 200, 0), (0, 0), (120, 170)),
-    ("uc_name", None, (0, 201, 0), (0, -48), (112, 22)),
+    # Room for a name of two lines between the icon and the price, 12 in from the card's sides.
+    ("uc_name", None, (0, 201, 0), (0, -40), (96, 34)),
     ("uc_cost", None, (0, 201, 0), (0, -70), (112, 22)),
 ]
 # The clothes cart's list mask: invisible quads above and below the list's window
