@@ -148,9 +148,12 @@ int CClothesStoreInterface::Render()
             for (qelgame::CGUIButton* b : {m_left[s], m_right[s]})
                 if (b) b->Render();
         if (m_exit) m_exit->Render();
+        // A row's paint and undress buttons slid out (before they come in, while painting)
+        // rest half past the right edge: not drawn there.
         for (int s = 0; s < kSlots; ++s)
-            for (qelgame::CGUIButton* b : {m_paint[s], m_undress[s]})
-                if (b) b->Render();
+            if (m_curves[kButton0 + s]->GetState() != CCurveMan::kIdle)
+                for (qelgame::CGUIButton* b : {m_paint[s], m_undress[s]})
+                    if (b) b->Render();
         if (g_pCart) g_pCart->Render();
     }
     if (m_workingWin) m_workingWin->Render();
