@@ -28,7 +28,7 @@ const wchar_t* const kBranchHints[CTabCareer::kBranches] = {L"t_hint_about_movie
                                                             L"t_hint_about_sport", L"t_hint_about_fashion",
                                                             L"t_hint_about_science"};
 // Under the envelopes, in the middle of the cards' panel: higher up it would cover the tab buttons.
-constexpr float kBranchHintAt[2] = {88.0f, -316.0f};
+constexpr float kBranchHintAt[2] = {88.0f, -312.0f};
 
 } // namespace
 
