@@ -3,6 +3,7 @@
 // way back to the career tab whatever the hint and the curtain do.
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "CareersFixture.h"
 #include "FinalFrame.h"
@@ -129,14 +130,18 @@ TEST_F(FinalFrameTest, TheFigureIsDrawnInTheCharactersBuildAndSkin) {
     }
 }
 
-// The end-of-chapter tip stands wholly on screen, beside the figure in the middle, at
-// the side of the picture that has room for it: the science picture's flasks stand on
-// a bench low on the left (tools/gen_careers.py), so its tip goes to the right.
+// The end-of-chapter tip stands wholly on screen, beside the figure in the middle, where
+// it covers nothing the picture shows (tools/gen_careers.py): the lamp post and the stars
+// of the premiere, the sign of the business, the podium, the stage panel and the runway of
+// the fashion show, the science's flasks on their bench (so its tip goes to the right).
 TEST_F(FinalFrameTest, TheEndOfChapterTipStandsOnScreenBesideTheFigure) {
     struct SRect { float l, b, r, t; };
-    const struct { int frame; int side; SRect keepFree; } cases[] = {
-        {kFinalMovie, -1, {}}, {kFinalBussiness, -1, {}}, {kFinalSport, -1, {}}, {kFinalFashion, -1, {}},
-        {kFinalScience, 1, {-452.0f, -246.0f, -212.0f, -116.0f}},
+    const struct { int frame; int side; std::vector<SRect> keepFree; } cases[] = {
+        {kFinalMovie, -1, {{-328.0f, -216.0f, -296.0f, -20.0f}, {-512.0f, 175.0f, 512.0f, 223.0f}}},
+        {kFinalBussiness, -1, {{88.0f, -384.0f, 308.0f, -176.0f}}},
+        {kFinalSport, -1, {{-182.0f, -384.0f, 178.0f, -266.0f}}},
+        {kFinalFashion, -1, {{-432.0f, -36.0f, -342.0f, 164.0f}, {-85.0f, -384.0f, 120.0f, -216.0f}}},
+        {kFinalScience, 1, {{-452.0f, -246.0f, -212.0f, -116.0f}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.frame);
@@ -158,8 +163,9 @@ TEST_F(FinalFrameTest, TheEndOfChapterTipStandsOnScreenBesideTheFigure) {
         } else {
             EXPECT_GT(left, 80.0f) << "clear of the figure";
         }
-        const SRect& k = c.keepFree;
-        EXPECT_TRUE(right <= k.l || k.r <= left || top <= k.b || k.t <= bottom) << "over the picture's flasks";
+        for (const SRect& k : c.keepFree)
+            EXPECT_TRUE(right <= k.l || k.r <= left || top <= k.b || k.t <= bottom)
+                << "over the picture at " << k.l << " " << k.b << " " << k.r << " " << k.t;
         frame.Hide();
         TearDownRound();
     }
