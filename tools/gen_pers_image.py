@@ -72,6 +72,9 @@ IMAGE_GROUPS = {
     10: (list(range(1, CHOICES + 1)), lips_shape, 200.7, "lips"),
 }
 FEMALE_ONLY = {10}
+# The male head over body 5 is drawn 32 to the right (and 12 lower): his body and its clothes stand under it.
+MALE_SHIFT = {5: 32.0}
+SKIRTS = {22003, 22005, 22008}           # trousers for him, a skirt for her
 
 # The pieces the clothes store sells (tools/gen_clothes_store.py), and the record
 # defaults x1000 (a bare body). Each piece is laid on the body it is made for:
@@ -201,25 +204,44 @@ def main():
             drawn.add(name)
         return name
 
+    def per_gender(name, entry):
+        """One model for both genders, or one each (name_m, name_f) where they differ."""
+        looks = {}
+        for gender in both:
+            looks.setdefault(entry(gender), []).append(gender)
+        for (pic, dx), genders in looks.items():
+            yield (name if len(genders) == 2 else name + "_" + genders[0][0].lower()), pic, dx, tuple(genders)
+
+    def shifted(offset, dx):
+        return (offset[0] + dx, offset[1])
+
     for group, (ids, shape, depth, kind) in IMAGE_GROUPS.items():
         for item in ids:
-            name = "pers_g%d_%d" % (group, item)
             size, offset = shape(item)
             key = "pers_%s_%d" % (kind, BODY_OF_LOOK.get(item, item) if kind == "body" else item)
             pic = picture(key, lambda: draw_image_part(kind, item, size, offset))
-            objects += part_objects(name, size, offset, depth, pic)
-            genders = ("Female",) if group in FEMALE_ONLY else both
-            image.append((genders, "Part", name, [("GroupID", group), ("ItemID", item)]))
+            dx_of = (lambda g: MALE_SHIFT.get(item, 0.0) if g == "Male" else 0.0) if group == 5 else (lambda g: 0.0)
+            for name, pic, dx, genders in per_gender("pers_g%d_%d" % (group, item), lambda g: (pic, dx_of(g))):
+                objects += part_objects(name, size, shifted(offset, dx), depth, pic)
+                genders = ("Female",) if group in FEMALE_ONLY else genders
+                image.append((genders, "Part", name, [("GroupID", group), ("ItemID", item)]))
     for group, (ids, shape, depth, draw) in CLOTHES.items():
         for body in BODY_TYPES:
             for item in ids:
-                name = "pers_b%d_%d" % (body, item)
                 size, offset = shape(body, item)
                 # drawn once on body type 1 and stretched over the others
                 (rw, rh), (_, rz) = shape(1, item)
-                pic = picture("pers_cloth_%d" % item, lambda: draw(item, rw, rh, rz))
-                objects += part_objects(name, size, offset, depth, pic)
-                clothes.append((both, "Cloth", name, [("GroupID", group), ("BodyType", body), ("ItemID", item)]))
+                cloth = picture("pers_cloth_%d" % item, lambda: draw(item, rw, rh, rz))
+                skirt = cloth
+                if item in SKIRTS:
+                    skirt = picture("pers_skirt_%d" % item, lambda: pers_parts.skirt(item, rw, rh, rz))
+
+                def entry(gender):
+                    return (skirt, 0.0) if gender == "Female" else (cloth, MALE_SHIFT.get(body, 0.0))
+
+                for name, pic, dx, genders in per_gender("pers_b%d_%d" % (body, item), entry):
+                    objects += part_objects(name, size, shifted(offset, dx), depth, pic)
+                    clothes.append((genders, "Cloth", name, [("GroupID", group), ("BodyType", body), ("ItemID", item)]))
     for head in HEAD_TYPES:
         for item in ACCESSORY_IDS:
             name = "pers_h%d_%d" % (head, item)

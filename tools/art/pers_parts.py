@@ -164,7 +164,7 @@ def lips(item, w, h, cz):
     part.stroke([(-hw + 0.4, mid + curve - 0.1), (-hw * 0.4, mid - 0.1), (hw * 0.4, mid - 0.1), (hw - 0.4, mid + curve - 0.1)],
                 0.6, INK[:3] + (200,))
     part.dot(hw * 0.2, mid - low * 0.55, hw * 0.22, 0.45, WHITE + (150,))
-    part.outline(0.6, INK[:3] + (190,))
+    part.outline(0.5, INK[:3] + (120,))
     return part
 
 
@@ -441,4 +441,27 @@ def accessory(item, qw, qh, cz):
         part.shade(depth=1.6, strength=80)
         part.stroke([(-15.5, low + 6), (15.5, low + 6)], 1.6, soft)
     part.outline(1.0)
+    return part
+
+
+SKIRT_HEMS = {22003: 0.24, 22005: 0.22, 22008: 0.3}     # how far below the hips, in body heights
+
+
+def skirt(item, qw, qh, cz):
+    """A woman's skirt in the trousers' quad: flared from the waist to about the knee."""
+    w, h, g = _ref()
+    part = Part(qw, qh, BODY_PX, cz=cz)
+    upper = cz + qh / 2.0 - 1.0
+    hem_z = g["hip_z"] - SKIRT_HEMS[item] * h
+    hip = g["hip"] + 2.0
+    flare = min(qw / 2.0 - 1.5, hip + 7.0)
+    part.rrect(part.mask, -hip, g["hip_z"] - 4, hip, upper, 3)
+    part.poly(part.mask, [(-hip, g["hip_z"]), (hip, g["hip_z"]), (flare, hem_z), (-flare, hem_z)])
+    part.shade(depth=3.0, strength=80)
+    soft = INK[:3] + (140,)
+    part.stroke([(-hip + 0.5, upper - 3), (hip - 0.5, upper - 3)], 0.8, soft)
+    if item == 22005:                                   # pleats
+        for k in (-2, -1, 0, 1, 2):
+            part.stroke([(k * hip / 3.0, upper - 4), (k * flare / 3.0, hem_z + 1)], 0.6, soft)
+    part.outline(1.3)
     return part
