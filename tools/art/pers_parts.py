@@ -152,16 +152,18 @@ def lips(item, w, h, cz):
     part = Part(w, h, HEAD_PX, cz=cz)
     m = part.mask
     hw = w / 2.0 - 1.0
-    up = 1.2 + (item % 3) * 0.35
-    low = 1.7 + (item * 7 % 4) * 0.3
+    up = 1.9 + (item % 3) * 0.3
+    low = 2.2 + (item * 7 % 4) * 0.25
     curve = 0.4 + (item % 4) * 0.25
     mid = cz + 0.3
     part.poly(m, [(-hw, mid + curve), (-hw * 0.45, mid + up), (-hw * 0.12, mid + up + 0.4), (0, mid + up - 0.3),
                   (hw * 0.12, mid + up + 0.4), (hw * 0.45, mid + up), (hw, mid + curve), (0, mid)])
     part.ellipse(m, 0, mid - 0.1, hw * 0.82, low)
     part.poly(m, [(-hw, mid + curve), (hw, mid + curve), (0, mid - low)])
+    # a thin rose glaze: pale lip colours (and the chooser's white) still read as lips, not teeth
+    part.spot(lambda layer: layer.paste(part.mask), (214, 96, 120, 70))
     part.shade(depth=0.9, strength=50, light=70)
-    part.stroke([(-hw + 0.4, mid + curve - 0.1), (-hw * 0.4, mid - 0.1), (hw * 0.4, mid - 0.1), (hw - 0.4, mid + curve - 0.1)],
+    part.stroke([(-hw + 1.0, mid + curve * 0.7), (-hw * 0.4, mid - 0.1), (hw * 0.4, mid - 0.1), (hw - 1.0, mid + curve * 0.7)],
                 0.6, INK[:3] + (200,))
     part.dot(hw * 0.2, mid - low * 0.55, hw * 0.22, 0.45, WHITE + (150,))
     part.outline(0.5, INK[:3] + (120,))
