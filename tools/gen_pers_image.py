@@ -5,7 +5,7 @@
 
 Writes Data/Velmo/XMLs/PersImageStuff.xml, PersImageAccessoriesStuff.xml,
 PersImageClothesStuff.xml, the parts' pictures Data/Models/pers_<part>_fill.png and
-pers_<part>_line.png (tools/art/pers_parts.py, Pillow) and the art set tools/art/PersImage.json;
+pers_<part>_line.png (tools/art/pers_parts.py and pers_clothes.py, Pillow) and the art set tools/art/PersImage.json;
 then run
     python3 tools/gen_art.py tools/art/PersImage.json --out Data/Models
 Every part is a colour quad whose picture's alpha is the part's shape (tinted by the game: skin,
@@ -19,6 +19,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "art"))
+import pers_clothes  # noqa: E402
 import pers_parts  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -129,9 +130,9 @@ def accessory_shape(item):
 
 # clothing group -> (item ids, shape by body and id, depth, picture)
 CLOTHES = {
-    12: (TOP_IDS, top_shape, 200.3, pers_parts.top),
-    13: (PANTS_IDS, pants_shape, 200.2, pers_parts.pants),
-    14: (SHOE_IDS, shoe_shape, 200.4, pers_parts.shoes),
+    12: (TOP_IDS, top_shape, 200.3, pers_clothes.top),
+    13: (PANTS_IDS, pants_shape, 200.2, pers_clothes.pants),
+    14: (SHOE_IDS, shoe_shape, 200.4, pers_clothes.shoes),
 }
 ACCESSORY_DEPTH = 200.9
 
@@ -234,20 +235,21 @@ def main():
                 cloth = picture("pers_cloth_%d" % item, lambda: draw(item, rw, rh, rz))
                 skirt = cloth
                 if item in SKIRTS:
-                    skirt = picture("pers_skirt_%d" % item, lambda: pers_parts.skirt(item, rw, rh, rz))
+                    skirt = picture("pers_skirt_%d" % item, lambda: pers_clothes.skirt(item, rw, rh, rz))
 
                 def entry(gender):
                     return (skirt, 0.0) if gender == "Female" else (cloth, MALE_SHIFT.get(body, 0.0))
 
                 for name, pic, dx, genders in per_gender("pers_b%d_%d" % (body, item), entry):
                     objects += part_objects(name, size, shifted(offset, dx), depth, pic)
-                    clothes.append((genders, "Cloth", name, [("GroupID", group), ("BodyType", body), ("ItemID", item)]))
+                    attrs = [("GroupID", group), ("BodyType", body), ("ItemID", item)]
+                    clothes.append((genders, "Cloth", name, attrs))
     for head in HEAD_TYPES:
         for item in ACCESSORY_IDS:
             name = "pers_h%d_%d" % (head, item)
             size, offset = accessory_shape(item)
             pic = picture("pers_acc_%d" % item,
-                          lambda: pers_parts.accessory(item, size[0], size[1], offset[1] - HEAD_Z))
+                          lambda: pers_clothes.accessory(item, size[0], size[1], offset[1] - HEAD_Z))
             objects += part_objects(name, size, offset, ACCESSORY_DEPTH, pic)
             accessories.append((both, "Accessory", name, [("HeadType", head), ("ItemID", item)]))
 
