@@ -20,6 +20,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "art"))
 import pers_clothes  # noqa: E402
+import pers_gender  # noqa: E402
 import pers_parts  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -252,6 +253,14 @@ def main():
                           lambda: pers_clothes.accessory(item, size[0], size[1], offset[1] - HEAD_Z))
             objects += part_objects(name, size, offset, ACCESSORY_DEPTH, pic)
             accessories.append((both, "Accessory", name, [("HeadType", head), ("ItemID", item)]))
+
+    # The gender window's buttons show the busts the parts make (not in tools/art/UserWindows.json).
+    shapes = {"body": body_shape(1), "top": top_shape(1, 21001), "head": head_shape, "eyes": face_shape,
+              "lips": lips_shape, "hair": hair_shape}
+    for gender in ("female", "male"):
+        path = os.path.join(ROOT, "Data/Models/uw_%s.png" % gender)
+        with open(path, "wb") as f:
+            f.write(pers_gender.button(gender, 220, 150, HEAD_Z, BODY_SIZES[1], shapes))
 
     xmls = "Data/Velmo/XMLs/"
     write(xmls + "PersImageStuff.xml", catalogue("PersImageStuff", image))
