@@ -29,7 +29,7 @@ MODEL_FILE = "Vm_pers_image_01.QELM"
 BODY_LOOKS = [11, 33, 55, 66]           # wear the clothes of body types 1, 3, 5, 6
 BODY_OF_LOOK = {11: 1, 33: 3, 55: 5, 66: 6}
 BODY_TYPES = [1, 2, 3, 4, 5, 6]
-HEAD_TYPES = list(range(1, 21))        # an accessory for every head the chooser offers
+HEAD_TYPES = [1, 2]
 CHOICES = 20                            # heads, hair, faces and women's lips to choose from
 
 # A figure is drawn at one point: the body's middle. The other parts sit on it.

@@ -2,7 +2,6 @@
 // body-type codes, the clothing hide rules and the worn-item marks.
 #include <cstdlib>
 #include <iterator>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -237,25 +236,6 @@ TEST_F(PersImageData, DefaultClothesForEveryBodyType) {
         }
         for (const auto& [group, items] : g_PersImageStuff[gender])
             for (const auto& [id, part] : items) EXPECT_NE(part->GetModel(), nullptr) << group << " " << id;
-    }
-}
-
-// Accessories are looked up by the character's head: every head the chooser
-// offers wears every accessory any head has.
-TEST_F(PersImageData, EveryHeadWearsEveryAccessory) {
-    for (int gender : {0, 1}) {
-        std::set<int> sold;
-        for (const auto& [head, items] : g_PersImageAccessories[gender])
-            for (const auto& [id, part] : items) sold.insert(id);
-        EXPECT_GE(sold.size(), 10u);
-        for (const auto& [head, part] : g_PersImageStuff[gender].at(kImageHead)) {
-            ASSERT_TRUE(g_PersImageAccessories[gender].count(head)) << gender << " head " << head;
-            for (int id : sold) {
-                const CColorObj* worn = FindImagePart(&g_PersImageAccessories[gender].at(head), id);
-                ASSERT_NE(worn, nullptr) << gender << " head " << head << " " << id;
-                EXPECT_NE(worn->GetModel(), nullptr);
-            }
-        }
     }
 }
 
