@@ -75,7 +75,9 @@ def button(gender, w, h, head_z, body_size, shapes):
     portrait.putalpha(ImageChops.multiply(portrait.getchannel("A"), ring))
     img.alpha_composite(portrait, (16, 16))
     left = 16 + d
-    label = style.label(text, w - left, h, style.fit(text, "button", w - left - 16))
+    # one size for both labels: the size the longer one fits
+    size = min(style.fit(b[1], "button", w - left - 16) for b in BUSTS.values())
+    label = style.label(text, w - left, h, size)
     img.alpha_composite(label, (left - 4, 0))
     out = io.BytesIO()
     img.save(out, "PNG", optimize=True)
