@@ -1,24 +1,33 @@
 #!/usr/bin/env python3
-"""The character image catalogues and their placeholder parts.
+"""The character image catalogues and their parts' pictures.
 
-    python3 tools/gen_pers_image.py [--root FOLDER]
+    /usr/bin/python3 tools/gen_pers_image.py [--root FOLDER]
 
 Writes Data/Velmo/XMLs/PersImageStuff.xml, PersImageAccessoriesStuff.xml,
-PersImageClothesStuff.xml and the art set tools/art/PersImage.json; then run
+PersImageClothesStuff.xml, the parts' pictures Data/Models/pers_<part>_fill.png and
+pers_<part>_line.png (tools/art/pers_parts.py and pers_clothes.py, Pillow) and the art set tools/art/PersImage.json;
+then run
     python3 tools/gen_art.py tools/art/PersImage.json --out Data/Models
-Every part is a flat colour quad (tinted by the game) under an outline model
-of the same size, placed on the figure by its offset from the figure's point;
-the quads' depth (y) gives the drawing order. Bodies 1-6 and heads 1-20 carry
-their number; bodies, heads, hair, faces and lips differ in shape.
+Every part is a colour quad whose picture's alpha is the part's shape (tinted by the game: skin,
+eyes, lips, hair, a garment's colour) under a model of the same size with the outline, the shading
+and the details, placed on the figure by its offset from the figure's point; the quads' depth (y)
+gives the drawing order. Bodies 1-6 differ in build; heads, hair, eyes and lips in shape.
 """
 import argparse
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "art"))
+import pers_clothes  # noqa: E402
+import pers_gender  # noqa: E402
+import pers_parts  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 MODEL_FILE = "Vm_pers_image_01.QELM"
 
 BODY_LOOKS = [11, 33, 55, 66]           # wear the clothes of body types 1, 3, 5, 6
+BODY_OF_LOOK = {11: 1, 33: 3, 55: 5, 66: 6}
 BODY_TYPES = [1, 2, 3, 4, 5, 6]
 HEAD_TYPES = [1, 2]
 CHOICES = 20                            # heads, hair, faces and women's lips to choose from
@@ -27,43 +36,48 @@ CHOICES = 20                            # heads, hair, faces and women's lips to
 HEAD_Z = 100
 
 
+NECK_TOP = HEAD_Z - 14                 # every body's neck reaches under the lowest chin
+
+
 def body_shape(item):
-    """Bodies 1-6: slim, broad, tall, heavy, short, long-legged; the old looks are plain."""
-    shapes = {1: (52, 150), 2: (72, 142), 3: (58, 170), 4: (86, 152), 5: (62, 128), 6: (54, 164)}
-    return shapes.get(item, (60, 150)), (0, 0)
+    """Bodies 1-6: slim, broad, tall, heavy, short, long-legged; looks 11-66 are bodies 1-6 again.
+    The quad runs from under the feet to under the chin."""
+    w, h = BODY_SIZES[BODY_OF_LOOK.get(item, item)]
+    top = max(h / 2.0, NECK_TOP)
+    return (w, top + h / 2.0 + 1), (0, (top - h / 2.0 - 1) / 2.0)
 
 
 def head_shape(item):
-    w = 36 + (item * 7) % 17                  # 36..52 wide
-    h = 40 + (item * 5) % 15                  # 40..54 high
+    w = 40 + (item * 3) % 11                  # 40..50 wide
+    h = 44 + (item * 5) % 9                   # 44..52 high
     return (w, h), (0, HEAD_Z)
 
 
 def hair_shape(item):
-    w = 40 + (item * 3) % 21                  # 40..60 wide
-    h = 8 + (item * 11) % 27                  # 8..34 high: cropped to tall
-    return (w, h), (0, HEAD_Z + 20 + h / 2.0 - 6)
+    return (60 + (item * 5) % 7, 72), (0, HEAD_Z)
 
 
 def face_shape(item):
-    return (14 + (item * 5) % 17, 4 + item % 7), (0, HEAD_Z + 4)
+    return (30, 18), (0, HEAD_Z + 3)
 
 
 def lips_shape(item):
-    return (10 + (item * 3) % 17, 3 + item % 5), (0, HEAD_Z - 12)
+    return (14 + (item * 3) % 5, 8), (0, HEAD_Z - 12)
 
 
-# group -> (item ids, shape, depth); female-only groups are marked below
+# group -> (item ids, shape, depth, picture); female-only groups are marked below
 IMAGE_GROUPS = {
-    5: (list(range(1, 7)) + BODY_LOOKS, body_shape, 200.0),
-    6: (list(range(1, CHOICES + 1)), head_shape, 200.6),
-    7: (list(range(1, CHOICES + 1)), hair_shape, 200.8),
-    8: (list(range(1, CHOICES + 1)), face_shape, 200.7),
-    10: (list(range(1, CHOICES + 1)), lips_shape, 200.7),
+    5: (list(range(1, 7)) + BODY_LOOKS, body_shape, 200.0, "body"),
+    6: (list(range(1, CHOICES + 1)), head_shape, 200.6, "head"),
+    7: (list(range(1, CHOICES + 1)), hair_shape, 200.8, "hair"),
+    8: (list(range(1, CHOICES + 1)), face_shape, 200.7, "eyes"),
+    10: (list(range(1, CHOICES + 1)), lips_shape, 200.7, "lips"),
 }
 FEMALE_ONLY = {10}
-# Bodies and heads carry their number, so that the chooser's figures tell apart at a glance.
-NUMBERED = {5, 6}
+# The male head over body 5 is drawn 32 to the right (and 12 lower): his body and its clothes stand under it.
+MALE_SHIFT = {5: 32.0}
+SKIRTS = {22003, 22005, 22008}           # trousers for him, a skirt for her
+
 # The pieces the clothes store sells (tools/gen_clothes_store.py), and the record
 # defaults x1000 (a bare body). Each piece is laid on the body it is made for:
 # tops from the shoulders down, trousers from the waist, shoes at the feet.
@@ -107,35 +121,51 @@ def shoe_shape(body, item):
 
 def accessory_shape(item):
     if item in (20002, 20011):
-        return (40, 8), (0, HEAD_Z + 6)         # glasses
+        return (36, 12), (0, HEAD_Z + 2)        # glasses over the eyes
     if item == 20019:
-        return (36, 18), (0, HEAD_Z + 36)       # the crown
+        return (34, 19), (0, HEAD_Z + 33)       # the crown
     if item in (20004, 20005, 20012, 20015):
-        return (44, 8), (0, HEAD_Z + 22)        # bands, pins and turbans
-    return (50, 16), (0, HEAD_Z + 30)           # hats and caps
+        return (50, 12), (0, HEAD_Z + 19)       # bands, pins and turbans
+    return (58, 22), (0, HEAD_Z + 28)           # hats and caps
 
 
-# clothing group -> (item ids, shape by body and id, depth)
+# clothing group -> (item ids, shape by body and id, depth, picture)
 CLOTHES = {
-    12: (TOP_IDS, top_shape, 200.3),
-    13: (PANTS_IDS, pants_shape, 200.2),
-    14: (SHOE_IDS, shoe_shape, 200.4),
+    12: (TOP_IDS, top_shape, 200.3, pers_clothes.top),
+    13: (PANTS_IDS, pants_shape, 200.2, pers_clothes.pants),
+    14: (SHOE_IDS, shoe_shape, 200.4, pers_clothes.shoes),
 }
 ACCESSORY_DEPTH = 200.9
 
 
-def part_objects(name, size, offset, depth, outline="pers_outline.png"):
+def part_objects(name, size, offset, depth, picture):
     return [
         {"name": "c_" + name, "position": [0, depth, 0], "size": list(size), "offset": list(offset),
-         "texture": "pers_fill.png"},
+         "texture": picture + "_fill.png"},
         {"name": name, "position": [0, depth + 0.01, 0], "size": list(size), "offset": list(offset),
-         "texture": outline},
+         "texture": picture + "_line.png"},
     ]
 
 
-def number_texture(n):
-    return {"file": "pers_num_%d.png" % n, "width": 64, "height": 64, "shape": "box", "fill": "00000000",
-            "border": "FF202020", "label": str(n), "label_color": "FF404040", "scale": 2}
+def draw_image_part(kind, item, size, offset):
+    """The picture of a body or of a head's part (drawn in the head's frame)."""
+    (w, h), z = size, offset[1] - HEAD_Z
+    if kind == "body":
+        body = BODY_OF_LOOK.get(item, item)
+        return pers_parts.body(*BODY_SIZES[body], body, NECK_TOP)
+    if kind == "head":
+        return pers_parts.head(item, w, h)
+    draw = {"hair": pers_parts.hair, "eyes": pers_parts.face, "lips": pers_parts.lips}[kind]
+    return draw(item, w, h, z)
+
+
+def write_pictures(part, picture):
+    fill, line = part.pictures()
+    for suffix, data in (("_fill.png", fill), ("_line.png", line)):
+        path = os.path.join(ROOT, "Data/Models", picture + suffix)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(data)
 
 
 def element(tag, name, attrs):
@@ -168,38 +198,81 @@ def main():
     objects = []
     image, clothes, accessories = [], [], []
     both = ("Male", "Female")
-    for group, (ids, shape, depth) in IMAGE_GROUPS.items():
+    drawn = set()
+
+    def picture(name, draw):
+        if name not in drawn:
+            write_pictures(draw(), name)
+            drawn.add(name)
+        return name
+
+    def per_gender(name, entry):
+        """One model for both genders, or one each (name_m, name_f) where they differ."""
+        looks = {}
+        for gender in both:
+            looks.setdefault(entry(gender), []).append(gender)
+        for (pic, dx), genders in looks.items():
+            yield (name if len(genders) == 2 else name + "_" + genders[0][0].lower()), pic, dx, tuple(genders)
+
+    def shifted(offset, dx):
+        return (offset[0] + dx, offset[1])
+
+    for group, (ids, shape, depth, kind) in IMAGE_GROUPS.items():
         for item in ids:
-            name = "pers_g%d_%d" % (group, item)
             size, offset = shape(item)
-            numbered = group in NUMBERED and item <= CHOICES
-            objects += part_objects(name, size, offset, depth, "pers_num_%d.png" % item if numbered else "pers_outline.png")
-            genders = ("Female",) if group in FEMALE_ONLY else both
-            image.append((genders, "Part", name, [("GroupID", group), ("ItemID", item)]))
-    for group, (ids, shape, depth) in CLOTHES.items():
+            key = "pers_%s_%d" % (kind, BODY_OF_LOOK.get(item, item) if kind == "body" else item)
+            pic = picture(key, lambda: draw_image_part(kind, item, size, offset))
+            dx_of = (lambda g: MALE_SHIFT.get(item, 0.0) if g == "Male" else 0.0) if group == 5 else (lambda g: 0.0)
+            for name, pic, dx, genders in per_gender("pers_g%d_%d" % (group, item), lambda g: (pic, dx_of(g))):
+                objects += part_objects(name, size, shifted(offset, dx), depth, pic)
+                genders = ("Female",) if group in FEMALE_ONLY else genders
+                image.append((genders, "Part", name, [("GroupID", group), ("ItemID", item)]))
+    for group, (ids, shape, depth, draw) in CLOTHES.items():
         for body in BODY_TYPES:
             for item in ids:
-                name = "pers_b%d_%d" % (body, item)
                 size, offset = shape(body, item)
-                objects += part_objects(name, size, offset, depth)
-                clothes.append((both, "Cloth", name, [("GroupID", group), ("BodyType", body), ("ItemID", item)]))
+                # drawn once on body type 1 and stretched over the others
+                (rw, rh), (_, rz) = shape(1, item)
+                cloth = picture("pers_cloth_%d" % item, lambda: draw(item, rw, rh, rz))
+                skirt = cloth
+                if item in SKIRTS:
+                    skirt = picture("pers_skirt_%d" % item, lambda: pers_clothes.skirt(item, rw, rh, rz))
+
+                def entry(gender):
+                    return (skirt, 0.0) if gender == "Female" else (cloth, MALE_SHIFT.get(body, 0.0))
+
+                for name, pic, dx, genders in per_gender("pers_b%d_%d" % (body, item), entry):
+                    objects += part_objects(name, size, shifted(offset, dx), depth, pic)
+                    attrs = [("GroupID", group), ("BodyType", body), ("ItemID", item)]
+                    clothes.append((genders, "Cloth", name, attrs))
     for head in HEAD_TYPES:
         for item in ACCESSORY_IDS:
             name = "pers_h%d_%d" % (head, item)
             size, offset = accessory_shape(item)
-            objects += part_objects(name, size, offset, ACCESSORY_DEPTH)
+            pic = picture("pers_acc_%d" % item,
+                          lambda: pers_clothes.accessory(item, size[0], size[1], offset[1] - HEAD_Z))
+            objects += part_objects(name, size, offset, ACCESSORY_DEPTH, pic)
             accessories.append((both, "Accessory", name, [("HeadType", head), ("ItemID", item)]))
+
+    # The gender window's buttons show the busts the parts make (not in tools/art/UserWindows.json).
+    shapes = {"body": body_shape(1), "top": top_shape(1, 21001), "head": head_shape, "eyes": face_shape,
+              "lips": lips_shape, "hair": hair_shape}
+    for gender in ("female", "male"):
+        path = os.path.join(ROOT, "Data/Models/uw_%s.png" % gender)
+        with open(path, "wb") as f:
+            f.write(pers_gender.button(gender, 220, 150, HEAD_Z, BODY_SIZES[1], shapes))
 
     xmls = "Data/Velmo/XMLs/"
     write(xmls + "PersImageStuff.xml", catalogue("PersImageStuff", image))
     # The clothes catalogue shares the image-part catalogue's root name.
     write(xmls + "PersImageClothesStuff.xml", catalogue("PersImageStuff", clothes))
     write(xmls + "PersImageAccessoriesStuff.xml", catalogue("PersImageAccessoriesStuff", accessories))
+    # The plain fill and outline stay for a part a catalogue lists before it has its own pictures.
     art = {
         "textures": [
             {"file": "pers_fill.png", "width": 32, "height": 32, "shape": "box", "fill": "FFFFFFFF", "border": "FFFFFFFF"},
             {"file": "pers_outline.png", "width": 32, "height": 32, "shape": "box", "fill": "00000000", "border": "FF202020"},
-        ] + [number_texture(n) for n in range(1, CHOICES + 1)],
+        ],
         "models": [{"file": MODEL_FILE, "objects": objects}],
     }
     write("tools/art/PersImage.json", json.dumps(art, indent=1) + "\n")

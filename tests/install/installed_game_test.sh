@@ -18,8 +18,14 @@ for f in share/applications/org.risewell.Risewell.desktop share/metainfo/org.ris
          share/icons/hicolor/64x64/apps/org.risewell.Risewell.png \
          share/icons/hicolor/128x128/apps/org.risewell.Risewell.png \
          share/icons/hicolor/256x256/apps/org.risewell.Risewell.png \
-         share/risewell/DataLoc/config.xml share/risewell/Data/Icons/icon101.png; do
+         share/risewell/DataLoc/config.xml share/risewell/Data/Icons/icon101.png \
+         share/risewell/Data/Fonts/DejaVuSans.ttf share/risewell/Data/Fonts/DejaVuSans-Bold.ttf; do
   [ -f "$prefix/$f" ] || fail "not installed: $f"
+done
+# The fonts are links to the packaged DejaVu files (fonts-dejavu-core): they must reach them.
+for f in DejaVuSans.ttf DejaVuSans-Bold.ttf; do
+  cmp -s "$prefix/share/risewell/Data/Fonts/$f" "/usr/share/fonts/truetype/dejavu/$f" ||
+    fail "the installed $f is not the packaged font"
 done
 ls "$prefix"/lib*/risewell/libEmbervane.so* >/dev/null 2>&1 || ls "$prefix"/lib/*/risewell/libEmbervane.so* >/dev/null ||
   fail "the particle library is not in a private library folder"

@@ -2,6 +2,8 @@
 // body-type codes, the clothing hide rules and the worn-item marks.
 #include <cstdlib>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "ColorObj.h"
 #include "ItemColors.h"
@@ -312,10 +314,13 @@ TEST(PersImageGenerated, KeptFilesMatchTheGenerator) {
         std::ifstream f(p, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(f), {});
     };
-    for (const char* file : {"Data/Velmo/XMLs/PersImageStuff.xml", "Data/Velmo/XMLs/PersImageClothesStuff.xml",
-                             "Data/Velmo/XMLs/PersImageAccessoriesStuff.xml", "tools/art/PersImage.json",
-                             "Data/Models/Vm_pers_image_01.QELM", "Data/Models/pers_fill.png",
-                             "Data/Models/pers_outline.png"}) {
+    std::vector<std::string> files = {"Data/Velmo/XMLs/PersImageStuff.xml", "Data/Velmo/XMLs/PersImageClothesStuff.xml",
+                                      "Data/Velmo/XMLs/PersImageAccessoriesStuff.xml", "tools/art/PersImage.json"};
+    // Every picture and model it writes, the parts' fill and line pictures among them.
+    for (const auto& e : fs::directory_iterator(out / "Data/Models"))
+        files.push_back("Data/Models/" + e.path().filename().string());
+    EXPECT_GT(files.size(), 100u);
+    for (const std::string& file : files) {
         const std::string made = bytes(out / file);
         EXPECT_FALSE(made.empty()) << file;
         EXPECT_EQ(made, bytes(src / file)) << file << " differs: run tools/gen_pers_image.py again";
