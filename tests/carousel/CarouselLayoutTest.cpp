@@ -1,5 +1,8 @@
 // The authored carousel layouts name parts that exist: every card loads whole
 // from them, and the layouts hold what the cards read.
+#include <iterator>
+#include <sstream>
+
 #include "CarouselFixture.h"
 #include "qelcore/Xml.h"
 
@@ -76,18 +79,22 @@ TEST_F(CarouselTest, DefaultIconFileHoldsTheIconsTheCataloguesName)
 }
 
 // A card's name stands between its top edge and its icon, its price between the icon and its bottom edge,
-// both within its sides, at every size the carousel draws it: every name of every shipped catalogue.
+// both within its sides, at every size the carousel draws it: every name of every shipped catalogue of
+// the places and of the stores' groups.
 TEST_F(CarouselTest, EveryShippedNameAndPriceStaysInsideItsCardAtEverySize)
 {
-    for (const auto& entry : std::filesystem::directory_iterator("Data/Velmo/XMLs/Stuff")) {
-        if (entry.path().extension() != ".xml") continue;
-        qelxml::CXmlDocument doc;
-        ASSERT_TRUE(doc.Load(qelcore::Utf8ToWide(entry.path().string()))) << doc.Error();
-        const std::wstring group = qelxml::AttrText(doc.Root(), L"GroupName");
-        for (TiXmlElement* offer = qelxml::FirstChildElementAny(doc.Root()); offer;
-             offer = qelxml::NextSiblingElementAny(offer))
-            if (qelxml::HasAttr(offer, L"Name"))
-                AddArticle(core->GetTextManager()->GetText(group, qelxml::AttrText(offer, L"Name")), L"$10 000");
+    for (const char* folder : {"Stuff", "ElectronicsStoreStuff", "ZooStoreStuff", "FurnStoreStuff"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(std::string("Data/Velmo/XMLs/") + folder)) {
+            if (entry.path().extension() != ".xml") continue;
+            qelxml::CXmlDocument doc;
+            ASSERT_TRUE(doc.Load(qelcore::Utf8ToWide(entry.path().string()))) << doc.Error();
+            const std::wstring group = qelxml::AttrText(doc.Root(), L"GroupName");
+            if (group.empty()) continue;
+            for (TiXmlElement* offer = qelxml::FirstChildElementAny(doc.Root()); offer;
+                 offer = qelxml::NextSiblingElementAny(offer))
+                if (qelxml::HasAttr(offer, L"Name"))
+                    AddArticle(core->GetTextManager()->GetText(group, qelxml::AttrText(offer, L"Name")), L"$10 000");
+        }
     }
     ASSERT_GT(items.size(), 50u);
     CCarousel& c = MakeCarousel(static_cast<int>(items.size()));
@@ -114,6 +121,14 @@ TEST_F(CarouselTest, EveryShippedNameAndPriceStaysInsideItsCardAtEverySize)
             const SBox card = box(t->CurrentBackground()), icon = box(t->m_icon);
             const SBox name = text(t->m_labelUp), price = text(t->m_labelDown);
             EXPECT_FALSE(t->m_labelUp->GetText().empty());
+            // Lines break between words only.
+            std::wistringstream words(t->m_title);
+            std::vector<std::wstring> expected{std::istream_iterator<std::wstring, wchar_t>(words), {}}, got;
+            for (const std::wstring& line : t->m_labelUp->GetLines()) {
+                std::wistringstream in(line);
+                got.insert(got.end(), std::istream_iterator<std::wstring, wchar_t>(in), {});
+            }
+            EXPECT_EQ(got, expected);
             for (const SBox& b : {name, price}) {
                 EXPECT_GE(b.left, card.left);
                 EXPECT_LE(b.right, card.right);
