@@ -621,11 +621,12 @@ def scene_fashion(im, d):
             t.polygon([(x - 8, 180), (x + 8, 180), (x + 60, 520), (x - 60, 520)], fill=(255, 230, 255, 34))
             t.ellipse([x - 24, 156, x + 24, 204], fill=(255, 240, 255, 150))
     translucent(im, lights)
-    d.polygon([(440, 480), (584, 480), (700, H), (324, H)], fill=(245, 240, 248, 255))
+    # The runway and the two stage panels leave the bottom left free for the end-of-chapter tip.
+    d.polygon([(452, 480), (572, 480), (632, H), (392, H)], fill=(245, 240, 248, 255))
     d.line([(512, 480), (512, H)], fill=(220, 200, 230, 255), width=3)
     for k, x in enumerate((80, 860)):
-        d.rounded_rectangle([x, 300, x + 90, 600], 40, fill=(90, 20, 90, 255), outline=(255, 200, 240, 255), width=3)
-        star(d, x + 45, 360, 22, (255, 220, 120, 255))
+        d.rounded_rectangle([x, 220, x + 90, 420], 40, fill=(90, 20, 90, 255), outline=(255, 200, 240, 255), width=3)
+        star(d, x + 45, 280, 22, (255, 220, 120, 255))
 
 
 def scene_science(im, d):

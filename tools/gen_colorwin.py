@@ -7,7 +7,8 @@ universal card, written deterministically (standard library only):
 Writes under --root/Data/Models:
   Vm_colorwin_flex_01.QELM/.QELT          extra widgets of both colour windows
   Vm_loc_magaz_shmot_menu_01.QELM/.QELT   the card panel, its triggers, label anchors
-Textures come from tools/art/ColorWinFlex.json (tools/gen_art.py).
+Textures come from tools/art/ColorWinFlex.json (tools/gen_art.py); the sliders and the
+presets panel reuse the colour window's textures (tools/art/Toolkit2.json).
 Widgets that a window moves by setting one axis are authored with their mesh
 around an origin on that axis (the window sets x or z of the origin); label
 anchors of the card sit below the card's origin, which the card puts on its trigger.
@@ -47,6 +48,17 @@ FLEX = [
     # z-driven by the main curve (origin z 0); the window moves it 70 to the right on load.
     ("cwf_getpreset", "cwf_getpreset.png", (-90, 200, 0), (0, -186), (110, 50)),
     ("cwf_stand", "cwf_stand.png", (-330, 199, -40), (0, 0), (160, 260)),
+    # The window's own panel and sliders, low enough that the clothes store's figure,
+    # which stands above the window's middle while painting, covers none of them.
+    ("cwf_back", "cwf_back.png", (0, 199, 0), (0, -45), (500, 220)),
+    ("cwf_track_hue", "cw_track_hue.png", (0, 200, 0), (0, 30), (360, 16)),
+    ("cwf_track_sat", "cw_track_sat.png", (0, 200, 0), (0, -30), (360, 16)),
+    ("cwf_track_light", "cw_track_light.png", (0, 200, 0), (0, -90), (360, 16)),
+    ("cwf_thumb_hue", "cw_thumb.png", (0, 201, 0), (0, 30), (24, 44)),
+    ("cwf_thumb_sat", "cw_thumb.png", (0, 201, 0), (0, -30), (24, 44)),
+    ("cwf_thumb_light", "cw_thumb.png", (0, 201, 0), (0, -90), (24, 44)),
+    # x-driven by the presets curve; below the money panel of the status bars (top right).
+    ("cwf_presets", "cw_presets.png", (300, 200, 170), (2, 16), (110, 200)),
     ("cbc_back", "cbc_back.png", (0, 190, 20), (0, 0), (600, 500)),
     ("cbc_panel", "cbc_panel.png", (0, 191, 190), (0, 0), (560, 70)),
     ("cbc_preset_back", "cbc_panel.png", (150, 192, 60), (0, 0), (110, 190)),
@@ -67,7 +79,8 @@ FLEX_TRIGGERS = ["cwf_getpreset", "cbc_done"] + ["cbc_small%d" % i for i in rang
 
 CARD = [
     ("panel_kartochka_def", "uc_card.png", (0, 200, 0), (0, 0), (120, 170)),
-    ("uc_name", None, (0, 201, 0), (0, -48), (112, 22)),
+    # Room for a name of two lines between the icon and the price, 12 in from the card's sides.
+    ("uc_name", None, (0, 201, 0), (0, -40), (96, 34)),
     ("uc_cost", None, (0, 201, 0), (0, -70), (112, 22)),
 ]
 # The clothes cart's list mask: invisible quads above and below the list's window

@@ -3,6 +3,7 @@
 // way back to the career tab whatever the hint and the curtain do.
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "CareersFixture.h"
 #include "FinalFrame.h"
@@ -129,21 +130,45 @@ TEST_F(FinalFrameTest, TheFigureIsDrawnInTheCharactersBuildAndSkin) {
     }
 }
 
-// The end-of-chapter tip stands wholly on screen and leaves the figure in the middle free.
+// The end-of-chapter tip stands wholly on screen, beside the figure in the middle, where
+// it covers nothing the picture shows (tools/gen_careers.py): the lamp post and the stars
+// of the premiere, the sign of the business, the podium, the stage panel and the runway of
+// the fashion show, the science's flasks on their bench (so its tip goes to the right).
 TEST_F(FinalFrameTest, TheEndOfChapterTipStandsOnScreenBesideTheFigure) {
-    MakeHintMenu();
-    Open(Movie());
-    const CHintMenu* hints = static_cast<CHintMenuSlot*>(g_pHintMenu)->Menu();
-    qelgame::CGUIMessageBox* box = hints->GetMessageBox();
-    ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(hints->IsBoxPlaced());
-    float left = 0, bottom = 0, right = 0, top = 0;
-    ASSERT_TRUE(box->GetRect(left, bottom, right, top));
-    EXPECT_GE(left, -512.0f);
-    EXPECT_LE(right, 512.0f);
-    EXPECT_GE(bottom, -384.0f) << "its OK button on screen";
-    EXPECT_LE(top, 384.0f);
-    EXPECT_LT(right, -80.0f) << "clear of the figure";
+    struct SRect { float l, b, r, t; };
+    const struct { int frame; int side; std::vector<SRect> keepFree; } cases[] = {
+        {kFinalMovie, -1, {{-328.0f, -216.0f, -296.0f, -20.0f}, {-512.0f, 175.0f, 512.0f, 223.0f}}},
+        {kFinalBussiness, -1, {{88.0f, -384.0f, 308.0f, -176.0f}}},
+        {kFinalSport, -1, {{-182.0f, -384.0f, 178.0f, -266.0f}}},
+        {kFinalFashion, -1, {{-432.0f, -36.0f, -342.0f, 164.0f}, {-85.0f, -384.0f, 120.0f, -216.0f}}},
+        {kFinalScience, 1, {{-452.0f, -246.0f, -212.0f, -116.0f}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame);
+        MakeHintMenu();
+        CFinalFrame& frame = *g_FinalFrames[c.frame];
+        Open(frame);
+        const CHintMenu* hints = static_cast<CHintMenuSlot*>(g_pHintMenu)->Menu();
+        qelgame::CGUIMessageBox* box = hints->GetMessageBox();
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(hints->IsBoxPlaced());
+        float left = 0, bottom = 0, right = 0, top = 0;
+        ASSERT_TRUE(box->GetRect(left, bottom, right, top));
+        EXPECT_GE(left, -512.0f);
+        EXPECT_LE(right, 512.0f);
+        EXPECT_GE(bottom, -384.0f) << "its OK button on screen";
+        EXPECT_LE(top, 384.0f);
+        if (c.side < 0) {
+            EXPECT_LT(right, -80.0f) << "clear of the figure";
+        } else {
+            EXPECT_GT(left, 80.0f) << "clear of the figure";
+        }
+        for (const SRect& k : c.keepFree)
+            EXPECT_TRUE(right <= k.l || k.r <= left || top <= k.b || k.t <= bottom)
+                << "over the picture at " << k.l << " " << k.b << " " << k.r << " " << k.t;
+        frame.Hide();
+        TearDownRound();
+    }
 }
 
 // However the end-of-chapter hint fares, the player gets back to the career tab, once.

@@ -5,6 +5,10 @@
 #include "EndOfGameWin.h"
 #include "Pacebook.h"
 #include "TabCareer.h"
+#include "UniHint.h"
+#include "qelcore/StringUtil.h"
+#include "qelgame/StaticObject3D.h"
+#include "qelgame/TriangleObject3D.h"
 #include "VelmoEndings.h"
 
 namespace careers_test {
@@ -140,6 +144,64 @@ TEST_F(TabCareerTest, ANewChapterOpensTheCareerTabWithItsCardsOnce) {
     EXPECT_EQ(Tab()->Card(0, 0).m_targetPosition, 0.66f);
     EXPECT_EQ(Tab()->Card(1, 0).m_targetPosition, 0.33f);
     EXPECT_FALSE(g_pPacebook->OpenNewCareerChapter());
+}
+
+// A hovered branch's hint stands clear of the tab buttons, the branch names, the
+// cards and their envelopes, whichever branch it tells about.
+TEST_F(TabCareerTest, TheBranchHintCoversNothingOfTheTab) {
+    CUniHint hint(core.get());
+    hint.Load();
+    g_pUniHint = &hint;
+    CTabCareer::s_hintedBranch = -1;
+    Data().careerChapters[0] = 2;
+    g_pPacebook->ResetForUser();
+    g_pPacebook->SelectTab(CPacebook::kTabCareer);
+    for (int i = 0; i < 300; ++i) Tab()->Update(0.02f, nullptr);
+    struct SBox { float l, b, r, t; std::string name; };
+    std::vector<SBox> parts;
+    for (const wchar_t* name : {L"BMenuCareer", L"BMenuTasks", L"BMenuFriends", L"BMenuStats"}) {
+        SBox box{0, 0, 0, 0, qelcore::WideToUtf8(name)};
+        const qelgame::CGUIBaseObject* button = g_pPacebook->GetChild(name);
+        ASSERT_TRUE(button && button->GetRect(box.l, box.b, box.r, box.t)) << box.name;
+        parts.push_back(box);
+    }
+    auto add = [&parts](const qelgame::CTriangleObject3D* trigger, const std::string& name) {
+        ASSERT_NE(trigger, nullptr) << name;
+        qelmath::Vec3 lo, hi;
+        trigger->GetAABBox(lo, hi);
+        parts.push_back({lo.x, lo.z, hi.x, hi.z, name});
+    };
+    for (int b = 0; b < CTabCareer::kBranches; ++b) {
+        add(Tab()->BranchTrigger(b), "branch " + std::to_string(b));
+        for (int r = 0; r < CTabCareer::kRows; ++r) {
+            add(Tab()->Card(r, b).CardTrigger(), "card " + std::to_string(r) + std::to_string(b));
+            add(Tab()->Card(r, b).EnvelopeTrigger(), "envelope " + std::to_string(r) + std::to_string(b));
+        }
+    }
+    for (int b = 0; b < CTabCareer::kBranches; ++b) {
+        qelmath::Vec3 lo, hi;
+        Tab()->BranchTrigger(b)->GetAABBox(lo, hi);
+        MoveMouse((lo.x + hi.x) / 2, (lo.z + hi.z) / 2);
+        Tab()->Update(0.02f, cursor.get());
+        hint.Update(0.02f);
+        ASSERT_EQ(hint.m_shown, 1) << "branch " << b;
+        SBox shown{512, 384, -512, -384, ""};
+        for (qelgame::CStaticObject3D* piece : hint.Frame().m_pieces) {
+            ASSERT_NE(piece, nullptr);
+            piece->Prepare();
+            piece->GetAABBox(lo, hi);
+            shown = {std::min(shown.l, lo.x), std::min(shown.b, lo.z), std::max(shown.r, hi.x), std::max(shown.t, hi.z), ""};
+        }
+        EXPECT_GE(shown.l, -512.0f);
+        EXPECT_LE(shown.r, 512.0f);
+        EXPECT_GE(shown.b, -384.0f);
+        EXPECT_LE(shown.t, 384.0f);
+        for (const SBox& part : parts) {
+            const bool apart = shown.r <= part.l || part.r <= shown.l || shown.t <= part.b || part.t <= shown.b;
+            EXPECT_TRUE(apart) << "the hint of branch " << b << " covers " << part.name;
+        }
+    }
+    g_pUniHint = nullptr;
 }
 
 } // namespace careers_test

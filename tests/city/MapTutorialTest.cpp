@@ -8,6 +8,7 @@
 #include "Game.h"
 #include "HintMenu.h"
 #include "HintMenuSlot.h"
+#include "LevelTasks.h"
 #include "TutorialHints.h"
 #include "qelgame/GUIBaseObject.h"
 
@@ -81,7 +82,7 @@ TEST_F(MapTutorial, EachMapStepShowsItsHintAndSwitchesItsGate) {
 }
 
 TEST_F(MapTutorial, OtherStepsABusyHintAWalkAndTheirConditionsShowNothing) {
-    for (int step : {0, 3, 5, 8, 12, 19, 20}) EXPECT_FALSE(FrameAt(step)) << step;
+    for (int step : {0, 3, 5, 8, 19, 20}) EXPECT_FALSE(FrameAt(step)) << step;
     D().daysCounter = 2;
     EXPECT_FALSE(FrameAt(17)) << "the third day first";
     D().daysCounter = 3;
@@ -94,6 +95,27 @@ TEST_F(MapTutorial, OtherStepsABusyHintAWalkAndTheirConditionsShowNothing) {
     Step() = 1;
     map->Update(0.0f, cursor.get());
     EXPECT_EQ(Step(), 1) << "one hint at a time";
+}
+
+// A won level closes the network into the won screen, not into the map: the
+// workplace hint the network would have shown then comes from the map, after
+// the level's advance and its letter.
+TEST_F(MapTutorial, TheWorkplaceHintOfAWonLevelComesBackOnTheMapAfterTheLevelsNews) {
+    CLevelTasks tasks(core.get());
+    ASSERT_EQ(tasks.Load(L"Data\\Velmo\\XMLs\\Tasks.xml"), 21);
+    g_pLevelTasks = &tasks;
+    D().level = 0;
+    tasks.Level(0)->done = 1;
+    EXPECT_FALSE(FrameAt(12)) << "the won level has not advanced yet";
+    tasks.Level(0)->done = 0;
+    EXPECT_FALSE(FrameAt(12)) << "the new level's letter has not come yet";
+    tasks.Update(nullptr, 1);   // the letter handed out
+    Fields().TutorialPrompt(0) = Fields().TutorialPrompt(1) = 1;
+    EXPECT_TRUE(FrameAt(12));
+    EXPECT_EQ(Step(), 13);
+    EXPECT_EQ(Fields().TutorialPrompt(0), 0);
+    EXPECT_EQ(Fields().TutorialPrompt(1), 0);
+    g_pLevelTasks = nullptr;
 }
 
 TEST_F(MapTutorial, TheEndOfTheGameOpensItsWindowThroughTheCurtainOnlyWhenItExists) {

@@ -214,4 +214,31 @@ TEST_F(WardrobeTest, RowsAndTheirArrowsDoNotOverlap) {
         }
 }
 
+// The pieces beside the figure stay between their row's arrows: the neighbours
+// show, the ones further out are gone before they reach an arrow, on either side.
+TEST_F(WardrobeTest, PiecesBesideTheFigureStayBetweenTheArrows) {
+    Own(0, {{20001, 2}, {20006, 4}, {20011, 14}, {20019, 30}, {20003, 4}});
+    Own(1, {{21002, 3}, {21004, 10}, {21011, 9}, {21012, 14}, {21021, 18}});
+    Own(2, {{22001, 2}, {22003, 3}, {22007, 6}, {22010, 11}, {22004, 3}});
+    Own(3, {{23002, 2}, {23008, 4}, {23010, 8}, {23012, 12}, {23001, 2}});
+    Open();
+    for (int card : {1, 3, 5}) {
+        for (int s = 0; s < CWardrobe::kSlots; ++s) Choose(s, card);
+        for (int s = 0; s < CWardrobe::kSlots; ++s) {
+            float l = 0, b = 0, leftArrow = 0, t = 0, rightArrow = 0, r = 0;
+            ASSERT_TRUE(wardrobe->Button((L"BLeft0" + std::to_wstring(s)).c_str())->GetRect(l, b, leftArrow, t));
+            ASSERT_TRUE(wardrobe->Button((L"BRight0" + std::to_wstring(s)).c_str())->GetRect(rightArrow, b, r, t));
+            int shown = 0;
+            for (int i = 0; i < static_cast<int>(wardrobe->Entries(s).size()); ++i) {
+                const SWardrobePreview p = wardrobe->Preview(s, i);
+                if (p.alpha <= 0.0f) continue;
+                ++shown;
+                EXPECT_GE(p.left, leftArrow) << "row " << s << " card " << i << " over its left arrow";
+                EXPECT_LE(p.right, rightArrow) << "row " << s << " card " << i << " over its right arrow";
+            }
+            EXPECT_GE(shown, 1) << "row " << s << " around card " << card;
+        }
+    }
+}
+
 } // namespace clothes_test

@@ -9,15 +9,18 @@ struct SPlanCase {
     float fatigue, happiness, satiety, hoursLeft, bonusSum;
     bool fallingAsleep;
     float wantRemainder, wantPenalty, wantLoss, wantHalfDay;
+    float wantHappiness;   // what the night counts with
 };
 
 const SPlanCase kPlanCases[] = {
-    {"TiredButHappy", 60, 100, 10, 20, 0, true, 5, 0, 5, 10},
-    {"TiredHappyAndHungry", 60, 100, 0, 20, 0, true, 5, 20, 25, 10},
-    {"RestedWakesOnTime", 40, 100, 10, 20, 0, true, 0, 0, 0, 10},
-    {"BonusItemsHelp", 80, 40, 10, 0, 30, false, 15, 0, 15, 0},
-    {"ExhaustedAndSad", 100, 0, 0.01f, 0, 0, false, 50, 0, 50, 0},
-    {"HungryOnly", 0, 0, 0, 0, 0, false, 0, 20, 20, 0},
+    {"TiredButHappy", 60, 100, 10, 20, 0, true, 5, 0, 5, 10, 100},
+    {"TiredHappyAndHungry", 60, 100, 0, 20, 0, true, 5, 20, 25, 10, 100},
+    {"RestedWakesOnTime", 40, 100, 10, 20, 0, true, 0, 0, 0, 10, 100},
+    {"BonusItemsHelp", 80, 40, 10, 0, 30, false, 15, 0, 15, 0, 40},
+    {"ExhaustedAndSad", 100, 0, 0.01f, 0, 0, false, 50, 0, 50, 0, 0},
+    {"HungryOnly", 0, 0, 0, 0, 0, false, 0, 20, 20, 0, 0},
+    // A restaurant dish left Happiness at 106: the night rests with the full 100 only.
+    {"OverjoyedRestsAsFull", 70, 106, 10, 0, 0, false, 10, 0, 10, 0, 100},
 };
 
 class NightPlan : public ::testing::TestWithParam<SPlanCase> {};
@@ -26,7 +29,8 @@ TEST_P(NightPlan, Make) {
     const SPlanCase& c = GetParam();
     const SNightPlan p = SNightPlan::Make(c.fatigue, c.happiness, c.satiety, c.hoursLeft, c.bonusSum, c.fallingAsleep);
     EXPECT_FLOAT_EQ(p.startFatigue, c.fatigue);
-    EXPECT_FLOAT_EQ(p.halfHappiness, c.happiness * 0.5f);
+    EXPECT_FLOAT_EQ(p.happiness, c.wantHappiness);
+    EXPECT_FLOAT_EQ(p.halfHappiness, c.wantHappiness * 0.5f);
     EXPECT_FLOAT_EQ(p.remainder, c.wantRemainder);
     EXPECT_FLOAT_EQ(p.hungerPenalty, c.wantPenalty);
     EXPECT_FLOAT_EQ(p.morningLoss, c.wantLoss);
@@ -111,6 +115,22 @@ TEST_F(NightTest, FatigueFallsAsTheNightGoesOn) {
     d.nightProgress = 0.75f;
     night->Step(0.0f);
     EXPECT_FLOAT_EQ(d.fatigue, 80.0f - 20.0f - 16.0f * 0.5f);
+}
+
+// The night's row reports Happiness within its 100, while the evening's own
+// value above it comes back untouched when a save closes the night.
+TEST_F(NightTest, HappinessAboveItsFullCountsAsFull) {
+    FallAsleep(106.0f, 70.0f, 10.0f, 20.0f);
+    Data().dayState = CPersonage::kDayNight;
+    const size_t start = qelcore::GetLogEntries().size();
+    night->Start();
+    EXPECT_EQ(rwtest::CountLogSince(start, std::nullopt,
+                                    L"The night begins: fatigue 70.0, happiness 100.0, bonus 0.0, morning loss 10.0."),
+              1u);
+    EXPECT_EQ(rwtest::CountLogSince(start, std::nullopt, L"happiness 106.0"), 0u);
+    Data().happiness = 80.0f;
+    night->Finish();
+    EXPECT_FLOAT_EQ(Data().happiness, 106.0f);
 }
 
 // The lines fade toward their switches at 8 per second; the screen fades in

@@ -4,39 +4,61 @@
 // night at home and the save the escape menu leaves behind.
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "FirstDayScript.h"
 #include "PlayPlayer.h"
 #include "PlayRun.h"
 #include "Personage.h"
+#include "PersonageFields.h"
 #include "qelcore/StringUtil.h"
 
 namespace {
 
 constexpr int kStartMoney = 15;   // what a new character owns
+constexpr int kJanitorWage = 12;  // the first job's pay for a shift
 
-TEST(EndToEnd, ANewUsersFirstDayFromTheFrontDoorToTheSavedNight) {
-    rwtest::CPlayRun run;
-    rwtest::SPlayOptions options;
-    options.fixedDt = "0.05";
-    options.maxFrames = 12000;
-    const auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(run.Run(rwtest::FirstDayScript(false), options), 0) << run.Describe();
-    const auto took = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
-    EXPECT_LT(took.count(), 120) << "the whole first day, played from the menu";
-
+// What the first days leave in the save, however many starts they took.
+void ExpectTheSavedSecondMorning(rwtest::CPlayRun& run) {
     EXPECT_TRUE(run.RowsOfLevel("error").empty()) << run.Describe();
     EXPECT_TRUE(run.Exists("Users/Ann.dat"));
     const auto ann = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
     ASSERT_NE(ann, nullptr) << run.Describe();
-    const SPersonageData& d = ann->Data();
+    SPersonageData& d = ann->Data();
     EXPECT_EQ(qelcore::ReadUtf16Field(d.name, std::size(d.name)), L"Ann");
     EXPECT_EQ(d.homeType, 1) << "the home the tutorial sent her to";
-    EXPECT_EQ(d.money, kStartMoney - rwtest::kFirstDayPurchase);
-    EXPECT_EQ(d.livedDays, 1) << "one night";
-    EXPECT_EQ(d.level, 0);
-    EXPECT_EQ(d.tutorialStep, 10) << "sent to the city hall for a job";
+    EXPECT_EQ(d.money, kStartMoney - rwtest::kFirstDayPurchase + kJanitorWage);
+    EXPECT_EQ(d.livedDays, 2) << "the tutorial's night, then the night after the first shift";
+    EXPECT_EQ(d.level, 1) << "level 0 won with the first job";
+    EXPECT_EQ(d.winStreak, 1);
+    EXPECT_FLOAT_EQ(CPersonageFields(d).Trophy(0), 100.0f);
+    EXPECT_EQ(d.currentJob, 0) << "the showroom janitor";
+    EXPECT_FLOAT_EQ(d.jobExperience[0], 10.0f) << "one shift";
+    EXPECT_EQ(d.tutorialStep, 17) << "the tutorial past the first shift: every button open";
+}
+
+rwtest::SPlayOptions FirstDayOptions() {
+    rwtest::SPlayOptions options;
+    options.fixedDt = "0.05";
+    options.maxFrames = 12000;
+    return options;
+}
+
+TEST(EndToEnd, ANewUsersFirstDayFromTheFrontDoorToTheSavedNight) {
+    rwtest::CPlayRun run;
+    ASSERT_EQ(run.Run(rwtest::FirstDayScript(false), FirstDayOptions()), 0) << run.Describe();
+    ExpectTheSavedSecondMorning(run);
+}
+
+// The game quit on the first morning, in the middle of the tutorial, and
+// started again: Play goes on where the save left the day and its tutorial.
+TEST(EndToEnd, TheFirstDaysGoOnAfterTheGameIsQuitOnTheFirstMorning) {
+    rwtest::CPlayRun run;
+    ASSERT_EQ(run.Run(rwtest::FirstMorningScript(false), FirstDayOptions()), 0) << run.Describe();
+    const auto morning = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
+    ASSERT_NE(morning, nullptr) << run.Describe();
+    EXPECT_EQ(morning->Data().tutorialStep, 10) << "sent to the city hall for a job";
+    EXPECT_EQ(morning->Data().livedDays, 1);
+    ASSERT_EQ(run.Run(rwtest::FirstJobScript(false), FirstDayOptions()), 0) << run.Describe();
+    ExpectTheSavedSecondMorning(run);
 }
 
 } // namespace

@@ -27,9 +27,8 @@ inline void CloseHint(CScriptWriter& s, const std::string& shot = {}) {
     s.Line(5, "click BOk");
 }
 
-inline std::string FirstDayScript(bool shots) {
-    CScriptWriter s(shots);
-    // The front door: a new user, Play, the female figure, the chooser and the colours as offered.
+// The front door: a new user, Play, the female figure, the chooser and the colours as offered.
+inline void FrontDoor(CScriptWriter& s) {
     s.First("1 wait-log Game state 16 -> 8.");
     s.Line(40, "text Ann");
     s.Line(2, "click BOk");
@@ -39,23 +38,27 @@ inline std::string FirstDayScript(bool shots) {
     s.Line(60, "click BOk");            // the body chooser
     s.Line(90, "click BOk");            // the colour window
     s.WaitForMap();
-    // "When the day is over, you walk home": the home is the first building open; a click makes it hers.
+}
+
+// The first day as the tutorial leads it, up to the morning's hint that opens the city hall.
+inline void FirstMorning(CScriptWriter& s) {
+    // The first hint: the house marked HOME is hers once clicked.
     CloseHint(s, "01_first_hint");
     WalkTo(s, L"dom_1");
     CloseHint(s, "02_home");            // happiness, on the home screen
     s.Line(40, "click BExit");          // back to the city
     CloseHint(s, "03_network_hint");    // where the social network opens
-    CloseHint(s, "04_go_to_work");      // the cafe opens
+    CloseHint(s, "04_go_to_work");      // to the cafe, which opens
     WalkTo(s, L"kafe");
     CloseHint(s, "05_cafe");            // the cafe's first-visit note
-    CloseHint(s);                       // the buy button
-    CloseHint(s);                       // what a purchase brings
-    CloseHint(s);                       // the way back
+    CloseHint(s);                       // the offers' cards
+    CloseHint(s);                       // the offer in view
+    CloseHint(s);                       // the money, the buy button
     s.Shot(40, "06_cafe_offer");
     s.Line(1, "click BOk");             // the offer in view bought
     s.Line(40, "click BCancel");
     CloseHint(s, "07_level_tasks");     // back on the map: the level's tasks
-    CloseHint(s);                       // choose a job
+    CloseHint(s);                       // home for the night
     // Home for the night.
     WalkTo(s, L"dom_1");
     CloseHint(s, "08_home_again");
@@ -66,11 +69,95 @@ inline std::string FirstDayScript(bool shots) {
     s.Line(5, "click BOk");
     s.Line(30, "mouse 1 1");            // the letter fades out before the hint comes
     CloseHint(s, "10_city_hall_hint");   // the city hall opens
-    // The escape menu (the map's menu button) saves on its way to the main menu; then the exit.
+}
+
+// The first job, the won level, the first shift and the second night.
+inline void FirstJob(CScriptWriter& s) {
+    // The first job: the showroom janitor, the first ticket of the city hall.
+    WalkTo(s, L"meria");
+    CloseHint(s, "11_city_hall");       // how to choose and take a job
+    for (int i = 0; i < 5; ++i) s.Line(15, "click BMinus");
+    s.Shot(30, "12_janitor");
+    s.Line(1, "click BOk");
+    s.Line(0, "wait-control Message");
+    s.Line(1, "click BOk");
+    // Level 0's tasks are done: the news opens the network, whose hint about
+    // done tasks stays up while the won screen follows.
+    s.Line(0, "wait-control Sun0");
+    CloseHint(s, "13_level_won");
+    s.Line(10, "click BNext");
+    // Back on the map: two trophies, then friend 1's letter with level 1's tasks.
+    s.Line(0, "wait-control BMenu");
+    for (const char* trophy : {"14_trophy", "15_trophy"}) {
+        s.Line(30, "wait-control LTitle");
+        s.Shot(5, trophy);
+        s.Line(5, "click BOk");
+    }
+    s.Line(0, "wait-control QuestText");
+    s.Shot(15, "16_friend_letter");
+    s.Line(5, "click BOk");
+    s.Line(30, "mouse 1 1");
+    // The workplace: its icon, then the way there.
+    CloseHint(s, "17_workplace_icon");
+    CloseHint(s, "18_go_to_work");
+    WalkTo(s, L"mag_tachki");
+    s.Line(0, "wait-control BWork");
+    CloseHint(s, "19_work_popup");      // work here
+    s.Line(10, "click BWork");
+    CloseHint(s, "20_shift_window");    // what a shift brings
+    s.Line(10, "click BWork");          // the shift
+    s.Shot(40, "21_shift_done");
+    s.Line(10, "click BBack");
+    s.Line(40, "click BExit");
+    CloseHint(s, "22_hungry");          // back in the city: satiety
+    // Home for the second night.
+    WalkTo(s, L"dom_1");
+    s.Line(0, "wait-control BSleep");
+    s.Shot(20, "23_home_evening");
+    s.Line(5, "click BSleep");
+    s.Line(0, "wait-log A new day begins: 2 days lived.");
+    s.Shot(60, "24_second_morning");
+}
+
+// The escape menu (the map's menu button) saves on its way to the main menu; then the exit.
+inline void SaveAndQuit(CScriptWriter& s) {
     s.Line(40, "click BMenu");
     s.Line(40, "click BExit");
     s.Line(0, "wait-control BPlay");
     s.Quit();
+}
+
+inline std::string FirstDayScript(bool shots) {
+    CScriptWriter s(shots);
+    FrontDoor(s);
+    FirstMorning(s);
+    FirstJob(s);
+    SaveAndQuit(s);
+    return s.Text();
+}
+
+// The same day in two starts of the game: to the first morning, then (Ann
+// played again from the main menu) the rest.
+inline std::string FirstMorningScript(bool shots) {
+    CScriptWriter s(shots);
+    FrontDoor(s);
+    FirstMorning(s);
+    SaveAndQuit(s);
+    return s.Text();
+}
+
+inline std::string FirstJobScript(bool shots) {
+    CScriptWriter s(shots);
+    s.First("1 wait-log Game state 16 -> 8.");
+    s.Line(40, "click BPlay");
+    s.WaitForMap();
+    // Each start reminds the player of the level's tasks with the friend's letter.
+    s.Line(0, "wait-control QuestText");
+    s.Shot(15, "10_tasks_reminder");
+    s.Line(5, "click BOk");
+    s.Line(30, "mouse 1 1");
+    FirstJob(s);
+    SaveAndQuit(s);
     return s.Text();
 }
 

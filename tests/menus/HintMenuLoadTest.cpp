@@ -131,7 +131,7 @@ TEST_F(HintMenuTest, HintEntriesStartFromTheDefaultsAndTheFirstOfANameStands) {
     EXPECT_EQ(plain->wrapText, 1);
     const SHintMenuEntry* keyed = Hint().GetEntry(L"keyed");
     ASSERT_NE(keyed, nullptr);
-    EXPECT_EQ(keyed->text, L"Click on your home.");   // from the box's own section
+    EXPECT_EQ(keyed->text, L"Choose a job with - and +, then press TAKE THE JOB.");   // from the box's own section
     EXPECT_EQ(keyed->title, L"A new place");
     EXPECT_EQ(keyed->buttonCancel, L"No");
     EXPECT_EQ(keyed->buttonClose, L"x");

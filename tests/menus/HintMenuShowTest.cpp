@@ -29,7 +29,7 @@ TEST_F(HintMenuTest, QueuedHintsAreShownOneAfterTheOther) {
     ASSERT_EQ(Hint().GetQueue().size(), 2u);
     EXPECT_EQ(Hint().GetQueue()[0].state, HINT_SHOWN);
     EXPECT_EQ(Hint().GetQueue()[1].state, HINT_NEW);   // waits while the first is on screen
-    EXPECT_EQ(BoxText(L"Message"), L"Click on your home.");
+    EXPECT_EQ(BoxText(L"Message"), L"Choose a job with - and +, then press TAKE THE JOB.");
     for (int i = 0; i < 5; ++i) EXPECT_EQ(Hint().Update(0.1f, 0), 0);
     EXPECT_EQ(Hint().GetQueue()[1].state, HINT_NEW);
 
@@ -42,7 +42,7 @@ TEST_F(HintMenuTest, QueuedHintsAreShownOneAfterTheOther) {
     EXPECT_EQ(Hint().Update(0.0f, 0), 0);
     EXPECT_EQ(Hint().GetQueue()[0].state, HINT_SHOWN);
     EXPECT_TRUE(Hint().IsBoxPlaced());
-    EXPECT_EQ(BoxText(L"Message"), L"You are hungry. Find something to eat.");
+    EXPECT_EQ(BoxText(L"Message"), L"Work takes your day time and makes you hungry: watch these bars, and eat at the cafe or at home.");
 }
 
 TEST_F(HintMenuTest, ClearQueueReplacesWhatWasWaiting) {
@@ -51,7 +51,7 @@ TEST_F(HintMenuTest, ClearQueueReplacesWhatWasWaiting) {
     Show(L"t_hint_startwork", 0.0f, 1);
     ASSERT_EQ(Hint().GetQueue().size(), 1u);
     EXPECT_EQ(Hint().GetQueue()[0].name, L"t_hint_startwork");
-    EXPECT_EQ(BoxText(L"Message"), L"Go to work to earn your first money.");
+    EXPECT_EQ(BoxText(L"Message"), L"Time for a bite: walk to the CAFE. Click on it on the map.");
 }
 
 TEST_F(HintMenuTest, AHintFadesInAtItsSpeedAndTheBoxTakesTheOpacity) {

@@ -1,9 +1,11 @@
 // The careers drawn by the OpenGL device on a real display (Xvfb in CI): the
 // social network on its career tab at chapter 2 (cards under the branches,
 // envelopes under the cards, one branch finished), the sport final screen with
-// a muscular man standing in it, and the end of the game with a firework.
-// Kept as build/careers_tab.png, build/careers_final_sport.png and
-// build/careers_end_of_game.png. Without a display the test skips.
+// a muscular man standing in it, and the end of the game with a firework; and
+// each final screen with its end-of-chapter tip over the picture.
+// Kept as build/careers_tab.png, build/careers_final_sport.png,
+// build/careers_end_of_game.png and build/careers_tip_<branch>.png. Without a
+// display the test skips.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +15,11 @@
 #include "Blind.h"
 #include "EndOfGameWin.h"
 #include "FinalFrame.h"
+#include "HintMenu.h"
+#include "HintMenuSlot.h"
+#include "Game.h"
+#include "qelgame/GUIMessageBox.h"
+#include "TutorialHints.h"
 #include "GLTestWindow.h"
 #include "Pacebook.h"
 #include "Personage.h"
@@ -155,6 +162,40 @@ TEST_F(CareersScreenshot, TheCareerTabTheSportEndingAndTheEndOfTheGame) {
     for (int i = 0; i < 150; ++i) g_pEndOfGameWin->Update(0.02f, nullptr);
     Shoot([] { g_pEndOfGameWin->Render(); }, "careers_end_of_game.png");
     EXPECT_GT(Share(-60, -100, 60, 80, Gold), 0.15f) << "the cup in the middle";
+}
+
+// Each final screen with its tip drawn over it, where the picture has room for it.
+TEST_F(CareersScreenshot, EachFinalScreenShowsItsTipBesideTheFigure) {
+    for (int i = 0; i < kFinalFrameCount; ++i) LoadFinalFrame(core.get(), i);
+    const char* const names[kFinalFrameCount] = {"movie", "business", "sport", "fashion", "science"};
+    for (int f = 0; f < kFinalFrameCount; ++f) {
+        SCOPED_TRACE(names[f]);
+        auto menu = std::make_unique<CHintMenu>(core.get());
+        ASSERT_TRUE(menu->Load(L"Data\\Interface\\HintMenu.xml"));
+        g_pHintMenu = new CHintMenuSlot(std::move(menu));
+        g_TutorialHints.SetOwner(&g_pHintMenu, &g_pPersonage);
+        g_TutorialHints.InitHints();
+        CFinalFrame& frame = *g_FinalFrames[f];
+        frame.CurtainShowFinal();
+        frame.CurtainLoad(2);
+        for (int i = 0; i < 60; ++i) g_TutorialHints.Update(0.02f, nullptr);
+        const CHintMenu* hints = static_cast<CHintMenuSlot*>(g_pHintMenu)->Menu();
+        float l = 0, b = 0, r = 0, t = 0;
+        ASSERT_TRUE(hints->GetMessageBox() && hints->GetMessageBox()->GetRect(l, b, r, t));
+        Shoot([&] {
+            frame.Render();
+            g_pHintMenu->Render();
+        }, (std::string("careers_tip_") + names[f] + ".png").c_str());
+        // The tip's dark box is drawn where its layout says, over the picture.
+        const auto dark = [](Rgb c) { return c[0] < 90 && c[1] < 100 && c[2] < 120; };
+        EXPECT_GT(Share(l + 20, b + 50, r - 20, t - 50, dark), 0.5f);
+        g_TutorialHints.SetOnFinished(nullptr);
+        g_TutorialHints.FinishHint();
+        g_TutorialHints.SetOwner(nullptr, nullptr);
+        frame.Hide();
+        delete g_pHintMenu;
+        g_pHintMenu = nullptr;
+    }
 }
 
 } // namespace

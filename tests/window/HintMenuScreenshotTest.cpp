@@ -38,7 +38,7 @@ TEST_F(HintMenuScreenshot, TheBoxStandsBelowRightOfTheTargetWithTheArrowBetween)
     EXPECT_GT(Share(l, b, r, t, NotBlack), 0.9f);
     EXPECT_GT(ShareOfChild(box, L"BOk", Green), 0.4f);
     EXPECT_GT(ShareOfChild(box, L"BOk", White), 0.03f);       // "OK"
-    EXPECT_GT(ShareOfChild(box, L"Message", White), 0.02f);   // "Click on your home."
+    EXPECT_GT(ShareOfChild(box, L"Message", White), 0.02f);   // "Choose a job with - and +, ..."
     EXPECT_GT(ShareOfChild(box, L"Title", Bright), 0.02f);    // "Tip"
     EXPECT_GT(Share(-240, 90, -220, 110, Yellow), 0.2f);      // the arrow, just below right of the target
     EXPECT_LT(Share(-500, -370, -300, 370, NotBlack), 0.01f); // nothing left of it

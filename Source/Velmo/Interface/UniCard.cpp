@@ -1,5 +1,7 @@
 #include "UniCard.h"
 
+#include <algorithm>
+
 #include "Article.h"
 #include "Item.h"
 #include "Velmo.h"
@@ -122,16 +124,41 @@ void CUniCard::SetPartsScale(float s)
     if (m_costLabel) m_costLabel->SetScale(v);
 }
 
-int CUniCard::RenderParts(int highlight)
+int CUniCard::RenderParts(int highlight, int texts)
 {
     if (m_panel) {
         m_panel->Render();
         if (highlight) m_panel->RenderAsOverlay(kHighlight);
     }
     if (m_icon) m_icon->Render();
+    if (!texts) return 0;
     if (m_nameLabel) m_nameLabel->Render();
     if (m_costLabel) m_costLabel->Render();
     return 0;
+}
+
+bool CUniCard::GetPanelRect(float& left, float& bottom, float& right, float& top) const
+{
+    if (!m_panel) return false;
+    qelmath::Vec3 lo, hi;
+    m_panel->GetAABBox(lo, hi, 1);
+    left = lo.x, bottom = lo.z, right = hi.x, top = hi.z;
+    return true;
+}
+
+bool CUniCard::GetTextsRect(float& left, float& bottom, float& right, float& top) const
+{
+    bool any = false;
+    for (qelgame::CGUILabel* label : {m_nameLabel, m_costLabel}) {
+        if (!label || label->GetText().empty()) continue;
+        float r[8];
+        label->GetTextRect(r);   // screen-down pixels from the top left
+        const float l = r[0] - 512.0f, t = 384.0f - r[1], rr = r[2] - 512.0f, b = 384.0f - r[3];
+        if (!any) left = l, bottom = b, right = rr, top = t;
+        else left = std::min(left, l), bottom = std::min(bottom, b), right = std::max(right, rr), top = std::max(top, t);
+        any = true;
+    }
+    return any;
 }
 
 int CUniCard::Load(int flags)

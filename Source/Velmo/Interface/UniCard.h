@@ -25,8 +25,12 @@ public:
     int UpdateLayout();
     void SetPartsPosition(float x, float y, float z);
     void SetPartsScale(float s);
-    // Panel (twice, the second time as an overlay, when highlighted), icon, labels.
-    int RenderParts(int highlight);
+    // Panel (twice, the second time as an overlay, when highlighted), icon, and the
+    // labels unless `texts` is 0 (an owner hides them where other cards cover them).
+    int RenderParts(int highlight, int texts = 1);
+    // Interface rectangles: the panel, and the drawn name and price together; false without them.
+    bool GetPanelRect(float& left, float& bottom, float& right, float& top) const;
+    bool GetTextsRect(float& left, float& bottom, float& right, float& top) const;
     void ReleaseParts();
 
     using qelgame::CGUIForm::Load;

@@ -160,7 +160,7 @@ void CNightCalculations::Start()
     m_Lines[kLineHunger] = m_Plan.hungerPenalty > 0.0f;
     m_Lines[kLineAlways] = 1;
     qelcore::LogInfo(qelcore::FormatWide(L"The night begins: fatigue %.1f, happiness %.1f, bonus %.1f, morning loss %.1f.",
-                                         m_Plan.startFatigue, d.happiness, bonusSum, m_Plan.morningLoss));
+                                         m_Plan.startFatigue, m_Plan.happiness, bonusSum, m_Plan.morningLoss));
 }
 
 void CNightCalculations::PrepareBonusItems(const CPersonage& p)

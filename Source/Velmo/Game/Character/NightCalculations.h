@@ -23,6 +23,7 @@ class CPersonage;
 struct SNightPlan {
     float startFatigue = 0.0f;
     float halfDayTime = 0.0f;     // half the hours left when falling asleep began
+    float happiness = 0.0f;       // the evening's Happiness, within 0..100
     float halfHappiness = 0.0f;   // what Happiness takes off Fatigue over the first half
     float bonusSum = 0.0f;        // what the bonus furnishings take off over the second half
     float reserved = 0.0f;
@@ -42,6 +43,7 @@ public:
     // Line switches: the five bonus items, then these.
     enum ELine { kLineAlways = 5, kLineHunger = 6, kLineFatigue = 7, kLineHappiness = 8, kLineAnyBonus = 9 };
     static constexpr float kHungerPenalty = 20.0f;
+    static constexpr float kNeedFull = 100.0f;
     static constexpr float kWakeUpRest = 20.0f;   // Fatigue taken off when the new day begins
     // The home furnishing records that hold the bonus items, in slot order.
     static constexpr std::array<int, kBonusSlots> kBonusRecords = {34, 35, 37, 36, 40};

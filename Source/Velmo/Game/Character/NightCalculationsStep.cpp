@@ -30,7 +30,10 @@ SNightPlan SNightPlan::Make(float fatigue, float happiness, float satiety, float
     SNightPlan plan;
     plan.startFatigue = fatigue;
     if (fallingAsleep) plan.halfDayTime = dayTimeLeft * 0.5f;
-    plan.halfHappiness = happiness * 0.5f;
+    // A dish or a yacht may leave Happiness above its 100 until the next spent
+    // hour clamps it; the night rests with the need as its bar shows it.
+    plan.happiness = std::clamp(happiness, 0.0f, CNightCalculations::kNeedFull);
+    plan.halfHappiness = plan.happiness * 0.5f;
     plan.bonusSum = bonusSum;
     plan.remainder = std::max(0.0f, fatigue - (plan.halfHappiness + bonusSum)) * 0.5f;
     plan.hungerPenalty = satiety > 0.0f ? 0.0f : CNightCalculations::kHungerPenalty;

@@ -4,6 +4,10 @@
 
 #include "Blind.h"
 #include "BootyWin.h"
+#include "GiveTrophyWin.h"
+#include "LevelTasks.h"
+#include "ManOfTheYearWin.h"
+#include "MessFromFriend.h"
 #include "Personage.h"
 #include "PersonageFields.h"
 #include "TutorialHints.h"
@@ -15,6 +19,15 @@ namespace {
 constexpr int kFirstGate = 0, kSecondGate = 1, kThirdGate = 2;
 
 void ShowNext(const qelmath::Vec3& at = {}) { g_TutorialHints.ShowNextHint(at.x, at.y, at.z, 1, 1, 4); }
+
+bool Shown(const qelgame::CGUIForm* window) { return window && window->GetVisible(); }
+
+// A won level's trophies and the next level's letter come first; a hint
+// under them could not be read.
+bool LevelNewsOver() {
+    if (g_pLevelTasks && g_pLevelTasks->LevelNewsPending()) return false;
+    return !Shown(g_pGiveTrophyWin) && !Shown(g_pMessFromFriend) && !Shown(g_pManOfTheYearWin);
+}
 
 } // namespace
 
@@ -55,6 +68,15 @@ void CMainFrame::UpdateTutorial() {
         ShowNext();
         fields.TutorialGate(kThirdGate) = 0;
         fields.SocialNetworkButton() = 0;
+        break;
+    case 12:
+        // The network shows this hint as it closes to the map; when a won level
+        // closes it into the won screen instead, the map shows it on return.
+        if (m_pIconWork && LevelNewsOver()) {
+            ShowNext(m_pIconWork->GetPosition3D());
+            fields.TutorialPrompt(0) = 0;
+            fields.TutorialPrompt(1) = 0;
+        }
         break;
     case 13:
         if (m_pIconWork) ShowNext(m_pIconWork->GetPosition3D());

@@ -108,8 +108,8 @@ void CFinalFrame::ShowWithHint(void (*onHintFinished)()) {
     if (g_pPersonage) g_pPersonage->SetFlagByName(L"SubTaskGetSuccessInOneOfCareerBranch");
     // The hint's close is the way back; a hint that cannot show (another is up, or no
     // hint menu) must not leave the player here: the return is asked at once. It stands
-    // low on the left, wholly on screen and beside the figure in the middle.
-    if (g_TutorialHints.ShowHintByKey(L"t_hint_endofchapter", -300.0f, 0.0f, -220.0f))
+    // low at a side, wholly on screen and beside the figure in the middle.
+    if (g_TutorialHints.ShowHintByKey(L"t_hint_endofchapter", m_tipAt.x, m_tipAt.y, m_tipAt.z))
         g_TutorialHints.SetOnFinished(onHintFinished);
     else
         ReturnToCareerTab();

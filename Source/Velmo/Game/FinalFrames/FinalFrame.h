@@ -67,6 +67,8 @@ protected:
     // Trophies 1 and 2 and the head position of the character's face plate.
     void ShowBase();
     void SetHeads(const qelmath::Vec3& man, const qelmath::Vec3& muscular, const qelmath::Vec3& woman);
+    // Where the end-of-chapter tip stands: low on the left unless the picture has something there.
+    void SetTipAt(const qelmath::Vec3& at) { m_tipAt = at; }
 
 private:
     bool TryReturn();
@@ -79,6 +81,7 @@ private:
     qelgame::CGUIBaseObject* m_close = nullptr;
     qelgame::CStaticObject3D* m_figure[kPartCount] = {};
     qelmath::Vec3 m_head[kHeadCount];
+    qelmath::Vec3 m_tipAt{-300.0f, 0.0f, -220.0f};
     qelgame::CTriangleObject3D* m_womanPlates[kFaces + 1] = {};   // by face id 1..20
     qelgame::CTriangleObject3D* m_manPlates[kFaces + 1] = {};
     int m_return = kReturnNone;

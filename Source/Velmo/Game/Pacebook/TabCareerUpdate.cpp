@@ -27,6 +27,8 @@ namespace {
 const wchar_t* const kBranchHints[CTabCareer::kBranches] = {L"t_hint_about_movie", L"t_hint_about_bussiness",
                                                             L"t_hint_about_sport", L"t_hint_about_fashion",
                                                             L"t_hint_about_science"};
+// Under the envelopes, in the middle of the cards' panel: higher up it would cover the tab buttons.
+constexpr float kBranchHintAt[2] = {88.0f, -312.0f};
 
 } // namespace
 
@@ -100,7 +102,7 @@ void CTabCareer::UpdateBranchHint(qelgame::CMouseCursor* cursor) {
     qelgame::CTextManager* texts = m_core ? m_core->GetTextManager() : nullptr;
     const std::wstring text = texts ? texts->GetText(L"k_hint", kBranchHints[hovered]) : std::wstring();
     g_pUniHint->Show({new SHintRecord(text, 2, 0, 0, 1, 300.0f)});
-    g_pUniHint->SetPosition(-128.0f, 280.0f, 0);
+    g_pUniHint->SetPosition(kBranchHintAt[0], kBranchHintAt[1], 0);
 }
 
 int CTabCareer::Render() {

@@ -124,6 +124,7 @@ void CClothesStoreInterface::BuildScrollers()
         for (const auto& card : cards) scroller->AppendCardObject(card->GetCardTrigger());
         m_scrollers[s] = std::move(scroller);
         m_drawOrder[s].resize(cards.size());
+        m_textsShown[s].assign(cards.size(), 0);
         m_depthKeys[s].resize(cards.size());
         SortDrawOrder(s);
     }
@@ -137,6 +138,7 @@ void CClothesStoreInterface::ReleaseItems()
     }
     for (int s = 0; s < kSlots; ++s) {
         m_drawOrder[s].clear();
+        m_textsShown[s].clear();
         m_depthKeys[s].clear();
         m_scrollers[s].reset();
     }

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <cstdint>
 #include <vector>
 
 #include "DoYouWantWorkWin.h"
@@ -82,6 +83,8 @@ public:
     qelgame::CGUIButton* PaintButton(int slot) const { return m_paint[static_cast<size_t>(slot)]; }
     qelgame::CGUIButton* UndressButton(int slot) const { return m_undress[static_cast<size_t>(slot)]; }
     qelgame::CGUIButton* ExitButton() const { return m_exit; }
+    // Whether card i of a row showed its name and price in the last drawn frame.
+    bool CardTextsShown(int slot, int i) const { return m_textsShown[static_cast<size_t>(slot)][static_cast<size_t>(i)] != 0; }
     // The figure's part objects of the last drawn frame, by slot.
     static CColorObj* FigurePart(int slot) { return s_figureParts[slot]; }
 
@@ -121,6 +124,9 @@ private:
     static void Grey(qelgame::CGUIButton* button, bool enabled);
     void StartPainting(int slot);
     void RenderFigure();
+    // ClothesStoreOpen.cpp
+    void RenderRow(int slot);
+    bool TextsClear(int slot, size_t drawn) const;
     qelmath::Vec3 FigureAnchor();
 
     CPlace* m_place;
@@ -140,6 +146,7 @@ private:
     std::array<CardList, kSlots> m_cards;
     std::array<std::vector<int>, kSlots> m_drawOrder;
     std::array<std::vector<float>, kSlots> m_depthKeys;   // the sort's work buffers
+    std::array<std::vector<uint8_t>, kSlots> m_textsShown;
     std::array<std::unique_ptr<CCurveMan>, kCurveCount> m_curves;
     SItemColors m_tryOn[kSlots];
     int m_lastBrowseSound = -1;

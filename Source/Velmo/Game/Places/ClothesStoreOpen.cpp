@@ -103,6 +103,36 @@ void CClothesStoreInterface::RenderFigure()
     for (int s = 0; s < kSlots; ++s) s_figureParts[s] = parts[static_cast<size_t>(s)];
 }
 
+// The cards from the back to the front. A card's name and price show only where
+// they are wholly on the card and no card in front of it nor a browse arrow covers them.
+void CClothesStoreInterface::RenderRow(int slot)
+{
+    const int hovered = m_scrollers[slot] ? m_scrollers[slot]->GetHoveredIndex() : -1;
+    const std::vector<int>& order = m_drawOrder[slot];
+    for (size_t k = 0; k < order.size(); ++k) {
+        const size_t i = static_cast<size_t>(order[k]);
+        const bool texts = TextsClear(slot, k);
+        m_textsShown[slot][i] = texts;
+        m_cards[slot][i]->RenderParts(order[k] == hovered, texts);
+    }
+}
+
+bool CClothesStoreInterface::TextsClear(int slot, size_t drawn) const
+{
+    const std::vector<int>& order = m_drawOrder[slot];
+    const CUniCard& card = *m_cards[slot][static_cast<size_t>(order[drawn])];
+    float l = 0, b = 0, r = 0, t = 0, pl = 0, pb = 0, pr = 0, pt = 0;
+    if (!card.GetTextsRect(l, b, r, t)) return true;
+    if (!card.GetPanelRect(pl, pb, pr, pt) || l < pl || r > pr || b < pb || t > pt) return false;
+    auto covers = [&](float ol, float ob, float orr, float ot) { return ol < r && l < orr && ob < t && b < ot; };
+    for (size_t k = drawn + 1; k < order.size(); ++k)
+        if (m_cards[slot][static_cast<size_t>(order[k])]->GetPanelRect(pl, pb, pr, pt) && covers(pl, pb, pr, pt))
+            return false;
+    for (const qelgame::CGUIButton* arrow : {m_left[slot], m_right[slot]})
+        if (arrow && arrow->GetRect(pl, pb, pr, pt) && covers(pl, pb, pr, pt)) return false;
+    return true;
+}
+
 int CClothesStoreInterface::Render()
 {
     if (GetVisible()) {
@@ -112,18 +142,18 @@ int CClothesStoreInterface::Render()
         CPlaceInterface::RenderBars();
         for (qelgame::CGUIBaseObject* back : m_backs)
             if (back) back->Render();
-        for (int s = 0; s < kSlots; ++s) {
-            const int hovered = m_scrollers[s] ? m_scrollers[s]->GetHoveredIndex() : -1;
-            for (int i : m_drawOrder[s]) m_cards[s][static_cast<size_t>(i)]->RenderParts(i == hovered);
-        }
+        for (int s = 0; s < kSlots; ++s) RenderRow(s);
         RenderFigure();
         for (int s = 0; s < kSlots; ++s)
             for (qelgame::CGUIButton* b : {m_left[s], m_right[s]})
                 if (b) b->Render();
         if (m_exit) m_exit->Render();
+        // A row's paint and undress buttons slid out (before they come in, while painting)
+        // rest half past the right edge: not drawn there.
         for (int s = 0; s < kSlots; ++s)
-            for (qelgame::CGUIButton* b : {m_paint[s], m_undress[s]})
-                if (b) b->Render();
+            if (m_curves[kButton0 + s]->GetState() != CCurveMan::kIdle)
+                for (qelgame::CGUIButton* b : {m_paint[s], m_undress[s]})
+                    if (b) b->Render();
         if (g_pCart) g_pCart->Render();
     }
     if (m_workingWin) m_workingWin->Render();

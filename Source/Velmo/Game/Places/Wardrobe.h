@@ -23,6 +23,14 @@ class CCardScroller;
 class CColorObj;
 class CCurveMan;
 
+// Where a piece beside the figure is drawn: the middle, its left and right
+// edges, and how strongly (alpha 0: not drawn).
+struct SWardrobePreview {
+    float alpha = 0.0f;
+    float x = 0.0f, z = 0.0f;
+    float left = 0.0f, right = 0.0f;
+};
+
 // One card of a row: the piece's own preview copy (none for the empty card) and the card's click area.
 struct SWardrobeEntry {
     std::unique_ptr<CColorObj> preview;
@@ -65,6 +73,8 @@ public:
     qelgame::CGUIButton* Button(const wchar_t* name) const;
     // The record of a row's current card; null without one.
     const SItemColors* CurrentRecord(int slot) const;
+    // Where card `index` of a row shows its piece this frame.
+    SWardrobePreview Preview(int slot, int index) const;
     // The figure's middle above the base, and each row's height from it.
     static float FigureLift();
     static float RowHeight(int slot);

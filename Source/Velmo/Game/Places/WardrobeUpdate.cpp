@@ -2,6 +2,7 @@
 // the hand-back to the home; drawing the figure and the rows of pieces.
 #include "Wardrobe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include "qelgame/GUIButton.h"
 #include "qelgame/GUILabel.h"
 #include "qelgame/GameCore.h"
+#include "qelgame/StaticObject3D.h"
 #include "qelgame/TextManager.h"
 #include "qelgame/TriangleObject3D.h"
 
@@ -32,6 +34,10 @@ constexpr float kBarLift = 22.0f;
 constexpr float kLineZ = 215.0f;
 // Centred over the pink line: further right it would cover the money of the status bars.
 constexpr float kBarShiftX = 0.0f;
+
+// A piece beside the figure keeps this far from its row's arrows, fading out over the last stretch.
+constexpr float kPreviewGap = 6.0f;
+constexpr float kPreviewFade = 40.0f;
 
 bool AtEnd(const CCurveMan* c) { return c && c->GetState() == CCurveMan::kAtEnd; }
 
@@ -204,19 +210,47 @@ void CWardrobe::RenderFigure()
 }
 
 // A piece beside the figure, at its card's x and the figure's height, fading
-// towards the sides; the front card is on the figure itself.
-void CWardrobe::RenderSlotEntry(int slot, int index)
+// towards the sides and gone before it reaches the row's arrows; the front card
+// is on the figure itself.
+SWardrobePreview CWardrobe::Preview(int slot, int index) const
 {
+    SWardrobePreview place;
     const SWardrobeEntry& entry = m_entries[slot][static_cast<size_t>(index)];
     const CCardScroller* scroller = m_scrollers[slot].get();
-    if (!entry.preview || !scroller || index == scroller->GetCurrentIndex()) return;
+    if (!entry.preview || !scroller || index == scroller->GetCurrentIndex()) return place;
     const float u = scroller->CardParam(index);
-    if (u <= 0.0f || u >= 1.0f) return;
-    const float alpha = entry.trigger->GetAlpha() * std::max(0.0f, 1.0f - 1.6f * std::fabs(u - 0.5f));
-    if (alpha <= 0.1f) return;
+    if (u <= 0.0f || u >= 1.0f) return place;
     const Vec3 card = entry.trigger->GetPosition3D();
-    entry.preview->SetAlpha(alpha);
-    entry.preview->SetPositionX3D(card.x);
-    entry.preview->SetPositionZ3D(card.z - RowHeight(slot));
-    entry.preview->Render();
+    place.x = card.x;
+    place.z = card.z - RowHeight(slot);
+    Vec3 lo(0.0f, 0.0f, 0.0f), hi(0.0f, 0.0f, 0.0f);
+    for (int part = 0; part < CColorObj::kPartCount; ++part)
+        if (const auto& model = entry.preview->GetPart(static_cast<CColorObj::EPart>(part))) {
+            Vec3 a, b;
+            model->GetAABBox(a, b, 0);
+            lo.x = std::min(lo.x, a.x);
+            hi.x = std::max(hi.x, b.x);
+        }
+    place.left = card.x + lo.x;
+    place.right = card.x + hi.x;
+    // The row's window: between its arrows, the whole screen without them.
+    float windowLeft = -512.0f, windowRight = 512.0f, b = 0.0f, t = 0.0f, unused = 0.0f;
+    if (m_left[slot]) m_left[slot]->GetRect(unused, b, windowLeft, t);
+    if (m_right[slot]) m_right[slot]->GetRect(windowRight, b, unused, t);
+    const float room = std::min(place.left - windowLeft, windowRight - place.right) - kPreviewGap;
+    const float edge = std::clamp(room / kPreviewFade, 0.0f, 1.0f);
+    place.alpha = entry.trigger->GetAlpha() * edge * std::max(0.0f, 1.0f - 1.6f * std::fabs(u - 0.5f));
+    if (place.alpha <= 0.1f) place.alpha = 0.0f;
+    return place;
+}
+
+void CWardrobe::RenderSlotEntry(int slot, int index)
+{
+    const SWardrobePreview place = Preview(slot, index);
+    if (place.alpha <= 0.0f) return;
+    CColorObj& preview = *m_entries[slot][static_cast<size_t>(index)].preview;
+    preview.SetAlpha(place.alpha);
+    preview.SetPositionX3D(place.x);
+    preview.SetPositionZ3D(place.z);
+    preview.Render();
 }

@@ -90,6 +90,12 @@ void CLevelTasks::Update(qelgame::CBaseObject* news, int noNews) {
     if (d.level < kLevels) UpdateLevelProgress();
 }
 
+bool CLevelTasks::LevelNewsPending() const {
+    if (!g_pPersonage) return false;
+    const SLevelTaskList* list = Level(g_pPersonage->Data().level);
+    return list && (!m_tasksShown || list->done);
+}
+
 void CLevelTasks::Advance() {
     SPersonageData& d = g_pPersonage->Data();
     if (d.daysCounter < kQuickLevelDays) ReportTrophy(kQuickLevelTrophy, 100.0f);

@@ -75,6 +75,8 @@ public:
     int LevelCount() const { return static_cast<int>(m_levels.size()); }
     SLevelTaskList* Level(int level) const;
     int TasksShown() const { return m_tasksShown; }
+    // A won level still to advance, or the new level's letter still to come.
+    bool LevelNewsPending() const;
 
 private:
     int FriendWindowState() const;
