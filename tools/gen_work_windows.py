@@ -107,13 +107,19 @@ def popup_objects():
     return m, t
 
 
-# Label anchors of the shift window: (name, centre, size), around the origin at z 0.
-WORK_LABELS = [
-    ("ww_l_title", (0, 196), (500, 44)), ("ww_l_job", (-130, 120), (200, 40)),
-    ("ww_l_job_name", (110, 120), (260, 40)), ("ww_l_wage", (-130, 60), (200, 40)),
-    ("ww_l_wage_val", (110, 60), (260, 40)), ("ww_l_bonus", (-130, 0), (200, 40)),
-    ("ww_l_bonus_val", (110, 0), (260, 40)),
-]
+# Label anchors of the shift window: (name, centre, size), around the origin at z 0. Each row of the
+# 500-wide text backs reads "name ... value": the name flush left in the left third, the value flush
+# right in the rest, 15 units in from the back's ends and 10 apart.
+ROW_LEFT, ROW_RIGHT, NAME_W, GAP = -235, 235, 170, 10
+VALUE_W = ROW_RIGHT - ROW_LEFT - NAME_W - GAP
+
+
+def row(name, value, z):
+    return [(name, (ROW_LEFT + NAME_W / 2, z), (NAME_W, 40)), (value, (ROW_RIGHT - VALUE_W / 2, z), (VALUE_W, 40))]
+
+
+WORK_LABELS = ([("ww_l_title", (0, 196), (500, 44))] + row("ww_l_job", "ww_l_job_name", 120) +
+               row("ww_l_wage", "ww_l_wage_val", 60) + row("ww_l_bonus", "ww_l_bonus_val", 0))
 BAR_Z, BAR_W = -66, 432
 
 

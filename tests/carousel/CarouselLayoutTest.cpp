@@ -1,5 +1,8 @@
 // The authored carousel layouts name parts that exist: every card loads whole
 // from them, and the layouts hold what the cards read.
+#include <iterator>
+#include <sstream>
+
 #include "CarouselFixture.h"
 #include "qelcore/Xml.h"
 
@@ -73,6 +76,68 @@ TEST_F(CarouselTest, DefaultIconFileHoldsTheIconsTheCataloguesName)
         }
     }
     EXPECT_GT(checked, 0);
+}
+
+// A card's name stands between its top edge and its icon, its price between the icon and its bottom edge,
+// both within its sides, at every size the carousel draws it: every name of every shipped catalogue of
+// the places and of the stores' groups.
+TEST_F(CarouselTest, EveryShippedNameAndPriceStaysInsideItsCardAtEverySize)
+{
+    for (const char* folder : {"Stuff", "ElectronicsStoreStuff", "ZooStoreStuff", "FurnStoreStuff"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(std::string("Data/Velmo/XMLs/") + folder)) {
+            if (entry.path().extension() != ".xml") continue;
+            qelxml::CXmlDocument doc;
+            ASSERT_TRUE(doc.Load(qelcore::Utf8ToWide(entry.path().string()))) << doc.Error();
+            const std::wstring group = qelxml::AttrText(doc.Root(), L"GroupName");
+            if (group.empty()) continue;
+            for (TiXmlElement* offer = qelxml::FirstChildElementAny(doc.Root()); offer;
+                 offer = qelxml::NextSiblingElementAny(offer))
+                if (qelxml::HasAttr(offer, L"Name"))
+                    AddArticle(core->GetTextManager()->GetText(group, qelxml::AttrText(offer, L"Name")), L"$10 000");
+        }
+    }
+    ASSERT_GT(items.size(), 50u);
+    CCarousel& c = MakeCarousel(static_cast<int>(items.size()));
+    // Interface pixels (x right, y down) of a model's box.
+    struct SBox { float left, top, right, bottom; };
+    auto box = [](const qelgame::CStaticObject3D* model) {
+        qelmath::Vec3 lo, hi;
+        model->GetAABBox(lo, hi, 1);
+        return SBox{lo.x + 512.0f, 384.0f - hi.z, hi.x + 512.0f, 384.0f - lo.z};
+    };
+    auto text = [](qelgame::CGUILabel* label) {
+        float r[8];
+        label->GetTextRect(r);
+        return SBox{r[0], r[1], r[2], r[3]};
+    };
+    for (float scale : {0.7f, 0.8f, 1.0f})
+        for (CTicket* t : c.Tickets()) {
+            SCOPED_TRACE(qelcore::WideToUtf8(t->m_title) + " at " + std::to_string(scale));
+            t->m_position = qelmath::Vec3(0.0f, 200.0f, kRow);
+            t->UpdatePosition();
+            t->SetScale(scale);
+            t->Render();   // places the icon
+            ASSERT_TRUE(t->CurrentBackground() && t->m_icon && t->m_labelUp && t->m_labelDown);
+            const SBox card = box(t->CurrentBackground()), icon = box(t->m_icon);
+            const SBox name = text(t->m_labelUp), price = text(t->m_labelDown);
+            EXPECT_FALSE(t->m_labelUp->GetText().empty());
+            // Lines break between words only.
+            std::wistringstream words(t->m_title);
+            std::vector<std::wstring> expected{std::istream_iterator<std::wstring, wchar_t>(words), {}}, got;
+            for (const std::wstring& line : t->m_labelUp->GetLines()) {
+                std::wistringstream in(line);
+                got.insert(got.end(), std::istream_iterator<std::wstring, wchar_t>(in), {});
+            }
+            EXPECT_EQ(got, expected);
+            for (const SBox& b : {name, price}) {
+                EXPECT_GE(b.left, card.left);
+                EXPECT_LE(b.right, card.right);
+            }
+            EXPECT_GE(name.top, card.top);
+            EXPECT_LE(name.bottom, icon.top);
+            EXPECT_GE(price.top, icon.bottom);
+            EXPECT_LE(price.bottom, card.bottom);
+        }
 }
 
 TEST_F(CarouselTest, MissingLayoutIsLoggedAndLeavesAnEmptyRow)

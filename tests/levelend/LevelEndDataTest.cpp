@@ -29,7 +29,7 @@ TEST_F(OutcomeTest, BothScreensLoadTheirLayoutsScenesAndFireworksWithoutAComplai
     }
     ASSERT_NE(g_ModuleEffects[kFxWinScreen], nullptr);
     ASSERT_NE(g_ModuleEffects[kFxLoseScreen], nullptr);
-    for (const wchar_t* key : {L"t_hint_str_about_win", L"t_hint_str_about_lose"})
+    for (const wchar_t* key : {L"t_hint_str_about_win", L"t_hint_str_about_last_win", L"t_hint_str_about_lose"})
         EXPECT_NE(Text(L"k_hint", key).find(L"FriendName"), std::wstring::npos);
     EXPECT_FALSE(Text(L"k_hint", L"t_hint_str_about_lose_need_to_complete").empty());
 }

@@ -96,31 +96,47 @@ TEST_F(OutcomeTest, ALossListsExactlyTheOpenTasksMarkedNotMet) {
                     panel.z + 20.0f * qelgame::GetKH() - g_pUniHint->GetFrameHeight() / 2.0f);
 }
 
-TEST_F(OutcomeTest, AWinListsTheNextLevelsTasksAndNoneAfterTheLastLevel) {
-    struct SCase { int level; size_t tasks; };
-    for (SCase c : {SCase{0, g_pLevelTasks->Level(1)->tasks.size()}, SCase{19, g_pLevelTasks->Level(20)->tasks.size()},
-                    SCase{20, 0u}}) {
+// The next level's tasks are still to do: a tick only on one already done, and the list reads from the
+// left. The last level has no next one: no task lines, and the friend announces none.
+TEST_F(OutcomeTest, AWinListsTheNextLevelsTasksToDoAndNoneAfterTheLastLevel) {
+    SetTaskDone(1, 1, 1);   // a task of level 1 already done when level 0 is won
+    struct SCase { int level; size_t tasks; const wchar_t* opening; };
+    for (SCase c : {SCase{0, g_pLevelTasks->Level(1)->tasks.size(), L"t_hint_str_about_win"},
+                    SCase{19, g_pLevelTasks->Level(20)->tasks.size(), L"t_hint_str_about_win"},
+                    SCase{20, 0u, L"t_hint_str_about_last_win"}}) {
         SCOPED_TRACE(c.level);
         Data().level = c.level;
         win->Show();
         const auto shown = HintTexts();
         ASSERT_EQ(shown.size(), 15u);
-        std::wstring opening = Text(L"k_hint", L"t_hint_str_about_win");
+        std::wstring opening = Text(L"k_hint", c.opening);
+        ASSERT_NE(opening.find(L"FriendName"), std::wstring::npos);
         CVelmo::ReplaceFirst(opening, L"FriendName", FriendName(c.level));
         EXPECT_EQ(shown[0], opening) << "the friend of the level just won speaks";
         EXPECT_NE(FriendName(c.level), L"");
+        const float panelLeft = -g_pUniHint->m_maxWidth / 2.0f;
         for (size_t i = 0; i < 15; ++i) {
+            SCOPED_TRACE(i);
             const bool task = i >= 3 && i < 3 + c.tasks;
             const CUniHint::SLine* line = g_pUniHint->Lines()[i];
-            EXPECT_EQ(line->mark, task ? 1 : 0) << i;
-            if (task) {
-                std::wstring text = Text(L"k_requirements", g_pLevelTasks->Level(c.level + 1)->tasks[i - 3]->name);
-                FillTaskPlaceholders(text, &Data());
-                EXPECT_EQ(shown[i], text);
+            if (!task) {
+                EXPECT_EQ(line->mark, 0);
+                continue;
             }
+            const SLevelTask& t = *g_pLevelTasks->Level(c.level + 1)->tasks[i - 3];
+            EXPECT_EQ(line->mark, t.done ? 1 : 0) << "ticks only on done tasks";
+            std::wstring text = Text(L"k_requirements", t.name);
+            FillTaskPlaceholders(text, &Data());
+            EXPECT_EQ(shown[i], text);
+            EXPECT_NEAR(line->offsetX - line->label->GetTextWidth() / 2.0f, panelLeft, 0.01f) << "flush left";
+        }
+        if (c.level == 0) {
+            EXPECT_EQ(g_pUniHint->Lines()[3]->mark, 0) << "level 1's first task is still to do";
+            EXPECT_EQ(g_pUniHint->Lines()[4]->mark, 1) << "its second is done";
         }
         win->Hide();
     }
+    EXPECT_EQ(Text(L"k_hint", L"t_hint_str_about_last_win").find(L"next level"), std::wstring::npos);
 }
 
 TEST_F(OutcomeTest, PlaceholdersAreFilledOnceAndTasksBeyondTheFifteenthLineAreCut) {
@@ -143,7 +159,7 @@ TEST_F(OutcomeTest, PlaceholdersAreFilledOnceAndTasksBeyondTheFifteenthLineAreCu
 TEST_F(OutcomeTest, AfterTheLastLevelTheFriendHasNoName) {
     Data().level = 21;
     win->Show();
-    std::wstring opening = Text(L"k_hint", L"t_hint_str_about_win");
+    std::wstring opening = Text(L"k_hint", L"t_hint_str_about_last_win");
     CVelmo::ReplaceFirst(opening, L"FriendName", L"");
     EXPECT_EQ(HintTexts().at(0), opening);
     EXPECT_EQ(HintTexts().size(), 15u);

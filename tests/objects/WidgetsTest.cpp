@@ -1,5 +1,7 @@
 // Labels, check boxes, lists and the message box of a layout, and a label
 // loaded from an element built in memory.
+#include <algorithm>
+
 #include "ObjectsFixture.h"
 #include "qelgame/GUIButton.h"
 #include "qelgame/GUICheckBox.h"
@@ -195,6 +197,50 @@ TEST_F(Widgets, LabelTextIsDrawnCentredInItsBox) {
     EXPECT_EQ(label->Render(), 1);
     ASSERT_GT(DrawCount(), before);
     EXPECT_EQ(VertexOf(dev->Draws().back(), 0).color >> 24, 255u);
+}
+
+// A label that shrinks with what it stands on (a carousel card): its glyphs, its size and its box shrink
+// alike, so its text breaks where it did at full size and stays in its box.
+TEST_F(Widgets, AScaledLabelShrinksItsTextWithItsBox) {
+    auto* label = form->GetChildAs<qelgame::CGUILabel>(L"Wrap");
+    ASSERT_NE(label, nullptr);
+    // The width of the glyphs of the last line drawn, in interface pixels.
+    auto drawnWidth = [&] {
+        const size_t before = DrawCount();
+        label->Render();
+        EXPECT_GT(DrawCount(), before);
+        const auto& draw = dev->Draws().back();
+        float lo = 1e9f, hi = -1e9f;
+        for (int i = 0; i < draw.vertexCount; ++i) {
+            lo = std::min(lo, VertexOf(draw, i).x);
+            hi = std::max(hi, VertexOf(draw, i).x);
+        }
+        return hi - lo;
+    };
+    const auto lines = label->GetLines();
+    ASSERT_GT(lines.size(), 1u);
+    const qelmath::Vec2 full = label->GetTextSize();
+    const float fullDrawn = drawnWidth();
+    for (float s : {0.5f, 0.7f, 0.8f}) {
+        SCOPED_TRACE(s);
+        label->SetScaleX(s);
+        label->SetScaleZ(s);
+        label->SetTextScale(s);
+        EXPECT_EQ(label->GetLines(), lines);
+        EXPECT_NEAR(label->GetTextSize().x, full.x * s, 0.01f);
+        EXPECT_NEAR(label->GetTextSize().y, full.y * s, 0.01f);
+        EXPECT_NEAR(drawnWidth(), fullDrawn * s, 1.0f);
+        float rect[8], l, b, r, t;
+        label->GetTextRect(rect);
+        ASSERT_TRUE(label->GetRect(l, b, r, t));
+        EXPECT_GE(rect[0], l + 512.0f - 0.01f);
+        EXPECT_LE(rect[2], r + 512.0f + 0.01f);
+        EXPECT_GE(rect[1], 384.0f - t - 0.01f);
+    }
+    label->SetTextScale(1.0f);
+    label->SetScaleX(1.0f);
+    label->SetScaleZ(1.0f);
+    EXPECT_EQ(label->GetTextSize(), full);
 }
 
 // A label built in memory, as the soaring numbers make theirs.

@@ -89,6 +89,22 @@ TEST_F(PlaceBank, TheStatusBarsFollowTheCharacterAndGroupTheMoney)
     EXPECT_EQ(g_PlaceHudBars.happiness, nullptr);
 }
 
+// A need's floating number and the bar's rise and fall effects start at its bar's icon: over the bar,
+// not in the middle of the screen over the place's panels and windows.
+TEST_F(PlaceBank, EachStatusBarsIconStandsOnTheBar)
+{
+    CPlaceInterface::LoadBars(core.get());
+    for (CBar* bar : std::initializer_list<CBar*>{g_barDayTime, g_barHappiness, g_barFatigue, g_barSatiety}) {
+        ASSERT_TRUE(bar && bar->m_background);
+        qelmath::Vec3 lo, hi;
+        bar->m_background->GetAABBox(lo, hi, 1);
+        const qelmath::Vec3 icon = bar->GetIconPosition();
+        EXPECT_TRUE(icon.x >= lo.x && icon.x <= hi.x && icon.z >= lo.z && icon.z <= hi.z)
+            << icon.x << ", " << icon.z << " outside " << lo.x << ".." << hi.x << ", " << lo.z << ".." << hi.z;
+    }
+    CPlaceInterface::ReleaseObjects();
+}
+
 TEST_F(PlaceBank, BarNamesMatchExactlyAndTheMoneyNamesInAnyCase)
 {
     const std::string bars = R"(<Bars>

@@ -85,8 +85,10 @@ TEST_F(WorkScreenshot, TheShiftWindowShowsTheJobTheWageAndTheBar) {
     SlideIn(window);
     Shoot([&] { window.Render(); }, Picture("work_shift.png").c_str());
     EXPECT_GT(ShareOfChild(window, L"BWork", Green), 0.4f);
-    EXPECT_GT(Share(-10, 100, 200, 140, White), 0.02f) << "Janitor";
-    EXPECT_GT(Share(-10, 45, 100, 75, Yellow), 0.02f) << "$12";
+    // Each row's value stands flush right in its bar.
+    EXPECT_GT(Share(140, 100, 235, 140, White), 0.02f) << "Janitor";
+    EXPECT_GT(Share(180, 45, 235, 75, Yellow), 0.02f) << "$12";
+    EXPECT_LT(Share(-50, 45, 100, 75, Yellow), 0.002f) << "nothing of the wage left of the middle";
     const auto green = [](Rgb c) { return c[1] > 150 && c[0] < 120; };
     EXPECT_GT(Share(-210, -70, -40, -62, green), 0.6f) << "40 of 100 on the bar";
     EXPECT_LT(Share(60, -70, 200, -62, green), 0.05f);

@@ -1,7 +1,12 @@
 // The work-or-not popup and the shift window's ways out: the place picture,
 // the tutorial's locked choices, the hand-overs, the leave through the
 // overlay curtain, and the office's return to the map.
+#include <algorithm>
+#include <iterator>
+
 #include "WorkFixture.h"
+#include "qelcore/StringUtil.h"
+#include "qelcore/Xml.h"
 
 namespace work_test {
 namespace {
@@ -120,6 +125,61 @@ TEST_F(WorkTest, AtTheOfficeClosingReturnsToTheMapEvenWhenTheCurtainIsBusyAtFirs
 }
 
 // A place screen makes both windows when it loads: neither may show before a visit asks for it.
+// Each row of the shift window reads "name ... value" inside its bar: every job of the catalogue, a
+// five-digit wage and an expert's bonus, the title inside the panel.
+TEST_F(WorkTest, EachRowOfTheShiftWindowKeepsItsNameAndValueApartInsideItsBar) {
+    qelxml::CXmlDocument doc;
+    ASSERT_TRUE(doc.Load(L"Data\\Velmo\\XMLs\\Stuff\\EmploymentCenter.xml")) << doc.Error();
+    const std::wstring group = qelxml::AttrText(doc.Root(), L"GroupName");
+    Data().jobWage = 99999;
+    Data().jobExperience[Data().currentJob] = 100.0f;
+    // Interface pixels (x right, y down): a control's box, a label's text.
+    struct SBox { float left, top, right, bottom; };
+    auto box = [&](const wchar_t* name) {
+        float l = 0, b = 0, r = 0, t = 0;
+        const qelgame::CGUIBaseObject* control = working->GetChild(name);
+        EXPECT_TRUE(control && control->GetRect(l, b, r, t)) << qelcore::WideToUtf8(name);
+        return SBox{l + 512.0f, 384.0f - t, r + 512.0f, 384.0f - b};
+    };
+    auto text = [&](CWorkingWin::ELabel label) {
+        float r[8] = {};
+        working->Label(label)->GetTextRect(r);
+        return SBox{r[0], r[1], r[2], r[3]};
+    };
+    auto inside = [](const SBox& in, const SBox& out) {
+        return in.left >= out.left && in.right <= out.right && in.top >= out.top && in.bottom <= out.bottom;
+    };
+    int jobs = 0;
+    for (TiXmlElement* job = qelxml::FirstChildElementAny(doc.Root()); job; job = qelxml::NextSiblingElementAny(job)) {
+        const std::wstring name = core->GetTextManager()->GetText(group, qelxml::AttrText(job, L"Name"));
+        SCOPED_TRACE(qelcore::WideToUtf8(name));
+        ASSERT_LT(name.size(), std::size(Data().jobName));
+        std::fill(std::begin(Data().jobName), std::end(Data().jobName), u'\0');
+        std::copy(name.begin(), name.end(), Data().jobName);
+        working->SetVisible(0);
+        working->Update(0.02f, cursor.get());
+        OpenWorkingWin();
+        ++jobs;
+        EXPECT_TRUE(inside(text(CWorkingWin::kLTitle), box(L"MiniWinBack")));
+        const std::pair<CWorkingWin::ELabel, CWorkingWin::ELabel> rows[] = {{CWorkingWin::kLJob, CWorkingWin::kLJobName},
+                                            {CWorkingWin::kLWage, CWorkingWin::kLWageVal},
+                                            {CWorkingWin::kLSomeBonus, CWorkingWin::kLSomeBonusVal}};
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            const SBox bar = box((L"BackForText" + std::to_wstring(i)).c_str());
+            EXPECT_TRUE(inside(bar, box(L"MiniWinBack")));
+            const auto [nameLabel, valueLabel] = rows[i];
+            ASSERT_FALSE(working->Label(valueLabel)->GetText().empty());
+            const SBox key = text(nameLabel), value = text(valueLabel);
+            EXPECT_TRUE(inside(key, bar));
+            EXPECT_TRUE(inside(value, bar));
+            EXPECT_GE(value.left - key.right, 10.0f) << "the name and its value stay apart";
+            EXPECT_NEAR(key.left - bar.left, bar.right - value.right, 1.0f) << "as far in from either end";
+        }
+    }
+    EXPECT_GT(jobs, 5);
+}
+
 TEST_F(WorkTest, BothWindowsWaitHiddenAfterTheirLoad) {
     CWorkingWin shift(core.get(), &owner);
     shift.LoadForm();

@@ -18,7 +18,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 OUT = os.path.join(ROOT, "Data", "Models")
 SET = os.path.join(ROOT, "tools", "art", "Tickets.json")
 
-CARD_W, CARD_H = 130, 180
+CARD_W, CARD_H = 120, 180   # 120: neighbours in the offer carousel overlap only at their borders
 BAR_Z = -68            # bar centre below the card centre
 BAR_W, FILL_W = 112, 104
 MASK_W = 110           # covers the fill from x - 55 to x + 55

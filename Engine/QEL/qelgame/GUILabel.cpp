@@ -1,4 +1,5 @@
 #include "qelgame/GUILabel.h"
+#include <cmath>
 #include <cwchar>
 #include "qelcore/Log.h"
 #include "qelcore/RenderSystem.h"
@@ -95,6 +96,13 @@ void CGUILabel::SetTextKey(const std::wstring& key, const std::wstring& section)
     }
 }
 
+void CGUILabel::SetTextScale(float s) {
+    if (!(s > 0.0f)) s = 1.0f;
+    if (s == m_textScale) return;
+    m_textScale = s;
+    m_dirtyLayout = true;
+}
+
 void CGUILabel::GetBox(float& left, float& top, float& width, float& height) const {
     float l, b, r, t;
     if (GetRect(l, b, r, t)) {
@@ -113,7 +121,10 @@ void CGUILabel::Layout() {
     if (!m_dirtyLayout) return;
     m_boxWidth = width;
     m_dirtyLayout = false;
-    const float wrap = m_wrap ? (m_wrapWidth > 0 ? m_wrapWidth : width) : 0.0f;
+    float wrap = m_wrap ? (m_wrapWidth > 0 ? m_wrapWidth : width) : 0.0f;
+    // In the font's units; a box scaled with the text gives the same width at every scale, to the
+    // eighth of a pixel, so its breaks and its cached layout stay.
+    if (m_textScale != 1.0f) wrap = std::round(wrap / m_textScale * 8.0f) / 8.0f;
     for (size_t i = 0; i < kLayoutCache; ++i) {
         const SLayoutEntry& e = m_layouts[i];
         if (e.valid && e.wrap == wrap && e.text == m_text) {
@@ -138,11 +149,11 @@ void CGUILabel::Layout() {
 }
 
 const std::vector<std::wstring>& CGUILabel::GetLines() { Layout(); return Lines(); }
-qelmath::Vec2 CGUILabel::GetTextSize() { Layout(); return Size(); }
+qelmath::Vec2 CGUILabel::GetTextSize() { Layout(); return ScaledSize(); }
 
 void CGUILabel::GetTextRect(float rect[8]) {
     Layout();
-    const qelmath::Vec2& size = Size();
+    const qelmath::Vec2 size = ScaledSize();
     float left, top, width, height;
     GetBox(left, top, width, height);
     float x = left, y = top;
@@ -162,15 +173,16 @@ int CGUILabel::Render() {
     float rect[8];
     GetTextRect(rect);
     const std::vector<std::wstring>& lines = Lines();
-    const qelmath::Vec2& size = Size();
+    const qelmath::Vec2 size = ScaledSize();
     float alpha = GetDrawAlpha();
-    float lineH = LineHeight(m_font);
+    float lineH = LineHeight(m_font) * m_textScale;
     for (size_t i = 0; i < lines.size(); ++i) {
-        float w = render->MeasureText(m_font, lines[i]).x;
+        float w = render->MeasureText(m_font, lines[i]).x * m_textScale;
         float x = rect[0];
         if (m_format & qelcore::TF_CENTER) x = rect[0] + (size.x - w) * 0.5f;
         else if (m_format & qelcore::TF_RIGHT) x = rect[2] - w;
-        DrawTextLine(render, m_font, x, rect[1] + lineH * static_cast<float>(i), lines[i], m_color, alpha);
+        DrawTextLine(render, m_font, x, rect[1] + lineH * static_cast<float>(i), lines[i], m_color, alpha,
+                     m_textScale);
     }
     return 1;
 }

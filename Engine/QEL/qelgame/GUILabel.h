@@ -35,6 +35,10 @@ public:
     void SetWrap(bool wrap) { m_wrap = wrap; m_dirtyLayout = true; }
     // Wrap width in interface pixels (0: the box width).
     void SetWrapWidth(float width) { m_wrapWidth = width; m_dirtyLayout = true; }
+    // Draws and measures the text at s times its font's size, for a label that shrinks with what it
+    // stands on. The wrap width keeps its meaning on screen: a box shrunk by s breaks where it did.
+    void SetTextScale(float s);
+    float GetTextScale() const { return m_textScale; }
     void SetColor(qelcore::DWORD_COLOR color) { m_color = color; }
     qelcore::DWORD_COLOR GetColor() const { return m_color; }
     void SetAllSmooth(int smooth) { m_smooth = smooth; }
@@ -73,6 +77,7 @@ private:
     int m_format = 0;
     bool m_wrap = false;
     float m_wrapWidth = 0;
+    float m_textScale = 1.0f;
     qelcore::DWORD_COLOR m_color = 0xFFFFFFFFu;
     int m_smooth = 1;
     bool m_dirtyLayout = true;
@@ -91,7 +96,8 @@ private:
     size_t m_shown = 0;        // the entry of the text shown
     size_t m_nextLayout = 0;   // the entry a new layout takes (the oldest)
     const std::vector<std::wstring>& Lines() const { return m_layouts[m_shown].lines; }
-    const qelmath::Vec2& Size() const { return m_layouts[m_shown].size; }
+    const qelmath::Vec2& Size() const { return m_layouts[m_shown].size; }   // at the font's size
+    qelmath::Vec2 ScaledSize() const { return Size() * m_textScale; }
 };
 
 // Reads a Font element over the engine default description.

@@ -76,13 +76,14 @@ qelmath::Mat4 InterfaceToViewport(qelcore::CRenderSystem* render) {
 }
 
 int DrawTextLine(qelcore::CRenderSystem* render, qelcore::CFont& font, float x, float y,
-                 const std::wstring& line, qelcore::DWORD_COLOR color, float alpha) {
+                 const std::wstring& line, qelcore::DWORD_COLOR color, float alpha, float scale) {
     if (!render || line.empty()) return 0;
     float a = std::clamp(std::isnan(alpha) ? 0.0f : alpha, 0.0f, 1.0f);
     uint32_t ai = static_cast<uint32_t>(std::lround(static_cast<float>(color >> 24) * a));
     qelcore::DWORD_COLOR c = (ai << 24) | (color & 0x00FFFFFFu);
-    qelmath::Vec2 size = render->MeasureText(font, line);
-    float rect[8] = {x, y, x + size.x + 1.0f, y + LineHeight(font), size.x + 1.0f, LineHeight(font), 1.0f, 1.0f};
+    if (!(scale > 0.0f)) scale = 1.0f;
+    const float w = render->MeasureText(font, line).x * scale + 1.0f, h = LineHeight(font) * scale;
+    float rect[8] = {x, y, x + w, y + h, w, h, scale, scale};
     qelmath::Mat4 saved = render->GetTransform2DWorld2D();
     render->SetTransform2DWorld2D(InterfaceToViewport(render), 0);
     int r = render->DrawTextW(font, rect, line, 0, c, qelcore::TF_LEFT, 0, 0);

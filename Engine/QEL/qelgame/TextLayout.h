@@ -21,8 +21,9 @@ qelmath::Vec2 MeasureLines(qelcore::CRenderSystem* render, qelcore::CFont& font,
 // The 2D transform from interface pixels (1024 x 768; in wide mode the 1024 sit in the middle of the wider
 // view) to viewport pixels, as text is drawn.
 qelmath::Mat4 InterfaceToViewport(qelcore::CRenderSystem* render);
-// Draws one line with its top-left corner at interface pixels (x, y), alpha applied to the colour.
+// Draws one line with its top-left corner at interface pixels (x, y), alpha applied to the colour, its
+// glyphs at scale times the font's size.
 int DrawTextLine(qelcore::CRenderSystem* render, qelcore::CFont& font, float x, float y,
-                 const std::wstring& line, qelcore::DWORD_COLOR color, float alpha);
+                 const std::wstring& line, qelcore::DWORD_COLOR color, float alpha, float scale = 1.0f);
 
 } // namespace qelgame

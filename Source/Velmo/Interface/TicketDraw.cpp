@@ -96,8 +96,14 @@ void CTicket::SetScaleY(float s)
     for (auto& row : m_backgrounds)
         for (auto* b : row)
             if (b) b->SetScaleZ(s);
+    // Our labels measure their box's height in Z; the name and the price shrink with the card so that
+    // they stay inside it.
     for (auto* label : {m_labelUp, m_labelDown})
-        if (label) label->SetScaleY(s);
+        if (label) {
+            label->SetScaleY(s);
+            label->SetScaleZ(s);
+            label->SetTextScale(s);
+        }
     if (m_iconTrigger) m_iconTrigger->SetScaleZ(s);
     if (m_bar)
         for (auto* part : {m_bar->m_background, m_bar->m_fill, m_bar->m_pruning, m_bar->m_icon})

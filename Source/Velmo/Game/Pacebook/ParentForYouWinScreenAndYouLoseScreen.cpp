@@ -110,7 +110,7 @@ std::vector<SHintRecord> CParentForYouWinScreenAndYouLoseScreen::HintLines(qelga
             if (lines.size() == kHintLines) break;   // further tasks have no room
             std::wstring text = Text(core, L"k_requirements", task->name);
             FillTaskPlaceholders(text, data);
-            lines.push_back(Line(std::move(text), 1, 1, plan.mark, 1, kHintWidth));
+            lines.push_back(Line(std::move(text), plan.taskAlignment, 1, task->done ? 1 : plan.openMark, 1, kHintWidth));
         }
     while (lines.size() < kHintLines) lines.push_back(Line(L"", 0, 0, 0, 1, kEmptyWidth));
     return lines;

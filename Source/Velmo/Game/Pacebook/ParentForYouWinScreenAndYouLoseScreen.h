@@ -34,7 +34,8 @@ public:
         const wchar_t* needKey = nullptr;       // a second opening line (the lost screen)
         const SLevelTaskList* tasks = nullptr;  // may be null (no tasks)
         bool openTasksOnly = false;
-        int mark = 1;                           // 1 tick, 2 cross
+        int openMark = 2;                       // a task not done: 2 cross, 0 none; a done one has its tick
+        int taskAlignment = 1;                  // 0 flush left; 1 flush right, beside the marks
     };
     static std::vector<SHintRecord> HintLines(qelgame::CGameCore* core, const SHintPlan& plan, int friendIndex);
 

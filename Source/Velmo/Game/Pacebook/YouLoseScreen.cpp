@@ -89,7 +89,7 @@ void CYouLoseScreen::Show() {
     plan.openingKey = L"t_hint_str_about_lose";
     plan.needKey = L"t_hint_str_about_lose_need_to_complete";
     plan.openTasksOnly = true;
-    plan.mark = 2;
+    plan.openMark = 2;   // what is still to do, crossed
     if (g_pLevelTasks && g_pPersonage) plan.tasks = g_pLevelTasks->Level(g_pPersonage->Data().level);
     ShowHint(m_core, plan, m_next);
 }

@@ -135,11 +135,14 @@ void CYouWinScreen::Show() {
         fx->Start(1);
     }
     RestartCurves();
-    // The level advances once the map is back: the friend of the level just won announces the next one's tasks.
+    // The level advances once the map is back: the friend of the level just won announces the next one's
+    // tasks, a list still to do (no ticks but on tasks already done) read from the left. After the last
+    // level there is no next one to announce.
     SHintPlan plan;
-    plan.openingKey = L"t_hint_str_about_win";
-    plan.mark = 1;
     if (g_pLevelTasks && g_pPersonage) plan.tasks = g_pLevelTasks->Level(g_pPersonage->Data().level + 1);
+    plan.openingKey = plan.tasks ? L"t_hint_str_about_win" : L"t_hint_str_about_last_win";
+    plan.openMark = 0;
+    plan.taskAlignment = 0;
     ShowHint(m_core, plan, m_next);
 }
 
