@@ -93,7 +93,7 @@ def _ref_quad(shape_of, item, w):
 
 
 def _top_shape(w, h, item):
-    length = {21002: 0.42, 21000: 0.38, 21011: 0.8, 21012: 0.8}.get(item, 0.42) * h
+    length = {21000: 0.44, 21011: 0.8, 21012: 0.8}.get(item, 0.42) * h     # the kit tucked into the shorts
     if item in (21021, 21022):
         length = h - 8                          # a gown to the ankles
     width = w + 12 + (item % 3) * 4 + (8 if item >= 21011 else 0)
