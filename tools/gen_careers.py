@@ -31,7 +31,9 @@ import sys
 from PIL import Image, ImageDraw, ImageFont
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "art"))
 import gen_audio  # noqa: E402
+import pers_final  # noqa: E402
 
 FONTS = "/usr/share/fonts/truetype/dejavu/"
 BOLD = FONTS + "DejaVuSans-Bold.ttf"
@@ -364,158 +366,18 @@ def career_tab(root):
 # A figure is drawn about its head point (the face plate's position): the game's head sits
 # 100 units above it; the body runs from the neck (z 86) to the feet (z -122).
 FIG_TOP, FIG_BOTTOM = 88, -124
-# kind -> half widths: shoulders, waist, hips, one leg, arm thickness
-BUILDS = {
-    "man": (38, 26, 27, 12, 13),
-    "man_kachek": (52, 31, 30, 15, 18),
-    "woman": (31, 19, 29, 11, 11),
-}
-
-
-class Figure:
-    """Pixel helpers for one figure texture: x across (0 at the middle), z up (0 at the head point)."""
-
-    def __init__(self, half_width):
-        self.hw = half_width
-        self.w, self.h = 2 * half_width, FIG_TOP - FIG_BOTTOM
-        self.k = 4 * S                           # drawn large, then reduced (smooth edges)
-        self.im = Image.new("RGBA", (self.w * self.k, self.h * self.k), (0, 0, 0, 0))
-        self.d = ImageDraw.Draw(self.im)
-
-    def p(self, x, z):
-        return ((x + self.hw) * self.k, (FIG_TOP - z) * self.k)
-
-    def poly(self, pts, fill, outline=None, width=1):
-        self.d.polygon([self.p(x, z) for x, z in pts], fill=fill)
-        if outline:
-            q = [self.p(x, z) for x, z in pts]
-            self.d.line(q + [q[0]], fill=outline, width=width * self.k, joint="curve")
-
-    def ellipse(self, x0, z0, x1, z1, fill, outline=None, width=1):
-        (a, b), (c, e) = self.p(x0, z1), self.p(x1, z0)
-        self.d.ellipse([a, b, c, e], fill=fill, outline=outline, width=width * self.k if outline else 0)
-
-    def line(self, pts, fill, width):
-        self.d.line([self.p(x, z) for x, z in pts], fill=fill, width=int(width * self.k), joint="curve")
-
-    def image(self):
-        return self.im.resize((self.w * S, self.h * S), Image.LANCZOS)
-
-
-def body_parts(kind):
-    """The silhouette's pieces: (polygon points) and (ellipse boxes), in figure units."""
-    sh, wa, hi, leg, arm = BUILDS[kind]
-    polys, ellipses = [], []
-    polys.append([(-8, 90), (8, 90), (9, 62), (-9, 62)])                       # neck
-    chest = 0.8 if kind != "woman" else 0.95
-    polys.append([(-sh, 66), (sh, 66), (sh * chest, 40), (wa, 4), (hi, -14), (-hi, -14), (-wa, 4), (-sh * chest, 40)])
-    for side in (-1, 1):
-        ellipses.append((side * sh - arm / 2.0 - 2, 54, side * sh + arm / 2.0 - 2 * side + 2, 72))   # shoulder
-        top, elbow, wrist = side * (sh - arm / 2.0 + 2), side * (sh + 4), side * (sh + 6)
-        polys.append([(top - arm / 2.0, 64), (top + arm / 2.0, 64), (elbow + arm / 2.0, 20), (wrist + arm / 2.0 - 1, -6),
-                      (wrist - arm / 2.0 + 1, -6), (elbow - arm / 2.0, 20)])
-        ellipses.append((wrist - 7, -26, wrist + 7, -2))                          # hand
-        x0, x1 = sorted((side * 3, side * (3 + 2 * leg)))
-        polys.append([(x0, -8), (x1, -8), (x1 - 2, -112), (x0 + 2, -112)])      # leg
-        inner, outer = side * 3, side * (3 + 2 * leg)
-        foot = (min(inner, outer) - (4 if side < 0 else 0), -124, max(inner, outer) + (4 if side > 0 else 0), -110)
-        ellipses.append(foot)
-    return polys, ellipses
+# kind -> the figure quad's half width (tools/art/pers_final.py draws the bodies in it)
+BUILDS = {"man": 60, "man_kachek": 74, "woman": 53}
 
 
 def skin_mask(kind):
-    sh, *_ = BUILDS[kind]
-    f = Figure(sh + 22)
-    polys, ellipses = body_parts(kind)
-    for pts in polys:
-        f.poly(pts, WHITE)
-    for e in ellipses:
-        f.ellipse(*e, WHITE)
-    return f.image()
+    """The bare body in white: the game tints it with the character's skin colour."""
+    return pers_final.skin(kind, BUILDS[kind], S)
 
 
 def outfit(kind, branch):
-    """The career's clothes over the skin: open at the neck and the hands (the skin shows there)."""
-    sh, wa, hi, leg, arm = BUILDS[kind]
-    f = Figure(sh + 22)
-    ink = (30, 30, 40, 255)
-    woman = kind == "woman"
-    palettes = {
-        0: ((20, 20, 28), (250, 250, 250), (200, 30, 40)),     # movie: tuxedo / red gown
-        1: ((34, 52, 96), (235, 240, 250), (170, 30, 40)),     # business: navy suit
-        2: ((200, 40, 40), (250, 250, 250), (230, 190, 60)),   # sport: red kit, white stripes, gold medal
-        3: ((130, 40, 150), (250, 220, 250), (240, 200, 80)),  # fashion: violet
-        4: ((245, 245, 245), (80, 120, 190), (60, 60, 70)),    # science: white coat over a blue shirt
-    }
-    main, second, accent = (c + (255,) for c in palettes[branch])
-    if woman and branch == 0:
-        main = (226, 186, 96, 255)
-    polys, ellipses = body_parts(kind)
-    neck, torso = polys[0], polys[1]
-    arms = [p for i, p in enumerate(polys[2:]) if i % 2 == 0]
-    legs = [p for i, p in enumerate(polys[2:]) if i % 2 == 1]
-    shoulders = [e for i, e in enumerate(ellipses) if i % 3 == 0]
-    feet = [e for i, e in enumerate(ellipses) if i % 3 == 2]
-    gown = woman and branch in (0, 3)
-    # Legs: trousers, a skirt, a gown or sport shorts.
-    if branch == 2:
-        for pts in legs:
-            x0 = min(x for x, _ in pts)
-            x1 = max(x for x, _ in pts)
-            f.poly([(x0 - 1, -8), (x1 + 1, -8), (x1 + 1, -46), (x0 - 1, -46)], main, ink)
-    elif gown:
-        f.poly([(-hi, -10), (hi, -10), (hi + 22, -118), (-hi - 22, -118)], main, ink)
-        f.line([(0, -10), (-6, -118)], shaded(main, 0.8), 1.5)
-    elif woman:
-        f.poly([(-hi - 1, -10), (hi + 1, -10), (hi + 6, -62), (-hi - 6, -62)], main, ink)
-    else:
-        for pts in legs:
-            f.poly(pts, shaded(main, 0.9), ink)
-    # Shoes.
-    for e in feet:
-        f.ellipse(*e, (250, 250, 250, 255) if branch == 2 else (30, 26, 24, 255), ink)
-    # Torso and sleeves (sport: short sleeves).
-    f.poly(torso, main, ink)
-    for e in shoulders:
-        f.ellipse(*e, main)
-    for pts in arms:
-        if branch == 2:
-            f.poly([pts[0], pts[1], (pts[2][0], 40), (pts[5][0], 40)], main, ink)
-        else:
-            f.poly(pts, main, ink)
-            (x0, _), (x1, _) = pts[3], pts[4]
-            f.poly([(x0, -2), (x1, -2), (x1, -6), (x0, -6)], second)          # cuffs
-    # The front of each outfit.
-    if branch in (0, 1) and not gown:
-        f.poly([(-10, 66), (10, 66), (0, 24)], second)                           # shirt
-        if branch == 0:
-            f.poly([(-8, 62), (0, 57), (-8, 52)], ink)
-            f.poly([(8, 62), (0, 57), (8, 52)], ink)                             # bow tie
-        else:
-            f.poly([(-3, 62), (3, 62), (4, 34), (0, 28), (-4, 34)], accent)       # tie
-        f.line([(-10, 66), (-4, 18)], shaded(main, 1.6), 1.2)
-        f.line([(10, 66), (4, 18)], shaded(main, 1.6), 1.2)                     # lapels
-    elif branch == 2:
-        f.line([(-sh * 0.8, 40), (sh * 0.8, 40)], second, 3)
-        f.ellipse(-7, 18, 7, 32, accent, ink)                                    # the medal
-        f.line([(-9, 64), (0, 30), (9, 64)], (40, 80, 200, 255), 2)
-        f.d.text(f.p(-7, 12), "1", font=font(12 * f.k), fill=(250, 250, 250, 255))
-    elif branch == 3:
-        f.line([(-12, 64), (10, 30), (14, 10)], accent, 3.5)                     # a scarf
-        star(f.d, *f.p(0, 0), 5 * f.k, accent)
-    elif branch == 4:
-        f.poly([(-9, 66), (9, 66), (0, 40)], second)                             # shirt under the coat
-        f.line([(-9, 66), (0, 40), (9, 66)], ink, 1)
-        f.line([(0, 40), (0, -16)], ink, 1)
-        f.poly([(sh * 0.35, 40), (sh * 0.7, 40), (sh * 0.7, 30), (sh * 0.35, 30)], shaded(main, 0.9), ink)
-        f.line([(sh * 0.45, 44), (sh * 0.45, 34)], (40, 90, 200, 255), 1.5)       # a pen in the pocket
-    if gown:
-        f.poly([(-sh * 0.8, 50), (sh * 0.8, 50), (wa, 4), (-wa, 4)], shaded(main, 1.1))
-    # Outline of the skin that shows.
-    f.poly(neck, (0, 0, 0, 0), (0, 0, 0, 70), 1)
-    for e in [e for i, e in enumerate(ellipses) if i % 3 == 1]:
-        f.ellipse(*e, None, (0, 0, 0, 80), 1)
-    return f.image()
+    """The career's clothes over the body's outline and shading; the skin shows where they leave it."""
+    return pers_final.outfit(kind, branch, BUILDS[kind], S)
 
 
 # ---------------------------------------------------------------- the ending pictures
@@ -675,7 +537,7 @@ def endings(root):
         for kind in BUILDS:
             texture = "end_%d_%s.png" % (branch, kind)
             save_png(root, texture, outfit(kind, branch))
-            hw = BUILDS[kind][0] + 22
+            hw = BUILDS[kind]
             x, z = points[kind]
             mesh_z = (FIG_TOP + FIG_BOTTOM) / 2.0
             objects.append(obj("c_" + kind, (x, 200, z), quad(0, mesh_z, 2 * hw, FIG_TOP - FIG_BOTTOM), "end_skin_%s.png" % kind))
