@@ -64,10 +64,7 @@ inline void FirstMorning(CScriptWriter& s) {
     CloseHint(s, "08_home_again");
     s.Line(40, "click BSleep");
     // The night, the morning: the first friend's letter brings level 0's tasks; its OK the next hint.
-    s.Line(0, "wait-control QuestText");
-    s.Shot(15, "09_morning_letter");
-    s.Line(5, "click BOk");
-    s.Line(30, "mouse 1 1");            // the letter fades out before the hint comes
+    s.CloseLevelLetter("09_morning_letter");
     CloseHint(s, "10_city_hall_hint");   // the city hall opens
 }
 
@@ -93,10 +90,7 @@ inline void FirstJob(CScriptWriter& s) {
         s.Shot(5, trophy);
         s.Line(5, "click BOk");
     }
-    s.Line(0, "wait-control QuestText");
-    s.Shot(15, "16_friend_letter");
-    s.Line(5, "click BOk");
-    s.Line(30, "mouse 1 1");
+    s.CloseLevelLetter("16_friend_letter");
     // The workplace: its icon, then the way there.
     CloseHint(s, "17_workplace_icon");
     CloseHint(s, "18_go_to_work");
@@ -152,10 +146,7 @@ inline std::string FirstJobScript(bool shots) {
     s.Line(40, "click BPlay");
     s.WaitForMap();
     // Each start reminds the player of the level's tasks with the friend's letter.
-    s.Line(0, "wait-control QuestText");
-    s.Shot(15, "10_tasks_reminder");
-    s.Line(5, "click BOk");
-    s.Line(30, "mouse 1 1");
+    s.CloseLevelLetter("10_tasks_reminder");
     FirstJob(s);
     SaveAndQuit(s);
     return s.Text();

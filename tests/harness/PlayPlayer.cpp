@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <iterator>
 
 #include "GameIni.h"
@@ -52,6 +53,11 @@ std::unique_ptr<CPersonage> ReadPlayerSave(const std::filesystem::path& folder, 
 void OpenPlaces(SPersonageData& d, std::initializer_list<int> types) {
     CPersonageFields fields(d);
     for (int type : types) fields.PlaceHighlight(type) = fields.PlaceOpen(type) = fields.PlaceShown(type) = 1;
+}
+
+bool PlayShotsWanted() {
+    const char* wanted = std::getenv("RW_PLAY_SHOTS");
+    return wanted && *wanted && *wanted != '0';
 }
 
 void PlayAndExpectShots(CPlayRun& run, const std::string& script, SPlayOptions options,

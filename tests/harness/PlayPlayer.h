@@ -34,6 +34,8 @@ struct SPlayOptions;
 // window, which a software renderer on a busy machine draws in time where the
 // display's size may not, and checks that it ended cleanly and saved each
 // picture shots/<name>.png. The options' frame time and frame limit count.
+// Whether the slow real-backend play pictures were asked for (RW_PLAY_SHOTS set, not 0).
+bool PlayShotsWanted();
 void PlayAndExpectShots(CPlayRun& run, const std::string& script, SPlayOptions options,
                         const std::vector<std::string>& shots);
 

@@ -49,8 +49,9 @@ public:
     // After Play the level's friend letter comes over the map: read, closed,
     // and the map's buttons given back as it fades out (a fixed pause: the
     // map's own buttons can stand at rest before the letter has gone).
-    void CloseLevelLetter() {
+    void CloseLevelLetter(const std::string& shot = {}) {
         Line(0, "wait-control QuestText");
+        if (!shot.empty()) Shot(15, shot);
         Line(5, "click BOk");
         m_pause += 60;
     }

@@ -6,22 +6,14 @@
 // standing in it. Kept with RW_KEEP_PLAY_FOLDERS=1.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "../play/CareersScript.h"
 #include "PlayPlayer.h"
 #include "PlayRun.h"
 
 namespace {
 
-// These paths draw for minutes on a software renderer: taken on request (scripts/screenshots).
-bool Wanted() {
-    const char* wanted = std::getenv("RW_PLAY_SHOTS");
-    return wanted && *wanted && *wanted != '0';
-}
-
 TEST(CareersPlayScreens, TheCareerTabItsLettersTheFinalScreensAndTheEndAreDrawn) {
-    if (!Wanted()) GTEST_SKIP() << "set RW_PLAY_SHOTS=1 to take the pictures";
+    if (!rwtest::PlayShotsWanted()) GTEST_SKIP() << "set RW_PLAY_SHOTS=1 to take the pictures";
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
     ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnBeforeTheCareers));
@@ -31,7 +23,7 @@ TEST(CareersPlayScreens, TheCareerTabItsLettersTheFinalScreensAndTheEndAreDrawn)
 }
 
 TEST(CareersPlayScreens, AMuscularManStandsOnTheSportScreen) {
-    if (!Wanted()) GTEST_SKIP() << "set RW_PLAY_SHOTS=1 to take the pictures";
+    if (!rwtest::PlayShotsWanted()) GTEST_SKIP() << "set RW_PLAY_SHOTS=1 to take the pictures";
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
     ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::MuscularAnnBeforeTheCareers));

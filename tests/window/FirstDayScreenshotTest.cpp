@@ -4,24 +4,16 @@
 // shift and the second night. Kept with RW_KEEP_PLAY_FOLDERS=1.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "../e2e/FirstDayScript.h"
 #include "PlayPlayer.h"
 #include "PlayRun.h"
 
 namespace {
 
-// The whole day draws for minutes on a software renderer: taken on request (scripts/screenshots).
-bool Wanted() {
-    const char* wanted = std::getenv("RW_PLAY_SHOTS");
-    return wanted && *wanted && *wanted != '0';
-}
-
 // In two starts of the game (to the first morning, then the rest) so that
 // each stays within a window test's time on a busy software renderer.
 TEST(FirstDayScreens, EachTutorialHintShowsOverTheScreenItSpeaksAbout) {
-    if (!Wanted()) GTEST_SKIP() << "set RW_PLAY_SHOTS=1 to take the pictures";
+    if (!rwtest::PlayShotsWanted()) GTEST_SKIP() << "set RW_PLAY_SHOTS=1 to take the pictures";
     rwtest::CPlayRun run;
     rwtest::SPlayOptions options = rwtest::LongPathOptions();
     options.maxFrames = 12000;
