@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Game.h"
+#include "BootyWin.h"
 #include "HintMenu.h"
 #include "HintMenuSlot.h"
 #include "LevelTasks.h"
@@ -116,6 +117,25 @@ TEST_F(MapTutorial, TheWorkplaceHintOfAWonLevelComesBackOnTheMapAfterTheLevelsNe
     EXPECT_EQ(Fields().TutorialPrompt(0), 0);
     EXPECT_EQ(Fields().TutorialPrompt(1), 0);
     g_pLevelTasks = nullptr;
+}
+
+// The morning's hint waits for the new day's letter, whose OK shows it too:
+// shown at once, it stood over the letter.
+TEST_F(MapTutorial, TheMorningHintWaitsForTheLevelsLetter) {
+    CBootyWin trophies(core.get());
+    trophies.LoadForm();
+    trophies.SetVisible(0);
+    g_pBootyWin = &trophies;
+    CLevelTasks tasks(core.get());
+    ASSERT_EQ(tasks.Load(L"Data\\Velmo\\XMLs\\Tasks.xml"), 21);
+    g_pLevelTasks = &tasks;
+    D().level = 0;
+    EXPECT_FALSE(FrameAt(9)) << "the level's letter has not come yet";
+    tasks.Update(nullptr, 1);   // the letter handed out
+    EXPECT_TRUE(FrameAt(9));
+    EXPECT_EQ(Step(), 10);
+    g_pLevelTasks = nullptr;
+    g_pBootyWin = nullptr;
 }
 
 TEST_F(MapTutorial, TheEndOfTheGameOpensItsWindowThroughTheCurtainOnlyWhenItExists) {

@@ -64,7 +64,8 @@ void CMainFrame::UpdateTutorial() {
         if (g_pPersonage->Data().daysCounter > 2 && g_blind && !g_blind->m_slots[CBlind::kSlotPacebook]) ShowNext();
         break;
     case 9:
-        if (!g_pBootyWin || g_pBootyWin->GetVisible()) break;
+        // The morning's letter first: its OK shows this hint too.
+        if (!g_pBootyWin || g_pBootyWin->GetVisible() || !LevelNewsOver()) break;
         ShowNext();
         fields.TutorialGate(kThirdGate) = 0;
         fields.SocialNetworkButton() = 0;
