@@ -4,16 +4,20 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "AppConfig.h"
+#include "CommandLine.h"
 #include "Game.h"
 #include "GameApp.h"
 #include "StartFailure.h"
 #include "WorkFolder.h"
+#include "qelcore/DisplayProbe.h"
 #include "qelcore/Log.h"
 #include "qelcore/Path.h"
 #include "qelcore/Random.h"
@@ -50,6 +54,7 @@ private:
 // Leaves no state of the shell behind, so that tests may run the entry again.
 void ResetShell() {
     g_AppConfig.SetDefaults();
+    g_CommandLine = CCommandLine();
     qelgame::ResetDefInitFont();
     ResetGameGlobals();
     ResetAppGlobals();
@@ -81,11 +86,43 @@ bool RunApplication(int* hookCode) {
     return started;
 }
 
+// Help, version and a bad command line end the program before anything
+// starts; -1 lets it start.
+int AnswerCommandLine(int argc, char** argv) {
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
+    g_CommandLine = CCommandLine::Parse(args);
+    switch (g_CommandLine.Action()) {
+    case CCommandLine::EAction::Help:
+        std::fputs(CCommandLine::UsageText().c_str(), stdout);
+        return 0;
+    case CCommandLine::EAction::Version:
+        std::fputs(CCommandLine::VersionText().c_str(), stdout);
+        return 0;
+    case CCommandLine::EAction::Usage:
+        std::fprintf(stderr, "risewell: %s\n%s", g_CommandLine.Error().c_str(), CCommandLine::UsageText().c_str());
+        return kUsageExitCode;
+    case CCommandLine::EAction::Run:
+        break;
+    }
+    return -1;
+}
+
 } // namespace
 
 int RisewellMain(int argc, char** argv) {
-    (void)argc;
-    (void)argv;
+    if (const int answered = AnswerCommandLine(argc, argv); answered >= 0) {
+        std::fflush(stdout);
+        g_CommandLine = CCommandLine();
+        return answered;
+    }
+    // A game nobody can see is no start: say so before anything is made.
+    if (qelgame::BackendFromEnvironment() == qelgame::EBackend::Real) {
+        if (const std::string why = qelcore::ProbeDisplay(); !why.empty()) {
+            ReportStartFailureLine(qelcore::Utf8ToWide(why), L"");
+            g_CommandLine = CCommandLine();
+            return kStartFailedExitCode;
+        }
+    }
     ResetAppGlobals();
     CPinnedToFirstProcessor pinned;
     g_WindowTitle = L"Risewell";

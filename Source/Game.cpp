@@ -192,9 +192,9 @@ bool CGame::Load() {
     qelfile::CFileSystem::CLoadScope scope(g_pShellCore ? g_pShellCore->GetFileSystem() : nullptr);
     if (g_pCursor) g_pCursor->SetVisible(1);
     const std::wstring ini = GetIniPath();
-    g_SoundVolume = IniReadFloat(ini, L"Game", L"SoundVolume", 0.5f);
-    g_MusicVolume = IniReadFloat(ini, L"Game", L"MusikVolume", 0.5f);
-    g_EffectVolume = IniReadFloat(ini, L"Game", L"EffectVolume", 0.5f);
+    g_SoundVolume = IniReadSetting(ini, L"Game", L"SoundVolume", 0.5f, 0.0f, 1.0f);
+    g_MusicVolume = IniReadSetting(ini, L"Game", L"MusikVolume", 0.5f, 0.0f, 1.0f);
+    g_EffectVolume = IniReadSetting(ini, L"Game", L"EffectVolume", 0.5f, 0.0f, 1.0f);
     if (g_pShellSound) {
         g_pShellSound->SetVolume(qelgame::SND_SOUND, g_SoundVolume);
         g_pShellSound->SetVolume(qelgame::SND_EFFECT, g_EffectVolume);

@@ -1,5 +1,6 @@
 #include "GameApp.h"
 
+#include "CommandLine.h"
 #include "Game.h"
 #include "GameIni.h"
 #include "qelcore/InputScriptPlayer.h"
@@ -46,11 +47,14 @@ void ResetAppGlobals() {
     g_pSingleInstance = nullptr;
 }
 
-void ShellLog(const wchar_t* text, bool error, const wchar_t* file, int line) {
+void ShellLog(const wchar_t* text, qelcore::LogLevel level, const wchar_t* file, int line) {
     qelcore::InitError(L"%s", text);
     qelcore::ErrorAddFileAndLine(file, line);
-    if (error) qelcore::AddDebugError();
-    else qelcore::AddDebugInfo();
+    switch (level) {
+    case qelcore::LogLevel::Info: qelcore::AddDebugInfo(); break;
+    case qelcore::LogLevel::Warning: qelcore::AddDebugWarning(); break;
+    case qelcore::LogLevel::Error: qelcore::AddDebugError(); break;
+    }
 }
 
 int CGameApp::FinishTestHooks() {
@@ -97,11 +101,12 @@ void CGameApp::SaveConfig() {
     // Settings that were never read (start-up ended before game.ini) are not
     // written either: defaults must not replace the player's file.
     if (g_IniName.empty()) return;
+    // What the command line changed for this run stays out of the file.
+    const qelcore::SDevInitParams p = g_CommandLine.ForSaving(g_DevParams);
     IniWriteValues(GetIniPath(), L"Video",
-                   {SIniValue::Int(L"Antialising", g_DevParams.Antialising),
-                    SIniValue::Int(L"FullScreen", g_DevParams.FullScreen), SIniValue::Int(L"Width", g_DevParams.Width),
-                    SIniValue::Int(L"Height", g_DevParams.Height),
-                    SIniValue::Int(L"RefreshRate", g_DevParams.RefreshRate), SIniValue::Int(L"Wide", g_DevParams.Wide)});
+                   {SIniValue::Int(L"Antialising", p.Antialising), SIniValue::Int(L"FullScreen", p.FullScreen),
+                    SIniValue::Int(L"Width", p.Width), SIniValue::Int(L"Height", p.Height),
+                    SIniValue::Int(L"RefreshRate", p.RefreshRate), SIniValue::Int(L"Wide", p.Wide)});
 }
 
 bool CGameApp::FindBestMode() {
@@ -118,6 +123,7 @@ bool CGameApp::ChooseDisplayMode() {
         SHELL_ERROR(L"Find best mode 800 x 600.");
         return false;
     }
-    IniWriteValues(GetIniPath(), L"Video", {SIniValue::Int(L"Width", 800), SIniValue::Int(L"Height", 600)});
+    const qelcore::SDevInitParams saved = g_CommandLine.ForSaving(g_DevParams);
+    IniWriteValues(GetIniPath(), L"Video", {SIniValue::Int(L"Width", saved.Width), SIniValue::Int(L"Height", saved.Height)});
     return true;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "qelcore/Log.h"
 #include "qelcore/Timer.h"
 #include "qelcore/Types.h"
 
@@ -88,10 +89,11 @@ float ClampFrameTime(float dt);
 // and the configured rate replaced by the list's last when the list lacks it.
 bool FindBestModeIn(const std::vector<qelcore::SDisplayModeI>& modes, qelcore::SDevInitParams& params, int& index);
 
-// Writes one log entry of the shell (info or error) with its source place.
-void ShellLog(const wchar_t* text, bool error, const wchar_t* file, int line);
-#define SHELL_INFO(text) ShellLog(text, false, SHELL_SOURCE, __LINE__)
-#define SHELL_ERROR(text) ShellLog(text, true, SHELL_SOURCE, __LINE__)
+// Writes one log entry of the shell with its source place.
+void ShellLog(const wchar_t* text, qelcore::LogLevel level, const wchar_t* file, int line);
+#define SHELL_INFO(text) ShellLog(text, qelcore::LogLevel::Info, SHELL_SOURCE, __LINE__)
+#define SHELL_WARNING(text) ShellLog(text, qelcore::LogLevel::Warning, SHELL_SOURCE, __LINE__)
+#define SHELL_ERROR(text) ShellLog(text, qelcore::LogLevel::Error, SHELL_SOURCE, __LINE__)
 
 extern CGameApp* g_pApp;
 extern int g_Starting;

@@ -1,6 +1,7 @@
 // Start-up of the application: engine services, game.ini [Video], display
 // mode, text manager, window, render, input, sound and video.
 #include "AppConfig.h"
+#include "CommandLine.h"
 #include "Game.h"
 #include "GameApp.h"
 #include "GameIni.h"
@@ -37,15 +38,17 @@ bool CGameApp::Init(const wchar_t* iniName) {
     g_IniName = iniName ? iniName : L"";
     SHELL_INFO(L"Read info for ini. Beg");
     std::wstring ini = GetIniPath();
-    g_DevParams.Antialising = IniReadInt(ini, L"Video", L"Antialising", 0);
-    g_DevParams.FullScreen = IniReadInt(ini, L"Video", L"FullScreen", 1);
-    g_DevParams.Width = IniReadInt(ini, L"Video", L"Width", 1024);
-    g_DevParams.Height = IniReadInt(ini, L"Video", L"Height", 768);
-    g_DevParams.RefreshRate = IniReadInt(ini, L"Video", L"RefreshRate", 85);
-    g_DevParams.Wide = IniReadInt(ini, L"Video", L"Wide", 0);
+    // A hand-edited value out of its range is the default (with a warning).
+    g_DevParams.Antialising = IniReadSetting(ini, L"Video", L"Antialising", 0, 0, 16);
+    g_DevParams.FullScreen = IniReadSetting(ini, L"Video", L"FullScreen", 1, 0, 1);
+    g_DevParams.Width = IniReadSetting(ini, L"Video", L"Width", 1024, 640, 16384);
+    g_DevParams.Height = IniReadSetting(ini, L"Video", L"Height", 768, 480, 16384);
+    g_DevParams.RefreshRate = IniReadSetting(ini, L"Video", L"RefreshRate", 85, 1, 1000);
+    g_DevParams.Wide = IniReadSetting(ini, L"Video", L"Wide", 0, 0, 1);
     g_DevParams.first = 1;
     g_DevParams.BackBufferFormat = 22;
     g_DevParams.ninth = 0;
+    g_CommandLine.Apply(g_DevParams);
     SHELL_INFO(L"Read info for ini. OK.");
 
     qelcore::SFindModeParams find;
@@ -120,6 +123,10 @@ bool CGameApp::InitWindow() {
     }
     qelcore::ShowCursor(false);
     SHELL_INFO(L"Init window [OK].");
+    // The mode in force (game.ini or the command line), for reports from players.
+    SHELL_INFO(qelcore::FormatWide(L"Mode %i x %i, %s.", g_DevParams.Width, g_DevParams.Height,
+                                   g_DevParams.FullScreen ? L"full screen" : L"window")
+                   .c_str());
     return true;
 }
 
@@ -171,8 +178,10 @@ bool CGameApp::InitInput() {
 }
 
 bool CGameApp::InitSound() {
-    // A failed device leaves a silent sound system that accepts every call.
-    if (!m_sound || m_sound->Init(4) < 0) SHELL_ERROR(L"Init sound.");
+    // Muted, no device is opened; like a failed device this leaves a silent
+    // sound system that accepts every call.
+    if (g_CommandLine.Mute()) SHELL_INFO(L"Sound off (--mute).");
+    else if (!m_sound || m_sound->Init(4) < 0) SHELL_WARNING(L"no sound device: the game runs silent");
     if (m_sound)
         for (int channel = 0; channel < 4; ++channel) m_sound->SetVolume(channel, 1.0f);
     SHELL_INFO(L"Init sound [OK].");

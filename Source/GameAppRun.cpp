@@ -2,6 +2,7 @@
 #include <chrono>
 #include <thread>
 
+#include "CommandLine.h"
 #include "Game.h"
 #include "GameApp.h"
 #include "GameIni.h"
@@ -85,6 +86,7 @@ bool CGameApp::ServeDeviceRequest() {
         } else {
             qelgame::CalculateInterfaceKoef(m_core);
             if (revert) g_DeviceResult = 2;
+            else g_CommandLine.PlayerChoseMode();
         }
         g_DeviceRequest = 0;
     } else if (g_DeviceRequest == 2) {

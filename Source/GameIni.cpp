@@ -1,10 +1,13 @@
 #include "GameIni.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <mutex>
 
 #include "GameApp.h"
 #include "PrivateProfile.h"
+#include "qelcore/Log.h"
 #include "qelcore/Path.h"
 #include "qelcore/StringUtil.h"
 
@@ -44,7 +47,60 @@ bool WriteKey(const std::wstring& path, const std::wstring& section, const std::
     return IniWriteValues(path, section, {{key, value}});
 }
 
+// The whole text as a number of type T; false for an empty text, trailing
+// characters or a value T cannot hold.
+template <typename T>
+bool ParseWhole(const std::wstring& text, T& out) {
+    const std::string narrow = qelcore::WideToUtf8(text);
+    const char* begin = narrow.data();
+    const char* end = begin + narrow.size();
+    if (begin != end && *begin == '+') ++begin;
+    const auto [at, ec] = std::from_chars(begin, end, out);
+    return begin != end && ec == std::errc() && at == end;
+}
+
+void WarnReplaced(const std::wstring& section, const std::wstring& key, const std::wstring& value,
+                  const std::wstring& why, const std::wstring& used) {
+    qelcore::LogWarning(L"game.ini: [" + section + L"] " + key + L"=" + value + L" " + why + L"; " + used +
+                            L" is used.",
+                        L"GameIni", __LINE__);
+}
+
 } // namespace
+
+int IniReadSetting(const std::wstring& path, const std::wstring& section, const std::wstring& key, int def, int low,
+                   int high) {
+    const auto value = ReadKey(path, section, key);
+    if (!value) return def;
+    int parsed = 0;
+    if (!ParseWhole(*value, parsed)) {
+        WarnReplaced(section, key, *value, L"is not a whole number", std::to_wstring(def));
+        return def;
+    }
+    if (parsed < low || parsed > high) {
+        WarnReplaced(section, key, *value,
+                     L"is outside " + std::to_wstring(low) + L".." + std::to_wstring(high), std::to_wstring(def));
+        return def;
+    }
+    return parsed;
+}
+
+float IniReadSetting(const std::wstring& path, const std::wstring& section, const std::wstring& key, float def,
+                     float low, float high) {
+    const auto value = ReadKey(path, section, key);
+    if (!value) return def;
+    double parsed = 0.0;
+    if (!ParseWhole(*value, parsed) || std::isnan(parsed)) {
+        WarnReplaced(section, key, *value, L"is not a number", qelcore::FormatFloat(def, 6));
+        return def;
+    }
+    if (parsed < low || parsed > high) {
+        const float clamped = parsed < low ? low : high;
+        WarnReplaced(section, key, *value, L"is out of range", qelcore::FormatFloat(clamped, 6));
+        return clamped;
+    }
+    return static_cast<float>(parsed);
+}
 
 std::wstring GetIniPath() {
     // No settings name yet: no file (readers give defaults, writers fail).

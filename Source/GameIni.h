@@ -13,6 +13,16 @@ float IniReadFloat(const std::wstring& path, const std::wstring& section, const 
 // At most kIniMaxText characters; def when the key is absent.
 std::wstring IniReadString(const std::wstring& path, const std::wstring& section, const std::wstring& key,
                            const std::wstring& def);
+// Settings with a range, for values a person may have edited by hand. A value
+// that is not a whole number (or, for floats, NaN) gives the default; an int
+// outside [low, high] gives the default, a float outside it is clamped. Each
+// replaced value files one warning naming the key. An absent key is the
+// default without a word.
+int IniReadSetting(const std::wstring& path, const std::wstring& section, const std::wstring& key, int def, int low,
+                   int high);
+float IniReadSetting(const std::wstring& path, const std::wstring& section, const std::wstring& key, float def,
+                     float low, float high);
+
 bool IniWriteInt(const std::wstring& path, const std::wstring& section, const std::wstring& key, int value);
 bool IniWriteFloat(const std::wstring& path, const std::wstring& section, const std::wstring& key, float value);
 bool IniWriteString(const std::wstring& path, const std::wstring& section, const std::wstring& key,

@@ -26,6 +26,8 @@ bool CLogo::LoadFrame(const std::wstring& base) {
     for (const wchar_t* ext : {L".jpg", L".tga"}) {
         SFrame frame;
         const std::wstring name = base + ext;
+        // The first missing number ends the list: not a fault worth a warning.
+        if (!m_render->TextureExists(name)) continue;
         if (m_render->LoadTextureReal(name, frame.texture) >= 0) {
             int w = 0, h = 0;
             m_render->GetTextureRealSize(frame.texture, w, h);

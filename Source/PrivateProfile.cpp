@@ -18,14 +18,29 @@ std::wstring Trim(const std::wstring& s) {
     return s.substr(b, e - b + 1);
 }
 
-// "[Name]" -> Name; false for any other line.
+// "[Name]" -> Name; false for any other line. A header whose bracket was
+// never closed ("[Video") still names its section: read as junk, its keys
+// would be lost and a second [Video] appended on the next write.
 bool SectionName(const std::wstring& line, std::wstring& name) {
     std::wstring t = Trim(line);
     if (t.size() < 2 || t.front() != L'[') return false;
     size_t close = t.find(L']');
-    if (close == npos) return false;
-    name = Trim(t.substr(1, close - 1));
-    return true;
+    name = Trim(t.substr(1, close == npos ? npos : close - 1));
+    return !name.empty();
+}
+
+// A file an editor saved as UTF-16 (with its byte order mark) as UTF-8; any
+// other text as it is.
+std::string AsUtf8(const std::string& bytes) {
+    const bool le = bytes.compare(0, 2, "\xFF\xFE") == 0, be = bytes.compare(0, 2, "\xFE\xFF") == 0;
+    if (!le && !be) return bytes;
+    std::u16string units;
+    for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
+        const auto lo = static_cast<unsigned char>(bytes[le ? i : i + 1]);
+        const auto hi = static_cast<unsigned char>(bytes[le ? i + 1 : i]);
+        units.push_back(static_cast<char16_t>(lo | (hi << 8)));
+    }
+    return qelcore::WideToUtf8(qelcore::Utf16ToWide(units));
 }
 
 bool IsComment(const std::wstring& line) {
@@ -62,7 +77,7 @@ bool CPrivateProfile::Load(const std::filesystem::path& file) {
 void CPrivateProfile::ParseText(const std::string& utf8) {
     m_lines.clear();
     m_crlf = false;
-    std::string text = utf8;
+    std::string text = AsUtf8(utf8);
     // Editors that add a mark to a file that had one leave two: any number is one.
     size_t marks = 0;
     while (text.compare(marks, 3, "\xEF\xBB\xBF") == 0) marks += 3;
@@ -70,11 +85,12 @@ void CPrivateProfile::ParseText(const std::string& utf8) {
     size_t start = 0;
     bool first = true;
     while (start < text.size()) {
-        size_t nl = text.find('\n', start);
+        // A line ends at LF, CR LF, or a lone CR (old Mac files).
+        size_t nl = text.find_first_of("\r\n", start);
         std::string line = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
+        if (nl != std::string::npos && text[nl] == '\r' && nl + 1 < text.size() && text[nl + 1] == '\n') {
             if (first) m_crlf = true;
+            ++nl;
         }
         first = false;
         m_lines.push_back(qelcore::Utf8ToWide(line));

@@ -24,11 +24,15 @@ std::wstring FirstErrorOfTheStart() {
     return {};
 }
 
-void ReportStartFailure(const std::wstring& why, const std::wstring& logPath) {
-    const std::wstring reason = why.empty() ? L"unknown error" : why;
-    std::wstring line = L"Risewell could not start: " + reason;
+void ReportStartFailureLine(const std::wstring& why, const std::wstring& logPath) {
+    std::wstring line = L"Risewell could not start: " + (why.empty() ? L"unknown error" : why);
     if (!logPath.empty()) line += L" (log: " + logPath + L")";
     std::fprintf(stderr, "%s\n", qelcore::WideToUtf8(line).c_str());
+}
+
+void ReportStartFailure(const std::wstring& why, const std::wstring& logPath) {
+    const std::wstring reason = why.empty() ? L"unknown error" : why;
+    ReportStartFailureLine(reason, logPath);
     if (qelgame::BackendFromEnvironment() != qelgame::EBackend::Real || DrivenByTestHooks()) return;
     std::wstring text = L"Risewell could not start.\n\n" + reason;
     if (!logPath.empty()) text += L"\n\nThe log with the details: " + logPath;

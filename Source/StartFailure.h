@@ -14,6 +14,9 @@ std::wstring FirstErrorOfTheStart();
 // standard error and the message box. No box while a test hook drives the
 // program (QEL_MAX_FRAMES or QEL_INPUT_SCRIPT): nobody would close it.
 void ReportStartFailure(const std::wstring& why, const std::wstring& logPath);
+// The closing line alone, for a start that ends before anything could show a
+// box (no display).
+void ReportStartFailureLine(const std::wstring& why, const std::wstring& logPath);
 
 // The one line a second start prints before it leaves.
 void ReportAlreadyRunning(const std::wstring& workFolder);

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 // The data folder of an installed game, relative to the program's folder
 // (set by the build from the install folders).
 #ifndef RW_INSTALLED_DATA
-#define RW_INSTALLED_DATA "../share/risewell"
+#define RW_INSTALLED_DATA "../share/games/risewell"
 #endif
 
 namespace {
@@ -29,6 +29,15 @@ std::wstring Why(const std::string& what, const fs::path& path, const std::error
     return qelcore::Utf8ToWide(what + " " + path.string() + ": " + ec.message());
 }
 
+// The installed data folder beside the program; empty when there is none.
+fs::path InstalledDataFolder() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec || !exe.has_parent_path()) return {};
+    const fs::path data = exe.parent_path() / RW_INSTALLED_DATA;
+    return HoldsConfig(data) ? fs::weakly_canonical(data, ec) : fs::path();
+}
+
 // The first of the current folder, the program's folder and the installed
 // data folder that holds the configuration; empty when none does.
 fs::path FindDataFolder() {
@@ -37,9 +46,17 @@ fs::path FindDataFolder() {
     if (!ec && HoldsConfig(current)) return current;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec || !exe.has_parent_path()) return {};
-    for (const fs::path& candidate : {exe.parent_path(), exe.parent_path() / RW_INSTALLED_DATA})
-        if (HoldsConfig(candidate)) return fs::weakly_canonical(candidate, ec);
-    return {};
+    if (HoldsConfig(exe.parent_path())) return fs::weakly_canonical(exe.parent_path(), ec);
+    return InstalledDataFolder();
+}
+
+// The installed data is never written, even by a user who could (root, a
+// group-writable prefix): settings, logs and saves go to the user's folder.
+bool WorkInPlace(const fs::path& data) {
+    if (!Writable(data)) return false;
+    const fs::path installed = InstalledDataFolder();
+    std::error_code ec;
+    return installed.empty() || !fs::equivalent(installed, data, ec);
 }
 
 } // namespace
@@ -76,7 +93,7 @@ std::wstring SettleWorkingFolder() {
     // Without a configuration anywhere the current folder stays; its load
     // then fails and is reported.
     if (data.empty()) return {};
-    if (Writable(data)) {
+    if (WorkInPlace(data)) {
         fs::current_path(data, ec);
         return ec ? Why("cannot change to", data, ec) : std::wstring();
     }

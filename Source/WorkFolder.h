@@ -1,7 +1,8 @@
 #pragma once
 // Where the game works: the folder that holds DataLoc\config.xml. When that
-// folder cannot be written (an installed game under /usr/share), the working
-// folder is a folder of links to it in the user's data home.
+// folder cannot be written, or is the installed data folder beside the
+// program (whoever runs it), the working folder is a folder of links to it in
+// the user's data home.
 #include <filesystem>
 #include <string>
 
@@ -12,7 +13,8 @@ inline constexpr const char* kUserFolderName = "risewell";
 // (it wins even when it cannot be written); else the current folder, the
 // program's own folder or the installed data folder beside it, whichever holds
 // the configuration first; a data folder this user cannot write is reached
-// through the user's folder of links. Empty, or why no working folder could be
+// through the user's folder of links, and so is the installed data folder
+// (even for a user who could write it). Empty, or why no working folder could be
 // made (the caller reports it and stops).
 std::wstring SettleWorkingFolder();
 

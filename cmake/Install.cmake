@@ -1,14 +1,34 @@
-# cmake --install: the program, its particle library, the data, and what a
-# desktop needs to list and launch the game (entry, metadata, icons).
-set(RW_APP_ID org.risewell.Risewell)
+# cmake --install: the program (as the command "risewell"), its particle
+# library, the data, the manual page, the licences, and what a desktop needs to
+# list and launch the game (entry, metadata, icons).
+set(RW_APP_ID org.risewell.risewell)
 set(RW_DIST ${CMAKE_SOURCE_DIR}/dist)
+set(RW_PROJECT_URL "https://example.org/risewell" CACHE STRING
+  "The project's web address: the metadata's homepage, its screenshots under <url>/screenshots/")
+
+# The metadata with the web address and the version filled in.
+configure_file(${RW_DIST}/${RW_APP_ID}.metainfo.xml.in ${CMAKE_BINARY_DIR}/dist/${RW_APP_ID}.metainfo.xml @ONLY)
 
 install(TARGETS Risewell RUNTIME DESTINATION ${RW_INSTALL_GAMESDIR})
+# Commands are lower case; the build keeps the target's name. Renamed after
+# the install (and in the install manifest) so that --strip and the RUNPATH
+# change of install(TARGETS) still apply.
+install(CODE "
+  set(rw_games \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${RW_INSTALL_GAMESDIR}\")
+  file(RENAME \"\${rw_games}/Risewell\" \"\${rw_games}/risewell\")
+  list(REMOVE_ITEM CMAKE_INSTALL_MANIFEST_FILES \"\${CMAKE_INSTALL_PREFIX}/${RW_INSTALL_GAMESDIR}/Risewell\")
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${CMAKE_INSTALL_PREFIX}/${RW_INSTALL_GAMESDIR}/risewell\")
+  message(STATUS \"Renamed: \${rw_games}/risewell\")")
 install(TARGETS Embervane LIBRARY DESTINATION ${RW_INSTALL_PRIVLIBDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/Data ${CMAKE_SOURCE_DIR}/DataLoc DESTINATION ${RW_INSTALL_DATAROOT})
+install(FILES ${RW_DIST}/risewell.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_SOURCE_DIR}/COPYING ${CMAKE_SOURCE_DIR}/COPYING.data ${RW_DIST}/copyright
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/risewell)
 install(FILES ${RW_DIST}/${RW_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${RW_DIST}/${RW_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-foreach(size 64 128 256)
+install(FILES ${CMAKE_BINARY_DIR}/dist/${RW_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size 16 22 24 32 48 64 128 256)
   install(FILES ${RW_DIST}/icons/${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
     RENAME ${RW_APP_ID}.png)
 endforeach()
+install(FILES ${RW_DIST}/icons/scalable.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+  RENAME ${RW_APP_ID}.svg)

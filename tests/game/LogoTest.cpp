@@ -13,6 +13,7 @@
 #include "qelcore/Log.h"
 #include "qelcore/Path.h"
 #include "qelcore/RenderSystem.h"
+#include "qelcore/StringUtil.h"
 #include "qelfile/FileSystem.h"
 #include "qelgame/GameCore.h"
 
@@ -83,6 +84,9 @@ TEST_F(LogoTest, PicturesAreTakenInOrderWithATgaOnlyWhenTheJpgFails) {
     Start();
     Make(0.5f, 2.0f, 0.5f, 0);
     EXPECT_EQ(logo->FrameCount(), 2u);
+    // The number that ends the list is looked for quietly.
+    for (const qelcore::LogEntry& e : qelcore::GetLogEntries())
+        EXPECT_EQ(e.text.find(L"Logo003"), std::wstring::npos) << qelcore::WideToUtf8(e.text);
 }
 
 TEST_F(LogoTest, APictureKeepsItsSizeOnTheLayoutStretchedToTheScreen) {

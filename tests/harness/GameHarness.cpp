@@ -89,9 +89,12 @@ int CGameHarness::Run(const SRunOptions& options) {
     const fs::path oldCwd = fs::current_path();
     fs::current_path(m_folder);
     qelcore::InvalidatePathCache();
-    char name[] = "Risewell";
-    char* argv[] = {name, nullptr};
-    int result = RisewellMain(1, argv);
+    std::vector<std::string> words = {"Risewell"};
+    words.insert(words.end(), options.args.begin(), options.args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    int result = RisewellMain(static_cast<int>(words.size()), argv.data());
     fs::current_path(oldCwd);
     qelcore::InvalidatePathCache();
     qelcore::CTimer::SetFixedStep(oldStep);

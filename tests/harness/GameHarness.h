@@ -18,6 +18,7 @@ struct SRunOptions {
     std::string inputScript{};     // QEL_INPUT_SCRIPT text (empty: none)
     bool headless = true;          // false: the real SDL / OpenGL / mixer backend
     std::string screenshot{};      // QEL_SCREENSHOT value (empty: none)
+    std::vector<std::string> args{};   // the command line after the program's name
 };
 
 class CGameHarness {

@@ -11,7 +11,9 @@ TEST_F(SilentSoundTest, FailedInitLeavesASilentSystemThatAcceptsEveryCall) {
     Make({.failOpen = true}, /*init=*/false);
     EXPECT_LT(m_sys->Init(4), 0);
     EXPECT_FALSE(m_sys->IsInit());
-    EXPECT_GE(CountSoundLog(LogLevel::Error, L"silent backend set to fail"), 1);
+    // The reason stays in the sound log as information: the shell tells the player, once, as a warning.
+    EXPECT_GE(CountSoundLog(LogLevel::Info, L"silent backend set to fail"), 1);
+    EXPECT_EQ(CountSoundLog(LogLevel::Error, L"silent backend set to fail"), 0);
     EXPECT_EQ(m_sys->Count(), 7u) << "the list must load even without a device";
 
     const std::vector<std::pair<const char*, std::function<void()>>> calls = {

@@ -18,6 +18,6 @@ TEST(SoundInGame, TheHeadlessGameLoadsTheListAndPlaysNothingUnknown) {
     EXPECT_FALSE(Has(log, "Unknown sound")) << "the shell asks only for listed sounds";
     EXPECT_FALSE(Has(log, "not loaded")) << "track_menu loads on its first play";
     EXPECT_TRUE(game.HasEntry(L"Init sound [OK].", qelcore::LogLevel::Info));
-    EXPECT_FALSE(game.HasEntry(L"Init sound.", qelcore::LogLevel::Error));
+    EXPECT_FALSE(game.HasEntry(L"no sound device: the game runs silent", qelcore::LogLevel::Warning));
     EXPECT_TRUE(Has(game.ReadFile("videolog.html"), "Video player init."));
 }

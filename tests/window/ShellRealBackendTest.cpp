@@ -3,6 +3,7 @@
 // screenshot and shuts down through its release paths.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -40,8 +41,13 @@ TEST(ShellRealBackend, NoAudioDeviceLeavesASilentGameThatStillRuns) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) RW_SKIP_OR_FAIL_IN_CI("no display");
     rwtest::CScopedEnv audio("SDL_AUDIODRIVER", "no_such_audio_driver");
     rwtest::CGameHarness h;
+    ::testing::internal::CaptureStderr();
     ASSERT_EQ(h.Run({.maxFrames = 600, .headless = false}), 0);
-    EXPECT_TRUE(h.HasEntry(L"Init sound.", qelcore::LogLevel::Error));
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    // One row for the player, a warning; the reason stays in the sound log.
+    EXPECT_EQ(err.rfind("[log] warning: no sound device: the game runs silent (", 0), 0u) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_TRUE(h.HasEntry(L"no sound device: the game runs silent", qelcore::LogLevel::Warning));
     const std::vector<std::wstring> wanted = {L"Init sound [OK].", L"Init video [OK].", L"Start game [OK].",
                                               L"SoundSys Release OK.", L"WinApp. OK."};
     EXPECT_EQ(rwtest::FirstMissingInOrder(h.LogTexts(), wanted), L"");

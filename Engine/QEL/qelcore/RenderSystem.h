@@ -130,6 +130,9 @@ public:
     // Pointer forms: a null pointer gets a new CTexture (free it with ReleaseTexture).
     int LoadTexture(const std::wstring& name, CTexture*& tex, int flags = 1, int b = 0);
     int LoadTextureReal(const std::wstring& name, CTexture*& tex);
+    // Whether a texture of that name would be found: a probe for optional
+    // pictures, without the warning a load of a missing one files.
+    bool TextureExists(const std::wstring& name) const;
     void GetTextureRealSize(const CTexture& tex, int& w, int& h) const;
     void GetTextureRealSize(const CTexture* tex, int& w, int& h) const;
     // From RGBA8 pixels, top row first.

@@ -52,6 +52,10 @@ int CRenderSystem::LoadTextureInto(const std::wstring& name, CTexture& tex) {
     return 0;
 }
 
+bool CRenderSystem::TextureExists(const std::wstring& name) const {
+    return !ResolveRenderFile(m_fs, name, qelfile::PATH_TEXTURES).empty();
+}
+
 int CRenderSystem::LoadTexture(const std::wstring& name, CTexture& tex, int, int) { return LoadTextureInto(name, tex); }
 int CRenderSystem::LoadTextureReal(const std::wstring& name, CTexture& tex) { return LoadTextureInto(name, tex); }
 

@@ -58,6 +58,16 @@ void SendRaise(const std::string& path) {
     }
 }
 
+// The folder without trailing slashes: "." for none, "/" for the root. Built
+// as a new string: assigning a literal to the converted one (g++ 12, -O2 and
+// up) trips a false -Wrestrict in the inlined replace.
+std::string LockFolder(const std::wstring& folder) {
+    const std::string path = WideToUtf8(folder);
+    if (path.empty()) return std::string(".");
+    const size_t last = path.find_last_not_of('/');
+    return last == std::string::npos ? std::string("/") : path.substr(0, last + 1);
+}
+
 } // namespace
 
 CSingleInstance::~CSingleInstance() {
@@ -66,10 +76,8 @@ CSingleInstance::~CSingleInstance() {
 
 bool CSingleInstance::Acquire(const std::wstring& folder) {
     Release();
-    std::string dir = WideToUtf8(folder);
-    if (dir.empty()) dir = ".";
-    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    std::string lockPath = dir + "/Risewell.lock";
+    const std::string dir = LockFolder(folder);
+    const std::string lockPath = dir + "/Risewell.lock";
     int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
         // A folder we cannot write to must not stop the game.

@@ -21,7 +21,8 @@ int CGameSoundSystem::Init(int arg) {
     if (m_init) return 0;
     if (!m_backend || !m_backend->Open(kVoices)) {
         std::wstring why = m_backend ? m_backend->LastError() : L"no sound backend";
-        SoundLog(qelcore::LogLevel::Error, L"Sound device not opened (" + why + L"); sound stays silent.");
+        // The why, kept in the sound log; the caller tells the player (a warning: the game goes on).
+        SoundLog(qelcore::LogLevel::Info, L"Sound device not opened (" + why + L"); sound stays silent.");
         return -1;
     }
     m_init = true;

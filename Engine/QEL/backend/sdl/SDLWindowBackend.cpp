@@ -5,6 +5,7 @@
 #include "backend/sdl/SdlEventTranslate.h"
 #include "qelcore/Backends.h"
 #include "qelcore/Log.h"
+#include "qelcore/StopEndsChildren.h"
 #include "qelcore/StringUtil.h"
 #include "qelcore/WindowSystem.h"
 
@@ -27,7 +28,9 @@ int ShowCursor(bool show) {
 }
 
 bool ShowErrorBox(const std::wstring& title, const std::wstring& text) {
-    // Works before and without SDL_Init; needs a display.
+    // Works before and without SDL_Init; needs a display. On X11 the box is a
+    // forked child: a stop signal must end it along with us.
+    CStopEndsChildren stop;
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, WideToUtf8(title).c_str(), WideToUtf8(text).c_str(),
                                     nullptr) == 0;
 }

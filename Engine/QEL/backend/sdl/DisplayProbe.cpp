@@ -1,0 +1,25 @@
+#include "qelcore/DisplayProbe.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace qelcore {
+
+std::string ProbeDisplay() {
+    if (const char* asked = std::getenv("SDL_VIDEODRIVER"); asked && *asked) return {};
+    // Already open (an in-process caller): a display answered before.
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return {};
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return std::string("no display: no video driver opened (") + SDL_GetError() + ")";
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (name == "offscreen" || name == "dummy" || name.empty())
+        return "no display: neither DISPLAY nor WAYLAND_DISPLAY leads to one (SDL found only its " +
+               (name.empty() ? std::string("no") : name) + " video driver)";
+    return {};
+}
+
+} // namespace qelcore
