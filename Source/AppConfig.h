@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The install configuration, read once from DataLoc\config.xml: search folders
 // by kind, packs, render-setting files, fonts, text tables, logo timings and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Byte streams for the game's binary files. Writers fill memory (the file is
 // then written in one atomic step); readers work on a whole file in memory and

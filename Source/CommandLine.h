@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's options. They change only the run they are given to: what
 // they override in game.ini is written back as game.ini had it.

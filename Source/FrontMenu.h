@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game object needs of a front-end menu (options, save-options,
 // Esc, credits, exit, hint). The menus themselves derive from this; the game

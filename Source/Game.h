@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game object between the application and the game module: camera,
 // light and cursor, the sounds and menus loaded behind the loading screen,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: brings the engine services up, runs the frame
 // loop, turns window messages into pause, resume and close, and releases

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the application: engine services, game.ini [Video], display
 // mode, text manager, window, render, input, sound and video.
 #include "AppConfig.h"

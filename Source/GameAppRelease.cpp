@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three release paths: after the loop, on the window's destruction, and last.
 #include "Game.h"
 #include "GameApp.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame loop, the frame itself, and the device requests between frames.
 #include <chrono>
 #include <thread>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game object's answers to device changes asked by the options menus:
 // a new video mode, a widescreen switch and a revert to the mode in force.
 #include "FrontMenu.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // game.ini access: integers, floats and texts by section and key, in the
 // per-user folder. Every writer rewrites the file atomically.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game object's frame: the front-end state machine, the quit path and the
 // speed keys (device changes: GameDevice.cpp).
 #include "FrontMenu.h"

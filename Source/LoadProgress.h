@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The loading screen: the splash logos first, then a scene of seven models
 // with a bar that follows the load tracker. The loading code calls

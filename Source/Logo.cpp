@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Logo.h"
 
 #include "qelcore/InputSystem.h"

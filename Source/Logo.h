@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The splash logos at start-up: DataLoc\Logo\Logo001.jpg, Logo002.jpg, ...
 // (a .tga when the .jpg of that number fails), each fading in, shown and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program entry; the shell's sequence lives in EntryPoint.cpp.
 #include "EntryPoint.h"
 

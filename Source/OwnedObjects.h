@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Screens keep lists of pointers to their object pointers. These release the
 // objects through their (virtual) destructors and null the pointers.

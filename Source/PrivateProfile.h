@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small private-profile ("ini") file: [Section] headers and key=value lines.
 // Sections and keys match without regard to letter case; an update rewrites

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game-state block of a user profile: texts, values and nested tables
 // that the profile file carries unchanged from disk into memory and back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns the load's progress points into percentages. The first run follows a
 // curve of the elapsed time; every run records when each point was reached

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Named-value stores: records with up to nine optional values, each marked
 // present by its own bit, and stores of such stores grouped by key. Both are

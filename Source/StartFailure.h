@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a person sees when the game cannot start: every error row is already on
 // standard error; this adds one closing line there and, with the real backend,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Counted maps and lists in the binary streams: a u32 count, then the
 // entries. Loading never trusts a count beyond what the rest of the data can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextHelpers.h"
 
 void SplitString(const wchar_t* text, const wchar_t* delimiters, std::vector<std::wstring>& out) {

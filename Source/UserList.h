@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The players of this installation: one profile file per user in the Users
 // folder of the per-user folder. Names match ignoring the letter case of A..Z.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // User names become file names (Users\<name>.dat, Save\<name>.sav,
 // VelmoSaves\<name>.vlm): a name must never reach outside its folder nor be cut

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One player's profile: name, volumes, options, display settings and the
 // tables the profile file carries (Users\<name>.dat).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window procedure and the pause / resume it drives.
 #include "Game.h"
 #include "GameApp.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the game works: the folder that holds DataLoc\config.xml. When that
 // folder cannot be written, or is the installed data folder beside the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Counting replacements of the global allocation functions, for the "allocs"
 // counters of the benchmarks. Include it in exactly one file of a benchmark

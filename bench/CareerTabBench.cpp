@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frames of the social network's career tab (headless) at chapter 2: all 15
 // cards arrived with their envelopes, the mouse over a card (its selected
 // picture and the branch's glow). One Update and one Render per iteration after

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The city map, headless, over the shipped data: one world frame (CVelmo::Update
 // and CVelmo::Render) with the character walking between two far buildings, a
 // shower falling, all the traffic and both UFOs in flight; by day (argument 0)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One frame of the open clothes store (headless): the female store with its four
 // rows of cards (10, 10, 10 and 12), the figure wearing the try-on and the open
 // cart holding four pieces; one Update and one Render per iteration after a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Costs of the core services that run during start-up and every frame: filing a
 // log row, formatting a wide message, resolving game paths (exact and with a
 // case fold), and parsing a small XML document.

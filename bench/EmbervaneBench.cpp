@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Particle updates per second (one core) for each emitter kind, with no
 // modifiers and with a full chain, at 1k, 10k and 100k live particles; the
 // time to load and to clone an effect. The "allocs" counter is the number of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The particle benchmark's yardstick: the chain it measures (colour and scale
 // over the life, linear gravity, damping, then motion), and the quads, written

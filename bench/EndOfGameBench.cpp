@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frames of the end of the game (headless): the scene animations, the turning
 // suns, the drifting clouds and the fireworks. One Update and one Render per
 // iteration after a warm-up of 100 frames; "allocs" is the heap allocations per

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's start-up as far as a benchmark of its screens needs it: a
 // headless core in the built game folder with the models, the interface, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One frame of the furniture store and one of the home (headless). The store
 // is in its goods mode with the preview room (every furnishing record owned),
 // five cards in the cart; the home has its kitchen fading in and out. One

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One frame of the main menu (update and draw), headless, with a loaded
 // character on its pedestal and ten lines in the news feed, after 100 frames
 // of warm-up. The "allocs" counter is the number of heap allocations per

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Engine objects: a frame of the demo form (update and draw on the null
 // device), parsing a large model container, and picking a trigger.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frames of the social network (headless): open on the friends tab with the
 // mouse sweeping across the fan of 21 cards, and on the tasks tab with seven
 // task lines (three done, their sparkles over) under the two bars. One Update

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One frame of an open place (headless): the bank with its location scene, its
 // place screen and carousel of RichBank.xml, the bank panel and the status
 // bars; one Update and one Render per iteration after a warm-up of 100 frames.

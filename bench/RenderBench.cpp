@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Render system costs: the first use of a font size (FreeType rasterises its
 // character set into the atlas) and laying out a line of text per frame.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the whole program in-process on the headless backend, up to
 // and including the first presented frame, then its shutdown: a frame limit
 // of 1 lets exactly one frame be presented before the window is destroyed.

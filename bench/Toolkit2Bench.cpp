@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Point sprites and baked animation on the null renderer: the rain's frame
 // (move and refill 1200 quads) and one frame of a 31-frame XAF animation.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The city map's traffic, headless, after 100 warm-up frames: one frame of
 // the twelve vehicles' update (curves, headings, the airplanes' waits and
 // sounds), and the same with the nine map vehicles drawn. The "allocs" counter

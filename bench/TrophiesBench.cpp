@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frames of the trophies window and of the work shift window (headless): the
 // whole trophy catalogue in "all", scrolled to the middle; the shift window
 // while it slides in. One Update and one Render per iteration after a warm-up

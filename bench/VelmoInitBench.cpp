@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game module's long load over the shipped data, headless: every catalogue,
 // shared object and screen that exists, with the core set up from the install
 // configuration as the game sets it up. The deletion between loads is not timed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game module as the program loads it, headless, in a temporary folder over
 // the built game's data, for the benchmarks of whole screens: the core with the

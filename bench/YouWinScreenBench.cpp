@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level-won screen, headless, over the shipped data: one world frame
 // (CVelmo::Update and CVelmo::Render) with its suns turning, its scene, its
 // effect, the fireworks going up every three to four seconds, the friend's

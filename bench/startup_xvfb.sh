@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times the real program (SDL window, OpenGL on Mesa, SDL_mixer) under Xvfb,
 # RUNS times, from its start to:
 #   first      its first presented frame and clean shutdown (QEL_MAX_FRAMES=1:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake --install: the program (as the command "risewell"), its particle
 # library, the data, the manual page, the licences, and what a desktop needs to
 # list and launch the game (entry, metadata, icons).

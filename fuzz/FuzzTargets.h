@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One entry point per loader, each feeding a byte string through the game's
 // own code as a file of that kind would be. libFuzzer drives them

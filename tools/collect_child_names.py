@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Lists the child names the sources look up with GetChild / GetChildAs, by
 source file, so that tools/layout_names.txt can be kept complete.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Placeholder jingles, two short effects and the ambiences of the levels, places
 and the city.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Placeholder art: PNG textures with clean shapes and readable labels, and
 the model containers (.QELM) and trigger files (.QELT) that place them.
 

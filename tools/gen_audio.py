@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the game's music and interface sounds as 16-bit mono WAV files.
 
 Each music track is a short loop: a soft plucked melody over an arpeggio and a

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Art of the careers and the endings (Pillow; text in the DejaVu fonts):
 
     /usr/bin/python3 tools/gen_careers.py [--root .]

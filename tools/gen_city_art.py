@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The city map's art, drawn from the way graph of tools/gen_city_map.py so
 that the streets lie under the links and each building stands behind its door
 (standard library only):

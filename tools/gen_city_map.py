@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes DataLoc/Maps/city.map: the way points the character walks between.
 
 The city is a street grid of 6 x 5 crossings with a river that only three

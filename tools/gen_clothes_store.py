@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The clothes store, its cart and the wardrobe, written deterministically
 (standard library only):
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Models of the flexible colour window, the body colour picker and the
 universal card, written deterministically (standard library only):
 

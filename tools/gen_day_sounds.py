@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The day cycle's placeholder sounds: short tone figures, 16-bit mono 22050 Hz WAV.
 
     python3 tools/gen_day_sounds.py [folder]      (default DataLoc/Sounds)

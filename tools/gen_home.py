@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Art and catalogues of the home, the kitchen and the buy-a-home dialog,
 written deterministically (standard library only):
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the game's icon: the logo's sunrise in a rounded square with the
 logo's R in white strokes. Writes the desktop icons (dist/icons/<size>.png for
 the hicolor sizes menus, task bars and launchers use, and the same drawing as

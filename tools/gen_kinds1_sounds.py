@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the sounds of eating, courses and the bank beside the other game
 sounds, in the same 16-bit mono 22050 Hz WAV form as tools/gen_audio.py (whose
 helpers it uses):

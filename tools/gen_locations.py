@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The 24 location scenes behind the place screens, written deterministically
 (standard library only):
 

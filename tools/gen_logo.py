@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the studio logo (DataLoc/Logo/Logo001.jpg): the word RISEWELL in white
 strokes over a sunrise. Python writes the picture as PPM; the small C++ helper
 tools/ppm_to_jpg.cpp (stb_image_write, built here with g++) makes the JPEG.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Art and layouts of the social network (the screen, its tasks, friends and
 stats tabs, the bars, the friend cards and the 21 friends' portraits), written
 deterministically with Pillow and the DejaVu fonts:

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the particle textures: soft glows, glints, stars, coins, hearts,
 confetti and the small test textures. RGBA PNG written with zlib + struct.
 White shapes are tinted by the particles' mask colour; coloured ones

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The character image catalogues and their parts' pictures.
 
     /usr/bin/python3 tools/gen_pers_image.py [--root FOLDER]

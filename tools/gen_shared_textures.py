@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the textures the game module shares between screens (card flip
 frames and the small car of the city map) into Data/Models as 32-bit TGA."""
 import os

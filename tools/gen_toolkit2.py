@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Data of the colour window, the colourable objects, the baked animations and
 the rain, written deterministically (standard library only):
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The city map's traffic: the vehicles' heading frames, their sprites, the
 liner's route, the debugging arrow that follows a vehicle and the two
 airplane propeller loops.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The two UFO flights over the city map (imported by gen_city_art.py): the parts'
 pictures and models for Vm_main_map.QELM and the baked flights
 Data/Velmo/Animations/Map/Vm_map_anim_tarelka.xaf and Vm_map_anim_tarelka_2.xaf.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Art of the level-won and level-lost screens and of the social network's
 letters, drawn with Pillow, lettering in the packaged DejaVu fonts:
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Art of the trophies window, the trophy-awarded popup and the trophy icons,
 written deterministically (standard library only):
 

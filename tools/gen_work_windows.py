@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Art of the work-or-not popup and the work shift window, written
 deterministically (standard library only):
 

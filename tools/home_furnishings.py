@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The pieces of the home's room for gen_home.py: where each stands (centre x, z
 and size in screen units) and how its two textures are drawn. The colour part
 is a white silhouette (the game draws it flat in the record's colour); the

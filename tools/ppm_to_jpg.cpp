@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Converts a binary PPM (P6, 8-bit) to a baseline JPEG with stb_image_write.
 // A generator helper, not part of the game build:
 //   g++ -O2 -I/usr/include/stb tools/ppm_to_jpg.cpp -o /tmp/ppm_to_jpg

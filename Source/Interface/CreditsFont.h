@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fonts described in a layout element (the credits' title and text fonts).
 class TiXmlElement;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The credits pages: their lines and how a page of titles and texts is
 // placed in the text rectangle. Also the rounding used for the line edges

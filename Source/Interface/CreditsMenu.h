@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The credits: pages of titles, texts and logos, turned with two buttons.
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The credits menu's frame: its transition, the page buttons, Escape, and
 // the page's lines drawn with the form's own 2D transform.
 #include "CreditsMenu.h"

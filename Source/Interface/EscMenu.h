@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The escape menu over the running game: continue, options, leave to the main menu.
 #include "MenuTransition.h"

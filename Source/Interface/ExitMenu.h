@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The quit confirmation, drawn over a 3D panel.
 #include "MenuTransition.h"

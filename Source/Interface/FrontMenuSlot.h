@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Puts an engine form menu behind the game object's menu interface. The
 // form's Update/Render return ints and the game's interface bools, so one

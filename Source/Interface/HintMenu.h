@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Named hints in a message box placed beside a point of the interface plane,
 // optionally with an arrow that bobs towards the point. Requests queue up;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One hint of the hint menu's table and one queued request to show a hint.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading Data\Interface\HintMenu.xml: the message box, the default entry,
 // the hints and the arrow.
 #include "HintMenu.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the hint box and its arrow go: beside the target on the side asked
 // for, or on the side where the box fits the screen.
 #include "HintMenu.h"

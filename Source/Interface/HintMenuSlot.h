@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hint menu behind the game object's menu slot (g_pHintMenu). The game
 // object only re-initialises and deletes it; the world's frame render draws

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The life of the first queued hint: new, fading in, shown, fading out.
 #include "HintMenu.h"
 

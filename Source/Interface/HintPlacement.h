@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The geometry of placing a hint box beside a point of the interface plane
 // (x right, z up, origin at the screen centre). An alignment names the point

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the front-end menus share: the eased opening/closing phase, the end
 // of a transition, the motion-curve step and the dimming curtain.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options menu's buttons: apply, cancel, the resolution arrows, credits.
 #include "FrontMenuSlot.h"
 #include "Game.h"

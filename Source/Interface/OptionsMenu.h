@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options menu: three volume sliders, the resolution, full screen and
 // widescreen, tips and the big cursor. Display changes go to the game object.

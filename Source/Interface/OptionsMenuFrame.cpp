@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options menu's frame: transitions, the check boxes that depend on
 // each other, the sliders heard at once, Escape.
 #include "OptionsMenu.h"

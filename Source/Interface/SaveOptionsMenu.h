@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Asks whether to keep a new display mode; without an answer within 15
 // seconds the previous mode comes back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Leaving the game (escape menu) or quitting (exit menu) while a tutorial hint
 // is on screen ends that hint and moves the character's tutorial step back,

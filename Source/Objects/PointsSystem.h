@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fixed pool of textured quads lying in the X-Z plane, moved by one
 // acceleration and an optional drag; sized and coloured per point or by the

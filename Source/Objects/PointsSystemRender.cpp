@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filling the quads of the live points and drawing them.
 #include "PointsSystem.h"
 

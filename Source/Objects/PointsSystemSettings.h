@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the owner of a point-sprite system fills in code before Create, and the
 // record each point of the pool lives in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game module: module-wide state and the operations every screen shares.
 // CVelmo has no instances; all of its operations are static.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The city's buildings: the places read from Buildings.xml, the lookup of a
 // building's door way point, and switching the buildings on the map.
 #include <memory>

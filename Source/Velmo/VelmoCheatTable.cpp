@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console keywords and their command ids.
 #include <iterator>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console keywords: Enter opens the keyword box (dimming the screen) and,
 // pressed again, runs what was typed on the player character.
 #include <iterator>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Command ids of the console keywords (g_CheatCommands).
 enum ECheatCommand {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The career final screens and the end-of-game window in the game module:
 // made by Init, driven and drawn at the head of the screen chain, deleted at release.

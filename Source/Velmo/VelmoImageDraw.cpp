@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Composing and drawing the character image from its look and an outfit.
 #include <algorithm>
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the three character image catalogues. Names in these files are
 // matched exactly; an element without its keys is skipped, and a key pair
 // seen twice keeps the part stored first.

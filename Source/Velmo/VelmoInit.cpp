@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game module's start: the globals reset with the game object, and the
 // long load that creates every shared object and screen in a fixed order,
 // one loading-screen step after each.

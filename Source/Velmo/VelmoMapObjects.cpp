@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The city map's objects drawn back to front: a depth key per object, taken
 // by the object's exact type, and the draw pass over the sorted order.
 #include <utility>

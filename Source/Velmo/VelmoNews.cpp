@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The social network's news: the curtain closes the current screen and opens
 // the network on its tasks tab.
 #include "Blind.h"

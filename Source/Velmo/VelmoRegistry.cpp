@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Definitions of the screen registry. The curtains, the universal hint panel,
 // the module effects and the core pointer are defined with their own code.
 #include "VelmoRegistry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen registry: one module-wide pointer per game screen and shared
 // object. Every pointer is null until CVelmo::Init creates its object and is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Deleting the module's objects (in a fixed order: screens that refer to
 // others go first), the final release, and the re-initialisation of every
 // screen after the display device was made again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame render: the first visible screen of the chain draws (with what
 // belongs over it), then a tail that draws over every screen.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The requirement names and their ids. The ids are stored in player saves:
 // never renumber. Some spellings look wrong but are the names the data uses.
 #include "VelmoRequirementTable.h"

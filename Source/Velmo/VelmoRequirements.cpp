@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Requirement names: one fixed table, looked up without ever growing.
 #include <set>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyed texts searched over several sections, placeholder replacement and
 // digit grouping of numbers inside texts.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The world update: one exclusive chain of screens (the first visible one
 // takes the frame and owns the input) between services that run every frame.
 #include "Blind.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The character's current vehicle and its figure on the city map.
 #include "Velmo.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The .anim key file: parsed, written and parsed again, then played in every
 // mode over a range of frame times.
 #include "FuzzTargets.h"

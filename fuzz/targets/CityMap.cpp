@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // city.map: the way graph and the place indices read, written back, and paths
 // found between its points.
 #include "FuzzTargets.h"

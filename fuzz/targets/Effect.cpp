@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The particle effect settings: loaded from a folder, started, run, cloned
 // and the clone run too.
 #include "FuzzTargets.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // game.ini: the profile text in memory, then the readers and a batch write
 // through the file as the game uses them.
 #include "FuzzTargets.h"

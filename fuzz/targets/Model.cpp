@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The model container (.QELM, .QELT): parsed, every object looked up by name.
 #include "FuzzTargets.h"
 

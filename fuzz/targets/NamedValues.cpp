@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The named-value streams a profile carries: load, save, load.
 #include "FuzzTargets.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile .dat: load, then save and load until the bytes must stay the same,
 // then the profile list over a folder holding it.
 #include "FuzzTargets.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // progressInfo: the load tracker reads it, places its points and writes it back.
 #include "FuzzTargets.h"
 

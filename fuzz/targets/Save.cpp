@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player save: the start-up check, the load, a day step, frames of the day
 // cycle and the walk over the shipped city graph, then a save.
 #include "FuzzTargets.h"

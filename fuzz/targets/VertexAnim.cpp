@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vertex-animation library: loaded, and a shipped name looked up in it.
 #include "FuzzTargets.h"
 

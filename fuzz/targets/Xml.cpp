@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The XML access layer: any document parsed and every element and attribute
 // read through its readers; then the same text as config.xml and as a form
 // layout through the game's own loaders.

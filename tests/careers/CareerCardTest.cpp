@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Career cards: the slide to their level's place, the envelope's flight after its
 // delay, hover and clicks on card and envelope, the done card with its tick, and
 // the card tables.

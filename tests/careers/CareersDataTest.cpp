@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The careers' shipped data: every layout child, model object, trigger, scene
 // node, text, hint, sound and effect the career tab, the final screens and the
 // end of the game ask for exists and loads.

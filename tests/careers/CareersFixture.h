@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shipped data over a headless core, a player character, the trophies
 // window (trophy reports land in the record), the hint menu, the curtains,

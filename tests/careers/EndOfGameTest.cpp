@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of the game: showing it finishes the game (mark, trophy 1, the scene from
 // its first key), a click hands over to the main menu, fireworks every 3-4 s on one
 // of three paths.

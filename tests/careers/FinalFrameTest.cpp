@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The career final screens: trophies 1 and 2, the head at the face plate (or the
 // branch's default), the figure drawn in the character's build and skin, and the
 // way back to the career tab whatever the hint and the curtain do.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The career tab inside the social network: branch states and draw order from
 // clicks, the career trophy and the way to the end of the game, the chapter's
 // cards, and the cards' saved states.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wipe mark: a one-second wipe whose mask sinks by its travel; a running or
 // finished wipe is not restarted; the mask draws before the mark with depth on.
 #include "CareersFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cards that become qualified: queued, shown last reported first, each lit with
 // a firework; the queue also drains when the firework effect is missing.
 #include "CarouselFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A headless core in the source tree with the game's texts, the requirement
 // names, a fresh player character, the shipped firework effect and a silent

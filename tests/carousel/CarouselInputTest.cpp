@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The row under a scripted mouse: clicks, drags, stray releases and hints.
 #include "CarouselFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The authored carousel layouts name parts that exist: every card loads whole
 // from them, and the layouts hold what the cards read.
 #include <iterator>

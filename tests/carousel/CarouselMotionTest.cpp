@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The row's path, scale, draw order, bounds and motion reset.
 #include <cmath>
 

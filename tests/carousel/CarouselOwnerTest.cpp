@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The owner screen kept up to date: labels, action button and bar.
 #include "Bar.h"
 #include "CarouselFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demo place: the circus's authored shows in a carousel, dragged and
 // clicked with a scripted mouse, and the chosen show bought as the place
 // screen's action button does it (the current card's offer is used).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cards against the player: requirements, jobs and courses.
 #include "CarouselFixture.h"
 

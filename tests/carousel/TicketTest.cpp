@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cards: parts from the authored layout, backgrounds by state, look and gold
 // mark, failed models, labels and icons, placement and the firework.
 #include "CarouselFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Models turned around a curve: places, front model, hiding the far side,
 // gliding and the lifted model.
 #include "CarouselFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The city map opened directly on the shipped data: the places of
 // Buildings.xml with their map models, the map screen loaded as the game

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics console (its lines, the grave key with the cheat configuration)
 // and the options window (either button closes it).
 #include "CityFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map's ways to the end screens: a complete career starts its final screen
 // once, one career a frame; the cheat shortcuts open the end screens.
 #include "CityFixture.h"

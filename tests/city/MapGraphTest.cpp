@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map reads the city's graph and gives the places their doors: points at the
 // map's height, indices only for places that exist, and damaged files as an
 // empty city with the places at -1.

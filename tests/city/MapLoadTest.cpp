@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the city map from the shipped data: every layer, model, figure and
 // building it names is there, the graph gives every place its door, and a
 // missing layout or figure list leaves the rest loaded.

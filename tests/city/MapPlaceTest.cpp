@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The places on the map: the hint while a building is pointed at, the click
 // that walks the character to its door, the icons over home and work, and the
 // character's figure.

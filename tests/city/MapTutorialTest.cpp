@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map's first step: the tutorial's map hints at their steps, each with the
 // gate or button it switches, nothing while a hint is up or the character walks;
 // the end of the game through the curtain; Ctrl+M and the man-of-the-year letter.

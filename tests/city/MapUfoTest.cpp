@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two UFOs: both load from the shipped data; a countdown that runs out
 // starts its flight once and sets its flag, a flown one's countdown is never
 // touched; the red statue stands until the first flight, the green one once the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The city map's frame: the sky by the time of day, the night's swap of sun and
 // moon, the icon pulse, the clouds, the water, the pace of fast time and the rain.
 #include "CityFixture.h"

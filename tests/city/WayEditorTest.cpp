@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The way editor over the shipped city: its copy of the graph, picking, dragging,
 // linking, marking and deleting points with the doors kept in step, saving (the
 // unedited city saves to the same bytes; a failed write is told) and its music.

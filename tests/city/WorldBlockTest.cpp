@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The world update and render with the map shown: the map's own frame, the
 // places and the character, the depth order; a front-end menu over the map
 // stops its block; the way editor's block; the keyword box typed on the map.

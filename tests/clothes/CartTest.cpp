@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clothes cart: one piece per group and the total, checkout with too little
 // and just enough money, the slider, prices only inside the list's window, a
 // click that takes a card out, and a piece without an icon.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped clothes data: every catalogue loads cleanly with at least eight
 // pieces of its group, in its id range and price range, with a name, an icon and
 // a figure part for every body (or head) type; the bare ids are never sold; the

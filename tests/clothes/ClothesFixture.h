@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The clothes store's fixture: the place screens' world (texts, curtains, a
 // character) with the character image catalogues, the global cart and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clothes store's slides: the opening chain, the cart coming with the last
 // buttons, the exit through the curtain to the map, and painting a piece (the
 // rows slide out for the colour window and come back) that is then bought in

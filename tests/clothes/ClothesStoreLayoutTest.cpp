@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the clothes store shows, as a player reads it: each card's name and price
 // on that card with nothing over them, wherever the rows stand; while painting, the
 // colour window, the figure, the presets and the money each in a place of their own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clothes store: its catalogues by gender, trying pieces on, the torso
 // rules, the paint and undress buttons, the cart following the picks, the
 // shoe form of the body and what leaving keeps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wardrobe on its own: rows from the owned clothes (the empty card first,
 // none for a full row), undressing and accepting, the charm labels and bonus
 // while browsing, going back, and the paint of owned pieces left alone.

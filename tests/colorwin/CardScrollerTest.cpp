@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card scroller: start position, layout along the path, click, drag and
 // fling (with no, one and many cards), stepping, insertion and removal.
 #include "ScrollerFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The body colour picker: defaults on opening, the buttons and the sliders
 // editing body colours, the three-colour layout and the hand-over on Done.
 #include "Blind.h"

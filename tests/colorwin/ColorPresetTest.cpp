@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preset cards and the presets file: start colours, entries beyond the slots,
 // missing channels, the swatches of each mode and the swatch hit test.
 #include "ColorPreset.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flexible colour window as the colour step of character creation: opened
 // and closed by the curtain, editing the player's body colours, handing over
 // to the city map or back to the body chooser.

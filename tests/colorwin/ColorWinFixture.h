@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A headless core with input, a cursor, the tree's models and render settings,
 // a temporary folder first on every search path, and the silent sound backend

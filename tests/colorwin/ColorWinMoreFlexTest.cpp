@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flexible colour window in its store, article and place uses: loading,
 // card modes, the card flights onto the stand and back, OK and Back, and a
 // close while cards are in flight.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The flexible colour window loaded from the tree's layout with a presets file
 // of the test's own, and the means to click its buttons and run its frames.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A card scroller over a row of 60 x 80 pick quads laid along an arch from
 // x -400 to x 400 whose middle is deepest (greatest y): with spacing 1/(n-1)

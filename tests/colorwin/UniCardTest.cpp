@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The universal card: parts and labels from the item, layout from the card
 // trigger, drawing with and without the highlight, failed parts left out.
 #include "Article.h"

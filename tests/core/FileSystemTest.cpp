@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resolve order of the file system: as given, then packs, then the kind's
 // search paths in insertion order.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The font description record and the engine default taken from config.xml.
 #include <gtest/gtest.h>
 

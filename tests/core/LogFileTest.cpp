@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The HTML logs: rows written and flushed as they are filed, texts verbatim
 // (only markup characters escaped), a footer at shutdown, separate sound and
 // video logs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The log's own wide formatter: %s is a wide string, and numbers match the C
 // library's printf in the C locale.
 #include <gtest/gtest.h>

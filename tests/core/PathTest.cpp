@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game paths with backslashes and wrong letter case resolve on Linux; files are
 // replaced atomically.
 #include <gtest/gtest.h>

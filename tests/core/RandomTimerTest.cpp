@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one random generator and the frame timer's fixed step.
 #include <gtest/gtest.h>
 

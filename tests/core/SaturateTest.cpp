@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions and sums of numbers that come from files stay defined for any input.
 #include <gtest/gtest.h>
 

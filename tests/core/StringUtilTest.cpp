@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text conversions at the I/O boundary, fixed UTF-16 fields, case folding and
 // the C-locale number readers.
 #include <gtest/gtest.h>

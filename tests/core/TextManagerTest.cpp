@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyed texts: sections, key-alone lookup, merging files, and failures.
 #include <gtest/gtest.h>
 

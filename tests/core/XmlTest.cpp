@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The XML access layer: letter-case rules, UTF-8 values, attribute readers and
 // the caps that protect the recursive parser.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day state machine frame by frame and the events at the start of a day.
 #include "DayFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A headless core in the source tree with the game's texts and message boxes,
 // a silent sound list under the names the day cycle plays (on a clock that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The character's HUD and the night screen from their layouts: every part of
 // the authored layouts is found; a missing layout is logged and the bars stay
 // empty but usable.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ending a night early, as a save does: a night still before the new day goes
 // back to the evening; once the new day has begun it goes forward, so the
 // day's events (lived days, bank interest, level days) are applied once only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The day fixture with the night screen loaded and registered, the HUD
 // loaded, a map that is shown, and the news counted. Frames run the way the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a night will do: the fatigue remainder, the hunger penalty and the
 // share of the next morning that is lost.
 #include "NightFixture.h"

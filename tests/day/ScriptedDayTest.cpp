@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole day on the authored city: walk from the start point to the cafe,
 // spend time inside, walk home, sleep, and wake the next morning with the
 // night's results applied; then the save of that morning reads back whole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spending day time: the refusal rule, the clamps of every need, the tired
 // sound by gender, the floating numbers over the place screens' bars and the
 // character's own bars moving to the new values.

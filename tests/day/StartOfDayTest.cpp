@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The events at the start of every day.
 #include "DayFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new user's first day played on the built game from an empty folder,
 // without the cheat configuration: the front door, the tutorial's hints as they
 // come, the first purchase, the first job and its level won, a shift, the

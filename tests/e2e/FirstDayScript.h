@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A new user's first day as the tutorial leads it, on the game as installed
 // (no cheat configuration): Ann made at the front door, the body chooser and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every authored effect folder, the game's and the test fixtures: loads
 // without an error entry, plays to its end as the game plays it (a clone,
 // cleared and started) and draws particles on the way.

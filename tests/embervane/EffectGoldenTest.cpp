@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every effect folder (the game's and the test fixtures) played for 5 s at a
 // fixed step gives, bit for bit, the particles and vertex bytes recorded in
 // tests/data/embervane/golden: every frame the bytes of the quads written,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading an effect folder: paths, emitter kinds, pool sizes, modifiers, failures.
 #include "EffectTestUtil.h"
 

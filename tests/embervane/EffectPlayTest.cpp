@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing an effect: the clock, stop modes, end of work, moves, clones, drawing.
 #include "EffectTestUtil.h"
 

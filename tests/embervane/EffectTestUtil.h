@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Effect folders written on the fly for the loader tests.
 #include "EmbervaneFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A headless engine for the particle tests: null render device with the
 // particle render settings, a seeded generator and a fixed clock (emitters

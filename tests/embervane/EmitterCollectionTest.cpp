@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The emitter list: lookup by exact name, removal.
 #include "EmbervaneFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a released particle gets: scale, inherited speed, clamped settings,
 // particle type, the start offset and cloning.
 #include "EmbervaneFixture.h"

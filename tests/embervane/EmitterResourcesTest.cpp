@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resource life of an emitter: unloading and reloading (a device reset),
 // resizing the pool and switching the particle kind.
 #include "EmbervaneFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a frame writes and uploads: the live quads only, the overlay colours
 // only in a frame where some particle has an overlay opacity.
 #include "EmbervaneFixture.h"

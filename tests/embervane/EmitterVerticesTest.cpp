@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quads written for textured particles and the two draw passes.
 #include "EmbervaneFixture.h"
 

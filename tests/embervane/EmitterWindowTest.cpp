@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The emission window, the tick accumulator, stopping and pool exhaustion.
 #include "EmbervaneFixture.h"
 

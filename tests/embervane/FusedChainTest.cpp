@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The common chains (colour, scale, linear gravity, damping) run in one pass
 // with motion; every particle must end exactly where the modifier-by-modifier
 // passes put it, whatever the order of the chain, with and without drag, with

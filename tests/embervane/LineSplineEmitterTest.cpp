@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start positions of the line and spline emitters.
 #include "EmbervaneFixture.h"
 

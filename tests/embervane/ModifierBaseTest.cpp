@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modifier base, the chain, the curve sampling and the type table.
 #include "ModifierTestUtil.h"
 

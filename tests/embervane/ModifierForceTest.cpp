@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Force, damping and speed-limit modifiers: X and Z only.
 #include "ModifierTestUtil.h"
 

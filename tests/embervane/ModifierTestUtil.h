@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small helpers for the modifier tests: a live particle at a given age and
 // a Modifier element parsed from text.

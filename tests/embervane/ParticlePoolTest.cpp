@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The particle record's integration step and the pool's free-list order.
 #include "EmbervaneFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records of the live particles (GetLiveParticles) and the identity of a
 // pool slot across lives: a released particle takes the slot freed last and
 // starts where that slot's last life ended when its emitter gives no place.

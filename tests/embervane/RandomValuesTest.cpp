@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sampling helpers and the value presets.
 #include "EmbervaneFixture.h"
 

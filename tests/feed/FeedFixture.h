@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A headless core in the source tree (models and fonts found), a feed set up
 // with it, and a player character with a name; icons can be told apart by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The feed's list: newest first, ten at most, icons owned or borrowed, layout.
 #include "FeedFixture.h"
 #include "qelgame/FontInfo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the offers post to the feed once it is connected to them.
 #include "Carousel.h"
 #include "FeedFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The feed in the player's record and through a save file.
 #include "FeedFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building a feed line from its template: placeholders, types, the shipped templates.
 #include "FeedFixture.h"
 

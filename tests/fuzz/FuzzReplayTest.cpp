@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every input that ever broke a fuzz harness, replayed through the same entry
 // point (tests/data/fuzz-regressions/<target>/), so the mends stay in place
 // without clang; the sanitizer pass runs them under ASan and UBSan too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program in-process on the headless backend: logos, loading
 // screen, the state the main menu will stand in, the load timings file, the
 // current user and the profiles written at shutdown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The front-end state machine of the game object, with recording menus:
 // state changes, quit requests, the exit menu, device results, the speed keys.
 #include <gtest/gtest.h>

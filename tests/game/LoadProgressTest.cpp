@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loading screen: the bar's scale, the scene models, when it reports
 // done with and without a logo sequence.
 #include <gtest/gtest.h>

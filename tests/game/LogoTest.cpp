@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash logos: which pictures are found, where a picture sits on the
 // screen, the fade timings, the skip click, and the failures of Load.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load tracker: the time curve without data, shares of the recorded load
 // time with data, files that hold no usable data, extra points, skipped
 // points and the file written at the end.

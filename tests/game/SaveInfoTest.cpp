@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Named-value records: presence bits, flag storage, lookups by name or
 // alternative name, clearing, keyed stores, and the fixed-width streams.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names and folders beyond ASCII: profiles, saves, the start-up save check and
 // the install folder under names in several scripts, in the C locale (the
 // program never sets another), and names that try to leave their folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // User profiles: the exact file layout, corrupt and truncated files, names
 // that must not leave the Users folder, the case policy, the listing order and
 // a save that fails half way.

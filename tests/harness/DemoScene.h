@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The toolkit's demo scene from Data\Velmo\XMLs\Toolkit2Demo.xml: a coloured
 // sofa, a card on XAF keys, a spinning card from its binary key file, a flag

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A real window for tests that draw through the OpenGL device: an SDL window
 // asking for a 3.3 core context, as the game's own window does. Without a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // In-process game harness: a temporary working folder with links to the
 // tree's Data and DataLoc, the headless backend, a fixed frame time, a frame

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A real window and core for screenshots of interface forms: the tree's
 // Data/Interface on the search path, the render settings, the DejaVu font as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Counting the log entries a test filed: those from index `start` on, of one
 // level when one is given, whose text contains `part`.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads a picture read back from the device (RGBA rows from the top, 1024 wide
 // at one window pixel per interface unit) in interface terms: a pixel, or the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A player made before a play run with the game's own code: the profile in
 // Users, the save in VelmoSaves and game.ini's last player, so that the run's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Play tests of the real program: a fresh install folder (links to the tree's
 // Data and DataLoc; no Users, no VelmoSaves), an input script written into

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A tenth of a second of silence as a 16-bit mono 22050 Hz WAV file: the sound
 // every test sound list can point at.

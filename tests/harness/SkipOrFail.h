@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fixture that cannot run on this machine (no display, no audio device, no
 // second locale) is skipped; with CI set, where scripts/setup-deps and Xvfb

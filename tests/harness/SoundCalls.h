@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How many times the silent sound backend started a sound of a name, when the
 // test's sound list gives every sound a file of its own name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Names the game's code asks its data for, read from the sources: a data test
 // checks that each one exists in the shipped files.

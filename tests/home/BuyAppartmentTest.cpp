@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Buying a home: the price, the furnishing written, the housing flags and the refusals.
 #include "HomeFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The furniture store: the cart, paying and what it records, the slider and the modes.
 #include "Carousel.h"
 #include "ColorWinMoreFlex.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The home's catalogues against everything that can write a furnishing record:
 // every id has a piece to draw, and no id belongs to two groups.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The places fixture with the home's catalogues, the one kitchen and the
 // shared sparkle effect: a home place is made, owned and entered through the

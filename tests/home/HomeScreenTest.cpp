@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The home screen: resting, sleeping, greyed buttons, the pet and the sparkles.
 #include "HomeFixture.h"
 #include "MaxAnim.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kitchen: eating a packet, the refusals, the fridge levels and the fade.
 #include "HomeFixture.h"
 #include "qelgame/StaticObject3D.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input script: parsing, errors with line numbers, playback by pump count.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frame-by-frame key and button state: the modes 1 (went down), 2 (held),
 // 4 (went up), taps between frames, ClearAllState, virtual keys.
 #include <gtest/gtest.h>

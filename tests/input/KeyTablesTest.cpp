@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SDL scancodes -> DirectInput codes -> virtual keys, and key names.
 #include <gtest/gtest.h>
 #include <SDL2/SDL_scancode.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The largest centred 4:3 rectangle, and window pixels back to interface pixels.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window procedure that records what it receives, for window-system tests.
 // It behaves like the game's: WM_DESTROY releases the window (DestroyWnd)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SDL events to window events (no display needed: the events are built here).
 #include <gtest/gtest.h>
 #include <SDL2/SDL_events.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One running copy per working folder: the lock, the raise request, release,
 // stale socket files, and a second process.
 #include <gtest/gtest.h>

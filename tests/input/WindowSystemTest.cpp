@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window system over the headless backend: window events to messages,
 // the destroy paths (QEL_MAX_FRAMES, from outside, WM_CLOSE's default
 // handling), sizes and full screen, the icon, and input routing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading offers from a goods catalogue: keys, letter case, classes, refusals.
 #include <algorithm>
 

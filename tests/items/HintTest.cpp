@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hint lines of offers: the line plan, the requirement marks and the cap.
 #include "Article.h"
 #include "ItemHints.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A headless core in the source tree with the game's texts, message boxes,
 // a silent sound list holding the offer sounds, the requirement names and a

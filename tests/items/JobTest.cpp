@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Jobs: the flags a wage earns and taking a job from its card.
 #include <cstring>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pay step every article runs first: refusals, what is taken and shown.
 #include "Article.h"
 #include "ItemsFixture.h"

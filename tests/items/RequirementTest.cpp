@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Requirement checks and the skill-threshold flags.
 #include "ItemsFixture.h"
 #include "SourceNames.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Aircraft and dishes: direct need changes, owned records, marks and trophies.
 #include <cstring>
 

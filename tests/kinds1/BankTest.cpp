@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bank operations: loans, deposits, withdrawals and repayments.
 #include <cstring>
 

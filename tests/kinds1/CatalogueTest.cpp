@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The authored catalogues of these kinds: each loads without a logged error
 // into items of its kind, with names, and ids inside the tables they index.
 #include <algorithm>

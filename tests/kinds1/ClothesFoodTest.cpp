@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clothes into the wardrobe, and food packages into the fridge.
 #include <cstring>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // College courses: enrolment, classes, completion and its counters.
 #include <cstring>
 

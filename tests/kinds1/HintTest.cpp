@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hint lines of the kinds: which lines, in which order, with which values.
 #include "BankAccount.h"
 #include "Clothes.h"

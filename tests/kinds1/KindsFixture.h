@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The offers fixture with a card for the offer under test, the extra sounds the
 // kinds play, and the keys of the message boxes they open.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four visits: water park, dolphinarium, circus and gallery.
 #include <cstring>
 #include <functional>

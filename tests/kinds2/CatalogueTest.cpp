@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped catalogues of the kept goods: clean loads, ids inside the tables
 // the purchases index, group entries with their sub-catalogue carousels.
 #include <algorithm>

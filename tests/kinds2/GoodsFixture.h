@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The offers fixture for the kept goods: a carousel whose cards the goods of
 // one group share (for the trade-in), flag counting and the message-box keys.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hint layouts of the kept goods and the ten-line cap.
 #include "GoodsFixture.h"
 #include "Housewares.h"

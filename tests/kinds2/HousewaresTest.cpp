@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Housewares: appliance counting, the fridge fill, the television trade-in and the refusals.
 #include "GoodsFixture.h"
 #include "Housewares.h"

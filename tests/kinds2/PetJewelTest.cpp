@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pets and jewels: the pet trophy steps, raccoon and fish extras, the jewel trophy.
 #include "GoodsFixture.h"
 #include "Jewel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Supermarket things, vehicles and yachts.
 #include "ColorObj.h"
 #include "GoodsFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped catalogues of the visits and courses: clean loads into their
 // kinds, ids inside the class tables, the items whose ids the code singles out.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sport and university courses: entering, classes, the instant switch, the
 // longer day and the completions with their flags and feed posts.
 #include <cstring>

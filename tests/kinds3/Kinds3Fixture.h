@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The kinds fixture with flag copies counted and a fresh day for each visit.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Films, night-club parties and liner trips: one a day, counters and flags.
 #include <cstring>
 

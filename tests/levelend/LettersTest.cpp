@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The social network's letters: the shared fade, the advisor's and the
 // contents letter's texts by (level, branch), the friend's letter with the
 // level's tasks, and the man-of-the-year award over the map.

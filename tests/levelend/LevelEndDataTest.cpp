@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped data of the won and lost screens and the letters: every layout
 // with its children, every scene part on its keys, the fireworks, and every
 // text the screens and letters ask for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shipped data over a headless core with sound, a player character, the
 // level tasks of Tasks.xml, the hint panel, both curtains and the shared

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's start over the shipped data makes the outcome screens and the
 // two map letters, wires them to the level tasks, the map's shortcuts and the
 // friends tab, and its release takes every hook back.

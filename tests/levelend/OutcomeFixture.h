@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The level-won and level-lost screens made and loaded as the game's start
 // makes them, over the shared fixture, with friend names and two test tasks'

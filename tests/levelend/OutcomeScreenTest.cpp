@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level-won and level-lost screens: the streak and its trophy, the
 // friend's hint panel, the scene, the fireworks, BNext and the music.
 #include "OutcomeFixture.h"

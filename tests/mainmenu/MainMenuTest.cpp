@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu: its layout and scene, the buttons and what each one asks of
 // the shell, the drifting scene, the music, and the hidden editor code.
 #include "FrontMenu.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main menu over the shipped data in a temporary per-user folder, with
 // input, a cursor and the means to click its buttons by name and run frames.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player file: what a save writes, what a load accepts and refuses (with
 // its log rows), what a good load carries over, and the user's options that
 // come back with it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The credits: page layout, pages and logos, fonts read from the layout,
 // closing back to the options menu.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The escape and exit menus inside the game object's state machine: their
 // commands, the Escape key, input refused while they move, the quit path.
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An arrow played from the vertex-animation library: loaded by name from its
 // library file, turned and placed like a static one, playing while shown.
 #include <cmath>

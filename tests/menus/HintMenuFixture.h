@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The front-end menus as the game loads them, with the hint menu reached
 // through the game's slot, and helpers to drive its message box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint menu's layout: the game's own file, and what each element of a
 // layout changes (defaults, hint entries, the arrow), failures included.
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing hints: the queue, fading in and out, the closed result, the check
 // box, and what is drawn in each state.
 #include "HintMenuFixture.h"

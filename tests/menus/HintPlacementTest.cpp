@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a hint box and its arrow go: the side chosen for a target, the box
 // kept on the screen, the arrow turned towards the box and bobbing.
 #include <cmath>

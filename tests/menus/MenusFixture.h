@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A headless core with the tree's interface data, fonts and texts, the game
 // object's globals pointing at it, and the front-end menus loaded into the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options menu: the controls it fills when opened, the resolution
 // arrows and the full-screen lock, what apply asks of the game, the sliders
 // heard at once and cancel.

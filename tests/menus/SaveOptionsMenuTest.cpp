@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new display mode through the game object: the confirmation and its
 // countdown, keeping the mode (its index kept too) and the revert.
 #include "CreditsLayout.h"

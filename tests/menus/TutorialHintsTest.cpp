@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tutorial chain over the real hint menu: one hint at a time, the step
 // advanced once per shown hint and never past the last one, the hint's own
 // place for a zero position, the "do not show tips" box ending the tutorial,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Leaving or quitting while a tutorial hint is on screen: the hint is ended
 // and the character's tutorial step moves back so the hint comes again.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vertex-animation library and the animated model playing it.
 #include "ObjectsFixture.h"
 #include "qelgame/AnimModelManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game camera as the map screens set it up: the same picture as the
 // interface view, so 3D-drawn models (SetRender2D(0)) land where 2D ones do.
 #include "ObjectsFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse cursor: the cursor list, names, the position in interface space, drawing.
 #include "ObjectsFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demo form driven by scripted mouse and keys: children by name, the
 // event word, script commands, disabled controls, text entry, the slider.
 #include "ObjectsFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning a flat map model within its plane: its +z runs along the direction
 // asked for in every quadrant, it stays flat (y untouched), and a bar scaled
 // along its own z stretches along that direction.

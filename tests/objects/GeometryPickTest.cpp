@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Transforms of geometry objects and the orthographic pick of triggers.
 #include <cmath>
 #include "ObjectsFixture.h"

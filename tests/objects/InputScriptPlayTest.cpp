@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input script played through the window's pump over drawn forms: a click
 // finds the top-most control of its name drawn in the previous frame, a
 // disabled one is clicked with a warning, screenshots, wait-log, wait-control,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every layout of the data loads and has the children the code looks up; the
 // checker itself reports what is wrong; the art generator makes the data.
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The model container: parsing, names with spaces, authored positions, and
 // the failure results of the three loaders.
 #include "ObjectsFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A headless game core with an initialised null renderer, acquired input, a
 // temporary folder on the model/texture/xml search paths, the tree's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Static models: shared copies, draw passes, alpha clamped at draw time, the
 // texture transform, texture replacement and the writable mesh.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Labels, check boxes, lists and the message box of a layout, and a label
 // loaded from an element built in memory.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every named accessor reaches the record word its users agreed on, and a bad
 // index never writes into the record.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fields that later code uses as array indices are brought back into range after a load.
 #include "SaveFixture.h"
 #include "WayGraph.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save that dies or runs out of room half way must leave the old save whole.
 #include <csignal>
 #include <sys/resource.h>

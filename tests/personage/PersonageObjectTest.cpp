@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The character object: its HUD objects' life and the clothes it keeps.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new character's save: its length and the reset defaults at their file offsets.
 #include <variant>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save file: length, round trip, and which broken files are refused.
 #include "SaveFixture.h"
 #include "qelcore/Log.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up check of every user's save and the list of valid ones.
 #include "Game.h"
 #include "GameApp.h"

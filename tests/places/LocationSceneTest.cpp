@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Location scenes: the element kinds of a scene file, the idle animation
 // nodes and their pauses and sounds, the draw order by height, and the
 // fireworks of newly unlocked buildings.

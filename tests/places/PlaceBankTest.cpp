@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bank's deposit panel, the status bars every place screen shows, and a
 // purchase refused for want of day time.
 #include "ArtGalleryTour.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped place data: every place's location scene and map models load
 // without a fault, the set uses every element kind, every catalogue loads into
 // its place's kind, and every text the places show exists.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Offer groups, the colour step, the electronics preview and the order in
 // which the screen lets go of its goods.
 #include "Article.h"

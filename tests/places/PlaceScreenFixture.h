@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The place screen's fixture: the colour window when a test needs it, and
 // the steps that bring an offer into view and open its group.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The place screen's buttons: scrolling, taking an offer, the tutorial's
 // dimmed action button, the office and the owned marks.
 #include "Article.h"

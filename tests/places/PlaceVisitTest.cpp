@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Visits through the curtain: the counters and trophies of a visit, the
 // restaurant flag, the workplace, places of no known type, the first-visit
 // hint and leaving.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work road through the place screen: a job holder entering the place
 // where the character works is asked by the work-or-not popup, works a shift
 // in the work shift window, is asked again on the way back, and shops with

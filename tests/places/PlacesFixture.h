@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A headless core in the source tree with the game's texts, message boxes, the
 // two curtains, the place screens' hint panel, a silent sound list with one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The careers played on the real program: level 18 through the keyword box,
 // the career tab with its cards, the advisor and the letter, then each
 // branch's expert jobs, its final screen and back to the career tab, and after

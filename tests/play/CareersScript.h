@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The careers as a player meets them at the top of the game: the keyword box
 // takes Ann to level 18 (the last career chapter), the network opens on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The city map played as a new player would, on the real program: the first
 // walk to a house leaves its way in the save, paid for in fatigue and day time,
 // and the quit through the exit question saves it.

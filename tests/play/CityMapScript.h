@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A new player's first walk on the city map: Ann made in the new-player window,
 // through the gender window, the chooser and the colour window onto the map; a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clothes store played on the real program: Ann, a prepared shopper, buys
 // the front top (painted) and the front shoes; the save shows what she paid,
 // wears and owns.

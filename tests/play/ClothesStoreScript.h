@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The clothes store played as a player does: a prepared female character with
 // $300 and the clothes store open on the map (ShopperSave below) presses Play,

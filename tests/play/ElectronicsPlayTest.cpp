@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A purchase with a colour step played on the real program: Ann buys the pair
 // of loudspeakers in view of the electronics store in a preset colour; her save
 // holds the pair in her home in that colour, and the price is paid.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A purchase with a colour step, as the electronics store's play tests drive
 // it: Ann at the store's door with $500; Play, the store (its first-visit hint

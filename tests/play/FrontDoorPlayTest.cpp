@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The front door played as a new player would, on the real program: the
 // files, the profile and the save it leaves, field by field.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The first visit as a new player plays it: a fresh install, the new-player
 // window over the menu, "  Ann  " typed, Play through the gender window, the

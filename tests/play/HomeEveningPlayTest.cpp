@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An evening at home played on the real program: Ann dresses from the
 // wardrobe, or goes to sleep and wakes the next morning; her save shows it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An evening at home, as the home's play tests drive it: Ann, made with the
 // game's own code, stands at the door of her first home; Play from the main

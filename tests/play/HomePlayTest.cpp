@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Home, kitchen, buying a home and the furniture store played on the real
 // program: what Ann's save holds afterwards. (Sleeping is the home tests'.)
 #include <gtest/gtest.h>

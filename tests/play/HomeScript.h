@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A player at home, buying a home and furnishing it, played on the real
 // program. The first run makes Ann through the front door (FrontDoorScript); her save

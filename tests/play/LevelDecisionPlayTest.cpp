@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level decision played as a player would, on the real program: the
 // level's letter, the network and its tabs, a job that does the level's tasks,
 // the news, the won screen and the next friend's letter; a level whose days

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The level decision as a player meets it: the level's letter from a friend,
 // the social network and its tabs, a job that does both of level 0's tasks,

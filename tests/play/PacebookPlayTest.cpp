@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The social network played as a player first meets it, on the real program:
 // a player made beforehand with the game's own code opens the network from the
 // map, looks through its tabs, goes back to the map and saves. The save, the

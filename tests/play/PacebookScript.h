@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The social network as a player first meets it: Play from the main menu, the
 // level's letter closed when one comes, BPacebook on the map, the friends, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two places played as a player would, on the real program: a player made
 // beforehand with the game's own code takes an offer at the cafe, withdraws
 // the deposit at the bank and saves; the save and the log are checked. A

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A player's round of two places, as the places play tests drive it: Play from
 // the main menu, the cafe (one offer bought), the bank (the deposit withdrawn,

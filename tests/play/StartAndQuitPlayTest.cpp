@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program under an input script, as play tests run it: the load
 // ends in the menu state, the close box and the exit question quit with exit
 // code 0; a click on a control that is not there fails the run with 3.

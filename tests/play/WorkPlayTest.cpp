@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work round played as a player would, on the real program: a player made
 // beforehand with the game's own code takes the janitor's job at the city
 // hall, works two shifts at the car dealer as an instant expert, sees the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The work round as a player plays it: the janitor's job taken at the city
 // hall, two shifts at the car dealer (an instant expert), the trophy-awarded

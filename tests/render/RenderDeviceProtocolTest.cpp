@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Display modes, the device request protocol, the interface viewport, frames and screenshots.
 #include <cstdlib>
 #include "RenderFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing through the null device: buffers, streams, state the draw takes.
 #include <cmath>
 #include <limits>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A render system on the null device, initialised, with the game's settings file loaded.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Textures from files through the file system's texture paths, and their sharing.
 #include <fstream>
 #include "RenderFixture.h"

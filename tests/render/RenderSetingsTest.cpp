@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: names, ids, blend presets, declaration layouts; FVF codes and colours.
 #include "RenderFixture.h"
 #include "qelcore/D3DStateTable.h"

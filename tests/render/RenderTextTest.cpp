@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts with the null device: registration, creation, deterministic measuring, drawing passes.
 #include "RenderFixture.h"
 #include "qelcore/FontResource.h"

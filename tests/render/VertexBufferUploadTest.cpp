@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unlock uploads the whole buffer or only the part written since Lock.
 #include <cstring>
 #include "RenderFixture.h"

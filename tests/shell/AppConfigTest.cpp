@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The install configuration: every element, the presence rule of CheatOn,
 // the order of the file-system insertions and the font rules.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text and vector helpers, owned-object lists, the frame clamp and the display-mode choice.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // game.ini access: the private-profile semantics the settings rely on.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program as a process: started from another folder it settles in
 // its own folder; a second start leaves at once, says so, and brings the first
 // forward; a folder it cannot write is either replaced by the user's folder of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program in-process on the headless backend: start-up and
 // shutdown order, game.ini, the single instance, the display-mode fallback
 // and a close request during play.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A start that fails is seen by a person: a non-zero exit code, every error on
 // standard error with its place, and a closing line naming the first error
 // and the log; the log of that start survives the next one as log.old.html.

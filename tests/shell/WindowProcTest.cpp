@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window procedure and the activity handling on a started application.
 #include <gtest/gtest.h>
 

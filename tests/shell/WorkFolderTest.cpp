@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's folder of links that an installed game works in: where it lies,
 // how it is made, and how it follows the game when the data moved.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level decision of the tasks tab: a full player bar opens the level-won
 // screen, a full rival bar the level-lost screen, once, through the curtain;
 // the rival's bar measures the days; past the last level nothing is decided.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The friends tab: the fan's scales and depth order, the selected friend's
 // texts (known friends only, the player's name in them, written again after a
 // level-up or a change of player), and the portraits lent to the end screens.

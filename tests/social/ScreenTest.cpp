@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The social network's screen: loading, tabs and their buttons, the money
 // and the day-time bar, the letters over it, the friend cards' states by the
 // level, and the friends' portraits handed out by index.

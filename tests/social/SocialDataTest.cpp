@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The network's shipped data: every layout child, bar, model object, text key
 // and sound the network's code names, and the friend tables of 21 entries.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stats tab: six bars and their value labels mirror the player's record;
 // the labels show the record's values, where a bar stops at its maximum.
 #include "BarRubber.h"

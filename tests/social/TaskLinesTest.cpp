@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tasks tab's lines: a cross for a task not done, a tick that shrinks in
 // with a sparkle and "Vm_radost_up" once for a done one, the placeholders of
 // the task texts, the line spacing, long lists, and the rival's portrait that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SDL2_mixer backend against a real (or SDL's dummy) audio device. Without
 // any device the tests are skipped: the silent fallback is tested elsewhere.
 #include "SoundTestUtil.h"

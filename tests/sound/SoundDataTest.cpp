@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped data the sound system and the shell read: the sound list and
 // its files, the text tables, the logo picture.
 #include "SoundTestUtil.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A sound system whose device did not open stays a silent object: it accepts
 // every call and never reaches the device again.
 #include "SoundTestUtil.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound system inside the headless program: the shipped list loads and
 // nothing unknown is played (without a device: tests/window/ShellRealBackendTest.cpp).
 #include "GameHarness.h"

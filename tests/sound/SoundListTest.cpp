@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the sound list: names, channels, loop flags, volumes, bad entries.
 #include "SoundTestUtil.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Music streams one piece at a time: a new piece waits for the old one to
 // fade out, the playing piece is not restarted, stops cancel what waits.
 #include "SoundTestUtil.h"

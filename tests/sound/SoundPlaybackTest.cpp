@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sounds on voices: loading on first play, loop flags, one-shots ending,
 // stopping, voice reuse, names without regard to case.
 #include "SoundTestUtil.h"

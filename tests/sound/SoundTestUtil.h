@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers of the sound tests: WAV bytes, a scratch folder with a sound list,
 // and a sound system over a silent backend on a manual clock.

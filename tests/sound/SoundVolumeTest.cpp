@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Channel volumes scale every sound of the channel, playing or started later;
 // suspending the application pauses everything and resumes only that.
 #include "SoundTestUtil.h"

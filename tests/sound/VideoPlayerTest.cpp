@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The video player: logs, advances with the frame unless frozen, and carries
 // the sound system's queued music along.
 #include "SoundTestUtil.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WAV header facts: format, rate and length, also for odd layouts and cut files.
 #include "SoundTestUtil.h"
 

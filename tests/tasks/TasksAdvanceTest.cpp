@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What an advance does: the quick-level trophy, the music, the places the new
 // level opens, the man of the year, and the save.
 #include "PersonageFields.h"

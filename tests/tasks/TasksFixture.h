@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A headless core working in a temporary folder that sees the game's data
 // (so saves land there), the game's texts and requirement names, the two game

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the task lists: the file's shape, and the shipped Tasks.xml.
 #include <set>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game module's load makes the level tasks from the shipped file; its
 // deletion removes them.
 #include "../velmo/VelmoFixture.h"

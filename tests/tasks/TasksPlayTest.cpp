@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scripted play from level 0 to level 2 with the shipped tasks and jobs: the
 // letters, purchases and console keywords, the two-step advances, the music,
 // the feed, and the save after each advance. The world update's conditions too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Marking tasks done, the task bar, the letter and the two-step advance.
 #include "TasksFixture.h"
 

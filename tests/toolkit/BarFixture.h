@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Bar descriptions over a small model and trigger file in the test folder, the
 // shipped particle effects as rise, fall and full effects, and a hint panel.

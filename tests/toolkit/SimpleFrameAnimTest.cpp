@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SimpleFrameAnim.h"
 #include "ToolkitFixture.h"
 #include "qelgame/StaticObject3D.h"

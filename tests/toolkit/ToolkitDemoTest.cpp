@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit demo scene run headless: the curtain switches the two forms, then
 // a message box dims the screen, a digit floats and the bar fills.
 #include "Bar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The binary key file: record layout, name, and refusal of short or inconsistent files.
 #include <gtest/gtest.h>
 

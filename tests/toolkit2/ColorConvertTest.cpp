@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour conversion between RGBA and hue/saturation/light and the hue slider rule.
 #include <gtest/gtest.h>
 

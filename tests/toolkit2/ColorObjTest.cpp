@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colourable objects: parts from an element, tinted drawing, shared parts.
 #include "ColorObj.h"
 #include "Toolkit2Fixture.h"

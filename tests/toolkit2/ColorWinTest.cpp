@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour window: layout, slide-in and slide-out, buttons only once slid in.
 #include "ColorWin.h"
 #include "Toolkit2Fixture.h"

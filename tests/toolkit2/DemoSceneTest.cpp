@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped demo data load into every toolkit object and play (null renderer).
 #include "DemoScene.h"
 #include "Toolkit2Fixture.h"

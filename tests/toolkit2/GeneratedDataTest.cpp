@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped toolkit data are what the generators write: regenerating them
 // into a temporary folder gives the same bytes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Baked animation from XAF or .anim keys, played on a model.
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The point-sprite pool: emission, motion, ageing, quads in the buffer, drawing.
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A headless game core with the null renderer, the tree's render settings and
 // a temporary folder first on every search path, for the toolkit's objects.

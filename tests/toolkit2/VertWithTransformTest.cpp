@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A vertex animation moved by XAF placement keys.
 #include "Toolkit2Fixture.h"
 #include "VertWithTransformFromXAF.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How keyed controllers fill the frames before and after their keys.
 #include <gtest/gtest.h>
 

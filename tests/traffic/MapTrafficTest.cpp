@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The traffic set built from the shipped data: twelve vehicles with their
 // frames, curves and set-up, the nine the map draws, and every file, model
 // and sound they name.

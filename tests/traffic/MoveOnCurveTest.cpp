@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A vehicle on its curve: the frame of its heading, small moves ignored, the
 // wait between runs of the airplanes, and the runs that repeat or end.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Palms: the trunk leans a little, the crown twice as much and rides on the
 // trunk's top; a palm without crown or trunk sways what it has.
 #include <cmath>

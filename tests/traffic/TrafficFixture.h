@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A headless core working in the source tree, so the game's data paths
 // resolve, with the models folder, the test's own folder and the game's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trophy-awarded popup: one queued trophy at a time, the fade, the
 // dimming, and a reload of the trophies window while it shows a card's icon.
 #include "TrophyFixture.h"

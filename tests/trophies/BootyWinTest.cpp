@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trophies window: the catalogue, the filter lists and slider, the card
 // column, an open window kept in step, and the way back.
 #include "Blind.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped trophy data: every catalogue entry's icon, title and
 // description exist, the card layout names its three labels, and the texts,
 // sounds and flag the trophies and the work shift name are there.

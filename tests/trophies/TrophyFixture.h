@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shipped data over a headless core, a player character, and the trophies
 // window and the award popup made and loaded as the game's start makes them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trophy bookkeeping: stores, the meta trophies 13 and 14, the award
 // queue, and the reports that must not reach the record.
 #include <cstring>

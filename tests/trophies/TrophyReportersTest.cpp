@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every part of the game that measures a trophy reaches the trophies window's
 // bookkeeping (so the meta trophies follow and the popup announces it), and
 // without a window the value is still kept in the record.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The change-player window: the list, the buttons' states, switching players,
 // the delete confirmation and what a delete removes.
 #include "UserWinsFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Character creation: the gender window and the head and body turntables.
 #include "UserWinsFixture.h"
 #include "Blind.h"

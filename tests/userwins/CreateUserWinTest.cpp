@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The new-player window: the name field, the name rules, the new user and its
 // character, and the two ways it is opened.
 #include "UserWinsFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Removing a user from the profile list: its file goes and nothing writes it back.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user windows over a headless core with the tree's texts, layouts and
 // models, a temporary per-user folder with its own profile list, and the

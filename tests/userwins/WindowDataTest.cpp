@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped data of the user and character windows: texts, layouts and the
 // character images the chooser turns.
 #include "ColorObj.h"

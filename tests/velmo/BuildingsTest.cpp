@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Places read from Buildings.xml, the door lookup by building type, and the
 // buildings switched on and off on the map.
 #include <set>

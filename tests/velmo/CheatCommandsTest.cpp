@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Console keywords on a character in memory: what each one changes, letter
 // case, unknown text, and nothing at all while CheatOn is off.
 #include <algorithm>

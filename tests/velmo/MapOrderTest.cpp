@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The city map's depth order: keys by exact type (0 for null and unlisted
 // types), ascending by the all-pairs exchange, whose order of equal keys is
 // its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Character image catalogues: exact names, skipped and repeated elements,
 // body-type codes, the clothing hide rules and the worn-item marks.
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Place types by key, and the place's defaults and click-sound field.
 #include <gtest/gtest.h>
 

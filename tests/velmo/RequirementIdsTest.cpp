@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The requirement vocabulary: fixed ids (they live in saves), names kept as
 // the data spells them, unknown names answered with 0 and never stored.
 #include <algorithm>

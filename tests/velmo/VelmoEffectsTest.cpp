@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared effects load from the install folder in slot order; a missing
 // folder costs its own slot only. RandomFloat spans 0..1 on the 15-bit generator.
 #include "Effect/ParticleEffect.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A headless engine core handed to the game module, a temporary folder for
 // fixture files, and the log entries filed since the test began.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole game headless: a window closed at any point of the module's long
 // load ends the run cleanly (the load stops instead of going on with deleted
 // objects and released services).

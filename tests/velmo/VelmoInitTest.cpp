@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The long load over the shipped data: the registry it fills, no error on the
 // way, and a deletion that empties it and finds nothing the second time.
 #include <algorithm>

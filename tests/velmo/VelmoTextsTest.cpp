@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyed texts over the section list, placeholder replacement into fixed
 // fields, and digit grouping with the separator the texts choose.
 #include "VelmoFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The world update's chain on the real registry: a message box in the queue
 // takes the frame from the place block, while the every-frame parts still run.
 #include "AppConfig.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The daily bank step: deposit income paid in whole units with the fraction
 // carried, the loan repaid by instalments when the money covers them.
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A character on a city graph of the test's own, with places at chosen doors.
 // The module-wide graph and place list are swapped in for the test and back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The authored city: the game's own city map file read by the game's loader,
 // the places given their doors, and walks across it.
 #include <cmath>

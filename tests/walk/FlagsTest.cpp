@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Achievement flags: one entry per id, used slots packed at the front, a full
 // list stores nothing, and the add result tells "already there" from "slot 1".
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Owned goods per item type and the pending queue.
 #include <algorithm>
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shortest path over a dense matrix of link lengths: detours, ties,
 // missing links, and indices the matrix does not have.
 #include <gtest/gtest.h>

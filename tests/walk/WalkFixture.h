@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A player character at its new-game defaults with the requirement names
 // loaded, and the log entries filed since the test began.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Walking along a path: what each second of walking costs, arrival, turning
 // home when the day runs short, zero-length stretches and damaged paths.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the city's way graph: the file image, what follows the matrix, and
 // damaged files that must not be trusted.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The careers under the real backend, on the path of the headless play test:
 // the career tab with its cards and envelopes, a hovered card with its
 // branch's hint, the advisor's message, the career letter, each final screen

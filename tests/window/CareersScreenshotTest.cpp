@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The careers drawn by the OpenGL device on a real display (Xvfb in CI): the
 // social network on its career tab at chapter 2 (cards under the branches,
 // envelopes under the cards, one branch finished), the sport final screen with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demo place's carousel drawn by the OpenGL device on a real display (Xvfb
 // in CI): the circus's shows as cards, the one needing charm red in the
 // middle, an available one blue beside it. Kept as build/carousel_demo.png.

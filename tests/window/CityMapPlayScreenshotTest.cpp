@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The city map reached by playing, under the real backend: the map by day right
 // after character creation, and about half through the night after a day of walks
 // (copied to build/map_day.png and build/map_night.png to look at). Some thousand

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The city map opened directly and drawn by the OpenGL device on a real display
 // (Xvfb in CI) as the world render draws it: by day at noon and at half the
 // night. Kept as build/map_day_direct.png and build/map_night_direct.png.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clothes store's played path under Xvfb with the real backend: the store
 // with the figure wearing three pieces, the store while painting, the cart with
 // the picks and the map afterwards, kept as build/clothes_*.png. The real backend

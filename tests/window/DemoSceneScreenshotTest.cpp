@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demo scene drawn by the OpenGL device on a real display (Xvfb in CI): the
 // sofa's tinted parts show their colours, the flag waves, rain falls. The
 // picture is kept as build/toolkit2_demo.png.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The electronics store's colour step played under the real backend, with a
 // picture of each new screen (kept with RW_KEEP_PLAY_FOLDERS=1 to look at them):
 // the first-visit hint, the store, the loudspeakers' group, the colour window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A playing effect on a real display (Xvfb in CI) puts particles on screen:
 // the picture read back is not the cleared background, and the particles
 // sit around the effect's place, the middle of the interface.

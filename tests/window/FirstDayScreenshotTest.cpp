@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new user's first day under the real backend, on the path of the
 // end-to-end test: each tutorial hint in the screen it speaks about, the
 // first purchase, the night, the city hall job, the won level, the first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The front door under the real backend: the same path as the headless play
 // test, with a picture of each new screen (kept with RW_KEEP_PLAY_FOLDERS=1
 // to look at them).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The OpenGL device on a real display (Xvfb in CI): colours, textures, the
 // texture transform, blending, the interface camera, text and screenshots,
 // checked by reading the pixels back.

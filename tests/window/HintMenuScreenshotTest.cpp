@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint menu drawn by the OpenGL device on a real display (Xvfb in CI):
 // the box with its title, text and buttons beside the target, and the arrow
 // between them. The picture is kept in the build folder as menus_hint.png.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An evening at home played under the real backend, with a picture of each new
 // screen (kept with RW_KEEP_PLAY_FOLDERS=1 to look at them): the wardrobe
 // reached through BWear, the owned top on the figure, the home after dressing;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The home's screens under the real backend, each from a save that stands at the
 // door it needs: the home with its panel, the kitchen faded in with the fridge,
 // the wardrobe opened from the home, the buy-a-home dialog, the furniture store in its goods, variants and colour

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level decision's new screens drawn by the real backend: the friend's
 // letter, the won screen with a firework, the next friend's letter and the
 // lost screen.

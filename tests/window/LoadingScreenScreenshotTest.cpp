@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loading screen under the real backend, as a player sees it: pictures
 // late in the load and of the menu after it (kept with RW_KEEP_PLAY_FOLDERS=1
 // to look at them). The bar fills from the left, and no play sign shows

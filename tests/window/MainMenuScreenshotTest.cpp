@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu drawn by the OpenGL device with ten lines in its news feed:
 // the lines that fit show inside the feed's panel, none below it, and the
 // buttons keep their captions.

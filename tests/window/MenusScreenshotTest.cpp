@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The escape, options and credits menus drawn by the OpenGL device on a real
 // display (Xvfb in CI): their controls and texts show. The pictures are kept
 // in the build folder as menus_*.png.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demo form drawn by the OpenGL device on a real display (Xvfb in CI):
 // each control's rectangle of the layout shows the control, and the labels
 // show text. The picture is kept as build/objects_demo_form.png.

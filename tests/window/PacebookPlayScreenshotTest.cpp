@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The social network under the real backend: the same path as the headless
 // play test, with a picture of each tab (kept with RW_KEEP_PLAY_FOLDERS=1): the
 // tasks tab with its crosses and the two bars, the friends fan after the mouse

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Place screens drawn by the OpenGL device on a real display (Xvfb in CI): the
 // cafe with its scene, carousel, offer hint and status bars; the bank with its
 // deposit panel after a withdrawal; the electronics store in a group with its

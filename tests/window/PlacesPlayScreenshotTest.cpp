@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The places' play path under the real backend: the same round as the
 // headless play test, with a picture of each new screen (kept with
 // RW_KEEP_PLAY_FOLDERS=1 to look at them): the hovered cafe with its hint, the

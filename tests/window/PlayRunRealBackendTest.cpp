@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play-test fixture under the real backend (Xvfb): screenshot lines save
 // what was drawn, a loading frame at an absolute frame and the menu state's.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SDL window system on a real display (Xvfb in CI): a window the render
 // device can make a 3.3 core context on, its title, ReInit, and SDL events
 // reaching the window procedure and the input system.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program on the real backend (SDL window, OpenGL, SDL_mixer)
 // under a display: it opens its window, presents frames, saves the requested
 // screenshot and shuts down through its release paths.

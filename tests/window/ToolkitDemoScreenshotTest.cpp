@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit demo drawn by the OpenGL device on a real display (Xvfb in CI): a
 // message box over the dimmed second screen. Kept as build/toolkit1_demo.png.
 #include <gtest/gtest.h>

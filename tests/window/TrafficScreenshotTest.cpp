@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map's traffic frames drawn by the OpenGL device on a real display (Xvfb
 // in CI): a car in four headings shows its headlights on the side it faces,
 // and the other vehicles show. The picture is kept in the build folder as

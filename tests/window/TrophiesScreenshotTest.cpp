@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trophies window and the trophy-awarded popup drawn by the OpenGL device
 // on a real display (Xvfb in CI): the cards stand in the view with their
 // icons, texts and bars, won ones bright and missing ones faded in "all", and

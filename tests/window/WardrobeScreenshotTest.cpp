@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wardrobe drawn by the OpenGL device on a real display (Xvfb in CI), slid
 // in over a plain backdrop: the figure on its base wearing the front card of each
 // row, the owned pieces beside it, the charm labels, the Charisma bar and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The career card's tick drawn by the OpenGL device: its mask hides it at the
 // start of the wipe and uncovers it from the left over the second, until the
 // whole tick shows. The pictures are kept as build/wipe_mark_<percent>.png.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work-or-not popup and the work shift window drawn by the OpenGL device
 // on a real display (Xvfb in CI), slid in: the place's picture in its frame,
 // the three choices, the job's labels and the experience bar. The pictures

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shift that makes the character an expert in a career card's job: when
 // the shift window closes (back to the work popup, or at the office) the
 // social network counts the card and opens on its career tab, closing the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The trophy fixture with the work windows: a place screen stand-in that
 // records what the popup and the shift window ask of it, the two windows made

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A shift at the job: the experience on its way to expert, the pay before and
 // after, the expert's flag and trophies, and the shifts that must not happen.
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work-or-not popup and the shift window's ways out: the place picture,
 // the tutorial's locked choices, the hand-overs, the leave through the
 // overlay curtain, and the office's return to the map.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Hint menu art: runs gen_art.py on tools/art/HintMenu.json into Data/Interface,
 then adds the pointing arrow to HintMenu.QELM. The arrow's tip is the object's
 origin and it points along -x, its body along +x: the hint menu puts the origin

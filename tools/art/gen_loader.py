@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The loading screen's pictures (the textures of Vm_mainmenu.QELM's loading scene), drawn with
 Pillow in the palette and type scale of style.py (the logo's), lettering in the packaged DejaVu fonts:
 

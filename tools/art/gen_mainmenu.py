@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The main menu's art: the textures and Vm_mainmenu.QELM from MainMenuLoader.json (gen_art.py),
 the loading screen's pictures (gen_loader.py, Pillow), and the menu's entrance, Data/Velmo/Animations/MainMenu/Vm_main_menu.xaf: one node per animated
 object, played once and held at its last key. The loading screen's backdrop, status bar and play

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Carousel card art: writes tools/art/Tickets.json, runs gen_art.py on it into
 Data/Models, then moves the job bar's parts below the card centre and anchors
 its pruning mask at its right end (plain centred quads cannot express either).

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Toolkit art: runs gen_art.py on tools/art/Toolkit1.json into Data/Models, then
 anchors the demo bar's pruning mask at its right end (its x scale must shrink
 it toward the right, uncovering the fill from the left), which plain centred

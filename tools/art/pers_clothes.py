@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The character's clothes and accessories as pictures (see pers_parts.py for the body and the head).
 
 Garments are drawn on the reference body in the figure's frame and stretched over the other bodies' quads;

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drawing the character's parts: each part is a pair of pictures over the same quad.
 
     fill  white, its alpha the part's shape: the game tints it (skin, eyes, lips, hair, a garment's colour)

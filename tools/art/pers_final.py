@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The figures of the career final screens, drawn like the character itself (pers_parts, pers_clothes).
 
 A figure's frame: x across, z up, 0 at the head point (the game draws the head 100 above it); the body runs

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The gender window's two buttons: the button of the palette with a character's bust beside its label.
 
 The busts are put together from the character's own part pictures (pers_parts, pers_clothes), tinted here

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The character's parts as pictures: bodies, heads, eyes, lips and hair (clothes: pers_clothes.py).
 
 Every function takes the part's quad (size and centre in the figure's or the head's frame) and returns a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Risewell's one look for every art generator: the palette (the logo's evening over the bay), the type
 scale (the packaged DejaVu fonts, /usr/share/fonts/truetype/dejavu, fonts-dejavu-core) and the pieces
 the screens share: panels, buttons and labels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays an effect folder in a window so that a person can look at it.
 //
 //   embervane_viewer <effect folder> [--frames N] [--once] [--screenshot file.png]

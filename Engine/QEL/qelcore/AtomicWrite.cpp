@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every file the game writes goes through here: a temporary file beside the
 // target, synced, renamed over the target, and the folder synced so that the
 // rename itself survives a power loss.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Factories of the backends; the game core picks one set (docs/engine.md).
 // Real: SDL2 window and input, OpenGL 3.3 core (libepoxy), SDL2_mixer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Direct3D 9 numbers the game passes through the render system, and their
 // meaning for our devices. Every number is mapped here and nowhere else;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The display-mode list FindMode offers: the display's own modes plus the
 // usual sizes that fit the desktop, every refresh rate 0 read as 60, filtered

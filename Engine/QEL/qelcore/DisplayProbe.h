@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether the real backend can show a window at all. Without a display SDL
 // falls back to its offscreen (or dummy) video driver: the game would then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The interface controls drawn in one frame, in drawing order: what the input
 // script's click finds its control in. The render system keeps the record

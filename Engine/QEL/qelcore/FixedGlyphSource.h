@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Glyph metrics that depend on nothing but the height: every character
 // advances 0.55 x height, a line is the height, the ascent 0.8 x height.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A font made by CRenderSystem::CreateFontW from a registered font resource:
 // its pixel height, scales, intervals and the render settings its passes use.

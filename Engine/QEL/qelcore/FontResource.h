@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A registered font: its TrueType file(s), the metric file (design height,
 // character set to rasterise, bold file) and the optional effect file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Glyphs of a TrueType font rasterised by FreeType into one device texture
 // (white, coverage in alpha). The font's character set is rasterised on first

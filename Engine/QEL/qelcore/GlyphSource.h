@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a font's glyphs come from: a FreeType atlas with the real device, fixed
 // metrics with the null device (so text measuring is the same on every machine).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One HTML log file: a header at open, one table row per entry flushed at once,
 // a footer at close. Keeps the newest entries in memory; warnings and errors

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scripted input by frame number (the window pump's count), for tests and
 // demos. One line each (docs/engine.md, "Input script"):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays an input script pump by pump. Lines before the first wait-log run at
 // their frames; from the first wait-log on each line runs n frames after the

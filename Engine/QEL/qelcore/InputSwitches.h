@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A set of on/off inputs (keys or mouse buttons) seen frame by frame. Events
 // arrive at any time; Latch() (once a frame) makes them the frame's view:

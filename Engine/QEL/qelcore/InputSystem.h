@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keyboard by DirectInput scan code (IsKey) and by Windows virtual key
 // (IsVKey), mouse buttons (IsButton). Modes, fixed once for all code:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Key code tables: SDL scancodes (USB HID positions) to DirectInput scan
 // codes, DirectInput codes to Windows virtual keys, and key names for the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 1024x768 interface drawn into a window of another size: the largest
 // 4:3 rectangle centred in the drawable, with black bars beside or above and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine's HTML debug log. A message is built in steps: InitError sets the
 // pending text, ErrorAddFileAndLine its source place, AddDebugInfo/Warning/Error

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wide printf formatter of the log. Formats keep the Windows meaning: %s
 // (and %ls, %ws) takes a wide string, %S and %hs a narrow UTF-8 one. Numbers are
 // written in the C locale whatever the process locale is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Paths as the game writes them ("Data\Velmo\XMLs\a.xml") resolve on Linux:
 // '\' becomes '/', and a name that does not exist with its exact letter case

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's one random generator: 15 bits (0..32767), the classic LCG
 // s = s*214013+2531011, (s>>16)&0x7FFF. Never call the C rand() anywhere.

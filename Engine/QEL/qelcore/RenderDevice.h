@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The backend under the render system. The render system turns the game's
 // Direct3D-numbered calls into these plain requests; the OpenGL device draws

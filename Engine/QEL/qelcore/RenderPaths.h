@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the render system finds its files: through the game's file system when
 // it has one (search paths by kind), else the path as given.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Named render settings (blend, depth, texture-stage presets) and vertex
 // declarations, read from our settings file (BaseSetings.xml and the files

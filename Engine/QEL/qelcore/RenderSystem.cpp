@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CRenderSystem: device, display modes, frame and layout of the interface viewport.
 #include "qelcore/RenderSystem.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The render system the game draws through. Direct3D 9 numbers (transform
 // kinds, render states, primitive types, vertex formats) pass through its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CRenderSystem: textures and vertex buffers.
 #include "qelcore/Log.h"
 #include "qelcore/Path.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CRenderSystem: Direct3D-numbered state, settings binding and drawing.
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CRenderSystem: font resources, font creation, text drawing and measuring.
 #include <algorithm>
 #include <cmath>

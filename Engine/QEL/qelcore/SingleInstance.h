@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Single instance: an exclusive lock on "<folder>/Risewell.lock". The holder
 // listens on the UNIX-domain socket "<folder>/Risewell.sock"; a second

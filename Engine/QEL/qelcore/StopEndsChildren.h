@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // While it lives, SIGTERM and SIGINT end this process's children and then
 // the process itself, by that signal. For a blocking call that shows its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SIGTERM and SIGINT while the window exists: the frame loop ends the program
 // through its normal quit path instead of the process dying unsaved. A second

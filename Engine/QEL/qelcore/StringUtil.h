@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text helpers of the engine layer. In memory every text is std::wstring; on
 // disk UTF-8 (text files, XML) or UTF-16LE (binary records).

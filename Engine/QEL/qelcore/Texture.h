@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A texture of the render system. Copies share the device texture; the last
 // copy released (or destroyed) frees it. Textures stay resident on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Picture files to RGBA8 pixels (top row first): PNG, JPG, TGA and the other
 // formats stb_image reads. Pictures above 8192 texels a side are refused.

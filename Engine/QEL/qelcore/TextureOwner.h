@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The device texture shared by CTexture copies; freed with the last copy,
 // unless the device is already gone.

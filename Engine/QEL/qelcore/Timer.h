@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Frame timer on the monotonic clock. With QEL_FIXED_DT=<seconds> in the
 // environment (read once, when the first timer is made) or SetFixedStep, every

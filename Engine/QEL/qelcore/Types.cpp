@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message routing: messages go straight to the procedure of the window that
 // owns the handle.
 #include "qelcore/Types.h"

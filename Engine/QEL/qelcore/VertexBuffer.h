@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A vertex buffer: bytes in memory, written between Lock and Unlock; Unlock
 // uploads them to the device. Not copyable: one owner releases it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window system needs from a platform window: create, resize,
 // destroy, and its events in a platform-neutral form. The SDL backend

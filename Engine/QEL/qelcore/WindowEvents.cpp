@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window events to window messages and input-system calls.
 #include "qelcore/InputSystem.h"
 #include "qelcore/Letterbox.h"

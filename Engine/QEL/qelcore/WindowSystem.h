@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window: an SDL window in the real backend, nothing in the headless one.
 // PeekMessageWindow pumps pending events once a frame, turns window events

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Thin access layer over TinyXML 1: documents opened by wide path (resolved
 // like every game path), element and attribute lookup by name with ASCII case

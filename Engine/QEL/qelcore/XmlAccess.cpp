@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Element and attribute lookup of the XML access layer (Xml.h).
 #include <charconv>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nesting-depth cap must see the elements TinyXML will recurse into, so
 // the scan follows TinyXML 1's own reading of the text (UTF-8 mode) step by
 // step; where TinyXML would stop with an error, the scan stops too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine file system: search paths per kind of resource and packs.
 // A pack is a folder whose files are searched, by the name as given, before

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The vertex-animation library: animations by name, each a list of frames
 // (model objects of equal vertex count) played at a fixed frame time

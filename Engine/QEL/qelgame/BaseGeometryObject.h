@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An object with a place in space: position, scale, rotation, anchor (pivot)
 // and a parent whose world matrix it follows. Interface space is 1024 x 768

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Root of every loadable engine object. Objects are made with new, owned
 // through raw pointers and deleted through the virtual destructor.

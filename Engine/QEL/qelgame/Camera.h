@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The camera: an orthographic (type 0: FovX x FovY units) or perspective
 // (type 1: FovX and FovY as angles in radians) view. Update

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The font description record that layouts and the credits read, and the
 // engine's default description (config.xml, Fonts/DefaultInit) that a reader

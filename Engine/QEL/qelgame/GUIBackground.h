@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture of the layout ("Background", "Static", "Picture"): a model that
 // is drawn and can be clicked like any control.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of every layout control and of forms. A control may show a model
 // (LoadName in the model file) and be picked through a trigger object or its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A button: its model, an optional caption (Font and Text children), and the
 // script command it runs when clicked.

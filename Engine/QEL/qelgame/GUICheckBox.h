@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A check box: the box model (LoadName), the tick drawn over it when checked
 // (<Check Checked="0|1" LoadNameChecked="..."/>); a click toggles it.

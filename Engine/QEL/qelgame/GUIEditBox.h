@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A one-line text entry: its box model, the text drawn inside (Font, Text
 // children), and <Edit MaxLength="n"/>. While focused it takes the typed text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qelgame/GUIForm.h"
 #include "qelcore/Log.h"
 #include "qelcore/Path.h"

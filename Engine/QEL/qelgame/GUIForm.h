@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A form: a layout file whose root element is the form and whose child
 // elements are its controls (docs/formats.md, "Layout"). It updates its

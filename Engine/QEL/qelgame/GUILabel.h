@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text on the interface. Loads from a layout element with a Font child
 // (Name, MaxChar, Dynamic, Height, ...) and a Text child (NameText: the key in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A list of text lines, each with an optional icon model: a box model
 // (LoadName), Font, <List LineHeight="24" SelectedColor="AARRGGBB"/>. Lines

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A message box: a form loaded from a <MessageBox> element whose children
 // are found by name: labels "Title", "Message", "CheckText", buttons "BOk",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A slider: the track (LoadName) and a thumb part moved along the track's x
 // extent (<Range Min Max Value Step Thumb="object"/>), or with Vertical="1"

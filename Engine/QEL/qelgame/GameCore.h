@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game core hands out the engine services. It owns them. Which backend
 // they use (the real SDL/OpenGL/SDL_mixer one or the headless one) is chosen

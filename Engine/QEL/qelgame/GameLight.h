@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A light of the scene. The interface draws unlit, so the light is kept as
 // data for the code that reads it (type 3 = directional).

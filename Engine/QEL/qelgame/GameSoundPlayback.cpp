@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CGameSoundSystem: starting, stopping, pausing and querying sounds by name.
 #include "qelgame/GameSoundSystemImpl.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sounds and music by name from the sound list (qelgame/SoundList.h).
 // Channels: 0 sounds, 1 music, 2 effects, 3 fixed; a channel's volume scales

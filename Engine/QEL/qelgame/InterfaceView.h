@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The interface's fixed view: an orthographic camera above the x-z plane at
 // y = 1000 looking down -y with +z up, 1024 x 768 units (wider in wide mode).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checks layout files against the child names the code looks up: every
 // layout (an XML file whose root element is "Form") must load with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qelgame/LayoutReader.h"
 #include "qelcore/Xml.h"
 #include "qelgame/ModelFile.h"

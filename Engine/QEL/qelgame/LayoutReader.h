@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every layout element shares (docs/formats.md, "Layout"):
 //   <Kind Name="BOk" LoadName="object in the model file">

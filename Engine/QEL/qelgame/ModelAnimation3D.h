@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A model played from the vertex-animation library: its mesh is its own (not
 // shared), and each Update writes the blended frame positions into the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws model vertices through the render system: alpha and tint baked into
 // the vertex colours (alpha already clamped by the caller), an optional UV

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The model container (".QELM", and ".QELT" for pick geometry): an XML file of
 // named objects, each a textured quad or a small triangle mesh kept in its own

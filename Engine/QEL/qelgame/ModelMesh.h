@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawable form of one model object, shared by reference between copies
 // of a static object: its vertex buffer and texture are released once, when

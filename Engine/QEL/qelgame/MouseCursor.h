@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mouse cursor: its place in interface space (from the input's interface
 // pixels), the drawn cursor picture chosen by name from the cursor list, and

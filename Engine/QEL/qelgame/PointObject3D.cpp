@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qelgame/PointObject3D.h"
 #include "qelcore/Log.h"
 #include "qelgame/GameCore.h"

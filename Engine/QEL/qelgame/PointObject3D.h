@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A point model: object "index" of a model file read as a list of points in
 // file order.

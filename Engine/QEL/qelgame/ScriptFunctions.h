@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The script command registry: a layout button that names a command runs its
 // handler when clicked.

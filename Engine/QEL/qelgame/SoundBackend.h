@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the sound system needs from an audio device. Two kinds of sound:
 // samples, decoded whole and played on voices (several at once), and music,

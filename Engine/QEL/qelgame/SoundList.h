@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound list file: which sounds exist, their files, channels, loop flags
 // and volumes. Our format (XML, UTF-8; element and attribute names ignore case):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A model by file and object name. Copies share the mesh and texture (reference
 // counted); each copy keeps its own transform, alpha and texture settings.

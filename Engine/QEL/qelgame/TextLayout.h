@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text of labels in interface pixels: word wrapping to a width, measuring and
 // drawing line by line through the render system's font.

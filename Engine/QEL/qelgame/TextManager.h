@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keyed texts by section and key. Our text file format is XML, see docs/formats.md:
 // <Texts><Section Name="k_messbox"><Text Key="t_mess_x">...</Text></Section></Texts>

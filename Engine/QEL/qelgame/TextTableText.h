@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a text table's element text becomes the keyed text. The XML parser drops
 // a text that is only white space, yet a lone space is a real text (the digit

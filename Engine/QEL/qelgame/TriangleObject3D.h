@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A pickable model (usually from a ".QELT" trigger file). Never drawn: it
 // answers whether a point lies on its triangles seen along y, and where it is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Header facts of a RIFF/WAVE file: enough to know its format and length
 // without decoding it (the silent backend's sound lengths, data checks).

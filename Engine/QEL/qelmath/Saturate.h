@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbers that come from files may be NaN, infinite or huge: conversions and
 // sums that must stay defined for any input end at the range's edges instead.

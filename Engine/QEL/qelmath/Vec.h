@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Float vectors and the 4x4 matrix that cross every engine interface.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The video player: the game plays no video files; it is advanced, frozen and
 // unfrozen with the application as the shell expects, and logs to videolog.html.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The binary key file (".anim") that may sit beside an XAF file: a header,
 // the 64-byte frame records, then optionally every frame's vertex positions.

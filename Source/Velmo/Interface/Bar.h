@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A horizontal progress bar: background, fill, a pruning mask that hides the
 // unfilled part, an icon and a hint trigger, all from one model file. The value

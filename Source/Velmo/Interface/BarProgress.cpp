@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The moving half of CBar: instant and smooth progress, the effects, the hint
 // and drawing.
 #include "Bar.h"

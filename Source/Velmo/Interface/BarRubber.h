@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A progress bar whose length follows a capacity between a minimum and a
 // maximum: its middle pieces stretch and its end pieces move with it. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The full-screen fade curtain. A screen fills target slots and starts it; the
 // curtain fades in, holds, toggles every filled slot in a fixed order (closed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A row of pickable cards laid along a path curve. The user scrolls it by
 // dragging, flinging, clicking a card (it glides to the front) or stepping one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scroller's mouse handling and coasting: press, hover, click or fling on
 // release, drag speed while pressed, deceleration afterwards.
 #include <algorithm>

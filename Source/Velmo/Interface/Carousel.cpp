@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The carousel's cards: loading them from the layout, drawing them, and the
 // path they sit on.
 #include "Carousel.h"

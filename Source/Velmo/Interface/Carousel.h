@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A row of offer cards (CTicket) that the player drags sideways; the card
 // nearest the middle is the current offer, drawn largest and on top, and its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The carousel under the mouse: pressing, dragging and clicking cards, and the
 // hint of the card under the cursor.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cart list: a click on a card takes its entry and price out of the cart.
 #include <algorithm>
 

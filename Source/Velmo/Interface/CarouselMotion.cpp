@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The carousel's frame: the queue of newly qualified cards, the card layout
 // along the path, and the fixed-step motion of the row.
 #include <algorithm>

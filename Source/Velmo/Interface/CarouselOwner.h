@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a carousel uses of the screen that owns it. The screen points these at
 // its own parts; any of them may be null and the carousel tests each.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping the owner screen up to date: the current offer's name and
 // description, and the action button and progress bar for jobs and courses.
 #include "Bar.h"

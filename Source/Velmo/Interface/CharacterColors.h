@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The character's body colours as the colour windows see them, and the
 // character drawn on a window's stand in its current look.

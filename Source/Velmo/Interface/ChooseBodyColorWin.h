@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The body colour picker: one colour button per body colour of the player
 // character and the hue, saturation and light sliders. Clicking a button loads

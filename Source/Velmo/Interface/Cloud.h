@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A cloud sprite drifting right and wrapping back to the left edge.
 #include "qelgame/StaticObject3D.h"

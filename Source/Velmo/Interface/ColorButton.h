@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A colour button of the body colour picker: a layout button with a flat
 // swatch model drawn in the button's colour (the pressed model while held).

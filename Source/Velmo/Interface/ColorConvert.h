@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours as the player edits them (hue, saturation, light on three sliders)
 // and as they are stored (RGBA floats). The hue slider runs against the colour

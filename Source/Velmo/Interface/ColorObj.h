@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A 3D object of up to seven model parts: three colour parts drawn flat in
 // colours of the object's own, two plain models and two shadows drawn last.

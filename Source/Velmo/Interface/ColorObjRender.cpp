@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing a colourable object: colour parts flat in their colours, then the
 // models, then the shadows.
 #include "ColorObj.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A colour preset card: a small 3D card carrying colour swatches. The flexible
 // colour window lines the cards up in a card scroller and lets the player take

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four-swatch preset card of the second flexible colour window (the one
 // that colours a character of gender 0): swatches 0 to 3, evenly spaced.

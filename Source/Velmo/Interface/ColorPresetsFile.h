@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a presets file: the first child element named exactly "Presets" holds
 // one element per preset card; each child of a preset is one colour with

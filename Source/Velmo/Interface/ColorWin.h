@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The simplest colour window: a form with three sliders and two buttons that
 // slides its widgets in and out on motion curves. It reads no slider and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colour window the game uses. It slides in over a store or place to colour
 // a colourable object (of one, two or three colours) or an article's preview

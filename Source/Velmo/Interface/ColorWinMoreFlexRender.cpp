@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the flexible colour window: its widgets, in character mode the stand
 // with the player figure and the name plates, then the cards and the object.
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and closing the flexible colour window: the store and place shows,
 // the character-creation hooks of the curtain, and the slide-out.
 #include "Article.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flexible colour window's frame: OK, taking a card onto the stand, the
 // card flights, applying the sliders' colour, and the slide curves.
 #include <cmath>

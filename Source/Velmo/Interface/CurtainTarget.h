@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the fade curtain needs of a screen it switches. Each slot of the curtain
 // calls a fixed set of these; screens implement the ones their slot uses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Bezier curve of any degree travelled by t from 0 to 1 at a fixed rate per
 // second. Owners poll it: Update(dt) each frame, then GetCurrentPoint(). It can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Carries a clone of a particle effect along a motion curve (fireworks).
 namespace Embervane { class CParticleEffect; }

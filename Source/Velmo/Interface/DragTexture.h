@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A static model whose texture slides across it (drifting water, fountains).
 // The offset accumulates without wrap and is applied only while it draws.

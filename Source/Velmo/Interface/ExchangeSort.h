@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The draw orders' sort: for each i, every other j with a greater key is
 // swapped with i. The result is ascending by key; entries of equal key come

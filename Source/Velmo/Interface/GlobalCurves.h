@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Program-wide motion curves, built during static initialisation from literal
 // point lists. The static ones live until exit; the shared heap ones are freed

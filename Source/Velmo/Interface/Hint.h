@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plain framed hint: nine frame pieces around one text label, laid out from
 // a centre point and a size. The core keeps one loaded.

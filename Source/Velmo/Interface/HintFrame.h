@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The framed background shared by the hint panels: nine 32-unit pieces (four
 // corners, four edges, the centre) stretched around a rectangle, and the two

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One line of a hint panel, filled by the caller and handed over to the panel.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A float tween between a and b, driven by t running 0..1 forward or back.
 // Windows hold one by value to fade or scale themselves in and out.

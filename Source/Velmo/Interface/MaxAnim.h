@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A baked animation played on one model: per frame its placement, alpha and
 // texture offset, and optionally its vertex positions. Keys come from an XAF

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Baked animation data of one model: per frame its placement, alpha, texture
 // offset and optionally every vertex position. The frame record has the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing the frames: time, blending, the target's placement and vertices.
 #include "MaxAnim.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's one modal notice: title, message and OK (or OK and Cancel). It
 // slides in with an overshoot over the dimmed screen and fades out once a

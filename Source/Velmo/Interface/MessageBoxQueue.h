@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The message-box queue: boxes open in order, one at a time.
 #include <string>

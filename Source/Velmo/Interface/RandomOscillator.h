@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A value that wanders smoothly between random targets, leg after leg.
 class CRandomOscillator {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Calls a function at random intervals between a minimum and a maximum (idle
 // animations, ambient events). The first update fires at once.

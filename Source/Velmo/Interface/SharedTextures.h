@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Textures loaded once at start-up by name and put on frame models on request.
 #include <map>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A flip-book animation: one model per frame, the current one chosen by a
 // phase running 0..1, looping or swinging back and forth. Frames can be

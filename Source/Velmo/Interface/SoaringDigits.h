@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Floating numbers: a signed value with a small icon ("+ 5" with a star) that
 // drifts from a point, or homes in on a target, wobbles and fades out. Time is

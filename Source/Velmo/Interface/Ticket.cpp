@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card's parts: building them from a card description.
 #include "Ticket.h"
 

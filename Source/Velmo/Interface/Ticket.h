@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One card of a carousel: the picture of one offer. A background shows the
 // offer's state (available, owned, unqualified; gold rows for gold jobs), the

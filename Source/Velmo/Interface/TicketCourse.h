@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a card needs of a course offer (college, university and sport classes):
 // which attendance table of the player counts it and how many lessons it has.

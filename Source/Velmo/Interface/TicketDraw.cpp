@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card on screen: which background shows, drawing, placing and scaling
 // the parts, and the firework.
 #include "Bar.h"

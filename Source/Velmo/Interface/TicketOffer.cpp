@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card against its offer and the player character: requirement, job and
 // course checks, gold rows, and the offer's colour preview.
 #include <algorithm>

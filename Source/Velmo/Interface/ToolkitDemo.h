@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small scene that exercises the toolkit end to end: two forms switched
 // through the curtain, then a message box over the dimmed screen, a floating

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A set of models turned around a motion curve, as on a turntable: each model
 // glides toward its place on the curve, the one at the centre point is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small card that shows one goods item in the clothes store: a panel, the
 // item's icon, the name and price labels and two click areas. The card does

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tooltip panel of the game screens: a framed box of text lines, some with
 // a tick or a cross telling whether a requirement is met. Callers build lines,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A figure of a location background: the engine's animated model plays a
 // vertex animation from the animation library, and the placement keys of an

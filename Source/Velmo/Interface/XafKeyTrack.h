@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One keyed controller of an XAF node spread over every frame: linear between
 // keys, and outside the keyed range by the controller's out-of-range kind

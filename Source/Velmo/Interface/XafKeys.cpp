@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Controller keys of an XAF node written onto the frames.
 #include "XafKeyTrack.h"
 #include "XafReader.h"

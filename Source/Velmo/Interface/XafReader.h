@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads one node of an XAF export (root "MaxAnimation"): its samples become
 // the frames' placement, its controllers (and those of its parent node) the

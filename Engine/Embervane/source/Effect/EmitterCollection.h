@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The list of emitters an effect is built on. The list does not own them
 // (the effect does), except that Remove deletes the emitter it removes.

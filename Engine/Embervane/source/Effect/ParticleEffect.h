@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game sees of the particle library: one effect folder holding
 // SettingsParticleEffect.xml, loaded into emitters with their modifiers, then

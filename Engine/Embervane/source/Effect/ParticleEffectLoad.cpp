@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading an effect folder: SettingsParticleEffect.xml into emitters and modifiers.
 #include "Effect/ParticleEffect.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The working unit of an effect: a pool of particles, a chain of modifiers
 // and an emission window measured on the effect's clock. Particle positions

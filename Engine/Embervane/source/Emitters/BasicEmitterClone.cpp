@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cloning: the copy gets the settings and modifiers, then loads its own resources.
 #include "Emitters/BasicEmitter.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Records of the live particles for whoever asks for the live list: made on
 // the first request, then read in before and written out after every
 // operation on the particles.

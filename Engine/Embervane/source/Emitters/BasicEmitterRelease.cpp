@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Releasing particles: ticks, the values a particle is given, its start
 // place, and the shifts and counts that go with the live list.
 #include "Emitters/BasicEmitter.h"

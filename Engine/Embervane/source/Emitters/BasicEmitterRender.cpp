@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing of the basic emitter: quads written into the vertex buffers, two passes.
 #include "Emitters/BasicEmitter.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resources of the basic emitter: the texture or model, the particles and
 // the vertex buffers, loaded, reloaded after a device reset and released.
 #include "Emitters/BasicEmitter.h"

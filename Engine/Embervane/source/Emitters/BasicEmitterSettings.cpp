@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings of the basic emitter: the children of its Emitter element.
 #include "Emitters/BasicEmitter.h"
 

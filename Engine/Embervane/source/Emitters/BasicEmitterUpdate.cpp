@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-frame pass over the live particles: one walk in runs of kRun.
 // Per run: deaths (the survivors move down and keep their release order),
 // the life fractions, each modifier over the run, motion, then the quads (a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Kinds of emitters and of the particles they release.
 namespace Embervane {

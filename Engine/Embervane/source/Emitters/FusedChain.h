@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The common chains in two loops per run instead of one per modifier: colour
 // and scale over the life with the death scan; linear gravity and damping in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Releases particles from random points of a segment in the X-Z plane,
 // centred on the start point, optionally sent off at right angles to it.

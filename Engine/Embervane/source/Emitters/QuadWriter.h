@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes the six vertices of a textured particle's quad into the locked
 // buffers. Built once per frame so that everything that does not change per

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Releases particles on a path of points read from a point model: at the
 // points themselves, or anywhere on the pieces between them.

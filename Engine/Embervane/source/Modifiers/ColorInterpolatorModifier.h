@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colour through three stops: Initial, Middle at MiddlePosition of the life, Final.
 #include "Modifiers/Modifier.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pulls the current colour towards MergeColor by a weight growing with age
 // (Age x 0.07, not clamped), so the pull compounds from frame to frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Straight colour blend over the whole life.
 #include "Modifiers/Modifier.h"

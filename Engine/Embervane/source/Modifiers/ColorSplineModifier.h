@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colour from three curves (red, green, blue); with any other number of
 // curves it changes nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Works against the particle's own impulse on X and Z: a coefficient of 1
 // cancels it, larger ones reverse it.

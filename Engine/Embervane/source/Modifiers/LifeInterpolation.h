@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Blends over a particle's life shared by the colour, opacity and scale modifiers.
 #include "Particles/ParticleBlock.h"

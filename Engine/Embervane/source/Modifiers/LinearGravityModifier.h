@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A constant pull on X and Z.
 #include "Modifiers/Modifier.h"

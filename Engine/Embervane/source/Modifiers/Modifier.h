@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of every modifier: a change applied to each live particle once per
 // frame. Settings are read once from the Modifier element and never change.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ordered modifiers of one emitter; owns them. Later modifiers see what
 // earlier ones wrote, so the file order decides which write wins.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ModifierType texts of the settings file and the object for each type.
 #include <string>

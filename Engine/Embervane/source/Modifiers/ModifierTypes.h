@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Type numbers of the modifiers; 3 and 25 have no class.
 namespace Embervane {

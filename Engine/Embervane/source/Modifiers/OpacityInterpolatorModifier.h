@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Both opacities through three stops; a channel whose three stops are all 0
 // is left as it is.

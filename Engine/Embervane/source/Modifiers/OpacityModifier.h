@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Straight blend of both opacities over the life; a channel whose two ends
 // are 0 is forced to 0.

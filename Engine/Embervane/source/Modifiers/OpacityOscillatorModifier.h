@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Both opacities swing between a minimum and a maximum: sin(Frequency x 3 x Age).
 // A channel whose minimum and maximum are 0 is forced to 0.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Both opacities from the first curve of their own curve list. A channel
 // without curves is left alone; an empty first curve gives 0.

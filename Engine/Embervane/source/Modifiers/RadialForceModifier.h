@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A constant push inside a band: only the X distance to Position is tested,
 // so the region spans the whole Z range.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pulls towards Position inside a ring (strictly between the inner and outer
 // radius), inverse-square: the factor is 1 at the outer radius.

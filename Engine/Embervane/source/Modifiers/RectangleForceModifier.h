@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A constant push inside a rectangle of the X-Z plane (edges are outside).
 #include "Modifiers/Modifier.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns the particle by RotationRate x dt each frame.
 #include "Modifiers/Modifier.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sets the angle outright from InitialRate to FinalRate over the life
 // (the settings are angles despite their names).

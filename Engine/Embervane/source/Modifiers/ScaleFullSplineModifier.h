@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scale (v, 0, v) from the first curve. Without a curve, or with an empty
 // first curve, the scale is left as it is.

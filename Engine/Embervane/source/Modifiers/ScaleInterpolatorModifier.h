@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Absolute X and Z scale through three stops over the life.
 #include "Modifiers/Modifier.h"

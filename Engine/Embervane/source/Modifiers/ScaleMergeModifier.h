@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pulls all three scale axes towards MergeScale by Age x MergeCoefficient
 // (not clamped); compounds from frame to frame.

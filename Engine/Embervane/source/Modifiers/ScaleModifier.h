@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scales X and Z relative to the particle's release scale, blending the factor
 // from Initial to Ultimate over the life.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Absolute X and Z scale swinging between a minimum and a maximum.
 #include "Modifiers/Modifier.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // X scale from curve 0 and Z scale from curve 1; acts only with exactly two
 // curves. A curve without points gives 1.

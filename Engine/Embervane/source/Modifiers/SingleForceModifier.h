@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An oscillating push along the X = Z diagonal: cos(Frequency x Age) x
 // cos(Rotation) x Amplitude x dt on both axes.

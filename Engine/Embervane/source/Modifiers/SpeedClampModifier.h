@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Limits the X-Z speed to MaximumSpeed; Y is neither measured nor limited.
 #include "Modifiers/Modifier.h"

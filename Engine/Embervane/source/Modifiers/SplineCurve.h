@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Curves of the spline modifiers: points (life fraction, value) in file order,
 // never sorted, sampled piecewise linearly.

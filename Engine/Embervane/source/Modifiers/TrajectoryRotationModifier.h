@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Points the particle along its motion in the X-Z plane, plus an offset,
 // wrapped once into about (-pi, pi].

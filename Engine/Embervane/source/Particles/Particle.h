@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One particle: released by an emitter, changed by the modifiers, moved by
 // Integrate. Particles live in a fixed pool for the whole life of an emitter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The live particles of an emitter, one contiguous array per field, in
 // release order (the order they are drawn in). Allocated once when the

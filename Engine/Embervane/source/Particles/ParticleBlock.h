@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A run of particles stored field by field (see CParticleArrays): one pointer
 // per field, all at the run's first particle. The per-frame work goes over

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixed pool of an emitter's particles with a stack of free indices:
 // the last particle freed is the next one released. An emitter keeps the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A particle drawn as the emitter's one shared model at its own place, size
 // and angle. The model belongs to the emitter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading settings from an effect file: each setting is a child element
 // (name matched ignoring ASCII case) whose attributes hold the numbers. A

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A colour as three floats, nominally 0..1 (clamped only when written to a vertex).
 namespace Embervane {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sampling helpers of the particle library. They draw from the program's one
 // 15-bit generator (qel::Rand), so a seeded test sees a fixed sequence.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A colour setting with a variation per channel.
 #include "Values/ColorFloat3.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Values/VariableFloat3.h"
 #include "Values/RandomHelpers.h"
 

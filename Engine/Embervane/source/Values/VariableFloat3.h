@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A three-axis setting with a variation per axis.
 #include "qelmath/Vec.h"

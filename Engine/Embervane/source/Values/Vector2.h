@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A point of a modifier curve: x = fraction of the particle's life, y = value.
 namespace Embervane {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Viewer/EffectStage.h"
 
 #include "Effect/ParticleEffect.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A stage that plays one effect folder the way the game plays an effect: a
 // prototype loaded and idled, a clone cleared, started and drawn in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The OpenGL 3.3 core device. Its context is created on the SDL window the
 // window system made (the HWND handed to Init is that SDL_Window*).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one shader pair of the GL device: position through one matrix (clip z
 // taken from Direct3D's 0..1 to GL's -1..1), a 2-coordinate texture transform,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "backend/headless/HeadlessWindowBackend.h"
 
 #include "qelcore/Backends.h"

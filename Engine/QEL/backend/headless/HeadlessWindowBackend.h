@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // No window: a fake non-null handle, a 1024x768 desktop, and only the events
 // pushed in (the input script goes through the window system itself).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The render device of the headless mode: no GPU, a fixed 1024 x 768 screen.
 // It keeps textures and buffers in memory and records what it is asked to do,

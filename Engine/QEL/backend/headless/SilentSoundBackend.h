@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sound backend without a device: it accepts every call, keeps the state a
 // mixer would have (voices, music, pauses, fades, sounds ending after their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real sound backend: SDL2_mixer. Samples are Mix_Chunks on mixer
 // channels (one voice each), music is Mix_Music streamed from its file.

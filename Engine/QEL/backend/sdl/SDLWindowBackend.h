@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real window: an SDL window made for OpenGL 3.3 core (the render device
 // creates its context on it). Full screen is a desktop-sized window; windowed

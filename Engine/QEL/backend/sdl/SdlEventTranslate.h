@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One SDL event to a platform-neutral window event.
 #include <SDL2/SDL_events.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four need bars (day time, Happiness, Fatigue, Satiety) that the HUD and
 // the night screen each load from a layout of their own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The night screen's life: loading, the start and the end of a night, the
 // fades of the screen and its lines, and drawing.
 #include "NightCalculations.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The overnight screen. While the character falls asleep, sleeps and wakes up
 // it shows the four need bars over the dimmed map, lists what helps or harms

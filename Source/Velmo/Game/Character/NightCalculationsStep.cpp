@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the night does to the character: the plan worked out when the night
 // starts, Fatigue falling through the evening and the night, the wake-up and
 // the lost morning, with the floating numbers that show it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The character's image parts per gender (0 female, 1 male), loaded once and
 // shared by every screen that draws the character. The maps own their parts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the character image needs of the player character: its look, its
 // colours, its worn-item marks and its shadow. The character points

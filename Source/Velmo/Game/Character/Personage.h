@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one player character: the persistent record, the walk path saved with
 // it, and the HUD that shows its needs and money. The record and the path are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The daily bank step: the deposit pays its interest, the loan takes its
 // interest and one instalment.
 #include "Personage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player character's persistent record. It is written to the save file
 // byte for byte and read back the same way, so every field is a fixed-width

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Needs and the day-time budget: every action of the player spends day time
 // and changes Happiness, Satiety and Fatigue through SpendTime.
 #include "Personage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day state machine: walking, falling asleep, the night, the morning, and
 // the events at the start of each new day.
 #include "Personage.h"

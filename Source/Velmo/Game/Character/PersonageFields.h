@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Named access to the record fields that screens and goods give a meaning of
 // their own (tutorial gates, home buttons, visit marks, the map events, ...),

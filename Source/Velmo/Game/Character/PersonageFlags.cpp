@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Achievement flags, owned goods and the pending queue of the player character.
 #include "Personage.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The character's HUD: loading it from its layout, keeping it on the
 // character's values every frame, and drawing it.
 #include "PersonageHud.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The character's HUD on the city map (day time, Happiness, Fatigue and
 // Satiety bars, the money counter) and the second set of need bars that the

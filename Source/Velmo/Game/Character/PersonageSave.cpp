@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save file: the record byte for byte, then the walk path words.
 #include <cstring>
 #include <filesystem>

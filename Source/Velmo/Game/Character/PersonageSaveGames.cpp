@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saves of all users: the start-up check, the list of valid ones and the
 // entry into the main menu.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floats of a loaded save: any value on disk is possible, but the day step,
 // the bank and the walk convert and add them. Each is brought back to a finite
 // value inside the range its use implies, with a warning row per field.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Walking on the city map: the path is held destination first, so the walk
 // eats it from the back; the last element is the way point being left.
 #include "Personage.h"

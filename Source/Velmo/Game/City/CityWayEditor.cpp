@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The way editor's life: loading with a copy of the city's graph, drawing the
 // links and points, the curtain hooks with their music, and saving.
 #include "CityWayEditor.h"

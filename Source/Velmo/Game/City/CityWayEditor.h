@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The developer's way editor over the live city map: way points are added
 // with the right button, picked up, dropped and linked with the left one,

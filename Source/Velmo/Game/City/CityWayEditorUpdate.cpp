@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The way editor's frame: the buttons, adding, picking, dragging, linking,
 // marking and deleting way points. Ctrl and Delete are read as virtual keys, so
 // the letter keys that share their scan codes do nothing here.

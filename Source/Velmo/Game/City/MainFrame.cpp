@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The city map's life: construction, the curtain's show and hide, the sky
 // and pace tables, and the destruction.
 #include "MainFrame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The city map: the screen the character walks between the buildings. It
 // draws the map under a sky that follows the day (sun, red evening sun, moon,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map's ways to the end screens: a career whose three expert jobs are all
 // reached starts its final screen once, and with the cheat configuration
 // Ctrl+W, L and E open the level-won, level-lost and end-of-game screens, Ctrl+M

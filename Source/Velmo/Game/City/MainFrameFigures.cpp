@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figures that stand for the character on the map: the walking legs and
 // one colourable figure per vehicle, the one drawn now, its place at the
 // character's walk position and its turn toward where it moves.

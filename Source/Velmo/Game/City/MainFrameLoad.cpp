@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the city map once at start-up: the layout, the sky and scenery
 // models in their groups (a loading step after each group), the figures, the
 // traffic, the way graph, the rain and the message icons. Whatever fails to

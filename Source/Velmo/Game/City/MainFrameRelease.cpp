@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Releasing what the city map owns: every model and effect, the traffic, the
 // palms, the figures and the way graph. Each pointer is left empty and each
 // object is taken out of the map's draw list, so a second release finds nothing.

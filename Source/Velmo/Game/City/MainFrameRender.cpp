@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the city map: its own layers (map, sky, sun and moon, clouds, lit
 // windows, way points, water), then, called by the world render, the traffic,
 // the weather, the building icons, the map effects and the game panel; and the

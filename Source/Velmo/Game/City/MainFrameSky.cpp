@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map's weather: the sky by the time of day, day and night ambience, the
 // icon pulse, the drifting clouds and the storm cloud with its rain.
 #include "MainFrame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map's traffic (cars, buses, a truck, two airplanes and the liner on their
 // curves), the two UFOs, and the palms that sway along the beach and in the town.
 #include "MainFrame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map's first step each frame: the end of the game, once its word is set,
 // and the tutorial's map hints, each shown at the step it belongs to.
 #include "MainFrame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The city map's frame, in a fixed order: the buttons, the figure, the sky,
 // the clouds, the scenery and traffic, the water, the cheat shortcuts, the
 // career endings, the rain, the fountains, the cursor effect and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns an object within the interface plane (x right, z up) so that its +x
 // axis points along dir. SetDirection3D alone keeps +z as the up hint, which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The city map's traffic: two airplanes, six cars, two buses, a truck and a
 // liner, each a frame animation driven along its curve. The map builds it

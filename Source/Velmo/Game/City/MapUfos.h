@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two UFOs over the city map, each flown once per player: when the
 // character's countdown for it runs out the flight plays (the map's parts at half

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A map vehicle: a frame animation carried along a motion curve, showing the
 // frame of its heading (frame i faces i / frame count of a full turn, counter-

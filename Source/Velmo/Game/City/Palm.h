@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A palm of the city map or the main menu: a trunk and a crown from one model
 // file, swaying in a slow wind. The trunk leans a little, the crown twice as

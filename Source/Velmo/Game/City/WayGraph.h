@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The city's way graph: the points the character walks between and the
 // length of each link, as the city map file stores them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The closing scene of the game: web-page ribbons and a cup slide in, two suns
 // turn, eight clouds drift and fireworks rise at random intervals. Showing it

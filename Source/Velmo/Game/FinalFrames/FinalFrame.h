@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A career's final screen: the branch's ending picture with the player's own
 // figure standing in it (body type, skin colour, face). Showing it reports

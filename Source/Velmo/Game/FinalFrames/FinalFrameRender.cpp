@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ending picture with the character in it: the skin part tinted with the
 // character's skin colour, the career's outfit over it, the head on top.
 #include "FinalFrame.h"

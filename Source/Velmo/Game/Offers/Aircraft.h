@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An aircraft of the flying club: bought once, kept for good, with its own
 // colour record; three of them make a trophy.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A day at the water park: one visit a day, paid and spent in time and needs.
 #include "Article.h"

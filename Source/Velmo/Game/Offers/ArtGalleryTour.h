@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A tour of the art gallery: one a day; visits count toward a trophy.
 #include "Article.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Articles: the money keys, the colour preview, the hint and the pay step.
 #include "Article.h"
 

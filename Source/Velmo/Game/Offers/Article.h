@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Offers paid with money. Every article kind derives from CArticle; a plain
 // CArticle only takes the money (and is what the catalogue reader makes for

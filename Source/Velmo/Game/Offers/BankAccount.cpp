@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bank operations: keys, hint and the four operations.
 #include "BankAccount.h"
 

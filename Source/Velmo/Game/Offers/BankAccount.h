@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A bank operation of the bank's carousel: take a loan, put money on deposit,
 // withdraw the deposit or repay the loan.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A circus show: one visit a day; the second visit ever earns its flag.
 #include "CircusProgram.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A circus show: one visit a day; the second visit ever earns its flag.
 #include "Article.h"

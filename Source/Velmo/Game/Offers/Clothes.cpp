@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clothes: keys, hint and buying a piece into the wardrobe.
 #include "Clothes.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A piece of clothing of the clothes store: bought, added to the wardrobe of
 // its group and worn at once. Names come from the clothes store's section.

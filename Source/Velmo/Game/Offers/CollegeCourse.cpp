@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // College courses: keys, hint, enrolment and classes.
 #include "CollegeCourse.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A college course: enrolment pays the fee and gives the first class; each
 // later class costs time and needs; the last class raises the skills.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps every course takes: entering, classes and the card's progress.
 #include "Course.h"
 

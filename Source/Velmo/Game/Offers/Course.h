@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the college, university and sport courses share: entered once for the
 // fee (the first class), then attended class by class, free, until the last

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A dish of a fast food or a restaurant: eaten at once while the player is
 // not full; restaurant dishes are remembered one by one for a trophy.

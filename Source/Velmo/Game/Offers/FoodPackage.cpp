@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Food packages: keys, hint and filling the fridge.
 #include "FoodPackage.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A food package of the grocery store: stored in the fridge, one unit per
 // free slot, each unit a random kind of food.

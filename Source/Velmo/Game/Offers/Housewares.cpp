@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Housewares: keys, group sub-catalogues and the hint.
 #include "Housewares.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Furniture, electronics and other home goods. A group entry (its ItemID names
 // a sub-catalogue) holds the group's items in a carousel of its own; an item

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Housewares: the purchase and the fridge fill.
 #include "Housewares.h"
 

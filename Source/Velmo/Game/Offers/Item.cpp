@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys every offer shares, the hint hand-over and sounds.
 #include "Item.h"
 

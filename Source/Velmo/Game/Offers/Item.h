@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An offer of a place: a good to buy, an activity to pay for, or a job to take.
 // Items are read from a place's catalogue (ItemCatalogue.h), shown as carousel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The goods catalogue reader: one item per offer element, of the prototype's class.
 #include "ItemCatalogue.h"
 

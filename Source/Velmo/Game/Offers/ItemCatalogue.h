@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a place's goods catalogue (Data\Velmo\XMLs\Stuff\<Place>.xml): the
 // root's GroupName names the text section of the offers' names; each child of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One worn item and its three RGBA colours, as the character keeps it per look.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hint lines of an offer, capped so that an offer with many requirements
 // cannot overrun the panel.
 #include "ItemHints.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hint lines of one offer, built before they are handed to the hint
 // panel. The panel takes at most kMaxLines; further lines are dropped with a

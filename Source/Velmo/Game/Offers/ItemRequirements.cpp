@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Requirement checks against the player's achievement flags.
 #include "Item.h"
 #include "Personage.h"

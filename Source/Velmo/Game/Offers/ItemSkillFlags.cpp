@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skill-threshold flags: one flag per skill and threshold reached.
 #include <array>
 #include <string>

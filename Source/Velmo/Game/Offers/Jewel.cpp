@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Jewels: keys, hint and the purchase.
 #include "Jewel.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A jewel of the jeweller: bought once; the most expensive one is a trophy.
 #include "Article.h"

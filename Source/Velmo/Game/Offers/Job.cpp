@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Job offers: their keys, hint and the flags a job earns.
 #include "Job.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A job offer of the employment centre: taking it makes it the player's job.
 #include <string>

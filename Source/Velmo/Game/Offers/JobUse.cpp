@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking a job: the card checks, the player's job record, flags and the feed.
 #include "Bar.h"
 #include "Carousel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A liner trip or a sea outing from the liner quay: one a day. Trips and
 // outings are counted apart and earn their flags at fixed counts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A film at the cinema: one a day; the second film ever earns its flag.
 #include "Article.h"

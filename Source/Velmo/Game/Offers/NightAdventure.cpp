@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A party at the night club.
 #include "NightAdventure.h"
 

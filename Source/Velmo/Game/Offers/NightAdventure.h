@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A party at the night club: one a day; the fifth party ever earns its flag.
 #include "Article.h"

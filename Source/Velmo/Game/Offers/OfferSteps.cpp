@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Steps shared by the article kinds.
 #include "OfferSteps.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small steps the article kinds share: the card checks before a purchase, the
 // trophy and feed reports, keyed texts of one section, the SatisfiedReq flag,

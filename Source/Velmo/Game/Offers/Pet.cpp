@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pets: group sub-catalogues, hint and the purchase.
 #include "Pet.h"
 

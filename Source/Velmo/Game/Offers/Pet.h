@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pets of the zoo store. Like housewares, a group entry (cats, dogs, fish)
 // holds its animals in a carousel of its own; one pet of a group lives at home.

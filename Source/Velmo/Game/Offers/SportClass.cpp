@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sport classes: keys, hint and the last class.
 #include "SportClass.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A course of classes at the stadium. It follows the university's steps; the
 // instant-course switch finishes it at the next class, and its completion

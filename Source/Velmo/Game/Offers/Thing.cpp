@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Supermarket goods: hint and the purchase.
 #include "Thing.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A supermarket good: bought once; the requirement it grants is what keeps it.
 #include "Article.h"

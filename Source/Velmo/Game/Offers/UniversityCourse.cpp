@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // University courses (and the sport classes): keys, hint and the card states.
 #include "UniversityCourse.h"
 

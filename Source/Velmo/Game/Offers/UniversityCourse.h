@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A course at the university: entered once for its fee, then attended class by
 // class (Course.h). The stadium's sport classes follow the same steps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The last class of a university course.
 #include "MessageBoxQueue.h"
 #include "OfferSteps.h"

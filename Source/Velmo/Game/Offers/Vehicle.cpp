@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Vehicles: keys, description, hint and the purchase.
 #include "Vehicle.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A car or other vehicle of the dealer: the player drives the last one bought
 // and trades the earlier one in.

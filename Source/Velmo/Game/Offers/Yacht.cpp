@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Yachts: keys, description, hint and the purchase.
 #include "Yacht.h"
 

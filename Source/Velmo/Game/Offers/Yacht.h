@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A yacht of the yacht club: bought once, kept for good, with its own colour
 // record; the five yachts make a trophy.

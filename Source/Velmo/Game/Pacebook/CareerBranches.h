@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The career letters' index: five branches (movie, business, sport, fashion,
 // science) by three career levels; (level, branch) is entry 5 x level + branch.

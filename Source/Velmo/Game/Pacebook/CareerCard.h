@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One recommendation card of the career tab: it stands for one expert job of
 // a branch. Opened by the career chapter it slides in along the social

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card tables: picture names by rule, the expert job of every card.
 #include "CareerCard.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The career tab's and cards' model parts: one object of a model file each,
 // null when the file lacks it (the caller draws what it has).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The contents letter of the career tab: a text for a career level and
 // branch under a picture on its plate, faded in over the dimmed network and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One friend of the friends tab: a card turning in the fan (its phase is the
 // turn, 0.5 facing the player), the flat card face shown while it faces the

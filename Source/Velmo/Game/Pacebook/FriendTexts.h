@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 21 friends of the social network, one per level (friend i is the friend
 // of level i): the keys of their texts in section "k_messfromfriend". An index

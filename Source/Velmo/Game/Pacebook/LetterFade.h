@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fade every letter of the social network shares: a curve from x 0 to
 // x 1 at 4 per second; x is the window's alpha. Shown, a letter waits at the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The man-of-the-year award: a letter over the city map that the level tasks
 // open when level 18 begins (and the map's cheat shortcut). It keeps the map's

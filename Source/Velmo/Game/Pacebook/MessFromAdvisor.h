@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The advisor's message on the career tab: one of fifteen advisors (five
 // branches by three career levels) with a picture, a name and a word of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The letter of the level's friend over the city map: who the friend is, a
 // word about the player, and the new level's tasks. It fades in when the

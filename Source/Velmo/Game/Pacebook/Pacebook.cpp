@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The social network's life cycle: construction, the layout, the tabs and the
 // bars, the engine load and unload, and the release.
 #include "Pacebook.h"

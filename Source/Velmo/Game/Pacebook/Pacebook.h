@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The in-game social network: a full screen with four tabs (career, tasks,
 // friends, stats), the player's name and figure, the day-time bar and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The social network's career part: the career tab, the cards a work shift or
 // the network's opening finds reached, the new chapter's cards, and the cards'
 // saved states (done, target and current place) in the player's record.

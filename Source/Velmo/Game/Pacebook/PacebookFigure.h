@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's figure in the look the player wears, drawn at an interface
 // point; the social network and its tabs draw it beside their panels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and closing the social network, its tab selection, its ways back
 // (to the map or to the home it was opened from) and what a new player resets.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The common base of the social network's four tabs (career, tasks, friends,
 // stats). A tab is a form of its own that the network updates and draws while

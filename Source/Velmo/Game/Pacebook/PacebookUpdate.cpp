@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The social network's frame: its buttons and tabs (inert while a letter is
 // up), the pop-in, the bars and the money, the tab hints, and its drawing.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the level-won and level-lost screens share: the player's figure
 // sliding in from the right and the level friend's card from the left, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The social network's career tab: five branches (movie, business, sport,
 // fashion, science) as a tree, three recommendation cards under each (one per

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The career tab's frame: the cards, their requests to the letters, the
 // branches' states and the career trophy, the branch hint, and the drawing.
 #include "TabCareer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The friends tab's life cycle, its drawing and the portraits it lends to the
 // level's end screens.
 #include "TabFriends.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The friends tab: the player's 21 friends (one per level) as a fan of
 // turning cards across the tab. The card under the mouse is selected: it

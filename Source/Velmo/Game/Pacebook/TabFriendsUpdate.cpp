@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fan of friend cards in fixed 0.01-second steps: the selection under the
 // mouse, the scales, the turns, the spacing, the depth order, and the texts of
 // the selected friend.

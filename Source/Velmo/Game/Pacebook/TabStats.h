@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stats tab: six bars with value labels mirror the player's day time,
 // happiness, fatigue and the three skills, beside the player's figure. It only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tasks tab's life cycle: its layout, its two bars from PaceBars.xml, the
 // star curves and the task effects.
 #include "TabTasks.h"

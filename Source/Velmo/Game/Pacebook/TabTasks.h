@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tasks tab: the current level's tasks, one numbered line each with a
 // cross or a tick, under two bars, the player's (the share of tasks done) and

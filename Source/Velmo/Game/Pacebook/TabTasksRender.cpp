@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tasks tab drawn: decoration, bars, stars, one line per task with its
 // cross or its tick (and the tick's sparkle once), the player's figure and the
 // rival's portrait.

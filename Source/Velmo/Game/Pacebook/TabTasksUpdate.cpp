@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level decision and the per-frame motion of the tasks tab: the two bars,
 // the stars, the task fades and the task effects.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two numbers a task text may ask for: "NumJobs", the jobs still to
 // master out of twenty, and "AmountMoneySpentToFood". Each placeholder is

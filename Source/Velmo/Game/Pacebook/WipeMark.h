@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small mark (a tick or a naught) revealed by a sliding mask: the mask is a
 // slanted depth-only plane in front of the mark; over one second it sinks by

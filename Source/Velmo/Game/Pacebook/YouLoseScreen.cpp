@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level-lost screen: loading, the curtain's show and hide, the frame.
 #include "YouLoseScreen.h"
 

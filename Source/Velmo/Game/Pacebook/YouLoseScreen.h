@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The level-lost screen: a dark plate with its "Level lost" text, the player's
 // figure and the level friend's card, and the friend listing the tasks still

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The level-won screen: ribbons slide in over turning suns with a "Level
 // complete" plate, fireworks go up every three to four seconds, the player's

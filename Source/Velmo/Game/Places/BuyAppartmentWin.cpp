@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The buy-a-home dialog: building, the buttons and the confirmed purchase.
 #include "BuyAppartmentWin.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The buy-a-home dialog of a home place that is not the character's home: a
 // small room in that home's colours, its title and price, buy and exit. A

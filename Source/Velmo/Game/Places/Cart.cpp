@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clothes cart: its cards, the running total and checkout.
 #include "Cart.h"
 

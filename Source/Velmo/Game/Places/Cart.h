@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The clothes store's cart: a column of small item cards that slides in at the
 // side of the store, the sum to pay, a vertical slider for long lists and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clothes cart's frame: the slide, the list scrolled by the slider, the
 // sum, checkout; the list drawn through its mask with prices in the window.
 #include "Cart.h"

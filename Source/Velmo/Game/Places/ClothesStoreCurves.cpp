@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clothes store's slides: the fifteen curves, the opening and paint
 // chains, the exit through the curtain and the hand-over to the colour window.
 #include "ClothesStoreInterface.h"

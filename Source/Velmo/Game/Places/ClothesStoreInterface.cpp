@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clothes store's life cycle: its layout, the four catalogues and their
 // card rows, the work windows, and what a load or release touches.
 #include "ClothesStoreInterface.h"

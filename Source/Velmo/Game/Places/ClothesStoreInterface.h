@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The clothes store: four rows of clothes cards (accessories, torso, pants,
 // shoes) of one gender's catalogues, the figure in the middle wearing what is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entering the clothes store (its first-visit hint) and drawing it: rows of
 // cards, the figure wearing the try-on, the buttons and the cart.
 #include "ClothesStoreInterface.h"

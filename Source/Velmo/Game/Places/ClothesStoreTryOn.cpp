@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the figure in the clothes store wears: picked cards, the torso rules,
 // the shoe form of the body, taking a piece off, and the cart following picks.
 #include "ClothesStoreInterface.h"

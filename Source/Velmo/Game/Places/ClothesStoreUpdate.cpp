@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clothes store's frame: scrollers and their hint, try-on, the cart, the
 // buttons and the colour window, in the order the screen's rules need.
 #include "ClothesStoreInterface.h"

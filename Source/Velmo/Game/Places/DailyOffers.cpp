@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The offers of a day: what was used yesterday is offered again each morning.
 #include <algorithm>
 #include <iterator>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FurnitureStoreInterface.h"
 
 CFurnitureStoreInterface::CFurnitureStoreInterface(qelgame::CGameCore* core, CPlace* place) : CStoreInterface(core, place) {}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The furniture store (building type 18): the store screen, drawn only while shown.
 #include "StoreInterface.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building, opening and releasing the home screen, and the home-stuff catalogue.
 #include "HomeInterface.h"
 

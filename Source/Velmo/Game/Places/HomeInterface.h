@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The apartment of a home place: the furnished room from the character's 500
 // furnishing slots, a panel of five actions (sleep, eat, rest, wear, book)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the home: the room from the furnishing slots, the kitchen faded and
 // zoomed in over it, the panel, the shared bars, the wardrobe and the pet.
 #include "ColorObj.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The home screen's frame: the panel's slide, the seven buttons, the pending
 // action (kitchen or wardrobe), the pet and the sparkles.
 #include "ApplyBezierTween.h"

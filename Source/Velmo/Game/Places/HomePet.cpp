@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pet raccoon of the home screen: every 3 to 5 seconds one of seven
 // motions, five of the body (vertex animations driving the body model) and
 // two of the tail. Only a character who owns the raccoon sees it.

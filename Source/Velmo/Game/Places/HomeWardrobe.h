@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The wardrobe as a home screen holds it: BWear shows it, and once it has slid
 // out the home's panel slides back in.

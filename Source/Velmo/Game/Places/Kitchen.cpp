@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the kitchen: the layout, the packet and pick models, the packet
 // positions read from the fridge triggers, and the kitchen-stuff catalogue.
 #include "Kitchen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The kitchen, one for the game: its background and furniture, the kitchen
 // goods the character owns, the fridge of the character's level with its food

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kitchen's frame (eating a packet) and its drawing.
 #include "ColorObj.h"
 #include "HomeInterface.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One idle animation of a location scene: it stands on its last key, waits a
 // random pause and plays once more, with the scene sound of its object.

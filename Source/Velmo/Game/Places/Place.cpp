@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The place's fields, the type keys of the 28 building types, and the engine
 // slots that forward to the place's models, scene and screens.
 #include "Place.h"

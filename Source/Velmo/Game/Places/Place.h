@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One building of the city: its type, names, click sound, door way point,
 // model on the city map and the screens that open inside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clothes store's two screens (one per gender) inside its place.
 #include "ClothesStoreInterface.h"
 #include "Personage.h"

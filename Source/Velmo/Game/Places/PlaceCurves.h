@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small steps on the place screens' shared curves and the widgets that follow them.
 #include <initializer_list>

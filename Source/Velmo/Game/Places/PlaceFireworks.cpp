@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Buildings unlocked by a level open on the map one at a time, each with a firework.
 #include "Effect/ParticleEffect.h"
 #include "Personage.h"

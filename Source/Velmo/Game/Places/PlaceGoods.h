@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What each place type offers: the goods catalogue, the class its offers are
 // made of, and the texts of the action button and the place's name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The place screen's life cycle: construction, the engine slots and the
 // shared state of all place screens.
 #include "PlaceInterface.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen of a place the player has entered: the carousel of the place's
 // offers, the hint of the offer in view, the action button, offer groups with

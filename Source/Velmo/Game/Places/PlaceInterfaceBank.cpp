@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bank's deposit panel and the hint shown on a first visit to a place.
 #include <cmath>
 

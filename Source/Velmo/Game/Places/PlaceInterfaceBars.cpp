@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status bars every place screen shows: day time, happiness, fatigue,
 // satiety and the money, copied from the character's own bars each frame.
 #include <climits>

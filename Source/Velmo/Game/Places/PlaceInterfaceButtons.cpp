@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The place screen's buttons: take the offer, scroll, enter and leave a group.
 #include "PlaceInterface.h"
 

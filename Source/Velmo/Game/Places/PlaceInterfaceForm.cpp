@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the place screen: the layout, the bank bar, the goods of the
 // place's type, the carousel and the texts of the action button.
 #include "PlaceInterface.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the place screen when the player enters, and the marks of the
 // offers the player owns already.
 #include "PlaceInterface.h"

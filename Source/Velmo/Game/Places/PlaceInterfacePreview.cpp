@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The electronics store's preview: the offer in view takes the place of the
 // owned object of its own slot in the home and kitchen shown behind the
 // screen, and the blend between the two backdrops.

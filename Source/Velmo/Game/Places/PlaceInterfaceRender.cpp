@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the place screen in its fixed order: the preview backdrop, the
 // panels and buttons, the carousels, the bank panel and the status bars.
 #include "PlaceCurves.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen state step: browsing, the colour step, entering and browsing a
 // group, leaving. Each state moves its panels on the shared curves.
 #include "PlaceInterface.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The place screen's frame: input gate, buttons, carousels, panel curves,
 // the state step, the offer hint and leaving.
 #include "PlaceInterface.h"

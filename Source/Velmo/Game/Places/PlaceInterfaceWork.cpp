@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The place screen as the owner of its two work windows: where they hand over.
 #include "Place.h"
 #include "PlaceInterface.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The location scene behind a place's screen (static layers, clouds, vertex
 // and key-frame animations, idle animations with their sounds) and the
 // place's models on the city map.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A place on the city map: its models, the hint while it is pointed at, the
 // click that walks the character to its door, and how it is drawn.
 #include "Place.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the places ask of the tutorial hints. The tutorial hints install these
 // when they exist; each call tests its hook, so without them a place behaves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entering and leaving a place through the curtain: its screens, the visit
 // bookkeeping, trophies, the first-visit hint and the ambient sound.
 #include "ColorWin.h"

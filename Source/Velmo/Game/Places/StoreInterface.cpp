@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building, opening and releasing the furniture store, and putting the
 // chosen piece into the cart.
 #include "StoreInterface.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The furniture store's screen: a carousel of goods (groups of variants), a
 // colour step for the chosen variant, a cart of one piece per goods type shown

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store's modes: which slides run in each and when the next mode begins.
 //   0 back to the goods -> 1 goods -> 2 to the variants -> 3 variants -> 4 to the colour step -> 5 colour step
 #include "Carousel.h"

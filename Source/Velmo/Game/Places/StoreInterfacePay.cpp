@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paying for the furniture cart: the money, the sub-task flags, the pieces
 // recorded in the character's home and the pieces they replace sold back.
 #include "Carousel.h"

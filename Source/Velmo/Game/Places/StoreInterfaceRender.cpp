@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The furniture store's preview room and its drawing.
 #include "Carousel.h"
 #include "ColorObj.h"

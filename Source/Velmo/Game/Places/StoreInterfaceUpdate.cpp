@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The furniture store's frame: the cart slider, the buttons, the slides and the preview.
 #include "ApplyBezierTween.h"
 #include "Article.h"

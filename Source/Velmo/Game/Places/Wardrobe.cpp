@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wardrobe's life cycle: its twenty slides, the layout and the Charisma
 // bar, the four rows and filling them from the character's owned clothes.
 #include "Wardrobe.h"

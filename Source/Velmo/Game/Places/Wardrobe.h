@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The wardrobe the home screen opens over itself: the character on a base,
 // four rows of the clothes she owns (head, top, legs, shoes) sliding past the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wardrobe's frame: the slides, the buttons, the charm labels and bonus,
 // the hand-back to the home; drawing the figure and the rows of pieces.
 #include "Wardrobe.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level tasks: reading Tasks.xml, marking tasks done from the player's
 // flags, the task bar and the two-step level advance.
 #include "LevelTasks.h"

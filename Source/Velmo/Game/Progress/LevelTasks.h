@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The level tasks: play runs through 21 levels, each with a list of tasks
 // read from Tasks.xml. A task is a requirement name and is done once the

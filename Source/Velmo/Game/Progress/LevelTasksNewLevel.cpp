@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a new level brings: its task letter, its music, the places it opens,
 // and the save that keeps the advance.
 #include <algorithm>

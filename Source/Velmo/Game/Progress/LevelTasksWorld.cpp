@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When the world update lets the level tasks run.
 #include "Blind.h"
 #include "LevelTasks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message feed: building lines from templates, keeping the ten newest,
 // and laying them out down the main menu's column.
 #include "MessList.h"

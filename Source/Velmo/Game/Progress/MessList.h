@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The message feed: the player's short diary of notable actions, the ten
 // newest first. Each line is built from a template of the text section

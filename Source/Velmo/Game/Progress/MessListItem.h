@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One line of the message feed: its text, the icon beside it and where the
 // layout put it. A record deletes its icon only when it owns it.

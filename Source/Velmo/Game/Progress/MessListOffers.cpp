@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines the offers post: a job taken, a purchase, a visit.
 #include "Item.h"
 #include "MessList.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The feed in the player character's record: ten slots, oldest line first.
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Slides a part along one axis on a quadratic Bezier of three values (start,
 // overshoot, rest), driven by a tween's t. The work windows, the home screen

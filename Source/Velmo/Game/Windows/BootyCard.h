@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One trophy in the trophies window: two backings, the trophy's icon, its
 // title, description and progress label, and a progress bar. Made from one

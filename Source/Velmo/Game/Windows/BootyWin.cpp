@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trophies window's life cycle: construction, the layout and the
 // catalogue, opening and closing through the curtain, and the release.
 #include "BootyWin.h"

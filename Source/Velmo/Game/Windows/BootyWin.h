@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The trophies window and the game's one trophy bookkeeping. The window is a
 // scrolling column of trophy cards with three filters (all, won, missing),

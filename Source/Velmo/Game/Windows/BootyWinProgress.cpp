@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trophy bookkeeping: every reported progress goes through
 // SetTrophyProgress, which stores it, keeps the cards and the two meta
 // trophies in step and queues won trophies for the award popup.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trophies window's views: the filter lists, the filter buttons with the
 // slider position each filter keeps, the scrolled card column, the exit.
 #include "Blind.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The change-player window: the list of saved players, with Create, Delete,
 // OK (switch to the selected player) and Cancel. It slides in over the dimmed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The change-player window's frame: its buttons, and the delete confirmation.
 #include <filesystem>
 #include <system_error>

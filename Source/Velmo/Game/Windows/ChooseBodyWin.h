@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The second window of character creation: two turntables of figures, heads
 // and bodies, for the chosen gender. OK stores the look (body and head fields)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The head and body chooser's frame: the arrows, OK and Back, the turntables,
 // and drawing the figures between the window's back and front layers.
 #include "Blind.h"

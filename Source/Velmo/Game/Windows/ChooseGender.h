@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The first window of character creation: female or male. A choice stores the
 // gender in the character and hands over, through the curtain, to the head

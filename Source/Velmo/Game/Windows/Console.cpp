@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics console: eleven labels of the layout, placed in a column and
 // rewritten from the character each frame while the console shows.
 #include "Console.h"

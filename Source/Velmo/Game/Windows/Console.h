@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The statistics console for testing: the build stamp, days lived, time
 // played, bank figures and the days spent on each level, over the dimmed

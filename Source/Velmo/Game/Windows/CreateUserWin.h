@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The new-player window: the player types a name and confirms. A valid name
 // becomes a new user with a fresh character, both saved at once. Opened from

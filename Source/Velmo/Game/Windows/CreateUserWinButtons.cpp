@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The new-player window's OK and Cancel, the name rules, and the new user.
 #include <iterator>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work-or-not popup's layout, its pictures by building type and its draw.
 #include "DoYouWantWorkWin.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The work-or-not popup: at the place where the character works it asks
 // whether to work (the work shift window opens), do something else (the

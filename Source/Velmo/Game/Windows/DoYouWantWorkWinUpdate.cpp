@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work-or-not popup's frame: the slide, the three choices and the hand-over.
 #include "Blind.h"
 #include "DoYouWantWorkWin.h"

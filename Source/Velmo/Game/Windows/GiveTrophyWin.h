@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The trophy-awarded popup: fades in over the dimmed screen with the trophy's
 // icon on a picture plate, its title and the celebration effect, and fades out

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the user and character windows ask of the main menu. Every call is
 // safe without a main menu (before it is made, in tests).

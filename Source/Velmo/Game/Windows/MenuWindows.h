@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main menu's doors to the user and character-creation windows. Each
 // answers false when its window does not exist, so the menu stays as it is.

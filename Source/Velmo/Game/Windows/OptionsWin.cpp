@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog: loaded hidden; a click on either button hides it.
 #include "OptionsWin.h"
 

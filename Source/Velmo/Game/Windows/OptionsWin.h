@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small in-game dialog with two buttons; either closes it.
 #include "qelgame/GUIForm.h"

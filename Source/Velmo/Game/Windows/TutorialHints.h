@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tutorial of a new character: a fixed chain of twenty hints shown one at
 // a time through the shell's hint menu. The character's tutorial step is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user windows over the main menu, as the world update and render reach
 // them while the menu is the screen: every frame, visible or not.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu's life cycle: construction, the engine Load and UnLoad, the
 // menu buttons' enabling and the user name label.
 #include "WelcomeScreen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main menu: the animated seaside scene, the current user's name and
 // figure, the message feed and the buttons that start play, change the user,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hidden way-editor button (revealed by an arrow-key code) and the
 // window buttons in the corner (close, full screen, minimise).
 #include "WelcomeScreen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the main menu: the layout's children, the scene models of
 // Vm_mainmenu.QELM, the menu animations, the feed and the palms; and the
 // release of all of it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu's eighteen palms: eleven with a trunk, seven crowns alone.
 #include "WelcomeScreen.h"
 

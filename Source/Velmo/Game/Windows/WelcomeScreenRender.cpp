@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the main menu back to front: the scene with depth test, then the
 // interface (news mark, waves, feed, figure, name, buttons) and the animated
 // overlays last.

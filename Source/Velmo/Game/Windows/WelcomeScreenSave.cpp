@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player file: the character saved under its own name and loaded for
 // the current user, with the user's options applied after a good load.
 #include "WelcomeScreen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and closing the main menu: the menu music against the game music,
 // and the offer tickets brought up to date for the play that follows.
 #include "WelcomeScreen.h"

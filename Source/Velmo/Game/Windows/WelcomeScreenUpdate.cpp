@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu's frame: its buttons (one per frame), the F11 switch and the
 // living scene (suns, clouds, waves, the news mark, the feed and the palms).
 #include <cmath>

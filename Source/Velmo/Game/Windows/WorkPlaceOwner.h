@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the work-or-not popup and the work shift window need of the screen
 // that owns them: the place screen, its derived store screens and the clothes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work shift window's life cycle: the layout, the back plate and the
 // experience bar, their release, and the draw.
 #include "WorkingWin.h"

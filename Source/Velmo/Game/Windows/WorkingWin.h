@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The work shift window: each press of its work button spends a shift's hours
 // and needs, pays the wage and adds 10 to the job's experience on the bar; at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One shift at the job: time and needs spent, the pay, the experience, and
 // at 100 the character becomes an expert in that job.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work shift window's frame: the back button's permission, the opening,
 // the slide, the work button, the bar, the closing and the bonus label.
 #include "Blind.h"
