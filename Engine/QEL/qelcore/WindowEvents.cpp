@@ -1,4 +1,6 @@
 // Window events to window messages and input-system calls.
+#include <csignal>
+
 #include "qelcore/InputSystem.h"
 #include "qelcore/Letterbox.h"
 #include "qelcore/StringUtil.h"
@@ -41,6 +43,12 @@ void CWindowSystem::Dispatch(const SWindowEvent& event, bool& closeSent) {
         break;
     case Type::DisplayChanged:
         Send(WM_SETTINGCHANGE, 0, 0);
+        break;
+    case Type::Signal:
+        ::raise(event.code);
+        break;
+    case Type::Destroy:
+        RequestDestroyFromOutside();
         break;
     default:
         DispatchInput(event);
