@@ -14,6 +14,7 @@
 #include "OptionsMenu.h"
 #include "PersonageFields.h"
 #include "qelgame/GameSoundSystem.h"
+#include "qelgame/ScriptFunctions.h"
 
 namespace menu_test {
 

@@ -73,9 +73,8 @@ TEST(SaveFailurePlay, AFullDiskIsToldAndTheEscMenuDoesNotLeave) {
     rwtest::CScriptWriter s(false);
     rwtest::PlayAndReadTheLetter(s);
     rwtest::Keyword(s, "money");
-    s.Line(20, "key tap ESC");
-    s.Line(0, "wait-control BExit");
-    s.Line(5, "click BExit");
+    s.Line(20, "click BMenu");              // the escape menu
+    s.Line(60, "click BExit");              // its way out to the main menu, which saves first
     s.Line(0, "wait-control BOk");          // the message box
     s.Line(5, "click BOk");
     s.Line(60, "wait-control BMenu");       // still on the map
