@@ -70,7 +70,8 @@ def random_lines(rng, names, count):
             lines.append(f"+{gap} wheel {rng.choice([-3, -1, 1, 2])}")
         else:
             lines.append(f"+{gap} mouse {rng.randrange(1024)} {rng.randrange(768)}")
-    return lines
+    # A minimise button may have been hit: without a desktop to bring the window back, the desktop's part.
+    return lines + ["+1 restore"]
 
 
 def make_script(seed, names, steps):
@@ -174,6 +175,7 @@ def main():
     p.add_argument("--no-minimise", action="store_true")
     p.add_argument("--jobs", type=int, default=1, help="games at once")
     args = p.parse_args()
+    args.game = os.path.abspath(args.game)   # each run starts in its own folder
     if not os.access(args.game, os.X_OK):
         print(f"soak: no game at {args.game}", file=sys.stderr)
         return 2
