@@ -9,6 +9,8 @@
 #include "LoadProgress.h"
 #include "UserList.h"
 #include "Velmo.h"
+#include "VelmoRegistry.h"
+#include "WelcomeScreen.h"
 #include "qelcore/Log.h"
 #include "qelcore/RenderSystem.h"
 #include "qelfile/FileSystem.h"
@@ -283,6 +285,9 @@ bool CGame::ReInit() {
 }
 
 bool CGame::SaveSettings() {
+    // A window destroyed from outside ends the game without the quit state: the play is saved here.
+    // The main menu saved the character on every way into it, and nothing there is play.
+    if (!g_pWelcomeScreen || !g_pWelcomeScreen->GetVisible()) SavePlayerOnce();
     CVelmo::DeleteGameObjects();
     if (g_pUserList && !g_CurrentUser.name.empty()) g_pUserList->SaveUser(g_CurrentUser);
     DeleteOwned();

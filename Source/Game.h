@@ -54,7 +54,11 @@ private:
     void StopAllGameSounds();
     // State 9: the sounds stop and the player is saved; false (the game ends).
     bool Quit();
+    // The player's save on the way out, written once whichever ending comes first.
+    void SavePlayerOnce();
     void ChangeState();
+
+    bool m_playerSaved = false;
 };
 
 // View and projection transforms from the camera.

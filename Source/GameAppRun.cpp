@@ -10,6 +10,7 @@
 #include "qelcore/InputSystem.h"
 #include "qelcore/Log.h"
 #include "qelcore/RenderSystem.h"
+#include "qelcore/StopSignal.h"
 #include "qelcore/WindowSystem.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/GameSoundSystem.h"
@@ -44,6 +45,9 @@ void CGameApp::Run() {
             g_DeviceResult = 0;
             if (g_DeviceRequest == 0 && !Render(dt)) break;
             if (!ServeDeviceRequest()) break;
+        } else if (qelcore::StopSignalPending()) {
+            // Paused or minimised: a stop signal still ends the game through the normal quit.
+            if (!Update(0.0f)) break;
         } else {
             m_timer.ZeroTimer();
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -110,7 +114,7 @@ bool CGameApp::Update(float dt) {
     if (!m_game) return true;
     if (!m_game->Update(dt)) {
         // The quit state ends the game by design (the same row, not an error); anything else is a failure.
-        if (g_GameState == GS_QUIT) SHELL_INFO(L"Update game.");
+        if (g_GameState == GS_QUIT || g_NextState == GS_QUIT) SHELL_INFO(L"Update game.");
         else SHELL_ERROR(L"Update game.");
         return false;
     }

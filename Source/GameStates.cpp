@@ -85,9 +85,15 @@ void CGame::StopAllGameSounds() {
         if (g_pShellSound->HasSound(name)) g_pShellSound->Stop(name);
 }
 
+void CGame::SavePlayerOnce() {
+    if (m_playerSaved) return;
+    m_playerSaved = true;
+    SavePlayerOnQuit();
+}
+
 bool CGame::Quit() {
     StopAllGameSounds();
-    SavePlayerOnQuit();
+    SavePlayerOnce();
     return false;
 }
 
@@ -101,7 +107,7 @@ bool CGame::Update(float dt) {
         g_ExitMenuOpen = 0;
         g_NextState = GS_QUIT;
         SaveCurrentUser();
-        return false;
+        return Quit();
     }
 
     if (g_QuitRequest && !g_ExitMenuOpen) {

@@ -31,12 +31,13 @@ int FuzzVertexAnim(const uint8_t* data, size_t size);
 int FuzzAnim(const uint8_t* data, size_t size);
 int FuzzProgressInfo(const uint8_t* data, size_t size);
 int FuzzCityMap(const uint8_t* data, size_t size);
+int FuzzFont(const uint8_t* data, size_t size);
 
 inline constexpr SFuzzTarget kFuzzTargets[] = {
     {"save", FuzzSave},           {"profile", FuzzProfile},       {"named_values", FuzzNamedValues},
     {"ini", FuzzIni},             {"xml", FuzzXml},               {"model", FuzzModel},
     {"effect", FuzzEffect},       {"vertex_anim", FuzzVertexAnim}, {"anim", FuzzAnim},
-    {"progress_info", FuzzProgressInfo}, {"city_map", FuzzCityMap},
+    {"progress_info", FuzzProgressInfo}, {"city_map", FuzzCityMap}, {"font", FuzzFont},
 };
 
 // A scratch folder of this process (under /dev/shm when there is one), made once.

@@ -34,7 +34,8 @@ void EscBCExit() {
     g_ReturnState = GS_ESC;
     RewindInterruptedHint(ETutorialRewind::LeaveToMainMenu, g_TutorialHints.IsBusy(), [] { g_TutorialHints.FinishHint(); });
     if (g_pWelcomeScreen) {
-        g_pWelcomeScreen->SavePersonage();
+        // A save that failed keeps the player in the game, told why, rather than leaving as if it had worked.
+        if (!g_pWelcomeScreen->SavePersonageOrTell()) return;
         g_pWelcomeScreen->Load(2);
     }
     if (g_blind) {

@@ -233,7 +233,7 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     if (!Step()) return 1;
     CMessageBox::SetCore(core);
 
-    g_pHint = new CHint(core, g_pGame);
+    g_pHint = new CHint(core);
     g_pHint->Load();
     if (!Step()) return 1;
     g_pConsole = new CConsole(core);

@@ -4,7 +4,14 @@
 // video logs.
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 #include <vector>
 #include "TempTree.h"
@@ -189,6 +196,38 @@ TEST_F(LogFile, ConcurrentWritersLoseNoRow) {
     size_t rows = 0;
     for (size_t at = html.find("<tr class=\"info\">"); at != std::string::npos; at = html.find("<tr class=\"info\">", at + 1)) ++rows;
     EXPECT_EQ(rows, 1000u);
+}
+
+} // namespace
+
+namespace {
+
+// A disk that fills up while the game runs: the rows filed after it is full,
+// the last errors among them, still reach the file (the room taken at open).
+TEST(LogOnAFullDisk, KeepsItsLastRows) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting the small tmpfs needs root";
+    coretest::TempTree tree;
+    const std::filesystem::path disk = tree.Root() / "disk";
+    std::filesystem::create_directory(disk);
+    if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=2m") != 0) GTEST_SKIP() << "no tmpfs: " << std::strerror(errno);
+    struct SUnmount {
+        std::string at;
+        ~SUnmount() { ::umount2(at.c_str(), MNT_DETACH); }
+    } unmount{disk.string()};
+    ASSERT_TRUE(InitDebugSystem(disk.wstring(), L"log.html"));
+    {
+        std::ofstream filler(disk / "filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+        }
+    }
+    for (int i = 0; i < 1000; ++i) LogInfo(L"Row " + std::to_wstring(i) + L" of a game that goes on.", L"Test", i);
+    LogError(L"The player could not be saved: the disk is full.", L"Test", 1000);
+    ShutdownDebugSystems();
+    const std::string html = coretest::ReadText(disk / "log.html");
+    EXPECT_NE(html.find("Row 999 of a game"), std::string::npos);
+    EXPECT_NE(html.find("The player could not be saved: the disk is full."), std::string::npos);
+    EXPECT_EQ(html.rfind("</table>\n</body></html>\n"), html.size() - 24);
 }
 
 } // namespace

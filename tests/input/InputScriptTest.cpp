@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
+#include <csignal>
 
 #include "RecordingProc.h"
 #include "backend/headless/HeadlessWindowBackend.h"
@@ -45,6 +46,9 @@ TEST(InputScript, EachLineKind) {
         {"3 focus gained", {{Type::FocusGained, 0, false, 0, 0, ""}}},
         {"3 minimize", {{Type::Minimized, 0, false, 0, 0, ""}}},
         {"3 restore", {{Type::Restored, 0, false, 0, 0, ""}}},
+        {"3 signal TERM", {{Type::Signal, SIGTERM, false, 0, 0, ""}}},
+        {"3 signal INT", {{Type::Signal, SIGINT, false, 0, 0, ""}}},
+        {"3 destroy", {{Type::Destroy, 0, false, 0, 0, ""}}},
     };
     for (const auto& c : cases) {
         CInputScript script;
@@ -82,6 +86,8 @@ TEST(InputScript, ErrorsNameTheLineAndLeaveNoEvents) {
         {"2 text", "line 1: text needs a text"},
         {"2 close now", "line 1: unknown event 'close'"},
         {"2 focus maybe", "line 1: unknown event 'focus'"},
+        {"2 signal KILL", "line 1: unknown event 'signal'"},
+        {"2 destroy now", "line 1: unknown event 'destroy'"},
         {"1 close\n\n3 jump", "line 3: unknown event 'jump'"},
         {"1 wait-log x\n5 key tap A", "line 2: only +n frames after a wait-log"},
         {"1 wait-log x\n+1 wait-log y\n\n7 close", "line 4: only +n frames after a wait-log"},

@@ -7,11 +7,15 @@
 #include <sys/resource.h>
 
 #include "MenuFixture.h"
+#include "Blind.h"
 #include "EndOfGameWin.h"
+#include "EscMenu.h"
+#include "MessageBoxQueue.h"
 #include "GameIni.h"
 #include "OptionsMenu.h"
 #include "PersonageFields.h"
 #include "qelgame/GameSoundSystem.h"
+#include "qelgame/ScriptFunctions.h"
 
 namespace menu_test {
 
@@ -213,6 +217,37 @@ TEST_F(PlayerFile, AFailedWriteIsReportedAndKeepsTheOldFileWhole) {
     EXPECT_EQ(result, 0);
     EXPECT_EQ(Logged(L"Personage Data don't saved."), 1);
     EXPECT_EQ(ReadAll(SaveFile("Ann")), old);
+}
+
+// The escape menu's way out to the main menu: a save that fails is told in a
+// box naming the folder, and the player stays in the game with the progress.
+TEST_F(PlayerFile, AFailedSaveIsToldWithItsFolderAndTheEscMenuDoesNotLeave) {
+    CMessageBox::SetCore(core.get());
+    CEscMenu esc(core.get());
+    g_CurrentUser.name = L"Ann";
+    MakeCharacter(L"Ann").Data().money = 777;
+    WriteAll(dir / "VelmoSaves", "not a folder");   // the folder cannot be made
+    CBlind curtain(core.get());
+    g_blind = &curtain;
+    ASSERT_TRUE(core->GetScript()->Run(L"EscBCExit"));
+    g_blind = nullptr;
+    EXPECT_EQ(curtain.m_active, 0) << "no curtain to the main menu";
+    ASSERT_EQ(MessageBoxQueue().size(), 1u);
+    const CMessageBox& box = *MessageBoxQueue().front();
+    EXPECT_EQ(box.m_title->GetText(), L"The game was not saved");
+    const std::wstring folder = (dir / "VelmoSaves").wstring();
+    EXPECT_NE(box.m_message->GetText().find(folder), std::wstring::npos) << qelcore::WideToUtf8(box.m_message->GetText());
+    EXPECT_EQ(Logged(L"The player could not be saved into " + folder + L"; the player was told."), 1);
+    ASSERT_NE(g_pPersonage, nullptr);
+    EXPECT_EQ(g_pPersonage->Data().money, 777);
+    DeleteMessageBoxes();
+
+    // Saved, the same way out leaves without a word.
+    fs::remove(dir / "VelmoSaves");
+    ASSERT_TRUE(core->GetScript()->Run(L"EscBCExit"));
+    EXPECT_TRUE(MessageBoxQueue().empty());
+    EXPECT_TRUE(fs::exists(dir / "VelmoSaves" / "Ann.vlm"));
+    CMessageBox::ClearCore();
 }
 
 TEST_F(PlayerFile, PlayKeepsACharacterThatCouldNotBeSaved) {

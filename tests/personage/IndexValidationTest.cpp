@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fields that later code uses as array indices are brought back into range after a load.
+#include <algorithm>
+#include <iterator>
+
 #include "SaveFixture.h"
 #include "WayGraph.h"
 #include "qelcore/Log.h"
@@ -58,6 +61,30 @@ const SIndexCase kCases[] = {
      [](const CPersonage& p) { return p.Data().homeType == -1; }, true},
     {"home type 3", [](CPersonage& p) { p.Data().homeType = 3; },
      [](const CPersonage& p) { return p.Data().homeType == 3; }, false},
+    {"vehicle 150", [](CPersonage& p) { p.Data().vehicleId = 150; },
+     [](const CPersonage& p) { return p.Data().vehicleId == 0; }, true},
+    {"vehicle -3", [](CPersonage& p) { p.Data().vehicleId = -3; },
+     [](const CPersonage& p) { return p.Data().vehicleId == 0; }, true},
+    {"last vehicle", [](CPersonage& p) { p.Data().vehicleId = kVehicleRecords - 1; },
+     [](const CPersonage& p) { return p.Data().vehicleId == kVehicleRecords - 1; }, false},
+    {"feed icon names without an end",
+     [](CPersonage& p) {
+         for (int slot : {2, 5}) {
+             p.Data().feed[slot].used = 1;
+             std::fill(std::begin(p.Data().feed[slot].iconName), std::end(p.Data().feed[slot].iconName), u'x');
+         }
+         p.Data().feed[3].used = 1;
+         p.Data().feed[3].iconName[0] = u'i';
+     },
+     [](const CPersonage& p) {
+         return p.Data().feed[2].iconName[0] == 0 && p.Data().feed[5].iconName[511] == 0 &&
+                p.Data().feed[3].iconName[0] == u'i';
+     },
+     true},
+    {"an unused slot's icon name is nobody's", [](CPersonage& p) {
+         std::fill(std::begin(p.Data().feed[7].iconName), std::end(p.Data().feed[7].iconName), u'x');
+     },
+     [](const CPersonage& p) { return p.Data().feed[7].iconName[0] == u'x'; }, false},
 };
 
 } // namespace
@@ -70,7 +97,8 @@ TEST(PersonageIndices, OutOfRangeFieldsAreCorrectedAndValidOnesKept) {
         const int fixes = p.ValidateIndices(62);
         EXPECT_TRUE(c.holds(p)) << c.what;
         EXPECT_EQ(fixes > 0, c.corrected) << c.what;
-        EXPECT_EQ(qelcore::GetLogEntries().size() > logged, c.corrected) << c.what << ": a warning per correction";
+        const size_t warnings = qelcore::GetLogEntries().size() - logged;
+        EXPECT_EQ(warnings, c.corrected ? 1u : 0u) << c.what << ": one warning per correction";
     }
 }
 
@@ -100,6 +128,28 @@ TEST_F(SaveFolderTest, LoadKeepsTheRecordButDropsAPathLongerThanTheGraph) {
     EXPECT_EQ(loaded.Data().pathCount, 0);
     // The file itself is not touched by a load.
     EXPECT_EQ(CPersonage::CheckSaveFile(SavePath(L"Far")), ESaveCheck::Valid);
+}
+
+TEST_F(SaveFolderTest, ARepairedVehicleAndFeedAreWrittenBackRepairedAndWarnOnlyOnce) {
+    CPersonage saved(nullptr, nullptr);
+    saved.Data().vehicleId = 150;
+    saved.Data().feed[0].used = 1;
+    std::fill(std::begin(saved.Data().feed[0].iconName), std::end(saved.Data().feed[0].iconName), u'x');
+    ASSERT_EQ(saved.SaveToFile(SavePath(L"Rusty")), 1);
+    const auto warningsOfALoad = [&] {
+        const size_t logged = qelcore::GetLogEntries().size();
+        CPersonage loaded(nullptr, nullptr);
+        EXPECT_EQ(loaded.LoadFromFile(SavePath(L"Rusty"), 62), 1);
+        EXPECT_EQ(loaded.Data().vehicleId, 0);
+        EXPECT_EQ(loaded.Data().feed[0].iconName[0], 0);
+        EXPECT_EQ(loaded.SaveToFile(SavePath(L"Rusty")), 1);
+        size_t warnings = 0;
+        const auto& entries = qelcore::GetLogEntries();
+        for (size_t i = logged; i < entries.size(); ++i) warnings += entries[i].level == qelcore::LogLevel::Warning;
+        return warnings;
+    };
+    EXPECT_EQ(warningsOfALoad(), 2u);   // the vehicle and the feed, once each
+    EXPECT_EQ(warningsOfALoad(), 0u);   // the next start finds them mended
 }
 
 namespace {

@@ -21,6 +21,8 @@ void Scramble(CPersonage& p) {
     d.tutorialStep = 5;
     d.currentJob = 42;
     d.homeType = 2;
+    d.vehicleId = 42;
+    for (SFeedRecord& line : d.feed) line.iconName[std::size(line.iconName) - 1] = 0;
     p.Path() = {3, 9, 17};
     // Random bytes make floats no game reaches (NaN, 1e38); a load brings those
     // back into range, so the record starts from what a save can hold.

@@ -106,13 +106,26 @@ protected:
         return -1;
     }
     bool LogHas(const std::string& text) const { return ReadAll(m_install / "log.html").find(text) != std::string::npos; }
+    // Waits for the row while the program runs; the bound only catches a program that hangs
+    // (a start takes from a second to half a minute on a busy machine).
+    bool WaitForLog(const std::string& text, pid_t running) const {
+        const auto until = std::chrono::steady_clock::now() + kGenerous;
+        while (!LogHas(text) && std::chrono::steady_clock::now() < until) {
+            siginfo_t info{};   // ended (not reaped: the caller still waits for it)?
+            if (waitid(P_PID, static_cast<id_t>(running), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0)
+                return LogHas(text);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return LogHas(text);
+    }
+    static constexpr std::chrono::seconds kGenerous{300};
 
     fs::path m_install, m_elsewhere;
 };
 
 TEST_F(InstalledGame, StartedFromAnotherFolderWorksInItsOwnFolder) {
     pid_t pid = Start(120);
-    ASSERT_EQ(WaitFor(pid, std::chrono::seconds(60)), 0);
+    ASSERT_EQ(WaitFor(pid, kGenerous), 0);
     EXPECT_FALSE(fs::exists(m_elsewhere / "game.ini"));
     EXPECT_FALSE(fs::exists(m_elsewhere / "log.html"));
     const std::string ini = ReadAll(m_install / "game.ini");
@@ -126,19 +139,13 @@ TEST_F(InstalledGame, StartedFromAnotherFolderWorksInItsOwnFolder) {
 
 TEST_F(InstalledGame, ASecondStartLeavesAtOnceAndTheFirstComesForward) {
     pid_t first = Start(100000000);
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!LogHas("Start game [OK].") && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_TRUE(LogHas("Start game [OK].")) << "the first instance did not start";
+    ASSERT_TRUE(WaitForLog("Start game [OK].", first)) << "the first instance did not start";
 
     pid_t second = Start(120);
-    EXPECT_EQ(WaitFor(second, std::chrono::seconds(10)), 0);
+    EXPECT_EQ(WaitFor(second, kGenerous), 0);
     EXPECT_NE(Output().find("Risewell is already running (working folder " + m_install.string() + ")"),
               std::string::npos) << Output();
-    until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!LogHas("Raise window") && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_TRUE(LogHas("Raise window"));
+    EXPECT_TRUE(WaitForLog("Raise window", first));
     EXPECT_TRUE(LogHas("WinMain. Beg."));   // the first one's log was not truncated
     EXPECT_EQ(WaitFor(first, std::chrono::seconds(0)), -1) << "the first instance must still run";
     kill(first, SIGKILL);
@@ -152,7 +159,7 @@ TEST_F(InstalledGame, AnInstallFolderThatCannotBeWrittenWorksInTheUsersDataHome)
     OpenToOrdinaryUsers();
     const fs::path home = m_elsewhere / "data-home";
     pid_t pid = Start(120, {.dataHome = home.string(), .ordinaryUser = true});
-    ASSERT_EQ(WaitFor(pid, std::chrono::seconds(60)), 0) << Output();
+    ASSERT_EQ(WaitFor(pid, kGenerous), 0) << Output();
     const fs::path work = home / "risewell";
     EXPECT_EQ(fs::read_symlink(work / "Data"), fs::canonical(m_install) / "Data");
     EXPECT_EQ(fs::read_symlink(work / "DataLoc"), fs::canonical(m_install) / "DataLoc");
@@ -173,7 +180,7 @@ TEST_F(InstalledGame, AWorkingFolderThatCannotBeWrittenFailsTheStartOnStandardEr
     fs::permissions(work, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     pid_t pid = Start(120, {.workDir = work.string(), .ordinaryUser = true});
-    EXPECT_EQ(WaitFor(pid, std::chrono::seconds(60)), 1) << Output();
+    EXPECT_EQ(WaitFor(pid, kGenerous), 1) << Output();
     EXPECT_NE(Output().find("Risewell could not start: the working folder " + work.string() +
                             " cannot be written (log.html: Permission denied)"),
               std::string::npos) << Output();

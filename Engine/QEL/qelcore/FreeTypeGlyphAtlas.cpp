@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <ft2build.h>
@@ -19,23 +20,91 @@ FT_Library Library() {
     std::call_once(once, [] { if (FT_Init_FreeType(&lib) != 0) lib = nullptr; });
     return lib;
 }
+
+// The asked size; a bitmap font without it takes its strike nearest in height.
+bool SetSize(FT_Face face, int pixelHeight) {
+    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelHeight)) == 0) return true;
+    if (face->num_fixed_sizes <= 0 || !face->available_sizes) return false;
+    int best = 0;
+    for (int i = 1; i < face->num_fixed_sizes; ++i)
+        if (std::abs(face->available_sizes[i].height - pixelHeight) <
+            std::abs(face->available_sizes[best].height - pixelHeight))
+            best = i;
+    return FT_Select_Size(face, best) == 0;
+}
+
+// Samples of `bits` bits per pixel, the first in the high bits of a byte, as 0..255.
+void ExpandPacked(const uint8_t* row, int width, int bits, uint8_t* out) {
+    const int perByte = 8 / bits;
+    const int max = (1 << bits) - 1;
+    for (int x = 0; x < width; ++x) {
+        const int shift = 8 - bits * (x % perByte + 1);
+        const int v = (row[x / perByte] >> shift) & max;
+        out[x] = static_cast<uint8_t>(v * 255 / max);
+    }
+}
+
 } // namespace
+
+bool CFreeTypeGlyphAtlas::ToCoverage(const FT_Bitmap_& b, std::vector<uint8_t>& coverage) {
+    coverage.clear();
+    const int w = static_cast<int>(b.width), h = static_cast<int>(b.rows);
+    if (w == 0 || h == 0) return true;
+    int bits = 0;
+    switch (b.pixel_mode) {
+    case FT_PIXEL_MODE_MONO: bits = 1; break;
+    case FT_PIXEL_MODE_GRAY2: bits = 2; break;
+    case FT_PIXEL_MODE_GRAY4: bits = 4; break;
+    case FT_PIXEL_MODE_GRAY: bits = 8; break;
+    default: return false;   // colour and sub-pixel bitmaps: not a coverage mask
+    }
+    const long stride = std::labs(static_cast<long>(b.pitch));
+    if (!b.buffer || stride < (static_cast<long>(w) * bits + 7) / 8) return false;
+    coverage.resize(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y) {
+        // A negative pitch stores the rows bottom up.
+        const long at = b.pitch >= 0 ? y : h - 1 - y;
+        const uint8_t* row = b.buffer + at * stride;
+        uint8_t* out = &coverage[static_cast<size_t>(y) * w];
+        if (bits < 8) {
+            ExpandPacked(row, w, bits, out);
+        } else {
+            const int grays = b.num_grays > 1 ? b.num_grays - 1 : 255;
+            for (int x = 0; x < w; ++x) out[x] = static_cast<uint8_t>(std::min(255, row[x] * 255 / grays));
+        }
+    }
+    return true;
+}
 
 CFreeTypeGlyphAtlas::CFreeTypeGlyphAtlas(const std::filesystem::path& ttf, int pixelHeight, bool synthBold,
                                          std::u32string preload, DeviceLinkWeak link)
     : m_pixelHeight(std::clamp(pixelHeight, 4, 256)), m_synthBold(synthBold), m_preload(std::move(preload)),
       m_link(std::move(link)) {
     std::ifstream in(ttf, std::ios::binary | std::ios::ate);
-    if (!in || !Library()) return;
+    if (!in) return;
     std::streamoff size = in.tellg();
-    if (size <= 0 || size > (64 << 20)) return;
-    m_fontBytes.resize(static_cast<size_t>(size));
+    if (size <= 0 || size > kMaxFontBytes) return;
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
     in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(m_fontBytes.data()), size)) return;
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return;
+    Open(std::move(bytes));
+}
+
+CFreeTypeGlyphAtlas::CFreeTypeGlyphAtlas(std::vector<uint8_t> bytes, int pixelHeight, bool synthBold,
+                                         std::u32string preload, DeviceLinkWeak link)
+    : m_pixelHeight(std::clamp(pixelHeight, 4, 256)), m_synthBold(synthBold), m_preload(std::move(preload)),
+      m_link(std::move(link)) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(kMaxFontBytes)) return;
+    Open(std::move(bytes));
+}
+
+void CFreeTypeGlyphAtlas::Open(std::vector<uint8_t> bytes) {
+    if (!Library()) return;
+    m_fontBytes = std::move(bytes);
     FT_Face face = nullptr;
     if (FT_New_Memory_Face(Library(), m_fontBytes.data(), static_cast<FT_Long>(m_fontBytes.size()), 0, &face) != 0)
         return;
-    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(m_pixelHeight)) != 0) { FT_Done_Face(face); return; }
+    if (!SetSize(face, m_pixelHeight)) { FT_Done_Face(face); return; }
     m_face = face;
     m_ascent = static_cast<float>(face->size->metrics.ascender) / 64.0f;
     m_lineHeight = static_cast<float>(face->size->metrics.height) / 64.0f;
@@ -62,12 +131,11 @@ bool CFreeTypeGlyphAtlas::Rasterise(char32_t c, SGlyph& glyph, SBitmap& bmp) {
     glyph = SGlyph{};
     glyph.advance = static_cast<float>(slot->advance.x) / 64.0f;
     const FT_Bitmap& b = slot->bitmap;
+    if (!ToCoverage(b, m_coverage)) return false;
     bmp.w = static_cast<int>(b.width);
     bmp.h = static_cast<int>(b.rows);
     bmp.rgba.assign(static_cast<size_t>(bmp.w) * bmp.h * 4, 255);
-    for (int y = 0; y < bmp.h; ++y)
-        for (int x = 0; x < bmp.w; ++x)
-            bmp.rgba[(static_cast<size_t>(y) * bmp.w + x) * 4 + 3] = b.buffer[y * b.pitch + x];
+    for (size_t i = 0; i < m_coverage.size(); ++i) bmp.rgba[i * 4 + 3] = m_coverage[i];
     glyph.x0 = static_cast<float>(slot->bitmap_left);
     glyph.y0 = -static_cast<float>(slot->bitmap_top);
     glyph.x1 = glyph.x0 + bmp.w;

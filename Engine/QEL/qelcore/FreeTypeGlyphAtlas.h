@@ -11,6 +11,7 @@
 #include "qelcore/RenderDevice.h"
 
 struct FT_FaceRec_;
+struct FT_Bitmap_;
 
 namespace qelcore {
 
@@ -18,7 +19,11 @@ class CFreeTypeGlyphAtlas : public IGlyphSource {
 public:
     CFreeTypeGlyphAtlas(const std::filesystem::path& ttf, int pixelHeight, bool synthBold,
                         std::u32string preload, DeviceLinkWeak link);
+    // The font file's bytes (the fuzz harness; a font read elsewhere).
+    CFreeTypeGlyphAtlas(std::vector<uint8_t> bytes, int pixelHeight, bool synthBold, std::u32string preload,
+                        DeviceLinkWeak link);
     ~CFreeTypeGlyphAtlas() override;
+    static constexpr long kMaxFontBytes = 64L << 20;
     CFreeTypeGlyphAtlas(const CFreeTypeGlyphAtlas&) = delete;
     CFreeTypeGlyphAtlas& operator=(const CFreeTypeGlyphAtlas&) = delete;
 
@@ -30,8 +35,14 @@ public:
     uint32_t GetTexture() const override { return m_texture; }
     int GetAtlasSide() const { return m_side; }
 
+    // A glyph bitmap of 1, 2, 4 or 8 bits per pixel (either row order) as one
+    // coverage byte per pixel, top row first; false for what is no coverage mask
+    // (colour, sub-pixel) or a row shorter than its width.
+    static bool ToCoverage(const FT_Bitmap_& bitmap, std::vector<uint8_t>& coverage);
+
 private:
     struct SBitmap { std::vector<uint8_t> rgba; int w = 0, h = 0; };
+    void Open(std::vector<uint8_t> bytes);
     bool Rasterise(char32_t c, SGlyph& glyph, SBitmap& bitmap);
     bool Place(SGlyph& glyph, int w, int h, int& x, int& y);
     void Preload();
@@ -49,6 +60,7 @@ private:
     float m_ascent = 0, m_lineHeight = 0;
     std::unordered_map<char32_t, SGlyph> m_glyphs;
     SGlyph m_missing;
+    std::vector<uint8_t> m_coverage;   // the glyph being rasterised, reused
 };
 
 } // namespace qelcore

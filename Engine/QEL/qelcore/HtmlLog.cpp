@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qelcore/HtmlLog.h"
 
+#include <fcntl.h>
+
 #include <ctime>
 #include "qelcore/Path.h"
 #include "qelcore/StringUtil.h"
@@ -52,6 +54,10 @@ bool CHtmlLog::Open(const std::wstring& folder, const std::wstring& fileName) {
     if (std::filesystem::is_regular_file(path, ec)) std::filesystem::rename(path, OldLogPath(path), ec);
     m_file = std::fopen(path.c_str(), "wb");
     if (!m_file) return false;
+    // Room for the rows to come, taken now without growing the file: a disk
+    // that fills up later still takes the log's last rows, the errors among them.
+    for (off_t room = kReservedBytes; room >= 4096; room /= 4)
+        if (::fallocate(fileno(m_file), FALLOC_FL_KEEP_SIZE, 0, room) == 0) break;
     char stamp[64] = "";
     const std::time_t now = std::time(nullptr);
     std::tm tm{};

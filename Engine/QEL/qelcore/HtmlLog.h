@@ -31,6 +31,8 @@ public:
     uint64_t Rows() const { return m_rows; }
 
     static std::string EscapeHtml(const std::wstring& text);
+    // Disk room taken for the file at open (less when the disk has less).
+    static constexpr long kReservedBytes = 1L << 20;
     // The one line a warning or an error also gets on standard error:
     // "[log] error: text (Source\\GameApp:120)".
     std::string StderrLine(LogLevel level, const std::wstring& text, const std::wstring& file, int line) const;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qelcore/InputScript.h"
 
+#include <csignal>
+
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
@@ -119,6 +121,12 @@ std::string ParseVerb(const std::string& line, std::istringstream& in, SScriptLi
         events.push_back(Make(Type::Minimized));
     } else if (verb == "restore" && count(0)) {
         events.push_back(Make(Type::Restored));
+    } else if (verb == "destroy" && count(0)) {
+        events.push_back(Make(Type::Destroy));
+    } else if (verb == "signal" && count(1) && (args[0] == "TERM" || args[0] == "INT")) {
+        SWindowEvent e = Make(Type::Signal);
+        e.code = args[0] == "TERM" ? SIGTERM : SIGINT;
+        events.push_back(e);
     } else if (verb == "focus" && count(1) && (args[0] == "lost" || args[0] == "gained")) {
         events.push_back(Make(args[0] == "lost" ? Type::FocusLost : Type::FocusGained));
     } else {

@@ -36,6 +36,8 @@ void InstallStopSignals() {
 
 void RemoveStopSignals() { SetAction(SIG_DFL); }
 
+bool StopSignalPending() { return g_stop != 0; }
+
 bool TakeStopSignal() {
     if (!g_stop) return false;
     g_stop = 0;

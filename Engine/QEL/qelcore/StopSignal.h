@@ -10,5 +10,7 @@ void InstallStopSignals();   // from window creation on
 void RemoveStopSignals();    // back to the default actions
 // True once per signal received since the last call.
 bool TakeStopSignal();
+// Whether a signal waits to be taken (a paused loop looks without taking it).
+bool StopSignalPending();
 
 } // namespace qelcore

@@ -20,6 +20,8 @@ struct SWindowEvent {
         MouseButton,         // code = 0 left, 1 right, 2 middle, 3/4 extra; down
         MouseWheel,          // code = wheel notches, positive away from the user
         Text,                // text in UTF-8
+        Signal,              // code = a signal number raised in the process (scripted SIGTERM / SIGINT)
+        Destroy,             // the desktop destroys the window (scripted): as the frame limit does
     };
     Type type = Type::None;
     int code = 0;

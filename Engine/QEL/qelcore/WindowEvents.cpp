@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Window events to window messages and input-system calls.
+#include <csignal>
+
 #include "qelcore/InputSystem.h"
 #include "qelcore/Letterbox.h"
 #include "qelcore/StringUtil.h"
@@ -42,6 +44,12 @@ void CWindowSystem::Dispatch(const SWindowEvent& event, bool& closeSent) {
         break;
     case Type::DisplayChanged:
         Send(WM_SETTINGCHANGE, 0, 0);
+        break;
+    case Type::Signal:
+        ::raise(event.code);
+        break;
+    case Type::Destroy:
+        RequestDestroyFromOutside();
         break;
     default:
         DispatchInput(event);

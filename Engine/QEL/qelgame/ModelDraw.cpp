@@ -9,7 +9,7 @@ namespace qelgame {
 
 namespace {
 // Direct3D render-state and texture-stage numbers.
-constexpr int RS_ZENABLE = 7, RS_ZWRITEENABLE = 14, RS_ALPHATESTENABLE = 15, RS_SRCBLEND = 19, RS_DESTBLEND = 20, RS_ALPHABLENDENABLE = 27;
+constexpr int RS_ZWRITEENABLE = 14, RS_ALPHATESTENABLE = 15, RS_SRCBLEND = 19, RS_DESTBLEND = 20, RS_ALPHABLENDENABLE = 27;
 constexpr int BLEND_ONE = 2, BLEND_SRCALPHA = 5, BLEND_INVSRCALPHA = 6;
 constexpr int TSS_COLOROP = 1, TOP_SELECTARG2 = 3, TOP_MODULATE = 4;
 constexpr int kModelFvf = 0x002 | 0x040 | 0x100;

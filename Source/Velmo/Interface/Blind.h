@@ -30,6 +30,7 @@ public:
     bool FillAndStart(std::initializer_list<std::pair<int, ICurtainTarget*>> slots, float targetAlpha, float speed,
                       float hold);
     void StartOpening(float speed);
+    using qelgame::CStaticObject3D::Update;   // the object's own update stays callable
     void Update(float dt);
     void ShowAtAlpha(float alpha);
     void RenderWithAlpha(float alpha);

@@ -16,7 +16,7 @@ class CHint {
 public:
     static constexpr const wchar_t* kLayoutFile = L"Data\\Velmo\\XMLs\\Hint.xml";
 
-    explicit CHint(qelgame::CGameCore* core, void* owner = nullptr) : m_core(core), m_owner(owner) {}
+    explicit CHint(qelgame::CGameCore* core) : m_core(core) {}
     virtual ~CHint();
     CHint(const CHint&) = delete;
     CHint& operator=(const CHint&) = delete;
@@ -42,5 +42,4 @@ public:
 
 private:
     qelgame::CGameCore* m_core;
-    void* m_owner;
 };

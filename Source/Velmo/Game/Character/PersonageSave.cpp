@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The save file: the record byte for byte, then the walk path words.
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -146,6 +148,21 @@ int Keep(int32_t* value, int32_t lo, int32_t hi, int32_t fallback, const wchar_t
     return 1;
 }
 
+// Feed lines whose icon name fills its field without an end lose the icon (one warning for all); 1 when any did.
+int RepairFeedIconNames(SPersonageData& d) {
+    int lines = 0;
+    for (SFeedRecord& slot : d.feed) {
+        if (!slot.used || std::find(std::begin(slot.iconName), std::end(slot.iconName), 0) != std::end(slot.iconName))
+            continue;
+        std::fill(std::begin(slot.iconName), std::end(slot.iconName), 0);
+        ++lines;
+    }
+    if (lines == 0) return 0;
+    Warn(qelcore::FormatWide(L"Saved feed: %i icon name(s) without an end; those lines show no icon.", lines),
+         __LINE__);
+    return 1;
+}
+
 } // namespace
 
 int CPersonage::ValidateIndices(int wayPointCount) {
@@ -173,5 +190,7 @@ int CPersonage::ValidateIndices(int wayPointCount) {
     fixes += Keep(&d.tutorialStep, -1, 20, 20, L"tutorial step");
     fixes += Keep(&d.currentJob, -1, kJobCount - 1, -1, L"job");
     if (d.homeType != -1) fixes += Keep(&d.homeType, 1, 3, -1, L"home type");
+    fixes += Keep(&d.vehicleId, 0, kVehicleRecords - 1, 0, L"vehicle");
+    fixes += RepairFeedIconNames(d);
     return fixes;
 }

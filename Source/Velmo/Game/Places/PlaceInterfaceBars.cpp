@@ -62,7 +62,7 @@ void CPlaceInterface::LoadBars(qelgame::CGameCore* core)
     for (TiXmlElement* e = qelxml::FirstChildElementAny(doc.Root()); e; e = qelxml::NextSiblingElementAny(e)) {
         const std::wstring name = qelxml::ElementName(e);
         const std::wstring lower = qelcore::ToLowerAscii(name);
-        auto loadBar = [core, e](auto*& slot, auto* bar) {
+        auto loadBar = [e](auto*& slot, auto* bar) {
             delete slot;
             bar->LoadAndReset(e);
             slot = bar;

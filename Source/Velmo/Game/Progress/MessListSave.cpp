@@ -14,7 +14,7 @@ constexpr size_t kSlotUnits = std::size(SFeedRecord{}.text);
 
 // The icon of a restored line; null when the model does not load.
 qelgame::CStaticObject3D* LoadIcon(const std::wstring& name) {
-    if (!g_pMessListCore) return nullptr;
+    if (!g_pMessListCore || name.empty()) return nullptr;   // a line without an icon
     auto* icon = new qelgame::CStaticObject3D(g_pMessListCore);
     if (!icon->LoadModel(CMessList::kIconFile, name, 11, 0)) {
         delete icon;

@@ -17,6 +17,8 @@ public:
     // Loads the layout (a failure is logged); ends hidden. Always 0.
     virtual int LoadForm();
     virtual int Release();
+    // The engine form's release stays reachable beside the own one (no default flags here).
+    void Release(int flags) override { qelgame::CGUIForm::Release(flags); }
 
     using qelgame::CGUIForm::Load;
     int Load(int flags) override;

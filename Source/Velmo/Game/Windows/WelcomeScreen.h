@@ -48,6 +48,9 @@ public:
     // Writes the character to its save file. 1 when written; 0 when there is no
     // character, its name is empty, or the write failed (the old file stays).
     virtual int SavePersonage();
+    // SavePersonage, and when a character's write failed, a message box that
+    // says so and names the folder. 1 when nothing was lost (written, or no character).
+    int SavePersonageOrTell();
     // The layout, the scene models, the animations, the feed and the palms.
     virtual int LoadForm();
     virtual void ReleaseForm();

@@ -7,6 +7,7 @@
 #include "Game.h"
 #include "GameApp.h"
 #include "LevelTasks.h"
+#include "MessageBoxQueue.h"
 #include "NightCalculations.h"
 #include "OptionsMenu.h"
 #include "Pacebook.h"
@@ -18,6 +19,9 @@
 #include "qelcore/StringUtil.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/GameSoundSystem.h"
+#include "qelgame/TextManager.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -48,6 +52,21 @@ int CWelcomeScreen::SavePersonage()
     if (g_pPacebook) g_pPacebook->StoreCareerCards();
     if (m_messListReady) m_messList.StoreToPersonage();
     return g_pPersonage->SaveToFile(CPersonage::SaveFilePath(name));
+}
+
+int CWelcomeScreen::SavePersonageOrTell()
+{
+    const std::wstring name = g_pPersonage ? NameOf(*g_pPersonage) : std::wstring();
+    if (SavePersonage() || name.empty()) return 1;
+    const std::wstring folder = std::filesystem::path(CPersonage::SaveFilePath(name)).parent_path().wstring();
+    std::wstring title = L"The game was not saved", text;
+    if (qelgame::CTextManager* texts = m_core ? m_core->GetTextManager() : nullptr) {
+        title = texts->GetText(L"k_messbox", L"t_title_SaveFailed");
+        text = texts->GetText(L"k_messbox", L"t_mess_SaveFailed");
+    }
+    ShowMessageText(title, text + L"\n" + folder);
+    qelcore::LogError(L"The player could not be saved into " + folder + L"; the player was told.", kSource, __LINE__);
+    return 0;
 }
 
 int CWelcomeScreen::LoadPersonage()

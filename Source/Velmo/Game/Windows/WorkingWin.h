@@ -41,6 +41,7 @@ public:
     // Loads the layout, the back plate and the bar; 0 (a failed layout is logged).
     int LoadForm();
     int LoadFromXml() override { return LoadForm(); }
+    using CBar::LoadFromXml;   // the bar's description reader stays callable
     void ReleaseForm() override;
     using qelgame::CGUIForm::Load;
     int Load(int flags) override;

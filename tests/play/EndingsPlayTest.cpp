@@ -1,0 +1,56 @@
+// Every way the desktop can end a running game keeps what the player did: Ann's
+// money changes on the map (the "money" keyword), then the game is ended by a
+// signal or by the window's destruction, playing or paused, and her save is read
+// back with the new money in it.
+#include <gtest/gtest.h>
+
+#include "LevelDecisionScript.h"
+#include "Personage.h"
+#include "PlayPlayer.h"
+#include "PlayRun.h"
+
+namespace {
+
+constexpr int kMoneyBefore = 100;
+constexpr int kMoneyKeyword = 1000000;
+
+struct SEnding {
+    const char* name;
+    const char* lines;   // after the keyword, each "+n event"
+};
+
+const SEnding kEndings[] = {
+    {"SIGTERM while playing", "+20 signal TERM\n"},
+    {"SIGINT while playing", "+20 signal INT\n"},
+    {"SIGTERM while paused", "+20 focus lost\n+5 signal TERM\n"},
+    {"SIGTERM while minimised", "+20 minimize\n+5 signal TERM\n"},
+    {"window destroyed while playing", "+20 destroy\n"},
+    {"window destroyed while paused", "+20 focus lost\n+5 destroy\n"},
+};
+
+TEST(EndingsPlay, EveryEndingSavesThePlayerAndTheProfile) {
+    for (const SEnding& ending : kEndings) {
+        rwtest::CPlayRun run;
+        run.InstallCheatConfig();
+        ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", [](SPersonageData& d) { d.money = kMoneyBefore; }));
+        rwtest::CScriptWriter s(false);
+        rwtest::PlayAndReadTheLetter(s);
+        rwtest::Keyword(s, "money");
+        const std::string script = s.Text() + ending.lines;
+        rwtest::SPlayOptions options;
+        options.fixedDt = "0.05";
+        options.maxFrames = 4000;
+        ASSERT_EQ(run.Run(script, options), 0) << ending.name << "\n" << run.Describe();
+
+        const auto ann = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
+        ASSERT_TRUE(ann) << ending.name;
+        EXPECT_EQ(ann->Data().money, kMoneyBefore + kMoneyKeyword) << ending.name << "\n" << run.Describe();
+        // Long before the frame limit, and the quit is no failure.
+        EXPECT_FALSE(run.HasRowContaining("4000 frames presented")) << ending.name;
+        EXPECT_TRUE(run.RowsOfLevel("error").empty()) << ending.name << "\n" << run.Describe();
+        EXPECT_TRUE(run.HasRow("WinApp. OK.")) << ending.name;
+        EXPECT_EQ(run.ReadFile("game.ini").find("PlayerName=Ann") != std::string::npos, true) << ending.name;
+    }
+}
+
+} // namespace
