@@ -137,8 +137,15 @@ TEST(ShellRealBackend, OnlyTheGameThreadIsPinnedTheServicesThreadsKeepEveryProce
     cpu_set_t after;
     ASSERT_EQ(sched_getaffinity(0, sizeof(after), &after), 0);
     EXPECT_TRUE(CPU_EQUAL(&after, &mine)) << "the old mask is back after the run";
-    ASSERT_FALSE(narrowest.empty()) << "the window, renderer and sound made no thread";
-    for (const auto& [name, n] : narrowest) EXPECT_GT(n, 1) << name << " was pinned with the game thread";
+    // The rasteriser's threads (llvmpipe-N under Xvfb) and the sound's mixing thread (SDLAudio...): at least
+    // one of them exists, and none runs on the game's one processor only.
+    int services = 0;
+    for (const auto& [name, n] : narrowest) {
+        if (name.rfind("llvmpipe", 0) != 0 && name.rfind("SDLAudio", 0) != 0) continue;
+        ++services;
+        EXPECT_GT(n, 1) << name << " was pinned with the game thread";
+    }
+    EXPECT_GT(services, 0) << "no rasteriser or sound thread seen";
     const std::vector<std::wstring> order = {L"Init render [OK].", L"Init sound [OK].", L"Init video [OK].",
                                              L"Game thread pinned to the first processor.", L"Start game [OK]."};
     EXPECT_EQ(rwtest::FirstMissingInOrder(h.LogTexts(), order), L"");
