@@ -33,23 +33,29 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Pins the thread to the first processor (a refusal changes nothing that
-// matters) and puts the old mask back at the end, for in-process callers.
+// Pins the game thread to the first processor once the engine's services
+// have started their own threads (a renderer's rasteriser, the sound
+// device's mixer), so that those keep every processor: on Linux a thread
+// takes its mask from the thread that makes it. A refusal changes nothing
+// that matters; the old mask is put back at the end, for in-process callers.
 class CPinnedToFirstProcessor {
 public:
-    CPinnedToFirstProcessor() {
+    void Pin() {
+        if (m_pinned) return;
         m_saved = sched_getaffinity(0, sizeof(m_old), &m_old) == 0;
         cpu_set_t set;
         CPU_ZERO(&set);
         CPU_SET(0, &set);
-        sched_setaffinity(0, sizeof(set), &set);
+        m_pinned = sched_setaffinity(0, sizeof(set), &set) == 0;
+        if (m_pinned) SHELL_INFO(L"Game thread pinned to the first processor.");
     }
     ~CPinnedToFirstProcessor() {
-        if (m_saved) sched_setaffinity(0, sizeof(m_old), &m_old);
+        if (m_pinned && m_saved) sched_setaffinity(0, sizeof(m_old), &m_old);
     }
 private:
     cpu_set_t m_old;
     bool m_saved = false;
+    bool m_pinned = false;
 };
 
 // Leaves no state of the shell behind, so that tests may run the entry again.
@@ -67,7 +73,10 @@ bool RunApplication(int* hookCode) {
     g_pApp = new CGameApp();
     SHELL_INFO(L"New App. OK.");
     bool started = false;
+    CPinnedToFirstProcessor pinned;
     if (g_pApp->Init(L"game.ini")) {
+        // Window, renderer, sound and video are up: their threads keep every processor.
+        pinned.Pin();
         if (g_pApp->InitGame()) {
             g_Starting = 0;
             g_pApp->Run();
@@ -125,7 +134,6 @@ int RisewellMain(int argc, char** argv) {
         }
     }
     ResetAppGlobals();
-    CPinnedToFirstProcessor pinned;
     g_WindowTitle = L"Risewell";
     g_Starting = 1;
     const std::wstring folderProblem = SettleWorkingFolder();

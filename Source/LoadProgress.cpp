@@ -93,13 +93,14 @@ bool CLoadProgress::UpdateLoadingScreen(bool drawOnly) {
         --s_pumping;
     }
     const float dt = std::min(m_timer.GetElapsedTime(), kMaxStep);
+    m_sincePresent += dt;
     if (m_tracker) m_percent = m_tracker->NextPoint();
     if (m_percent < 0.0f) return true;
     if (m_percent > 100.0f) m_percent = 100.0f;
 
     if (m_logo) {
         if (m_logo->Update(dt, !drawOnly)) {
-            m_logo->Render(drawOnly);
+            if (PresentDue(drawOnly)) m_logo->Render(drawOnly);
             return true;
         }
         if (!m_logoDone) {
@@ -123,7 +124,7 @@ bool CLoadProgress::UpdateLoadingScreen(bool drawOnly) {
     if (m_render) m_render->SetTransform(qelcore::TS_WORLD, qelmath::Mat4::Identity());
     if (g_pCursor) g_pCursor->Update(dt);
 
-    if (m_render) {
+    if (m_render && PresentDue(drawOnly)) {
         if (drawOnly) {
             DrawScene();
         } else if (m_render->TestCooperativeLevel() >= 0 && m_render->Clear() >= 0 && m_render->Begin() >= 0) {
@@ -133,6 +134,17 @@ bool CLoadProgress::UpdateLoadingScreen(bool drawOnly) {
         }
     }
     return m_done == 0;
+}
+
+// The game's own frame (drawOnly) is always drawn; a load step presents one
+// only when the last was kPresentInterval ago, so that a load of many short
+// steps is not spent redrawing (the logo's and the bar's state still advance).
+bool CLoadProgress::PresentDue(bool drawOnly) {
+    if (drawOnly) return true;
+    // A frame asked for as a picture is drawn when it was asked for.
+    if (m_sincePresent < kPresentInterval && !(m_render && m_render->ScreenshotPending())) return false;
+    m_sincePresent = 0.0f;
+    return true;
 }
 
 void CLoadProgress::DrawScene() {

@@ -43,6 +43,9 @@ public:
     static constexpr int kSceneObjects = 7;
     static constexpr int kBarIndex = 2;
     static constexpr int kPlayIndex = 6;   // the play sign: drawn once the load is done
+    // A load step presents a frame of its own at most this often (seconds of
+    // the step timer): a frame of the scene costs more than most steps.
+    static constexpr float kPresentInterval = 0.033f;
 
 private:
     struct SSceneEntry {
@@ -51,6 +54,7 @@ private:
     };
     void UpdateCursor(float dt);
     void DrawScene();
+    bool PresentDue(bool drawOnly);
 
     float m_percent = 0.0f;
     float m_startPercent = 0.0f;
@@ -63,6 +67,7 @@ private:
     CLogo* m_logo = nullptr;
     qelcore::CTimer m_timer;
     int m_startMusic = 1;
+    float m_sincePresent = kPresentInterval;   // the first step presents
     qelgame::CGameCore* m_core = nullptr;
     static int s_pumping;
 };

@@ -18,6 +18,7 @@
 #include "backend/headless/NullRenderDevice.h"
 
 #include "AllocationCounter.h"
+#include "FrameTimes.h"
 
 using rwbench::g_allocations;
 
@@ -95,12 +96,13 @@ void BM_CityMapFrame(benchmark::State& state)
         scene.Keep(fast);
         scene.Frame();
     }
+    rwbench::CFrameTimes times;
     const long before = g_allocations.load(), uncountedBefore = scene.Uncounted();
-    for (auto _ : state) {
+    times.Run(state, [&] {
         scene.Keep(fast);
         scene.Frame();
-        benchmark::ClobberMemory();
-    }
+    });
+    times.Report(state);
     const long allocs = g_allocations.load() - before - (scene.Uncounted() - uncountedBefore);
     state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
     state.counters["walking"] = g_pPersonage && g_pPersonage->Data().dayState != CPersonage::kDayIdle;

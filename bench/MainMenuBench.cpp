@@ -11,6 +11,7 @@
 #include "WelcomeScreen.h"
 
 #include "AllocationCounter.h"
+#include "FrameTimes.h"
 
 using rwbench::g_allocations;
 
@@ -48,11 +49,10 @@ void BM_MainMenuFrame(benchmark::State& state)
         return;
     }
     for (int i = 0; i < 100; ++i) scene.Frame();
+    rwbench::CFrameTimes times;
     const long before = g_allocations.load();
-    for (auto _ : state) {
-        scene.Frame();
-        benchmark::ClobberMemory();
-    }
+    times.Run(state, [&] { scene.Frame(); });
+    times.Report(state);
     state.counters["allocs"] =
         benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
 }

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "FrameTimes.h"
 #include "HeadlessGame.h"
 
 #include <memory>
@@ -106,8 +107,10 @@ SNetwork& Network()
 template <void (SNetwork::*Frame)()> void RunFrames(benchmark::State& state)
 {
     SNetwork& n = Network();
+    rwbench::CFrameTimes times;
     const long before = g_allocations.load();
-    for (auto _ : state) (n.*Frame)();
+    times.Run(state, [&] { (n.*Frame)(); });
+    times.Report(state);
     state.counters["allocs"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before),
                                                   benchmark::Counter::kAvgIterations);
 }

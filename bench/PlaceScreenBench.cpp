@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "FrameTimes.h"
 #include "HeadlessGame.h"
 
 #include <atomic>
@@ -91,8 +92,10 @@ struct SBank {
 void BM_BankFrame(benchmark::State& state)
 {
     static SBank scene;
+    rwbench::CFrameTimes times;
     const long before = g_allocations.load();
-    for (auto _ : state) scene.Frame();
+    times.Run(state, [&] { scene.Frame(); });
+    times.Report(state);
     state.counters["allocs"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before),
                                                   benchmark::Counter::kAvgIterations);
 }

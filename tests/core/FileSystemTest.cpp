@@ -164,4 +164,30 @@ TEST_F(FileSystemTree, LoadsNestAndAreNumbered) {
     EXPECT_NE(other.LoadNumber(), first);
 }
 
+// A load reads each file once: the bytes read first are answered again until
+// the load ends, also when the file changes meanwhile.
+TEST_F(FileSystemTree, LoadReadsEachFileOnce) {
+    {
+        CFileSystem::CLoadScope load(&files);
+        EXPECT_EQ(Read(L"only.png", PATH_TEXTURES), "only");
+        tree.Write("Textures/only.png", "changed");
+        EXPECT_EQ(Read(L"ONLY.png", PATH_TEXTURES), "only");
+        EXPECT_EQ(Read(L"nothing.png", PATH_TEXTURES), "<none>");
+    }
+    EXPECT_EQ(Read(L"only.png", PATH_TEXTURES), "changed");
+}
+
+// A name no listing of the load holds is looked for again only in the folders
+// that changed since they were listed: a file made meanwhile, deep below a
+// search folder or in a pack, is found all the same.
+TEST_F(FileSystemTree, LoadFindsFilesMadeBelowFoldersItHadListed) {
+    CFileSystem::CLoadScope load(&files);
+    EXPECT_EQ(Read(L"Deeper\\Sub\\nothing.png", PATH_TEXTURES), "<none>");
+    EXPECT_EQ(Read(L"Deeper\\Sub\\nothing.png", PATH_TEXTURES), "<none>");
+    tree.Write("Textures2/Deeper/Sub/nothing.png", "made");
+    EXPECT_EQ(Read(L"Deeper\\Sub\\nothing.png", PATH_TEXTURES), "made");
+    tree.Write("pack1/made.png", "in the pack");
+    EXPECT_EQ(Read(L"made.png", PATH_TEXTURES), "in the pack");
+}
+
 } // namespace

@@ -156,4 +156,33 @@ TEST_F(LoadingScreen, ThePlaySignIsDrawnOnlyOnceTheLoadIsDone) {
     EXPECT_EQ(done, static_cast<size_t>(CLoadProgress::kSceneObjects));
 }
 
+// A load of many short steps presents the loading screen at most every 33 ms
+// of the step clock, while the logo and the bar go on advancing at every step:
+// skipping the logo (so that the costlier scene is drawn) never slows the load.
+TEST_F(LoadingScreen, LoadStepsPresentAtMostEveryThirtyThreeMilliseconds) {
+    struct Case { float step; bool logo; int steps; int presents; };
+    // 12 ms steps: one present in three; 50 ms steps: every step.
+    const Case cases[] = {{0.012f, false, 30, 10}, {0.012f, true, 30, 10}, {0.05f, false, 10, 10}};
+    for (const Case& c : cases) {
+        qelcore::CTimer::SetFixedStep(c.step);
+        screen = std::make_unique<CLoadProgress>();
+        ASSERT_TRUE(screen->Init(core.get()));
+        if (c.logo) screen->SetLogo(MakeLogo(10.0f));
+        auto* device = static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
+        const int before = device->PresentCount();
+        for (int i = 0; i < c.steps; ++i) screen->UpdateLoadingScreen(false);
+        EXPECT_EQ(device->PresentCount() - before, c.presents) << c.step << (c.logo ? " with a logo" : "");
+        if (!c.logo) {
+            // The bar followed the last step, drawn or not.
+            EXPECT_FLOAT_EQ(screen->GetBar()->GetScale().x, LoadBarScale(screen->GetPercent(), screen->GetStartPercent()));
+        }
+        // The game's own frames (draw only) are never held back.
+        core->GetRender()->Begin();
+        const size_t draws = device->Draws().size();
+        screen->UpdateLoadingScreen(true);
+        EXPECT_GT(device->Draws().size(), draws);
+        core->GetRender()->End();
+    }
+}
+
 } // namespace

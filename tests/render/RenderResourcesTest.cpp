@@ -122,3 +122,24 @@ TEST_F(TextureTest, PointerFormAndTexturesOutlivingTheRenderSystem) {
     vb.Release();
     EXPECT_EQ(vb.Lock(), nullptr);
 }
+
+// During a load a picture dropped by one object and loaded again by the next
+// is decoded once; after the load, the last copy released frees it as before.
+TEST_F(TextureTest, ALoadDecodesAPictureOnceEvenWhenEveryCopyWasDropped) {
+    WriteTinyPng("icon.png");
+    uint32_t handle = 0;
+    {
+        qelfile::CFileSystem::CLoadScope load(&fs);
+        for (int object = 0; object < 5; ++object) {
+            CTexture t;
+            ASSERT_EQ(render->LoadTexture(L"icon.png", t, 1, 0), 0);
+            handle = t.handle;
+        }   // each object lets go of it at once
+        EXPECT_EQ(dev->TextureCreateCount(), 1);
+        EXPECT_EQ(dev->Textures().count(handle), 1u) << "kept while the load runs";
+    }
+    EXPECT_EQ(dev->Textures().count(handle), 0u) << "freed when the load ends: nobody holds it";
+    CTexture again;
+    ASSERT_EQ(render->LoadTexture(L"icon.png", again, 1, 0), 0);
+    EXPECT_EQ(dev->TextureCreateCount(), 2);
+}

@@ -86,6 +86,9 @@ public:
     bool SaveScreenshot(const std::wstring& pngPath);
     // Saves the frame presented next (as QEL_SCREENSHOT does); any number may wait.
     void RequestScreenshot(const std::wstring& pngPath) { m_shotRequests.push_back(pngPath); }
+    // A screenshot waits for the next presented frame: a caller that may skip
+    // frames (the loading screen) draws this one.
+    bool ScreenshotPending() const { return !m_shotRequests.empty(); }
     // The controls drawn since Begin (between frames: the frame presented last).
     CDrawnControls& GetDrawnControls() { return m_drawn; }
     // Frames presented (End) since the render system was made.

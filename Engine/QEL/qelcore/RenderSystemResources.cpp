@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // CRenderSystem: textures and vertex buffers.
+#include "qelcore/LoadCache.h"
 #include "qelcore/Log.h"
 #include "qelcore/Path.h"
 #include "qelcore/RenderPaths.h"
@@ -37,6 +38,7 @@ int CRenderSystem::LoadTextureInto(const std::wstring& name, CTexture& tex) {
             tex.Release();
             tex.m_owner = owner;
             Fill(tex, name, owner);
+            KeepForLoad(owner);
             return 0;
         }
     }
@@ -50,6 +52,9 @@ int CRenderSystem::LoadTextureInto(const std::wstring& name, CTexture& tex) {
     }
     if (CreateTextureRGBA(name, image.width, image.height, image.pixels.data(), tex) < 0) return -1;
     m_textureCache[key] = tex.m_owner;
+    // An object that drops a picture the next one loads again (a card's
+    // default icon) costs one decode per load.
+    KeepForLoad(tex.m_owner);
     return 0;
 }
 

@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include "qelcore/LoadCache.h"
 #include "qelcore/Log.h"
 #include "qelcore/Path.h"
 #include "qelcore/StringUtil.h"
 
 namespace qelxml {
-bool ReadDocumentText(std::wstring_view path, std::string& out, std::string* error) {
+namespace {
+bool ReadDocumentFile(std::wstring_view path, std::string& out, std::string* error) {
     std::string ignored;
     std::string& why = error ? *error : ignored;
     const std::filesystem::path file = qelcore::ResolvePath(path);
@@ -40,6 +42,14 @@ bool ReadDocumentText(std::wstring_view path, std::string& out, std::string* err
     }
     out = std::move(bytes);
     return true;
+}
+} // namespace
+
+bool ReadDocumentText(std::wstring_view path, std::string& out, std::string* error) {
+    // A layout that many objects load (a card, a bar) is read once per load.
+    return qelcore::ReadThroughLoadCache(path, out, [&](std::string& bytes) {
+        return ReadDocumentFile(path, bytes, error);
+    });
 }
 
 bool CXmlDocument::Load(std::wstring_view path) {

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qelfile/FileSystem.h"
 
+#include <sys/stat.h>
+#include <time.h>
+
 #include <atomic>
 #include <fstream>
 #include <sstream>
+#include "qelcore/LoadCache.h"
 #include "qelcore/Path.h"
 #include "qelcore/StringUtil.h"
 
@@ -46,13 +50,17 @@ void CFileSystem::Release() {
 void CFileSystem::BeginLoad() {
     // Numbered across every file system of the process: no two loads share one.
     static std::atomic<unsigned> loadsBegun{0};
-    if (m_loads++ == 0) m_loadNumber = ++loadsBegun;
+    if (m_loads++ == 0) {
+        m_loadNumber = ++loadsBegun;
+        qelcore::BeginLoadCache();
+    }
 }
 
 void CFileSystem::EndLoad() {
     if (m_loads > 0 && --m_loads == 0) {
         m_found.clear();
         m_listed.clear();
+        qelcore::EndLoadCache();
     }
 }
 
@@ -68,25 +76,112 @@ std::filesystem::path CFileSystem::Resolve(std::wstring_view name, unsigned kind
 }
 
 std::filesystem::path CFileSystem::Search(std::wstring_view name, unsigned kindFlags) const {
-    // In a load, first only the folders whose listing holds the name; a miss
-    // then looks everywhere, so a file made during the load is found too.
-    if (Loading())
-        if (std::filesystem::path p = Search(name, kindFlags, true); !p.empty()) return p;
-    return Search(name, kindFlags, false);
+    if (!Loading()) return Search(name, kindFlags, EPass::Disk);
+    // In a load, first only the folders whose listing holds the name; on a
+    // miss, the folders that listing ruled out are looked at again only when
+    // they changed since (a file made during the load is found, and a name
+    // that cannot be there costs one look at each folder, not a walk of it).
+    if (std::filesystem::path p = Search(name, kindFlags, EPass::Listed); !p.empty()) return p;
+    return Search(name, kindFlags, EPass::Changed);
 }
 
-std::filesystem::path CFileSystem::Search(std::wstring_view name, unsigned kindFlags, bool listed) const {
-    auto may = [&](const std::wstring& folder) { return !listed || MayHold(folder, name); };
+std::filesystem::path CFileSystem::Search(std::wstring_view name, unsigned kindFlags, EPass pass) const {
+    auto may = [&](const std::wstring& folder) {
+        switch (pass) {
+        case EPass::Disk: return true;
+        case EPass::Listed: return MayHold(folder, name);
+        case EPass::Changed: return !MayHold(folder, name) && Relisted(folder) && MayHold(folder, name);
+        }
+        return true;
+    };
+    // A bare name the listing holds needs no look at the disk.
+    auto within = [&](const std::wstring& folder) {
+        if (pass == EPass::Listed)
+            if (std::filesystem::path p = Listed(folder, name); !p.empty()) return p;
+        return folder == L"." ? qelcore::ResolvePath(name) : Within(folder, name);
+    };
     if (may(L"."))
-        if (std::filesystem::path p = qelcore::ResolvePath(name); !p.empty()) return p;
+        if (std::filesystem::path p = within(L"."); !p.empty()) return p;
     if (qelcore::NormalizePath(name).is_absolute()) return {};   // an absolute path is only itself
     for (const std::wstring& pack : m_packs)
         if (may(pack))
-            if (std::filesystem::path p = Within(pack, name); !p.empty()) return p;
+            if (std::filesystem::path p = within(pack); !p.empty()) return p;
     for (const SPath& path : m_paths)
         if ((path.kinds & kindFlags) != 0 && may(path.folder))
-            if (std::filesystem::path p = Within(path.folder, name); !p.empty()) return p;
+            if (std::filesystem::path p = within(path.folder); !p.empty()) return p;
     return {};
+}
+
+std::filesystem::path CFileSystem::Listed(const std::wstring& folder, std::wstring_view name) const {
+    const std::filesystem::path normal = qelcore::NormalizePath(name);
+    if (normal.empty() || normal.is_absolute() || normal.has_parent_path()) return {};
+    const std::string& given = normal.native();
+    if (given == "." || given == "..") return {};
+    const SListing& listing = Listing(folder);
+    if (!listing.exists) return {};
+    // Only the exact name: a letter-case fold goes to the disk, which logs it.
+    if (!listing.names.count(given)) return {};
+    return folder == L"." ? std::filesystem::path(given) : listing.dir / given;
+}
+
+namespace {
+
+const char* FolderOnDisk(const std::wstring& folder, std::filesystem::path& dir) {
+    dir = folder == L"." ? std::filesystem::path(".") : qelcore::ResolvePath(folder);
+    return dir.empty() ? nullptr : dir.c_str();
+}
+
+bool Before(const timespec& a, const timespec& b) {
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+} // namespace
+
+CFileSystem::SListing& CFileSystem::Listing(const std::wstring& folder) const {
+    auto listed = m_listed.find(folder);
+    if (listed != m_listed.end()) return listed->second;
+    SListing listing;
+    List(folder, listing);
+    return m_listed.emplace(folder, std::move(listing)).first->second;
+}
+
+void CFileSystem::List(const std::wstring& folder, SListing& listing) const {
+    // Listed once per load. File times come from the kernel's coarse clock:
+    // the listing notes it first, so that a change in the same tick is not
+    // taken for one the listing saw.
+    listing = SListing{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &listing.listedAt);
+    std::filesystem::path dir;
+    const char* native = FolderOnDisk(folder, dir);
+    struct stat st;
+    if (!native || ::stat(native, &st) != 0) return;
+    listing.exists = true;
+    listing.dir = dir;
+    listing.device = st.st_dev;
+    listing.inode = st.st_ino;
+    listing.mtime = st.st_mtim;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().native();
+        listing.names.insert(name);
+        listing.lower.insert(qelcore::ToLowerAscii(name));
+    }
+}
+
+bool CFileSystem::Relisted(const std::wstring& folder) const {
+    SListing& listing = Listing(folder);
+    std::filesystem::path dir;
+    // The folder found at listing time is looked at again; one that was missing is looked for.
+    const char* native = listing.exists ? listing.dir.c_str() : FolderOnDisk(folder, dir);
+    struct stat st;
+    const bool exists = native && ::stat(native, &st) == 0;
+    if (exists == listing.exists &&
+        (!exists || (st.st_dev == listing.device && st.st_ino == listing.inode &&
+                     st.st_mtim.tv_sec == listing.mtime.tv_sec && st.st_mtim.tv_nsec == listing.mtime.tv_nsec &&
+                     Before(st.st_mtim, listing.listedAt))))
+        return false;   // as listed: the listing's answer stands
+    List(folder, listing);
+    return true;
 }
 
 bool CFileSystem::MayHold(const std::wstring& folder, std::wstring_view name) const {
@@ -94,18 +189,7 @@ bool CFileSystem::MayHold(const std::wstring& folder, std::wstring_view name) co
     if (normal.empty() || normal.is_absolute()) return true;
     const std::string first = normal.begin()->native();
     if (first == "." || first == "..") return true;
-    auto listed = m_listed.find(folder);
-    if (listed == m_listed.end()) {
-        // Listed once per load.
-        std::unordered_set<std::string> names;
-        std::error_code ec;
-        const std::filesystem::path dir = folder == L"." ? std::filesystem::path(".") : qelcore::ResolvePath(folder);
-        if (!dir.empty())
-            for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
-                names.insert(qelcore::ToLowerAscii(entry.path().filename().native()));
-        listed = m_listed.emplace(folder, std::move(names)).first;
-    }
-    return listed->second.count(qelcore::ToLowerAscii(first)) > 0;
+    return Listing(folder).lower.count(qelcore::ToLowerAscii(first)) > 0;
 }
 
 bool CFileSystem::Exists(std::wstring_view name, unsigned kindFlags) const {
@@ -114,14 +198,18 @@ bool CFileSystem::Exists(std::wstring_view name, unsigned kindFlags) const {
 
 bool CFileSystem::ReadAll(std::wstring_view name, unsigned kindFlags, std::string& out) const {
     const std::filesystem::path p = Resolve(name, kindFlags);
-    std::error_code ec;
-    if (p.empty() || !std::filesystem::is_regular_file(p, ec)) return false;
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    out = bytes.str();
-    return true;
+    if (p.empty()) return false;
+    // Read once per load, as the resolve is.
+    return qelcore::ReadThroughLoadCache(qelcore::ToWide(p), out, [&p](std::string& bytes) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(p, ec)) return false;
+        std::ifstream in(p, std::ios::binary);
+        if (!in) return false;
+        std::ostringstream text;
+        text << in.rdbuf();
+        bytes = text.str();
+        return true;
+    });
 }
 
 const std::vector<std::wstring>& CFileSystem::GetPaths(unsigned kind) const {

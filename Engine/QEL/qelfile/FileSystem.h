@@ -3,6 +3,9 @@
 // The engine file system: search paths per kind of resource and packs.
 // A pack is a folder whose files are searched, by the name as given, before
 // the plain search paths (docs/engine.md).
+#include <sys/types.h>
+
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
@@ -66,13 +69,32 @@ public:
     const std::vector<std::wstring>& GetPacks() const { return m_packs; }
 
 private:
-    // Resolve without the load's remembered results; listed: skip the folders
-    // whose listing of this load lacks the name.
+    // Resolve without the load's remembered results: Disk looks everywhere;
+    // Listed skips the folders whose listing of this load lacks the name;
+    // Changed looks only where Listed did not and the folder changed since it
+    // was listed (it is listed again then).
+    enum class EPass { Disk, Listed, Changed };
+    struct SListing {
+        bool exists = false;
+        dev_t device = 0;
+        ino_t inode = 0;
+        timespec mtime{};
+        timespec listedAt{};
+        std::filesystem::path dir;                           // the folder on disk
+        std::unordered_set<std::string> names;   // as listed
+        std::unordered_set<std::string> lower;   // in lower case
+    };
     std::filesystem::path Search(std::wstring_view name, unsigned kindFlags) const;
-    std::filesystem::path Search(std::wstring_view name, unsigned kindFlags, bool listed) const;
+    std::filesystem::path Search(std::wstring_view name, unsigned kindFlags, EPass pass) const;
     // False when folder's listing of this load lacks the name's first component.
     bool MayHold(const std::wstring& folder, std::wstring_view name) const;
-
+    SListing& Listing(const std::wstring& folder) const;
+    void List(const std::wstring& folder, SListing& listing) const;
+    // True when the folder changed since this load listed it; it is then listed again.
+    bool Relisted(const std::wstring& folder) const;
+    // A one-component name the folder's listing holds, as ResolvePath would
+    // give it, without a look at the disk; empty otherwise.
+    std::filesystem::path Listed(const std::wstring& folder, std::wstring_view name) const;
     struct SPath { std::wstring folder; unsigned kinds; };
     std::vector<SPath> m_paths;
     std::vector<std::wstring> m_packs;
@@ -82,7 +104,7 @@ private:
     // Found during the current load, by kinds and name as given.
     mutable std::unordered_map<std::wstring, std::filesystem::path> m_found;
     // Lower-case names in each folder searched during the current load.
-    mutable std::unordered_map<std::wstring, std::unordered_set<std::string>> m_listed;
+    mutable std::unordered_map<std::wstring, SListing> m_listed;
 };
 
 } // namespace qelfile
