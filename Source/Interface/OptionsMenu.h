@@ -39,6 +39,7 @@ public:
 
 private:
     void ShowChosenMode();
+    void TakeModeInUse();
     void FollowSliders();
     CMenuTransition m_transition;
 };
