@@ -59,6 +59,28 @@ void COptionsMenu::ShowChosenMode() {
     m_set->SetText(valid ? g_ResolutionTexts[static_cast<size_t>(g_ChosenModeIndex)] : std::wstring());
 }
 
+// The menu shows what the window runs at, which is not always what was asked:
+// a full-screen window fills the desktop whatever its mode, and the desktop may
+// refuse a window. Without a window the mode asked for stands.
+void COptionsMenu::TakeModeInUse() {
+    qelcore::CWindowSystem* window = GetCore() ? GetCore()->GetWindow() : nullptr;
+    const int width = window ? window->GetWidth() : 0, height = window ? window->GetHeight() : 0;
+    if (width <= 0 || height <= 0) {
+        ShowChosenMode();
+        return;
+    }
+    g_FullScreenChoice = window->IsFullScreen() ? 1 : 0;
+    for (size_t i = 0; i < g_DisplayModes.size(); ++i)
+        if (g_DisplayModes[i].width == width && g_DisplayModes[i].height == height) {
+            g_ChosenModeIndex = static_cast<int>(i);
+            ShowChosenMode();
+            return;
+        }
+    ShowChosenMode();
+    // A size outside the list (a desktop the modes do not name): shown as it is.
+    if (m_set) m_set->SetText(std::to_wstring(width) + L" x " + std::to_wstring(height));
+}
+
 int COptionsMenu::Show(int style) {
     ClearState();
     if (style == 0) {
@@ -77,13 +99,13 @@ int COptionsMenu::Show(int style) {
     g_SavedMusicVolume = g_MusicVolume;
     g_ChosenModeIndex = g_ModeIndex;
     if (g_ChosenModeIndex < 0 || g_ChosenModeIndex >= static_cast<int>(g_ResolutionTexts.size())) g_ChosenModeIndex = 0;
-    ShowChosenMode();
-    if (m_full) m_full->SetCheck(g_DevParams.FullScreen);
+    g_FullScreenChoice = g_DevParams.FullScreen;
+    TakeModeInUse();
+    if (m_full) m_full->SetCheck(g_FullScreenChoice);
     if (m_tips) m_tips->SetCheck(static_cast<int>(g_CurrentUser.optionA));
     if (m_cursor) m_cursor->SetCheck(static_cast<int>(g_CurrentUser.optionB));
     if (m_wide) m_wide->SetCheck(g_DevParams.Wide);
     g_NewDevParams = g_DevParams;
-    g_FullScreenChoice = g_DevParams.FullScreen;
     g_KeptBigCursor = static_cast<int>(g_CurrentUser.optionB);
     RefreshFullScreenCheck();
     g_curveOptionsMenu.Reset();

@@ -40,6 +40,7 @@ public:
 
 private:
     void ShowChosenMode();
+    void TakeModeInUse();
     void FollowSliders();
     CMenuTransition m_transition;
 };

@@ -145,6 +145,10 @@ public:
     // Colours and draws the character at position in outfit; returns the four outfit parts.
     static std::array<CColorObj*, 4> ApplyImageItems(const qelmath::Vec3& position, SImageOutfit outfit,
                                                      int keepColours, int headOnly, float lift, int drawShadow);
+    // The same for a look other than the character's (a choice not yet made).
+    static std::array<CColorObj*, 4> DrawImageLook(const SPersImageLook& look, const qelmath::Vec3& position,
+                                                   SImageOutfit outfit, int keepColours, int headOnly, float lift,
+                                                   int drawShadow);
 };
 
 // Copies text into a fixed field of `size` units: cut to size - 1 units and terminated.

@@ -145,8 +145,14 @@ std::vector<CColorObj*> CVelmo::ComposeImageParts(const SPersImageLook& look, co
 
 std::array<CColorObj*, 4> CVelmo::ApplyImageItems(const qelmath::Vec3& position, SImageOutfit outfit,
                                                   int keepColours, int headOnly, float lift, int drawShadow) {
-    SPersImageLook* look = g_pPersImageLook;
-    if (!look) return {};
+    if (!g_pPersImageLook) return {};
+    return DrawImageLook(*g_pPersImageLook, position, outfit, keepColours, headOnly, lift, drawShadow);
+}
+
+std::array<CColorObj*, 4> CVelmo::DrawImageLook(const SPersImageLook& lookRef, const qelmath::Vec3& position,
+                                                SImageOutfit outfit, int keepColours, int headOnly, float lift,
+                                                int drawShadow) {
+    const SPersImageLook* look = &lookRef;
     MarkWornItems(*look, outfit);
 
     const int g = look->gender;

@@ -158,9 +158,10 @@ int CVelmo::Render() {
 
     for (int slot = kFxMoney1; slot <= kFxProgressGolod; ++slot)
         if (g_ModuleEffects[slot]) g_ModuleEffects[slot]->Render();
+    // Under the message boxes and hints: a number never covers what the player must read.
+    g_soaringDigits.Render();
     RenderMessageBoxes();
     if (g_pHintMenu) g_pHintMenu->Render();
-    g_soaringDigits.Render();
     // The console when visible; the keyword box when open.
     if (g_pWelcomeScreen) g_pWelcomeScreen->RenderTopObjects();
     if (Visible(g_pConsole)) g_pConsole->Render();

@@ -73,6 +73,7 @@ protected:
 };
 
 TEST_F(WardrobeTest, RowsHoldTheOwnedClothesWithTheEmptyCardFirstUnlessTheRowIsFull) {
+    for (SItemColors& worn : Data().lookColors) worn.itemId = -1;   // only what she owns
     Own(1, {{21001, 2}, {21004, 10}});
     for (int k = 0; k < CWardrobe::kMaxOwned; ++k) Data().ownedClothes[3][k] = SItemColors{23001 + k % 12, 1, {}};
     Open();
@@ -85,6 +86,31 @@ TEST_F(WardrobeTest, RowsHoldTheOwnedClothesWithTheEmptyCardFirstUnlessTheRowIsF
         EXPECT_EQ(wardrobe->Entries(c.slot)[0].preview == nullptr, c.firstId == -1) << c.slot;
     }
     EXPECT_EQ(wardrobe->Entries(1)[2].record.itemId, 21001);
+}
+
+// A new character owns nothing yet and wears her first clothes: each row opens
+// on the piece she wears, an accept at once keeps her dressed, and the arrows
+// step through what she owns.
+TEST_F(WardrobeTest, TheWornPiecesShowAsWornAndTheOwnedOnesCanBeSteppedThrough) {
+    Own(1, {{21004, 10}});
+    Open();
+    struct Case { int slot; int worn; std::vector<int> cards; };
+    const Case cases[] = {
+        {0, -1, {-1}}, {1, 21000, {-1, 21004, 21000}}, {2, 22000, {-1, 22000}}, {3, 23000, {-1, 23000}}};
+    for (const Case& c : cases) {
+        std::vector<int> cards;
+        for (const SWardrobeEntry& e : wardrobe->Entries(c.slot)) cards.push_back(e.record.itemId);
+        EXPECT_EQ(cards, c.cards) << c.slot;
+        ASSERT_NE(wardrobe->CurrentRecord(c.slot), nullptr) << c.slot;
+        EXPECT_EQ(wardrobe->CurrentRecord(c.slot)->itemId, c.worn) << c.slot << ": the figure wears the front cards";
+    }
+    Press(wardrobe->Button(L"BLeft01"));
+    Step(60);
+    EXPECT_EQ(wardrobe->CurrentRecord(1)->itemId, 21004);
+    Press(wardrobe->Button(L"BAccept"));
+    const int worn[] = {Data().lookColors[0].itemId, Data().lookColors[1].itemId, Data().lookColors[2].itemId,
+                        Data().lookColors[3].itemId};
+    EXPECT_EQ(std::vector<int>(std::begin(worn), std::end(worn)), (std::vector<int>{-1, 21004, 22000, 23000}));
 }
 
 TEST_F(WardrobeTest, UndressingTheLegsAndAcceptingWearsNothingThere) {
@@ -108,13 +134,14 @@ TEST_F(WardrobeTest, APressBeforeTheWardrobeHasComeInIsIgnored) {
     for (const wchar_t* name : {L"BAccept", L"BBack"}) {
         SCOPED_TRACE(qelcore::WideToUtf8(name));
         Own(1, {{21004, 10}});
-        Data().lookColors[1].itemId = 21000;
+        Data().lookColors[1].itemId = 21000;   // worn, not owned: the row's last card
         closed = 0;
         wardrobe->Show();
+        wardrobe->Scroller(1)->SelectCard(1);   // 21004: a press taken now would wear it
         for (int i = 0; i < 600 && !AtEnd(wardrobe->Curve(CWardrobe::kAccept)); ++i) Step();
         ASSERT_FALSE(AtEnd(wardrobe->Curve(CWardrobe::kClosing)));
         Press(wardrobe->Button(name));
-        EXPECT_EQ(Data().lookColors[1].itemId, 21000) << "nothing written";   // no card holds 21000
+        EXPECT_EQ(Data().lookColors[1].itemId, 21000) << "nothing written";
         for (int i = 0; i < 600 && !AtEnd(wardrobe->Curve(CWardrobe::kLabel3)); ++i) Step();
         Step(60);
         EXPECT_TRUE(wardrobe->GetVisible());

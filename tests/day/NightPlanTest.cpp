@@ -48,16 +48,18 @@ struct SNightCase {
     float happiness, fatigue, satiety, hoursLeft;
     float wantDayTime, wantFatigue;
     bool hungerLine, hungrySound;
+    bool fatigueLine;   // "fatigue costs time": only when the remainder takes part of the morning
 };
 
 const SNightCase kNightCases[] = {
     // 5 % of 60 hours lost; Fatigue 60 - 10 (evening) - 50 (happiness) - 20 (waking).
-    {"ThreeHoursLost", 100, 60, 10, 20, 57, 0, false, false},
+    {"ThreeHoursLost", 100, 60, 10, 20, 57, 0, false, false, true},
     // 25 % lost: the hunger penalty on top.
-    {"HungryLosesFifteenHours", 100, 60, 0, 20, 45, 0, true, true},
-    {"RestedWakesAtOnce", 100, 40, 10, 20, 60, 0, false, false},
+    {"HungryLosesFifteenHours", 100, 60, 0, 20, 45, 0, true, true, true},
+    // Tired in the evening, but Happiness rests it all: no line about fatigue.
+    {"RestedWakesAtOnce", 100, 40, 10, 20, 60, 0, false, false, false},
     // (80 - 20) x 0.5 = 30 % = 18 hours; Fatigue 80 - 0 - 20 - 20 = 40.
-    {"SadAndTired", 40, 80, 10, 0.01f, 42, 40, false, false},
+    {"SadAndTired", 40, 80, 10, 0.01f, 42, 40, false, false, true},
 };
 
 class WholeNight : public NightTest, public ::testing::WithParamInterface<SNightCase> {};
@@ -68,6 +70,7 @@ TEST_P(WholeNight, FromBedToMorning) {
     ASSERT_TRUE(RunUntil(CPersonage::kDayNight));
     EXPECT_TRUE(night->IsActive());
     EXPECT_EQ(night->LineOn(CNightCalculations::kLineHunger), c.hungerLine);
+    EXPECT_EQ(night->LineOn(CNightCalculations::kLineFatigue), c.fatigueLine);
     ASSERT_TRUE(RunUntil(CPersonage::kDayIdle));
     EXPECT_EQ(Data().livedDays, 1);
     EXPECT_EQ(Data().levelDaysUsed[0], 1);

@@ -105,6 +105,7 @@ TEST_F(HomeTest, ASparkleOfSlots34To36PlaysOncePerMark)
 
 TEST_F(HomeTest, EatSlidesThePanelOutAndTheKitchensBackBringsItIn)
 {
+    Fields().FridgeModel() = 5001;
     CHomeInterface* home = EnterHome();
     OpenKitchen(home);
     EXPECT_EQ(home->PendingAction(), CHomeInterface::kPendingEat);
@@ -115,6 +116,17 @@ TEST_F(HomeTest, EatSlidesThePanelOutAndTheKitchensBackBringsItIn)
     EXPECT_EQ(home->PendingAction(), CHomeInterface::kPendingNone);
     EXPECT_FLOAT_EQ(CHomeInterface::s_kitchenFade, 0.0f);
     EXPECT_EQ(home->PanelTween().GetState(), CManipulator::kAtEnd);
+}
+
+// A home without a fridge has nothing to eat: EAT says so and leaves the panel where it is.
+TEST_F(HomeTest, EatWithoutAFridgeSaysWhy)
+{
+    ASSERT_EQ(CKitchen::FridgeLevel(Fields().FridgeModel()), -1);
+    CHomeInterface* home = EnterHome();
+    OpenKitchen(home);
+    EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"NoFridge"});
+    EXPECT_EQ(home->PendingAction(), CHomeInterface::kPendingNone);
+    EXPECT_FLOAT_EQ(CHomeInterface::s_kitchenFade, 0.0f);
 }
 
 } // namespace home_test

@@ -10,6 +10,7 @@
 #include "qelgame/GUILabel.h"
 #include "qelgame/GUISlider.h"
 #include "qelgame/GameSoundSystem.h"
+#include "qelgame/TextManager.h"
 
 namespace menutest {
 
@@ -45,6 +46,31 @@ TEST_F(Options, OpeningShowsTheModeInForceAndTheVolumes) {
     EXPECT_FLOAT_EQ(M().m_sound->GetValue(), 0.75f);
     EXPECT_EQ(M().m_full->GetCheck(), 0);
     EXPECT_EQ(M().m_full->GetEnable(), 1);
+}
+
+qelcore::LRESULT NoProc(qelcore::HWND, uint32_t, qelcore::WPARAM, qelcore::LPARAM) { return 0; }
+
+// With a window the menu shows what it runs at, not what was asked (800 x 600,
+// windowed): a window of another size, or a full-screen window that fills the
+// desktop; the row says what it is.
+TEST_F(Options, OpeningShowsTheModeTheWindowRunsAtUnderItsLabel) {
+    int full = 0;
+    ASSERT_EQ(core->GetWindow()->Init(L"t", L"t", 101, 640, 480, full, &NoProc, nullptr), 0);
+    Open();
+    EXPECT_EQ(Shown(), L"640 x 480");
+    EXPECT_EQ(g_ChosenModeIndex, 0);
+    EXPECT_EQ(M().m_full->GetCheck(), 0);
+    M().Show(0);
+    full = 1;
+    ASSERT_EQ(core->GetWindow()->ReInit(800, 600, full, nullptr), 0);
+    M().Show(0);
+    EXPECT_EQ(Shown(), L"1024 x 768") << "a full-screen window fills the desktop";
+    EXPECT_EQ(M().m_full->GetCheck(), 1);
+    auto* label = dynamic_cast<qelgame::CGUILabel*>(M().GetChild(L"LResolution"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->GetText().empty());
+    EXPECT_EQ(label->GetText(), core->GetTextManager()->GetText(L"k_menus", L"t_resolution"));
+    core->GetWindow()->DestroyWnd();
 }
 
 TEST_F(Options, AModeIndexOutsideTheListSelectsTheFirstResolution) {

@@ -152,7 +152,7 @@ protected:
     std::vector<std::wstring> Boxes() const
     {
         static const wchar_t* const kKeys[] = {L"NotEnoughMoney", L"DayTimeIsOver", L"YouAreWithdrawalDeposit",
-                                               L"YouAlreadyAcquiredThisItem", L"YouAreNotHungry"};
+                                               L"YouAlreadyAcquiredThisItem", L"YouAreNotHungry", L"NoFridge"};
         std::vector<std::wstring> keys;
         const auto* texts = core->GetTextManager();
         for (CMessageBox* box : MessageBoxQueue()) {

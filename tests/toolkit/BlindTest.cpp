@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Blind.h"
+#include "SoaringDigits.h"
 
 namespace {
 
@@ -249,4 +250,26 @@ TEST_F(BlindTest, ShowAtAlphaAndRenderWithAlphaRestore)
     hidden.RenderWithAlpha(0.5f);
     EXPECT_EQ(hidden.GetAlpha(), 0.2f);
     EXPECT_EQ(hidden.GetVisible(), 0);
+}
+
+// Floating numbers belong to the screen they rose on: once the screen curtain has
+// changed the screens, none is left to fade over the next one. The overlay's
+// pop-ups leave them.
+TEST_F(BlindTest, AScreenChangeEndsTheFloatingNumbers)
+{
+    const qelmath::Vec3 noTarget(0.0f, -1.0f, 0.0f);
+    struct Case { bool screenCurtain; size_t left; };
+    for (const Case c : {Case{true, 0}, Case{false, 1}}) {
+        g_soaringDigits.Clear();
+        g_soaringDigits.Add(qelmath::Vec3(0, 0, 0), qelmath::Vec3(0, 0, 0), 8, 0, noTarget, 0.0f, 0.01f);
+        g_blind = c.screenCurtain ? &blind : nullptr;
+        CFakeScreen place("place", 0);
+        blind.m_slots[CBlind::kSlotForm] = &place;
+        blind.Start(1.0f, 7.0f, 0.1f, nullptr);
+        Frames(blind, 20);
+        EXPECT_EQ(g_soaringDigits.Digits().size(), c.left) << c.screenCurtain;
+        Frames(blind, 40);
+    }
+    g_blind = nullptr;
+    g_soaringDigits.Clear();
 }

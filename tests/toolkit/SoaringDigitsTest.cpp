@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
+#include <vector>
 
 #include "SoaringDigits.h"
 #include "ToolkitFixture.h"
@@ -90,13 +91,14 @@ TEST_F(SoaringDigitsTest, LifetimeFollowsTheFadeRate)
 
 TEST_F(SoaringDigitsTest, DeadNumbersLeaveTheOthersInOrder)
 {
-    digits.Add(Vec3(1, 0, 0), Vec3(0, 0, 0), 0, 1, kNoTarget, 0.0f, 0.01f);
-    digits.Add(Vec3(2, 0, 0), Vec3(0, 0, 0), 0, 1, kNoTarget, 0.0f, 0.5f);
-    digits.Add(Vec3(3, 0, 0), Vec3(0, 0, 0), 0, 1, kNoTarget, 0.0f, 0.01f);
+    // Far enough apart not to be spread: each is known by where it started.
+    digits.Add(Vec3(100, 0, 0), Vec3(0, 0, 0), 0, 1, kNoTarget, 0.0f, 0.01f);
+    digits.Add(Vec3(200, 0, 0), Vec3(0, 0, 0), 0, 1, kNoTarget, 0.0f, 0.5f);
+    digits.Add(Vec3(300, 0, 0), Vec3(0, 0, 0), 0, 1, kNoTarget, 0.0f, 0.01f);
     for (int i = 0; i < 30; ++i) digits.Update(0.05f);   // 1.5 s: the middle one died
     ASSERT_EQ(digits.Digits().size(), 2u);
-    EXPECT_EQ(digits.Digits()[0]->position.x, 1.0f);
-    EXPECT_EQ(digits.Digits()[1]->position.x, 3.0f);
+    EXPECT_EQ(digits.Digits()[0]->position.x, 100.0f);
+    EXPECT_EQ(digits.Digits()[1]->position.x, 300.0f);
 }
 
 TEST_F(SoaringDigitsTest, RenderPlacesIconAndLabelAtTheWobblePoint)
@@ -120,4 +122,38 @@ TEST_F(SoaringDigitsTest, RenderPlacesIconAndLabelAtTheWobblePoint)
     digits.Add(Vec3(-300, 0, 0), Vec3(0, 0, 0), 9, 0, kNoTarget, 0.0f, 0.05f);
     digits.Render();
     EXPECT_EQ(GetSoaringDigitIcon(0)->GetPosition3D(), before);
+}
+
+// Numbers that start together are spread so that none covers another over
+// their whole flight: a shift's needs falling from the status bars, coins
+// flying off the money, numbers started on one point.
+TEST_F(SoaringDigitsTest, NumbersStartedTogetherNeverOverlap)
+{
+    struct Case {
+        const char* name;
+        std::vector<Vec3> starts;
+        Vec3 acceleration;
+    };
+    const Case cases[] = {
+        {"FourOnOnePoint", {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {0, 0, 6000}},
+        {"AShiftsNeedsFromTheBars", {{-440, 0, 330}, {-440, 0, 315}, {-440, 0, 300}, {-440, 0, 285}}, {0, 0, -10000}},
+        {"CoinsOnTheMoney", {{426, 0, 358}, {426, 0, 358}, {426, 0, 358}}, {0, 0, -10000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        digits.Clear();
+        int value = 1;
+        for (const Vec3& start : c.starts) digits.Add(start, c.acceleration, 8, -6 * value++, kNoTarget, 4.0f, 0.05f);
+        for (int frame = 0; frame < 400 && digits.Digits().size() == c.starts.size(); ++frame) {
+            const auto& all = digits.Digits();
+            for (size_t i = 0; i < all.size(); ++i)
+                for (size_t j = i + 1; j < all.size(); ++j) {
+                    const Vec3 a = all[i]->DrawPoint(), b = all[j]->DrawPoint();
+                    const bool apart = std::fabs(a.x - b.x) >= CSoaringDigits::kBoxWidth ||
+                                       std::fabs(a.z - b.z) >= CSoaringDigits::kBoxHeight;
+                    ASSERT_TRUE(apart) << "numbers " << i << " and " << j << " at frame " << frame;
+                }
+            digits.Update(0.02f);
+        }
+    }
 }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "TrophyFixture.h"
+#include "YouWinScreen.h"
 #include "qelcore/Xml.h"
 #include "qelgame/StaticObject3D.h"
 #include "qelgame/TextManager.h"
@@ -32,6 +33,16 @@ TEST_F(TrophyTest, EveryCatalogueEntryNamesAnIconAndTextsThatExist) {
     }
     EXPECT_GE(entries, 28) << "ids 0..27 are reported";
     EXPECT_LE(entries, 100) << "the record holds 100 trophies";
+}
+
+// The popup shows the title of the id a reporter sets: a title must name what
+// that reporter rewards (a won level once was titled as the first start).
+TEST_F(TrophyTest, TheLevelEndTrophiesAreTitledForWhatTheyReward) {
+    const struct {
+        int id;
+        const wchar_t* title;
+    } kCases[] = {{CYouWinScreen::kWonTrophy, L"Level winner"}, {CYouWinScreen::kStreakTrophy, L"Winning streak"}};
+    for (const auto& c : kCases) EXPECT_EQ(CardTitle(c.id), c.title) << c.id;
 }
 
 TEST_F(TrophyTest, TheCardLayoutNamesItsThreeLabels) {

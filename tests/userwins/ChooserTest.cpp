@@ -2,14 +2,20 @@
 // Character creation: the gender window and the head and body turntables.
 #include "UserWinsFixture.h"
 #include "Blind.h"
+#include "CharacterColors.h"
+#include "ChooseBodyColorWin.h"
 #include "ChooseBodyWin.h"
 #include "ChooseGender.h"
 #include "ColorObj.h"
 #include "ColorWinMoreFlex.h"
+#include "ItemColors.h"
 #include "PersImageCatalogues.h"
 #include "Personage.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
+#include "qelgame/GUILabel.h"
+#include "qelgame/StaticObject3D.h"
+#include "qelgame/TextManager.h"
 #include "qelgame/TriangleObject3D.h"
 
 namespace uwtest {
@@ -22,6 +28,7 @@ protected:
         const fs::path old = fs::current_path();
         fs::current_path(RW_SOURCE_DIR);
         CVelmo::LoadPersImageStuff();
+        CVelmo::LoadPersImageClothes();
         fs::current_path(old);
         g_blind = CreateBlind(core.get());
         ASSERT_NE(g_blind, nullptr);
@@ -54,6 +61,19 @@ protected:
         NextInput(dt);
         g_pChooseGender->Update(dt, cursor.get());
         Win().Update(dt, cursor.get());
+    }
+    struct SBox { float left, right, bottom, top; };
+    // Where a figure part's picture lies: its model's box at the model's place.
+    static SBox Box(const CColorObj& part) {
+        qelmath::Vec3 lo, hi;
+        part.GetModel()->GetAABBox(lo, hi, 0);
+        const qelmath::Vec3 p = part.GetModel()->GetPosition3D();
+        return {p.x + lo.x, p.x + hi.x, p.z + lo.z, p.z + hi.z};
+    }
+    static SBox Rect(const qelgame::CGUIBaseObject* control) {
+        SBox r{};
+        if (control) control->GetRect(r.left, r.bottom, r.right, r.top);
+        return r;
     }
     // Turns a turntable so that stand i is in front.
     void Front(CChooseBodyWin::ETurntable t, int i) {
@@ -136,17 +156,102 @@ TEST_F(Chooser, StepsAroundAWholeTurntableComeBackToTheFirstStand) {
     EXPECT_EQ(Win().Turntable(CChooseBodyWin::kFemaleBodies).m_front, before);
 }
 
-TEST_F(Chooser, AFigureFadesWithItsStandAndIsNotDrawnAtATenthOrLess) {
-    CColorObj figure;
-    qelgame::CTriangleObject3D stand(core.get());
-    stand.SetPosition3D(40.0f, 1.0f, -600.0f);
+TEST_F(Chooser, TheFrontFigureFadesWithItsStandAndIsNotDrawnAtATenthOrLess) {
+    g_pPersonage->Data().gender = 0;
+    Win().Show();
+    Front(CChooseBodyWin::kFemaleBodies, 2);
+    qelgame::CTriangleObject3D* stand = Win().Bodies(0)[2]->stand;
     struct SCase { float scale; int drawn; };
     for (const SCase c : {SCase{0.0f, 0}, SCase{0.1f, 0}, SCase{0.11f, 1}, SCase{1.0f, 1}}) {
-        stand.SetScaleX(c.scale);
-        SFigureRecord record{&figure, &stand, nullptr};
-        EXPECT_EQ(CChooseBodyWin::DrawFigure(record), c.drawn) << c.scale;
-        SFigureRecord riding{&figure, nullptr, &stand};   // a hair or face part on the head's stand
-        EXPECT_EQ(CChooseBodyWin::DrawFigure(riding), c.drawn) << c.scale;
+        stand->SetScaleX(c.scale);
+        EXPECT_EQ(Win().DrawFront(0), c.drawn) << c.scale;
+    }
+}
+
+// After a single step of either row, and before the body has glided to the
+// middle, every head of either gender sits on every body's neck: its middle
+// over the neck's, its chin on the neck below the neck's top.
+TEST_F(Chooser, EveryHeadSitsOnEveryBodysNeck) {
+    for (int g : {0, 1}) {
+        g_pPersonage->Data().gender = g;
+        Win().Show();
+        for (int b = 0; b < 6; ++b)
+            for (int h = 0; h < 20; ++h) {
+                Front(g ? CChooseBodyWin::kMaleBodies : CChooseBodyWin::kFemaleBodies, b);
+                Front(g ? CChooseBodyWin::kMaleHeads : CChooseBodyWin::kFemaleHeads, h);
+                Win().Render();
+                const SBox body = Box(*Win().Bodies(g)[static_cast<size_t>(b)]->figure);
+                const SBox head = Box(*Win().Heads(g)[static_cast<size_t>(h)]->figure);
+                SCOPED_TRACE(::testing::Message() << "gender " << g << " body " << b + 1 << " head " << h + 1);
+                EXPECT_NEAR((head.left + head.right) / 2, (body.left + body.right) / 2, 1.0f);
+                EXPECT_LT(head.bottom, body.top) << "the chin reaches the neck";
+                EXPECT_GT(head.bottom, body.top - 30.0f) << "and does not sink into the shoulders";
+            }
+    }
+}
+
+// The figure wears what the character will start with: her colours (the colour
+// window's defaults before she has any) and her first clothes in theirs.
+TEST_F(Chooser, TheFigureIsDrawnInTheColoursItWillHaveInPlay) {
+    struct SCase { int gender; bool ownColours; };
+    for (const SCase c : {SCase{0, false}, SCase{1, false}, SCase{0, true}}) {
+        SCOPED_TRACE(::testing::Message() << "gender " << c.gender << (c.ownColours ? " own colours" : ""));
+        g_pPersonage->ResetData();
+        g_pPersonage->Data().gender = c.gender;
+        SColorRGBA skin = CChooseBodyColorWin::kDefaultBodyColors[0], hair = CChooseBodyColorWin::kDefaultBodyColors[3];
+        if (c.ownColours) {
+            skin = {0.9f, 0.7f, 0.6f, 1.0f};
+            hair = {0.1f, 0.1f, 0.1f, 1.0f};
+            SetCharacterBodyColor(0, skin);
+            SetCharacterBodyColor(3, hair);
+        }
+        g_pPersonage->SyncImageLook();
+        Win().Show();
+        Front(c.gender ? CChooseBodyWin::kMaleBodies : CChooseBodyWin::kFemaleBodies, 2);
+        Front(c.gender ? CChooseBodyWin::kMaleHeads : CChooseBodyWin::kFemaleHeads, 4);
+        Win().Render();
+        auto rgba = [](const SColorRGBA& k) { return std::vector<float>{k.r, k.g, k.b, k.a}; };
+        EXPECT_EQ(rgba(Win().Bodies(c.gender)[2]->figure->GetColor(0)), rgba(skin));
+        EXPECT_EQ(rgba(Win().Heads(c.gender)[4]->figure->GetColor(0)), rgba(skin));
+        EXPECT_EQ(rgba(FindImagePart(&g_PersImageStuff[c.gender].at(kImageHair), 5)->GetColor(0)), rgba(hair));
+        const int bodyType = CVelmo::BodyTypeFromLook(3);
+        for (int slot : {kOutfitTop, kOutfitBottom}) {
+            const SItemColors& worn = g_pPersonage->Data().lookColors[slot];
+            CColorObj* piece = FindImagePart(&g_PersImageClothes[c.gender][{bodyType, kClothesTop + slot - kOutfitTop}], worn.itemId);
+            ASSERT_NE(piece, nullptr) << slot;
+            EXPECT_EQ(rgba(piece->GetColor(0)), std::vector<float>(worn.colors, worn.colors + 4)) << slot;
+        }
+    }
+}
+
+// Each row of arrows says what it turns, in both side panels: the label lies
+// in its panel above its own arrow, clear of both arrows.
+TEST_F(Chooser, EachRowOfArrowsIsLabelled) {
+    const struct {
+        const wchar_t* label;
+        const wchar_t* key;
+        const wchar_t* panel;
+        const wchar_t* arrow;
+        const wchar_t* other;
+    } cases[] = {{L"LHeadLeft", L"t_row_head", L"LeftPan", L"BHeadLeft", L"BBodyLeft"},
+                 {L"LHeadRight", L"t_row_head", L"RightPan", L"BHeadRight", L"BBodyRight"},
+                 {L"LBodyLeft", L"t_row_body", L"LeftPan", L"BBodyLeft", L"BHeadLeft"},
+                 {L"LBodyRight", L"t_row_body", L"RightPan", L"BBodyRight", L"BHeadRight"}};
+    core->GetTextManager()->Load(qelcore::ToWide(fs::path(RW_SOURCE_DIR) / "DataLoc" / "Texts" / "Texts.xml"));
+    ASSERT_EQ(Win().LoadForm(), 0);   // the labels take their texts as they load
+    for (const auto& c : cases) {
+        SCOPED_TRACE(qelcore::WideToUtf8(c.label));
+        auto* label = dynamic_cast<qelgame::CGUILabel*>(Win().GetChild(c.label));
+        ASSERT_NE(label, nullptr);
+        EXPECT_NE(std::find(Win().RowLabels().begin(), Win().RowLabels().end(), label), Win().RowLabels().end());
+        const std::wstring text = core->GetTextManager()->GetText(L"k_userwins", c.key);
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(label->GetText(), text);
+        const SBox l = Rect(label), panel = Rect(Win().GetChild(c.panel)), arrow = Rect(Win().GetChild(c.arrow)),
+                   other = Rect(Win().GetChild(c.other));
+        EXPECT_TRUE(l.left >= panel.left && l.right <= panel.right && l.bottom >= panel.bottom && l.top <= panel.top);
+        EXPECT_GE(l.bottom, arrow.top) << "above its arrow";
+        EXPECT_TRUE(l.top <= other.bottom || l.bottom >= other.top) << "clear of the other row's arrow";
     }
 }
 

@@ -1,18 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Character image catalogues: exact names, skipped and repeated elements,
 // body-type codes, the clothing hide rules and the worn-item marks.
+#include <unistd.h>
+
 #include <cstdlib>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "CharacterColors.h"
 #include "ColorObj.h"
 #include "ItemColors.h"
 #include "PersImageCatalogues.h"
 #include "PersImageLook.h"
 #include "Item.h"
+#include "Personage.h"
 #include "VelmoFixture.h"
+#include "VelmoRegistry.h"
 #include "qelfile/FileSystem.h"
+#include "qelgame/GUIBaseObject.h"
 #include "qelgame/StaticObject3D.h"
 #include "qelmath/Vec.h"
 
@@ -327,6 +333,38 @@ TEST(PersImageGenerated, KeptFilesMatchTheGenerator) {
         EXPECT_EQ(made, bytes(src / file)) << file << " differs: run tools/gen_pers_image.py again";
     }
     fs::remove_all(out);
+}
+
+// After a start the catalogue's pieces still have the colours they were made
+// with; the menu's figure must wear the ones of the save it loaded.
+TEST_F(PersImageData, TheMenuFigureWearsTheColoursOfTheLoadedSave) {
+    const fs::path dir = fs::temp_directory_path() / ("rw_menu_figure_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::wstring path = qelcore::ToWide(dir / "Ann.vlm");
+    {
+        CPersonage saved(nullptr, nullptr);
+        saved.Data().gender = 0;
+        saved.Data().lookId = 2;
+        ASSERT_EQ(saved.SaveToFile(path), 1);
+    }
+    CPersonage loaded(nullptr, nullptr);
+    ASSERT_EQ(loaded.LoadFromFile(path, 0), 1);
+    fs::remove_all(dir);
+    g_pPersonage = &loaded;
+    qelgame::CGUIBaseObject stand(core.get());
+    const auto worn = DrawCharacterOnStand(&stand);
+    g_pPersonage = nullptr;
+    for (int slot = kOutfitTop; slot <= kOutfitShoes; ++slot) {
+        ASSERT_NE(worn[slot], nullptr) << slot;
+        const SItemColors& record = loaded.Data().lookColors[slot];
+        EXPECT_EQ(worn[slot]->GetItemID(), record.itemId);
+        for (int i = 0; i < 3; ++i) {
+            const SColorRGBA& c = worn[slot]->GetColor(i);
+            EXPECT_EQ((std::vector<float>{c.r, c.g, c.b, c.a}),
+                      std::vector<float>(record.colors + 4 * i, record.colors + 4 * i + 4))
+                << "slot " << slot << " colour " << i;
+        }
+    }
 }
 
 } // namespace velmo_test

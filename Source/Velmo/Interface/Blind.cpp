@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Blind.h"
 
+#include "SoaringDigits.h"
+
 CBlind* g_blind = nullptr;
 CBlind* g_overlayBlind = nullptr;
 CBlind*& g_pOverlayBlind = g_overlayBlind;
@@ -127,12 +129,16 @@ void CBlind::Update(float dt)
 void CBlind::RunSlots()
 {
     static constexpr int kOrder[kSlotCount] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 14};
+    bool changed = false;
     for (int slot : kOrder) {
         ICurtainTarget* target = m_slots[slot];
         if (!target) continue;
         m_slots[slot] = nullptr;   // cleared first: a hook may fill it again for the next run
         Toggle(slot, target);
+        changed = true;
     }
+    // The floating numbers belong to the screen the curtain has just covered.
+    if (changed && this == g_blind) g_soaringDigits.Clear();
 }
 
 void CBlind::Toggle(int slot, ICurtainTarget* t)

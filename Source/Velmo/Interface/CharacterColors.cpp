@@ -30,12 +30,15 @@ void SetCharacterBodyColor(int index, const SColorRGBA& color) {
     g_pPersonage->SyncImageLook();
 }
 
-void DrawCharacterOnStand(qelgame::CGUIBaseObject* stand) {
-    if (!g_pPersonage || !stand) return;
+std::array<CColorObj*, 4> DrawCharacterOnStand(qelgame::CGUIBaseObject* stand) {
+    if (!g_pPersonage || !stand) return {};
     g_pPersonage->SyncImageLook();
     stand->Render();
     SImageOutfit outfit{};
     static_assert(sizeof outfit == sizeof g_pPersonage->Data().lookColors);
     std::memcpy(&outfit, g_pPersonage->Data().lookColors, sizeof outfit);
-    CVelmo::ApplyImageItems(stand->GetPosition3D(), outfit, 1, 0, 0.0f, 0);
+    // The worn pieces are the catalogue's shared objects: each picture paints
+    // them in the character's own colours, or they show whoever set them last
+    // (after a start, the catalogue's first colours).
+    return CVelmo::ApplyImageItems(stand->GetPosition3D(), outfit, 0, 0, 0.0f, 0);
 }

@@ -88,11 +88,36 @@ Vec3 SSoaringDigit::DrawPoint() const
 
 CSoaringDigits::~CSoaringDigits() { Clear(); }
 
+bool SSoaringDigit::Overlaps(const Vec3& point, float otherAmplitude) const
+{
+    const float reachX = CSoaringDigits::kBoxWidth + 2.0f * (amplitude + otherAmplitude);
+    const float reachZ = CSoaringDigits::kBoxHeight + 2.0f * (amplitude + otherAmplitude);
+    return std::fabs(position.x - point.x) < reachX && std::fabs(position.z - point.z) < reachZ;
+}
+
+// Numbers that start together (a shift's needs, coins on the money) would pile
+// up: a new one starts beside every number that has only just started, and as
+// they move alike they stay apart.
+Vec3 CSoaringDigits::FreeStart(const Vec3& start, float amplitude) const
+{
+    Vec3 at = start;
+    for (size_t tries = 0; tries <= m_digits.size(); ++tries) {
+        const auto blocking = std::find_if(m_digits.begin(), m_digits.end(), [&](const auto& d) {
+            return d->age < kTogether && d->Overlaps(at, amplitude);
+        });
+        if (blocking == m_digits.end()) break;
+        // Inwards: the numbers start at the screen's edges (bars on the left, money on the right).
+        const float side = start.x > 0.0f ? -1.0f : 1.0f;
+        at.x = (*blocking)->position.x + side * (kBoxWidth + 2.0f * ((*blocking)->amplitude + amplitude));
+    }
+    return at;
+}
+
 void CSoaringDigits::Add(const Vec3& start, const Vec3& acceleration, int icon, int value, const Vec3& target,
                          float amplitude, float fade)
 {
     auto d = std::make_unique<SSoaringDigit>();
-    d->position = start;
+    d->position = FreeStart(start, amplitude);
     d->acceleration = acceleration;
     d->icon = icon;
     d->amplitude = amplitude;

@@ -38,6 +38,8 @@ struct SSoaringDigit {
     std::unique_ptr<TiXmlElement> element;   // what the label was loaded from
 
     bool Alive() const { return fade * age < 1.0f; }
+    // Whether a number at point with that wobble would cover this one where it is now.
+    bool Overlaps(const qelmath::Vec3& point, float otherAmplitude) const;
     qelmath::Vec3 DrawPoint() const;
     void Step();   // one 5 ms step
 };
@@ -45,6 +47,11 @@ struct SSoaringDigit {
 class CSoaringDigits {
 public:
     static constexpr float kStep = 0.005f;
+    // What one number covers around its point: the icon and "+ 100" beside it.
+    static constexpr float kBoxWidth = 76.0f;
+    static constexpr float kBoxHeight = 28.0f;
+    // Numbers whose clocks (age) are below this started together.
+    static constexpr float kTogether = 0.1f;
 
     CSoaringDigits() = default;
     ~CSoaringDigits();
@@ -62,6 +69,8 @@ public:
     const std::vector<std::unique_ptr<SSoaringDigit>>& Digits() const { return m_digits; }
 
 private:
+    qelmath::Vec3 FreeStart(const qelmath::Vec3& start, float amplitude) const;
+
     qelgame::CGameCore* m_core = nullptr;
     std::vector<std::unique_ptr<SSoaringDigit>> m_digits;
     float m_accumulator = kStep;

@@ -156,7 +156,8 @@ void CNightCalculations::Start()
     for (float v : m_BonusValue) bonusSum += v;
     m_Plan = SNightPlan::Make(d.fatigue, d.happiness, d.satiety, d.dayTimeLeft, bonusSum,
                               d.dayState == CPersonage::kDayFallingAsleep);
-    m_Lines[kLineFatigue] = m_Plan.startFatigue > 0.0f;
+    // The line says the morning costs time: only a fatigue remainder does.
+    m_Lines[kLineFatigue] = m_Plan.remainder > 0.0f;
     m_Lines[kLineHappiness] = m_Plan.remainder > 0.0f && m_Plan.halfHappiness > 0.0f;
     m_Lines[kLineHunger] = m_Plan.hungerPenalty > 0.0f;
     m_Lines[kLineAlways] = 1;

@@ -97,6 +97,7 @@ private:
     void UpdateButtons(float dt, qelgame::CMouseCursor* cursor);
     void HandleButtons();
     void Sleep();
+    void OpenKitchen();
     void Rest();
     void OpenBook();
     void OpenAwards();

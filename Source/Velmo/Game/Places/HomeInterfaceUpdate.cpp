@@ -87,10 +87,7 @@ void CHomeInterface::HandleButtons()
 {
     auto pressed = [this](EButton b) { return m_buttons[b] && m_buttons[b]->IsClicked(); };
     if (pressed(kSleep)) Sleep();
-    if (pressed(kEat)) {
-        m_tween.StartBack();
-        m_pending = kPendingEat;
-    }
+    if (pressed(kEat)) OpenKitchen();
     if (pressed(kRest)) Rest();
     if (pressed(kBook)) OpenBook();
     if (pressed(kWear)) {
@@ -108,6 +105,17 @@ void CHomeInterface::StartCurtain(int slot, ICurtainTarget* target)
     if (!CurtainFree()) return;
     g_blind->m_slots[slot] = target;
     g_blind->Start(1.0f, 7.0f, 0.1f, m_place);
+}
+
+// Without a fridge there is nothing to eat: the player is told where to get one.
+void CHomeInterface::OpenKitchen()
+{
+    if (g_pPersonage && CKitchen::FridgeLevel(CPersonageFields(g_pPersonage->Data()).FridgeModel()) < 0) {
+        ShowMessage(L"NoFridge", 1);
+        return;
+    }
+    m_tween.StartBack();
+    m_pending = kPendingEat;
 }
 
 // Every way out of the home waits for a free curtain: a busy one would drop the

@@ -155,44 +155,70 @@ void CWardrobe::Show()
     UpdateCurves(0.0f);
     PlaceControls();
     ClearSlots();
-    for (int s = 0; s < kSlots; ++s) FillSlot(s);
+    if (g_pPersonage)
+        for (int s = 0; s < kSlots; ++s) m_wornAtShow[s] = g_pPersonage->Data().lookColors[s];
+    for (int s = 0; s < kSlots; ++s) {
+        FillSlot(s);
+        SelectWorn(s);
+    }
     m_lastCard.fill(-1);
     m_charm.fill(0);
     m_shownCharm.fill(-1);
     m_accepted = 0;
     m_barTarget = -1.0f;
     m_bonusAtShow = g_pPersonage ? g_pPersonage->Data().charmBonus : 0.0f;
-    if (g_pPersonage)
-        for (int s = 0; s < kSlots; ++s) m_wornAtShow[s] = g_pPersonage->Data().lookColors[s];
 }
 
 // The owned records of the slot's category up to the first empty one, which
-// becomes the empty card; each card is inserted where the row puts it.
+// becomes the empty card, and the piece she wears when it is not among them
+// (a new character's first clothes are worn, never bought). Each card goes in
+// before the ones added earlier: the worn one, added first, ends the row.
 void CWardrobe::FillSlot(int slot)
 {
-    CCardScroller* scroller = m_scrollers[slot].get();
-    if (!g_pPersonage || !scroller) return;
+    if (!g_pPersonage || !m_scrollers[slot]) return;
     const SItemColors* owned = g_pPersonage->Data().ownedClothes[slot];
+    const SItemColors& worn = m_wornAtShow[slot];
+    bool wornOwned = worn.itemId == -1;
+    for (int k = 0; k < kMaxOwned && owned[k].itemId != -1; ++k)
+        wornOwned = wornOwned || owned[k].itemId == worn.itemId;
+    if (!wornOwned) AddEntry(slot, worn);
     for (int k = 0; k < kMaxOwned; ++k) {
-        SWardrobeEntry entry;
-        entry.record = owned[k];
-        if (owned[k].itemId != -1)
-            if (const CColorObj* piece = CVelmo::GetBodyTypeCode(kFirstCategory + slot, owned[k].itemId)) {
-                // The row's own copy: the catalogue object is shared with the figure and the store.
-                entry.preview = std::make_unique<CColorObj>(*piece);
-                const float* c = owned[k].colors;
-                entry.preview->SetColor(c[0], c[1], c[2], c[3]);
-                entry.preview->SetColor2(c[4], c[5], c[6], c[7]);
-                entry.preview->SetColor3(c[8], c[9], c[10], c[11]);
-            }
-        entry.trigger = std::make_unique<qelgame::CTriangleObject3D>(m_core);
-        if (m_cardTemplate) *entry.trigger = *m_cardTemplate;
-        const int at = scroller->AddCard(entry.trigger.get());
-        std::vector<SWardrobeEntry>& row = m_entries[slot];
-        const size_t index = at < 0 ? row.size() : std::min(static_cast<size_t>(at), row.size());
-        row.insert(row.begin() + static_cast<std::ptrdiff_t>(index), std::move(entry));
+        AddEntry(slot, owned[k]);
         if (owned[k].itemId == -1) break;
     }
+}
+
+// One card, inserted where the row puts it.
+void CWardrobe::AddEntry(int slot, const SItemColors& record)
+{
+    SWardrobeEntry entry;
+    entry.record = record;
+    if (record.itemId != -1)
+        if (const CColorObj* piece = CVelmo::GetBodyTypeCode(kFirstCategory + slot, record.itemId)) {
+            // The row's own copy: the catalogue object is shared with the figure and the store.
+            entry.preview = std::make_unique<CColorObj>(*piece);
+            const float* c = record.colors;
+            entry.preview->SetColor(c[0], c[1], c[2], c[3]);
+            entry.preview->SetColor2(c[4], c[5], c[6], c[7]);
+            entry.preview->SetColor3(c[8], c[9], c[10], c[11]);
+        }
+    entry.trigger = std::make_unique<qelgame::CTriangleObject3D>(m_core);
+    if (m_cardTemplate) *entry.trigger = *m_cardTemplate;
+    const int at = m_scrollers[slot]->AddCard(entry.trigger.get());
+    std::vector<SWardrobeEntry>& row = m_entries[slot];
+    const size_t index = at < 0 ? row.size() : std::min(static_cast<size_t>(at), row.size());
+    row.insert(row.begin() + static_cast<std::ptrdiff_t>(index), std::move(entry));
+}
+
+// The row opens on what she wears: the figure shows her as she is.
+void CWardrobe::SelectWorn(int slot)
+{
+    const auto& row = m_entries[slot];
+    for (size_t i = 0; i < row.size(); ++i)
+        if (row[i].record.itemId == m_wornAtShow[slot].itemId) {
+            m_scrollers[slot]->SelectCard(static_cast<int>(i));
+            return;
+        }
 }
 
 const SItemColors* CWardrobe::CurrentRecord(int slot) const

@@ -88,6 +88,8 @@ private:
     void LoadBar();
     void BuildScrollers();
     void FillSlot(int slot);
+    void AddEntry(int slot, const SItemColors& record);
+    void SelectWorn(int slot);
     void ClearSlots();
     // WardrobeUpdate.cpp
     void UpdateCurves(float dt);

@@ -100,6 +100,8 @@ void CChooseBodyWin::FindChildren() {
     m_rightPan = GetChild(L"RightPan");
     for (size_t i = 0; i < m_furniture.size(); ++i) m_furniture[i] = GetChild(L"Furniture" + std::to_wstring(i));
     m_title = GetChild(L"LTitle");
+    const wchar_t* const rowLabels[] = {L"LHeadLeft", L"LHeadRight", L"LBodyLeft", L"LBodyRight"};
+    for (size_t i = 0; i < m_rowLabels.size(); ++i) m_rowLabels[i] = GetChild(rowLabels[i]);
 }
 
 void CChooseBodyWin::BuildTurntables() {

@@ -4,12 +4,14 @@
 // and bodies, for the chosen gender. OK stores the look (body and head fields)
 // and hands over to the body colour window; Back returns to the gender window.
 // The figures are the character image catalogue's; each rides on an invisible
-// stand that its turntable places, and fades with the stand's scale.
+// stand that its turntable places; the front body is drawn with the front head
+// on its neck.
 #include <array>
 #include <memory>
 #include <vector>
 
 #include "CurtainTarget.h"
+#include "PersImageLook.h"
 #include "Turntable.h"
 #include "qelgame/GUIForm.h"
 
@@ -61,8 +63,15 @@ public:
     const std::vector<std::unique_ptr<SFigureRecord>>& Drawn(int gender) const { return m_drawn[gender]; }
     // The male head turntable's lifted stand for these front indices (-1 none).
     static int LiftedMaleHead(int bodyFront, int headFront, int headCount);
-    // Places a record's figure on its stand and draws it unless it has faded out; 1 when drawn.
-    static int DrawFigure(const SFigureRecord& record);
+    // The look of a choice: the character's colours (the colour window's defaults
+    // while she has none), that body and head, no worn-item marks.
+    static SPersImageLook ChoiceLook(int gender, int bodyId, int headId);
+    // Draws the front body with the front head on its neck, dressed as she starts
+    // to play, on the body's stand (the head rides the body as it glides in);
+    // 1 when drawn, 0 when the stand has faded out or a choice is missing.
+    int DrawFront(int gender) const;
+    // The labels that say which row of arrows turns the heads and which the bodies.
+    const std::array<qelgame::CGUIBaseObject*, 4>& RowLabels() const { return m_rowLabels; }
 
 private:
     void FindChildren();
@@ -90,6 +99,7 @@ private:
     qelgame::CGUIBaseObject* m_rightPan = nullptr;
     std::array<qelgame::CGUIBaseObject*, 4> m_furniture{};
     qelgame::CGUIBaseObject* m_title = nullptr;
+    std::array<qelgame::CGUIBaseObject*, 4> m_rowLabels{};   // LHeadLeft, LHeadRight, LBodyLeft, LBodyRight
 
     std::array<std::vector<SFigureRecord*>, kGenders> m_heads;
     std::array<std::vector<SFigureRecord*>, kGenders> m_bodies;

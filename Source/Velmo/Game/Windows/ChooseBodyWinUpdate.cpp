@@ -1,20 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The head and body chooser's frame: the arrows, OK and Back, the turntables,
 // and drawing the figures between the window's back and front layers.
+#include <algorithm>
+#include <cstring>
+
 #include "Blind.h"
+#include "ChooseBodyColorWin.h"
 #include "ChooseBodyWin.h"
 #include "ChooseGender.h"
 #include "ColorObj.h"
 #include "ColorWinMoreFlex.h"
+#include "ItemColors.h"
+#include "PersImageLook.h"
 #include "Personage.h"
 #include "PersonageFields.h"
+#include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "qelgame/TriangleObject3D.h"
 
 namespace {
 
 const wchar_t* const kBodyPresets = L"Data\\Velmo\\XMLs\\ColorPresets\\ColorBody.xml";
-// A figure stands this far above its stand.
+// The figure stands this far above its stand.
 constexpr float kFigureLift = 500.0f;
 // The male head over the fifth body sits off the common head place.
 constexpr float kLiftedHeadX = 32.0f;
@@ -38,20 +45,38 @@ int CChooseBodyWin::LiftedMaleHead(int bodyFront, int headFront, int headCount) 
     }
 }
 
-int CChooseBodyWin::DrawFigure(const SFigureRecord& record) {
-    const qelgame::CTriangleObject3D* stand = record.Stand();
-    if (!record.figure || !stand) return 0;
+SPersImageLook CChooseBodyWin::ChoiceLook(int gender, int bodyId, int headId) {
+    SPersImageLook look = g_pPersonage ? g_pPersonage->ImageLook() : SPersImageLook{};
+    look.gender = gender;
+    look.lookId = bodyId;
+    look.headType = look.hairId = look.faceId = headId;
+    look.extraId = gender == 0 ? headId : 0;
+    look.wornMarks = nullptr;   // trying on is not wearing
+    look.shadow = nullptr;
+    // Before the colour window the character has no colours yet: the defaults she gets there.
+    SColorRGBA* colours[4] = {&look.skin, &look.faceColor, &look.extraColor, &look.hair};
+    if (std::all_of(std::begin(colours), std::end(colours), [](const SColorRGBA* c) { return c->a == 0.0f; }))
+        for (size_t i = 0; i < 4; ++i) *colours[i] = CChooseBodyColorWin::kDefaultBodyColors[i];
+    return look;
+}
+
+int CChooseBodyWin::DrawFront(int g) const {
+    const CTurntable& bodies = m_turntables[g == 0 ? kFemaleBodies : kMaleBodies];
+    const CTurntable& heads = m_turntables[g == 0 ? kFemaleHeads : kMaleHeads];
+    const auto& bodyRecords = m_bodies[g];
+    const auto& headRecords = m_heads[g];
+    if (bodies.m_front < 0 || bodies.m_front >= static_cast<int>(bodyRecords.size()) || heads.m_front < 0 ||
+        heads.m_front >= static_cast<int>(headRecords.size()))
+        return 0;
+    const SFigureRecord& body = *bodyRecords[static_cast<size_t>(bodies.m_front)];
+    const SFigureRecord& head = *headRecords[static_cast<size_t>(heads.m_front)];
+    const qelgame::CTriangleObject3D* stand = body.Stand();
+    if (!body.figure || !head.figure || !stand || stand->GetScaleX() <= 0.1f) return 0;
+    SImageOutfit outfit{};
+    if (g_pPersonage) std::memcpy(&outfit, g_pPersonage->Data().lookColors, sizeof outfit);
     const qelmath::Vec3 p = stand->GetPosition3D();
-    record.figure->SetPositionX3D(p.x);
-    record.figure->SetPositionZ3D(p.z + kFigureLift);
-    // Stands shrink toward the back of the turntable; their figures fade with them.
-    const float alpha = stand->GetScaleX();
-    record.figure->SetAlpha(alpha);
-    if (alpha <= 0.1f) return 0;
-    record.figure->SetColor(1.0f, 1.0f, 1.0f, 1.0f);
-    record.figure->SetColor2(1.0f, 1.0f, 1.0f, 1.0f);
-    record.figure->SetColor3(1.0f, 1.0f, 1.0f, 1.0f);
-    record.figure->Render();
+    CVelmo::DrawImageLook(ChoiceLook(g, body.figure->GetItemID(), head.figure->GetItemID()),
+                          qelmath::Vec3(p.x, p.y, p.z + kFigureLift), outfit, 0, 0, 0.0f, 0);
     return 1;
 }
 
@@ -127,9 +152,10 @@ int CChooseBodyWin::Render() {
             if (w) w->Render();
     };
     draw({m_back, m_furniture[2], m_furniture[3], m_mainWin, m_title});
-    if (const int g = Gender(); g >= 0)
-        for (const auto& record : m_drawn[g]) DrawFigure(*record);
+    if (const int g = Gender(); g >= 0) DrawFront(g);
     draw({m_furniture[0], m_furniture[1], m_leftPan, m_rightPan, m_bHeadLeft, m_bHeadRight, m_bBodyLeft,
           m_bBodyRight, m_bOk, m_bBack});
+    for (qelgame::CGUIBaseObject* label : m_rowLabels)
+        if (label) label->Render();
     return 0;
 }
