@@ -66,6 +66,7 @@ int CWelcomeScreen::UpdateButtons()
         HideMenuWidgets();
         g_NextState = GS_CREDITS;
         g_ReturnState = GS_WORLD;
+        g_CreditsFromOptions = 0;
     }
     if (qelgame::IsClicked(m_bChangeUser)) OnChangeUser();
     if (qelgame::IsClicked(m_bExit)) g_QuitRequest = 1;
