@@ -1,5 +1,6 @@
 // The main menu: its layout and scene, the buttons and what each one asks of
 // the shell, the drifting scene, the music, and the hidden editor code.
+#include "CityWayEditor.h"
 #include "FrontMenu.h"
 #include "MaxAnim.h"
 #include "MenuFixture.h"
@@ -182,6 +183,28 @@ TEST_F(MenuTest, TheEditorCodeIsTheLastEightArrows) {
         if (c.revealed) EXPECT_NEAR(x, -470.0f, 0.5f);
         else EXPECT_EQ(x, -600.0f);
     }
+}
+
+// Once revealed, the editor button opens the way editor: the curtain closes
+// the menu and opens the editor through its way-editor slot.
+TEST_F(MenuTest, TheRevealedEditorButtonOpensTheWayEditorThroughTheCurtain) {
+    CCityWayEditor editor(core.get());
+    editor.SetVisible(0);
+    g_pCityWayEditor = &editor;
+    g_blind = CreateBlind(core.get());
+    using namespace qelcore::dik;
+    for (int key : {LEFT, UP, RIGHT, DOWN, DOWN, RIGHT, UP, LEFT})
+        for (bool down : {true, false}) {
+            core->GetInput()->OnKey(key, down);
+            Frame();
+        }
+    Frames(100);
+    ASSERT_NEAR(menu->GetEditorButton()->GetPosition3D().x, -470.0f, 0.5f);
+    Click(L"BMapRedactor");
+    EXPECT_EQ(g_blind->m_active, 1);
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotWelcome], menu.get());
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotMenuMusic], &editor);
+    g_pCityWayEditor = nullptr;
 }
 
 TEST_F(MenuTest, NothingHappensWhileTheMenuIsHidden) {
