@@ -7,11 +7,13 @@
 
 #include "Game.h"
 #include "BootyWin.h"
+#include "HintAim.h"
 #include "HintMenu.h"
 #include "HintMenuSlot.h"
 #include "LevelTasks.h"
 #include "TutorialHints.h"
 #include "qelgame/GUIBaseObject.h"
+#include "qelgame/StaticObject3D.h"
 
 namespace city_test {
 
@@ -80,6 +82,54 @@ TEST_F(MapTutorial, EachMapStepShowsItsHintAndSwitchesItsGate) {
         }
         EXPECT_EQ(Step(), c.step + 1) << "the chain moves on once";
     }
+}
+
+// Every map hint that names a building or a control points its arrow into
+// that thing's rectangle (both ends of the arrow's bob) and keeps its box off
+// it and on the screen.
+TEST_F(MapTutorial, EachMapHintPointsIntoWhatItNamesAndItsBoxStaysOffIt) {
+    CBootyWin trophies(core.get());
+    trophies.LoadForm();
+    trophies.SetVisible(0);
+    g_pBootyWin = &trophies;
+    CLevelTasks tasks(core.get());
+    ASSERT_EQ(tasks.Load(L"Data\\Velmo\\XMLs\\Tasks.xml"), 21);
+    g_pLevelTasks = &tasks;
+    tasks.Update(nullptr, 1);   // the level's letter handed out: the morning hint may come
+    const auto building = [&](int type) {
+        rwtest::SRect rect{};
+        for (const CPlace* place : g_Places)
+            if (place->m_buildingType == type && place->m_pMapObject) {
+                qelmath::Vec3 low, high;
+                place->m_pMapObject->GetAABBox(low, high, 1);
+                rect = {low.x, low.z, high.x, high.z};
+            }
+        return rect;
+    };
+    D().homeType = 2;
+    const struct {
+        int step;
+        const char* what;
+        rwtest::SRect rect;
+    } cases[] = {
+        {-1, "HOME, the first home", building(1)},
+        {1, "the social network button", rwtest::RectOf(map->m_pBPacebook)},
+        {2, "the cafe", building(5)},
+        {7, "the character's home", building(2)},
+        {9, "the city hall", building(4)},
+    };
+    CHintMenu* menu = static_cast<CHintMenuSlot*>(g_pHintMenu)->Menu();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Step() = c.step;
+        map->Update(0.0f, cursor.get());
+        ASSERT_TRUE(g_TutorialHints.IsBusy());
+        EXPECT_TRUE(rwtest::HintAimsAt(*menu, c.rect));
+        g_TutorialHints.FinishHint();
+        g_TutorialHints.Update(0.1f, nullptr);
+    }
+    g_pLevelTasks = nullptr;
+    g_pBootyWin = nullptr;
 }
 
 TEST_F(MapTutorial, OtherStepsABusyHintAWalkAndTheirConditionsShowNothing) {

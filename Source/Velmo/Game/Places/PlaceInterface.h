@@ -147,7 +147,7 @@ public:
     void ShowWorkingWin() override;
     void OpenOffers() override { Open(); }
     void RenderStatusBars() override { RenderBars(); }
-    void ShowNextHint() override;
+    void ShowNextHint(const qelgame::CGUIBaseObject* target) override;
     void FinishHint() override;
 
 protected:

@@ -104,6 +104,13 @@ void CTutorialHints::ShowNextHint(float x, float y, float z, int a, int b, int c
     else menu->ShowHint(record.position, 0, 1, 1, 30.0f, 3.0f, 1, 4);
 }
 
+void CTutorialHints::ShowNextHintAt(float left, float bottom, float right, float top) {
+    CHintMenu* menu = Menu();
+    if (!menu) return;
+    const qelmath::Vec3 tip = menu->TipInRect(left, bottom, right, top);
+    ShowNextHint(tip.x, kHintDepth, tip.z, 1, 1, 4);
+}
+
 bool CTutorialHints::ShowHintByKey(const wchar_t* key, float x, float /*y*/, float z) {
     CHintMenu* menu = Menu();
     if (!key || m_busy || !menu) return false;
