@@ -44,6 +44,10 @@ protected:
         g_pHintMenu = nullptr;
         CMainFrame::s_endScreen = savedEnd;
         CMainFrame::s_showManOfTheYear = nullptr;
+        g_pBootyWin = nullptr;
+        g_pLevelTasks = nullptr;
+        trophies.reset();
+        tasks.reset();
         g_CheatOn = 0;
         CityMap::TearDown();
     }
@@ -57,7 +61,19 @@ protected:
         g_TutorialHints.Update(0.1f, nullptr);   // the hint closes: not busy any more
         return shown;
     }
+    // The hidden trophies window and the level tasks, as the morning's hint waits for them.
+    void LoadTrophiesAndTasks() {
+        trophies = std::make_unique<CBootyWin>(core.get());
+        trophies->LoadForm();
+        trophies->SetVisible(0);
+        g_pBootyWin = trophies.get();
+        tasks = std::make_unique<CLevelTasks>(core.get());
+        ASSERT_EQ(tasks->Load(L"Data\\Velmo\\XMLs\\Tasks.xml"), 21);
+        g_pLevelTasks = tasks.get();
+    }
     ICurtainTarget* (*savedEnd)(int, int) = nullptr;
+    std::unique_ptr<CBootyWin> trophies;
+    std::unique_ptr<CLevelTasks> tasks;
 };
 
 TEST_F(MapTutorial, EachMapStepShowsItsHintAndSwitchesItsGate) {
@@ -88,14 +104,8 @@ TEST_F(MapTutorial, EachMapStepShowsItsHintAndSwitchesItsGate) {
 // that thing's rectangle (both ends of the arrow's bob) and keeps its box off
 // it and on the screen.
 TEST_F(MapTutorial, EachMapHintPointsIntoWhatItNamesAndItsBoxStaysOffIt) {
-    CBootyWin trophies(core.get());
-    trophies.LoadForm();
-    trophies.SetVisible(0);
-    g_pBootyWin = &trophies;
-    CLevelTasks tasks(core.get());
-    ASSERT_EQ(tasks.Load(L"Data\\Velmo\\XMLs\\Tasks.xml"), 21);
-    g_pLevelTasks = &tasks;
-    tasks.Update(nullptr, 1);   // the level's letter handed out: the morning hint may come
+    LoadTrophiesAndTasks();
+    tasks->Update(nullptr, 1);   // the level's letter handed out: the morning hint may come
     const auto building = [&](int type) {
         rwtest::SRect rect{};
         for (const CPlace* place : g_Places)
@@ -128,8 +138,6 @@ TEST_F(MapTutorial, EachMapHintPointsIntoWhatItNamesAndItsBoxStaysOffIt) {
         g_TutorialHints.FinishHint();
         g_TutorialHints.Update(0.1f, nullptr);
     }
-    g_pLevelTasks = nullptr;
-    g_pBootyWin = nullptr;
 }
 
 TEST_F(MapTutorial, OtherStepsABusyHintAWalkAndTheirConditionsShowNothing) {
@@ -172,20 +180,12 @@ TEST_F(MapTutorial, TheWorkplaceHintOfAWonLevelComesBackOnTheMapAfterTheLevelsNe
 // The morning's hint waits for the new day's letter, whose OK shows it too:
 // shown at once, it stood over the letter.
 TEST_F(MapTutorial, TheMorningHintWaitsForTheLevelsLetter) {
-    CBootyWin trophies(core.get());
-    trophies.LoadForm();
-    trophies.SetVisible(0);
-    g_pBootyWin = &trophies;
-    CLevelTasks tasks(core.get());
-    ASSERT_EQ(tasks.Load(L"Data\\Velmo\\XMLs\\Tasks.xml"), 21);
-    g_pLevelTasks = &tasks;
+    LoadTrophiesAndTasks();
     D().level = 0;
     EXPECT_FALSE(FrameAt(9)) << "the level's letter has not come yet";
-    tasks.Update(nullptr, 1);   // the letter handed out
+    tasks->Update(nullptr, 1);   // the letter handed out
     EXPECT_TRUE(FrameAt(9));
     EXPECT_EQ(Step(), 10);
-    g_pLevelTasks = nullptr;
-    g_pBootyWin = nullptr;
 }
 
 TEST_F(MapTutorial, TheEndOfTheGameOpensItsWindowThroughTheCurtainOnlyWhenItExists) {
