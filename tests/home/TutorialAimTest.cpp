@@ -6,9 +6,12 @@
 #include "Game.h"
 #include "HintAim.h"
 #include "HintMenuSlot.h"
+#include "Carousel.h"
 #include "HomeFixture.h"
 #include "PlaceTutorial.h"
+#include "Ticket.h"
 #include "TutorialHints.h"
+#include "qelgame/StaticObject3D.h"
 #include "WorkingWin.h"
 
 namespace home_test {
@@ -48,6 +51,15 @@ protected:
         Frames(2);
         return g_TutorialHints.IsBusy() != 0;
     }
+    // Leaves the open places, then closes the hint and lets it fade out, so that
+    // the next hint comes at its own step into an empty hint menu.
+    void LeaveAndCloseHint()
+    {
+        for (const auto& open : places)
+            if (!open->m_closed) open->OnLeave();
+        g_TutorialHints.FinishHint();
+        for (int i = 0; i < 100 && !hints->GetQueue().empty(); ++i) g_TutorialHints.Update(0.05f, nullptr);
+    }
     CHintMenu* hints = nullptr;
 };
 
@@ -60,16 +72,48 @@ TEST_F(TutorialAim, TheHomesHintsPointAtTheWayOutAndAtSleep)
     } cases[] = {{0, CHomeInterface::kExit, "to the city"}, {8, CHomeInterface::kSleep, "sleep"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const auto& open : places)
-            if (!open->m_closed) open->OnLeave();
         Data().tutorialStep = c.step;
         CHomeInterface* home = EnterHome();
         ASSERT_NE(home, nullptr);
         ASSERT_TRUE(WaitForHint());
         EXPECT_EQ(Data().tutorialStep, c.step + 1);
         EXPECT_TRUE(rwtest::HintAimsAt(*hints, rwtest::RectOf(home->Button(c.button))));
-        g_TutorialHints.FinishHint();
-        Frames(40);
+        LeaveAndCloseHint();
+    }
+}
+
+// At the first purchase the hints speak of the offer's card (twice), then of
+// the money, leaving - and + and the buy button free; at the city hall of
+// TAKE THE JOB, leaving - and + free.
+TEST_F(TutorialAim, ThePlaceHintsPointAtTheCardTheMoneyAndTakeTheJob)
+{
+    constexpr int kCityHall = 4, kCafe = 5;
+    CPlaceInterface::LoadBars(core.get());   // the money the third hint points at
+    const struct {
+        int type, step;
+        const char* what;
+    } cases[] = {{kCafe, 3, "the cards"}, {kCafe, 4, "the offer in the middle"}, {kCafe, 5, "the money"},
+                 {kCityHall, 10, "take the job"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Data().tutorialStep = c.step;
+        CPlaceInterface* screen = Enter(MakePlace(c.type));
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(WaitForHint());
+        EXPECT_EQ(Data().tutorialStep, c.step + 1);
+        rwtest::SRect target{};
+        if (c.type == kCityHall) target = rwtest::RectOf(screen->Child(L"BOk"));
+        else if (c.step == 5) target = rwtest::RectOf(g_labelMoney);
+        else {
+            qelmath::Vec3 low, high;
+            screen->Carousel()->CurrentTicket()->CurrentBackground()->GetAABBox(low, high, 1);
+            target = {low.x, low.z, high.x, high.z};
+        }
+        std::vector<rwtest::SRect> free = {rwtest::RectOf(screen->Child(L"BMinus")),
+                                           rwtest::RectOf(screen->Child(L"BPlus"))};
+        if (c.step == 5) free.push_back(rwtest::RectOf(screen->Child(L"BOk")));
+        EXPECT_TRUE(rwtest::HintAimsAt(*hints, target, free));
+        LeaveAndCloseHint();
     }
 }
 
@@ -91,7 +135,7 @@ TEST_F(TutorialAim, TheWorkHintsPointAtWorkAndLeaveTheOtherButtonsFree)
                                    {rwtest::RectOf(popup->Button(CDoYouWantWorkWin::kBDoSomethingElse)),
                                     rwtest::RectOf(popup->Button(CDoYouWantWorkWin::kBExit))}));
     g_TutorialHints.FinishHint();
-    Frames(40);
+    for (int i = 0; i < 100 && !hints->GetQueue().empty(); ++i) g_TutorialHints.Update(0.05f, nullptr);
     Click(popup->Button(CDoYouWantWorkWin::kBWork));
     CWorkingWin* shift = dealer->m_pPlaceInterface->m_workingWin.get();
     ASSERT_NE(shift, nullptr);

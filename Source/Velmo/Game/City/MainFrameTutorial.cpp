@@ -10,7 +10,6 @@
 #include "MessFromFriend.h"
 #include "Personage.h"
 #include "PersonageFields.h"
-#include "Place.h"
 #include "TutorialHints.h"
 #include "VelmoRegistry.h"
 #include "qelgame/StaticObject3D.h"
@@ -23,18 +22,7 @@ void ShowNext(const qelmath::Vec3& at = {}) { g_TutorialHints.ShowNextHint(at.x,
 
 bool Shown(const qelgame::CGUIForm* window) { return window && window->GetVisible(); }
 
-// The next hint with its arrow on a building of the map (its model's box seen
-// from above), or at the hint's own place when the map has no such building.
-void ShowAtBuilding(int type) {
-    for (const CPlace* place : g_Places) {
-        if (place->m_buildingType != type || !place->m_pMapObject) continue;
-        qelmath::Vec3 low, high;
-        place->m_pMapObject->GetAABBox(low, high, 1);
-        g_TutorialHints.ShowNextHintAt(low.x, low.z, high.x, high.z);
-        return;
-    }
-    ShowNext();
-}
+void ShowAtBuilding(int type) { g_TutorialHints.ShowNextHintAtBuilding(type); }
 
 // The next hint with its arrow on a control of the map.
 void ShowAtControl(const qelgame::CGUIBaseObject* control) {

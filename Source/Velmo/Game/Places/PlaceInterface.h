@@ -158,6 +158,7 @@ protected:
 
 private:
     void FindChildren();
+    void ShowTutorialHint(int type, int step);
     void UpdateBankTexts();
     void StepState(float dt);
     void StepBrowse();

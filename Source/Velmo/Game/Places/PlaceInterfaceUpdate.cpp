@@ -18,6 +18,7 @@
 #include "VelmoRegistry.h"
 #include "qelgame/GUIButton.h"
 #include "qelgame/GUILabel.h"
+#include "qelgame/StaticObject3D.h"
 
 #include <algorithm>
 
@@ -28,6 +29,30 @@ void CPlaceInterface::FollowPanelCurve(float z)
     FollowZ(m_panelDownCurved, z);
     FollowZ(m_bMinus, z);
     FollowZ(m_bPlus, z);
+}
+
+// The place's tutorial hints, each with its arrow on what it speaks of: the city
+// hall's TAKE THE JOB; at the first purchase the offer's card (twice), then the money.
+void CPlaceInterface::ShowTutorialHint(int type, int step)
+{
+    if (type == 4) {
+        if (step == 10) TutorialShowNextHintAt(m_bOk);
+        return;
+    }
+    if (step == 5) {
+        TutorialShowNextHintAt(g_labelMoney);
+        return;
+    }
+    if (step != 3 && step != 4) return;
+    const CTicket* card = m_carousel ? m_carousel->CurrentTicket() : nullptr;
+    const qelgame::CStaticObject3D* back = card ? card->CurrentBackground() : nullptr;
+    if (!back) {
+        TutorialShowNextHintAt(nullptr);
+        return;
+    }
+    qelmath::Vec3 low, high;
+    back->GetAABBox(low, high, 1);
+    TutorialShowNextHintAt(low.x, low.z, high.x, high.z);
 }
 
 int CPlaceInterface::Update(float dt, qelgame::CMouseCursor* cursor)
@@ -45,10 +70,7 @@ int CPlaceInterface::Update(float dt, qelgame::CMouseCursor* cursor)
         for (qelgame::CGUIButton* b : {m_bPlus, m_bMinus, m_bBack, m_bNext})
             if (b) b->Update(dt, input);
 
-        if (AtEnd(g_curveOfferPanel) && !TutorialIsBusy() && d) {
-            const int step = d->tutorialStep;
-            if (type == 4 ? step == 10 : (step >= 3 && step <= 5)) TutorialShowNextHint({0, 0, 0}, 1, 1, 4);
-        }
+        if (AtEnd(g_curveOfferPanel) && !TutorialIsBusy() && d) ShowTutorialHint(type, d->tutorialStep);
 
         Step(g_curveNextButton, dt);
         if (g_curveNextButton) {

@@ -24,6 +24,8 @@ void TutorialFinishHint();
 void TutorialShowNextHint(const qelmath::Vec3& position, int a, int b, int c);
 // The next hint with its arrow on the control it names; at the hint's own place without one.
 void TutorialShowNextHintAt(const qelgame::CGUIBaseObject* control);
+// The same on a rectangle (left, bottom, right, top) of the interface plane.
+void TutorialShowNextHintAt(float left, float bottom, float right, float top);
 void TutorialShowHintByKey(const std::wstring& key, const qelmath::Vec3& position);
 void TutorialSetOnFinished(void (*onFinished)());
 bool TutorialIsBusy();

@@ -3,6 +3,9 @@
 #include "HintMenuSlot.h"
 #include "Personage.h"
 #include "PersonageFields.h"
+#include "Place.h"
+#include "VelmoRegistry.h"
+#include "qelgame/StaticObject3D.h"
 #include "qelcore/Log.h"
 
 CTutorialHints g_TutorialHints;
@@ -109,6 +112,17 @@ void CTutorialHints::ShowNextHintAt(float left, float bottom, float right, float
     if (!menu) return;
     const qelmath::Vec3 tip = menu->TipInRect(left, bottom, right, top);
     ShowNextHint(tip.x, kHintDepth, tip.z, 1, 1, 4);
+}
+
+void CTutorialHints::ShowNextHintAtBuilding(int placeType) {
+    for (const CPlace* place : g_Places) {
+        if (place->m_buildingType != placeType || !place->m_pMapObject) continue;
+        qelmath::Vec3 low, high;
+        place->m_pMapObject->GetAABBox(low, high, 1);
+        ShowNextHintAt(low.x, low.z, high.x, high.z);
+        return;
+    }
+    ShowNextHint(0.0f, 0.0f, 0.0f, 1, 1, 4);
 }
 
 bool CTutorialHints::ShowHintByKey(const wchar_t* key, float x, float /*y*/, float z) {

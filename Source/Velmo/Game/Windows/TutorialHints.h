@@ -45,6 +45,9 @@ public:
     // The next hint of the chain with its arrow on a rectangle of the interface
     // plane (the control or building it names) and its box beside it.
     void ShowNextHintAt(float left, float bottom, float right, float top);
+    // The same on the building of a place type on the city map (its model's box
+    // seen from above); at the hint's own place when the map has no such building.
+    void ShowNextHintAtBuilding(int placeType);
     // Any hint by name at (x, 200, z), outside the chain; the step is kept. False when it
     // did not show (another hint is up, no hint menu, or no such hint): a caller that
     // waits for its close must not wait then.
