@@ -6,12 +6,9 @@
 #include "Game.h"
 #include "HintAim.h"
 #include "HintMenuSlot.h"
-#include "Carousel.h"
 #include "HomeFixture.h"
 #include "PlaceTutorial.h"
-#include "Ticket.h"
 #include "TutorialHints.h"
-#include "qelgame/StaticObject3D.h"
 #include "WorkingWin.h"
 
 namespace home_test {
@@ -82,39 +79,18 @@ TEST_F(TutorialAim, TheHomesHintsPointAtTheWayOutAndAtSleep)
     }
 }
 
-// At the first purchase the hints speak of the offer's card (twice), then of
-// the money, leaving - and + and the buy button free; at the city hall of
-// TAKE THE JOB, leaving - and + free.
-TEST_F(TutorialAim, ThePlaceHintsPointAtTheCardTheMoneyAndTakeTheJob)
+// At the city hall the hint speaks of TAKE THE JOB and leaves - and + free.
+TEST_F(TutorialAim, TheCityHallsHintPointsAtTakeTheJob)
 {
-    constexpr int kCityHall = 4, kCafe = 5;
-    CPlaceInterface::LoadBars(core.get());   // the money the third hint points at
-    const struct {
-        int type, step;
-        const char* what;
-    } cases[] = {{kCafe, 3, "the cards"}, {kCafe, 4, "the offer in the middle"}, {kCafe, 5, "the money"},
-                 {kCityHall, 10, "take the job"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Data().tutorialStep = c.step;
-        CPlaceInterface* screen = Enter(MakePlace(c.type));
-        ASSERT_NE(screen, nullptr);
-        ASSERT_TRUE(WaitForHint());
-        EXPECT_EQ(Data().tutorialStep, c.step + 1);
-        rwtest::SRect target{};
-        if (c.type == kCityHall) target = rwtest::RectOf(screen->Child(L"BOk"));
-        else if (c.step == 5) target = rwtest::RectOf(g_labelMoney);
-        else {
-            qelmath::Vec3 low, high;
-            screen->Carousel()->CurrentTicket()->CurrentBackground()->GetAABBox(low, high, 1);
-            target = {low.x, low.z, high.x, high.z};
-        }
-        std::vector<rwtest::SRect> free = {rwtest::RectOf(screen->Child(L"BMinus")),
-                                           rwtest::RectOf(screen->Child(L"BPlus"))};
-        if (c.step == 5) free.push_back(rwtest::RectOf(screen->Child(L"BOk")));
-        EXPECT_TRUE(rwtest::HintAimsAt(*hints, target, free));
-        LeaveAndCloseHint();
-    }
+    constexpr int kCityHall = 4;
+    Data().tutorialStep = 10;
+    CPlaceInterface* screen = Enter(MakePlace(kCityHall));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(WaitForHint());
+    EXPECT_EQ(Data().tutorialStep, 11);
+    EXPECT_TRUE(rwtest::HintAimsAt(*hints, rwtest::RectOf(screen->Child(L"BOk")),
+                                   {rwtest::RectOf(screen->Child(L"BMinus")), rwtest::RectOf(screen->Child(L"BPlus")),
+                                    rwtest::RectOf(screen->Child(L"BCancel"))}));
 }
 
 // The work popup asks for WORK and the shift window for a shift: the arrow on

@@ -18,7 +18,6 @@
 #include "VelmoRegistry.h"
 #include "qelgame/GUIButton.h"
 #include "qelgame/GUILabel.h"
-#include "qelgame/StaticObject3D.h"
 
 #include <algorithm>
 
@@ -31,28 +30,15 @@ void CPlaceInterface::FollowPanelCurve(float z)
     FollowZ(m_bPlus, z);
 }
 
-// The place's tutorial hints, each with its arrow on what it speaks of: the city
-// hall's TAKE THE JOB; at the first purchase the offer's card (twice), then the money.
+// The place's tutorial hints: the city hall's with its arrow on TAKE THE JOB;
+// the first purchase's at their own places.
 void CPlaceInterface::ShowTutorialHint(int type, int step)
 {
     if (type == 4) {
         if (step == 10) TutorialShowNextHintAt(m_bOk);
         return;
     }
-    if (step == 5) {
-        TutorialShowNextHintAt(g_labelMoney);
-        return;
-    }
-    if (step != 3 && step != 4) return;
-    const CTicket* card = m_carousel ? m_carousel->CurrentTicket() : nullptr;
-    const qelgame::CStaticObject3D* back = card ? card->CurrentBackground() : nullptr;
-    if (!back) {
-        TutorialShowNextHintAt(nullptr);
-        return;
-    }
-    qelmath::Vec3 low, high;
-    back->GetAABBox(low, high, 1);
-    TutorialShowNextHintAt(low.x, low.z, high.x, high.z);
+    if (step >= 3 && step <= 5) TutorialShowNextHint({0, 0, 0}, 1, 1, 4);
 }
 
 int CPlaceInterface::Update(float dt, qelgame::CMouseCursor* cursor)
