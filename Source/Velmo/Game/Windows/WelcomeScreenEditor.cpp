@@ -7,6 +7,7 @@
 #include "CurveMan.h"
 #include "Game.h"
 #include "GameApp.h"
+#include "MenuWindows.h"
 #include "VelmoRegistry.h"
 #include "qelcore/InputSystem.h"
 #include "qelcore/WindowSystem.h"
@@ -45,8 +46,13 @@ void CWelcomeScreen::UpdateWindowButtons(float dt, qelgame::CMouseCursor* cursor
     }
     if (qelgame::IsClicked(m_bMinimizeWin) && m_core && m_core->GetWindow()) m_core->GetWindow()->Minimize();
     if (qelgame::IsClicked(m_bCloseWin)) {
-        // The shell asks before quitting, whichever screen is shown.
-        g_QuitRequest = 1;
+        // Over the menu the close button quits; over play it opens the escape menu.
+        if (GetVisible()) {
+            QuitFromMenu();
+        } else {
+            g_NextState = GS_ESC;
+            g_ReturnState = GS_WORLD;
+        }
     }
 }
 

@@ -69,7 +69,7 @@ int CWelcomeScreen::UpdateButtons()
         g_CreditsFromOptions = 0;
     }
     if (qelgame::IsClicked(m_bChangeUser)) OnChangeUser();
-    if (qelgame::IsClicked(m_bExit)) g_QuitRequest = 1;
+    if (qelgame::IsClicked(m_bExit)) QuitFromMenu();
     qelcore::CInputSystem* input = Input(m_core);
     if (g_CheatOn && input && input->IsKey(qelcore::dik::F11, qelcore::INPUT_PRESSED)) {
         g_NewDevParams = g_DevParams;
