@@ -157,13 +157,17 @@ inline std::string FirstMorningScript(bool shots) {
     return s.Text();
 }
 
-inline std::string FirstJobScript(bool shots) {
-    CScriptWriter s(shots);
+// A later start: Play, and the friend's letter with the level's tasks that each start brings.
+inline void PlayOn(CScriptWriter& s) {
     s.First("1 wait-log Game state 16 -> 8.");
     s.Line(40, "click BPlay");
     s.WaitForMap();
-    // Each start reminds the player of the level's tasks with the friend's letter.
     s.CloseLevelLetter("10_tasks_reminder");
+}
+
+inline std::string FirstJobScript(bool shots) {
+    CScriptWriter s(shots);
+    PlayOn(s);
     FirstJob(s);
     SaveAndQuit(s);
     return s.Text();

@@ -47,14 +47,37 @@ inline void OptionsAndCredits(CScriptWriter& s) {
     s.Shot(120, "30_main_menu_after_credits");
 }
 
-inline std::string FirstHourScript(bool shots) {
-    CScriptWriter s(shots);
-    FrontDoor(s, true);
-    FirstMorning(s);
+// From the first morning on: the job, the shift, the second night, the wardrobe,
+// the network, the main menu's options and credits, and the exit.
+inline void RestOfTheHour(CScriptWriter& s) {
     FirstJob(s);
     WardrobeAndNetwork(s);
     OptionsAndCredits(s);
     s.Quit();
+}
+
+inline std::string FirstHourScript(bool shots) {
+    CScriptWriter s(shots);
+    FrontDoor(s, true);
+    FirstMorning(s);
+    RestOfTheHour(s);
+    return s.Text();
+}
+
+// The same hour in two starts (each within a window test's time on a busy
+// software renderer): to the first morning, then the rest.
+inline std::string FirstHourMorningScript(bool shots) {
+    CScriptWriter s(shots);
+    FrontDoor(s, true);
+    FirstMorning(s);
+    SaveAndQuit(s);
+    return s.Text();
+}
+
+inline std::string FirstHourDayTwoScript(bool shots) {
+    CScriptWriter s(shots);
+    PlayOn(s);
+    RestOfTheHour(s);
     return s.Text();
 }
 
