@@ -50,6 +50,7 @@ int g_ReturnState = GS_LOADING;
 int g_ExitMenuOpen = 0;
 int g_OpenCreditsRequest = 0;
 int g_OpenOptionsRequest = 0;
+int g_CreditsFromOptions = 0;
 float g_GameSpeed = 1.0f;
 float g_SoundVolume = 0.5f;
 float g_MusicVolume = 0.5f;
@@ -107,7 +108,7 @@ void ResetGameGlobals() {
     g_CheatOn = 0;
     g_CurrentUser = SUserRecord();
     g_GameState = g_NextState = g_ReturnState = GS_LOADING;
-    g_ExitMenuOpen = g_OpenCreditsRequest = g_OpenOptionsRequest = 0;
+    g_ExitMenuOpen = g_OpenCreditsRequest = g_OpenOptionsRequest = g_CreditsFromOptions = 0;
     g_GameSpeed = 1.0f;
     g_SoundVolume = g_MusicVolume = g_EffectVolume = 0.5f;
     g_SoundLoadSteps = 0;

@@ -96,6 +96,8 @@ extern int g_ReturnState;
 extern int g_ExitMenuOpen;
 extern int g_OpenCreditsRequest;
 extern int g_OpenOptionsRequest;
+// The credits were opened from the options menu: closing them goes back there.
+extern int g_CreditsFromOptions;
 extern float g_GameSpeed;
 extern float g_SoundVolume;
 extern float g_MusicVolume;

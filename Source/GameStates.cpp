@@ -151,6 +151,7 @@ bool CGame::Update(float dt) {
         CVelmo::Update(t, g_pCursor);
         if (g_OpenCreditsRequest) {
             g_OpenCreditsRequest = 0;
+            g_CreditsFromOptions = 1;
             if (g_pWelcomeScreen) g_pWelcomeScreen->HideMenuWidgets();
             g_NextState = GS_CREDITS;
             g_ReturnState = GS_WORLD;

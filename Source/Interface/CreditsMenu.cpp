@@ -17,7 +17,10 @@
 void CreditsBCOk() {
     if (CCreditsMenu* menu = MenuIn<CCreditsMenu>(g_pCreditsMenu)) menu->Hide();
     g_NextState = GS_WORLD;
-    g_OpenOptionsRequest = 1;   // back to the options menu, which returns to the world
+    // Back to the options menu when it opened the credits; the main menu's own
+    // credits button returns to the main menu.
+    g_OpenOptionsRequest = g_CreditsFromOptions;
+    g_CreditsFromOptions = 0;
     g_ReturnState = GS_WORLD;
     if (g_pWelcomeScreen) g_pWelcomeScreen->SetEnable(1);
 }

@@ -33,6 +33,9 @@ public:
     // Queues the selected hint and runs an update without time; its result.
     int ShowHint(const qelmath::Vec3& target, int clearQueue, int useArrow, int autoPlace, float distance,
                  float fadeSpeed, int horizontal, int vertical);
+    // The arrow's point for an automatically placed hint that names a rectangle
+    // of the interface plane (HintPlacement: TipInRect), with this box and arrow.
+    qelmath::Vec3 TipInRect(float left, float bottom, float right, float top) const;
     // Advances the first request. The message box's result while it is shown:
     // negative (CGUIMessageBox::kClosed, -2) once it closed, else 0.
     int Update(float dt, int inputFlag);

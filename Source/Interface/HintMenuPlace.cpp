@@ -83,6 +83,16 @@ void CHintMenu::PlaceExplicit(const SHintRequest& request) {
     else PutBox(request.target - AlignmentVector(h, v) * request.distance, h, v);
 }
 
+Vec3 CHintMenu::TipInRect(float left, float bottom, float right, float top) const {
+    float bw = 0, bh = 0;
+    if (m_box) BoxSize(bw, bh);
+    const float w = m_core ? m_core->GetInterfaceW() : 1024.0f;
+    const float h = m_core ? m_core->GetInterfaceH() : 768.0f;
+    // The bob brings the tip back by the move delta: a margin past it keeps the tip inside.
+    return hintplace::TipInRect(left, bottom, right, top, m_moveDelta + 8.0f, m_arrowWidth, bw, bh,
+                                SScreen{w / 2.0f, h / 2.0f});
+}
+
 void CHintMenu::PlaceAuto(const SHintRequest& request) {
     float bw = 0, bh = 0;
     BoxSize(bw, bh);

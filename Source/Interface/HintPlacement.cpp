@@ -61,6 +61,20 @@ qelmath::Vec3 KeepCentredBoxOnScreen(const qelmath::Vec3& p, float bw, float bh,
     return {keep(p.x, screen.halfW, bw), p.y, keep(p.z, screen.halfH, bh)};
 }
 
+qelmath::Vec3 TipInRect(float left, float bottom, float right, float top, float inset, float r, float bw, float bh,
+                        const SScreen& screen) {
+    const float insetX = std::min(inset, (right - left) / 2.0f), insetZ = std::min(inset, (top - bottom) / 2.0f);
+    const float cx = (left + right) / 2.0f, cz = (bottom + top) / 2.0f;
+    int horizontal = kCentre, vertical = kMiddle;
+    // The box above the rectangle, else below it, else beside it.
+    ChooseSide(cx, top - insetZ, r, bw, bh, screen, horizontal, vertical);
+    if (vertical == kBottom) return {cx, 0.0f, top - insetZ};
+    ChooseSide(cx, bottom + insetZ, r, bw, bh, screen, horizontal, vertical);
+    if (vertical == kTop) return {cx, 0.0f, bottom + insetZ};
+    // Beside: a point left of the centre puts the box on its right, and the other way round.
+    return right - insetX <= 0.0f ? qelmath::Vec3(right - insetX, 0.0f, cz) : qelmath::Vec3(left + insetX, 0.0f, cz);
+}
+
 qelmath::Vec3 AnchorOf(float left, float bottom, float right, float top, int horizontal, int vertical) {
     const float x = horizontal == kLeft ? left : (horizontal == kRight ? right : (left + right) / 2.0f);
     const float z = vertical == kTop ? top : (vertical == kBottom ? bottom : (bottom + top) / 2.0f);

@@ -37,6 +37,13 @@ void ChooseSide(float x, float z, float r, float bw, float bh, const SScreen& sc
 // (a box larger than the screen is centred on it along that axis).
 qelmath::Vec3 KeepCentredBoxOnScreen(const qelmath::Vec3& p, float bw, float bh, const SScreen& screen);
 
+// Where the arrow of an automatically placed hint should point to name a
+// rectangle (a button, a building): inside it, near the edge that faces the
+// side the box is put on (ChooseSide at that point), inset so that the tip
+// stays inside while it bobs and the box, r away, stays off the rectangle.
+qelmath::Vec3 TipInRect(float left, float bottom, float right, float top, float inset, float r, float bw, float bh,
+                        const SScreen& screen);
+
 // The point of a rectangle that an alignment names.
 qelmath::Vec3 AnchorOf(float left, float bottom, float right, float top, int horizontal, int vertical);
 

@@ -62,16 +62,19 @@ void LoadSharedTextures() {
         LoadSharedTexture(g_pGameCore, name);
 }
 
-// The places ask the tutorial hints through these.
 // The home's wear button opens its wardrobe.
 void InstallHomeHooks() {
     CHomeInterface::s_makeWardrobe = &CHomeWardrobe::Make;
 }
 
+// The places ask the tutorial hints through these.
 void InstallPlaceTutorial() {
     g_placeTutorial.finishHint = [] { g_TutorialHints.FinishHint(); };
     g_placeTutorial.showNextHint = [](const qelmath::Vec3& p, int a, int b, int c) {
         g_TutorialHints.ShowNextHint(p.x, p.y, p.z, a, b, c);
+    };
+    g_placeTutorial.showNextHintAt = [](float left, float bottom, float right, float top) {
+        g_TutorialHints.ShowNextHintAt(left, bottom, right, top);
     };
     g_placeTutorial.showHintByKey = [](const std::wstring& key, const qelmath::Vec3& p) {
         g_TutorialHints.ShowHintByKey(key.c_str(), p.x, p.y, p.z);

@@ -8,11 +8,13 @@
 
 #include "Game.h"
 #include "BootyWin.h"
+#include "HintAim.h"
 #include "HintMenu.h"
 #include "HintMenuSlot.h"
 #include "LevelTasks.h"
 #include "TutorialHints.h"
 #include "qelgame/GUIBaseObject.h"
+#include "qelgame/StaticObject3D.h"
 
 namespace city_test {
 
@@ -43,6 +45,10 @@ protected:
         g_pHintMenu = nullptr;
         CMainFrame::s_endScreen = savedEnd;
         CMainFrame::s_showManOfTheYear = nullptr;
+        g_pBootyWin = nullptr;
+        g_pLevelTasks = nullptr;
+        trophies.reset();
+        tasks.reset();
         g_CheatOn = 0;
         CityMap::TearDown();
     }
@@ -56,7 +62,19 @@ protected:
         g_TutorialHints.Update(0.1f, nullptr);   // the hint closes: not busy any more
         return shown;
     }
+    // The hidden trophies window and the level tasks, as the morning's hint waits for them.
+    void LoadTrophiesAndTasks() {
+        trophies = std::make_unique<CBootyWin>(core.get());
+        trophies->LoadForm();
+        trophies->SetVisible(0);
+        g_pBootyWin = trophies.get();
+        tasks = std::make_unique<CLevelTasks>(core.get());
+        ASSERT_EQ(tasks->Load(L"Data\\Velmo\\XMLs\\Tasks.xml"), 21);
+        g_pLevelTasks = tasks.get();
+    }
     ICurtainTarget* (*savedEnd)(int, int) = nullptr;
+    std::unique_ptr<CBootyWin> trophies;
+    std::unique_ptr<CLevelTasks> tasks;
 };
 
 TEST_F(MapTutorial, EachMapStepShowsItsHintAndSwitchesItsGate) {
@@ -80,6 +98,46 @@ TEST_F(MapTutorial, EachMapStepShowsItsHintAndSwitchesItsGate) {
             EXPECT_EQ(Fields().SocialNetworkButton(), c.button);
         }
         EXPECT_EQ(Step(), c.step + 1) << "the chain moves on once";
+    }
+}
+
+// Every map hint that names a building or a control points its arrow into
+// that thing's rectangle (both ends of the arrow's bob) and keeps its box off
+// it and on the screen.
+TEST_F(MapTutorial, EachMapHintPointsIntoWhatItNamesAndItsBoxStaysOffIt) {
+    LoadTrophiesAndTasks();
+    tasks->Update(nullptr, 1);   // the level's letter handed out: the morning hint may come
+    const auto building = [&](int type) {
+        rwtest::SRect rect{};
+        for (const CPlace* place : g_Places)
+            if (place->m_buildingType == type && place->m_pMapObject) {
+                qelmath::Vec3 low, high;
+                place->m_pMapObject->GetAABBox(low, high, 1);
+                rect = {low.x, low.z, high.x, high.z};
+            }
+        return rect;
+    };
+    D().homeType = 2;
+    const struct {
+        int step;
+        const char* what;
+        rwtest::SRect rect;
+    } cases[] = {
+        {-1, "HOME, the first home", building(1)},
+        {1, "the social network button", rwtest::RectOf(map->m_pBPacebook)},
+        {2, "the cafe", building(5)},
+        {7, "the character's home", building(2)},
+        {9, "the city hall", building(4)},
+    };
+    CHintMenu* menu = static_cast<CHintMenuSlot*>(g_pHintMenu)->Menu();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Step() = c.step;
+        map->Update(0.0f, cursor.get());
+        ASSERT_TRUE(g_TutorialHints.IsBusy());
+        EXPECT_TRUE(rwtest::HintAimsAt(*menu, c.rect));
+        g_TutorialHints.FinishHint();
+        g_TutorialHints.Update(0.1f, nullptr);
     }
 }
 
@@ -123,20 +181,12 @@ TEST_F(MapTutorial, TheWorkplaceHintOfAWonLevelComesBackOnTheMapAfterTheLevelsNe
 // The morning's hint waits for the new day's letter, whose OK shows it too:
 // shown at once, it stood over the letter.
 TEST_F(MapTutorial, TheMorningHintWaitsForTheLevelsLetter) {
-    CBootyWin trophies(core.get());
-    trophies.LoadForm();
-    trophies.SetVisible(0);
-    g_pBootyWin = &trophies;
-    CLevelTasks tasks(core.get());
-    ASSERT_EQ(tasks.Load(L"Data\\Velmo\\XMLs\\Tasks.xml"), 21);
-    g_pLevelTasks = &tasks;
+    LoadTrophiesAndTasks();
     D().level = 0;
     EXPECT_FALSE(FrameAt(9)) << "the level's letter has not come yet";
-    tasks.Update(nullptr, 1);   // the letter handed out
+    tasks->Update(nullptr, 1);   // the letter handed out
     EXPECT_TRUE(FrameAt(9));
     EXPECT_EQ(Step(), 10);
-    g_pLevelTasks = nullptr;
-    g_pBootyWin = nullptr;
 }
 
 TEST_F(MapTutorial, TheEndOfTheGameOpensItsWindowThroughTheCurtainOnlyWhenItExists) {

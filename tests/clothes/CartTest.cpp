@@ -98,6 +98,18 @@ TEST_F(CartTest, TheSliderWorksFromTheFourthCard) {
     }
 }
 
+// The slider's value v scrolls the list to 0.333 + 0.333 v.
+TEST_F(CartTest, TheSliderValueScrollsTheList) {
+    for (int id : {21001, 22001, 23001, 20001}) Add(id);
+    Open();
+    struct Case { float v, t; };
+    for (const Case c : {Case{0.0f, 0.333f}, Case{0.5f, 0.4995f}, Case{1.0f, 0.666f}}) {
+        g_pCart->Slider()->SetValue(c.v);
+        g_pCart->Update(0.02f, nullptr);
+        EXPECT_NEAR(g_pCart->Scroller()->GetT(), c.t, 1e-5f) << c.v;
+    }
+}
+
 TEST_F(CartTest, PricesShowOnlyInsideTheListWindow) {
     Add(21001);
     Open();

@@ -6,6 +6,24 @@
 
 namespace clothes_test {
 
+// A worker of the store is asked by the work popup and the visit still counts
+// (the new-places and distinct-places trophies 9 and 27 move).
+TEST_F(ClothesTest, AWorkersVisitShowsTheWorkPopupAndCountsTheVisit) {
+    Fields().JobSlot(0) = kClothesStoreType;
+    trophies.clear();
+    ASSERT_NE(EnterStore(), nullptr);
+    ASSERT_NE(store->m_workPopup, nullptr);
+    EXPECT_EQ(store->m_workPopup->GetVisible(), 1);
+    EXPECT_EQ(Fields().VisitState(kClothesStoreType), 11);
+    EXPECT_EQ(Fields().NewLocations(), 1);
+    EXPECT_EQ(Fields().DistinctVisits(), 1);
+    ASSERT_EQ(trophies.size(), 2u);
+    EXPECT_EQ(trophies[0].first, 27);
+    EXPECT_FLOAT_EQ(trophies[0].second, 20.0f);
+    EXPECT_EQ(trophies[1].first, 9);
+    EXPECT_FLOAT_EQ(trophies[1].second, 100.0f / 28.0f);
+}
+
 TEST_F(ClothesTest, EachGenderGetsItsOwnCatalogues) {
     struct Case { int gender; int set; const wchar_t* firstTorsoName; };
     const Case cases[] = {{0, 0, L"n_clf_21001"}, {1, 1, L"n_clm_21001"}};

@@ -28,16 +28,28 @@ inline void CloseHint(CScriptWriter& s, const std::string& shot = {}) {
     s.Line(5, "click BOk");
 }
 
-// The front door: a new user, Play, the female figure, the chooser and the colours as offered.
-inline void FrontDoor(CScriptWriter& s) {
+// The front door: a new user, Play, the female figure, the chooser and the colours as offered
+// (with lookSteps, one step of the body arrows and one of the head arrows first).
+inline void FrontDoor(CScriptWriter& s, bool lookSteps = false) {
     s.First("1 wait-log Game state 16 -> 8.");
     s.Line(40, "text Ann");
     s.Line(2, "click BOk");
     s.Line(0, "wait-log Ann user was created!");
     s.Line(40, "click BPlay");
     s.Line(60, "click BFemale");
-    s.Line(60, "click BOk");            // the body chooser
-    s.Line(90, "click BOk");            // the colour window
+    if (lookSteps) {
+        s.Line(0, "wait-control BBodyRight");
+        s.Line(5, "click BBodyRight");
+        s.Shot(40, "00a_body_step");
+        s.Line(5, "click BHeadRight");
+        s.Shot(40, "00b_head_step");
+        s.Line(5, "click BOk");         // the body chooser
+        s.Shot(80, "00c_colours");
+        s.Line(10, "click BOk");        // the colour window
+    } else {
+        s.Line(60, "click BOk");        // the body chooser
+        s.Line(90, "click BOk");        // the colour window
+    }
     s.WaitForMap();
 }
 
@@ -114,11 +126,16 @@ inline void FirstJob(CScriptWriter& s) {
     s.Shot(60, "24_second_morning");
 }
 
-// The escape menu (the map's menu button) saves on its way to the main menu; then the exit.
-inline void SaveAndQuit(CScriptWriter& s) {
+// The escape menu (the map's menu button) saves on its way to the main menu.
+inline void SaveToMainMenu(CScriptWriter& s) {
     s.Line(40, "click BMenu");
     s.Line(40, "click BExit");
     s.Line(0, "wait-control BPlay");
+}
+
+// Saved on the way to the main menu; then the exit.
+inline void SaveAndQuit(CScriptWriter& s) {
+    SaveToMainMenu(s);
     s.Quit();
 }
 
@@ -141,13 +158,17 @@ inline std::string FirstMorningScript(bool shots) {
     return s.Text();
 }
 
-inline std::string FirstJobScript(bool shots) {
-    CScriptWriter s(shots);
+// A later start: Play, and the friend's letter with the level's tasks that each start brings.
+inline void PlayOn(CScriptWriter& s) {
     s.First("1 wait-log Game state 16 -> 8.");
     s.Line(40, "click BPlay");
     s.WaitForMap();
-    // Each start reminds the player of the level's tasks with the friend's letter.
     s.CloseLevelLetter("10_tasks_reminder");
+}
+
+inline std::string FirstJobScript(bool shots) {
+    CScriptWriter s(shots);
+    PlayOn(s);
     FirstJob(s);
     SaveAndQuit(s);
     return s.Text();

@@ -3,7 +3,6 @@
 // friend's hint panel, the scene, the fireworks, BNext and the music.
 #include "OutcomeFixture.h"
 #include "SoundCalls.h"
-#include "TaskPlaceholders.h"
 #include "qelcore/Random.h"
 #include "qelgame/GUILabel.h"
 
@@ -53,6 +52,7 @@ TEST_F(OutcomeTest, TheStreakAndItsTrophyFollowWinsAndLosses) {
 
 TEST_F(OutcomeTest, ALossListsExactlyTheOpenTasksMarkedNotMet) {
     Data().level = 2;   // three tasks: the second is done
+    Data().moneySpentOnFood = 12.0f;
     SetTaskDone(2, 1, 1);
     const SHintPlan plan{L"t_hint_str_about_lose", L"t_hint_str_about_lose_need_to_complete",
                          g_pLevelTasks->Level(2), true, 2};
@@ -63,9 +63,9 @@ TEST_F(OutcomeTest, ALossListsExactlyTheOpenTasksMarkedNotMet) {
     CVelmo::ReplaceFirst(opening, L"FriendName", FriendName(2));
     EXPECT_EQ(lines[0].text, opening);
     EXPECT_EQ(lines[1].text, Text(L"k_hint", L"t_hint_str_about_lose_need_to_complete"));
-    const auto& tasks = g_pLevelTasks->Level(2)->tasks;
-    std::wstring open[] = {Text(L"k_requirements", tasks[0]->name), Text(L"k_requirements", tasks[2]->name)};
-    for (std::wstring& text : open) FillTaskPlaceholders(text, &Data());
+    // The open tasks as the player reads them, the food task with what was spent so far.
+    const std::wstring open[] = {L"Watch a film at the film studio",
+                                 L"Spend $30 on food (spent so far: $12)"};
     struct SExpect { size_t at; std::wstring text; int a, b, c, d; float width; };
     const SExpect expected[] = {
         {0, opening, 2, 0, 0, 1, 600.0f}, {1, lines[1].text, 2, 1, 0, 1, 600.0f}, {2, L"", 0, 0, 0, 1, 200.0f},
@@ -82,7 +82,6 @@ TEST_F(OutcomeTest, ALossListsExactlyTheOpenTasksMarkedNotMet) {
         EXPECT_EQ(r.advance, e.d);
         EXPECT_FLOAT_EQ(r.width, e.width);
     }
-    EXPECT_FALSE(open[0].empty());
 
     // The screen shows the same fifteen lines and puts its button under the panel.
     lose->Show();
@@ -101,10 +100,13 @@ TEST_F(OutcomeTest, ALossListsExactlyTheOpenTasksMarkedNotMet) {
 // left. The last level has no next one: no task lines, and the friend announces none.
 TEST_F(OutcomeTest, AWinListsTheNextLevelsTasksToDoAndNoneAfterTheLastLevel) {
     SetTaskDone(1, 1, 1);   // a task of level 1 already done when level 0 is won
-    struct SCase { int level; size_t tasks; const wchar_t* opening; };
-    for (SCase c : {SCase{0, g_pLevelTasks->Level(1)->tasks.size(), L"t_hint_str_about_win"},
-                    SCase{19, g_pLevelTasks->Level(20)->tasks.size(), L"t_hint_str_about_win"},
-                    SCase{20, 0u, L"t_hint_str_about_last_win"}}) {
+    struct SCase { int level; size_t tasks; const wchar_t* opening; std::vector<std::wstring> texts; };
+    const SCase cases[] = {
+        {0, 2, L"t_hint_str_about_win", {L"Take a job paying $14 or more", L"Buy a photo camera"}},
+        {19, 3, L"t_hint_str_about_win",
+         {L"Keep $100,000 on deposit", L"Take a job paying $200 or more", L"Practicality 500"}},
+        {20, 0u, L"t_hint_str_about_last_win", {}}};
+    for (const SCase& c : cases) {
         SCOPED_TRACE(c.level);
         Data().level = c.level;
         win->Show();
@@ -126,9 +128,7 @@ TEST_F(OutcomeTest, AWinListsTheNextLevelsTasksToDoAndNoneAfterTheLastLevel) {
             }
             const SLevelTask& t = *g_pLevelTasks->Level(c.level + 1)->tasks[i - 3];
             EXPECT_EQ(line->mark, t.done ? 1 : 0) << "ticks only on done tasks";
-            std::wstring text = Text(L"k_requirements", t.name);
-            FillTaskPlaceholders(text, &Data());
-            EXPECT_EQ(shown[i], text);
+            EXPECT_EQ(shown[i], c.texts[i - 3]);
             EXPECT_NEAR(line->offsetX - line->label->GetTextWidth() / 2.0f, panelLeft, 0.01f) << "flush left";
         }
         if (c.level == 0) {

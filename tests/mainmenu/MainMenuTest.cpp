@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu: its layout and scene, the buttons and what each one asks of
 // the shell, the drifting scene, the music, and the hidden editor code.
+#include "CityWayEditor.h"
 #include "FrontMenu.h"
 #include "MaxAnim.h"
 #include "MenuFixture.h"
@@ -59,14 +60,14 @@ TEST_F(MenuTest, EachButtonAsksTheShellForItsMenuAndDisablesTheMenu) {
     g_pOptionsMenu = &options;
     struct SCase {
         const wchar_t* button;
-        int state;       // g_NextState after the click
+        int state;       // g_NextState after the click (0: untouched)
+        int ret;         // g_ReturnState after it (0: untouched)
         int disabled;    // the five menu buttons were disabled
-        int quit;        // g_QuitRequest
     } cases[] = {
-        {L"BOptions", GS_OPTIONS, 1, 0},
-        {L"BCredits", GS_CREDITS, 1, 0},
-        {L"BExit", GS_WORLD, 0, 1},
-        {L"BAwards", GS_WORLD, 0, 0},   // nothing while the trophies window does not exist
+        {L"BOptions", GS_OPTIONS, GS_WORLD, 1},
+        {L"BCredits", GS_CREDITS, GS_WORLD, 1},
+        {L"BExit", GS_QUIT, 0, 0},   // the menu's exit quits without the exit question
+        {L"BAwards", 0, 0, 0},       // nothing while the trophies window does not exist
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(qelcore::WideToUtf8(c.button));
@@ -74,10 +75,10 @@ TEST_F(MenuTest, EachButtonAsksTheShellForItsMenuAndDisablesTheMenu) {
         g_NextState = g_ReturnState = 0;
         g_QuitRequest = 0;
         Click(c.button);
-        EXPECT_EQ(g_NextState, c.state == GS_WORLD ? 0 : c.state);
-        if (c.state != GS_WORLD) { EXPECT_EQ(g_ReturnState, GS_WORLD); }
+        EXPECT_EQ(g_NextState, c.state);
+        EXPECT_EQ(g_ReturnState, c.ret);
         EXPECT_EQ(Child(L"BPlay")->GetEnable(), !c.disabled);
-        EXPECT_EQ(g_QuitRequest, c.quit);
+        EXPECT_EQ(g_QuitRequest, 0) << "no exit question";
     }
     g_pOptionsMenu = nullptr;
 }
@@ -98,11 +99,12 @@ TEST_F(MenuTest, HiddenWidgetsStayDrawnAndComeBackWithSetEnable) {
         EXPECT_EQ(Child(name)->GetEnable(), 0) << qelcore::WideToUtf8(name);
         EXPECT_TRUE(Child(name)->GetVisible());
     }
+    g_NextState = GS_WORLD;
     Click(L"BExit");
-    EXPECT_EQ(g_QuitRequest, 0) << "a disabled button does not click";
+    EXPECT_EQ(g_NextState, GS_WORLD) << "a disabled button does not click";
     menu->SetEnable(1);
     Click(L"BExit");
-    EXPECT_EQ(g_QuitRequest, 1);
+    EXPECT_EQ(g_NextState, GS_QUIT);
 }
 
 TEST_F(MenuTest, ACloudPastTheLeftEdgeComesBackOnTheRight) {
@@ -185,6 +187,28 @@ TEST_F(MenuTest, TheEditorCodeIsTheLastEightArrows) {
     }
 }
 
+// Once revealed, the editor button opens the way editor: the curtain closes
+// the menu and opens the editor through its way-editor slot.
+TEST_F(MenuTest, TheRevealedEditorButtonOpensTheWayEditorThroughTheCurtain) {
+    CCityWayEditor editor(core.get());
+    editor.SetVisible(0);
+    g_pCityWayEditor = &editor;
+    g_blind = CreateBlind(core.get());
+    using namespace qelcore::dik;
+    for (int key : {LEFT, UP, RIGHT, DOWN, DOWN, RIGHT, UP, LEFT})
+        for (bool down : {true, false}) {
+            core->GetInput()->OnKey(key, down);
+            Frame();
+        }
+    Frames(100);
+    ASSERT_NEAR(menu->GetEditorButton()->GetPosition3D().x, -470.0f, 0.5f);
+    Click(L"BMapRedactor");
+    EXPECT_EQ(g_blind->m_active, 1);
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotWelcome], menu.get());
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotMenuMusic], &editor);
+    g_pCityWayEditor = nullptr;
+}
+
 TEST_F(MenuTest, NothingHappensWhileTheMenuIsHidden) {
     menu->Hide();
     menu->GetCloud(0, 0)->SetPosition3D(-650.1f, 40.0f, 100.0f);
@@ -196,12 +220,15 @@ TEST_F(MenuTest, NothingHappensWhileTheMenuIsHidden) {
 
 namespace menu_test {
 
-TEST_F(MenuTest, TheCloseButtonAsksToQuitOverEveryScreen) {
+// Over the menu the close button quits without the question; over play it
+// opens the escape menu, which returns to play.
+TEST_F(MenuTest, TheCloseButtonQuitsFromTheMenuAndOpensTheEscapeMenuOverPlay) {
     for (bool menuShown : {true, false}) {
         SCOPED_TRACE(menuShown);
         if (menuShown) menu->Show();
         else menu->Hide();
         g_QuitRequest = 0;
+        g_NextState = g_ReturnState = GS_WORLD;
         float l = 0, b = 0, r = 0, t = 0;
         ASSERT_TRUE(Child(L"BCloseWin")->GetRect(l, b, r, t));
         MoveTo((l + r) / 2, (b + t) / 2);
@@ -214,7 +241,9 @@ TEST_F(MenuTest, TheCloseButtonAsksToQuitOverEveryScreen) {
         frame();
         core->GetInput()->OnMouseButton(0, false);
         frame();
-        EXPECT_EQ(g_QuitRequest, 1);
+        EXPECT_EQ(g_QuitRequest, 0) << "no exit question";
+        EXPECT_EQ(g_NextState, menuShown ? GS_QUIT : GS_ESC);
+        EXPECT_EQ(g_ReturnState, GS_WORLD);
         EXPECT_TRUE(Child(L"BCloseWin")->GetVisible());
     }
 }

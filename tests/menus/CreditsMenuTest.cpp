@@ -154,6 +154,35 @@ TEST_F(Credits, ThePageButtonsTurnAndOkClosesBackToTheOptions) {
     EXPECT_EQ(g_ReturnState, GS_WORLD);
 }
 
+// The main menu's own credits button (state 4, returning to 8) closes back to
+// the main menu, also after the options were opened and cancelled before.
+TEST_F(Credits, CreditsOpenedFromTheMainMenuCloseToTheMainMenu) {
+    const auto waitFor = [&](int state) {
+        for (int i = 0; i < 100 && g_GameState != state; ++i) Frame();
+        ASSERT_EQ(g_GameState, state);
+    };
+    for (bool optionsFirst : {false, true}) {
+        SCOPED_TRACE(optionsFirst);
+        if (optionsFirst) {
+            g_NextState = GS_OPTIONS;
+            g_ReturnState = GS_WORLD;
+            waitFor(GS_OPTIONS);
+            Frames(40);
+            TapKey(kEscape);   // cancel
+            waitFor(GS_WORLD);
+        }
+        g_NextState = GS_CREDITS;   // as the main menu's BCredits asks
+        g_ReturnState = GS_WORLD;
+        waitFor(GS_CREDITS);
+        for (int i = 0; i < 100 && C().GetTransitionState() != 0; ++i) Frame();
+        ClickControl(C(), L"BOk");
+        waitFor(GS_WORLD);
+        Frames(60);
+        EXPECT_EQ(g_GameState, GS_WORLD) << "nothing opens that the player did not ask for";
+        EXPECT_EQ(g_OpenOptionsRequest, 0);
+    }
+}
+
 TEST_F(Credits, WithoutPagesNextStaysAndPreviousLeavesNoPage) {
     std::ofstream(dir / "NoPages.xml") << "<Form Name=\"C\"><Label Name=\"TextRect\"/></Form>";
     CCreditsMenu menu(core.get());

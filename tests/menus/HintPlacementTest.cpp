@@ -32,6 +32,36 @@ const SAlign kSides[] = {{0, 0}, {0, 4}, {0, 8}, {1, 0}, {1, 8}, {2, 0}, {2, 4},
 
 } // namespace
 
+// The tip for a rectangle lies inside it by the inset, and the box that
+// ChooseSide then puts r away from the tip lies off the rectangle.
+TEST(HintPlacement, TheTipForARectangleIsInsideItAndItsBoxBesideIt) {
+    const SScreen screen;   // 1024 x 768
+    const float r = 66.0f, bw = 360.0f, bh = 200.0f, inset = 20.0f;
+    struct SCase {
+        const char* what;
+        float l, b, rt, t;
+        Vec3 tip;
+    } const cases[] = {
+        {"low on the screen: the box above", -50, -300, 50, -200, {0, 0, -220}},
+        {"high on the screen: the box below", 100, 200, 180, 300, {140, 0, 220}},
+        {"a tall one left of the centre: the box to its right", -400, -380, -300, 380, {-320, 0, 0}},
+        {"a tall one right of the centre: the box to its left", 300, -380, 400, 380, {320, 0, 0}},
+        {"a thin one: the tip on its middle line", -10, -300, 10, -290, {0, 0, -295}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Vec3 tip = TipInRect(c.l, c.b, c.rt, c.t, inset, r, bw, bh, screen);
+        ExpectNear(tip, c.tip, "tip");
+        int h = kCentre, v = kMiddle;
+        ChooseSide(tip.x, tip.z, r, bw, bh, screen, h, v);
+        const Vec3 at = tip - AlignmentVector(h, v) * r;   // the box's anchor
+        const float left = h == kLeft ? at.x : (h == kRight ? at.x - bw : at.x - bw / 2.0f);
+        const float bottom = v == kBottom ? at.z : (v == kTop ? at.z - bh : at.z - bh / 2.0f);
+        const bool off = left + bw <= c.l || left >= c.rt || bottom + bh <= c.b || bottom >= c.t;
+        EXPECT_TRUE(off) << "box " << left << ", " << bottom << " side " << h << "/" << v;
+    }
+}
+
 TEST(HintPlacement, TheArrowAngleOfEachSideLooksFromTheTargetTowardsTheBox) {
     for (const SAlign& a : kSides) {
         const Vec3 towardsBox = AlignmentVector(a.h, a.v) * -1.0f;

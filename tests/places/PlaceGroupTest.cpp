@@ -132,6 +132,31 @@ TEST_F(PlaceScreen, ThePreviewTakesTheSlotOfTheOwnedObjectAndSoundsOncePerChange
     g_StuffObjects.clear();
 }
 
+// The electronics store draws the home's furniture in its preview: it loads
+// those objects with its own load (the home and the furniture store unload them
+// as they close), and only it.
+TEST_F(PlaceScreen, TheElectronicsStoreLoadsTheHomeObjectsItPreviews)
+{
+    struct CCounted : CColorObj {
+        using CColorObj::CColorObj;
+        int LoadParts(int) override { return ++loads; }
+        int UnLoadParts(int) override { return ++unloads; }
+        int loads = 0, unloads = 0;
+    };
+    CCounted piece(core.get());
+    g_StuffObjects = {{18500, &piece}};
+    for (int type : {15, 5}) {
+        SCOPED_TRACE(type);
+        piece.loads = piece.unloads = 0;
+        CPlace* place = MakePlace(type);
+        place->UnLoad(2);
+        place->Load(2);
+        EXPECT_EQ(piece.unloads, type == 15 ? 1 : 0);
+        EXPECT_EQ(piece.loads, type == 15 ? 1 : 0);
+    }
+    g_StuffObjects.clear();
+}
+
 // The piece being painted stays in the room behind the colour window, not the group's entry.
 TEST_F(PlaceScreen, ThePieceBeingColouredStaysInThePreview)
 {

@@ -4,6 +4,7 @@
 #include "Article.h"
 #include "PlaceScreenFixture.h"
 #include "Ticket.h"
+#include "WelcomeScreen.h"
 #include "qelgame/GUIButton.h"
 
 namespace places_test {
@@ -70,6 +71,25 @@ TEST_F(PlaceScreen, TheActionButtonIsNeverDimmedAtTheCityHallAndTheSchools)
     Fields().TutorialGate(0) = 0;
     cafe->m_pPlaceInterface->Render();
     EXPECT_FLOAT_EQ(cafe->m_pPlaceInterface->Child(L"BCancel")->GetAlpha(), 0.5f);
+}
+
+// The main menu closing for play brings every kept carousel's tickets to the
+// requirements of the character about to play (another player may have
+// qualified for what this one cannot take).
+TEST_F(PlaceScreen, HidingTheMainMenuMarksTheKeptTicketsForTheCharacter)
+{
+    CPlace* hall = MakePlace(4);
+    hall->CreateInterface();
+    CCarousel* carousel = hall->m_pPlaceInterface->Carousel();
+    ASSERT_NE(carousel, nullptr);
+    std::vector<CTicket*> needing;
+    for (CTicket* ticket : carousel->Tickets())
+        if (ticket->m_item && !ticket->m_item->m_requirements.empty()) needing.push_back(ticket);
+    ASSERT_FALSE(needing.empty());
+    for (CTicket* ticket : needing) ticket->m_state = CTicket::kAvailable;
+    CWelcomeScreen menu(core.get());
+    menu.Hide();
+    for (CTicket* ticket : needing) EXPECT_EQ(ticket->m_state, CTicket::kUnqualified);
 }
 
 TEST_F(PlaceScreen, AtTheOfficeOnlyTheNotWorkingPanelAndTheExitComeIn)

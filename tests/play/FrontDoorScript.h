@@ -4,7 +4,8 @@
 // window over the menu, "  Ann  " typed, Play through the gender window, the
 // head-and-body chooser and the colour window to the city map, through the
 // escape menu back to the main menu; then a second
-// player made, deleted again, Ann chosen, and the exit through its question.
+// player made, deleted again, Ann chosen, the exit question answered No, and the
+// menu's exit, which quits.
 // With shots, each new screen is saved as shots/<n>_<screen>.png.
 #include <string>
 
@@ -48,9 +49,10 @@ inline std::string FrontDoorScript(bool shots) {
     shot(30, "10_confirm_delete");
     line("+1 click BOk");
     line("+30 click BOk");       // Ann, the only line left, becomes current
-    line("+40 click BExit");
+    line("+40 close");           // the window's close asks first
     shot(40, "11_exit_question");
-    line("+1 click BYes");
+    line("+1 click BNo");
+    line("+40 click BExit");     // the menu's exit quits without asking
     return s;
 }
 

@@ -20,7 +20,8 @@ qelgame::CGameSoundSystem* Sound() { return g_pGameCore ? g_pGameCore->GetSound(
 
 } // namespace
 
-// The win, lose, end-of-game and final screens are not part of the game yet.
+// The win, lose, end-of-game and final screens, by curtain slot: CVelmo::Init
+// hands them over; none until then (and in tests that build the map alone).
 ICurtainTarget* (*CMainFrame::s_endScreen)(int slot, int career) = [](int, int) -> ICurtainTarget* { return nullptr; };
 void (*CMainFrame::s_showManOfTheYear)() = nullptr;
 

@@ -23,6 +23,17 @@ void ShowNext(const qelmath::Vec3& at = {}) { g_TutorialHints.ShowNextHint(at.x,
 
 bool Shown(const qelgame::CGUIForm* window) { return window && window->GetVisible(); }
 
+void ShowAtBuilding(int type) { g_TutorialHints.ShowNextHintAtBuilding(type); }
+
+// The next hint with its arrow on a control of the map.
+void ShowAtControl(const qelgame::CGUIBaseObject* control) {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    if (control && control->GetRect(left, bottom, right, top)) g_TutorialHints.ShowNextHintAt(left, bottom, right, top);
+    else ShowNext();
+}
+
+constexpr int kFirstHome = 1, kCityHall = 4, kCafe = 5;
+
 // A won level's trophies and the next level's letter come first; a hint
 // under them could not be read.
 bool LevelNewsOver() {
@@ -42,11 +53,14 @@ void CMainFrame::UpdateTutorial() {
             g_blind->Start(1.0f, 7.0f, 0.1f, nullptr);
         }
     }
+    const int home = g_pPersonage->Data().homeType >= 1 && g_pPersonage->Data().homeType <= 3
+                         ? g_pPersonage->Data().homeType
+                         : kFirstHome;
     switch (g_pPersonage->Data().tutorialStep) {
-    case -1:
-    case 1: ShowNext(); break;
+    case -1: ShowAtBuilding(kFirstHome); break;
+    case 1: ShowAtControl(m_pBPacebook); break;
     case 2:
-        ShowNext();
+        ShowAtBuilding(kCafe);
         fields.TutorialGate(kFirstGate) = 1;
         break;
     case 6:
@@ -54,7 +68,7 @@ void CMainFrame::UpdateTutorial() {
         fields.TutorialGate(kFirstGate) = 0;
         break;
     case 7:
-        ShowNext();
+        ShowAtBuilding(home);
         fields.TutorialGate(kSecondGate) = 1;
         break;
     case 16:
@@ -67,7 +81,7 @@ void CMainFrame::UpdateTutorial() {
     case 9:
         // The morning's letter first: its OK shows this hint too.
         if (!g_pBootyWin || g_pBootyWin->GetVisible() || !LevelNewsOver()) break;
-        ShowNext();
+        ShowAtBuilding(kCityHall);
         fields.TutorialGate(kThirdGate) = 0;
         fields.SocialNetworkButton() = 0;
         break;

@@ -15,6 +15,10 @@
 #include "qelgame/BaseGeometryObject.h"
 #include "qelgame/GUILabel.h"
 
+namespace {
+constexpr int kCityHallType = 4;   // where the morning's hint sends the player for a job
+} // namespace
+
 qelmath::Vec3 CMessFromFriend::s_avatarHome;
 
 CMessFromFriend::CMessFromFriend(qelgame::CGameCore* core) : qelgame::CGUIForm(core, nullptr) { SetVisible(0); }
@@ -94,7 +98,7 @@ int CMessFromFriend::Update(float dt, qelgame::CMouseCursor* cursor) {
         m_fade.Back();
         SetCityMapButtonsEnabled(1);
         if (g_pPersonage && g_pPersonage->Data().tutorialStep == kTutorialStep) {
-            g_TutorialHints.ShowNextHint(0.0f, 0.0f, 0.0f, 1, 1, 4);
+            g_TutorialHints.ShowNextHintAtBuilding(kCityHallType);   // the morning's: find a job there
             CPersonageFields fields(g_pPersonage->Data());
             fields.TutorialPrompt(0) = fields.TutorialPrompt(1) = 0;
         }

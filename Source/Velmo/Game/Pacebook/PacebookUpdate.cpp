@@ -62,7 +62,12 @@ void CPacebook::UpdateControls(float dt, qelgame::CMouseCursor* cursor)
         g_NextState = GS_ESC;
         g_ReturnState = GS_WORLD;
     }
-    if (qelgame::IsClicked(m_bMap)) UpdateMapButton();
+    // Escape leaves the network the way its map button does; while a front menu
+    // is over the network the key is that menu's.
+    qelcore::CInputSystem* input = m_core ? m_core->GetInput() : nullptr;
+    const bool escape =
+        g_GameState == GS_WORLD && input && input->IsVKey(qelcore::vk::ESCAPE, qelcore::INPUT_PRESSED);
+    if (qelgame::IsClicked(m_bMap) || escape) UpdateMapButton();
     UpdateTabButtons();
     if (CPacebookTab* tab = Tab(m_currentTab)) tab->Update(dt, cursor);
     UpdateZoom(dt);

@@ -53,7 +53,7 @@ int CCart::Update(float dt, qelgame::CMouseCursor* cursor)
     m_scroller->Update(dt, cursor);
     if (m_slider) {
         const float v = m_slider->GetValue();
-        if (v >= 0.0f && v <= 1.0f) m_scroller->SetT(0.666f - 0.333f * v);
+        if (v >= 0.0f && v <= 1.0f) m_scroller->SetT(0.333f + 0.333f * v);
     }
     for (const auto& entry : m_entries)
         if (entry->icon) {

@@ -46,8 +46,9 @@ int CHomeInterface::Update(float dt, qelgame::CMouseCursor* cursor)
         m_tween.Update(dt);
         SlidePanel();
         const int step = g_pPersonage ? g_pPersonage->Data().tutorialStep : -1;
+        // The first hint sends the player out to the city, the second to bed.
         if (m_tween.GetState() == CManipulator::kAtEnd && (step == kTutorialShowPanel || step == kTutorialShowPanelAgain))
-            TutorialShowNextHint(qelmath::Vec3(), 0, 1, 4);
+            TutorialShowNextHintAt(m_buttons[step == kTutorialShowPanel ? kExit : kSleep]);
         UpdateButtons(dt, cursor);
         HandleButtons();
         if (m_wardrobe) m_wardrobe->Update(dt, cursor);

@@ -6,9 +6,12 @@
 #include "ClothesStoreInterface.h"
 
 #include "BuyAppartmentWin.h"
+#include "ColorObj.h"
 #include "HomeInterface.h"
+#include "Kitchen.h"
 #include "PlaceInterface.h"
 #include "Velmo.h"
+#include "VelmoRegistry.h"
 #include "qelcore/StringUtil.h"
 #include "qelgame/StaticObject3D.h"
 #include "qelgame/TriangleObject3D.h"
@@ -89,6 +92,25 @@ void CPlace::SetClickSound(const std::wstring& name)
     CopyToField(m_clickSound, name);
 }
 
+namespace {
+
+constexpr int kElectronicsStoreType = 15;
+
+// The electronics store previews the home's furniture and its kitchen, objects the
+// home and the furniture store unload as they close: it loads them itself.
+void LoadHomePreviews(int type, int flags, bool load)
+{
+    if (type != kElectronicsStoreType) return;
+    for (auto& [id, object] : g_StuffObjects) {
+        if (load) object->LoadParts(flags);
+        else object->UnLoadParts(flags);
+    }
+    if (g_pKitchen && load) g_pKitchen->Load(flags);
+    else if (g_pKitchen) g_pKitchen->UnLoad(flags);
+}
+
+} // namespace
+
 int CPlace::Load(int flags)
 {
     if (m_pPlaceInterface) m_pPlaceInterface->Load(flags);
@@ -99,6 +121,7 @@ int CPlace::Load(int flags)
         if (!object->Load(flags)) return 0;
     for (qelgame::CStaticObject3D* model : {m_pMapObject, m_pLockedModel, m_pHighlightModel})
         if (model) model->Load(flags);
+    LoadHomePreviews(m_buildingType, flags, true);
     return 1;
 }
 
@@ -112,5 +135,7 @@ int CPlace::UnLoad(int flags)
     for (qelgame::CBaseObject* object : m_sceneObjects) object->UnLoad(flags);
     for (qelgame::CStaticObject3D* model : {m_pMapObject, m_pLockedModel, m_pHighlightModel})
         if (model) model->UnLoad(flags);
+    LoadHomePreviews(m_buildingType, flags, false);
     return 1;
 }
+

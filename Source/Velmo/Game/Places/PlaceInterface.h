@@ -148,7 +148,7 @@ public:
     void ShowWorkingWin() override;
     void OpenOffers() override { Open(); }
     void RenderStatusBars() override { RenderBars(); }
-    void ShowNextHint() override;
+    void ShowNextHint(const qelgame::CGUIBaseObject* target) override;
     void FinishHint() override;
 
 protected:
@@ -159,6 +159,7 @@ protected:
 
 private:
     void FindChildren();
+    void ShowTutorialHint(int type, int step);
     void UpdateBankTexts();
     void StepState(float dt);
     void StepBrowse();

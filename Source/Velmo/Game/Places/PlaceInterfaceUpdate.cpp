@@ -31,6 +31,17 @@ void CPlaceInterface::FollowPanelCurve(float z)
     FollowZ(m_bPlus, z);
 }
 
+// The place's tutorial hints: the city hall's with its arrow on TAKE THE JOB;
+// the first purchase's at their own places.
+void CPlaceInterface::ShowTutorialHint(int type, int step)
+{
+    if (type == 4) {
+        if (step == 10) TutorialShowNextHintAt(m_bOk);
+        return;
+    }
+    if (step >= 3 && step <= 5) TutorialShowNextHint({0, 0, 0}, 1, 1, 4);
+}
+
 int CPlaceInterface::Update(float dt, qelgame::CMouseCursor* cursor)
 {
     if (GetVisible()) {
@@ -46,10 +57,7 @@ int CPlaceInterface::Update(float dt, qelgame::CMouseCursor* cursor)
         for (qelgame::CGUIButton* b : {m_bPlus, m_bMinus, m_bBack, m_bNext})
             if (b) b->Update(dt, input);
 
-        if (AtEnd(g_curveOfferPanel) && !TutorialIsBusy() && d) {
-            const int step = d->tutorialStep;
-            if (type == 4 ? step == 10 : (step >= 3 && step <= 5)) TutorialShowNextHint({0, 0, 0}, 1, 1, 4);
-        }
+        if (AtEnd(g_curveOfferPanel) && !TutorialIsBusy() && d) ShowTutorialHint(type, d->tutorialStep);
 
         Step(g_curveNextButton, dt);
         if (g_curveNextButton) {

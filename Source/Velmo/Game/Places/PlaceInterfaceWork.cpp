@@ -14,6 +14,6 @@ void CPlaceInterface::ShowWorkingWin() {
     if (m_workingWin) m_workingWin->SetVisible(1);
 }
 
-void CPlaceInterface::ShowNextHint() { TutorialShowNextHint(qelmath::Vec3(0.0f, 0.0f, 0.0f), 1, 1, 4); }
+void CPlaceInterface::ShowNextHint(const qelgame::CGUIBaseObject* target) { TutorialShowNextHintAt(target); }
 
 void CPlaceInterface::FinishHint() { TutorialFinishHint(); }

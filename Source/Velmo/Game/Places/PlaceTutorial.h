@@ -8,9 +8,13 @@
 
 #include "qelmath/Vec.h"
 
+namespace qelgame { class CGUIBaseObject; }
+
 struct SPlaceTutorialHooks {
     std::function<void()> finishHint;
     std::function<void(const qelmath::Vec3& position, int a, int b, int c)> showNextHint;
+    // The next hint with its arrow on a rectangle (left, bottom, right, top) of the interface plane.
+    std::function<void(float left, float bottom, float right, float top)> showNextHintAt;
     std::function<void(const std::wstring& key, const qelmath::Vec3& position)> showHintByKey;
     std::function<void(void (*onFinished)())> setOnFinished;
     std::function<bool()> isBusy;
@@ -19,6 +23,10 @@ extern SPlaceTutorialHooks g_placeTutorial;
 
 void TutorialFinishHint();
 void TutorialShowNextHint(const qelmath::Vec3& position, int a, int b, int c);
+// The next hint with its arrow on the control it names; at the hint's own place without one.
+void TutorialShowNextHintAt(const qelgame::CGUIBaseObject* control);
+// The same on a rectangle (left, bottom, right, top) of the interface plane.
+void TutorialShowNextHintAt(float left, float bottom, float right, float top);
 void TutorialShowHintByKey(const std::wstring& key, const qelmath::Vec3& position);
 void TutorialSetOnFinished(void (*onFinished)());
 bool TutorialIsBusy();

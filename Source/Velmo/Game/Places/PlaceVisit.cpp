@@ -83,7 +83,9 @@ void CPlace::OnVisit()
     bool workplace = false;
     for (int slot = 0; slot < 5; ++slot) workplace = workplace || fields.JobSlot(slot) == m_buildingType;
     if (workplace && ClothesStore()) {
+        // The store's popup stands in for its screen; the visit counts all the same.
         ClothesStore()->ShowWorkPopup();
+        CountVisit();
         return;
     }
     if (workplace && m_pPlaceInterface) {

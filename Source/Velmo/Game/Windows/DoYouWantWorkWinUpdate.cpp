@@ -29,7 +29,7 @@ int CDoYouWantWorkWin::Update(float dt, qelgame::CMouseCursor* cursor) {
         }
         m_slide.Update(dt);
         if (m_slide.GetState() == CManipulator::kAtEnd && TutorialStep() == kTutorialAskWork && m_owner)
-            m_owner->ShowNextHint();
+            m_owner->ShowNextHint(m_buttons[kBWork]);
         SlideParts();
         UpdateButtons(dt, cursor);
         if (m_choice == kNone) Decide();

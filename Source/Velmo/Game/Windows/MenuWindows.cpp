@@ -8,6 +8,8 @@
 #include "ChooseGender.h"
 #include "CreateUserWin.h"
 #include "EndOfGameWin.h"
+#include "Game.h"
+#include "UserList.h"
 #include "VelmoRegistry.h"
 #include "WelcomeScreen.h"
 
@@ -60,4 +62,10 @@ void HandleNewUserRequest()
     g_bAskNewUser = 0;
     if (g_pWelcomeScreen) g_pWelcomeScreen->HideMenuWidgets();
     ShowCreateUserWindow(1);
+}
+
+void QuitFromMenu()
+{
+    if (g_pUserList && !g_CurrentUser.name.empty()) g_pUserList->SaveUser(g_CurrentUser);
+    g_NextState = GS_QUIT;
 }

@@ -14,6 +14,9 @@ bool OpenGenderWindow(CWelcomeScreen* menu);
 bool OpenCityMap(CWelcomeScreen* menu);
 // A finished game: closes the menu and opens the end-of-game window instead of the map.
 bool OpenEndOfGame(CWelcomeScreen* menu);
+// The menu's own way out: the game quits at the end of the frame without the
+// exit question; the quit saves the player, the user record is saved here.
+void QuitFromMenu();
 // Every frame after the menu: a pending new-user request (g_bAskNewUser) is
 // taken and opens the new-player window over the disabled menu.
 void HandleNewUserRequest();

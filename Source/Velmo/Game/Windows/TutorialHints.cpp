@@ -4,6 +4,9 @@
 #include "HintMenuSlot.h"
 #include "Personage.h"
 #include "PersonageFields.h"
+#include "Place.h"
+#include "VelmoRegistry.h"
+#include "qelgame/StaticObject3D.h"
 #include "qelcore/Log.h"
 
 CTutorialHints g_TutorialHints;
@@ -103,6 +106,24 @@ void CTutorialHints::ShowNextHint(float x, float y, float z, int a, int b, int c
     const qelmath::Vec3 at(x, y, z);
     if (at.Length() > 0.01f) menu->ShowHint(at, 0, 1, a, 30.0f, 3.0f, b, c);
     else menu->ShowHint(record.position, 0, 1, 1, 30.0f, 3.0f, 1, 4);
+}
+
+void CTutorialHints::ShowNextHintAt(float left, float bottom, float right, float top) {
+    CHintMenu* menu = Menu();
+    if (!menu) return;
+    const qelmath::Vec3 tip = menu->TipInRect(left, bottom, right, top);
+    ShowNextHint(tip.x, kHintDepth, tip.z, 1, 1, 4);
+}
+
+void CTutorialHints::ShowNextHintAtBuilding(int placeType) {
+    for (const CPlace* place : g_Places) {
+        if (place->m_buildingType != placeType || !place->m_pMapObject) continue;
+        qelmath::Vec3 low, high;
+        place->m_pMapObject->GetAABBox(low, high, 1);
+        ShowNextHintAt(low.x, low.z, high.x, high.z);
+        return;
+    }
+    ShowNextHint(0.0f, 0.0f, 0.0f, 1, 1, 4);
 }
 
 bool CTutorialHints::ShowHintByKey(const wchar_t* key, float x, float /*y*/, float z) {

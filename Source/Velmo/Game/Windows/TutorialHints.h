@@ -43,6 +43,12 @@ public:
     // The next hint of the chain at (x, y, z), or at the hint's own place for
     // (0, 0, 0); a, b, c: the hint menu's auto-placement and alignment.
     void ShowNextHint(float x, float y, float z, int a, int b, int c);
+    // The next hint of the chain with its arrow on a rectangle of the interface
+    // plane (the control or building it names) and its box beside it.
+    void ShowNextHintAt(float left, float bottom, float right, float top);
+    // The same on the building of a place type on the city map (its model's box
+    // seen from above); at the hint's own place when the map has no such building.
+    void ShowNextHintAtBuilding(int placeType);
     // Any hint by name at (x, 200, z), outside the chain; the step is kept. False when it
     // did not show (another hint is up, no hint menu, or no such hint): a caller that
     // waits for its close must not wait then.

@@ -4,9 +4,11 @@
 #include "WelcomeScreen.h"
 
 #include "Blind.h"
+#include "CityWayEditor.h"
 #include "CurveMan.h"
 #include "Game.h"
 #include "GameApp.h"
+#include "MenuWindows.h"
 #include "VelmoRegistry.h"
 #include "qelcore/InputSystem.h"
 #include "qelcore/WindowSystem.h"
@@ -27,8 +29,10 @@ void CWelcomeScreen::CheckEditorCode(float dt, qelgame::CMouseCursor* cursor)
     if (!m_bMapRedactor) return;
     const qelmath::Vec3 p = m_bMapRedactor->GetPosition3D();
     m_bMapRedactor->SetPosition3D(m_revealCurve->GetCurrentPoint().x, p.y, p.z);
-    // Opening the way editor (g_blind's way-editor slot, while it is not
-    // visible) waits for CCityWayEditor.
+    // The revealed button opens the way editor through the curtain's way-editor slot.
+    if (qelgame::IsClicked(m_bMapRedactor) && g_blind && g_pCityWayEditor && !g_pCityWayEditor->GetVisible())
+        g_blind->FillAndStart({{CBlind::kSlotWelcome, this}, {CBlind::kSlotMenuMusic, g_pCityWayEditor}}, 1.0f,
+                              7.0f, 0.1f);
 }
 
 void CWelcomeScreen::UpdateWindowButtons(float dt, qelgame::CMouseCursor* cursor)
@@ -43,8 +47,13 @@ void CWelcomeScreen::UpdateWindowButtons(float dt, qelgame::CMouseCursor* cursor
     }
     if (qelgame::IsClicked(m_bMinimizeWin) && m_core && m_core->GetWindow()) m_core->GetWindow()->Minimize();
     if (qelgame::IsClicked(m_bCloseWin)) {
-        // The shell asks before quitting, whichever screen is shown.
-        g_QuitRequest = 1;
+        // Over the menu the close button quits; over play it opens the escape menu.
+        if (GetVisible()) {
+            QuitFromMenu();
+        } else {
+            g_NextState = GS_ESC;
+            g_ReturnState = GS_WORLD;
+        }
     }
 }
 

@@ -67,9 +67,10 @@ int CWelcomeScreen::UpdateButtons()
         HideMenuWidgets();
         g_NextState = GS_CREDITS;
         g_ReturnState = GS_WORLD;
+        g_CreditsFromOptions = 0;
     }
     if (qelgame::IsClicked(m_bChangeUser)) OnChangeUser();
-    if (qelgame::IsClicked(m_bExit)) g_QuitRequest = 1;
+    if (qelgame::IsClicked(m_bExit)) QuitFromMenu();
     qelcore::CInputSystem* input = Input(m_core);
     if (g_CheatOn && input && input->IsKey(qelcore::dik::F11, qelcore::INPUT_PRESSED)) {
         g_NewDevParams = g_DevParams;

@@ -4,6 +4,7 @@
 // that owns them: the place screen, its derived store screens and the clothes
 // store implement it, so every owner gets the same hand-overs.
 class ICurtainTarget;
+namespace qelgame { class CGUIBaseObject; }
 
 class IWorkPlaceOwner {
 public:
@@ -19,7 +20,8 @@ public:
     virtual void ShowWorkingWin() = 0;    // the work shift window opens
     virtual void OpenOffers() = 0;        // the place's own screen: its offers
     virtual void RenderStatusBars() = 0;  // the place screens' needs bars
-    // The tutorial's hint steps of the work road (nothing without the tutorial).
-    virtual void ShowNextHint() {}
+    // The tutorial's hint steps of the work road (nothing without the tutorial),
+    // the arrow on the button the hint asks for.
+    virtual void ShowNextHint(const qelgame::CGUIBaseObject* target) { (void)target; }
     virtual void FinishHint() {}
 };

@@ -31,7 +31,7 @@ int CWorkingWin::Update(float dt, qelgame::CMouseCursor* cursor) {
         SlideParts();
         if (m_slide.GetState() == CManipulator::kAtEnd && g_pPersonage &&
             g_pPersonage->Data().tutorialStep == kTutorialShowShift && m_owner)
-            m_owner->ShowNextHint();
+            m_owner->ShowNextHint(m_ok);
         qelgame::CGUIForm::Update(dt, cursor);
         if (m_ok && m_ok->IsClicked() && g_pPersonage) WorkShift();
         if (m_bBack && m_bBack->IsClicked() && m_closing == 0) m_closing = 1;

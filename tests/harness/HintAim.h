@@ -1,0 +1,51 @@
+#pragma once
+// Where a shown hint points: its arrow's tip, at both ends of the bob, inside
+// the rectangle of what the hint names, and its box off that rectangle, off
+// every other rectangle it must leave free (buttons the hint asks for) and on
+// the screen (interface units, x right, z up, origin at the centre).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <sstream>
+#include <vector>
+
+#include "HintMenu.h"
+#include "qelgame/GUIBaseObject.h"
+#include "qelgame/GUIMessageBox.h"
+
+namespace rwtest {
+
+using SRect = std::array<float, 4>;   // left, bottom, right, top
+
+inline SRect RectOf(const qelgame::CGUIBaseObject* control) {
+    SRect r{};
+    if (control) control->GetRect(r[0], r[1], r[2], r[3]);
+    return r;
+}
+
+inline ::testing::AssertionResult HintAimsAt(const CHintMenu& menu, const SRect& target,
+                                             const std::vector<SRect>& keepFree = {}) {
+    std::ostringstream why;
+    const auto [l, b, r, t] = target;
+    if (!(l < r && b < t)) return ::testing::AssertionFailure() << "no target rectangle";
+    if (!menu.IsArrowShown()) return ::testing::AssertionFailure() << "no arrow";
+    const qelmath::Vec3 back = menu.GetArrowBase();
+    const qelmath::Vec3 reach = back + menu.GetArrowDirection() * menu.GetMoveDelta();
+    for (const qelmath::Vec3& tip : {back, reach})
+        if (!(tip.x > l && tip.x < r && tip.z > b && tip.z < t))
+            why << "tip (" << tip.x << ", " << tip.z << ") outside " << l << " " << b << " " << r << " " << t << "; ";
+    float bl = 0, bb = 0, br = 0, bt = 0;
+    if (!menu.GetMessageBox() || !menu.GetMessageBox()->GetRect(bl, bb, br, bt))
+        return ::testing::AssertionFailure() << "no box";
+    std::vector<SRect> free = keepFree;
+    free.push_back(target);
+    for (const SRect& f : free)
+        if (!(br <= f[0] || bl >= f[2] || bt <= f[1] || bb >= f[3]))
+            why << "box " << bl << " " << bb << " " << br << " " << bt << " over " << f[0] << " " << f[1] << " " << f[2]
+                << " " << f[3] << "; ";
+    if (bl < -512.0f || br > 512.0f || bb < -384.0f || bt > 384.0f) why << "box off the screen; ";
+    if (why.str().empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << why.str();
+}
+
+} // namespace rwtest

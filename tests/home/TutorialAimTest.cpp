@@ -1,0 +1,124 @@
+// The tutorial's hints inside the places: each points its arrow into the
+// button it asks for and keeps its box off that button and off the other
+// buttons of the window (the home's panel, the work popup, the shift window),
+// over the shipped hint menu and layouts.
+#include "DoYouWantWorkWin.h"
+#include "Game.h"
+#include "HintAim.h"
+#include "HintMenuSlot.h"
+#include "HomeFixture.h"
+#include "PlaceTutorial.h"
+#include "TutorialHints.h"
+#include "WorkingWin.h"
+
+namespace home_test {
+
+class TutorialAim : public HomeTest {
+protected:
+    void SetUp() override
+    {
+        HomeTest::SetUp();
+        auto menu = std::make_unique<CHintMenu>(core.get());
+        ASSERT_TRUE(menu->Load(L"Data\\Interface\\HintMenu.xml"));
+        hints = menu.get();
+        g_pHintMenu = new CHintMenuSlot(std::move(menu));
+        g_TutorialHints.SetOwner(&g_pHintMenu, &g_pPersonage);
+        g_TutorialHints.InitHints();
+        g_placeTutorial.showNextHint = [](const qelmath::Vec3& p, int a, int b, int c) {
+            g_TutorialHints.ShowNextHint(p.x, p.y, p.z, a, b, c);
+        };
+        g_placeTutorial.showNextHintAt = [](float l, float b, float r, float t) {
+            g_TutorialHints.ShowNextHintAt(l, b, r, t);
+        };
+        g_placeTutorial.isBusy = [] { return g_TutorialHints.IsBusy() != 0; };
+    }
+    void TearDown() override
+    {
+        g_placeTutorial = {};
+        g_TutorialHints.FinishHint();
+        g_TutorialHints.SetOwner(nullptr, nullptr);
+        delete g_pHintMenu;
+        g_pHintMenu = nullptr;
+        HomeTest::TearDown();
+    }
+    // Frames until the next chain hint is up (its box placed).
+    bool WaitForHint()
+    {
+        for (int i = 0; i < 300 && !g_TutorialHints.IsBusy(); ++i) Frame();
+        Frames(2);
+        return g_TutorialHints.IsBusy() != 0;
+    }
+    // Leaves the open places, then closes the hint and lets it fade out, so that
+    // the next hint comes at its own step into an empty hint menu.
+    void LeaveAndCloseHint()
+    {
+        for (const auto& open : places)
+            if (!open->m_closed) open->OnLeave();
+        g_TutorialHints.FinishHint();
+        for (int i = 0; i < 100 && !hints->GetQueue().empty(); ++i) g_TutorialHints.Update(0.05f, nullptr);
+    }
+    CHintMenu* hints = nullptr;
+};
+
+TEST_F(TutorialAim, TheHomesHintsPointAtTheWayOutAndAtSleep)
+{
+    const struct {
+        int step;
+        CHomeInterface::EButton button;
+        const char* what;
+    } cases[] = {{0, CHomeInterface::kExit, "to the city"}, {8, CHomeInterface::kSleep, "sleep"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Data().tutorialStep = c.step;
+        CHomeInterface* home = EnterHome();
+        ASSERT_NE(home, nullptr);
+        ASSERT_TRUE(WaitForHint());
+        EXPECT_EQ(Data().tutorialStep, c.step + 1);
+        EXPECT_TRUE(rwtest::HintAimsAt(*hints, rwtest::RectOf(home->Button(c.button))));
+        LeaveAndCloseHint();
+    }
+}
+
+// At the city hall the hint speaks of TAKE THE JOB and leaves - and + free.
+TEST_F(TutorialAim, TheCityHallsHintPointsAtTakeTheJob)
+{
+    constexpr int kCityHall = 4;
+    Data().tutorialStep = 10;
+    CPlaceInterface* screen = Enter(MakePlace(kCityHall));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(WaitForHint());
+    EXPECT_EQ(Data().tutorialStep, 11);
+    EXPECT_TRUE(rwtest::HintAimsAt(*hints, rwtest::RectOf(screen->Child(L"BOk")),
+                                   {rwtest::RectOf(screen->Child(L"BMinus")), rwtest::RectOf(screen->Child(L"BPlus")),
+                                    rwtest::RectOf(screen->Child(L"BCancel"))}));
+}
+
+// The work popup asks for WORK and the shift window for a shift: the arrow on
+// the WORK button, the box off the window's other buttons.
+TEST_F(TutorialAim, TheWorkHintsPointAtWorkAndLeaveTheOtherButtonsFree)
+{
+    constexpr int kCarDealer = 19;
+    Fields().JobSlot(0) = kCarDealer;
+    Data().tutorialStep = 14;
+    CPlace* dealer = MakePlace(kCarDealer);
+    Enter(dealer);
+    CDoYouWantWorkWin* popup = dealer->m_pPlaceInterface ? dealer->m_pPlaceInterface->m_workPopup.get() : nullptr;
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->GetVisible());
+    ASSERT_TRUE(WaitForHint());
+    EXPECT_EQ(Data().tutorialStep, 15);
+    EXPECT_TRUE(rwtest::HintAimsAt(*hints, rwtest::RectOf(popup->Button(CDoYouWantWorkWin::kBWork)),
+                                   {rwtest::RectOf(popup->Button(CDoYouWantWorkWin::kBDoSomethingElse)),
+                                    rwtest::RectOf(popup->Button(CDoYouWantWorkWin::kBExit))}));
+    g_TutorialHints.FinishHint();
+    for (int i = 0; i < 100 && !hints->GetQueue().empty(); ++i) g_TutorialHints.Update(0.05f, nullptr);
+    Click(popup->Button(CDoYouWantWorkWin::kBWork));
+    CWorkingWin* shift = dealer->m_pPlaceInterface->m_workingWin.get();
+    ASSERT_NE(shift, nullptr);
+    ASSERT_TRUE(WaitForHint());
+    EXPECT_EQ(Data().tutorialStep, 16);
+    EXPECT_TRUE(
+        rwtest::HintAimsAt(*hints, rwtest::RectOf(shift->WorkButton()), {rwtest::RectOf(shift->BackButton())}));
+}
+
+} // namespace home_test
