@@ -19,7 +19,7 @@ import shapes as S  # noqa: E402
 from pictures import D, E  # noqa: E402
 
 SIZE = 76     # pixels: the card's 64 units at the carousel's largest scale, 1.2
-QUAD = 64     # units on the card
+QUAD = 64     # units on the card (and 64 high in the message feed, which copies the card's icon)
 XMLS = os.path.join("Data", "Velmo", "XMLs")
 MODEL = "Vm_ico_01.QELM"
 

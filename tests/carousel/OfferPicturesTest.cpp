@@ -1,11 +1,14 @@
 // Every offer of every shipped catalogue shows a picture of its own: the picture it names loads and its
-// texture exists, no two offers of one place share a picture, and no offer falls back on a lettered roundel.
+// texture decodes, no two offers of one place share a picture, and no offer falls back on a lettered roundel.
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <regex>
 #include <set>
 
 #include "CarouselFixture.h"
+#include "qelcore/RenderSystem.h"
+#include "qelcore/Texture.h"
 #include "qelcore/Xml.h"
 
 namespace carousel_test {
@@ -79,7 +82,11 @@ TEST_F(CarouselTest, EveryShippedOfferShowsAPictureOfItsOwn)
         CTicket card(core.get(), nullptr);
         EXPECT_TRUE(card.LoadIcon(o.file, o.picture)) << where << " names a missing picture";
         const std::string texture = TextureOf(o.file, o.picture);
-        EXPECT_TRUE(!texture.empty() && fs::exists("Data/Models/" + texture)) << where << ": no texture";
+        ASSERT_FALSE(texture.empty()) << where << ": no texture";
+        // The picture decodes, and at no less than the 64 units a card draws it at the scale 1.
+        qelcore::CTexture pixels;
+        EXPECT_GE(core->GetRender()->LoadTexture(qelcore::Utf8ToWide(texture), pixels), 0) << where << ": " << texture;
+        EXPECT_GE(std::min(pixels.width, pixels.height), 64) << where << ": " << texture;
         auto [it, fresh] = shown[PlaceOf(o.catalogue)].emplace(o.picture, o.name);
         EXPECT_TRUE(fresh || it->second == o.name)
             << where << " shares " << qelcore::WideToUtf8(o.picture) << " with " << qelcore::WideToUtf8(it->second);

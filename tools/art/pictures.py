@@ -156,8 +156,11 @@ def card(size, kind, layers, stacked=False):
 
 
 def png_bytes(img):
+    """An optimised PNG: 256 colours with alpha (libimagequant, dithered), half the bytes of RGBA and
+    no difference to see at the size the picture is shown."""
     buf = io.BytesIO()
-    img.save(buf, "PNG", optimize=True)
+    img.quantize(256, method=Image.Quantize.LIBIMAGEQUANT, dither=Image.Dither.FLOYDSTEINBERG).save(
+        buf, "PNG", optimize=True)
     return buf.getvalue()
 
 
