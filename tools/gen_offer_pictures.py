@@ -140,7 +140,8 @@ CATALOGUES = {
     "ElectronicsStoreStuff/Audio.xml": ("electro", {
         "n_el_audio_1": [E("\U0001F4FB")], "n_el_audio_2": [E("\U0001F39B", 0.6, 0, 0.08), E("\U0001F3B6", 0.34, 0.2, -0.24)]}),
     "ElectronicsStoreStuff/Loudspeakers.xml": ("electro", {
-        "n_el_speakers_1": [E("\U0001F508", 0.6)], "n_el_speakers_2": [E("\U0001F50A", 0.8)]}),
+        "n_el_speakers_1": [E("\U0001F4DA", 0.5, -0.14, 0.14), E("\U0001F508", 0.5, 0.12, -0.12)],
+        "n_el_speakers_2": [E("\U0001F50A", 0.8)]}),
     "ElectronicsStoreStuff/TV.xml": ("electro", {
         "n_el_tv_1": [E("\U0001F4FA", 0.52)], "n_el_tv_2": [E("\U0001F5A5", 0.8)]}),
     "ElectronicsStoreStuff/Refrigerators.xml": ("electro", {
