@@ -11,6 +11,25 @@ DARK = (60, 52, 70)
 GOLD = (232, 180, 60)
 
 
+def ellipse(ctx, cx, cy, rx, ry, a0=0.0, a1=2 * math.pi):
+    """An arc of the ellipse of centre (cx, cy) and radii rx, ry added to the path."""
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.scale(rx, ry)
+    ctx.arc(0, 0, 1, a0, a1)
+    ctx.restore()
+
+
+def cased_stroke(ctx, colour, outer, inner):
+    """Strokes the path in the outline's colour at width outer, then in colour at width inner over it."""
+    ctx.set_line_width(outer)
+    ctx.set_source_rgb(*rgb(OUTLINE))
+    ctx.stroke_preserve()
+    ctx.set_line_width(inner)
+    ctx.set_source_rgb(*rgb(colour))
+    ctx.stroke()
+
+
 def _pattern(ctx, pattern, c1, c2):
     """Fills the current clip with a material pattern."""
     ctx.set_source_rgb(*rgb(c1))
@@ -131,11 +150,7 @@ def paper(ctx, pattern, c1, c2):
 def rug(ctx, shape, pattern, c1, c2):
     ctx.save()
     if shape == "round":
-        ctx.save()
-        ctx.translate(0.47, 0.5)
-        ctx.scale(0.36, 0.26)
-        ctx.arc(0, 0, 1, 0, 2 * math.pi)
-        ctx.restore()
+        ellipse(ctx, 0.47, 0.5, 0.36, 0.26)
     else:
         ctx.rectangle(0.16, 0.26, 0.62, 0.46)
     path = ctx.copy_path()
@@ -239,11 +254,7 @@ OUTLINE_SHELF = (110, 140, 160)
 
 
 def lamp(ctx, kind, pole, shade):
-    ctx.save()
-    ctx.translate(0.47, 0.82)
-    ctx.scale(0.14, 0.04)
-    ctx.arc(0, 0, 1, 0, 2 * math.pi)
-    ctx.restore()
+    ellipse(ctx, 0.47, 0.82, 0.14, 0.04)
     fill_outline(ctx, pole)
     ctx.set_line_width(0.035)
     if kind == "arc":
@@ -367,17 +378,8 @@ def chandelier(ctx, metal, kind):
     ctx.move_to(0.47, 0.08)
     ctx.line_to(0.47, 0.3)
     outline(ctx, 0.02)
-    ctx.save()
-    ctx.translate(0.47, 0.48)
-    ctx.scale(0.3, 0.1)
-    ctx.arc(0, 0, 1, 0, math.pi)
-    ctx.restore()
-    ctx.set_line_width(0.03)
-    ctx.set_source_rgb(*rgb(OUTLINE))
-    ctx.stroke_preserve()
-    ctx.set_line_width(0.018)
-    ctx.set_source_rgb(*rgb(metal))
-    ctx.stroke()
+    ellipse(ctx, 0.47, 0.48, 0.3, 0.1, 0, math.pi)
+    cased_stroke(ctx, metal, 0.03, 0.018)
     ctx.arc(0.47, 0.36, 0.07, 0, 2 * math.pi)
     fill_outline(ctx, metal)
     for x in (0.17, 0.32, 0.47, 0.62, 0.77):
@@ -412,20 +414,12 @@ def pouf(ctx, kind, colour):
         for x in (0.24, 0.66):
             ctx.rectangle(x, bottom - 0.04, 0.05, 0.16)
             fill_outline(ctx, (120, 80, 50))
-    ctx.save()
-    ctx.translate(0.47, bottom)
-    ctx.scale(0.3, 0.07)
-    ctx.arc(0, 0, 1, 0, math.pi)
-    ctx.restore()
+    ellipse(ctx, 0.47, bottom, 0.3, 0.07, 0, math.pi)
     ctx.line_to(0.17, top)
     ctx.line_to(0.77, top)
     ctx.close_path()
     fill_outline(ctx, colour, 1.0, 0.75, top, bottom)
-    ctx.save()
-    ctx.translate(0.47, top)
-    ctx.scale(0.3, 0.07)
-    ctx.arc(0, 0, 1, 0, 2 * math.pi)
-    ctx.restore()
+    ellipse(ctx, 0.47, top, 0.3, 0.07)
     fill_outline(ctx, colour, 1.3, 1.1, top - 0.07, top + 0.07)
     if kind == "ottoman":
         for x in (0.3, 0.47, 0.64):
@@ -498,12 +492,7 @@ def earrings(ctx):
 def rocker(ctx):
     ctx.move_to(0.14, 0.74)
     ctx.curve_to(0.3, 0.86, 0.64, 0.86, 0.8, 0.74)
-    ctx.set_line_width(0.05)
-    ctx.set_source_rgb(*rgb(OUTLINE))
-    ctx.stroke_preserve()
-    ctx.set_line_width(0.03)
-    ctx.set_source_rgb(0.6, 0.4, 0.22)
-    ctx.stroke()
+    cased_stroke(ctx, (153, 102, 56), 0.05, 0.03)
 
 
 def pot(ctx, colour=(200, 110, 70)):
@@ -536,32 +525,15 @@ def skirt(ctx, colour, kind):
 
 
 def beret(ctx, colour):
-    ctx.save()
-    ctx.translate(0.47, 0.5)
-    ctx.scale(0.34, 0.2)
-    ctx.arc(0, 0, 1, math.pi, 2 * math.pi)
-    ctx.restore()
+    ellipse(ctx, 0.47, 0.5, 0.34, 0.2, math.pi, 2 * math.pi)
     ctx.close_path()
     fill_outline(ctx, colour, 1.25, 0.85, 0.3, 0.5)
-    ctx.save()
-    ctx.translate(0.47, 0.52)
-    ctx.scale(0.3, 0.05)
-    ctx.arc(0, 0, 1, 0, 2 * math.pi)
-    ctx.restore()
+    ellipse(ctx, 0.47, 0.52, 0.3, 0.05)
     fill_outline(ctx, colour, 0.7, 0.6)
     ctx.rectangle(0.45, 0.24, 0.04, 0.07)
     fill_outline(ctx, colour, 0.8, 0.8)
 
 
 def band(ctx, colour):
-    ctx.save()
-    ctx.translate(0.47, 0.48)
-    ctx.scale(0.32, 0.2)
-    ctx.arc(0, 0, 1, 0, 2 * math.pi)
-    ctx.restore()
-    ctx.set_line_width(0.12)
-    ctx.set_source_rgb(*rgb(OUTLINE))
-    ctx.stroke_preserve()
-    ctx.set_line_width(0.09)
-    ctx.set_source_rgb(*rgb(colour))
-    ctx.stroke()
+    ellipse(ctx, 0.47, 0.48, 0.32, 0.2)
+    cased_stroke(ctx, colour, 0.12, 0.09)
