@@ -8,11 +8,12 @@ the model containers (.QELM) and trigger files (.QELT) that place them.
 The JSON set (see tools/art/DemoForm.json) lists:
   "textures": [{"file", "width", "height", "shape", "fill", "border", "label", "label_color", "scale", "label_y"}]
       label_y: the label's top row (default: centred)
-      shape: "panel" | "button" | "bar" | "knob" | "box" | "arrow" | "tick"
+      shape: "panel" | "button" | "bar" | "knob" | "box" | "arrow" | "tick" | "picto" (nothing but the pictogram)
              | scene pieces: "gradient" (fill at the top to border at the bottom), "glow" (fill fading out
              from the centre), "sun" (a disc in fill with border rays), "cloud", "skyline" (houses in
              fill, lit windows in border), "houses" (a lower harbour row), "waves" (tiles along x),
              "trunk" and "crown" (a palm lying along +x: the code turns it upright), "pedestal"
+      picto, picto_size, picto_x: a pictogram of tools/art/pictures.py over the shape, at column picto_x
   "models":   [{"file": "X.QELM", "objects": [{"name", "position": [x, y, z],
                  "size": [w, h], "offset": [dx, dz], "texture", "uv": [u0, v0, u1, v1], "color": "AARRGGBB",
                  "points": [[x, y, z], ...]}]}]
@@ -298,6 +299,8 @@ def draw_texture(t):
         cv.polygon([(x * s, y * s) for x, y in [(4, 16), (9, 11), (14, 18), (26, 5), (30, 10), (14, 28)]], fill)
     elif shape in SCENE_SHAPES:
         SCENE_SHAPES[shape](cv, w, h, fill, border)
+    elif shape == "picto":
+        pass   # the pictogram alone
     else:
         raise ValueError("unknown shape %r" % shape)
     if t.get("label"):
@@ -305,7 +308,21 @@ def draw_texture(t):
         margin = max(4, min(w, h) // 4) if shape in ("button", "knob", "bar") else 4
         cv.text(t["label"], parse_color(t.get("label_color", "FFFFFFFF")), int(t.get("scale", 0)), t.get("label_y"),
                 margin)
+    if t.get("picto"):
+        _picto(cv, t["picto"], int(t.get("picto_size", min(w, h))), t.get("picto_x"))
     return cv.png()
+
+
+def _picto(cv, name, size, left):
+    """A pictogram of tools/art/pictures.py (cairo, Noto Color Emoji) over the shape, centred on the height and
+    at column left (centred when none)."""
+    from PIL import Image
+    import pictures
+    img = Image.frombytes("RGBA", (cv.w, cv.h), bytes(cv.px))
+    p = pictures.picto(name, size, size)
+    x = (cv.w - size) // 2 if left is None else int(left)
+    img.alpha_composite(p, (x, (cv.h - size) // 2))
+    cv.px = bytearray(img.tobytes())
 
 
 def quad_xml(o):

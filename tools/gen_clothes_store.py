@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The clothes store, its cart and the wardrobe, written deterministically
-(standard library only):
+(the card pictures with tools/art/pictures.py: cairo, Pillow and Noto Color Emoji):
 
     python3 tools/gen_clothes_store.py --root .
 
@@ -21,9 +21,14 @@ row (z -288) and their curves lift them to their own row.
 """
 import os
 import re
+import sys
 
 from gen_art import Canvas, draw_texture, parse_color
 from gen_work_trophies import container, obj, root_argument, texture, write_models
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "art"))
+import pictures  # noqa: E402
+import shapes  # noqa: E402
 
 PLUM = "F02A1D3D"
 LAVENDER = "FFE0D8F0"
@@ -322,93 +327,74 @@ def texts_block():
                       section("k_wardrobe", WARDROBE_TEXTS)])
 
 
-# --- icons: a small picture of each piece ------------------------------------
-COLOURS = ["FFE53935", "FF1E88E5", "FF43A047", "FFFDD835", "FF8E24AA", "FFFB8C00", "FF00ACC1",
-           "FF6D4C41", "FF3949AB", "FFD81B60", "FF546E7A", "FFC0CA33"]
-
-
-def kind_of(group, name, index, gender):
-    n = name.lower()
-    if group == 101:
-        for word, kind in (("glasses", "glasses"), ("crown", "crown"), ("tiara", "crown"), ("top hat", "tophat"),
-                           ("hat", "hat"), ("cap", "hat"), ("beret", "beret"), ("turban", "beret")):
-            if word in n:
-                return kind
-        return "band"
-    if group == 102:
-        if "kimono" in n:
-            return "kimono"
-        if "dress" in n or "gown" in n or "coat" in n:
-            return "long"
-        return "suit" if "suit" in n else "shirt"
-    if group == 103:
-        if "skirt" in n:
-            return "skirt"
-        return "shorts" if ("shorts" in n or "culottes" in n or "capri" in n) else "trousers"
-    if gender == "Female" and index < 6:
-        return "heel"
-    return "boot" if "boots" in n else "shoe"
-
-
-def icon_png(kind, colour):
-    cv = Canvas(64, 64)
-    c, dark, light = parse_color(colour), parse_color("FF202020"), parse_color("FFFFFFFF")
-    if kind == "hat":
-        cv.circle(32, 36, 16, c); cv.clear(0, 37, 64, 64); cv.rect(8, 36, 56, 42, c)
-    elif kind == "tophat":
-        cv.rect(20, 12, 44, 40, c); cv.rect(10, 40, 54, 46, c); cv.rect(20, 32, 44, 36, light)
-    elif kind == "glasses":
-        cv.circle(20, 32, 10, dark); cv.circle(20, 32, 7, c); cv.circle(44, 32, 10, dark); cv.circle(44, 32, 7, c)
-        cv.rect(28, 30, 36, 33, dark)
-    elif kind == "crown":
-        cv.polygon([(10, 46), (10, 20), (21, 32), (32, 14), (43, 32), (54, 20), (54, 46)], c)
-        cv.circle(32, 38, 4, light)
-    elif kind == "beret":
-        cv.circle(32, 34, 18, c); cv.clear(0, 38, 64, 64); cv.rect(14, 36, 50, 40, dark)
-    elif kind == "band":
-        cv.rect(8, 28, 56, 38, c); cv.polygon([(40, 38), (52, 54), (46, 38)], c)
-    elif kind in ("shirt", "suit"):
-        cv.polygon([(8, 18), (22, 10), (42, 10), (56, 18), (50, 30), (44, 26), (44, 56), (20, 56), (20, 26), (14, 30)], c)
-        cv.polygon([(26, 10), (32, 20), (38, 10)], light)
-        if kind == "suit":
-            cv.rect(31, 20, 33, 56, dark)
-    elif kind == "long":
-        cv.polygon([(10, 16), (22, 8), (42, 8), (54, 16), (48, 26), (44, 24), (50, 60), (14, 60), (20, 24), (16, 26)], c)
-        cv.polygon([(26, 8), (32, 18), (38, 8)], light)
-    elif kind == "kimono":
-        cv.polygon([(4, 14), (22, 8), (42, 8), (60, 14), (60, 30), (46, 30), (48, 60), (16, 60), (18, 30), (4, 30)], c)
-        cv.rect(16, 34, 48, 40, light)
-    elif kind == "trousers":
-        cv.polygon([(18, 8), (46, 8), (48, 58), (36, 58), (32, 24), (28, 58), (16, 58)], c)
-        cv.rect(18, 8, 46, 12, dark)
-    elif kind == "shorts":
-        cv.polygon([(16, 14), (48, 14), (52, 42), (36, 42), (32, 28), (28, 42), (12, 42)], c)
-        cv.rect(16, 14, 48, 18, dark)
-    elif kind == "skirt":
-        cv.polygon([(22, 12), (42, 12), (54, 52), (10, 52)], c)
-        cv.rect(22, 12, 42, 16, dark)
-    elif kind == "heel":
-        cv.polygon([(8, 40), (22, 38), (42, 20), (54, 20), (56, 30), (50, 44), (14, 46)], c)
-        cv.rect(50, 30, 54, 52, dark)
-    elif kind == "boot":
-        cv.polygon([(22, 8), (40, 8), (40, 38), (56, 44), (56, 52), (18, 52), (20, 30)], c)
-        cv.rect(18, 50, 56, 54, dark)
-    else:   # shoe
-        cv.polygon([(8, 36), (28, 32), (40, 26), (56, 36), (56, 46), (8, 46)], c)
-        cv.rect(8, 44, 56, 48, dark)
-    return cv.png()
+# --- icons: a picture of each piece in the offers' card style (tools/art/pictures.py) --------------
+ICON_PX = 100     # the card's 84 units at the carousel's largest scale, 1.2
+TAN, NAVY, BLACK, GREY, KHAKI = (200, 150, 90), (40, 60, 120), (50, 50, 60), (150, 150, 160), (170, 160, 100)
+STRAW, CREAM, BROWN, PINKY, DENIM = (230, 200, 120), (236, 226, 200), (120, 76, 46), (240, 120, 170), (70, 110, 180)
+HAT, GLASSES, SHADES, CROWN, TIE_SHIRT = "\U0001F452", "\U0001F453", "\U0001F576", "\U0001F451", "\U0001F454"
+TEE, BLOUSE, COAT, DRESS, KIMONO = "\U0001F455", "\U0001F45A", "\U0001F9E5", "\U0001F457", "\U0001F458"
+JEANS, SHORTS, HEEL, SANDAL, BOOT = "\U0001F456", "\U0001FA73", "\U0001F460", "\U0001F461", "\U0001F462"
+FLAT, SNEAKER, SHOE, HIKER, THONG = "\U0001F97F", "\U0001F45F", "\U0001F45E", "\U0001F97E", "\U0001FA74"
+E, D = pictures.E, pictures.D
+ICONS = {  # (gender, name): layers
+    ("Male", "Cap"): [E("\U0001F9E2")], ("Male", "Sunglasses"): [E(SHADES)],
+    ("Male", "Beret"): [D(shapes.beret, NAVY)], ("Male", "Headband"): [D(shapes.band, (220, 60, 60))],
+    ("Male", "Bandana"): [E("\U0001F9E3", tint=(200, 40, 40))], ("Male", "Straw hat"): [E(HAT, tint=STRAW)],
+    ("Male", "Gold glasses"): [E(GLASSES, tint=(232, 180, 60))], ("Male", "Top hat"): [E("\U0001F3A9")],
+    ("Male", "Silk turban"): [E("\U0001F473")], ("Male", "Crown"): [E(CROWN)],
+    ("Female", "Sun hat"): [E(HAT)], ("Female", "Sunglasses"): [E(SHADES, tint=PINKY)],
+    ("Female", "Beret"): [D(shapes.beret, (200, 40, 60))], ("Female", "Hair ribbon"): [E("\U0001F380")],
+    ("Female", "Headscarf"): [E("\U0001F9E3", tint=(140, 70, 170))], ("Female", "Straw hat"): [E(HAT, tint=STRAW)],
+    ("Female", "Tiara"): [E(CROWN, 0.6, tint=(210, 216, 230))], ("Female", "Pearl hairpin"): [E("\U0001F9AA")],
+    ("Female", "Feather fascinator"): [E("\U0001FAB6")],
+    ("Female", "Diamond crown"): [E(CROWN), E("\U0001F48E", 0.34, 0.24, 0.24)],
+    ("Male", "T-shirt"): [E(TEE)], ("Male", "Polo shirt"): [E(TEE, tint=(200, 50, 50))],
+    ("Male", "Hoodie"): [E(COAT, tint=GREY)], ("Male", "Coat"): [E(COAT)], ("Male", "Denim jacket"): [E(COAT, tint=DENIM)],
+    ("Male", "Sweater"): [E(BLOUSE, tint=(90, 130, 80))], ("Male", "Trench coat"): [E(COAT, tint=TAN)],
+    ("Male", "Long raincoat"): [E(COAT, 0.7, -0.06, tint=(240, 200, 40)), E("\u2602", 0.32, 0.24, -0.22)],
+    ("Male", "Kimono"): [E(KIMONO)], ("Male", "Theatre suit"): [E("\U0001F935")],
+    ("Female", "T-shirt"): [E(TEE, tint=PINKY)], ("Female", "Blouse"): [E(BLOUSE)],
+    ("Female", "Cardigan"): [E(COAT, tint=(200, 120, 160))], ("Female", "Coat"): [E(COAT)],
+    ("Female", "Denim jacket"): [E(COAT, tint=DENIM)], ("Female", "Sweater"): [E(BLOUSE, tint=(90, 130, 80))],
+    ("Female", "Summer dress"): [E(DRESS, tint=(250, 180, 60))], ("Female", "Evening dress"): [E(DRESS, tint=(120, 20, 60))],
+    ("Female", "Kimono"): [E(KIMONO)], ("Female", "Theatre gown"): [E("\U0001F97B")],
+    ("Male", "Jeans"): [E(JEANS)], ("Male", "Shorts"): [E(SHORTS)], ("Male", "Cargo trousers"): [E(JEANS, tint=KHAKI)],
+    ("Male", "Chinos"): [E(JEANS, tint=TAN)], ("Male", "Sweatpants"): [E(JEANS, tint=GREY)],
+    ("Male", "Corduroys"): [E(JEANS, tint=BROWN)], ("Male", "Linen trousers"): [E(JEANS, tint=CREAM)],
+    ("Male", "Joggers"): [E(JEANS, tint=(60, 140, 90))], ("Male", "Formal trousers"): [E(JEANS, tint=BLACK)],
+    ("Male", "Leather trousers"): [E(JEANS, tint=(90, 50, 30))],
+    ("Female", "Jeans"): [E(JEANS)], ("Female", "Shorts"): [E(SHORTS, tint=PINKY)],
+    ("Female", "Skirt"): [D(shapes.skirt, (220, 60, 110), "a-line")], ("Female", "Leggings"): [E(JEANS, tint=BLACK)],
+    ("Female", "Pleated skirt"): [D(shapes.skirt, (60, 90, 170), "pleated")],
+    ("Female", "Capri pants"): [E(SHORTS, tint=(250, 210, 80))], ("Female", "Formal trousers"): [E(JEANS, tint=NAVY)],
+    ("Female", "Formal skirt"): [D(shapes.skirt, (70, 70, 80), "pencil")],
+    ("Female", "Culottes"): [E(SHORTS, tint=(140, 90, 170))], ("Female", "Leather trousers"): [E(JEANS, tint=(90, 50, 30))],
+    ("Male", "Sneakers"): [E(SNEAKER)], ("Male", "Sandals"): [E(THONG)], ("Male", "Loafers"): [E(SHOE)],
+    ("Male", "Boots"): [E(HIKER, tint=BROWN)], ("Male", "Moccasins"): [E(SHOE, tint=TAN)],
+    ("Male", "Slip-ons"): [E(FLAT, tint=NAVY)], ("Male", "Hiking boots"): [E(HIKER)],
+    ("Male", "Boat shoes"): [E(SHOE, tint=(60, 90, 150))], ("Male", "Classic shoes"): [E(SHOE, tint=BLACK)],
+    ("Male", "Chelsea boots"): [E(BOOT, tint=BROWN)], ("Male", "Espadrilles"): [E(FLAT, tint=STRAW)],
+    ("Male", "Cowboy boots"): [E(BOOT, tint=(170, 100, 50))],
+    ("Female", "Stilettos"): [E(HEEL)], ("Female", "Heeled sandals"): [E(SANDAL)], ("Female", "Heeled boots"): [E(BOOT)],
+    ("Female", "Classic pumps"): [E(HEEL, tint=BLACK)], ("Female", "Wedges"): [E(SANDAL, tint=TAN)],
+    ("Female", "Platform heels"): [E(HEEL, tint=(140, 70, 170))], ("Female", "Ballet flats"): [E(FLAT)],
+    ("Female", "Sneakers"): [E(SNEAKER, tint=PINKY)], ("Female", "Loafers"): [E(SHOE, tint=(130, 30, 50))],
+    ("Female", "Knee boots"): [E(BOOT, tint=BLACK)], ("Female", "Espadrilles"): [E(FLAT, tint=STRAW)],
+    ("Female", "Riding boots"): [E(BOOT, tint=BROWN)],
+}
 
 
 def icon_models():
-    objects, pictures = [], {}
+    objects, images = [], {}
     for gender in ("Male", "Female"):
         for group in GROUPS:
-            for index, row in enumerate(CATALOGUE[group]):
+            for row in CATALOGUE[group]:
                 name = name_key(gender, row[0])[2:]
-                kind = kind_of(group, row[1] if gender == "Male" else row[2], index, gender)
-                pictures["cico_%s.png" % name] = icon_png(kind, COLOURS[(row[0] + index) % len(COLOURS)])
+                piece = row[1] if gender == "Male" else row[2]
+                card = pictures.card(ICON_PX, "clothes", ICONS[(gender, piece)])
+                images["cico_%s.png" % name] = pictures.png_bytes(card)
                 objects.append(obj("ico_" + name, (0, 202, 0), [((0, 0), (84, 84))], "cico_%s.png" % name))
-    return objects, pictures
+    return objects, images
 
 
 # --- writing -----------------------------------------------------------------

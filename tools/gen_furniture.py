@@ -78,8 +78,8 @@ def variant_ids(group):
 def item_xml(tag, group, k):
     file, token, first, variants = GROUPS[group]
     name, _, cost, happiness, relax, *req = variants[k]
-    attrs = ('Name="n_furn_%s_%d" ItemID="%d" GroupID="%d" StuffType="Appartment" IcoName="ico_06" Cost="%d" '
-             'Happiness="%d"' % (token, k + 1, first + k, group, cost, happiness))
+    attrs = ('Name="n_furn_%s_%d" ItemID="%d" GroupID="%d" StuffType="Appartment" IcoName="ico_furn_%s_%d" '
+             'Cost="%d" Happiness="%d"' % (token, k + 1, first + k, group, token, k + 1, cost, happiness))
     if relax:
         attrs += ' RelaxationBonus="%d"' % relax
     if req:
@@ -97,9 +97,9 @@ def group_file(group):
 
 
 def single_rows():
-    return ['  <Item Name="%s" ItemID="%d" GroupID="%d" StuffType="Appartment" IcoName="ico_06" Cost="%d" '
+    return ['  <Item Name="%s" ItemID="%d" GroupID="%d" StuffType="Appartment" IcoName="%s" Cost="%d" '
             'Happiness="%d" RelaxationBonus="%d" Description="%s"/>'
-            % (key, item, group, cost, happiness, relax, key.replace("n_", "d_"))
+            % (key, item, group, key.replace("n_", "ico_", 1), cost, happiness, relax, key.replace("n_", "d_"))
             for key, item, group, _, _, cost, happiness, relax in SINGLES]
 
 
@@ -109,8 +109,8 @@ def store_file():
             "     FurnStoreStuff catalogue; the single pieces have no variants. -->",
             '<Furniture GroupName="k_furniture">']
     for group, (file, token, _, _) in sorted(GROUPS.items()):
-        rows.append('  <Group Name="n_furn_group_%s" ItemID="%d" GroupID="%d" StuffType="Appartment" IcoName="ico_06" '
-                    'Cost="0" Description="d_furn_group_%s"/>' % (token, group, group, token))
+        rows.append('  <Group Name="n_furn_group_%s" ItemID="%d" GroupID="%d" StuffType="Appartment" IcoName="ico_furn_group_%s" '
+                    'Cost="0" Description="d_furn_group_%s"/>' % (token, group, group, token, token))
     rows += single_rows()
     return "\n".join(rows + ["</Furniture>"]) + "\n"
 

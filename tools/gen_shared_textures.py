@@ -1,10 +1,15 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the textures the game module shares between screens (card flip
-frames and the small car of the city map) into Data/Models as 32-bit TGA."""
+frames, the face of a friend not yet met and the small car of the city map)
+into Data/Models as 32-bit TGA. The unknown friend's face is drawn with cairo
+(tools/art/pictures.py; python3-cairo, python3-pil)."""
+import math
 import os
 import struct
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "art"))
 
 SIZE = 64
 
@@ -27,6 +32,48 @@ def card(shade):
             else:
                 px.append((shade, shade, min(255, shade + 20), 255))
     return px
+
+
+FACE_W, FACE_H = 112, 160   # the friend card's size on the network's friends tab
+
+
+def _unknown_face(ctx):
+    """A friend not yet met: a dark silhouette under a question mark, on the card's paper."""
+    import pictures
+    w, h = 1.0, FACE_H / FACE_W
+    pictures.rounded(ctx, 0.03, 0.03, w - 0.06, h - 0.06, 0.08)
+    pictures.fill_outline(ctx, (206, 214, 232), 1.1, 0.9, 0, h)
+    ctx.save()
+    pictures.rounded(ctx, 0.03, 0.03, w - 0.06, h - 0.06, 0.08)
+    ctx.clip()
+    ctx.arc(0.5, 0.72, 0.2, 0, 2 * math.pi)
+    ctx.move_to(0.08, h)
+    ctx.curve_to(0.1, 0.96, 0.3, 0.9, 0.5, 0.9)
+    ctx.curve_to(0.7, 0.9, 0.9, 0.96, 0.92, h)
+    ctx.close_path()
+    ctx.set_source_rgb(*pictures.rgb((92, 100, 128)))
+    ctx.fill()
+    ctx.restore()
+    ctx.select_font_face("DejaVu Sans", 0, 1)
+    ctx.set_font_size(0.42)
+    ext = ctx.text_extents("?")
+    ctx.move_to(0.5 - ext.x_bearing - ext.width / 2, 0.72 - ext.y_bearing - ext.height / 2)
+    ctx.text_path("?")
+    ctx.set_source_rgb(*pictures.rgb((255, 226, 150)))
+    ctx.fill_preserve()
+    pictures.outline(ctx, 0.02)
+
+
+def unknown_face():
+    import cairo
+    from PIL import Image
+    surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, FACE_W, FACE_H)
+    ctx = cairo.Context(surf)
+    ctx.scale(FACE_W, FACE_W)
+    _unknown_face(ctx)
+    surf.flush()
+    img = Image.frombuffer("RGBA", (FACE_W, FACE_H), bytes(surf.get_data()), "raw", "BGRa", surf.get_stride(), 1)
+    return list(img.getdata())
 
 
 def car(body_rgb):
@@ -71,6 +118,8 @@ def main(out_dir):
     for name, px in files.items():
         with open(os.path.join(out_dir, name), 'wb') as f:
             f.write(tga(px, SIZE, SIZE))
+    with open(os.path.join(out_dir, 'Vm_anim_kartochka_03.tga'), 'wb') as f:
+        f.write(tga(unknown_face(), FACE_W, FACE_H))
 
 
 if __name__ == '__main__':

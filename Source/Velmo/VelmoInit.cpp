@@ -57,8 +57,8 @@
 namespace {
 
 void LoadSharedTextures() {
-    for (const wchar_t* name : {L"Vm_anim_kartochka_01.tga", L"Vm_anim_kartochka_02.tga", L"Vm_map_car_x64.tga",
-                                L"Vm_map_car_x64_2.tga", L"Vm_map_car_x64_3.tga"})
+    for (const wchar_t* name : {L"Vm_anim_kartochka_01.tga", L"Vm_anim_kartochka_02.tga", L"Vm_anim_kartochka_03.tga",
+                                L"Vm_map_car_x64.tga", L"Vm_map_car_x64_2.tga", L"Vm_map_car_x64_3.tga"})
         LoadSharedTexture(g_pGameCore, name);
 }
 

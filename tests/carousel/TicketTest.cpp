@@ -115,7 +115,7 @@ TEST_F(CarouselTest, LabelsShowNameAndGroupedPriceOrWage)
 
 TEST_F(CarouselTest, OfferIconComesFromItsFileOrTheDefaultIconFile)
 {
-    AddArticle(L"Default file", L"$1")->m_icoName = L"ico_03";
+    AddArticle(L"Default file", L"$1")->m_icoName = L"ico_job_waiter";
     CArticle* own = AddArticle(L"Own file", L"$1");
     own->m_icoFile = L"Vm_ticket_01.QELM";
     own->m_icoName = L"ticket_ico_def";

@@ -30,7 +30,7 @@ protected:
         job.m_placeType = 20;
         job.m_placeName = L"ofis";
         job.m_name = L"the waiter's job";
-        job.m_icoName = L"ico_03";
+        job.m_icoName = L"ico_job_waiter";
         card = new CTicket(core.get(), carousel.get());
         card->m_item = &job;
         job.m_ticket = card;
@@ -49,12 +49,12 @@ protected:
 };
 
 TEST_F(FeedOffersTest, TakingAJobPostsALineWithThePlayerTheJobAndThePlace) {
-    ASSERT_TRUE(card->LoadIcon(L"Vm_ico_01.QELM", L"ico_03"));
+    ASSERT_TRUE(card->LoadIcon(L"Vm_ico_01.QELM", L"ico_job_waiter"));
     feed.ConnectOffers();
     ASSERT_EQ(job.Use(), 1);
     ASSERT_EQ(feed.Count(), 1);
     EXPECT_EQ(feed.Record(0).Text(), L"Ann got the waiter's job at the office.");
-    EXPECT_EQ(feed.Record(0).IconName(), L"ico_03");
+    EXPECT_EQ(feed.Record(0).IconName(), L"ico_job_waiter");
     EXPECT_EQ(feed.Record(0).IconHeight(), 64);
     ASSERT_NE(feed.Record(0).Icon(), nullptr);
     EXPECT_NE(feed.Record(0).Icon(), card->m_icon) << "the line keeps an icon of its own";

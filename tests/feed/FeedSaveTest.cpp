@@ -32,7 +32,7 @@ TEST_F(FeedTest, StoreWritesTheOldestLineFirstAndRestoreGivesTheSameFeed) {
 }
 
 TEST_F(FeedTest, RestoredLinesLoadTheirIconsFromTheIconModels) {
-    feed.AddMessage(L"known icon", nullptr, 64, L"ico_03", 0);
+    feed.AddMessage(L"known icon", nullptr, 64, L"ico_job_waiter", 0);
     feed.AddMessage(L"unknown icon", nullptr, 64, L"no_such_icon", 0);
     feed.StoreToPersonage();
     feed.RestoreFromPersonage();

@@ -94,6 +94,7 @@ TEST_F(LayoutCheck, ArtGeneratorRefusesBadSets) {
     const char* sets[] = {
         R"({"textures": [{"file": "a.png", "width": 8, "height": 8, "label": "\ue000"}]})",   // no glyph in DejaVu
         R"({"textures": [{"file": "a.png", "width": 0, "height": 8}]})",
+        R"({"textures": [{"file": "a.png", "width": 8, "height": 8, "shape": "picto", "picto": "no such"}]})",
         R"({"models": [{"file": "a.qelm", "objects": [{"name": "a", "size": [1, 1]}]}]})",
         R"({"models": [{"file": "A.QELM", "objects": [{"name": "a", "size": [1, 1]}, {"name": "a", "size": [1, 1]}]}]})",
     };

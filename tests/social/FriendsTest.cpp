@@ -3,7 +3,9 @@
 // texts (known friends only, the player's name in them, written again after a
 // level-up or a change of player), and the portraits lent to the end screens.
 #include <cmath>
+#include <map>
 
+#include "SharedTextures.h"
 #include "SocialFixture.h"
 #include "qelcore/StringUtil.h"
 #include "backend/headless/NullRenderDevice.h"
@@ -122,6 +124,22 @@ TEST_F(FriendsTab, RenderFriendCardDrawsTheIndexedPortraitAndPutsItBack) {
     cards.swap(g_FriendCards);
     EXPECT_EQ(draws(0), 0) << "an empty list draws nothing";
     cards.swap(g_FriendCards);
+}
+
+TEST_F(FriendsTab, FriendsNotYetMetShowASilhouetteFaceAndTheOthersTheirOwn) {
+    // The card keeps a copy of the shared texture: faces are told apart by their handles.
+    std::map<int, decltype(qelcore::CTexture::handle)> faces;   // state -> the face its cards are drawn with
+    for (CFriendCard* card : g_FriendCards) {
+        card->Render();
+        const qelcore::CTexture* face = card->Overlay()->GetTexture(0);
+        ASSERT_NE(face, nullptr);
+        ASSERT_EQ(face->handle, g_sharedTextures.at(CFriendCard::FaceTexture(card->GetState()))->handle);
+        faces[card->GetState()] = face->handle;
+    }
+    ASSERT_EQ(faces.size(), 3u) << "level 5 has friends met, the current one and friends not yet met";
+    EXPECT_EQ(faces[CFriendCard::kUnknown], g_sharedTextures.at(L"Vm_anim_kartochka_03.tga")->handle);
+    EXPECT_NE(faces[CFriendCard::kUnknown], faces[CFriendCard::kMet]);
+    EXPECT_NE(faces[CFriendCard::kUnknown], faces[CFriendCard::kCurrent]);
 }
 
 } // namespace

@@ -67,7 +67,8 @@ protected:
         ASSERT_EQ(core->GetInput()->Init(reinterpret_cast<qelcore::HWND>(1)), 0);
         ASSERT_EQ(core->GetInput()->Acquire(), 0);
         cursor = std::make_unique<qelgame::CMouseCursor>(core.get());
-        for (const wchar_t* name : {L"Vm_anim_kartochka_01.tga", L"Vm_anim_kartochka_02.tga"})
+        for (const wchar_t* name : {L"Vm_anim_kartochka_01.tga", L"Vm_anim_kartochka_02.tga",
+                                    L"Vm_anim_kartochka_03.tga"})
             LoadSharedTexture(core.get(), name);
         personage = std::make_unique<CPersonage>(core.get(), nullptr);
         g_pPersonage = personage.get();

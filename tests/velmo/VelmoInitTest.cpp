@@ -71,7 +71,7 @@ TEST_F(VelmoInit, FillsTheRegistryFromTheShippedDataWithoutErrors)
     EXPECT_FALSE(g_pOptionsWin->GetVisible());
     EXPECT_EQ(g_CheatCommands.size(), 58u);
     EXPECT_EQ(g_RequirementIds.size(), 250u);
-    EXPECT_EQ(g_sharedTextures.size(), 5u);
+    EXPECT_EQ(g_sharedTextures.size(), 6u);   // three card faces and three map cars
     for (auto* fx : g_ModuleEffects) EXPECT_NE(fx, nullptr);
     // The way editor stays off without the cheat configuration.
     EXPECT_EQ(g_bWayEditorEnabled, 0);

@@ -29,10 +29,6 @@ ROWS = [  # suffix stem, fill colour
     ("_gold", "FF8A6D1E"), ("_gold_green", "FF5E7A22"), ("_gold_red", "FF8A4A1E"),
 ]
 LOOKS = [("def", "FFB8C4D8"), ("sel", "FFFFFFFF"), ("down", "FF303030")]
-ICONS = [("ico_%02d" % (i + 1), c, l) for i, (c, l) in enumerate([
-    ("FFE0A040", "A"), ("FF60A0F0", "B"), ("FF80C060", "C"), ("FFE070C0", "D"), ("FFF0E060", "E"),
-    ("FF70D0D0", "F"), ("FFD06050", "G"), ("FF9080B0", "H"), ("FFC0C0C0", "J"), ("FFFFD700", "K"),
-    ("FF40B0A0", "L"), ("FFB07040", "M")])]
 
 
 def suffix(stem, look):
@@ -69,11 +65,6 @@ def build():
         {"name": "ticket_bar_fill", "position": [0, 202, 0], "size": [FILL_W, 10], "texture": "ticket_bar_fill.png"},
         {"name": "ticket_bar_pruning", "position": [55, 203, -55], "size": [MASK_W, 12], "color": "FF202838"},
     ]
-    icon_objects = []
-    for name, fill, label in ICONS:
-        textures.append({"file": name + ".png", "width": 64, "height": 64, "shape": "knob", "fill": fill,
-                         "border": "FF202020", "label": label, "scale": 5})
-        icon_objects.append({"name": name, "position": [0, 201, 0], "size": [64, 64], "texture": name + ".png"})
     return {
         "textures": textures,
         "models": [
@@ -86,7 +77,6 @@ def build():
             {"file": "Vm_cart_ticket_01.QELT", "objects": [
                 {"name": "cart_cena_T", "position": [0, 200, 0], "size": [260, 40]},
                 {"name": "cart_ico_T", "position": [-105, 200, 0], "size": [40, 40]}]},
-            {"file": "Vm_ico_01.QELM", "objects": icon_objects},
         ],
     }
 

@@ -43,6 +43,16 @@ void CFriendCard::Load(int type)
     m_state = kUnknown;
 }
 
+const std::wstring& CFriendCard::FaceTexture(int state)
+{
+    // Names kept as strings: the texture table is looked up every frame for every card.
+    static const std::wstring kMetFace = L"Vm_anim_kartochka_02.tga";
+    static const std::wstring kCurrentFace = L"Vm_anim_kartochka_01.tga";
+    static const std::wstring kUnknownFace = L"Vm_anim_kartochka_03.tga";
+    if (state == kMet) return kMetFace;
+    return state == kCurrent ? kCurrentFace : kUnknownFace;
+}
+
 void CFriendCard::SetPhase(float phase)
 {
     if (m_animation) m_animation->m_phase = phase;
@@ -86,10 +96,7 @@ void CFriendCard::Update(float dt)
 void CFriendCard::Render()
 {
     if (!m_animation || !m_overlay) return;
-    // Names kept as strings: the texture table is looked up every frame for every card.
-    static const std::wstring kMetFace = L"Vm_anim_kartochka_02.tga";
-    static const std::wstring kOtherFace = L"Vm_anim_kartochka_01.tga";
-    const std::wstring& face = m_state == kMet ? kMetFace : kOtherFace;
+    const std::wstring& face = FaceTexture(m_state);
     m_animation->SetFrameTexture(face);
     const auto texture = g_sharedTextures.find(face);
     if (texture != g_sharedTextures.end()) m_overlay->SetTexture(texture->second, 0);

@@ -30,6 +30,8 @@ public:
 
     // The friend type's name ("repper" .. "acter"); empty outside 0..20.
     static const wchar_t* TypeName(int type);
+    // The shared texture of the card's face: a friend not yet met shows a silhouette with a question mark.
+    static const std::wstring& FaceTexture(int state);
 
     void Load(int type);
     void SetPhase(float phase);
