@@ -86,8 +86,7 @@ def textures(n):
         k + "sign.png": sign_picture(sign, floor).png(colours=BACKDROP_COLOURS),
         k + "prop_left.png": interiors.prop(n, "left").png(colours=BACKDROP_COLOURS),
         k + "prop_right.png": interiors.prop(n, "right").png(colours=BACKDROP_COLOURS),
-        k + "idle.png": gen_art.draw_texture({"file": k + "idle.png", "width": 32, "height": 32, "shape": "knob",
-                                              "fill": SCENES[n][3], "border": "FFFFFFFF"}),
+        k + "idle.png": interiors.idle(n).png(colours=BACKDROP_COLOURS),
     }
 
 
@@ -108,7 +107,6 @@ SHARED_TEXTURES = [
     {"file": "loc_cloud.png", "width": 64, "height": 32, "shape": "knob", "fill": "F0FFFFFF", "border": "F0FFFFFF"},
     {"file": "loc_flag.png", "width": 64, "height": 32, "shape": "box", "fill": "FFE53935", "border": "FFFFFFFF"},
     {"file": "loc_screen.png", "width": 64, "height": 48, "shape": "box", "fill": "FF263238", "border": "FF90CAF9"},
-    {"file": "loc_plane.png", "width": 64, "height": 24, "shape": "knob", "fill": "FFECEFF1", "border": "FF546E7A"},
 ]
 
 
@@ -197,11 +195,17 @@ def model(n):
         obj_xml(k + "prop_left", (-390, 111, -70), quad_vertices(0, 0, 150, 160), t + "prop_left.png"),
         obj_xml(k + "prop_right", (390, 111, -70), quad_vertices(0, 0, 150, 160), t + "prop_right.png"),
     ]
-    flying = {name for name, kind, _ in NAMED_NODES.get(n, []) if kind in ("fly", "fly_back", "pass")}
+    kinds = {name: kind for name, kind, _ in NAMED_NODES.get(n, [])}
     for name, _, _ in nodes(n):
         if name == "back_14_move":
             continue
-        texture, size = ("loc_plane.png", (96, 36)) if name in flying else (t + "idle.png", (48, 48))
+        kind = kinds.get(name)
+        if kind in ("fly", "fly_back"):
+            texture, size = "loc_plane.png", (96, 36)
+        elif kind == "pass":
+            texture, size = "loc_car.png", (96, 36)   # a car driving past the showroom
+        else:
+            texture, size = t + "idle.png", (48, 48)
         objs.append(obj_xml(name, (0, 130, 0), quad_vertices(0, 0, *size), texture))
     if SCENES[n][4]:
         for i in range(2):
@@ -245,6 +249,8 @@ def main():
     xmls = "Data/Velmo/XMLs/LocationBackStatObjXMLs/"
     anims = "Data/Velmo/Animations/LocationBackAnimations/"
     pictures = {t["file"]: gen_art.draw_texture(t) for t in SHARED_TEXTURES}
+    pictures["loc_plane.png"] = interiors.plane().png(colours=BACKDROP_COLOURS)
+    pictures["loc_car.png"] = interiors.car().png(colours=BACKDROP_COLOURS)
     for n in SCENES:
         pictures.update(textures(n))
         write(root, xmls + "Location_%s.xml" % nn(n), stat_file(n))

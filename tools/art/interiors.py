@@ -866,3 +866,52 @@ def prop(n, side):
     p = Painter(PROP_W, PROP_H, 1.0)
     PROPS[n][0 if side == "left" else 1](p)
     return p
+
+
+# ---------------------------------------------------------------- idle figures
+
+OUTDOOR = {2, 10, 15, 17, 18, 19}
+
+
+def idle(n):
+    """The figure that bobs now and then: a gull outdoors, a butterfly indoors."""
+    p = Painter(48, 48, 1.0, outline=1.5)
+    if n in OUTDOOR:
+        p.ctx.move_to(4, 22)
+        p.ctx.curve_to(12, 10, 20, 12, 24, 24)
+        p.ctx.curve_to(28, 12, 36, 10, 44, 22)
+        p.ctx.curve_to(36, 18, 28, 20, 24, 30)
+        p.ctx.curve_to(20, 20, 12, 18, 4, 22)
+        p.ctx.close_path()
+        p.finish("white")
+        p.poly([(24, 26), (28, 28), (24, 30)], "orange", width=1)
+    else:
+        wing = ("pink", "yellow", "teal", "orange")[n % 4]
+        for s in (-1, 1):
+            p.ellipse(24 + s * 10, 18, 10, 12, wing)
+            p.ellipse(24 + s * 8, 33, 7, 8, tone(wing, 0.85))
+        p.ellipse(24, 25, 2.5, 12, "dark")
+        p.lines([(23, 14), (18, 5)], width=1.2)
+        p.lines([(25, 14), (30, 5)], width=1.2)
+    return p
+
+
+def plane():
+    p = Painter(96, 36, 1.0)
+    p.ellipse(48, 20, 40, 8, "white")
+    p.poly([(14, 18), (6, 4), (16, 4), (26, 16)], "red")
+    p.poly([(40, 20), (58, 20), (46, 34), (36, 34)], "steel", width=1.5)
+    for k in range(4):
+        p.circle(58 + k * 7, 18, 2, "glass_dark", width=1)
+    return p
+
+
+def car():
+    p = Painter(96, 36, 1.0)
+    p.poly([(4, 30), (4, 20), (22, 18), (32, 8), (62, 8), (74, 18), (92, 20), (92, 30)], "orange")
+    p.poly([(36, 11), (50, 11), (50, 18), (28, 18)], "sky", width=1.5)
+    p.poly([(54, 11), (60, 11), (70, 18), (54, 18)], "sky", width=1.5)
+    for x in (22, 74):
+        p.circle(x, 30, 7, "dark")
+        p.circle(x, 30, 3, "grey", width=1)
+    return p
