@@ -436,17 +436,8 @@ def s17(p):   # aqua park (outdoor)
     p.box(700, 100, 800, 420, "yellow", 4)                                   # the slide tower
     for y in range(130, 420, 60):
         p.lines([(700, y), (800, y)], width=2)
-    for c, pts in (("red", [(710, 120), (500, 150), (640, 300), (420, 420)]),
-                   ("blue", [(790, 200), (980, 240), (880, 360), (1000, 430)])):
-        p.ctx.move_to(*pts[0])
-        p.ctx.curve_to(*pts[1], *pts[2], *pts[3])
-        p.ctx.set_line_width(44)
-        p.ctx.set_source_rgba(0.17, 0.13, 0.2, 1)
-        p.ctx.stroke_preserve()
-        p.ctx.set_line_width(38)
-        from vector_paint import colour
-        p.ctx.set_source_rgba(*colour(c))
-        p.ctx.stroke()
+    p.tube((710, 120), (500, 150), (640, 300), (420, 420), 38, "red")
+    p.tube((790, 200), (980, 240), (880, 360), (1000, 430), 38, "blue")
     for x, c in ((120, "red"), (300, "teal")):                             # parasols
         p.lines([(x, 240), (x, 400)], width=5)
         p.ellipse(x, 240, 90, 40, c, math.pi, 2 * math.pi)
@@ -640,14 +631,7 @@ def _stanchion(p):
         p.box(x - 5, 40, x + 5, 150, "gold", 2)
         p.circle(x, 38, 9, "gold")
         p.ellipse(x, 152, 20, 6, "gold")
-    p.ctx.move_to(30, 50)
-    p.ctx.curve_to(60, 100, 90, 100, 120, 50)
-    p.ctx.set_line_width(9)
-    p.ctx.set_source_rgba(0.17, 0.13, 0.2, 1)
-    p.ctx.stroke_preserve()
-    p.ctx.set_line_width(6)
-    p.ctx.set_source_rgba(0.78, 0.24, 0.23, 1)
-    p.ctx.stroke()
+    p.tube((30, 50), (60, 100), (90, 100), (120, 50), 6, "red")
 
 
 def _globe(p):

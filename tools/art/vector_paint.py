@@ -132,6 +132,18 @@ class Painter:
         ctx.set_line_width(width or self.line)
         ctx.stroke()
 
+    def tube(self, start, c1, c2, end, width, c):
+        """A thick outlined curve from start to end (Bezier controls c1, c2): slides, ropes."""
+        ctx = self.ctx
+        ctx.move_to(*start)
+        ctx.curve_to(*c1, *c2, *end)
+        ctx.set_line_width(width + 2 * self.line * 0.6)
+        ctx.set_source_rgba(*colour("ink"))
+        ctx.stroke_preserve()
+        ctx.set_line_width(width)
+        ctx.set_source_rgba(*colour(c))
+        ctx.stroke()
+
     def stripes(self, x0, y0, x1, y1, n, c1, c2, r=0.0):
         """Vertical stripes in a box (awnings, tents), outlined as one."""
         w = (x1 - x0) / n
