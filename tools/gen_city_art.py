@@ -172,7 +172,7 @@ def upper_layer(layout):
 
 
 def night_layer(layout):
-    """The lit windows of the buildings and the small houses."""
+    """The small houses' lit windows (the buildings stand over this layer and light their own)."""
     points, links, doors, station, buildings_rects = layout
     rects, _ = street_rects(points, links)
     pic = Picture(W, H)
@@ -181,11 +181,6 @@ def night_layer(layout):
             continue
         pic.map_rect(lot[0] + 5, lot[1] + 5, lot[0] + 9, lot[1] + 10, rgba("FFFFE08A"))
         pic.map_rect(lot[2] - 9, lot[1] + 5, lot[2] - 5, lot[1] + 10, rgba("FFFFE08A"))
-    for name, rect in zip([b[0] for b in gen_city_map.BUILDINGS], buildings_rects):
-        for i, (x0, z0, x1, z1) in enumerate(building_windows(name, picture_rect(rect))):
-            if (i * 7 + len(name)) % 5 == 4:
-                continue      # a pane or two stays dark
-            pic.map_rect(x0, z0, x1, z1, rgba("FFFFD36B"))
     return pic
 
 
@@ -264,10 +259,9 @@ def picture_rect(rect):
     return (rect[0] - PICTURE_GROW[0], rect[1], rect[2] + PICTURE_GROW[0], rect[3] + PICTURE_GROW[1])
 
 
-def building_windows(name, rect):
-    """The building's panes in map units (x0, z0, x1, z1): lit at night."""
-    _, panes = buildings.draw(name, rect[2] - rect[0], rect[3] - rect[1])
-    return [(rect[0] + x0, rect[3] - y1, rect[0] + x1, rect[3] - y0) for x0, y0, x1, y1 in panes]
+def lit_windows_picture(name, rect):
+    """The building's lit panes on a clear picture of its size: drawn over it after dusk."""
+    return Drawn(buildings.lit_windows(name, rect[2] - rect[0], rect[3] - rect[1]))
 
 
 def rim_picture(rect):
@@ -472,6 +466,9 @@ def main_map_objects(layout):
             pictures["Vm_city_b_%s%s.png" % (name, suffix)] = picture
             objects.append(dict(obj(name + suffix, (cx, cz), shown_size, "Vm_city_b_%s%s.png" % (name, suffix)),
                                 offset=lift))
+        pictures["Vm_city_b_%s_night.png" % name] = lit_windows_picture(name, shown)
+        objects.append(dict(obj(name + "_night", (cx, cz), shown_size, "Vm_city_b_%s_night.png" % name),
+                            offset=lift))
         pictures["Vm_city_b_%s_sel.png" % name] = rim_picture(shown)
         objects.append(dict(obj(name + "_sel", (cx, cz), (shown_size[0] + 12, shown_size[1] + 12),
                                 "Vm_city_b_%s_sel.png" % name), offset=lift))

@@ -105,7 +105,6 @@ def sign_picture(text, plate):
 
 SHARED_TEXTURES = [
     {"file": "loc_cloud.png", "width": 64, "height": 32, "shape": "knob", "fill": "F0FFFFFF", "border": "F0FFFFFF"},
-    {"file": "loc_flag.png", "width": 64, "height": 32, "shape": "box", "fill": "FFE53935", "border": "FFFFFFFF"},
     {"file": "loc_screen.png", "width": 64, "height": 48, "shape": "box", "fill": "FF263238", "border": "FF90CAF9"},
 ]
 
@@ -250,6 +249,7 @@ def main():
     anims = "Data/Velmo/Animations/LocationBackAnimations/"
     pictures = {t["file"]: gen_art.draw_texture(t) for t in SHARED_TEXTURES}
     pictures["loc_plane.png"] = interiors.plane().png(colours=BACKDROP_COLOURS)
+    pictures["loc_flag.png"] = interiors.flag().png(colours=BACKDROP_COLOURS)
     pictures["loc_car.png"] = interiors.car().png(colours=BACKDROP_COLOURS)
     for n in SCENES:
         pictures.update(textures(n))

@@ -36,6 +36,7 @@ TEST_F(PlaceData, EveryPlaceLoadsItsSceneAndItsMapModelsCleanly)
         EXPECT_NE(place->m_pMapObject, nullptr);
         EXPECT_NE(place->m_pLockedModel, nullptr);
         EXPECT_NE(place->m_pHighlightModel, nullptr);
+        EXPECT_NE(place->m_pNightModel, nullptr);
         ASSERT_NE(place->m_pTrigger, nullptr);
         EXPECT_TRUE(place->m_pTrigger->IsLoaded());
         const bool scene = type > 3 && type != 7;

@@ -546,3 +546,14 @@ def draw(name, w, h):
     b = Building(w, h)
     DRAW[name](b)
     return b.result()
+
+
+def lit_windows(name, w, h):
+    """The building's panes lit, each with a soft glow, on a clear picture of the building's size."""
+    _, panes = draw(name, w, h)
+    p = Painter(w, h, SCALE)
+    for x0, y0, x1, y1 in panes:
+        p.box(x0 - 1.2, y0 - 1.2, x1 + 1.2, y1 + 1.2, (255, 214, 110, 90), 1.5, light=False, outline=False)
+        p.box(x0, y0, x1, y1, (255, 222, 120, 255), 0.6, light=False, outline=False)
+        p.box(x0, y0, x1, y0 + (y1 - y0) * 0.4, (255, 244, 200, 255), 0.6, light=False, outline=False)
+    return p

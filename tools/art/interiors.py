@@ -503,11 +503,11 @@ def s21(p):   # restaurant
 
 def s22(p):   # cafe
     wall(p, (0xFF, 0xE6, 0xC0), stripe=(0xFA, 0xDC, 0xB0), panel=(0xB8, 0x7A, 0x4A))
-    p.box(340, 80, 680, 220, "dark", 6)                                      # the menu board
+    p.box(30, 40, 300, 190, "dark", 6)                                       # the menu board
     for k, t in enumerate(("COFFEE", "TEA", "CAKE")):
-        p.text(t, 450, 115 + k * 40, 26, "white")
-        p.text("$%d" % (3 + k), 600, 115 + k * 40, 26, "yellow")
-    shelf(p, 30, 300, 140, 3, ["white", "orange", "red", "cream"], 1, "wood")
+        p.text(t, 120, 75 + k * 40, 26, "white")
+        p.text("$%d" % (3 + k), 250, 75 + k * 40, 26, "yellow")
+    shelf(p, 30, 300, 220, 3, ["white", "orange", "red", "cream"], 1, "wood")
     counter(p, 320, 760, 360, "wood", (0xB0, 0x70, 0x40))
     p.box(380, 280, 470, 360, "steel", 6)                                    # the coffee machine
     p.box(398, 300, 452, 330, "dark", 3)
@@ -898,4 +898,13 @@ def car():
     for x in (22, 74):
         p.circle(x, 30, 7, "dark")
         p.circle(x, 30, 3, "grey", width=1)
+    return p
+
+
+def flag():
+    """The waving flag's cloth (stadium, yacht club): red with a white band and a yellow star."""
+    p = Painter(64, 32, 1.0, outline=1.5)
+    p.box(1, 1, 63, 31, "red", light=False)
+    p.box(1, 12, 63, 20, "white", light=False, outline=False)
+    p.text("★", 14, 16, 14, "yellow")
     return p
