@@ -29,6 +29,7 @@ import gen_art  # noqa: E402
 import style  # noqa: E402  (tools/art, on the path through gen_art)
 import gen_city_map  # noqa: E402
 import gen_ufo  # noqa: E402
+import buildings  # noqa: E402  (tools/art: pycairo)
 
 W, H = 1024, 768
 SEA_X = 420.0          # the sea from here to the east edge
@@ -45,24 +46,7 @@ DEEP = "FF2F78B8"
 SAND = "FFEBD9A0"
 HOUSE_ROOFS = ["FFD98C6A", "FFC9B38A", "FFB0897A", "FFD0A878"]
 
-# Per building type: roof colour, shape and sign. Shapes: flat, gable, dome, tower, oval, ship.
-BUILDINGS = {
-    "dom_1": ("FFE07A5F", "gable", "HOME"), "dom_2": ("FFF2A65A", "gable", "FLATS"),
-    "dom_3": ("FFB56576", "gable", "VILLA"), "meria": ("FFEAE2B7", "dome", "CITY"),
-    "kafe": ("FFF4A261", "flat", "CAFE"), "restoran": ("FFE76F51", "flat", "FOOD"),
-    "mag_odejda": ("FFE5989B", "flat", "WEAR"), "mag_juvelir": ("FFFFD166", "tower", "GOLD"),
-    "ptu": ("FF90BE6D", "flat", "COLL"), "universitet": ("FF577590", "dome", "UNI"),
-    "stadion": ("FF43AA8B", "oval", "SPORT"), "kinostudia": ("FF7B2CBF", "flat", "FILM"),
-    "disko": ("FFF72585", "tower", "DISCO"), "mag_melochi": ("FFA8DADC", "flat", "SHOP"),
-    "mag_elektron": ("FF4CC9F0", "flat", "TECH"), "mag_eda": ("FF80B918", "flat", "MARKET"),
-    "mag_zveri": ("FFDDA15E", "gable", "PETS"), "mag_mebel": ("FFBC6C25", "flat", "SOFA"),
-    "mag_tachki": ("FF6C757D", "flat", "CARS"), "ofis": ("FF8D99AE", "tower", "OFFICE"),
-    "akvapark": ("FF48CAE4", "oval", "AQUA"), "jahtklub": ("FFFFFFFF", "gable", "YACHT"),
-    "delfinari": ("FF0096C7", "dome", "DOLPH"), "cirk": ("FFD62828", "dome", "CIRCUS"),
-    "galereya": ("FFCDB4DB", "gable", "ART"), "bank": ("FF2A9D8F", "dome", "BANK"),
-    "aeroklub": ("FF90E0EF", "gable", "AERO"), "layner": ("FFF1FAEE", "ship", "PORT"),
-}
-TEXTURE_SCALE = 2      # texture pixels per map unit for buildings
+TEXTURE_SCALE = 2      # texture pixels per map unit for buildings (tools/art/buildings.py draws at it too)
 
 
 def rgba(text):
@@ -72,13 +56,6 @@ def rgba(text):
 def shade(color, k):
     r, g, b, a = color
     return (min(255, int(r * k)), min(255, int(g * k)), min(255, int(b * k)), a)
-
-
-def grey(color):
-    r, g, b, a = color
-    v = int(0.3 * r + 0.59 * g + 0.11 * b)
-    v = 110 + v // 3
-    return (v, v, v, a)
 
 
 def to_px(x, z):
@@ -196,11 +173,11 @@ def upper_layer(layout):
 
 
 def night_layer(layout):
-    """The small houses' lit windows."""
-    points, links, doors, station, buildings = layout
+    """The small houses' lit windows (the buildings stand over this layer and light their own)."""
+    points, links, doors, station, buildings_rects = layout
     rects, _ = street_rects(points, links)
     pic = Picture(W, H)
-    for i, lot in enumerate(free_lots(buildings, rects, points[station][1])):
+    for i, lot in enumerate(free_lots(buildings_rects, rects, points[station][1])):
         if i % 3 == 2:
             continue
         pic.map_rect(lot[0] + 5, lot[1] + 5, lot[0] + 9, lot[1] + 10, rgba("FFFFE08A"))
@@ -256,47 +233,36 @@ def waves(w, h, base, crest):
 # ---------------------------------------------------------------- buildings
 
 
+class Drawn:
+    """A picture drawn by tools/art/buildings.py, written as PNG like the others."""
+
+    def __init__(self, painter, greyed=False):
+        self.painter, self.greyed = painter, greyed
+
+    def png(self):
+        return self.painter.png(self.greyed, colours=BUILDING_COLOURS)
+
+
+BUILDING_COLOURS = 160    # a palette PNG: the buildings' flat colours and their outlines fit in it
+
+
 def building_picture(name, rect, greyed=False):
-    roof, form, sign = BUILDINGS[name]
-    w = int((rect[2] - rect[0]) * TEXTURE_SCALE)
-    h = int((rect[3] - rect[1]) * TEXTURE_SCALE)
-    pic = Picture(w, h)
-    base = rgba(roof)
-    if greyed:
-        base = grey(base)
-    dark, light = shade(base, 0.7), shade(base, 1.15)
-    outline = (60, 60, 70, 255)
-    if form == "oval":
-        pic.rect(0, 0, w, h, outline, radius=min(w, h) // 2)
-        pic.rect(3, 3, w - 3, h - 3, base, radius=min(w, h) // 2 - 3)
-        pic.rect(w // 4, h // 4, w - w // 4, h - h // 4, light if name == "stadion" else (120, 200, 230, 255),
-                 radius=min(w, h) // 5)
-    elif form == "ship":
-        pic.polygon([(0, h * 0.2), (w * 0.8, h * 0.2), (w, h * 0.5), (w * 0.8, h * 0.8), (0, h * 0.8)], outline)
-        pic.polygon([(3, h * 0.24), (w * 0.78, h * 0.24), (w - 4, h * 0.5), (w * 0.78, h * 0.76), (3, h * 0.76)], base)
-        pic.rect(int(w * 0.2), int(h * 0.34), int(w * 0.6), int(h * 0.66), dark)
-    else:
-        pic.rect(0, 0, w, h, outline, radius=4)
-        pic.rect(3, 3, w - 3, h - 3, base, radius=3)
-        if form == "gable":
-            pic.rect(3, h // 2 - 2, w - 3, h // 2 + 2, dark)
-            pic.rect(3, 3, w - 3, h // 2 - 2, light, radius=3)
-        elif form == "dome":
-            pic.circle(w / 2, h / 2, min(w, h) * 0.32, dark)
-            pic.circle(w / 2 - 3, h / 2 - 3, min(w, h) * 0.22, light)
-        elif form == "tower":
-            pic.rect(w // 4, h // 5, w - w // 4, h - h // 5, dark, radius=3)
-            pic.rect(w // 4 + 4, h // 5 + 4, w - w // 4 - 4, h - h // 5 - 4, light, radius=2)
-        else:  # flat roof with its vents
-            pic.rect(8, 8, w - 8, h - 8, light, radius=2)
-            pic.rect(w - 22, 10, w - 12, 20, dark)
-    # The sign: a plate across the front (the bottom edge, toward the viewer).
-    plate_w = 6 * len(sign) + 6
-    plate = (240, 240, 235, 255) if not greyed else (200, 200, 200, 255)
-    pic.rect(w // 2 - plate_w, h - 22, w // 2 + plate_w, h - 4, outline, radius=3)
-    pic.rect(w // 2 - plate_w + 2, h - 20, w // 2 + plate_w - 2, h - 6, plate, radius=2)
-    pic.label(sign, w / 2, h - 13, (40, 40, 50, 255) if not greyed else (110, 110, 110, 255), 1)
-    return pic
+    """The building as what it is, its name on a sign; greyed where the place is shut."""
+    painter, _ = buildings.draw(name, rect[2] - rect[0], rect[3] - rect[1])
+    return Drawn(painter, greyed)
+
+
+PICTURE_GROW = (6.0, 10.0)   # a building's picture: wider than its footprint each side, and taller
+
+
+def picture_rect(rect):
+    """The rectangle a building's picture covers (x0, z0, x1, z1): the footprint, widened and raised."""
+    return (rect[0] - PICTURE_GROW[0], rect[1], rect[2] + PICTURE_GROW[0], rect[3] + PICTURE_GROW[1])
+
+
+def lit_windows_picture(name, rect):
+    """The building's lit panes on a clear picture of its size: drawn over it after dusk."""
+    return Drawn(buildings.lit_windows(name, rect[2] - rect[0], rect[3] - rect[1]))
 
 
 def rim_picture(rect):
@@ -492,10 +458,21 @@ def main_map_objects(layout):
     for name, rect in zip(names, layout[4]):
         cx, cz = (rect[0] + rect[2]) / 2, (rect[1] + rect[3]) / 2
         size = (rect[2] - rect[0], rect[3] - rect[1])
-        add(name, (cx, cz), size, "Vm_city_b_%s.png" % name, building_picture(name, rect))
-        add(name + "_dis", (cx, cz), size, "Vm_city_b_%s_dis.png" % name, building_picture(name, rect, True))
-        add(name + "_sel", (cx, cz), (size[0] + 12, size[1] + 12), "Vm_city_b_%s_sel.png" % name,
-            rim_picture(rect))
+        # The picture stands on the footprint's front edge and rises over it (roofs, signs); the
+        # object keeps the footprint's middle as its position and the trigger the footprint.
+        shown = picture_rect(rect)
+        shown_size = (shown[2] - shown[0], shown[3] - shown[1])
+        lift = [0, (shown[1] + shown[3]) / 2 - cz]
+        for suffix, picture in (("", building_picture(name, shown)), ("_dis", building_picture(name, shown, True))):
+            pictures["Vm_city_b_%s%s.png" % (name, suffix)] = picture
+            objects.append(dict(obj(name + suffix, (cx, cz), shown_size, "Vm_city_b_%s%s.png" % (name, suffix)),
+                                offset=lift))
+        pictures["Vm_city_b_%s_night.png" % name] = lit_windows_picture(name, shown)
+        objects.append(dict(obj(name + "_night", (cx, cz), shown_size, "Vm_city_b_%s_night.png" % name),
+                            offset=lift))
+        pictures["Vm_city_b_%s_sel.png" % name] = rim_picture(shown)
+        objects.append(dict(obj(name + "_sel", (cx, cz), (shown_size[0] + 12, shown_size[1] + 12),
+                                "Vm_city_b_%s_sel.png" % name), offset=lift))
         triggers.append(obj(name + "_T", (cx, cz), size))
     return pictures, objects, triggers
 

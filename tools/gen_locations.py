@@ -12,8 +12,9 @@ For each location NN (01..24) it writes:
   Data/Models/Vm_loc_back_NN_01.QELM and the textures loc_NN_*.png
 and once the vertex-animation library LocationVertAnims.xml (flags, a screen).
 
-Every scene is a flat backdrop in the style of the menus: a wall, a floor, a
-sign with the place's name, two props and at least one idle figure that moves
+Every scene is the place furnished for what it is (tools/art/interiors.py): the
+back wall with what stands against it, the floor, a sign with the place's name,
+a piece in the foreground on each side and at least one idle figure that moves
 now and then. Outdoor places have drifting clouds; the stadium and the yacht
 club wave flags; the electronics store shows a flickering screen that moves.
 The layers lie below the interface plane (y 100..150) and are drawn lowest first.
@@ -26,6 +27,8 @@ import sys
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, TOOLS)
 import gen_art  # noqa: E402
+import interiors  # noqa: E402  (tools/art, on the path through gen_art: pycairo)
+from vector_paint import Painter  # noqa: E402
 from gen_toolkit2 import container, fmt, grid_vertices, obj_xml, quad_vertices, sample  # noqa: E402
 
 FPS, TPF, FRAMES = 30, 160, 31
@@ -75,23 +78,35 @@ def nn(n):
 
 
 def textures(n):
-    sign, wall, floor, prop, _ = SCENES[n]
+    """The scene's own pictures, drawn at the size they are shown (the floor at half): name -> PNG bytes."""
+    sign, _, floor, _, _ = SCENES[n]
     k = "loc_%s_" % nn(n)
-    return [
-        {"file": k + "wall.png", "width": 32, "height": 24, "shape": "box", "fill": wall, "border": wall},
-        {"file": k + "floor.png", "width": 32, "height": 16, "shape": "box", "fill": floor, "border": floor},
-        {"file": k + "sign.png", "width": 150, "height": 28, "shape": "panel", "fill": floor, "border": "FFFFFFFF",
-         "label": sign},
-        {"file": k + "prop.png", "width": 48, "height": 64, "shape": "panel", "fill": prop, "border": "FF303030"},
-        {"file": k + "idle.png", "width": 32, "height": 32, "shape": "knob", "fill": prop, "border": "FFFFFFFF"},
-    ]
+    return {
+        k + "wall.png": interiors.backdrop(n).png(colours=BACKDROP_COLOURS),
+        k + "floor.png": interiors.floor(n).png(colours=BACKDROP_COLOURS),
+        k + "sign.png": sign_picture(sign, floor).png(colours=BACKDROP_COLOURS),
+        k + "prop_left.png": interiors.prop(n, "left").png(colours=BACKDROP_COLOURS),
+        k + "prop_right.png": interiors.prop(n, "right").png(colours=BACKDROP_COLOURS),
+        k + "idle.png": interiors.idle(n).png(colours=BACKDROP_COLOURS),
+    }
+
+
+BACKDROP_COLOURS = 192   # palette PNGs: the flat vector rooms fit, at a fraction of the bytes
+
+
+def sign_picture(text, plate):
+    """The place's name on a plate in the scene's floor colour, light from the top-left."""
+    p = Painter(300, 56, 1.0)
+    p.shadow([(6, 6), (294, 6), (294, 50), (6, 50)], 3, 3)
+    p.box(4, 4, 292, 48, tuple(int(plate[i:i + 2], 16) for i in (2, 4, 6)), 10)
+    p.box(12, 10, 284, 42, None, 7, width=1.2)
+    p.text(text, 148, 26, 26, "white", max_width=256)
+    return p
 
 
 SHARED_TEXTURES = [
     {"file": "loc_cloud.png", "width": 64, "height": 32, "shape": "knob", "fill": "F0FFFFFF", "border": "F0FFFFFF"},
-    {"file": "loc_flag.png", "width": 64, "height": 32, "shape": "box", "fill": "FFE53935", "border": "FFFFFFFF"},
     {"file": "loc_screen.png", "width": 64, "height": 48, "shape": "box", "fill": "FF263238", "border": "FF90CAF9"},
-    {"file": "loc_plane.png", "width": 64, "height": 24, "shape": "knob", "fill": "FFECEFF1", "border": "FF546E7A"},
 ]
 
 
@@ -177,14 +192,20 @@ def model(n):
         obj_xml(k + "wall", (0, 100, 0), quad_vertices(0, 0, 1024, 768), t + "wall.png"),
         obj_xml(k + "floor", (0, 101, -254), quad_vertices(0, 0, 1024, 260), t + "floor.png"),
         obj_xml(k + "sign", (0, 110, 220), quad_vertices(0, 0, 300, 56), t + "sign.png"),
-        obj_xml(k + "prop_left", (-390, 111, -70), quad_vertices(0, 0, 150, 160), t + "prop.png"),
-        obj_xml(k + "prop_right", (390, 111, -70), quad_vertices(0, 0, 150, 160), t + "prop.png"),
+        obj_xml(k + "prop_left", (-390, 111, -70), quad_vertices(0, 0, 150, 160), t + "prop_left.png"),
+        obj_xml(k + "prop_right", (390, 111, -70), quad_vertices(0, 0, 150, 160), t + "prop_right.png"),
     ]
-    flying = {name for name, kind, _ in NAMED_NODES.get(n, []) if kind in ("fly", "fly_back", "pass")}
+    kinds = {name: kind for name, kind, _ in NAMED_NODES.get(n, [])}
     for name, _, _ in nodes(n):
         if name == "back_14_move":
             continue
-        texture, size = ("loc_plane.png", (96, 36)) if name in flying else (t + "idle.png", (48, 48))
+        kind = kinds.get(name)
+        if kind in ("fly", "fly_back"):
+            texture, size = "loc_plane.png", (96, 36)
+        elif kind == "pass":
+            texture, size = "loc_car.png", (96, 36)   # a car driving past the showroom
+        else:
+            texture, size = t + "idle.png", (48, 48)
         objs.append(obj_xml(name, (0, 130, 0), quad_vertices(0, 0, *size), texture))
     if SCENES[n][4]:
         for i in range(2):
@@ -227,16 +248,19 @@ def main():
     root = ap.parse_args().root
     xmls = "Data/Velmo/XMLs/LocationBackStatObjXMLs/"
     anims = "Data/Velmo/Animations/LocationBackAnimations/"
-    all_textures = list(SHARED_TEXTURES)
+    pictures = {t["file"]: gen_art.draw_texture(t) for t in SHARED_TEXTURES}
+    pictures["loc_plane.png"] = interiors.plane().png(colours=BACKDROP_COLOURS)
+    pictures["loc_flag.png"] = interiors.flag().png(colours=BACKDROP_COLOURS)
+    pictures["loc_car.png"] = interiors.car().png(colours=BACKDROP_COLOURS)
     for n in SCENES:
-        all_textures += textures(n)
+        pictures.update(textures(n))
         write(root, xmls + "Location_%s.xml" % nn(n), stat_file(n))
         write(root, xmls + "XAF_Location_%s.xml" % nn(n), scene_file(n))
         write(root, anims + "Vm_loc_back_%s_01.xaf" % nn(n), xaf(n))
         write(root, "Data/Models/Vm_loc_back_%s_01.QELM" % nn(n), model(n))
     write(root, anims + "LocationVertAnims.xml", library())
-    for t in all_textures:
-        write(root, "Data/Models/" + t["file"], gen_art.draw_texture(t), binary=True)
+    for name, data in sorted(pictures.items()):
+        write(root, "Data/Models/" + name, data, binary=True)
 
 
 if __name__ == "__main__":

@@ -30,7 +30,7 @@ MODEL_FILE = "Vm_pers_image_01.QELM"
 BODY_LOOKS = [11, 33, 55, 66]           # wear the clothes of body types 1, 3, 5, 6
 BODY_OF_LOOK = {11: 1, 33: 3, 55: 5, 66: 6}
 BODY_TYPES = [1, 2, 3, 4, 5, 6]
-HEAD_TYPES = [1, 2]
+HEAD_TYPES = list(range(1, 21))         # every head shape wears every accessory
 CHOICES = 20                            # heads, hair, faces and women's lips to choose from
 
 # A figure is drawn at one point: the body's middle. The other parts sit on it.
@@ -128,6 +128,16 @@ def accessory_shape(item):
     if item in (20004, 20005, 20012, 20015):
         return (50, 12), (0, HEAD_Z + 19)       # bands, pins and turbans
     return (58, 22), (0, HEAD_Z + 28)           # hats and caps
+
+
+def fitted_accessory_shape(head, item):
+    """The accessory on one head shape: hats, bands and the crown sit on its top and take its width
+    (drawn for head 1, 43 x 49); glasses stay over the eyes, which every head has at one place."""
+    (qw, qh), (ox, oz) = accessory_shape(item)
+    if item in (20002, 20011):
+        return (qw, qh), (ox, oz)
+    (hw, hh), _ = head_shape(head)
+    return (round(qw * hw / 43.0, 1), qh), (ox, round(oz + (hh - 49) / 2.0, 1))
 
 
 # clothing group -> (item ids, shape by body and id, depth, picture)
@@ -249,9 +259,10 @@ def main():
     for head in HEAD_TYPES:
         for item in ACCESSORY_IDS:
             name = "pers_h%d_%d" % (head, item)
-            size, offset = accessory_shape(item)
-            pic = picture("pers_acc_%d" % item,
-                          lambda: pers_clothes.accessory(item, size[0], size[1], offset[1] - HEAD_Z))
+            # one picture a piece, drawn for head 1 and stretched over the others
+            (rw, rh), (_, rz) = accessory_shape(item)
+            pic = picture("pers_acc_%d" % item, lambda: pers_clothes.accessory(item, rw, rh, rz - HEAD_Z))
+            size, offset = fitted_accessory_shape(head, item)
             objects += part_objects(name, size, offset, ACCESSORY_DEPTH, pic)
             accessories.append((both, "Accessory", name, [("HeadType", head), ("ItemID", item)]))
 

@@ -31,7 +31,7 @@ CColorObj* ClothesPart(int gender, int bodyType, int group, int itemId) {
 
 CColorObj* AccessoryPart(int gender, int headType, int itemId) {
     if (gender < 0 || gender > 1 || itemId == -1) return nullptr;
-    return FindImagePart(Group(g_PersImageAccessories[gender], headType), itemId);
+    return g_PersImageAccessories.Get(gender, headType, itemId);
 }
 
 CColorObj* ImagePart(int gender, int group, int itemId) {

@@ -11,11 +11,10 @@
 #include "qelcore/Xml.h"
 
 std::array<PersImageGroups, 2> g_PersImageStuff;
-std::array<PersImageGroups, 2> g_PersImageAccessories;
 std::array<PersImageClothes, 2> g_PersImageClothes;
 
 namespace {
-// The clothes and accessory catalogues hold a part per piece, body and gender: one
+// The clothes catalogue holds a part per piece, body and gender: one
 // loading step (a presented frame) per few parts keeps the load as short as before.
 constexpr int kPartsPerStep = 4;
 
@@ -71,6 +70,12 @@ void RandomFirstColour(CColorObj& part) {
     part.SetColor(r, g, b, 1.0f);
 }
 
+CColorObj* LoadAccessory(const TiXmlElement& e) {
+    auto* part = new CColorObj(g_pGameCore, &e);
+    RandomFirstColour(*part);
+    return part;
+}
+
 template <class Map> void DeleteParts(Map& groups) {
     for (auto& [key, items] : groups)
         for (auto& [id, part] : items) delete part;
@@ -78,6 +83,8 @@ template <class Map> void DeleteParts(Map& groups) {
 }
 
 } // namespace
+
+CPersAccessories g_PersImageAccessories(LoadAccessory);
 
 CColorObj* FindImagePart(const PersImageItems* items, int itemId) {
     if (!items) return nullptr;
@@ -103,20 +110,16 @@ void CVelmo::LoadPersImageStuff() {
 }
 
 void CVelmo::LoadPersImageAccessories() {
-    for (auto& groups : g_PersImageAccessories) {
-        DeleteParts(groups);
-        for (int head = 1; head <= 20; ++head) groups[head];
-    }
-    int read = 0;
+    g_PersImageAccessories.Clear();
+    // Only the entries: a part's models load when a figure first wears it.
     ReadCatalogue(L"Data\\Velmo\\XMLs\\PersImageAccessoriesStuff.xml", L"PersImageAccessoriesStuff",
-                  [&read](int gender, const TiXmlElement* e) {
+                  [](int gender, const TiXmlElement* e) {
                       if (IsClosed()) return;
                       if (!qelxml::HasAttrExact(e, L"HeadType") || !qelxml::HasAttrExact(e, L"ItemID")) return;
-                      PersImageItems& items = g_PersImageAccessories[gender][qelxml::AttrIntExact(e, L"HeadType")];
-                      if (CColorObj* part = StoreNew(items, qelxml::AttrIntExact(e, L"ItemID"), e))
-                          RandomFirstColour(*part);
-                      if (++read % kPartsPerStep == 0) Step();
+                      g_PersImageAccessories.Add(gender, qelxml::AttrIntExact(e, L"HeadType"),
+                                                 qelxml::AttrIntExact(e, L"ItemID"), *e);
                   });
+    Step();
 }
 
 void CVelmo::LoadPersImageClothes() {
@@ -137,6 +140,6 @@ void CVelmo::LoadPersImageClothes() {
 
 void CVelmo::ReleasePersImages() {
     for (auto& groups : g_PersImageStuff) DeleteParts(groups);
-    for (auto& groups : g_PersImageAccessories) DeleteParts(groups);
+    g_PersImageAccessories.Clear();
     for (auto& groups : g_PersImageClothes) DeleteParts(groups);
 }

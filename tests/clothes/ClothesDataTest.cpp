@@ -8,6 +8,7 @@
 #include <fstream>
 #include <set>
 
+#include "ColorObj.h"
 #include "PersImageCatalogues.h"
 #include "qelgame/StaticObject3D.h"
 
@@ -39,8 +40,12 @@ TEST_F(ClothesTest, EveryCatalogueSellsItsGroupWithNamesIconsAndFigureParts) {
                 for (int body = 1; body <= 6 && c.group != 101; ++body)
                     EXPECT_NE(FindImagePart(&g_PersImageClothes[g][{body, kClothesTop + c.group - 102}], id), nullptr)
                         << id << " body " << body;
-                for (int head = 1; head <= 2 && c.group == 101; ++head)
-                    EXPECT_NE(FindImagePart(&g_PersImageAccessories[g][head], id), nullptr) << id << " head " << head;
+                // Every head shape wears every accessory (its models load on first wear).
+                for (int head = 1; head <= 20 && c.group == 101; ++head) {
+                    CColorObj* part = g_PersImageAccessories.Get(g, head, id);
+                    ASSERT_NE(part, nullptr) << id << " head " << head;
+                    EXPECT_NE(part->GetModel(), nullptr) << id << " head " << head;
+                }
                 delete card->GetItem();
             }
             EXPECT_EQ(ids.size(), cards.size());

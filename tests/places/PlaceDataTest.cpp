@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped place data: every place's location scene and map models load
 // without a fault, the set uses every element kind, every catalogue loads into
-// its place's kind, and every text the places show exists.
+// its place's kind, every text the places show exists, and every building and every
+// place type's room is a picture of its own.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <set>
 #include <typeinfo>
 
@@ -15,6 +20,7 @@
 #include "qelgame/SoundList.h"
 #include "qelgame/StaticObject3D.h"
 #include "qelgame/TriangleObject3D.h"
+#include "qelcore/Xml.h"
 
 namespace places_test {
 
@@ -31,6 +37,7 @@ TEST_F(PlaceData, EveryPlaceLoadsItsSceneAndItsMapModelsCleanly)
         EXPECT_NE(place->m_pMapObject, nullptr);
         EXPECT_NE(place->m_pLockedModel, nullptr);
         EXPECT_NE(place->m_pHighlightModel, nullptr);
+        EXPECT_NE(place->m_pNightModel, nullptr);
         ASSERT_NE(place->m_pTrigger, nullptr);
         EXPECT_TRUE(place->m_pTrigger->IsLoaded());
         const bool scene = type > 3 && type != 7;
@@ -42,6 +49,53 @@ TEST_F(PlaceData, EveryPlaceLoadsItsSceneAndItsMapModelsCleanly)
     for (const std::type_info* kind : {&typeid(qelgame::CStaticObject3D), &typeid(CCloud), &typeid(CMaxAnim),
                                        &typeid(qelgame::CModelAnimation3D), &typeid(CVertWithTransformFromXAF)})
         EXPECT_EQ(kinds.count(kind->name()), 1u) << kind->name();
+}
+
+namespace {
+std::string PictureBytes(const std::wstring& texture)
+{
+    std::ifstream in(std::filesystem::path(RW_SOURCE_DIR) / "Data" / "Models" / qelcore::WideToUtf8(texture),
+                     std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+} // namespace
+
+// Every building of Buildings.xml stands on the map as a picture no other building shows, and
+// every place type with a scene has a room of its own: its back wall's picture is like no other.
+TEST_F(PlaceData, EveryBuildingAndEveryPlaceTypesRoomIsAPictureOfItsOwn)
+{
+    qelxml::CXmlDocument doc;
+    ASSERT_TRUE(doc.Load(L"Data\\Velmo\\XMLs\\Buildings.xml"));
+    const TiXmlElement* root = qelxml::FirstChildElementExact(&doc.Doc(), L"Buildings");
+    ASSERT_NE(root, nullptr);
+    std::map<std::string, int> buildings, rooms;   // picture bytes -> the type that shows them
+    int listed = 0;
+    for (const TiXmlElement* e = qelxml::FirstChildElementAny(root); e; e = qelxml::NextSiblingElementAny(e)) {
+        const int type = qelxml::AttrIntExact(e, L"ID");
+        SCOPED_TRACE(qelcore::WideToUtf8(qelxml::AttrText(e, L"Type")));
+        ++listed;
+        CPlace* place = MakePlace(type);
+        place->LoadMapModels();
+        ASSERT_NE(place->m_pMapObject, nullptr);
+        const std::string building = PictureBytes(place->m_pMapObject->GetTexture()->name);
+        EXPECT_GT(building.size(), 1000u);
+        const auto [seen, own] = buildings.emplace(building, type);
+        EXPECT_TRUE(own) << "the same picture as building type " << seen->second;
+
+        place->LoadLocations();
+        const qelgame::CStaticObject3D* wall = nullptr;
+        for (const qelgame::CBaseObject* object : place->m_sceneObjects)
+            if (object->GetName().ends_with(L"_wall")) wall = dynamic_cast<const qelgame::CStaticObject3D*>(object);
+        if (place->m_sceneObjects.empty()) continue;   // homes and the clothes store have screens of their own
+        ASSERT_NE(wall, nullptr);
+        const std::string room = PictureBytes(wall->GetTexture()->name);
+        EXPECT_GT(room.size(), 5000u);   // a furnished room, not a flat colour
+        const auto [shown, ownRoom] = rooms.emplace(room, type);
+        EXPECT_TRUE(ownRoom) << "the same room as place type " << shown->second;
+    }
+    EXPECT_EQ(listed, kBuildingTypeCount);
+    EXPECT_EQ(buildings.size(), static_cast<size_t>(kBuildingTypeCount));
+    EXPECT_EQ(rooms.size(), 24u);
 }
 
 TEST_F(PlaceData, TheNodesWithSoundsAreInTheirScenes)

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Character image catalogues: exact names, skipped and repeated elements,
-// body-type codes, the clothing hide rules and the worn-item marks.
+// body-type codes, the clothing hide rules, the worn-item marks and accessories
+// loaded on first wear.
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -21,6 +23,7 @@
 #include "qelgame/GUIBaseObject.h"
 #include "qelgame/StaticObject3D.h"
 #include "qelmath/Vec.h"
+#include "qelcore/Xml.h"
 
 namespace velmo_test {
 
@@ -99,9 +102,60 @@ TEST_F(PersImage, NamesMatchExactlyAndIncompleteOrRepeatedElementsAreSkipped) {
     EXPECT_EQ(male.count(kImageExtra), 0u);
     for (int g : {kImageBody, kImageHead, kImageHair, kImageFace, kImageExtra})
         EXPECT_EQ(g_PersImageStuff[0].count(g), 1u) << g;
-    for (int head = 1; head <= 20; ++head) EXPECT_EQ(g_PersImageAccessories[0].count(head), 1u);
-    EXPECT_EQ(g_PersImageAccessories[1].at(2).size(), 2u);
+    EXPECT_EQ(g_PersImageAccessories.EntryCount(1, 2), 2u);   // the element without HeadType is skipped
+    EXPECT_EQ(g_PersImageAccessories.EntryCount(), 2u);
     EXPECT_EQ(g_PersImageClothes[1].at({1, kClothesTop}).count(21001), 0u);   // no BodyType
+}
+
+// Reading the catalogue loads no accessory; the first figure wearing one loads it, once,
+// and only the one worn on that head shape.
+TEST_F(PersImage, AccessoriesLoadWhenFirstWorn) {
+    EXPECT_EQ(g_PersImageAccessories.LoadedCount(), 0u);
+    std::array<CColorObj*, 4> worn{};
+    CVelmo::ComposeImageParts(look, Outfit(20019, 21000, 22000, 23000), 1, &worn);
+    ASSERT_NE(worn[0], nullptr);
+    EXPECT_EQ(worn[0]->GetItemID(), 20019);
+    EXPECT_EQ(g_PersImageAccessories.LoadedCount(), 1u);
+    EXPECT_EQ(CVelmo::GetBodyTypeCode(101, 20019), worn[0]);   // the same part, not loaded again
+    EXPECT_EQ(g_PersImageAccessories.LoadedCount(), 1u);
+    look.headType = 1;                                           // no entry for this head shape
+    CVelmo::ComposeImageParts(look, Outfit(20001, 21000, 22000, 23000), 1, &worn);
+    EXPECT_EQ(worn[0], nullptr);
+    EXPECT_EQ(g_PersImageAccessories.LoadedCount(), 1u);
+}
+
+TEST(PersAccessories, FirstEntryOfAKeyStaysAndEachPartLoadsOnce) {
+    std::vector<std::string> loaded;
+    CPersAccessories catalogue([&loaded](const TiXmlElement& e) -> CColorObj* {
+        loaded.push_back(e.Attribute("ModelName") ? e.Attribute("ModelName") : "");
+        if (loaded.back() == "broken") return nullptr;
+        return new CColorObj();
+    });
+    auto entry = [](const char* model) {
+        TiXmlElement e("Accessory");
+        e.SetAttribute("ModelName", model);
+        return e;
+    };
+    EXPECT_TRUE(catalogue.Add(1, 3, 20001, entry("first")));
+    EXPECT_FALSE(catalogue.Add(1, 3, 20001, entry("second")));
+    EXPECT_TRUE(catalogue.Add(0, 3, 20001, entry("hers")));
+    EXPECT_TRUE(catalogue.Add(1, 4, 20002, entry("broken")));
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_EQ(catalogue.EntryCount(1, 3), 1u);
+    EXPECT_EQ(catalogue.EntryCount(), 3u);
+
+    CColorObj* part = catalogue.Get(1, 3, 20001);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(catalogue.Get(1, 3, 20001), part);
+    EXPECT_EQ(catalogue.Get(1, 3, 20002), nullptr);              // no such entry
+    EXPECT_EQ(catalogue.Get(1, 4, 20002), nullptr);              // did not load: not tried again
+    EXPECT_EQ(catalogue.Get(1, 4, 20002), nullptr);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"first", "broken"}));
+    EXPECT_EQ(catalogue.LoadedCount(), 1u);
+    EXPECT_TRUE(catalogue.Has(0, 3, 20001));
+    catalogue.Clear();
+    EXPECT_FALSE(catalogue.Has(1, 3, 20001));
+    EXPECT_EQ(catalogue.LoadedCount(), 0u);
 }
 
 TEST_F(PersImage, PartsStartInTheirGroupsColours) {

@@ -144,6 +144,11 @@ TEST_F(CityMapScreenshot, AtHalfTheNightTheMoonAndTheLightsShow) {
     Shoot("map_night_direct.png");
     EXPECT_TRUE(g_pMainFrame->m_pMoon->GetVisible());
     EXPECT_FALSE(g_pMainFrame->m_pSun->GetVisible());
+    // The buildings stand over the night layer and light their own windows: the electronics store's
+    // shop window, low on its front, glows warm in the dark (its glass is blue by day).
+    const auto warm = [](const Rgb& c) { return c[0] > 50 && c[0] > c[2] + 12; };
+    const qelmath::Vec3 store = g_Places[14]->GetPosition();
+    EXPECT_GT(Share(store.x - 20, store.z - 22, store.x + 20, store.z - 8, warm), 0.4f);
 }
 
 } // namespace

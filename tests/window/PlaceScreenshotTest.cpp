@@ -2,11 +2,13 @@
 // Place screens drawn by the OpenGL device on a real display (Xvfb in CI): the
 // cafe with its scene, carousel, offer hint and status bars; the bank with its
 // deposit panel after a withdrawal; the electronics store in a group with its
-// offer bar. Kept as build/place_<name>.png. Without a display the test skips.
+// offer bar; every place type's room. Kept as build/place_<name>.png. Without a display the test skips.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "BarRubber.h"
 #include "Blind.h"
@@ -227,6 +229,26 @@ TEST_F(PlaceScreenshot, TheElectronicsStoreInAGroup)
     for (int i = 0; i < 100 && g_curveNextButton->GetState() != CCurveMan::kAtEnd; ++i) Step();
     Shoot("electronics");
     EXPECT_GT(Share(-500, 250, 500, 300, NotBlack), 0.95f);
+}
+
+// Every place type with a scene is drawn in a room of its own: the wall above the offer panel
+// shows, and no two rooms come out alike.
+TEST_F(PlaceScreenshot, EveryPlaceTypeIsDrawnInItsOwnRoom)
+{
+    std::map<std::vector<uint8_t>, int> rooms;   // the wall's pixels -> the type drawn with them
+    for (int type = 4; type <= kBuildingTypeCount; ++type) {
+        if (type == 7) continue;   // the clothes store has a screen of its own
+        SCOPED_TRACE(type);
+        ASSERT_NE(Open(type, 30), nullptr);
+        Shoot(("room_" + qelcore::WideToUtf8(GetBuildingTypeKey(type))).c_str());
+        EXPECT_GT(Share(-500, 200, 500, 320, NotBlack), 0.9f);
+        // The band under the top frame, across the screen (rows 60 to 120 from the top).
+        const std::vector<uint8_t> wall(pixels.begin() + 60 * kW * 4, pixels.begin() + 120 * kW * 4);
+        const auto [seen, own] = rooms.emplace(wall, type);
+        EXPECT_TRUE(own) << "drawn like place type " << seen->second;
+        place.reset();
+    }
+    EXPECT_EQ(rooms.size(), 24u);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include <map>
 #include <utility>
 
+#include "PersAccessories.h"
+
 class CColorObj;
 
 using PersImageItems = std::map<int, CColorObj*>;                       // ItemID -> part
@@ -13,7 +15,7 @@ using PersImageGroups = std::map<int, PersImageItems>;                  // Group
 using PersImageClothes = std::map<std::pair<int, int>, PersImageItems>; // (BodyType, GroupID)
 
 extern std::array<PersImageGroups, 2> g_PersImageStuff;
-extern std::array<PersImageGroups, 2> g_PersImageAccessories;
+extern CPersAccessories g_PersImageAccessories;   // by gender, head type and item
 extern std::array<PersImageClothes, 2> g_PersImageClothes;
 
 // Image-part groups and clothing groups.

@@ -70,6 +70,7 @@ void CPlace::DeleteMapModels()
     DeleteAndClear(m_pMapObject);
     DeleteAndClear(m_pLockedModel);
     DeleteAndClear(m_pHighlightModel);
+    DeleteAndClear(m_pNightModel);
     DeleteAndClear(m_pTrigger);
 }
 
@@ -119,7 +120,7 @@ int CPlace::Load(int flags)
     if (m_pBuyAppartmentWin) m_pBuyAppartmentWin->Load(flags);
     for (qelgame::CBaseObject* object : m_sceneObjects)
         if (!object->Load(flags)) return 0;
-    for (qelgame::CStaticObject3D* model : {m_pMapObject, m_pLockedModel, m_pHighlightModel})
+    for (qelgame::CStaticObject3D* model : {m_pMapObject, m_pLockedModel, m_pHighlightModel, m_pNightModel})
         if (model) model->Load(flags);
     LoadHomePreviews(m_buildingType, flags, true);
     return 1;
@@ -133,7 +134,7 @@ int CPlace::UnLoad(int flags)
     if (m_pHomeInterface) m_pHomeInterface->UnLoad(flags);
     if (m_pBuyAppartmentWin) m_pBuyAppartmentWin->UnLoad(flags);
     for (qelgame::CBaseObject* object : m_sceneObjects) object->UnLoad(flags);
-    for (qelgame::CStaticObject3D* model : {m_pMapObject, m_pLockedModel, m_pHighlightModel})
+    for (qelgame::CStaticObject3D* model : {m_pMapObject, m_pLockedModel, m_pHighlightModel, m_pNightModel})
         if (model) model->UnLoad(flags);
     LoadHomePreviews(m_buildingType, flags, false);
     return 1;

@@ -54,16 +54,18 @@ public:
 
     // The building model's position, or the origin without one.
     qelmath::Vec3 GetPosition() const;
-    // The map share (PlaceMap.cpp). Loads the building, greyed and highlight models and the
-    // click trigger of m_typeKey; each that fails is logged and left out.
+    // The map share (PlaceMap.cpp). Loads the building, greyed, highlight and lit-window models
+    // and the click trigger of m_typeKey; each that fails is logged and left out.
     void LoadMapModels();
     // The map loads and unloads the building, locked and highlight models with its own (the
     // place's own Load and UnLoad run through the curtain and leave them unloaded behind it).
     void LoadMapModelResources(int flags, bool load);
     // Hover hint, pulse, click and the walk to the door; 1 when the click was taken.
     int Update(float dt, qelgame::CMouseCursor* cursor) override;
-    // The building on the map: whole once shown, greyed before, highlighted while pointed at.
+    // The building on the map: whole once shown (its windows lit after dusk), greyed before,
+    // highlighted while pointed at.
     int Render() override;
+    void RenderLitWindows();
     void SetMapModelsVisible(int visible);
 
     // Stores the click sound, cut to 511 units.
@@ -121,6 +123,7 @@ public:
     qelgame::CStaticObject3D* m_pMapObject = nullptr;        // the building
     qelgame::CStaticObject3D* m_pLockedModel = nullptr;      // greyed, until the building is shown
     qelgame::CStaticObject3D* m_pHighlightModel = nullptr;   // the rim while pointed at
+    qelgame::CStaticObject3D* m_pNightModel = nullptr;       // its lit windows, over it after dusk
     qelgame::CTriangleObject3D* m_pTrigger = nullptr;        // where a click hits it
     float m_pulse = 0.0f;        // the hover wobble, decaying
     float m_lastPulse = 0.0f;

@@ -82,16 +82,17 @@ void CPlace::LoadMapModels() {
     m_pLockedModel = LoadMapModel<qelgame::CStaticObject3D>(GetCore(), L"Vm_main_map.QELM", name + L"_dis");
     m_pTrigger = LoadMapModel<qelgame::CTriangleObject3D>(GetCore(), L"Vm_main_map.QELT", name + L"_T");
     m_pHighlightModel = LoadMapModel<qelgame::CStaticObject3D>(GetCore(), L"Vm_main_map.QELM", name + L"_sel");
+    m_pNightModel = LoadMapModel<qelgame::CStaticObject3D>(GetCore(), L"Vm_main_map.QELM", name + L"_night");
     m_pulse = m_lastPulse = 0.0f;
 }
 
 void CPlace::LoadMapModelResources(int flags, bool load) {
-    for (qelgame::CStaticObject3D* model : {m_pMapObject, m_pLockedModel, m_pHighlightModel})
+    for (qelgame::CStaticObject3D* model : {m_pMapObject, m_pLockedModel, m_pHighlightModel, m_pNightModel})
         if (model) load ? model->Load(flags) : model->UnLoad(flags);
 }
 
 void CPlace::SetMapModelsVisible(int visible) {
-    for (qelgame::CStaticObject3D* model : {m_pMapObject, m_pLockedModel, m_pHighlightModel})
+    for (qelgame::CStaticObject3D* model : {m_pMapObject, m_pLockedModel, m_pHighlightModel, m_pNightModel})
         if (model) model->SetVisible(visible);
 }
 
@@ -151,6 +152,17 @@ int CPlace::Update(float dt, qelgame::CMouseCursor* cursor) {
     return 1;
 }
 
+// The building stands over the map's night layer, so its own lit windows are drawn over it, as
+// bright as that layer and at the building's (pulsing) scale.
+void CPlace::RenderLitWindows() {
+    if (!m_pNightModel || !g_pMainFrame || !g_pMainFrame->m_pUpPartMapNight) return;
+    const float lit = g_pMainFrame->m_pUpPartMapNight->GetAlpha();
+    if (lit < 0.01f) return;
+    m_pNightModel->SetScale(m_pMapObject->GetScale());
+    m_pNightModel->SetAlpha(lit);
+    m_pNightModel->Render();
+}
+
 int CPlace::Render() {
     if (!m_pMapObject) return 0;
     if (EditorShown()) {
@@ -168,6 +180,7 @@ int CPlace::Render() {
         return 0;
     }
     m_pMapObject->Render();
+    RenderLitWindows();
     const bool resting = d.dayState == CPersonage::kDayWalkHome || d.dayState == CPersonage::kDayNight ||
                          d.dayState == CPersonage::kDayFallingAsleep || d.dayState == CPersonage::kDayMorning;
     if (m_hovered && !resting && m_pHighlightModel) m_pHighlightModel->Render();
