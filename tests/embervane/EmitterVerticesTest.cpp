@@ -12,14 +12,14 @@ namespace {
 
 class EmbervaneVertices : public embervane_test::EmbervaneTest {
 protected:
-    static const float* Positions(const CBasicEmitter& e)
+    const float* Positions(const CBasicEmitter& e)
     {
-        return reinterpret_cast<const float*>(e.GetPositionBuffer().Data().data());
+        return reinterpret_cast<const float*>(Drawn(e.GetPositionBuffer()));
     }
-    static uint32_t ColorAt(const qelcore::CVertexBuffer& b, size_t i)
+    uint32_t ColorAt(const qelcore::CVertexBuffer& b, size_t i)
     {
         uint32_t c;
-        std::memcpy(&c, b.Data().data() + i * 4, 4);
+        std::memcpy(&c, Drawn(b) + i * 4, 4);
         return c;
     }
     // One frame with a single particle placed and shaped by hand.
