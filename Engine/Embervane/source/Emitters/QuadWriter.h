@@ -126,10 +126,7 @@ public:
         size_t i = 0;
 #if defined(__SSE2__)
         for (; i + 4 <= n; i += 4) {
-            for (size_t q = 0; q < 4; ++q) {
-                const size_t j = i + q;
-                Corners(first + j, px[j], py[j], pz[j], m_halfWidth * scaleX[j], m_halfHeight * scaleZ[j], c[j], s[j]);
-            }
+            FourCorners(first + i, px + i, py + i, pz + i, scaleX + i, scaleZ + i, c + i, s + i);
             FourColors(first + i, blue + i, green + i, red + i, opacity + i);
         }
 #endif
@@ -174,6 +171,40 @@ private:
         };
         return _mm_or_si128(_mm_or_si128(_mm_slli_epi32(byte(a), 24), _mm_slli_epi32(byte(r), 16)),
                             _mm_or_si128(_mm_slli_epi32(byte(g), 8), byte(b)));
+    }
+    // The corners of quads quad .. quad + 3, one particle per lane, with the
+    // operations of Corners in the same order (the same floats); each corner
+    // of the four is then turned into four x, y, z, u records.
+    void FourCorners(size_t quad, const float* px, const float* py, const float* pz, const float* scaleX,
+                     const float* scaleZ, const float* c, const float* s) const
+    {
+        const __m128 w = _mm_mul_ps(_mm_set1_ps(m_halfWidth), _mm_loadu_ps(scaleX));
+        const __m128 h = _mm_mul_ps(_mm_set1_ps(m_halfHeight), _mm_loadu_ps(scaleZ));
+        const __m128 vc = _mm_loadu_ps(c), vs = _mm_loadu_ps(s);
+        const __m128 sa = _mm_mul_ps(vs, w), ca = _mm_mul_ps(vc, w), cb = _mm_mul_ps(vc, h), sb = _mm_mul_ps(vs, h);
+        const __m128 x = _mm_loadu_ps(px), y = _mm_loadu_ps(py), z = _mm_loadu_ps(pz);
+        const __m128 sign = _mm_set1_ps(-0.0f);
+        const __m128 nsa = _mm_xor_ps(sa, sign), ncb = _mm_xor_ps(cb, sign);
+        const __m128 nca = _mm_xor_ps(ca, sign), nsb = _mm_xor_ps(sb, sign);
+        // Corner k of Corners: x = P.x + (-sa, -sa, sa, sa) + (cb, -cb, -cb, cb),
+        // z = P.z + (ca, ca, -ca, -ca) + (sb, -sb, -sb, sb).
+        __m128 corner[4][4];
+        const __m128 cx[4] = {_mm_add_ps(_mm_add_ps(x, nsa), cb), _mm_add_ps(_mm_add_ps(x, nsa), ncb),
+                              _mm_add_ps(_mm_add_ps(x, sa), ncb), _mm_add_ps(_mm_add_ps(x, sa), cb)};
+        const __m128 cz[4] = {_mm_add_ps(_mm_add_ps(z, ca), sb), _mm_add_ps(_mm_add_ps(z, ca), nsb),
+                              _mm_add_ps(_mm_add_ps(z, nca), nsb), _mm_add_ps(_mm_add_ps(z, nca), sb)};
+        for (int k = 0; k < 4; ++k) {
+            __m128 r0 = cx[k], r1 = y, r2 = cz[k], r3 = _mm_set1_ps(kCornerU[k]);
+            _MM_TRANSPOSE4_PS(r0, r1, r2, r3);
+            corner[k][0] = r0;
+            corner[k][1] = r1;
+            corner[k][2] = r2;
+            corner[k][3] = r3;
+        }
+        uint8_t* v = m_positions + quad * (kVerticesPerQuad * kPositionStride);
+        for (int q = 0; q < 4; ++q, v += kVerticesPerQuad * kPositionStride)
+            for (int k = 0; k < kVerticesPerQuad; ++k)
+                _mm_storeu_ps(reinterpret_cast<float*>(v + k * kPositionStride), corner[kCornerOfVertex[k]][q]);
     }
     // The normal colours of quads quad .. quad + 3: each word six times.
     void FourColors(size_t quad, const float* b, const float* g, const float* r, const float* a) const
