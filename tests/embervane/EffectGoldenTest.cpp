@@ -70,14 +70,14 @@ protected:
 
     // The bytes of the quads written this frame: positions and colours of
     // the live particles, the overlay colours only when that pass draws.
-    static uint64_t QuadBytes(const CBasicEmitter& e)
+    uint64_t QuadBytes(const CBasicEmitter& e)
     {
         uint64_t h = 14695981039346656037ull;
         if (e.ParticleType != ParticleTextureType || !e.GetPositionBuffer().IsValid()) return h;
         const size_t quads = static_cast<size_t>(e.GetLiveCount());
-        h = Fnv(h, e.GetPositionBuffer().Data().data(), quads * 120);
-        h = Fnv(h, e.GetColorBuffer().Data().data(), quads * 24);
-        if (e.NeedOpacityOverlayToRender()) h = Fnv(h, e.GetOverlayBuffer().Data().data(), quads * 24);
+        h = Fnv(h, Drawn(e.GetPositionBuffer()), quads * 120);
+        h = Fnv(h, Drawn(e.GetColorBuffer()), quads * 24);
+        if (e.NeedOpacityOverlayToRender()) h = Fnv(h, Drawn(e.GetOverlayBuffer()), quads * 24);
         return h;
     }
 

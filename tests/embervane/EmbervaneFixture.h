@@ -64,6 +64,8 @@ protected:
 
     qelcore::CRenderSystem* Render() { return core->GetRender(); }
     qelcore::CNullRenderDevice* Device() { return dynamic_cast<qelcore::CNullRenderDevice*>(Render()->GetDevice()); }
+    // The bytes the device draws from: an emitter writes its quads there in place.
+    const uint8_t* Drawn(const qelcore::CVertexBuffer& b) { return Device()->Buffers().at(b.GetHandle()).data(); }
 
     // Log entries of the given level filed since SetUp.
     std::vector<std::wstring> NewEntries(qelcore::LogLevel level) const

@@ -22,10 +22,10 @@ protected:
         e->SetRunning(false);
         return e;
     }
-    static uint32_t ColorAt(const qelcore::CVertexBuffer& b, size_t i)
+    uint32_t ColorAt(const qelcore::CVertexBuffer& b, size_t i)
     {
         uint32_t c;
-        std::memcpy(&c, b.Data().data() + i * 4, 4);
+        std::memcpy(&c, Drawn(b) + i * 4, 4);
         return c;
     }
     const std::vector<uint8_t>& OnDevice(const qelcore::CVertexBuffer& b) { return Device()->Buffers().at(b.GetHandle()); }
@@ -40,9 +40,14 @@ TEST_F(EmbervaneUpload, FrameUploadsTheLiveQuadsOnly)
     EXPECT_EQ(Device()->BufferUploadCount(), uploads + 2) << "positions and colours; no overlay opacity";
     EXPECT_EQ(Device()->LastUpload().buffer, e->GetColorBuffer().GetHandle());
     EXPECT_EQ(Device()->LastUpload().bytes, 3u * 24u);
+    EXPECT_FALSE(e->GetPositionBuffer().IsLocked());
+    // Written in place: the device holds the quads, the emitter's own copy
+    // still holds the buffer as it was made (no second copy per frame).
     const auto& cpu = e->GetPositionBuffer().Data();
     ASSERT_EQ(OnDevice(e->GetPositionBuffer()).size(), cpu.size());
-    EXPECT_EQ(std::memcmp(OnDevice(e->GetPositionBuffer()).data(), cpu.data(), 3 * 120), 0);
+    EXPECT_NE(std::memcmp(OnDevice(e->GetPositionBuffer()).data(), cpu.data(), 3 * 120), 0);
+    EXPECT_EQ(std::memcmp(OnDevice(e->GetPositionBuffer()).data() + 3 * 120, cpu.data() + 3 * 120, 7 * 120), 0)
+        << "quads past the live ones are not touched";
 
     auto o = Live(10, 4, 0.5f);
     const int before = Device()->BufferUploadCount();

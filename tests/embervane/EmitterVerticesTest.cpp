@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <limits>
+#include "Emitters/QuadWriter.h"
 #include "Modifiers/ColorMergeModifier.h"
 #include "Modifiers/ModifierCollection.h"
 
@@ -13,14 +14,14 @@ namespace {
 
 class EmbervaneVertices : public embervane_test::EmbervaneTest {
 protected:
-    static const float* Positions(const CBasicEmitter& e)
+    const float* Positions(const CBasicEmitter& e)
     {
-        return reinterpret_cast<const float*>(e.GetPositionBuffer().Data().data());
+        return reinterpret_cast<const float*>(Drawn(e.GetPositionBuffer()));
     }
-    static uint32_t ColorAt(const qelcore::CVertexBuffer& b, size_t i)
+    uint32_t ColorAt(const qelcore::CVertexBuffer& b, size_t i)
     {
         uint32_t c;
-        std::memcpy(&c, b.Data().data() + i * 4, 4);
+        std::memcpy(&c, Drawn(b) + i * 4, 4);
         return c;
     }
     // One frame with a single particle placed and shaped by hand.
@@ -102,6 +103,38 @@ TEST_F(EmbervaneVertices, ColoursPackOpacityAndMaskAsArgb)
     for (int k = 0; k < 6; ++k) {
         EXPECT_EQ(ColorAt(e->GetColorBuffer(), k), 0x80FF3300u) << k;
         EXPECT_EQ(ColorAt(e->GetOverlayBuffer(), k), 0xFFFFFFFFu) << k;
+    }
+}
+
+TEST_F(EmbervaneVertices, EachQuadOfAManyParticleFrameGetsItsOwnShapeAndColour)
+{
+    // Quads are written four at a time and the rest one by one: 7 particles
+    // cover both, each with its own place and colour.
+    auto e = TexturedEmitter(8);
+    e->ReleaseSpeed = CVariableFloat3();
+    e->ParticleLiveTime = CVariableFloat(10.0f, 0.0f);
+    e->ParticlesPerTick = CVariableInt(7, 0);
+    e->TickEmitter(0.0f);
+    e->SetRunning(false);
+    const auto& live = e->GetLiveParticles();
+    ASSERT_EQ(live.size(), 7u);
+    for (size_t i = 0; i < live.size(); ++i) {
+        live[i]->Position = {10.0f * static_cast<float>(i), 1.0f, -3.0f * static_cast<float>(i)};
+        live[i]->Color = CColorFloat3(0.1f * static_cast<float>(i), 1.0f - 0.1f * static_cast<float>(i), 0.5f);
+        live[i]->OpacityNormal = static_cast<float>(i) / 7.0f;
+    }
+    float clock = 0.0f;
+    Step(*e, clock, 0.0f);
+    const float* v = Positions(*e);
+    const float half = 16.0f;  // test_dot32.png is 32 x 32 texels
+    for (size_t i = 0; i < 7; ++i) {
+        const CParticle& p = *live[i];
+        const uint32_t want = CQuadWriter::Argb(p.OpacityNormal, p.Color.Red, p.Color.Green, p.Color.Blue);
+        for (size_t k = 0; k < 6; ++k) EXPECT_EQ(ColorAt(e->GetColorBuffer(), i * 6 + k), want) << i << " " << k;
+        // Vertex 0 is the corner (+w, +h): X = P.x + h, Z = P.z + w (no rotation, scale 1).
+        EXPECT_FLOAT_EQ(v[i * 30 + 0], p.Position.x + half) << i;
+        EXPECT_FLOAT_EQ(v[i * 30 + 1], p.Position.y) << i;
+        EXPECT_FLOAT_EQ(v[i * 30 + 2], p.Position.z + half) << i;
     }
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Unlock uploads the whole buffer or only the part written since Lock.
+// Unlock uploads the whole buffer or only the part written since Lock;
+// LockInPlace writes the device's bytes themselves.
 #include <cstring>
 #include "RenderFixture.h"
 
@@ -51,6 +52,38 @@ TEST_F(VertexBufferUpload, NothingWrittenUploadsNothingAndTooMuchIsTheWholeBuffe
     EXPECT_EQ(OnDevice(vb), std::vector<uint8_t>(64, 0x33));
     vb.Unlock(8);
     EXPECT_EQ(dev->BufferUploadCount(), uploads + 1) << "an unlocked buffer uploads nothing";
+}
+
+TEST_F(VertexBufferUpload, InPlaceWritesReachTheDeviceWithoutTheOwnCopy)
+{
+    CVertexBuffer vb;
+    Filled(vb, 0x11);
+    const int uploads = dev->BufferUploadCount();
+    auto* p = static_cast<uint8_t*>(vb.LockInPlace(32));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p, OnDevice(vb).data()) << "the device's memory, not a copy";
+    EXPECT_TRUE(vb.IsLocked());
+    std::memset(p, 0x44, 20);
+    vb.Unlock(20);
+    EXPECT_FALSE(vb.IsLocked());
+    EXPECT_EQ(dev->BufferUploadCount(), uploads + 1) << "what was written counts as reaching the device";
+    EXPECT_EQ(dev->LastUpload().bytes, 20u);
+    for (size_t i = 0; i < 64; ++i) EXPECT_EQ(OnDevice(vb)[i], i < 20 ? 0x44 : 0x11) << i;
+    EXPECT_EQ(vb.Data(), std::vector<uint8_t>(64, 0x11)) << "no copy of its own is written";
+
+    // More than mapped counts as the mapped bytes; nothing written, no upload.
+    vb.LockInPlace(8);
+    vb.Unlock(64);
+    EXPECT_EQ(dev->LastUpload().bytes, 8u);
+    vb.LockInPlace(8);
+    vb.Unlock(0);
+    EXPECT_EQ(dev->BufferUploadCount(), uploads + 2);
+    // Nothing to map: the own copy, uploaded as Lock's is.
+    EXPECT_EQ(vb.LockInPlace(0), vb.Data().data());
+    vb.Unlock(64);
+    EXPECT_EQ(OnDevice(vb), std::vector<uint8_t>(64, 0x11));
+    vb.Release();
+    EXPECT_EQ(vb.LockInPlace(8), nullptr) << "a released buffer";
 }
 
 } // namespace

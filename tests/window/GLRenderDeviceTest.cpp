@@ -267,6 +267,32 @@ TEST_F(GLRenderTest, ScreenshotOnDemandAndByFrameNumber) {
     std::filesystem::remove_all(dir);
 }
 
+TEST_F(GLRenderTest, BufferWrittenInPlaceDrawsItsNewBytesAndKeepsTheOthers) {
+    // A full-viewport quad uploaded red, then only its colours rewritten in
+    // the mapped buffer: the draw shows green where the positions stayed.
+    const SVertex red[4] = {{0, 0, 0, 0xFFFF0000u, 0, 0}, {640, 0, 0, 0xFFFF0000u, 1, 0},
+                            {0, 480, 0, 0xFFFF0000u, 0, 1}, {640, 480, 0, 0xFFFF0000u, 1, 1}};
+    CVertexBuffer vb;
+    ASSERT_EQ(render->CreateVertexBuffer(sizeof red, sizeof(SVertex), 0, 322, 1, vb), 0);
+    std::memcpy(vb.Lock(), red, sizeof red);
+    vb.Unlock();
+    auto* mapped = static_cast<SVertex*>(vb.LockInPlace(sizeof red));
+    ASSERT_NE(mapped, nullptr);
+    EXPECT_NE(static_cast<void*>(mapped), static_cast<const void*>(vb.Data().data())) << "the device's memory";
+    for (int i = 0; i < 4; ++i) mapped[i].color = 0xFF00FF00u;
+    vb.Unlock(sizeof red);
+    render->BindDeclaration(render->GetDeclarationID(L"XYZDiffuseTex1"));
+    render->BindRenderSeting(render->GetRenderSetingID(L"MT_TEXTURE"));
+    render->SetVertexBuffer(0, &vb, 0);
+    render->Begin2D();
+    ASSERT_EQ(render->DrawPrimitive(PT_TRIANGLESTRIP, 0, 2), 0);
+    render->End2D();
+    ReadBack();
+    ExpectNear(AtView(0.5f, 0.5f), {0, 0xFF, 0});
+    ExpectNear(AtView(0.05f, 0.95f), {0, 0xFF, 0});
+    EXPECT_EQ(render->End(), 0);
+}
+
 TEST_F(GLRenderTest, WindowDestroyedBeforeTheRenderSystemIsReleased) {
     // The shell's release paths may destroy the window first.
     const uint8_t rgba[4] = {255, 255, 255, 255};

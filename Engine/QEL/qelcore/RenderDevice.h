@@ -94,6 +94,12 @@ public:
     // Bytes offset .. offset + bytes - 1 of a buffer that already has its size.
     virtual void UploadBufferRange(uint32_t buffer, size_t offset, const void* data, size_t bytes) = 0;
     virtual void DestroyBuffer(uint32_t buffer) = 0;
+    // The first bytes of a buffer, written in place until UnmapBuffer (no copy
+    // of the caller's); the bytes not written keep theirs. Null when the device
+    // cannot: the caller then uploads.
+    virtual void* MapBuffer(uint32_t /*buffer*/, size_t /*bytes*/) { return nullptr; }
+    // Ends MapBuffer; written: how many of the mapped bytes were written.
+    virtual void UnmapBuffer(uint32_t /*buffer*/, size_t /*written*/) {}
 
     virtual void SetViewport(int x, int y, int w, int h) = 0;
     // Clears the whole drawable (letterbox bars included) and the depth buffer.

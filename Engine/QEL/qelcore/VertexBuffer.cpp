@@ -15,10 +15,28 @@ void* CVertexBuffer::Lock() {
 
 void CVertexBuffer::Unlock() { Unlock(m_data.size()); }
 
+void* CVertexBuffer::LockInPlace(size_t bytes) {
+    if (m_handle == 0) return nullptr;
+    if (bytes > m_data.size()) bytes = m_data.size();
+    auto l = m_link.lock();
+    void* mapped = l && l->device && bytes > 0 ? l->device->MapBuffer(m_handle, bytes) : nullptr;
+    if (!mapped) return Lock();
+    m_locked = true;
+    m_inPlace = true;
+    m_mappedBytes = bytes;
+    return mapped;
+}
+
 void CVertexBuffer::Unlock(size_t bytes) {
     if (!m_locked) return;
     m_locked = false;
     if (bytes > m_data.size()) bytes = m_data.size();
+    if (m_inPlace) {
+        m_inPlace = false;
+        if (bytes > m_mappedBytes) bytes = m_mappedBytes;
+        if (auto l = m_link.lock(); l && l->device) l->device->UnmapBuffer(m_handle, bytes);
+        return;
+    }
     if (bytes == 0) return;
     auto l = m_link.lock();
     if (!l || !l->device) return;
@@ -29,6 +47,7 @@ void CVertexBuffer::Unlock(size_t bytes) {
 }
 
 void CVertexBuffer::Release() {
+    if (m_inPlace) Unlock(0);
     if (auto l = m_link.lock()) {
         // A stream must not keep pointing at a buffer that is gone.
         if (l->system) l->system->UnbindVertexBuffer(this);

@@ -22,6 +22,10 @@ public:
     // Uploads the whole buffer, or only its first bytes (the part written since Lock).
     void Unlock();
     void Unlock(size_t bytes);
+    // The first bytes of the device's buffer, written in place until Unlock
+    // (bytes written): no copy of its own and no upload. Data() does not see
+    // these writes. Where the device cannot map, the same as Lock().
+    void* LockInPlace(size_t bytes);
     void Release();
     bool IsValid() const { return m_handle != 0; }
     bool IsLocked() const { return m_locked; }
@@ -38,6 +42,8 @@ private:
     uint32_t m_fvf = 0;
     uint32_t m_handle = 0;
     bool m_locked = false;
+    bool m_inPlace = false;  // locked by LockInPlace on the device's memory
+    size_t m_mappedBytes = 0;
     DeviceLinkWeak m_link;
 };
 

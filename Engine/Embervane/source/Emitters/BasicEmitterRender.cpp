@@ -19,19 +19,22 @@ constexpr int kPositionStride = CQuadWriter::kPositionStride;
 
 void CBasicEmitter::LockVertices()
 {
-    m_lockedPositions = static_cast<uint8_t*>(m_positionBuffer.Lock());
-    m_lockedColors = static_cast<uint32_t*>(m_colorBuffer.Lock());
-    m_lockedOverlay = static_cast<uint32_t*>(m_overlayBuffer.Lock());
+    // Quads the three buffers can all take: writes never pass their ends.
+    const size_t fit = std::min({m_positionBuffer.GetSize() / (kVerticesPerQuad * kPositionStride),
+                                 m_colorBuffer.GetSize() / (kVerticesPerQuad * 4),
+                                 m_overlayBuffer.GetSize() / (kVerticesPerQuad * 4)});
+    // A frame writes at most the quads of the particles live now, straight
+    // into the device's memory where it can map it (no copy of our own).
+    const size_t quads = std::min({fit, m_arrays.Size(), static_cast<size_t>(kMaxParticlesCount)});
+    m_lockedPositions = static_cast<uint8_t*>(m_positionBuffer.LockInPlace(quads * kVerticesPerQuad * kPositionStride));
+    m_lockedColors = static_cast<uint32_t*>(m_colorBuffer.LockInPlace(quads * kVerticesPerQuad * 4));
+    m_lockedOverlay = static_cast<uint32_t*>(m_overlayBuffer.LockInPlace(quads * kVerticesPerQuad * 4));
     m_lockedQuads = 0;
     if (!m_lockedPositions || !m_lockedColors || !m_lockedOverlay) {
         LogError(L"Lock vertex buffer particle.", __LINE__);
         return;
     }
-    // Quads the three buffers can all take: writes never pass their ends.
-    const size_t quads = std::min({m_positionBuffer.GetSize() / (kVerticesPerQuad * kPositionStride),
-                                   m_colorBuffer.GetSize() / (kVerticesPerQuad * 4),
-                                   m_overlayBuffer.GetSize() / (kVerticesPerQuad * 4)});
-    m_lockedQuads = static_cast<int>(std::min(quads, static_cast<size_t>(kMaxParticlesCount)));
+    m_lockedQuads = static_cast<int>(quads);
 }
 
 void CBasicEmitter::UnlockVertices(size_t quads, bool overlay)

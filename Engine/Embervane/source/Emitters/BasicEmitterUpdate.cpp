@@ -196,10 +196,11 @@ void CBasicEmitter::WriteQuads(const SParticleBlock& b, size_t first, bool shape
     // than between the stores of the quads.
     for (size_t i = 0; i < b.count; ++i)
         CParticle::CosSinOf(f[F::Rotation][i], f[F::CosAngle][i], f[F::Cos][i], f[F::Sin][i]);
-    for (size_t i = 0; i < b.count; ++i) {
-        writer.Write(first + i, f[F::PX][i], f[F::PY][i], f[F::PZ][i], f[F::SX][i], f[F::SZ][i], f[F::Cos][i],
-                     f[F::Sin][i], f[F::R][i], f[F::G][i], f[F::B][i], f[F::OpacityNormal][i]);
-        if (overlay) writer.WriteOverlay(first + i, f[F::OpacityOverlay][i]);
+    writer.WriteRun(first, b.count, f[F::PX], f[F::PY], f[F::PZ], f[F::SX], f[F::SZ], f[F::Cos], f[F::Sin], f[F::R],
+                    f[F::G], f[F::B], f[F::OpacityNormal]);
+    if (overlay) {
+        const float* opacity = f[F::OpacityOverlay];
+        for (size_t i = 0; i < b.count; ++i) writer.WriteOverlay(first + i, opacity[i]);
     }
 }
 

@@ -62,12 +62,23 @@ public:
     void Write(size_t quad, float px, float py, float pz, float scaleX, float scaleZ, float c, float s, float red,
                float green, float blue, float opacity) const
     {
-        const float w = m_halfWidth * scaleX;
-        const float h = m_halfHeight * scaleZ;
+        Corners(quad, px, py, pz, m_halfWidth * scaleX, m_halfHeight * scaleZ, c, s);
+        uint32_t* cn = m_colors + quad * kVerticesPerQuad;
+#if defined(__SSE2__)
+        StoreColor(cn, Packed(_mm_setr_ps(blue, green, red, opacity)));
+#else
+        const uint32_t normal = Argb(opacity, red, green, blue);
+        for (int k = 0; k < kVerticesPerQuad; ++k) cn[k] = normal;
+#endif
+    }
+
+private:
+    // The six vertices' x, y, z (and u) of a quad of half width w and half height h.
+    void Corners(size_t quad, float px, float py, float pz, float w, float h, float c, float s) const
+    {
         // Corner (a, b) lands at X = P.x - s a + c b, Z = P.z + c a + s b.
         const float sa = s * w, ca = c * w, cb = c * h, sb = s * h;
         uint8_t* v = m_positions + quad * (kVerticesPerQuad * kPositionStride);
-        uint32_t* cn = m_colors + quad * kVerticesPerQuad;
 #if defined(__SSE2__)
         // The four corners side by side. a - b and a + (-b) are the same
         // float, so each lane computes exactly the scalar expression below.
@@ -92,18 +103,37 @@ public:
         _mm_storeu_ps(reinterpret_cast<float*>(v + 3 * kPositionStride), c2);
         _mm_storeu_ps(reinterpret_cast<float*>(v + 4 * kPositionStride), c3);
         _mm_storeu_ps(reinterpret_cast<float*>(v + 5 * kPositionStride), c0);
-        StoreColor(cn, Packed(_mm_setr_ps(blue, green, red, opacity)));
 #else
         const float cx[4] = {px - sa + cb, px - sa - cb, px + sa - cb, px + sa + cb};
         const float cz[4] = {pz + ca + sb, pz + ca - sb, pz - ca - sb, pz - ca + sb};
-        const uint32_t normal = Argb(opacity, red, green, blue);
         for (int k = 0; k < kVerticesPerQuad; ++k) {
             const int corner = kCornerOfVertex[k];
             const float xyz[3] = {cx[corner], py, cz[corner]};
             std::memcpy(v + k * kPositionStride, xyz, sizeof xyz);
-            cn[k] = normal;
         }
 #endif
+    }
+
+public:
+
+    // Quads first .. first + n - 1 from the particles' field arrays, the same
+    // bytes as Write one by one, four quads at a time: their four colours are
+    // packed in one go and stored as six 16-byte words.
+    void WriteRun(size_t first, size_t n, const float* __restrict px, const float* __restrict py,
+                  const float* __restrict pz, const float* __restrict scaleX, const float* __restrict scaleZ,
+                  const float* __restrict c, const float* __restrict s, const float* __restrict red,
+                  const float* __restrict green, const float* __restrict blue, const float* __restrict opacity) const
+    {
+        size_t i = 0;
+#if defined(__SSE2__)
+        for (; i + 4 <= n; i += 4) {
+            FourCorners(first + i, px + i, py + i, pz + i, scaleX + i, scaleZ + i, c + i, s + i);
+            FourColors(first + i, blue + i, green + i, red + i, opacity + i);
+        }
+#endif
+        for (; i < n; ++i)
+            Write(first + i, px[i], py[i], pz[i], scaleX[i], scaleZ[i], c[i], s[i], red[i], green[i], blue[i],
+                  opacity[i]);
     }
 
     // The overlay colour of a quad: white at the given opacity.
@@ -131,6 +161,61 @@ private:
         const __m128i bytes = _mm_cvttps_epi32(q);
         const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(bytes, bytes), _mm_setzero_si128());
         return _mm_shuffle_epi32(packed, 0x00);
+    }
+    // Four particles' channels (b, g, r, a lane by lane), each as ColorByte,
+    // packed to one ARGB word per lane: the same operations as Packed.
+    static __m128i PackedRun(__m128 b, __m128 g, __m128 r, __m128 a)
+    {
+        const __m128 k255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f), zero = _mm_setzero_ps();
+        const auto byte = [&](__m128 v) {
+            return _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(_mm_add_ps(_mm_mul_ps(v, k255), half), zero), k255));
+        };
+        return _mm_or_si128(_mm_or_si128(_mm_slli_epi32(byte(a), 24), _mm_slli_epi32(byte(r), 16)),
+                            _mm_or_si128(_mm_slli_epi32(byte(g), 8), byte(b)));
+    }
+    // The corners of quads quad .. quad + 3, one particle per lane, with the
+    // operations of Corners in the same order (the same floats); each corner
+    // of the four is then turned into four x, y, z, u records.
+    void FourCorners(size_t quad, const float* px, const float* py, const float* pz, const float* scaleX,
+                     const float* scaleZ, const float* c, const float* s) const
+    {
+        const __m128 w = _mm_mul_ps(_mm_set1_ps(m_halfWidth), _mm_loadu_ps(scaleX));
+        const __m128 h = _mm_mul_ps(_mm_set1_ps(m_halfHeight), _mm_loadu_ps(scaleZ));
+        const __m128 vc = _mm_loadu_ps(c), vs = _mm_loadu_ps(s);
+        const __m128 sa = _mm_mul_ps(vs, w), ca = _mm_mul_ps(vc, w), cb = _mm_mul_ps(vc, h), sb = _mm_mul_ps(vs, h);
+        const __m128 x = _mm_loadu_ps(px), y = _mm_loadu_ps(py), z = _mm_loadu_ps(pz);
+        const __m128 sign = _mm_set1_ps(-0.0f);
+        const __m128 nsa = _mm_xor_ps(sa, sign), ncb = _mm_xor_ps(cb, sign);
+        const __m128 nca = _mm_xor_ps(ca, sign), nsb = _mm_xor_ps(sb, sign);
+        // Corner k of Corners: x = P.x + (-sa, -sa, sa, sa) + (cb, -cb, -cb, cb),
+        // z = P.z + (ca, ca, -ca, -ca) + (sb, -sb, -sb, sb).
+        __m128 corner[4][4];
+        const __m128 cx[4] = {_mm_add_ps(_mm_add_ps(x, nsa), cb), _mm_add_ps(_mm_add_ps(x, nsa), ncb),
+                              _mm_add_ps(_mm_add_ps(x, sa), ncb), _mm_add_ps(_mm_add_ps(x, sa), cb)};
+        const __m128 cz[4] = {_mm_add_ps(_mm_add_ps(z, ca), sb), _mm_add_ps(_mm_add_ps(z, ca), nsb),
+                              _mm_add_ps(_mm_add_ps(z, nca), nsb), _mm_add_ps(_mm_add_ps(z, nca), sb)};
+        for (int k = 0; k < 4; ++k) {
+            __m128 r0 = cx[k], r1 = y, r2 = cz[k], r3 = _mm_set1_ps(kCornerU[k]);
+            _MM_TRANSPOSE4_PS(r0, r1, r2, r3);
+            corner[k][0] = r0;
+            corner[k][1] = r1;
+            corner[k][2] = r2;
+            corner[k][3] = r3;
+        }
+        uint8_t* v = m_positions + quad * (kVerticesPerQuad * kPositionStride);
+        for (int q = 0; q < 4; ++q, v += kVerticesPerQuad * kPositionStride)
+            for (int k = 0; k < kVerticesPerQuad; ++k)
+                _mm_storeu_ps(reinterpret_cast<float*>(v + k * kPositionStride), corner[kCornerOfVertex[k]][q]);
+    }
+    // The normal colours of quads quad .. quad + 3: each word six times.
+    void FourColors(size_t quad, const float* b, const float* g, const float* r, const float* a) const
+    {
+        const __m128i words = PackedRun(_mm_loadu_ps(b), _mm_loadu_ps(g), _mm_loadu_ps(r), _mm_loadu_ps(a));
+        auto* cn = reinterpret_cast<__m128i*>(m_colors + quad * kVerticesPerQuad);
+        const __m128i out[6] = {_mm_shuffle_epi32(words, 0x00), _mm_shuffle_epi32(words, 0x50),   // 0000 0011
+                                _mm_shuffle_epi32(words, 0x55), _mm_shuffle_epi32(words, 0xAA),   // 1111 2222
+                                _mm_shuffle_epi32(words, 0xFA), _mm_shuffle_epi32(words, 0xFF)};  // 2233 3333
+        for (int k = 0; k < 6; ++k) _mm_storeu_si128(cn + k, out[k]);
     }
     // Six copies of the word.
     static void StoreColor(uint32_t* out, __m128i word)

@@ -193,6 +193,20 @@ void CGLRenderDevice::UploadBufferRange(uint32_t buffer, size_t offset, const vo
     glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes), data);
 }
 
+// Not invalidated: the bytes the caller leaves alone (constant texture
+// coordinates) keep their values.
+void* CGLRenderDevice::MapBuffer(uint32_t buffer, size_t bytes) {
+    if (!Current() || !buffer || bytes == 0) return nullptr;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    return glMapBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), GL_MAP_WRITE_BIT);
+}
+
+void CGLRenderDevice::UnmapBuffer(uint32_t buffer, size_t /*written*/) {
+    if (!Current() || !buffer) return;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glUnmapBuffer(GL_ARRAY_BUFFER);
+}
+
 void CGLRenderDevice::DestroyBuffer(uint32_t buffer) {
     if (Current() && buffer) { GLuint b = buffer; glDeleteBuffers(1, &b); }
 }

@@ -91,6 +91,19 @@ void CNullRenderDevice::UploadBufferRange(uint32_t buffer, size_t offset, const 
 
 void CNullRenderDevice::DestroyBuffer(uint32_t buffer) { m_buffers.erase(buffer); }
 
+void* CNullRenderDevice::MapBuffer(uint32_t buffer, size_t bytes) {
+    auto it = m_buffers.find(buffer);
+    if (it == m_buffers.end() || bytes == 0 || bytes > it->second.size()) return nullptr;
+    return it->second.data();
+}
+
+// The bytes written in place count as an upload of that range.
+void CNullRenderDevice::UnmapBuffer(uint32_t buffer, size_t written) {
+    if (written == 0 || m_buffers.count(buffer) == 0) return;
+    m_lastUpload = {buffer, 0, written};
+    ++m_uploads;
+}
+
 void CNullRenderDevice::SetViewport(int x, int y, int w, int h) { m_vx = x; m_vy = y; m_vw = w; m_vh = h; }
 
 void CNullRenderDevice::Clear(uint32_t argb) {
