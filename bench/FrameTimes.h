@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The time of each frame of a screen benchmark, for the median and the 99th
 // percentile (Google Benchmark itself reports means). Storage is reserved

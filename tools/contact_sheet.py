@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Contact sheets for review: every offer picture of every catalogue (at its largest card size and at the
 carousel's smallest, 0.7), then the pictures of the SECTIONS below, each with its name under it.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A picture for every offer of every place's catalogue, in the card style of tools/art/pictures.py:
 
     /usr/bin/python3 tools/gen_offer_pictures.py [--root .]

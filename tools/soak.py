@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Random play against a built game (the sanitizer build in CI): for every seed
 a random input script (mouse moves and clicks over the interface, key taps with
 Esc, Enter and the arrows, typed text, `click <Name>` over the buttons of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A font file as the glyph atlas reads it (the user may replace ours): opened
 // at a small, a middle and a large size, plain and emboldened, and asked for
 // Latin, accented, CJK, emoji and missing characters.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every offer of every shipped catalogue shows a picture of its own: the picture it names loads and its
 // texture decodes, no two offers of one place share a picture, and no offer falls back on a lettered roundel.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a shown hint points: its arrow's tip, at both ends of the bob, inside
 // the rectangle of what the hint names, and its box off that rectangle, off

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tutorial's hints inside the places: each points its arrow into the
 // button it asks for and keeps its box off that button and off the other
 // buttons of the window (the home's panel, the work popup, the shift window),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every way the desktop can end a running game keeps what the player did: Ann's
 // money changes on the map (the "money" keyword), then the game is ended by a
 // signal or by the window's destruction, playing or paused, and her save is read

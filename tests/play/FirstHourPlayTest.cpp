@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new player's first hour on the real program from an empty folder, without
 // the cheat configuration: the character made with a body step and a head
 // step, the first two days of the tutorial, the wardrobe, the social network

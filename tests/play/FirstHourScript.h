@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A new player's first hour from an empty folder: the character made with a
 // step of the body arrows and one of the head arrows, the first two days as

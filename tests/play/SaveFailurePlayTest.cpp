@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A full disk under the saves, played on the real program: Ann's money
 // changes, the escape menu's way out to the main menu cannot save, and the
 // player is told in a message box and stays on the map; her old save stays

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The way editor reached as a developer reaches it, on the real program with
 // the cheat configuration: the arrow code typed at the main menu reveals its
 // button, the button opens the editor, a way point is dragged and BSave writes

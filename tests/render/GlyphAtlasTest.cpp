@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glyph atlas reads every coverage bitmap FreeType hands out (1, 2, 4 and
 // 8 bits per pixel, rows either way up) and refuses the rest; a bitmap font
 // (1 bit per pixel) rasterises without reading past its rows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new player's first hour under the real backend, on the path of the first
 // hour's play test, with a picture of each new screen: the body and head
 // steps, the colours, the tutorial's hints, the wardrobe, the network, the

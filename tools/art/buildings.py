@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The city map's buildings, each drawn as what it is, seen from the front (the street side
 toward the viewer), its name on a sign; pycairo through vector_paint.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The place interiors behind the place screens, each furnished for what the place is; pycairo
 through vector_paint. A scene is seen from the front: the back wall with what stands against it,
 the floor, and two pieces in the foreground left and right.

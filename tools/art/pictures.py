@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Pictures in one card style: a rounded backdrop lit from the top left, one outline weight, a soft shadow to
 the bottom right, and on it pictograms of Noto Color Emoji (fonts-noto-color-emoji, SIL Open Font License
 1.1) and shapes drawn with cairo (python3-cairo), anti-aliased.

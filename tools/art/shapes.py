@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The cairo drawings of the offer pictures that no emoji shows: floors, wallpapers, rugs, curtains, cabinets,
 lamps, fireplaces, tables, chandeliers, poufs, frames, fridges, a whistle and earrings. Each is
 f(ctx, ...) on the unit square of the picture, filled lit from above and outlined by pictures.fill_outline."""

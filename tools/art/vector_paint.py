@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Anti-aliased vector drawing for the buildings and the place interiors (pycairo, Debian
 python3-cairo): one outline weight, light from the top-left, the warm palette below.
 

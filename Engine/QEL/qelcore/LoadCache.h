@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a load reads more than once, kept for the load: the bytes of each file
 // read (by the path as asked for) and the resources handed to KeepForLoad

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The accessory catalogue: a part per piece, head shape and gender. Every entry
 // is read at start; its models are loaded the first time a figure wearing it is
