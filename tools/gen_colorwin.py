@@ -48,16 +48,24 @@ FLEX = [
     ("cwf_back0", "cwf_back0.png", (0, 190, 0), (0, 0), (1000, 740)),
     # z-driven by the main curve (origin z 0); the window moves it 70 to the right on load.
     ("cwf_getpreset", "cwf_getpreset.png", (-90, 200, 0), (0, -186), (110, 50)),
-    ("cwf_stand", "cwf_stand.png", (-330, 199, -40), (0, 0), (160, 260)),
+    # Beside the sliders, which character mode lifts by the window's kCharacterLiftZ.
+    ("cwf_stand", "cwf_stand.png", (-330, 199, 85), (0, 0), (160, 260)),
     # The window's own panel and sliders, low enough that the clothes store's figure,
     # which stands above the window's middle while painting, covers none of them.
+    # Each track has its name above its left end, clear of the thumbs of the track above.
     ("cwf_back", "cwf_back.png", (0, 199, 0), (0, -45), (500, 220)),
-    ("cwf_track_hue", "cw_track_hue.png", (0, 200, 0), (0, 30), (360, 16)),
-    ("cwf_track_sat", "cw_track_sat.png", (0, 200, 0), (0, -30), (360, 16)),
-    ("cwf_track_light", "cw_track_light.png", (0, 200, 0), (0, -90), (360, 16)),
-    ("cwf_thumb_hue", "cw_thumb.png", (0, 201, 0), (0, 30), (24, 44)),
-    ("cwf_thumb_sat", "cw_thumb.png", (0, 201, 0), (0, -30), (24, 44)),
-    ("cwf_thumb_light", "cw_thumb.png", (0, 201, 0), (0, -90), (24, 44)),
+    ("cwf_track_hue", "cw_track_hue.png", (0, 200, 0), (0, 20), (360, 16)),
+    ("cwf_track_sat", "cw_track_sat.png", (0, 200, 0), (0, -45), (360, 16)),
+    ("cwf_track_light", "cw_track_light.png", (0, 200, 0), (0, -110), (360, 16)),
+    ("cwf_thumb_hue", "cw_thumb.png", (0, 201, 0), (0, 20), (24, 44)),
+    ("cwf_thumb_sat", "cw_thumb.png", (0, 201, 0), (0, -45), (24, 44)),
+    ("cwf_thumb_light", "cw_thumb.png", (0, 201, 0), (0, -110), (24, 44)),
+    ("cwf_label_hue", None, (0, 202, 0), (-90, 50), (180, 20)),
+    ("cwf_label_sat", None, (0, 202, 0), (-90, -15), (180, 20)),
+    ("cwf_label_light", None, (0, 202, 0), (-90, -80), (180, 20)),
+    # Character mode's title and instruction across the top of the backdrop.
+    ("cwf_title", None, (0, 202, 345), (0, 0), (600, 36)),
+    ("cwf_help", None, (0, 202, 307), (0, 0), (900, 26)),
     # x-driven by the presets curve; below the money panel of the status bars (top right).
     ("cwf_presets", "cw_presets.png", (300, 200, 170), (2, 16), (110, 200)),
     ("cbc_back", "cbc_back.png", (0, 190, 20), (0, 0), (600, 500)),

@@ -87,15 +87,17 @@ TRIGGERS = [("cw_ok_T", "cw_ok"), ("cw_bback_T", "cw_bback")]
 # The A models are the swatch faces the card paints in the swatch's colour, the K models
 # their frames (clear inside), drawn over the faces.
 CARD_OBJECTS = [
-    ("panel_kartochka_def", "hue_card.png", (-300, 200, 0), (110, 150)),
-    ("color_preset_A_def", "hue_swatch.png", (-100, 200, -250), (64, 64)),
-    ("color_preset_K_def", "hue_preset.png", (-100, 200, -250), (64, 64)),
-    ("color_preset_A_down", "hue_swatch_down.png", (-100, 200, -250), (64, 64)),
-    ("color_preset_K_down", "hue_preset_down.png", (-100, 200, -250), (64, 64)),
-    ("color_preset2_A_def", "hue_swatch.png", (0, 200, -250), (48, 48)),
-    ("color_preset2_K_def", "hue_preset.png", (0, 200, -250), (48, 48)),
-    ("color_preset2_A_down", "hue_swatch_down.png", (0, 200, -250), (48, 48)),
-    ("color_preset2_K_down", "hue_preset_down.png", (0, 200, -250), (48, 48)),
+    # Swatches no taller than their spacing on the card (45 apart on the five-slot card's
+    # three-colour column, 32 on the four-swatch card), every column inside the card's border.
+    ("panel_kartochka_def", "hue_card.png", (-300, 200, 0), (110, 164)),
+    ("color_preset_A_def", "hue_swatch.png", (-100, 200, -250), (56, 40)),
+    ("color_preset_K_def", "hue_preset.png", (-100, 200, -250), (56, 40)),
+    ("color_preset_A_down", "hue_swatch_down.png", (-100, 200, -250), (56, 40)),
+    ("color_preset_K_down", "hue_preset_down.png", (-100, 200, -250), (56, 40)),
+    ("color_preset2_A_def", "hue_swatch.png", (0, 200, -250), (48, 30)),
+    ("color_preset2_K_def", "hue_preset.png", (0, 200, -250), (48, 30)),
+    ("color_preset2_A_down", "hue_swatch_down.png", (0, 200, -250), (48, 30)),
+    ("color_preset2_K_down", "hue_preset_down.png", (0, 200, -250), (48, 30)),
 ]
 CARD_TRIGGERS = [("panel_kartochka_T", "panel_kartochka_def"), ("color_preset_K_T", "color_preset_K_def"),
                  ("color_preset2_K_T", "color_preset2_K_def")]

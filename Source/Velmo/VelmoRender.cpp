@@ -105,7 +105,11 @@ void RenderCityMapBlock() {
     }
     if (g_pUniHint) g_pUniHint->Render();
     RenderIfVisible(g_blind);
-    // The letters over the map, each dimming it; the trophy award window over it all.
+}
+
+// The letters over the map, each dimming it; the trophy award window over it all. Drawn after the
+// map's effects and floating numbers, so that neither shows through a letter.
+void RenderLetters() {
     if (g_pMessFromFriend) g_pMessFromFriend->Render();
     if (g_pManOfTheYearWin) g_pManOfTheYearWin->Render();
     if (g_pGiveTrophyWin) g_pGiveTrophyWin->Render();
@@ -140,6 +144,7 @@ int CVelmo::Render() {
     };
     // After the body colour window: the welcome screen, then the city map and the way editor; the
     // social network after them.
+    bool letters = false;   // the map's letters, drawn over everything of the map's frame
     if (CFinalFrame* final = VisibleFinalFrame()) over(final);
     else if (Visible(g_pYouLoseScreen)) over(g_pYouLoseScreen);
     else if (Visible(g_pYouWinScreen)) over(g_pYouWinScreen);
@@ -151,15 +156,19 @@ int CVelmo::Render() {
     else if (Visible(g_pChooseBodyWin)) over(g_pChooseBodyWin);
     else if (Visible(g_pChooseBodyColorWin)) over(g_pChooseBodyColorWin);
     else if (Visible(g_pWelcomeScreen)) RenderMainMenu();
-    else if (Visible(g_pMainFrame)) RenderCityMapBlock();
+    else if (Visible(g_pMainFrame)) {
+        RenderCityMapBlock();
+        letters = true;
+    }
     else if (Visible(g_pCityWayEditor)) RenderWayEditorBlock();
     else if (Visible(g_pPacebook)) RenderPacebookBlock();
     else RenderPlaceBlock();
 
     for (int slot = kFxMoney1; slot <= kFxProgressGolod; ++slot)
         if (g_ModuleEffects[slot]) g_ModuleEffects[slot]->Render();
-    // Under the message boxes and hints: a number never covers what the player must read.
+    // Under the letters, message boxes and hints: a number never covers what the player must read.
     g_soaringDigits.Render();
+    if (letters) RenderLetters();
     RenderMessageBoxes();
     if (g_pHintMenu) g_pHintMenu->Render();
     // The console when visible; the keyword box when open.

@@ -114,6 +114,38 @@ TEST_F(CarouselTest, FreeRowSettlesOnTheNearestCard)
     EXPECT_EQ(c.m_current, n);
 }
 
+// Toward the row's ends the cards lie on one another, each nearer the middle over the
+// outer side of the next: the titles are drawn after every card, so that none is cut.
+TEST_F(CarouselTest, NoCardCoversTheTitleOfANeighbour)
+{
+    for (int i = 0; i < 7; ++i) AddArticle(L"Electronics salesman", L"$33");
+    CCarousel& c = MakeCarousel(7);
+    c.Update(0.0f, nullptr);
+    const int mid = c.Nearest();
+    ASSERT_EQ(mid, 3);
+    // The case at hand: the third card out lies over the left end of the fourth card's title.
+    const CTicket* inner = c.Tickets()[5];
+    CTicket* outer = c.Tickets()[6];
+    qelmath::Vec3 lo, hi;
+    inner->CurrentBackground()->GetAABBox(lo, hi, 1);
+    float title[8];
+    outer->m_labelUp->GetTextRect(title);
+    ASSERT_GT(hi.x + 512.0f, title[0]) << "the cards do not overlap the title here";
+    // A frame without the titles, then with them: the cards' draws come first and alike.
+    auto frame = [&](int titles) {
+        for (CTicket* t : c.Tickets()) t->m_labelUp->SetVisible(titles);
+        dev->ClearRecords();
+        c.ScrollCards();
+        std::vector<std::vector<uint8_t>> draws;
+        for (const auto& d : dev->Draws()) draws.push_back(d.vertexBytes);
+        return draws;
+    };
+    const auto cards = frame(0);
+    const auto all = frame(1);
+    ASSERT_GT(all.size(), cards.size()) << "the titles are drawn";
+    for (size_t i = 0; i < cards.size(); ++i) EXPECT_EQ(all[i], cards[i]) << "draw " << i << " is a title's";
+}
+
 TEST_F(CarouselTest, DrawingLeavesOutAFourthCardPiledOnTheThirdAndPlaysTheCardSoundOnChange)
 {
     CCarousel& c = MakeCarousel(11);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Preset cards and the presets file: start colours, entries beyond the slots,
 // missing channels, the swatches of each mode and the swatch hit test.
+#include <utility>
+
 #include "ColorPreset.h"
 #include "ColorPresetEx.h"
 #include "ColorPresetsFile.h"
@@ -141,16 +143,21 @@ protected:
 };
 
 TEST_F(SwatchTest, AClickSelectsTheFirstLiveSwatchUnderTheCursor) {
-    // Swatches are 64 units tall and overlap; the earlier one in the mode's order wins.
-    ClickAt(-1, 48 + 20);   // only swatch 0
-    EXPECT_EQ(card.GetSelected(), 0);
-    EXPECT_EQ(card.GetHover(), 0);
-    ClickAt(-1, -25);   // swatches 2 and 4 overlap here
-    EXPECT_EQ(card.GetSelected(), 2);
-    card.SetMode(CColorPreset::kModeTwo);
+    // Swatches are 40 units tall: the three of mode 2 (45 apart) stand apart, each answers alone.
+    for (const auto& [z, swatch] : {std::pair{48 + 18, 0}, std::pair{3 - 18, 2}, std::pair{-42 + 18, 4}}) {
+        ClickAt(-1, static_cast<float>(z));
+        EXPECT_EQ(card.GetSelected(), swatch) << z;
+        EXPECT_EQ(card.GetHover(), swatch) << z;
+    }
+    // Four on the five-slot card (20 to 25 apart) overlap; the earlier one in the mode's order wins.
+    card.SetMode(CColorPreset::kModeFour);
     card.Render(1);
-    ClickAt(-1, 0);   // swatches 1 and 3 overlap here
+    ClickAt(-1, 38);   // swatches 0 and 1 overlap here
+    EXPECT_EQ(card.GetSelected(), 0);
+    ClickAt(-1, 15);   // swatches 1 and 2
     EXPECT_EQ(card.GetSelected(), 1);
+    ClickAt(-1, -10);   // swatches 2 and 3
+    EXPECT_EQ(card.GetSelected(), 2);
 }
 
 TEST_F(SwatchTest, OnlyLiveSwatchesAnswerAndAMissLeavesTheSelection) {

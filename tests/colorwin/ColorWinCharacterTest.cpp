@@ -106,8 +106,8 @@ TEST_F(CharacterTest, ClickingASwatchOfTheStandCardLoadsItIntoTheSliders) {
     card->SetColor(3, {0.2f, 0.6f, 0.4f, 1.0f});
     win->Render();   // places the swatch triggers on the card
     const qelmath::Vec3 at = card->GetSwatchTrigger(3)->GetPosition3D();
-    // Below the middle of swatch 3, where swatch 2 does not reach.
-    const float h = 16.0f * card->GetCardTrigger()->GetScaleX();
+    // Below the middle of swatch 3 (30 high), away from swatch 2 above it.
+    const float h = 10.0f * card->GetCardTrigger()->GetScaleX();
     Click(at.x, at.z - h);
     EXPECT_EQ(card->GetSelected(), 3);
     float hue = 0, s = 0, l = 0;

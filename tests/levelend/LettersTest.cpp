@@ -11,6 +11,8 @@
 #include "ManOfTheYearWin.h"
 #include "MessFromAdvisor.h"
 #include "MessFromFriend.h"
+#include "SoaringDigits.h"
+#include "backend/headless/NullRenderDevice.h"
 #include "TaskPlaceholders.h"
 #include "qelgame/GUILabel.h"
 #include "qelgame/StaticObject3D.h"
@@ -264,6 +266,48 @@ TEST_F(Letters, TheAwardGivesTheMapItsButtonsBackOnceGoneUnlessAFriendsLetterWai
             Run(*friendLetter, 0.5f);
         }
     }
+}
+
+// A letter over the map covers the map's floating numbers: a number drawn in
+// the same frame comes before the letter, never over it.
+TEST_F(Letters, AFloatingNumberNeverDrawsOverALetter) {
+    struct SProbe : CMessFromFriend {
+        using CMessFromFriend::CMessFromFriend;
+        int Render() override {
+            drawsBefore = Device()->Draws().size();
+            return CMessFromFriend::Render();
+        }
+        qelcore::CNullRenderDevice* Device() const {
+            return static_cast<qelcore::CNullRenderDevice*>(m_core->GetRender()->GetDevice());
+        }
+        size_t drawsBefore = 0;
+    };
+    SProbe letter(core.get());
+    letter.LoadForm();
+    g_pMessFromFriend = &letter;
+    letter.ComposeTaskMessage(0, avatar.get(), L"Tasks for the new level", L"Earn money");
+    Run(letter, 0.5f);
+    ASSERT_TRUE(letter.GetVisible());
+    map->SetVisible(1);
+    LoadSoaringDigitIcons(core.get());
+    g_soaringDigits.SetCore(core.get());
+    g_soaringDigits.Clear();
+    // Draws of one frame: the total and how many came after the letter began.
+    const auto frame = [&] {
+        letter.Device()->ClearRecords();
+        CVelmo::Render();
+        const size_t total = letter.Device()->Draws().size();
+        return std::pair{total, total - letter.drawsBefore};
+    };
+    const auto [alone, letterAlone] = frame();
+    g_soaringDigits.Add(qelmath::Vec3(0, 0, 0), qelmath::Vec3(0, 0, 0), 8, -6, qelmath::Vec3(0, -1, 0), 0.0f, 0.05f);
+    const auto [withNumber, letterWithNumber] = frame();
+    EXPECT_GT(withNumber, alone) << "the number is drawn";
+    EXPECT_EQ(letterWithNumber, letterAlone) << "nothing of the number comes after the letter";
+    g_soaringDigits.Clear();
+    g_soaringDigits.SetCore(nullptr);
+    ReleaseSoaringDigitIcons();
+    g_pMessFromFriend = friendLetter.get();
 }
 
 TEST_F(Letters, TaskPlaceholdersTakeTheRecordsNumbers) {

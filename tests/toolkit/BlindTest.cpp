@@ -252,24 +252,27 @@ TEST_F(BlindTest, ShowAtAlphaAndRenderWithAlphaRestore)
     EXPECT_EQ(hidden.GetVisible(), 0);
 }
 
-// Floating numbers belong to the screen they rose on: once the screen curtain has
-// changed the screens, none is left to fade over the next one. The overlay's
-// pop-ups leave them.
+// Floating numbers belong to the screen they rose on: once the screen curtain or
+// the overlay's curtain has changed the screens, none is left to fade over the
+// next one. A curtain of neither leaves them.
 TEST_F(BlindTest, AScreenChangeEndsTheFloatingNumbers)
 {
     const qelmath::Vec3 noTarget(0.0f, -1.0f, 0.0f);
-    struct Case { bool screenCurtain; size_t left; };
-    for (const Case c : {Case{true, 0}, Case{false, 1}}) {
+    enum EAs { kScreenCurtain, kOverlay, kNeither };
+    struct Case { EAs as; size_t left; };
+    for (const Case c : {Case{kScreenCurtain, 0}, Case{kOverlay, 0}, Case{kNeither, 1}}) {
         g_soaringDigits.Clear();
         g_soaringDigits.Add(qelmath::Vec3(0, 0, 0), qelmath::Vec3(0, 0, 0), 8, 0, noTarget, 0.0f, 0.01f);
-        g_blind = c.screenCurtain ? &blind : nullptr;
+        g_blind = c.as == kScreenCurtain ? &blind : nullptr;
+        g_overlayBlind = c.as == kOverlay ? &blind : nullptr;
         CFakeScreen place("place", 0);
         blind.m_slots[CBlind::kSlotForm] = &place;
         blind.Start(1.0f, 7.0f, 0.1f, nullptr);
         Frames(blind, 20);
-        EXPECT_EQ(g_soaringDigits.Digits().size(), c.left) << c.screenCurtain;
+        EXPECT_EQ(g_soaringDigits.Digits().size(), c.left) << c.as;
         Frames(blind, 40);
     }
     g_blind = nullptr;
+    g_overlayBlind = nullptr;
     g_soaringDigits.Clear();
 }

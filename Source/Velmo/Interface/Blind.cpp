@@ -137,8 +137,9 @@ void CBlind::RunSlots()
         Toggle(slot, target);
         changed = true;
     }
-    // The floating numbers belong to the screen the curtain has just covered.
-    if (changed && this == g_blind) g_soaringDigits.Clear();
+    // The floating numbers belong to the screen the curtain has just covered, whether the screen
+    // curtain or the overlay's (a pop-up over the map, the work place after its popup) changed it.
+    if (changed && (this == g_blind || this == g_overlayBlind)) g_soaringDigits.Clear();
 }
 
 void CBlind::Toggle(int slot, ICurtainTarget* t)

@@ -198,7 +198,8 @@ int CCarousel::ScrollCards()
         for (int i : {c + d, c - d})
             if (exists(i)) order[drawn++] = i;
     order[drawn++] = c;
-    for (int k = 0; k < drawn; ++k) tickets[order[k]]->Render();
+    for (int k = 0; k < drawn; ++k) tickets[order[k]]->RenderBody();
+    for (int k = 0; k < drawn; ++k) tickets[order[k]]->RenderTitle();
 
     if (c != m_soundTicket) {
         PlaySound(L"Prok_Kartochki");

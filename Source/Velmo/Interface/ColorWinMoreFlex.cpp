@@ -92,6 +92,9 @@ void CColorWinMoreFlex::FindChildren()
     m_ticketsBack = GetChild(L"TicketsBack");
     m_presetsBack = GetChild(L"PresetsBack");
     m_stand = GetChild(L"Stand");
+    m_sliderNames = {GetChild(L"LHue"), GetChild(L"LSaturation"), GetChild(L"LLight")};
+    m_title = GetChild(L"LTitle");
+    m_help = GetChild(L"LHelp");
     for (int i = 0; i < 4; ++i) {
         m_substrates[static_cast<size_t>(i)] = GetChild(L"Substrate" + std::to_wstring(i));
         m_names[static_cast<size_t>(i)] = GetChild(L"Name" + std::to_wstring(i));

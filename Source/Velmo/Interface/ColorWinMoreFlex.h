@@ -57,6 +57,9 @@ public:
     // and the name plates' x, right of the sliders and of the card.
     static constexpr float kCharacterPresetsX = 320.0f, kCharacterPresetsZ = 120.0f;
     static constexpr float kStandDropZ = -4.0f, kPlateOffsetX = 105.0f;
+    // Character mode has the screen to itself: the panel, the sliders and their names stand this
+    // much higher, beside the figure's stand and under the title.
+    static constexpr float kCharacterLiftZ = 150.0f;
     // The z of name plate 0..3, level with its swatch on the card on the stand.
     static float PlateZ(int plate, bool threeSwatches);
     void Close();
@@ -154,6 +157,10 @@ private:
     qelgame::CGUIBaseObject* m_stand = nullptr;
     std::array<qelgame::CGUIBaseObject*, 4> m_substrates{};
     std::array<qelgame::CGUIBaseObject*, 4> m_names{};
+    // The sliders' names (hue, saturation, light); the title and instruction of character mode.
+    std::array<qelgame::CGUIBaseObject*, 3> m_sliderNames{};
+    qelgame::CGUIBaseObject* m_title = nullptr;
+    qelgame::CGUIBaseObject* m_help = nullptr;
     void PlaceNamePlates();
 
     // Shared by both windows: the presets curve's last state seen, and the Z of

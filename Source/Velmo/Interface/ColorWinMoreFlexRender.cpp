@@ -21,8 +21,8 @@ int CColorWinMoreFlex::Render()
     for (qelgame::CGUIBaseObject* w :
          {m_bBack, m_back, m_panelDownCurved, m_ticketsBack, m_presetsBack,
           static_cast<qelgame::CGUIBaseObject*>(m_sliderHue), static_cast<qelgame::CGUIBaseObject*>(m_sliderSaturation),
-          static_cast<qelgame::CGUIBaseObject*>(m_sliderLight), static_cast<qelgame::CGUIBaseObject*>(m_bOk),
-          m_bGetPreset})
+          static_cast<qelgame::CGUIBaseObject*>(m_sliderLight), m_sliderNames[0], m_sliderNames[1], m_sliderNames[2],
+          static_cast<qelgame::CGUIBaseObject*>(m_bOk), m_bGetPreset})
         if (w) w->Render();
     if (m_characterMode) RenderCharacterParts();
     for (int i : m_drawOrder)
@@ -33,6 +33,8 @@ int CColorWinMoreFlex::Render()
 
 void CColorWinMoreFlex::RenderCharacterParts()
 {
+    for (qelgame::CGUIBaseObject* w : {m_title, m_help})
+        if (w) w->Render();
     DrawCharacterOnStand(m_stand);
     const CColorPreset* taken = GetPreset(m_taken);
     if (!taken) return;

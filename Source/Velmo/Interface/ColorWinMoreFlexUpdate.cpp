@@ -222,11 +222,14 @@ void CColorWinMoreFlex::MoveWidgets()
     auto z = [](qelgame::CGUIBaseObject* w, float v) { if (w) w->SetPositionZ3D(v); };
     auto x = [](qelgame::CGUIBaseObject* w, float v) { if (w) w->SetPositionX3D(v); };
     const float mainZ = m_curves[kMain]->GetCurrentPoint().z;
-    for (qelgame::CGUIBaseObject* w : {static_cast<qelgame::CGUIBaseObject*>(m_bOk), m_bGetPreset,
-                                       static_cast<qelgame::CGUIBaseObject*>(m_sliderHue),
+    z(m_bOk, mainZ);
+    z(m_bGetPreset, mainZ);
+    const float panelZ = mainZ + (m_characterMode ? kCharacterLiftZ : 0.0f);
+    for (qelgame::CGUIBaseObject* w : {static_cast<qelgame::CGUIBaseObject*>(m_sliderHue),
                                        static_cast<qelgame::CGUIBaseObject*>(m_sliderSaturation),
-                                       static_cast<qelgame::CGUIBaseObject*>(m_sliderLight), m_back})
-        z(w, mainZ);
+                                       static_cast<qelgame::CGUIBaseObject*>(m_sliderLight), m_back,
+                                       m_sliderNames[0], m_sliderNames[1], m_sliderNames[2]})
+        z(w, panelZ);
     if (m_scroller) m_scroller->SetOffsetZ(mainZ);
     z(m_panelDownCurved, m_curves[kPanel]->GetCurrentPoint().z);
     x(m_bBack, m_curves[kBackButton]->GetCurrentPoint().x);

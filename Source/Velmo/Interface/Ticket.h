@@ -45,6 +45,10 @@ public:
     // Replaces the icon with a model of the offer's own; false when it did not load.
     bool LoadIcon(const std::wstring& file, const std::wstring& name);
     int Render();
+    // The card without its title, and the title: a row draws every card, then every title, so that
+    // a card in front covers no part of its neighbour's title.
+    void RenderBody();
+    void RenderTitle();
     // Moves every part to the ticket position.
     void UpdatePosition();
     void SetScaleX(float s);

@@ -24,6 +24,18 @@ qelgame::CStaticObject3D* CTicket::CurrentBackground() const
 
 int CTicket::Render()
 {
+    RenderBody();
+    RenderTitle();
+    return 0;
+}
+
+void CTicket::RenderTitle()
+{
+    if (m_labelUp) m_labelUp->Render();
+}
+
+void CTicket::RenderBody()
+{
     if (auto* background = CurrentBackground()) background->Render();
     if (m_icon && m_iconTrigger) {
         Vec3 lo, hi;
@@ -36,13 +48,11 @@ int CTicket::Render()
         }
         m_icon->Render();
     }
-    if (m_labelUp) m_labelUp->Render();
     if (m_worked == 1 && m_bar)
         m_bar->Render();
     else if (m_labelDown)
         m_labelDown->Render();
     if (m_firework) m_firework->Render();
-    return 0;
 }
 
 void CTicket::UpdatePosition()

@@ -1,0 +1,114 @@
+// What the flexible colour window shows, measured in screen units: every swatch
+// of every card inside its card's panel, each slider named above its track, and
+// in character mode a title over a screen whose upper half holds the window.
+#include "FlexFixture.h"
+#include "qelgame/GUILabel.h"
+#include "qelgame/StaticObject3D.h"
+
+namespace cwtest {
+namespace {
+
+struct SRect {
+    float l = 0, b = 0, r = 0, t = 0;
+    bool Inside(const SRect& o, float inset) const {
+        return l >= o.l + inset && r <= o.r - inset && b >= o.b + inset && t <= o.t - inset;
+    }
+};
+std::ostream& operator<<(std::ostream& os, const SRect& r) {
+    return os << "[" << r.l << ", " << r.b << " .. " << r.r << ", " << r.t << "]";
+}
+template <class T> SRect Box(const T& model) {
+    qelmath::Vec3 lo, hi;
+    model.GetAABBox(lo, hi, 1);
+    return {lo.x, lo.z, hi.x, hi.z};
+}
+SRect Rect(const qelgame::CGUIBaseObject& w) {
+    SRect r;
+    EXPECT_TRUE(w.GetRect(r.l, r.b, r.r, r.t));
+    return r;
+}
+
+class LayoutTest : public FlexTest {};
+
+// The card's border: a swatch keeps this far in from the panel's edge (at the card's scale).
+constexpr float kBorder = 6.0f;
+
+TEST_F(LayoutTest, SwatchesStayOnTheirCardsAndEverySliderIsNamed) {
+    struct Case {
+        const char* name;
+        int fourSwatches;   // the second window's cards
+        int colourParts;    // of the object coloured (0: character mode)
+    };
+    const Case cases[] = {
+        {"OneColourObject", 0, 1}, {"TwoColourObject", 0, 2}, {"ThreeColourObject", 0, 3},
+        {"CharacterGender1", 0, 0}, {"CharacterGender0", 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(6, c.fourSwatches);
+        CColorObj object;
+        const bool character = c.colourParts == 0;
+        if (character) {
+            MakePersonage(c.fourSwatches ? 0 : 1);
+            win->ShowForCharacter();
+            Frames(2);
+            WaitFlights();
+        } else {
+            object.SetColorParts(c.colourParts);
+            win->ShowForObject(&object, 1, 1);
+            SlideIn();
+        }
+        ASSERT_NE(Taken(), nullptr);
+        win->Render();   // places the swatches of every card, the one on the stand and those in the row
+        for (int p = 0; p < win->GetPresetCount(); ++p) {
+            const CColorPreset* card = win->GetPreset(p);
+            ASSERT_NE(card->GetPanel(), nullptr);
+            const SRect panel = Box(*card->GetPanel());
+            std::array<int, CColorPreset::kSlots> live{};
+            const int count = card->LiveSwatches(live);
+            ASSERT_GT(count, 0);
+            for (int n = 0; n < count; ++n) {
+                const SRect swatch = Box(*card->GetSwatchTrigger(live[static_cast<size_t>(n)]));
+                EXPECT_TRUE(swatch.Inside(panel, kBorder * card->GetCardTrigger()->GetScaleX()))
+                    << "card " << p << " swatch " << live[static_cast<size_t>(n)] << " " << swatch << " on " << panel;
+            }
+        }
+        // Each slider has its name over the left end of its track, on the window's panel and
+        // clear of the slider above it.
+        const SRect back = Rect(*win->GetChild(L"Back"));
+        const wchar_t* const sliders[3] = {L"SliderHue", L"SliderSaturation", L"SliderLight"};
+        const wchar_t* const names[3] = {L"LHue", L"LSaturation", L"LLight"};
+        for (int i = 0; i < 3; ++i) {
+            auto* label = win->GetChildAs<qelgame::CGUILabel>(names[i]);
+            ASSERT_NE(label, nullptr) << i;
+            EXPECT_FALSE(label->GetText().empty()) << i;
+            const SRect named = Rect(*label), track = Rect(*win->GetChild(sliders[i]));
+            EXPECT_TRUE(named.Inside(back, 0.0f)) << i << " " << named << " on " << back;
+            EXPECT_GE(named.b, track.t) << i;
+            EXPECT_LE(named.t, track.t + 40.0f) << i << ": beside its own track";
+            // The thumb of the track above reaches 14 below that track.
+            if (i > 0) {
+                EXPECT_LE(named.t, Rect(*win->GetChild(sliders[i - 1])).b - 14.0f) << i;
+            }
+        }
+        if (character) {
+            auto* title = win->GetChildAs<qelgame::CGUILabel>(L"LTitle");
+            auto* help = win->GetChildAs<qelgame::CGUILabel>(L"LHelp");
+            ASSERT_NE(title, nullptr);
+            ASSERT_NE(help, nullptr);
+            EXPECT_FALSE(title->GetText().empty());
+            EXPECT_FALSE(help->GetText().empty());
+            // The upper half of the screen holds the title, the sliders' panel and the figure's stand.
+            EXPECT_GT(Rect(*title).b, back.t);
+            EXPECT_GT(back.t, 150.0f) << back;
+            EXPECT_GT(Rect(*win->GetChild(L"Stand")).t, 150.0f);
+        }
+        win->Close();
+        win.reset();
+        delete g_pPersonage;
+        g_pPersonage = nullptr;
+    }
+}
+
+} // namespace
+} // namespace cwtest
