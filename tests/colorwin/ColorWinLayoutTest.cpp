@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the flexible colour window shows, measured in screen units: every swatch
 // of every card inside its card's panel, each slider named above its track, and
 // in character mode a title over a screen whose upper half holds the window.
