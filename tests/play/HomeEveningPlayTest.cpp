@@ -38,8 +38,9 @@ TEST(HomeEveningPlay, AnnPutsOnHerTopFromTheWardrobe) {
     const SItemColors top = rwtest::OwnedTop();
     EXPECT_EQ(worn.itemId, top.itemId);
     EXPECT_EQ(std::memcmp(worn.colors, top.colors, sizeof top.colors), 0) << "worn in its own colours";
-    // The rows she did not touch stood at their empty card.
-    for (int slot : {0, 2, 3}) EXPECT_EQ(e.after->Data().lookColors[slot].itemId, -1) << slot;
+    // The rows she did not touch keep what she wore.
+    for (int slot : {0, 2, 3})
+        EXPECT_EQ(e.after->Data().lookColors[slot].itemId, e.before->Data().lookColors[slot].itemId) << slot;
     EXPECT_FLOAT_EQ(e.after->Data().charmBonus, static_cast<float>(top.value));
     EXPECT_EQ(e.after->Data().ownedClothes[1][0].itemId, top.itemId) << "still in the wardrobe";
 }

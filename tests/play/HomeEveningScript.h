@@ -3,8 +3,8 @@
 // An evening at home, as the home's play tests drive it: Ann, made with the
 // game's own code, stands at the door of her first home; Play from the main
 // menu, the home (a click on its building), then either the wardrobe (BWear,
-// the torso row one card on, BAccept) or sleep (BSleep, the night on the map to
-// the next morning); back on the map, Ctrl+S saves. With shots, each new screen
+// the torso row one card back from the worn top, BAccept) or sleep (BSleep,
+// the night on the map to the next morning); back on the map, Ctrl+S saves. With shots, each new screen
 // is saved as shots/<n>_<screen>.png.
 #include <algorithm>
 #include <string>
@@ -51,7 +51,7 @@ inline std::string HomeEveningScript(EEvening what, bool shots) {
         s.Line(10, "click BWear");
         s.Line(0, "wait-control BAccept");
         s.Shot(150, "01_wardrobe");
-        s.Line(1, "click BRight01");   // the torso row from the empty card to the owned top
+        s.Line(1, "click BLeft01");   // the torso row opens on the worn top, which ends it; the owned one is before
         s.Shot(80, "02_wardrobe_top");
         s.Line(1, "click BAccept");
         s.Shot(200, "03_home_dressed");
