@@ -504,10 +504,11 @@ def s21(p):   # restaurant
 
 def s22(p):   # cafe
     wall(p, (0xFF, 0xE6, 0xC0), stripe=(0xFA, 0xDC, 0xB0), panel=(0xB8, 0x7A, 0x4A))
-    p.box(30, 40, 300, 190, "dark", 6)                                       # the menu board
+    # The menu board hangs between the sign and the window: the top left is the HUD's.
+    p.box(490, 192, 770, 292, "dark", 6)
     for k, t in enumerate(("COFFEE", "TEA", "CAKE")):
-        p.text(t, 120, 75 + k * 40, 26, "white")
-        p.text("$%d" % (3 + k), 250, 75 + k * 40, 26, "yellow")
+        p.text(t, 590, 215 + k * 27, 22, "white")
+        p.text("$%d" % (3 + k), 715, 215 + k * 27, 22, "yellow")
     shelf(p, 30, 300, 220, 3, ["white", "orange", "red", "cream"], 1, "wood")
     counter(p, 320, 760, 360, "wood", (0xB0, 0x70, 0x40))
     p.box(380, 280, 470, 360, "steel", 6)                                    # the coffee machine
