@@ -19,6 +19,7 @@
 #include "AllocationCounter.h"
 #include "EmbervaneReference.h"
 #include "Effect/ParticleEffect.h"
+#include "Emitters/FusedChain.h"
 #include "Emitters/LineEmitter.h"
 #include "Emitters/SplineEmitter.h"
 #include "Modifiers/ColorModifier.h"
@@ -143,7 +144,8 @@ public:
     void DropBuffers() { ReleaseBuffers(); }
 };
 
-// args: live particles, fill (0 update only, 1 textured quads written every frame).
+// args: live particles, fill (0 update only, 1 textured quads written every frame),
+// wide (0 the baseline loops, 1 the widest the processor runs).
 void BM_Workload(benchmark::State& state)
 {
     qel::SRand(1);
@@ -158,7 +160,9 @@ void BM_Workload(benchmark::State& state)
     }
     if (!fill) e->DropBuffers();
     AddWorkloadChain(*e);
+    const bool wide = CFusedChain::SetWideLoops(state.range(2) != 0);
     RunSteady(state, *e, count);
+    CFusedChain::SetWideLoops(wide);
     if (fill) state.counters["bytes/particle"] = static_cast<double>(e->BytesPerParticle());
 }
 
@@ -174,13 +178,20 @@ void BM_Reference(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(count));
 }
 
-void WorkloadArgs(benchmark::internal::Benchmark* b)
+void ReferenceArgs(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"live", "fill"});
     for (int live : {1000, 10000, 100000})
         for (int fill : {0, 1}) b->Args({live, fill});
 }
-BENCHMARK(BM_Reference)->Apply(WorkloadArgs)->Unit(benchmark::kMicrosecond);
+void WorkloadArgs(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"live", "fill", "wide"});
+    for (int live : {1000, 10000, 100000})
+        for (int fill : {0, 1})
+            for (int wide : {0, 1}) b->Args({live, fill, wide});
+}
+BENCHMARK(BM_Reference)->Apply(ReferenceArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Workload)->Apply(WorkloadArgs)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadEffect(benchmark::State& state)

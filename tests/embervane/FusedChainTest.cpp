@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstring>
+#include "Emitters/FusedChain.h"
 #include "Modifiers/ColorModifier.h"
 #include "Modifiers/DampingModifier.h"
 #include "Modifiers/LinearGravityModifier.h"
@@ -98,21 +99,25 @@ TEST_F(FusedChain, EveryParticleMatchesTheModifierByModifierPassesToTheBit)
         {Color, Scale, Gravity, Damping}, {Damping, Gravity, Scale, Color}, {Gravity}, {Damping},
         {Scale, Damping, Color}, {Color, DisabledColor, Gravity, Damping}, {Gravity, Color},
     };
-    for (size_t c = 0; c < chains.size(); ++c)
-        for (bool drag : {false, true}) {
-            const auto fused = Run(chains[c], drag, false);
-            const auto plain = Run(chains[c], drag, true);
-            ASSERT_EQ(fused.size(), plain.size()) << "chain " << c;
-            ASSERT_GT(fused.size(), 100u) << "chain " << c;
-            for (size_t i = 0; i < fused.size(); ++i) {
-                const auto& fa = fused[i];
-                const auto& fb = plain[i];
-                for (size_t k = 0; k < fa.size(); ++k)
-                    ASSERT_TRUE(SameBits(fa[k], fb[k]))
-                        << "chain " << c << " drag " << drag << " particle " << i << " field " << k << ": "
-                        << fa[k] << " vs " << fb[k];
+    // The fused loops in both builds: the baseline and the widest the processor runs (AVX2 where it has it).
+    for (bool wide : {false, true})
+        for (size_t c = 0; c < chains.size(); ++c)
+            for (bool drag : {false, true}) {
+                const bool was = CFusedChain::SetWideLoops(wide);
+                const auto fused = Run(chains[c], drag, false);
+                CFusedChain::SetWideLoops(was);
+                const auto plain = Run(chains[c], drag, true);
+                ASSERT_EQ(fused.size(), plain.size()) << "chain " << c;
+                ASSERT_GT(fused.size(), 100u) << "chain " << c;
+                for (size_t i = 0; i < fused.size(); ++i) {
+                    const auto& fa = fused[i];
+                    const auto& fb = plain[i];
+                    for (size_t k = 0; k < fa.size(); ++k)
+                        ASSERT_TRUE(SameBits(fa[k], fb[k]))
+                            << "wide " << wide << " chain " << c << " drag " << drag << " particle " << i
+                            << " field " << k << ": " << fa[k] << " vs " << fb[k];
+                }
             }
-        }
 }
 
 } // namespace

@@ -8,112 +8,65 @@
 
 namespace Embervane {
 
+// The loop kernels' signatures (restrict dropped: it does not change a function's type).
+struct CFusedChain::SKernels {
+    using FBlend = void (*)(size_t, const SPlan&, const SParticleBlock&, const float*, float*, float*, float*,
+                            float*, float*, float*, float*);
+    using FScan = bool (*)(size_t, float, const SPlan&, const SParticleBlock&, const float*, const float*,
+                           const float*, float*, float*, float*, float*, float*, float*, float*, bool&);
+    using FMove = void (*)(size_t, float, const SPlan&, const SParticleBlock&, float*, float*, float*, float*,
+                           float*, float*, float*, float*, float*, float*, float*, float*, const float*, float*,
+                           float*, float*);
+    FBlend blends[4];
+    FScan scans[4];
+    std::array<FMove, 2 * kStepKinds> moves;
+};
+
 namespace {
 
 using F = SParticleBlock;
 
-// The life blends over a run (restrict: the fields are separate arrays; out
-// of line, so the loop vectorises).
-template <bool kColor, bool kScale>
-[[gnu::noinline]] void Blend(size_t n, const CFusedChain::SPlan& plan, const SParticleBlock& b,
-    const float* __restrict life, float* __restrict r, float* __restrict g, float* __restrict bl,
-    float* __restrict sx, float* __restrict sz, float* __restrict rsx, float* __restrict rsz)
+// The baseline build of the loops, for every x86-64 processor.
+namespace base {
+#include "Emitters/FusedChainKernels.inl"
+} // namespace base
+
+#if defined(__x86_64__)
+// The same loops with AVX2: eight floats a register instead of four. Only the
+// instruction set changes (no fused multiply-add: -ffp-contract=off, and FMA
+// is not enabled), so every result is the same to the bit.
+#pragma GCC push_options
+#pragma GCC target("avx2")
+namespace wide {
+#include "Emitters/FusedChainKernels.inl"
+} // namespace wide
+#pragma GCC pop_options
+
+bool HasAvx2()
 {
-    const auto color = plan.color;
-    const auto scale = plan.scale;
-    float* const* f = b.f;  // fields the blends neither read nor write
-    for (size_t i = 0; i < n; ++i) {
-        const SParticleRef p{f[F::PX][i], f[F::PY][i], f[F::PZ][i], f[F::VX][i], f[F::VY][i], f[F::VZ][i],
-                             f[F::IX][i], f[F::IY][i], f[F::IZ][i], r[i], g[i], bl[i], f[F::OpacityNormal][i],
-                             f[F::OpacityOverlay][i], sx[i], f[F::SY][i], sz[i], rsx[i], f[F::RSY][i], rsz[i],
-                             f[F::Rotation][i], f[F::RotationRate][i], f[F::Age][i], f[F::LiveTime][i]};
-        if constexpr (kColor) color(p, life[i]);
-        if constexpr (kScale) scale(p, life[i]);
-    }
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
 }
+#else
+namespace wide = base;
+bool HasAvx2() { return false; }
+#endif
 
-// The speed steps in chain order, then motion, over a run.
-template <bool kDrag, int kSteps>
-[[gnu::noinline]] void StepAndMove(size_t n, float dt, const CFusedChain::SPlan& plan, const SParticleBlock& b,
-    float* __restrict px, float* __restrict py, float* __restrict pz, float* __restrict vx, float* __restrict vy,
-    float* __restrict vz, float* __restrict ix, float* __restrict iy, float* __restrict iz, float* __restrict fx,
-    float* __restrict fy, float* __restrict fz, const float* __restrict resistance, float* __restrict rotation,
-    float* __restrict rotationRate, float* __restrict age)
-{
-    const auto gravity = plan.gravity;
-    const auto damping = plan.damping;
-    float* const* f = b.f;  // fields the steps neither read nor write
-    for (size_t i = 0; i < n; ++i) {
-        const SParticleRef p{px[i], py[i], pz[i], vx[i], vy[i], vz[i], ix[i], iy[i], iz[i], f[F::R][i], f[F::G][i],
-                             f[F::B][i], f[F::OpacityNormal][i], f[F::OpacityOverlay][i], f[F::SX][i], f[F::SY][i],
-                             f[F::SZ][i], f[F::RSX][i], f[F::RSY][i], f[F::RSZ][i], rotation[i], rotationRate[i],
-                             age[i], f[F::LiveTime][i]};
-        if constexpr (kSteps == CFusedChain::kGravity) {
-            gravity(p);
-        } else if constexpr (kSteps == CFusedChain::kDamping) {
-            damping(p);
-        } else if constexpr (kSteps == CFusedChain::kGravityDamping) {
-            gravity(p);
-            damping(p);
-        } else if constexpr (kSteps == CFusedChain::kDampingGravity) {
-            damping(p);
-            gravity(p);
-        }
-        IntegrateStep(dt, px[i], py[i], pz[i], vx[i], vy[i], vz[i], ix[i], iy[i], iz[i], fx[i], fy[i], fz[i],
-                      resistance[i], rotation[i], rotationRate[i], age[i], kDrag);
-    }
-}
-
-// The death scan of a run (true when some particle dies; drag: some has a
-// resistance) with the life blends on the way.
-template <bool kColor, bool kScale>
-[[gnu::noinline]] bool ScanBlend(size_t n, float dt, const CFusedChain::SPlan& plan, const SParticleBlock& b,
-    const float* __restrict age, const float* __restrict life, const float* __restrict resistance,
-    float* __restrict r, float* __restrict g, float* __restrict bl, float* __restrict sx, float* __restrict sz,
-    float* __restrict rsx, float* __restrict rsz, bool& drag)
-{
-    const auto color = plan.color;
-    const auto scale = plan.scale;
-    float* const* f = b.f;  // fields the blends neither read nor write
-    int any = 0, resisted = 0;
-    for (size_t i = 0; i < n; ++i) {
-        any |= life[i] <= dt + age[i];
-        resisted |= !(resistance[i] == 0.0f);
-        const float fraction = age[i] / life[i];
-        const SParticleRef p{f[F::PX][i], f[F::PY][i], f[F::PZ][i], f[F::VX][i], f[F::VY][i], f[F::VZ][i],
-                             f[F::IX][i], f[F::IY][i], f[F::IZ][i], r[i], g[i], bl[i], f[F::OpacityNormal][i],
-                             f[F::OpacityOverlay][i], sx[i], f[F::SY][i], sz[i], rsx[i], f[F::RSY][i], rsz[i],
-                             f[F::Rotation][i], f[F::RotationRate][i], f[F::Age][i], f[F::LiveTime][i]};
-        if constexpr (kColor) color(p, fraction);
-        if constexpr (kScale) scale(p, fraction);
-    }
-    drag = resisted != 0;
-    return any != 0;
-}
-
-using FBlend = decltype(&Blend<false, false>);
-using FScan = decltype(&ScanBlend<false, false>);
-using FMove = decltype(&StepAndMove<false, 0>);
-
-// Index: colour x 2 + scale.
-constexpr FBlend kBlends[4] = {nullptr, &Blend<false, true>, &Blend<true, false>, &Blend<true, true>};
-
-constexpr FScan kScans[4] = {&ScanBlend<false, false>, &ScanBlend<false, true>, &ScanBlend<true, false>,
-                             &ScanBlend<true, true>};
-
-// Index: drag x kStepKinds + steps.
-template <size_t... I>
-constexpr std::array<FMove, sizeof...(I)> MakeMoves(std::index_sequence<I...>)
-{
-    constexpr size_t k = CFusedChain::kStepKinds;
-    return {&StepAndMove<(I / k) != 0, static_cast<int>(I % k)>...};
-}
-constexpr auto kMoves = MakeMoves(std::make_index_sequence<2 * CFusedChain::kStepKinds>{});
+const bool g_hasAvx2 = HasAvx2();
+bool g_wide = g_hasAvx2;
 
 } // namespace
 
+bool CFusedChain::SetWideLoops(bool on)
+{
+    const bool was = g_wide;
+    g_wide = on && g_hasAvx2;
+    return was;
+}
+
 bool CFusedChain::Plan(ModifierCollection& chain, float dt)
 {
+    m_kernels = g_wide ? &wide::kKernels : &base::kKernels;
     m_color = m_scale = false;
     ESteps steps[2] = {kNone, kNone};
     int count = 0;
@@ -148,21 +101,21 @@ bool CFusedChain::Plan(ModifierCollection& chain, float dt)
 bool CFusedChain::ScanAndBlend(const SParticleBlock& b, float dt, bool& drag) const
 {
     float* const* f = b.f;
-    return kScans[BlendIndex()](b.count, dt, m_plan, b, f[F::Age], f[F::LiveTime], f[F::Resistance], f[F::R], f[F::G],
+    return m_kernels->scans[BlendIndex()](b.count, dt, m_plan, b, f[F::Age], f[F::LiveTime], f[F::Resistance], f[F::R], f[F::G],
                                 f[F::B], f[F::SX], f[F::SZ], f[F::RSX], f[F::RSZ], drag);
 }
 
 void CFusedChain::Blend(const SParticleBlock& b) const
 {
     float* const* f = b.f;
-    if (FBlend blend = kBlends[BlendIndex()])
+    if (SKernels::FBlend blend = m_kernels->blends[BlendIndex()])
         blend(b.count, m_plan, b, b.life, f[F::R], f[F::G], f[F::B], f[F::SX], f[F::SZ], f[F::RSX], f[F::RSZ]);
 }
 
 void CFusedChain::Move(const SParticleBlock& b, float dt, bool drag) const
 {
     float* const* f = b.f;
-    kMoves[(drag ? kStepKinds : 0) + static_cast<size_t>(m_steps)](
+    m_kernels->moves[(drag ? kStepKinds : 0) + static_cast<size_t>(m_steps)](
         b.count, dt, m_plan, b, f[F::PX], f[F::PY], f[F::PZ], f[F::VX], f[F::VY], f[F::VZ], f[F::IX], f[F::IY],
         f[F::IZ], f[F::FX], f[F::FY], f[F::FZ], f[F::Resistance], f[F::Rotation], f[F::RotationRate], f[F::Age]);
 }

@@ -32,6 +32,11 @@ public:
     // The speed steps in chain order and motion over a run of live particles.
     void Move(const SParticleBlock& run, float dt, bool drag) const;
 
+    // False: the baseline loops even where the processor has AVX2 (tests
+    // compare both); true: the widest loops the processor runs. Returns the
+    // previous setting.
+    static bool SetWideLoops(bool on);
+
     // The speed steps in chain order: none, gravity, damping, gravity then damping, damping then gravity.
     enum ESteps { kNone, kGravity, kDamping, kGravityDamping, kDampingGravity, kStepKinds };
 
@@ -42,10 +47,13 @@ public:
         CDampingModifier::Step damping{};
     };
 
+    struct SKernels;
+
 private:
     size_t BlendIndex() const { return (m_color ? 2u : 0u) + (m_scale ? 1u : 0u); }
 
     SPlan m_plan;
+    const SKernels* m_kernels = nullptr;  // chosen by Plan
     bool m_color = false;
     bool m_scale = false;
     ESteps m_steps = kNone;
