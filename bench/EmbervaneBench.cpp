@@ -145,7 +145,7 @@ public:
 };
 
 // args: live particles, fill (0 update only, 1 textured quads written every frame),
-// wide (0 the baseline loops, 1 the widest the processor runs).
+// loops (0 baseline, 1 AVX2, 2 AVX-512: the widest the processor has up to that).
 void BM_Workload(benchmark::State& state)
 {
     qel::SRand(1);
@@ -160,9 +160,9 @@ void BM_Workload(benchmark::State& state)
     }
     if (!fill) e->DropBuffers();
     AddWorkloadChain(*e);
-    const bool wide = CFusedChain::SetWideLoops(state.range(2) != 0);
+    const auto loops = CFusedChain::SetLoops(static_cast<CFusedChain::ELoops>(state.range(2)));
     RunSteady(state, *e, count);
-    CFusedChain::SetWideLoops(wide);
+    CFusedChain::SetLoops(loops);
     if (fill) state.counters["bytes/particle"] = static_cast<double>(e->BytesPerParticle());
 }
 
@@ -186,10 +186,10 @@ void ReferenceArgs(benchmark::internal::Benchmark* b)
 }
 void WorkloadArgs(benchmark::internal::Benchmark* b)
 {
-    b->ArgNames({"live", "fill", "wide"});
+    b->ArgNames({"live", "fill", "loops"});
     for (int live : {1000, 10000, 100000})
         for (int fill : {0, 1})
-            for (int wide : {0, 1}) b->Args({live, fill, wide});
+            for (int loops : {0, 1, 2}) b->Args({live, fill, loops});
 }
 BENCHMARK(BM_Reference)->Apply(ReferenceArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Workload)->Apply(WorkloadArgs)->Unit(benchmark::kMicrosecond);

@@ -99,13 +99,14 @@ TEST_F(FusedChain, EveryParticleMatchesTheModifierByModifierPassesToTheBit)
         {Color, Scale, Gravity, Damping}, {Damping, Gravity, Scale, Color}, {Gravity}, {Damping},
         {Scale, Damping, Color}, {Color, DisabledColor, Gravity, Damping}, {Gravity, Color},
     };
-    // The fused loops in both builds: the baseline and the widest the processor runs (AVX2 where it has it).
-    for (bool wide : {false, true})
+    // The fused loops in every build the processor runs: baseline, AVX2, AVX-512.
+    using L = CFusedChain::ELoops;
+    for (L loops : {L::Baseline, L::Avx2, L::Avx512})
         for (size_t c = 0; c < chains.size(); ++c)
             for (bool drag : {false, true}) {
-                const bool was = CFusedChain::SetWideLoops(wide);
+                const L was = CFusedChain::SetLoops(loops);
                 const auto fused = Run(chains[c], drag, false);
-                CFusedChain::SetWideLoops(was);
+                CFusedChain::SetLoops(was);
                 const auto plain = Run(chains[c], drag, true);
                 ASSERT_EQ(fused.size(), plain.size()) << "chain " << c;
                 ASSERT_GT(fused.size(), 100u) << "chain " << c;
@@ -114,7 +115,7 @@ TEST_F(FusedChain, EveryParticleMatchesTheModifierByModifierPassesToTheBit)
                     const auto& fb = plain[i];
                     for (size_t k = 0; k < fa.size(); ++k)
                         ASSERT_TRUE(SameBits(fa[k], fb[k]))
-                            << "wide " << wide << " chain " << c << " drag " << drag << " particle " << i
+                            << "loops " << static_cast<int>(loops) << " chain " << c << " drag " << drag << " particle " << i
                             << " field " << k << ": " << fa[k] << " vs " << fb[k];
                 }
             }

@@ -192,7 +192,7 @@ protected:
     mutable std::vector<CParticle*> m_live;
     mutable bool m_recordsOut = false;
     // Particles are updated in runs small enough to stay in the first-level cache.
-    static constexpr size_t kRun = 256;
+    static constexpr size_t kRun = 1024;
     alignas(16) float m_lifeFraction[kRun] = {};
     ModifierCollection* m_modifiers = nullptr;
     // The chain as one pass with motion, planned every frame.

@@ -37,9 +37,17 @@ namespace base {
 // is not enabled), so every result is the same to the bit.
 #pragma GCC push_options
 #pragma GCC target("avx2")
-namespace wide {
+namespace avx2 {
 #include "Emitters/FusedChainKernels.inl"
-} // namespace wide
+} // namespace avx2
+#pragma GCC pop_options
+
+// And with AVX-512: sixteen floats a register (the same operations again).
+#pragma GCC push_options
+#pragma GCC target("avx512f,avx512vl,avx512bw,avx512dq,prefer-vector-width=512")
+namespace avx512 {
+#include "Emitters/FusedChainKernels.inl"
+} // namespace avx512
 #pragma GCC pop_options
 
 bool HasAvx2()
@@ -47,26 +55,54 @@ bool HasAvx2()
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") != 0;
 }
+bool HasAvx512()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f") != 0 && __builtin_cpu_supports("avx512vl") != 0 &&
+           __builtin_cpu_supports("avx512bw") != 0 && __builtin_cpu_supports("avx512dq") != 0;
+}
 #else
-namespace wide = base;
+namespace avx2 = base;
+namespace avx512 = base;
 bool HasAvx2() { return false; }
+bool HasAvx512() { return false; }
 #endif
 
 const bool g_hasAvx2 = HasAvx2();
-bool g_wide = g_hasAvx2;
+const bool g_hasAvx512 = HasAvx512();
+
+CFusedChain::ELoops Supported(CFusedChain::ELoops asked)
+{
+    using L = CFusedChain::ELoops;
+    if (asked == L::Avx512 && !g_hasAvx512) asked = L::Avx2;
+    if (asked == L::Avx2 && !g_hasAvx2) asked = L::Baseline;
+    return asked;
+}
+
+const CFusedChain::SKernels& KernelsOf(CFusedChain::ELoops loops)
+{
+    switch (loops) {
+    case CFusedChain::ELoops::Avx512: return avx512::kKernels;
+    case CFusedChain::ELoops::Avx2: return avx2::kKernels;
+    case CFusedChain::ELoops::Baseline: break;
+    }
+    return base::kKernels;
+}
+
+CFusedChain::ELoops g_loops = Supported(CFusedChain::ELoops::Avx512);
 
 } // namespace
 
-bool CFusedChain::SetWideLoops(bool on)
+CFusedChain::ELoops CFusedChain::SetLoops(ELoops loops)
 {
-    const bool was = g_wide;
-    g_wide = on && g_hasAvx2;
+    const ELoops was = g_loops;
+    g_loops = Supported(loops);
     return was;
 }
 
 bool CFusedChain::Plan(ModifierCollection& chain, float dt)
 {
-    m_kernels = g_wide ? &wide::kKernels : &base::kKernels;
+    m_kernels = &KernelsOf(g_loops);
     m_color = m_scale = false;
     ESteps steps[2] = {kNone, kNone};
     int count = 0;

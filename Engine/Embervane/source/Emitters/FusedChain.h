@@ -32,10 +32,12 @@ public:
     // The speed steps in chain order and motion over a run of live particles.
     void Move(const SParticleBlock& run, float dt, bool drag) const;
 
-    // False: the baseline loops even where the processor has AVX2 (tests
-    // compare both); true: the widest loops the processor runs. Returns the
-    // previous setting.
-    static bool SetWideLoops(bool on);
+    // The instruction set of the loops: the widest the processor runs is
+    // chosen at load; a narrower one can be asked for (tests compare them, the
+    // benchmark measures them). Asking for one the processor lacks gives the
+    // widest below it. Returns the previous choice.
+    enum class ELoops { Baseline, Avx2, Avx512 };
+    static ELoops SetLoops(ELoops loops);
 
     // The speed steps in chain order: none, gravity, damping, gravity then damping, damping then gravity.
     enum ESteps { kNone, kGravity, kDamping, kGravityDamping, kDampingGravity, kStepKinds };
