@@ -15,7 +15,6 @@
 #include "PersonageFields.h"
 #include "Place.h"
 #include "VelmoScene.h"
-#include "backend/headless/NullRenderDevice.h"
 
 #include "AllocationCounter.h"
 #include "FrameTimes.h"
@@ -30,9 +29,6 @@ public:
     bool Start()
     {
         if (!m_scene.Start("rw_map_bench") || !g_pMainFrame) return false;
-        qelgame::CGameCore* core = m_scene.Core();
-        // The null device's log of draws serves tests; it is not the game's frame work.
-        static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice())->SetRecording(false);
         m_scene.MakeCharacter();
         if (!g_pPersonage) return false;
         g_GameState = g_NextState = GS_WORLD;
@@ -43,7 +39,7 @@ public:
         for (int type = 1; type <= kBuildingTypeCount; ++type) fields.PlaceShown(type) = 1;
         // A sound loads at its first play; the vehicles' first runs come at random times, so
         // their sounds are played once here rather than inside the measured frames.
-        qelgame::CGameSoundSystem* sound = core->GetSound();
+        qelgame::CGameSoundSystem* sound = m_scene.Core()->GetSound();
         for (int v = 0; v < CMapTraffic::kVehicleCount; ++v)
             if (CMoveOnCurveFrameAnimObj* vehicle = g_pMainFrame->m_traffic.Vehicle(static_cast<CMapTraffic::EVehicle>(v)))
                 if (!vehicle->GetSoundName().empty()) {
@@ -102,9 +98,9 @@ void BM_CityMapFrame(benchmark::State& state)
         scene.Keep(fast);
         scene.Frame();
     });
-    times.Report(state);
     const long allocs = g_allocations.load() - before - (scene.Uncounted() - uncountedBefore);
     state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
+    times.Report(state);  // after the count: its counters allocate
     state.counters["walking"] = g_pPersonage && g_pPersonage->Data().dayState != CPersonage::kDayIdle;
 }
 BENCHMARK(BM_CityMapFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -52,9 +52,9 @@ void BM_MainMenuFrame(benchmark::State& state)
     rwbench::CFrameTimes times;
     const long before = g_allocations.load();
     times.Run(state, [&] { scene.Frame(); });
-    times.Report(state);
     state.counters["allocs"] =
         benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+    times.Report(state);  // after the count: its counters allocate
 }
 BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMicrosecond);
 

@@ -110,9 +110,9 @@ template <void (SNetwork::*Frame)()> void RunFrames(benchmark::State& state)
     rwbench::CFrameTimes times;
     const long before = g_allocations.load();
     times.Run(state, [&] { (n.*Frame)(); });
-    times.Report(state);
     state.counters["allocs"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before),
                                                   benchmark::Counter::kAvgIterations);
+    times.Report(state);  // after the count: its counters allocate
 }
 
 void BM_PacebookFriendsSweepFrame(benchmark::State& state) { RunFrames<&SNetwork::FriendsFrame>(state); }

@@ -95,9 +95,9 @@ void BM_BankFrame(benchmark::State& state)
     rwbench::CFrameTimes times;
     const long before = g_allocations.load();
     times.Run(state, [&] { scene.Frame(); });
-    times.Report(state);
     state.counters["allocs"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before),
                                                   benchmark::Counter::kAvgIterations);
+    times.Report(state);  // after the count: its counters allocate
 }
 BENCHMARK(BM_BankFrame)->Unit(benchmark::kMicrosecond);
 

@@ -17,6 +17,7 @@
 #include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "WelcomeScreen.h"
+#include "backend/headless/NullRenderDevice.h"
 #include "qelcore/InputSystem.h"
 #include "qelcore/Path.h"
 #include "qelcore/RenderSystem.h"
@@ -50,6 +51,8 @@ public:
             !config.InsertPaths(m_core->GetFileSystem()))
             return false;
         m_core->GetRender()->SetFileSystem(m_core->GetFileSystem());
+        // The null device's log of draws serves tests; it is not the game's frame work.
+        static_cast<qelcore::CNullRenderDevice*>(m_core->GetRender()->GetDevice())->SetRecording(false);
         config.InitRenderSettings(m_core->GetRender());
         config.LoadText(m_core->GetTextManager());
         m_core->GetInput()->Init(reinterpret_cast<qelcore::HWND>(1));

@@ -10,7 +10,6 @@
 #include "Personage.h"
 #include "VelmoScene.h"
 #include "YouWinScreen.h"
-#include "backend/headless/NullRenderDevice.h"
 #include "qelgame/GameSoundSystem.h"
 
 #include "AllocationCounter.h"
@@ -24,8 +23,6 @@ public:
     bool Start()
     {
         if (!m_scene.Start("rw_won_bench") || !g_pYouWinScreen) return false;
-        qelgame::CGameCore* core = m_scene.Core();
-        static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice())->SetRecording(false);
         m_scene.MakeCharacter();
         if (!g_pPersonage) return false;
         g_GameState = g_NextState = GS_WORLD;
@@ -33,7 +30,7 @@ public:
         g_pYouWinScreen->Show();
         g_pYouWinScreen->Load(2);
         // A sound loads at its first play: the fireworks' one is played once here.
-        core->GetSound()->Play(L"Feierverk");
+        m_scene.Core()->GetSound()->Play(L"Feierverk");
         for (int i = 0; i < 100; ++i) Frame();
         return true;
     }
