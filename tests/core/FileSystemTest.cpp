@@ -190,4 +190,38 @@ TEST_F(FileSystemTree, LoadFindsFilesMadeBelowFoldersItHadListed) {
     EXPECT_EQ(Read(L"made.png", PATH_TEXTURES), "in the pack");
 }
 
+// Optional files: in a load the load's listings answer, down to the file's
+// own folder, without a look at the disk; outside a load, the disk.
+TEST_F(FileSystemTree, MayExistAnswersFromTheLoadsListings) {
+    coretest::ScopedCwd cwd(tree.Root());
+    tree.Write("tex.png", "cwd");
+    struct Case { std::wstring name; unsigned kinds; bool exists; };
+    const std::vector<Case> cases = {
+        {L"tex.png", PATH_TEXTURES, true},           {L"TEX.PNG", PATH_TEXTURES, true},
+        {L"only.png", PATH_TEXTURES, true},          {L"only.png", PATH_MODELS, false},
+        {L"Sub\\DEEP.png", PATH_TEXTURES, true},     {L"Sub\\deeper.png", PATH_TEXTURES, false},
+        {L"Textures\\Sub\\Deep.png", 0, true},       {L"Textures\\Sub\\nope.png", 0, false},
+        {L"Textures\\Nope\\Deep.png", 0, false},     {L"nothing.png", PATH_TEXTURES, false},
+        {L"M.QELM", PATH_MODELS, true},              {L"pack1\\tex.png", 0, true},
+        {L"tex.png\\inside.png", PATH_TEXTURES, false}, {L"", PATH_TEXTURES, false},
+    };
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(files.MayExist(cases[i].name, cases[i].kinds), cases[i].exists) << "case " << i;
+    {
+        CFileSystem::CLoadScope load(&files);
+        for (int pass = 0; pass < 2; ++pass)
+            for (size_t i = 0; i < cases.size(); ++i)
+                EXPECT_EQ(files.MayExist(cases[i].name, cases[i].kinds), cases[i].exists)
+                    << "case " << i << " pass " << pass << " in a load";
+        // Made after its folder was listed: the listing answers (no look at the disk)...
+        tree.Write("Textures/Sub/late.png", "late");
+        EXPECT_FALSE(files.MayExist(L"Sub\\late.png", PATH_TEXTURES));
+        // ...while a read looks again where the folder changed since it was listed.
+        EXPECT_EQ(Read(L"Sub\\late.png", PATH_TEXTURES), "late");
+        EXPECT_TRUE(files.MayExist(L"Sub\\late.png", PATH_TEXTURES));
+        tree.Write("Textures/Sub/later.png", "later");
+    }
+    EXPECT_TRUE(files.MayExist(L"Sub\\later.png", PATH_TEXTURES));
+}
+
 } // namespace

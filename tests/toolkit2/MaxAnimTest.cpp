@@ -6,6 +6,7 @@
 #include "MaxAnim.h"
 #include "Toolkit2Fixture.h"
 #include "qelcore/Xml.h"
+#include "qelfile/FileSystem.h"
 #include "qelgame/StaticObject3D.h"
 
 namespace tk2 {
@@ -201,6 +202,26 @@ TEST_F(MaxAnim, TheBinaryKeyFileIsPreferredUnlessItIsShort) {
     EXPECT_FALSE(a.LoadedBinary());   // refused: the XML serves
     EXPECT_EQ(a.GetData().FrameCount(), 4);
     EXPECT_EQ(Logged(L"Key file refused: Anim.quad.anim"), 1);
+}
+
+// In a load the key file is looked for in the load's listings: a shipped one
+// loads as outside a load, a missing one leaves the XML to serve.
+TEST_F(MaxAnim, InALoadAShippedKeyFileLoadsAndAMissingOneLeavesTheXml) {
+    SMaxAnimData d;
+    d.frameRate = 10;
+    d.length = 0.1f;
+    for (int i = 0; i < 2; ++i) d.frames.push_back(MakeRestFrame());
+    Write("Anim.quad.anim", CAnimFile::Serialize(d));
+    Write("Anim.xaf", Xaf(""));
+    qelfile::CFileSystem::CLoadScope load(core->GetFileSystem());
+    CMaxAnim shipped(core.get());
+    ASSERT_EQ(shipped.Load(L"Anim.QELM", L"quad", L"Anim.xaf", L"quad", 0), 1);
+    EXPECT_TRUE(shipped.LoadedBinary());
+    EXPECT_EQ(shipped.GetData().FrameCount(), 2);
+    CMaxAnim missing(core.get());
+    ASSERT_EQ(missing.Load(L"Anim.QELM", L"quad", L"Anim.xaf", L"single", 0), 1);
+    EXPECT_FALSE(missing.LoadedBinary());
+    EXPECT_EQ(missing.GetData().FrameCount(), 1);
 }
 
 TEST_F(MaxAnim, VertexFramesWriteAtMostTheMeshsVertices) {

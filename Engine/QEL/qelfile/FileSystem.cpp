@@ -90,7 +90,11 @@ std::filesystem::path CFileSystem::Search(std::wstring_view name, unsigned kindF
         switch (pass) {
         case EPass::Disk: return true;
         case EPass::Listed: return MayHold(folder, name);
-        case EPass::Changed: return !MayHold(folder, name) && Relisted(folder) && MayHold(folder, name);
+        case EPass::Changed: {
+            // The folder whose listing ruled the name out is looked at again.
+            const std::wstring refuser = Refuser(folder, name);
+            return !refuser.empty() && Relisted(refuser) && MayHold(folder, name);
+        }
         }
         return true;
     };
@@ -184,16 +188,40 @@ bool CFileSystem::Relisted(const std::wstring& folder) const {
     return true;
 }
 
-bool CFileSystem::MayHold(const std::wstring& folder, std::wstring_view name) const {
+std::wstring CFileSystem::Refuser(const std::wstring& folder, std::wstring_view name) const {
     const std::filesystem::path normal = qelcore::NormalizePath(name);
-    if (normal.empty() || normal.is_absolute()) return true;
-    const std::string first = normal.begin()->native();
-    if (first == "." || first == "..") return true;
-    return Listing(folder).lower.count(qelcore::ToLowerAscii(first)) > 0;
+    if (normal.empty() || normal.is_absolute()) return {};
+    // Each folder on the way is listed once per load: a name whose file
+    // cannot be there (an optional file the data does not ship) costs no
+    // look at the disk.
+    std::wstring at = folder;
+    for (const std::filesystem::path& part : normal) {
+        const std::string component = part.native();
+        if (component == "." || component == "..") return {};
+        if (Listing(at).lower.count(qelcore::ToLowerAscii(component)) == 0) return at;
+        at = at == L"." ? qelcore::ToWide(part) : at + L'/' + qelcore::ToWide(part);
+    }
+    return {};
+}
+
+bool CFileSystem::MayHold(const std::wstring& folder, std::wstring_view name) const {
+    return Refuser(folder, name).empty();
 }
 
 bool CFileSystem::Exists(std::wstring_view name, unsigned kindFlags) const {
     return !Resolve(name, kindFlags).empty();
+}
+
+bool CFileSystem::MayExist(std::wstring_view name, unsigned kindFlags) const {
+    if (name.empty()) return false;
+    if (!Loading() || qelcore::NormalizePath(name).is_absolute()) return Exists(name, kindFlags);
+    if (m_found.count(std::to_wstring(kindFlags) + L'|' + std::wstring(name))) return true;
+    if (MayHold(L".", name)) return Exists(name, kindFlags);
+    for (const std::wstring& pack : m_packs)
+        if (MayHold(pack, name)) return Exists(name, kindFlags);
+    for (const SPath& path : m_paths)
+        if ((path.kinds & kindFlags) != 0 && MayHold(path.folder, name)) return Exists(name, kindFlags);
+    return false;
 }
 
 bool CFileSystem::ReadAll(std::wstring_view name, unsigned kindFlags, std::string& out) const {

@@ -40,6 +40,12 @@ public:
     // to letter case. Empty path when not found.
     std::filesystem::path Resolve(std::wstring_view name, unsigned kindFlags = 0) const;
     bool Exists(std::wstring_view name, unsigned kindFlags = 0) const;
+    // For optional files: in a load, false when no listing of this load (the
+    // working folder, the packs, the kinds' search folders and the folders
+    // below them on the name's way) holds the name, without a look at the
+    // disk; otherwise as Exists. A file made during the load after its folder
+    // was listed is not seen until the load ends.
+    bool MayExist(std::wstring_view name, unsigned kindFlags = 0) const;
     bool ReadAll(std::wstring_view name, unsigned kindFlags, std::string& out) const;
 
     // While a load runs (BeginLoad .. EndLoad, may nest) a name found is
@@ -86,8 +92,11 @@ private:
     };
     std::filesystem::path Search(std::wstring_view name, unsigned kindFlags) const;
     std::filesystem::path Search(std::wstring_view name, unsigned kindFlags, EPass pass) const;
-    // False when folder's listing of this load lacks the name's first component.
+    // False when a listing of this load on the name's way below folder lacks
+    // its next component.
     bool MayHold(const std::wstring& folder, std::wstring_view name) const;
+    // The folder (as listed) whose listing lacks the name's next component; empty when none does.
+    std::wstring Refuser(const std::wstring& folder, std::wstring_view name) const;
     SListing& Listing(const std::wstring& folder) const;
     void List(const std::wstring& folder, SListing& listing) const;
     // True when the folder changed since this load listed it; it is then listed again.

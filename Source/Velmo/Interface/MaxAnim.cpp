@@ -66,7 +66,9 @@ bool CMaxAnim::LoadKeys(const std::wstring& keyFile, const std::wstring& node)
     qelfile::CFileSystem* fs = m_core ? m_core->GetFileSystem() : nullptr;
     if (!fs) return false;
     const std::wstring binary = CAnimFile::BinaryName(keyFile, node);
-    if (fs->Exists(binary, kKeyPaths)) {
+    // The key file is optional and the data ships none: the load's listings
+    // answer for it without a look at the disk.
+    if (fs->MayExist(binary, kKeyPaths)) {
         std::string bytes;
         if (fs->ReadAll(binary, kKeyPaths, bytes) && CAnimFile::Parse(bytes, m_data)) {
             m_loadedBinary = true;
