@@ -142,13 +142,15 @@ void CSoaringDigits::Add(const Vec3& start, const Vec3& acceleration, int icon, 
 
 void CSoaringDigits::Update(float dt)
 {
-    for (auto& d : m_digits) {
-        m_accumulator += dt;
-        while (m_accumulator >= kStep) {
-            m_accumulator -= kStep;
-            d->Step();
-        }
+    // The frame's time once for all numbers: each makes the same steps, however many fly.
+    m_accumulator += dt;
+    int steps = 0;
+    while (m_accumulator >= kStep) {
+        m_accumulator -= kStep;
+        ++steps;
     }
+    for (auto& d : m_digits)
+        for (int i = 0; i < steps; ++i) d->Step();
     m_digits.erase(std::remove_if(m_digits.begin(), m_digits.end(), [](const auto& d) { return !d->Alive(); }),
                    m_digits.end());
 }
