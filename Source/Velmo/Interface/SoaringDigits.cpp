@@ -96,8 +96,9 @@ bool SSoaringDigit::Overlaps(const Vec3& point, float otherAmplitude) const
 }
 
 // Numbers that start together (a shift's needs, coins on the money) would pile
-// up: a new one starts beside every number that has only just started, and as
-// they move alike they stay apart.
+// up: a new one starts below every number that has only just started, so they
+// stand in a column, and as they move alike they stay apart. A column keeps
+// them clear of what lies beside it (the status bars left of the needs' column).
 Vec3 CSoaringDigits::FreeStart(const Vec3& start, float amplitude) const
 {
     Vec3 at = start;
@@ -106,9 +107,7 @@ Vec3 CSoaringDigits::FreeStart(const Vec3& start, float amplitude) const
             return d->age < kTogether && d->Overlaps(at, amplitude);
         });
         if (blocking == m_digits.end()) break;
-        // Inwards: the numbers start at the screen's edges (bars on the left, money on the right).
-        const float side = start.x > 0.0f ? -1.0f : 1.0f;
-        at.x = (*blocking)->position.x + side * (kBoxWidth + 2.0f * ((*blocking)->amplitude + amplitude));
+        at.z = (*blocking)->position.z - (kBoxHeight + 2.0f * ((*blocking)->amplitude + amplitude));
     }
     return at;
 }
