@@ -30,11 +30,12 @@ template <class T> void Grow(SArea& area, const T* part) {
             std::max(area.top, hi.z)};
 }
 
-// What a number covers where it is drawn now.
+// What a number covers where it is drawn now: its text from the left end of the
+// label's 200-wide place (centred on the point) to the icon's right edge (28 wide,
+// on the point).
 SArea NumberArea(const SSoaringDigit& d) {
     const qelmath::Vec3 p = d.DrawPoint();
-    return {p.x - CSoaringDigits::kBoxWidth / 2, p.z - CSoaringDigits::kBoxHeight / 2,
-            p.x + CSoaringDigits::kBoxWidth / 2, p.z + CSoaringDigits::kBoxHeight / 2};
+    return {p.x - 100.0f, p.z - CSoaringDigits::kBoxHeight / 2, p.x + 14.0f, p.z + CSoaringDigits::kBoxHeight / 2};
 }
 
 class ShiftNumbers : public WorkTest {

@@ -23,6 +23,10 @@ namespace {
 float Clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
 
 constexpr float kDeltaWobble = 4.0f;
+// A number's text starts at the left end of its label's 200-wide place, whose
+// middle is the number's point (the icon stands on the point).
+constexpr float kTextReachLeft = 100.0f;
+constexpr float kBesideBarsGap = 6.0f;
 
 // The right end of what the place screens' bars cover on screen.
 float BarsRight()
@@ -54,7 +58,7 @@ void FloatDelta(CBar* bar, float delta, int icon)
     qelmath::Vec3 start = bar->GetIconPosition();
     const float right = BarsRight();
     if (right > -std::numeric_limits<float>::max())
-        start.x = right + CSoaringDigits::kBoxWidth / 2.0f + 2.0f * kDeltaWobble;
+        start.x = right + kTextReachLeft + kDeltaWobble + kBesideBarsGap;
     g_soaringDigits.Add(start, qelmath::Vec3(0.0f, 0.0f, -10000.0f), icon, static_cast<int>(std::trunc(delta)),
                         qelmath::Vec3(0.0f, -1.0f, 0.0f), kDeltaWobble, 0.05f);
 }
