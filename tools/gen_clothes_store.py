@@ -149,16 +149,24 @@ def cart_objects():
 # --- wardrobe widgets: a pink line with the Charisma bar on top, the figure in
 # the middle on its base, one strip per wear row, labels on the left, arrows at the sides.
 WR_BASE_Z = -150
-# The pink line runs below the status bars and the money panel (kLineZ in WardrobeUpdate.cpp).
+# The pink line runs below the status bars and the money panel (kLineZ in WardrobeUpdate.cpp): a
+# short rail under the Charisma bar, not a stripe across the screen.
 WR_LINE_Z = 215
-# The figure's middle stands 110 above the base; the rows at the heights of head, top, legs and feet.
-WR_ROW_Z = [WR_BASE_Z + 110 + d for d in (130, 35, -30, -72)]
+WR_LINE_WIDTH = 260
+# The figure is drawn 1.4 times the models' size (CWardrobe::kFigureScale), its middle 144 above the
+# base (FigureLift); the rows at the heights of its head, top, legs and feet.
+WR_SCALE = 1.4
+WR_ROW_Z = [WR_BASE_Z + 144 + d * WR_SCALE for d in (130, 35, -30, -72)]
 WR_ROW_GAP = min(WR_ROW_Z[i] - WR_ROW_Z[i + 1] for i in range(3))
+# A row is as tall as what it holds (the charm plate, the arrows, OFF) and as wide: from the plate's
+# left end to OFF's right end.
+WR_ROW_H = 40
+WR_ROW_LEFT, WR_ROW_RIGHT = -505, 440
 
 
 def wardrobe_objects():
     m = [
-        obj("wr_line", (0, 160, 0), [((0, WR_LINE_Z), (1024, 14))], "wr_line.png"),
+        obj("wr_line", (0, 160, 0), [((0, WR_LINE_Z), (WR_LINE_WIDTH, 14))], "wr_line.png"),
         # The base's origin is where the figure stands (its curve moves it from there).
         obj("wr_base", (0, 150, WR_BASE_Z), [((0, 0), (150, 34))], "cs_base.png"),
         obj("wr_accept", (0, 190, 0), [((330, -330), (150, 44))], "wr_accept.png"),
@@ -171,12 +179,14 @@ def wardrobe_objects():
     t = [obj("wr_accept_T", (0, 190, 0), [((330, -330), (150, 44))]),
          obj("wr_back_T", (0, 190, 0), [((-330, -330), (150, 44))])]
     for s, z in enumerate(WR_ROW_Z):
-        # The legs' and feet's rows are WR_ROW_GAP apart: their strips and arrows stay within it.
-        rows = [("wr_under_body%d" % s, 155, (0, z), (1024, WR_ROW_GAP - 4), "wr_under_body.png"),
+        # Rows are WR_ROW_GAP apart at the least: their strips and arrows stay within it.
+        height = min(WR_ROW_H, WR_ROW_GAP - 4)
+        rows = [("wr_under_body%d" % s, 155, ((WR_ROW_LEFT + WR_ROW_RIGHT) / 2.0, z),
+                 (WR_ROW_RIGHT - WR_ROW_LEFT, height), "wr_under_body.png"),
                 ("wr_under_text%d" % s, 170, (-400, z), (190, 30), "wr_under_text.png"),
                 ("wr_charm%d" % s, 171, (-400, z), (184, 26), None),
-                ("wr_left%d" % s, 180, (-280, z), (30, WR_ROW_GAP - 4), "wr_left.png"),
-                ("wr_right%d" % s, 180, (280, z), (30, WR_ROW_GAP - 4), "wr_right.png"),
+                ("wr_left%d" % s, 180, (-280, z), (30, height - 4), "wr_left.png"),
+                ("wr_right%d" % s, 180, (280, z), (30, height - 4), "wr_right.png"),
                 ("wr_undress%d" % s, 180, (400, z), (56, 30), "wr_undress.png")]
         for name, y, centre, size, tex in rows:
             m.append(obj(name, (0, y, 0), [(centre, size)], tex))

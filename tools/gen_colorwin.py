@@ -45,7 +45,9 @@ def container(root, objects):
 
 # (object, texture, origin, centre relative to the origin, size)
 FLEX = [
-    ("cwf_back0", "cwf_back0.png", (0, 190, 0), (0, 0), (1000, 740)),
+    # Character mode's backdrop, from over the title down to just under the row of cards (which the
+    # window lifts with the buttons right under the sliders' panel): no empty band at its foot.
+    ("cwf_back0", "cwf_back0.png", (0, 190, 0), (0, 55), (1000, 630)),
     # z-driven by the main curve (origin z 0); the window moves it 70 to the right on load.
     ("cwf_getpreset", "cwf_getpreset.png", (-90, 200, 0), (0, -186), (110, 50)),
     # Beside the sliders, which character mode lifts by the window's kCharacterLiftZ.

@@ -40,11 +40,11 @@ HEAD_Z = 100
 NECK_TOP = HEAD_Z - 14                 # every body's neck reaches under the lowest chin
 
 
-def body_shape(item):
+def body_shape(item, neck_top=NECK_TOP):
     """Bodies 1-6: slim, broad, tall, heavy, short, long-legged; looks 11-66 are bodies 1-6 again.
     The quad runs from under the feet to under the chin."""
     w, h = BODY_SIZES[BODY_OF_LOOK.get(item, item)]
-    top = max(h / 2.0, NECK_TOP)
+    top = max(h / 2.0, neck_top)
     return (w, top + h / 2.0 + 1), (0, (top - h / 2.0 - 1) / 2.0)
 
 
@@ -75,8 +75,9 @@ IMAGE_GROUPS = {
     10: (list(range(1, CHOICES + 1)), lips_shape, 200.7, "lips"),
 }
 FEMALE_ONLY = {10}
-# The male head over body 5 is drawn 32 to the right (and 12 lower): his body and its clothes stand under it.
-MALE_SHIFT = {5: 32.0}
+# The male head over body 5 is drawn 32 to the right and 12 lower: his body and its clothes stand 32 to the
+# right under it, and his neck ends 12 lower, so the head sits on it as on every other body.
+MALE_SHIFT = {5: (32.0, -12.0)}
 SKIRTS = {22003, 22005, 22008}           # trousers for him, a skirt for her
 
 # The pieces the clothes store sells (tools/gen_clothes_store.py), and the record
@@ -158,12 +159,12 @@ def part_objects(name, size, offset, depth, picture):
     ]
 
 
-def draw_image_part(kind, item, size, offset):
+def draw_image_part(kind, item, size, offset, neck_top=NECK_TOP):
     """The picture of a body or of a head's part (drawn in the head's frame)."""
     (w, h), z = size, offset[1] - HEAD_Z
     if kind == "body":
         body = BODY_OF_LOOK.get(item, item)
-        return pers_parts.body(*BODY_SIZES[body], body, NECK_TOP)
+        return pers_parts.body(*BODY_SIZES[body], body, neck_top)
     if kind == "head":
         return pers_parts.head(item, w, h)
     draw = {"hair": pers_parts.hair, "eyes": pers_parts.face, "lips": pers_parts.lips}[kind]
@@ -222,20 +223,27 @@ def main():
         looks = {}
         for gender in both:
             looks.setdefault(entry(gender), []).append(gender)
-        for (pic, dx), genders in looks.items():
-            yield (name if len(genders) == 2 else name + "_" + genders[0][0].lower()), pic, dx, tuple(genders)
+        for (pic, dx, size, offset), genders in looks.items():
+            yield (name if len(genders) == 2 else name + "_" + genders[0][0].lower()), pic, size, \
+                (offset[0] + dx, offset[1]), tuple(genders)
 
-    def shifted(offset, dx):
-        return (offset[0] + dx, offset[1])
+    def image_entry(group, kind, item, gender):
+        """A head part, or a body with its neck ending where that gender's head is drawn on it."""
+        size, offset = IMAGE_GROUPS[group][1](item)
+        if group != 5:
+            return picture("pers_%s_%d" % (kind, item), lambda: draw_image_part(kind, item, size, offset)), 0.0, \
+                size, offset
+        dx, dz = MALE_SHIFT.get(item, (0.0, 0.0)) if gender == "Male" else (0.0, 0.0)
+        neck = NECK_TOP + dz
+        size, offset = body_shape(item, neck)
+        key = "pers_body_%d" % BODY_OF_LOOK.get(item, item) + ("_neck%d" % neck if dz else "")
+        return picture(key, lambda: draw_image_part(kind, item, size, offset, neck)), dx, size, offset
 
     for group, (ids, shape, depth, kind) in IMAGE_GROUPS.items():
         for item in ids:
-            size, offset = shape(item)
-            key = "pers_%s_%d" % (kind, BODY_OF_LOOK.get(item, item) if kind == "body" else item)
-            pic = picture(key, lambda: draw_image_part(kind, item, size, offset))
-            dx_of = (lambda g: MALE_SHIFT.get(item, 0.0) if g == "Male" else 0.0) if group == 5 else (lambda g: 0.0)
-            for name, pic, dx, genders in per_gender("pers_g%d_%d" % (group, item), lambda g: (pic, dx_of(g))):
-                objects += part_objects(name, size, shifted(offset, dx), depth, pic)
+            entry = lambda g: image_entry(group, kind, item, g)  # noqa: E731
+            for name, pic, size, offset, genders in per_gender("pers_g%d_%d" % (group, item), entry):
+                objects += part_objects(name, size, offset, depth, pic)
                 genders = ("Female",) if group in FEMALE_ONLY else genders
                 image.append((genders, "Part", name, [("GroupID", group), ("ItemID", item)]))
     for group, (ids, shape, depth, draw) in CLOTHES.items():
@@ -250,10 +258,12 @@ def main():
                     skirt = picture("pers_skirt_%d" % item, lambda: pers_clothes.skirt(item, rw, rh, rz))
 
                 def entry(gender):
-                    return (skirt, 0.0) if gender == "Female" else (cloth, MALE_SHIFT.get(body, 0.0))
+                    if gender == "Female":
+                        return skirt, 0.0, size, offset
+                    return cloth, MALE_SHIFT.get(body, (0.0, 0.0))[0], size, offset
 
-                for name, pic, dx, genders in per_gender("pers_b%d_%d" % (body, item), entry):
-                    objects += part_objects(name, size, shifted(offset, dx), depth, pic)
+                for name, pic, size, offset, genders in per_gender("pers_b%d_%d" % (body, item), entry):
+                    objects += part_objects(name, size, offset, depth, pic)
                     attrs = [("GroupID", group), ("BodyType", body), ("ItemID", item)]
                     clothes.append((genders, "Cloth", name, attrs))
     for head in HEAD_TYPES:

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "ColorObj.h"
+#include "ImageDrawScale.h"
 #include "ItemColors.h"
 #include "OfferSteps.h"
 #include "PersImageCatalogues.h"
@@ -185,11 +186,16 @@ std::array<CColorObj*, 4> CVelmo::DrawImageLook(const SPersImageLook& lookRef, c
     const bool shiftHead = g == 1 && look->lookId == 5 && !headOnly;
     const CColorObj* headParts[] = {ImagePart(g, kImageHead, look->headType), ImagePart(g, kImageHair, look->hairId),
                                     ImagePart(g, kImageFace, look->faceId), worn[kOutfitAccessory]};
+    // A close-up scales every part about the figure's point, the head's shift with them;
+    // the parts are shared, so each goes back to its own size once drawn.
+    const float scale = CImageDrawScale::Current();
     for (CColorObj* part : list) {
         const bool shifted = shiftHead && std::find(std::begin(headParts), std::end(headParts), part) != std::end(headParts);
-        part->SetPositionX3D(position.x + (shifted ? 32.0f : 0.0f));
-        part->SetPositionZ3D(position.z + (shifted ? -12.0f : 0.0f));
+        part->SetPositionX3D(position.x + (shifted ? 32.0f * scale : 0.0f));
+        part->SetPositionZ3D(position.z + (shifted ? -12.0f * scale : 0.0f));
+        if (scale != 1.0f) CImageDrawScale::Apply(*part, scale);
         part->Render();
+        if (scale != 1.0f) CImageDrawScale::Apply(*part, 1.0f);
     }
     return worn;
 }

@@ -5,10 +5,15 @@
 #include "ClothesFixture.h"
 
 #include <array>
+#include <cmath>
+#include <cstring>
+#include <functional>
+
 #include "qelcore/StringUtil.h"
 
 #include "Bar.h"
 #include "ColorObj.h"
+#include "Velmo.h"
 #include "Wardrobe.h"
 #include "qelgame/StaticObject3D.h"
 #include "qelcore/Xml.h"
@@ -267,6 +272,69 @@ TEST_F(WardrobeTest, PiecesBesideTheFigureStayBetweenTheArrows) {
             EXPECT_GE(shown, 1) << "row " << s << " around card " << card;
         }
     }
+}
+
+// The figure is drawn large enough to see the garment: the worn top comes out
+// at least 1.3 times the size it has drawn plainly, and the shared piece is
+// back at its own size afterwards.
+TEST_F(WardrobeTest, TheFigureIsDrawnLargeEnoughToSeeTheGarment) {
+    Open();
+    const SItemColors* top = wardrobe->CurrentRecord(1);
+    ASSERT_NE(top, nullptr);
+    CColorObj* piece = CVelmo::GetBodyTypeCode(102, top->itemId);
+    ASSERT_TRUE(piece && piece->GetModel() && piece->GetModel()->GetTexture(0));
+    const uint32_t texture = piece->GetModel()->GetTexture(0)->handle;
+    // How far one unit up the piece's model reaches up the screen, as drawn.
+    auto drawnHeightOfAUnit = [&](const std::function<void()>& draw) {
+        const size_t start = dev->Draws().size();
+        draw();
+        for (size_t i = start; i < dev->Draws().size(); ++i)
+            if (dev->Draws()[i].state.texture == texture)
+                return std::hypot(dev->Draws()[i].state.mvp[2][0], dev->Draws()[i].state.mvp[2][1]);
+        return 0.0f;
+    };
+    const float inWardrobe = drawnHeightOfAUnit([&] { wardrobe->Render(); });
+    SImageOutfit outfit{};
+    std::memcpy(&outfit, Data().lookColors, sizeof outfit);
+    const float plain = drawnHeightOfAUnit([&] { CVelmo::ApplyImageItems(qelmath::Vec3(0, 0, 0), outfit, 0, 0, 0.0f, 0); });
+    ASSERT_GT(plain, 0.0f);
+    EXPECT_GE(inWardrobe / plain, 1.3f);
+    EXPECT_EQ(piece->GetModel()->GetScale().z, 1.0f);
+}
+
+// Each row is as tall as what it holds and no wider: its strip spans from the charm
+// plate to the OFF button and no further; the pink line is a rail under the Charisma
+// bar, not a stripe across the screen.
+TEST_F(WardrobeTest, RowsAreSizedToWhatTheyHoldAndNoBarCrossesTheScreen) {
+    Open();
+    auto rect = [this](const std::wstring& name) {
+        std::array<float, 4> r{};   // left, bottom, right, top
+        const qelgame::CGUIBaseObject* control = wardrobe->GetChild(name);
+        EXPECT_TRUE(control && control->GetRect(r[0], r[1], r[2], r[3])) << qelcore::WideToUtf8(name);
+        return r;
+    };
+    for (int s = 0; s < CWardrobe::kSlots; ++s) {
+        const std::wstring n = std::to_wstring(s);
+        const auto strip = rect(L"UnderBody" + n), plate = rect(L"UnderTextCharmVal" + n), off = rect(L"BUndress" + n);
+        float contentTop = plate[3], contentBottom = plate[1];
+        for (const std::wstring& held : {L"BLeft0" + n, L"BRight0" + n, L"BUndress" + n}) {
+            const auto r = rect(held);
+            contentTop = std::max(contentTop, r[3]);
+            contentBottom = std::min(contentBottom, r[1]);
+        }
+        SCOPED_TRACE(s);
+        EXPECT_GE(strip[3], contentTop);
+        EXPECT_LE(strip[1], contentBottom);
+        EXPECT_LE(strip[3] - strip[1], contentTop - contentBottom + 12.0f) << "as tall as what it holds";
+        EXPECT_LE(strip[0], plate[0]);
+        EXPECT_GE(strip[2], off[2]);
+        EXPECT_LE(strip[2] - strip[0], off[2] - plate[0] + 30.0f) << "as wide as what it holds";
+    }
+    const auto line = rect(L"PinkLine");
+    qelmath::Vec3 lo, hi;
+    ASSERT_NE(wardrobe->CharismaBar()->m_background, nullptr);
+    wardrobe->CharismaBar()->m_background->GetAABBox(lo, hi);
+    EXPECT_LE(line[2] - line[0], hi.x - lo.x + 60.0f);
 }
 
 } // namespace clothes_test

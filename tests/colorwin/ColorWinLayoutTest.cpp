@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the flexible colour window shows, measured in screen units: every swatch
 // of every card inside its card's panel, each slider named above its track, and
-// in character mode a title over a screen whose upper half holds the window.
+// in character mode a title over a screen whose upper half holds the window, with the
+// buttons, the row of cards and the backdrop's foot each right under the one above.
+#include <algorithm>
+
 #include "FlexFixture.h"
 #include "qelgame/GUILabel.h"
 #include "qelgame/StaticObject3D.h"
@@ -103,6 +106,25 @@ TEST_F(LayoutTest, SwatchesStayOnTheirCardsAndEverySliderIsNamed) {
             EXPECT_GT(Rect(*title).b, back.t);
             EXPECT_GT(back.t, 150.0f) << back;
             EXPECT_GT(Rect(*win->GetChild(L"Stand")).t, 150.0f);
+            // No empty band: the buttons stand right under the sliders' panel, the row of cards
+            // right under the buttons, and the backdrop ends right under the row.
+            constexpr float kBand = 40.0f;
+            float buttonsTop = -1e9f, buttonsBottom = 1e9f;
+            for (const wchar_t* name : {L"BOk", L"BGetPreset", L"BBack"}) {
+                const SRect b = Rect(*win->GetChild(name));
+                buttonsTop = std::max(buttonsTop, b.t);
+                buttonsBottom = std::min(buttonsBottom, b.b);
+            }
+            EXPECT_LT(buttonsTop, back.b) << "under the panel";
+            EXPECT_GT(buttonsTop, back.b - kBand) << "right under the panel " << back;
+            float rowTop = -1e9f;
+            for (int p = 0; p < win->GetPresetCount(); ++p)
+                if (win->GetPreset(p) != Taken()) rowTop = std::max(rowTop, Box(*win->GetPreset(p)->GetPanel()).t);
+            EXPECT_LE(rowTop, buttonsBottom + 4.0f) << "the row under the buttons";
+            EXPECT_GT(rowTop, buttonsBottom - kBand) << "right under them";
+            const SRect row = Rect(*win->GetChild(L"PanelDownCurved")), backdrop = Rect(*win->GetChild(L"Back0"));
+            EXPECT_LT(backdrop.b, row.b) << "the backdrop holds the row";
+            EXPECT_GT(backdrop.b, row.b - kBand) << "and ends under it";
         }
         win->Close();
         win.reset();

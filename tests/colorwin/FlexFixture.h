@@ -82,9 +82,15 @@ protected:
         Frame();
         MoveTo(0, 380);
     }
-    void ClickOk() { Click(-160, -200); }
-    void ClickGetPreset() { Click(-20, -200); }
-    void ClickBack() { Click(150, -186); }
+    // A click on the middle of a control where it stands now (character mode lifts the buttons).
+    void ClickOn(const wchar_t* name) {
+        float l = 0, b = 0, r = 0, t = 0;
+        ASSERT_TRUE(win->GetChild(name) && win->GetChild(name)->GetRect(l, b, r, t));
+        Click((l + r) / 2, (b + t) / 2);
+    }
+    void ClickOk() { ClickOn(L"BOk"); }
+    void ClickGetPreset() { ClickOn(L"BGetPreset"); }
+    void ClickBack() { ClickOn(L"BBack"); }
     CColorPreset* Taken() { return win->GetPreset(win->GetTaken()); }
     void MakePersonage(int gender = 1) {
         g_pPersonage = new CPersonage(nullptr, nullptr);

@@ -90,8 +90,8 @@ TEST_F(PlaceBank, TheStatusBarsFollowTheCharacterAndGroupTheMoney)
     EXPECT_EQ(g_PlaceHudBars.happiness, nullptr);
 }
 
-// A need's floating number and the bar's rise and fall effects start at its bar's icon: over the bar,
-// not in the middle of the screen over the place's panels and windows.
+// A bar's rise and fall effects start at its icon: over the bar, not in the middle of the screen over
+// the place's panels and windows (a need's floating number starts level with it, right of the bars).
 TEST_F(PlaceBank, EachStatusBarsIconStandsOnTheBar)
 {
     CPlaceInterface::LoadBars(core.get());

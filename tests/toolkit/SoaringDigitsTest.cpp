@@ -89,6 +89,24 @@ TEST_F(SoaringDigitsTest, LifetimeFollowsTheFadeRate)
     EXPECT_NEAR(SecondsToLive(0.1f), 3.0f, 0.1f);
 }
 
+// A frame's time moves every number by that time, however many are flying:
+// one second of short frames (a quarter step each, as at a high frame rate)
+// ages each number by one second's clock.
+TEST_F(SoaringDigitsTest, AFramesTimeMovesEveryNumberOnce)
+{
+    for (int count : {1, 2, 4}) {
+        SCOPED_TRACE(count);
+        digits.Clear();
+        // Far apart, so that none is spread.
+        for (int i = 0; i < count; ++i)
+            digits.Add(Vec3(-400.0f + 200.0f * static_cast<float>(i), 0, 0), Vec3(0, 0, 0), 0, 1, kNoTarget, 0.0f,
+                       0.05f);
+        for (int frame = 0; frame < 800; ++frame) digits.Update(CSoaringDigits::kStep / 4.0f);
+        ASSERT_EQ(digits.Digits().size(), static_cast<size_t>(count));
+        for (const auto& d : digits.Digits()) EXPECT_NEAR(d->age, 3.33f * 1.0f, 3.33f * CSoaringDigits::kStep * 2.0f);
+    }
+}
+
 TEST_F(SoaringDigitsTest, DeadNumbersLeaveTheOthersInOrder)
 {
     // Far enough apart not to be spread: each is known by where it started.

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Character creation: the gender window and the head and body turntables.
+#include <array>
+
 #include "UserWinsFixture.h"
 #include "Blind.h"
 #include "CharacterColors.h"
@@ -170,11 +172,15 @@ TEST_F(Chooser, TheFrontFigureFadesWithItsStandAndIsNotDrawnAtATenthOrLess) {
 
 // After a single step of either row, and before the body has glided to the
 // middle, every head of either gender sits on every body's neck: its middle
-// over the neck's, its chin on the neck below the neck's top.
+// over the neck's, its chin on the neck below the neck's top, and its own
+// middle (where its face is drawn) as far above the neck's top as on the
+// first body, within a few units.
 TEST_F(Chooser, EveryHeadSitsOnEveryBodysNeck) {
+    constexpr float kNeckSlack = 3.0f;
     for (int g : {0, 1}) {
         g_pPersonage->Data().gender = g;
         Win().Show();
+        std::array<float, 20> riseOnFirstBody{};
         for (int b = 0; b < 6; ++b)
             for (int h = 0; h < 20; ++h) {
                 Front(g ? CChooseBodyWin::kMaleBodies : CChooseBodyWin::kFemaleBodies, b);
@@ -186,6 +192,9 @@ TEST_F(Chooser, EveryHeadSitsOnEveryBodysNeck) {
                 EXPECT_NEAR((head.left + head.right) / 2, (body.left + body.right) / 2, 1.0f);
                 EXPECT_LT(head.bottom, body.top) << "the chin reaches the neck";
                 EXPECT_GT(head.bottom, body.top - 30.0f) << "and does not sink into the shoulders";
+                const float rise = (head.bottom + head.top) / 2 - body.top;
+                if (b == 0) riseOnFirstBody[static_cast<size_t>(h)] = rise;
+                EXPECT_NEAR(rise, riseOnFirstBody[static_cast<size_t>(h)], kNeckSlack) << "the head's middle over the neck";
             }
     }
 }

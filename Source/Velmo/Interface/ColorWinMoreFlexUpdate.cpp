@@ -20,6 +20,13 @@
 
 namespace {
 constexpr float kFlightSpeed = 2.5f;
+// Character mode: the buttons stand this much higher, right under the lifted
+// sliders' panel, and the row of cards right under them, so that no empty band
+// lies between them.
+constexpr float kCharacterButtonsLiftZ = 144.0f;
+constexpr float kCharacterRowLiftZ = 134.0f;
+// Where the back button's model places it (its curve moves it along x only).
+constexpr float kBackButtonZ = -186.0f;
 } // namespace
 
 int CColorWinMoreFlex::Update(float dt, qelgame::CMouseCursor* cursor)
@@ -222,16 +229,19 @@ void CColorWinMoreFlex::MoveWidgets()
     auto z = [](qelgame::CGUIBaseObject* w, float v) { if (w) w->SetPositionZ3D(v); };
     auto x = [](qelgame::CGUIBaseObject* w, float v) { if (w) w->SetPositionX3D(v); };
     const float mainZ = m_curves[kMain]->GetCurrentPoint().z;
-    z(m_bOk, mainZ);
-    z(m_bGetPreset, mainZ);
+    const float buttonsLift = m_characterMode ? kCharacterButtonsLiftZ : 0.0f;
+    z(m_bOk, mainZ + buttonsLift);
+    z(m_bGetPreset, mainZ + buttonsLift);
+    z(m_bBack, kBackButtonZ + buttonsLift);
     const float panelZ = mainZ + (m_characterMode ? kCharacterLiftZ : 0.0f);
     for (qelgame::CGUIBaseObject* w : {static_cast<qelgame::CGUIBaseObject*>(m_sliderHue),
                                        static_cast<qelgame::CGUIBaseObject*>(m_sliderSaturation),
                                        static_cast<qelgame::CGUIBaseObject*>(m_sliderLight), m_back,
                                        m_sliderNames[0], m_sliderNames[1], m_sliderNames[2]})
         z(w, panelZ);
-    if (m_scroller) m_scroller->SetOffsetZ(mainZ);
-    z(m_panelDownCurved, m_curves[kPanel]->GetCurrentPoint().z);
+    const float rowLift = m_characterMode ? kCharacterRowLiftZ : 0.0f;
+    if (m_scroller) m_scroller->SetOffsetZ(mainZ + rowLift);
+    z(m_panelDownCurved, m_curves[kPanel]->GetCurrentPoint().z + rowLift);
     x(m_bBack, m_curves[kBackButton]->GetCurrentPoint().x);
     x(m_ticketsBack, m_curves[kTickets]->GetCurrentPoint().x);
     const CCurveMan& object = *m_curves[kObject];

@@ -96,8 +96,9 @@ bool SSoaringDigit::Overlaps(const Vec3& point, float otherAmplitude) const
 }
 
 // Numbers that start together (a shift's needs, coins on the money) would pile
-// up: a new one starts beside every number that has only just started, and as
-// they move alike they stay apart.
+// up: a new one starts below every number that has only just started, so they
+// stand in a column, and as they move alike they stay apart. A column keeps
+// them clear of what lies beside it (the status bars left of the needs' column).
 Vec3 CSoaringDigits::FreeStart(const Vec3& start, float amplitude) const
 {
     Vec3 at = start;
@@ -106,9 +107,7 @@ Vec3 CSoaringDigits::FreeStart(const Vec3& start, float amplitude) const
             return d->age < kTogether && d->Overlaps(at, amplitude);
         });
         if (blocking == m_digits.end()) break;
-        // Inwards: the numbers start at the screen's edges (bars on the left, money on the right).
-        const float side = start.x > 0.0f ? -1.0f : 1.0f;
-        at.x = (*blocking)->position.x + side * (kBoxWidth + 2.0f * ((*blocking)->amplitude + amplitude));
+        at.z = (*blocking)->position.z - (kBoxHeight + 2.0f * ((*blocking)->amplitude + amplitude));
     }
     return at;
 }
@@ -142,13 +141,15 @@ void CSoaringDigits::Add(const Vec3& start, const Vec3& acceleration, int icon, 
 
 void CSoaringDigits::Update(float dt)
 {
-    for (auto& d : m_digits) {
-        m_accumulator += dt;
-        while (m_accumulator >= kStep) {
-            m_accumulator -= kStep;
-            d->Step();
-        }
+    // The frame's time once for all numbers: each makes the same steps, however many fly.
+    m_accumulator += dt;
+    int steps = 0;
+    while (m_accumulator >= kStep) {
+        m_accumulator -= kStep;
+        ++steps;
     }
+    for (auto& d : m_digits)
+        for (int i = 0; i < steps; ++i) d->Step();
     m_digits.erase(std::remove_if(m_digits.begin(), m_digits.end(), [](const auto& d) { return !d->Alive(); }),
                    m_digits.end());
 }

@@ -31,3 +31,8 @@ extern SPlaceHudBars g_PlaceHudBars;
 constexpr const wchar_t* kPersonageHudFile = L"Data\\Velmo\\XMLs\\Personage.xml";
 // The money counter shows at most this many units.
 constexpr int kMoneyShownMax = 9999999;
+
+// A floating number for a shift's pay: it falls from under the money counter's
+// panel (top right), so that it crosses neither the counter nor the status bars
+// while the shift's other numbers fall beside the bars.
+void FloatMoney(int amount);

@@ -23,6 +23,7 @@ const wchar_t* const kPlace = L"Source\\Velmo\\Game\\Wardrobe";
 constexpr int kFirstCategory = 101;
 // Every row runs at its own height on the figure (from the figure's middle), so
 // its cards stand by the part of the body they dress.
+// The rows at the heights of head, top, legs and feet of a figure of the models' own size.
 constexpr float kRowHeight[CWardrobe::kSlots] = {130.0f, 35.0f, -30.0f, -72.0f};
 
 void LogLoad(const wchar_t* path, int line)
@@ -38,8 +39,8 @@ std::unique_ptr<CCurveMan> Slide(float speed, Vec3 from, Vec3 swing)
 }
 } // namespace
 
-float CWardrobe::FigureLift() { return 110.0f; }
-float CWardrobe::RowHeight(int slot) { return kRowHeight[slot]; }
+float CWardrobe::FigureLift() { return 144.0f; }
+float CWardrobe::RowHeight(int slot) { return kRowHeight[slot] * kFigureScale; }
 
 CWardrobe::CWardrobe(qelgame::CGameCore* core, std::function<void()> onClosed)
     : qelgame::CGUIForm(core, nullptr), m_onClosed(std::move(onClosed)), m_bar(std::make_unique<CBar>(core))

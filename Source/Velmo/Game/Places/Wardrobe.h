@@ -76,6 +76,9 @@ public:
     const SItemColors* CurrentRecord(int slot) const;
     // Where card `index` of a row shows its piece this frame.
     SWardrobePreview Preview(int slot, int index) const;
+    // The figure is drawn this much larger than the models' own size, large enough to see
+    // the garment; the rows and the pieces beside it follow.
+    static constexpr float kFigureScale = 1.4f;
     // The figure's middle above the base, and each row's height from it.
     static float FigureLift();
     static float RowHeight(int slot);

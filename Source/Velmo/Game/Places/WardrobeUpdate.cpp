@@ -12,6 +12,7 @@
 #include "CardScroller.h"
 #include "ColorObj.h"
 #include "CurveMan.h"
+#include "ImageDrawScale.h"
 #include "Item.h"
 #include "Personage.h"
 #include "PersonageFields.h"
@@ -78,7 +79,7 @@ int CWardrobe::Update(float dt, qelgame::CMouseCursor* cursor)
     qelgame::CMouseCursor* rows = OverButton() ? nullptr : cursor;
     for (int s = 0; s < kSlots; ++s) {
         if (!m_scrollers[s]) continue;
-        const Vec3 shift = s == 0 && shiftedFace ? Vec3(30, 0, -12) : Vec3(0, 0, 0);
+        const Vec3 shift = s == 0 && shiftedFace ? Vec3(30, 0, -12) * kFigureScale : Vec3(0, 0, 0);
         m_scrollers[s]->SetOffset(base.x + shift.x, base.y + 1.0f, base.z + shift.z);
         m_scrollers[s]->Update(dt, rows);
     }
@@ -207,6 +208,7 @@ void CWardrobe::RenderFigure()
     for (int s = 0; s < kSlots; ++s)
         if (const SItemColors* record = CurrentRecord(s)) outfit.slots[s] = *record;
     const Vec3 base = m_base->GetPosition3D();
+    const CImageDrawScale closeUp(kFigureScale);
     CVelmo::ApplyImageItems(Vec3(base.x, base.y, base.z + FigureLift()), outfit, 0, 0, 0.0f, 0);
 }
 
@@ -232,8 +234,8 @@ SWardrobePreview CWardrobe::Preview(int slot, int index) const
             lo.x = std::min(lo.x, a.x);
             hi.x = std::max(hi.x, b.x);
         }
-    place.left = card.x + lo.x;
-    place.right = card.x + hi.x;
+    place.left = card.x + lo.x * kFigureScale;
+    place.right = card.x + hi.x * kFigureScale;
     // The row's window: between its arrows, the whole screen without them.
     float windowLeft = -512.0f, windowRight = 512.0f, b = 0.0f, t = 0.0f, unused = 0.0f;
     if (m_left[slot]) m_left[slot]->GetRect(unused, b, windowLeft, t);
@@ -253,5 +255,7 @@ void CWardrobe::RenderSlotEntry(int slot, int index)
     preview.SetAlpha(place.alpha);
     preview.SetPositionX3D(place.x);
     preview.SetPositionZ3D(place.z);
+    CImageDrawScale::Apply(preview, kFigureScale);
     preview.Render();
+    CImageDrawScale::Apply(preview, 1.0f);
 }

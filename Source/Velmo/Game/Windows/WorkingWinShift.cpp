@@ -8,7 +8,7 @@
 #include "OfferSteps.h"
 #include "Personage.h"
 #include "PersonageFields.h"
-#include "SoaringDigits.h"
+#include "PersonageHud.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "WorkPlaceOwner.h"
@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int kTutorialFinishShift = 16;
-constexpr int kCoinIcon = 8;
 constexpr int kExpertsForFlag = 20;
 
 void StartAt(Embervane::CParticleEffect* fx, float x, float y, float z) {
@@ -64,8 +63,7 @@ void CWorkingWin::WorkShift() {
     }
     StartAt(g_ModuleEffects[kFxMoney2], 307.0f, 200.0f, 344.0f);
     StartAt(m_coins, -84.0f, 200.0f, -75.0f);
-    g_soaringDigits.Add(qelmath::Vec3(426.0f, 0.0f, 358.0f), qelmath::Vec3(0.0f, 0.0f, -10000.0f), kCoinIcon, pay,
-                        qelmath::Vec3(0.0f, -1.0f, 0.0f), 4.0f, 0.05f);
+    FloatMoney(pay);
     d.money = qelmath::SaturatingAdd(d.money, pay);
     d.totalEarned = qelmath::SaturatingAdd(d.totalEarned, pay);
     PlaySound(L"Pol_deneg");
