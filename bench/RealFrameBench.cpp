@@ -3,7 +3,8 @@
 // under Xvfb): the built program plays one path through the screens in a
 // 1024x768 window with QEL_FRAME_TIMES set, its input script marking the
 // frames of each screen, and each screen reports the median ("Time", manual),
-// p50_ms and p99_ms of its frames and its draw calls per frame (all and
+// p50_ms and p99_ms of its frames, cpu_p50_ms (the median CPU time of all the
+// program's threads in a frame) and its draw calls per frame (all and
 // blended). Needs a display: run under xvfb-run.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/RealFrameBench
 // RW_FRAME_HOLD sets how many frames each screen is held (default 120).
@@ -29,7 +30,7 @@
 namespace {
 
 struct SScreen {
-    std::vector<double> ms;
+    std::vector<double> ms, cpuMs;
     double draws = 0.0, blended = 0.0;   // sums over the frames
 };
 
@@ -117,10 +118,11 @@ SResults RunTour() {
         }
         if (label.empty() || label == "-") continue;
         std::istringstream row(line);
-        double us = 0, draws = 0, blended = 0;
-        row >> us >> draws >> blended;
+        double us = 0, cpuUs = 0, draws = 0, blended = 0;
+        row >> us >> cpuUs >> draws >> blended;
         SScreen& screen = results.screens[label];
         screen.ms.push_back(us / 1000.0);
+        screen.cpuMs.push_back(cpuUs / 1000.0);
         screen.draws += draws;
         screen.blended += blended;
     }
@@ -143,14 +145,19 @@ void BM_RealFrame(benchmark::State& state, const char* label) {
         state.SkipWithError(("the run never reached the screen: " + tour.failure).c_str());
         return;
     }
-    std::vector<double> ms = it->second.ms;
+    std::vector<double> ms = it->second.ms, cpu = it->second.cpuMs;
     std::sort(ms.begin(), ms.end());
-    auto at = [&ms](double q) { return ms[std::min(ms.size() - 1, static_cast<size_t>(q * ms.size()))]; };
-    for (auto _ : state) state.SetIterationTime(at(0.5) / 1000.0);
+    std::sort(cpu.begin(), cpu.end());
+    auto at = [](const std::vector<double>& v, double q) {
+        return v[std::min(v.size() - 1, static_cast<size_t>(q * v.size()))];
+    };
+    for (auto _ : state) state.SetIterationTime(at(ms, 0.5) / 1000.0);
     const double n = static_cast<double>(ms.size());
     state.counters["frames"] = n;
-    state.counters["p50_ms"] = at(0.5);
-    state.counters["p99_ms"] = at(0.99);
+    state.counters["p50_ms"] = at(ms, 0.5);
+    state.counters["p99_ms"] = at(ms, 0.99);
+    // The CPU time of every thread of the program in a frame: the work, less stretched by a busy machine.
+    state.counters["cpu_p50_ms"] = at(cpu, 0.5);
     state.counters["draws"] = it->second.draws / n;
     state.counters["blended"] = it->second.blended / n;
     state.counters["cores"] = std::thread::hardware_concurrency();

@@ -36,32 +36,35 @@ TEST(FrameTimeLog, IntervalsDrawsAndMarksInFrameOrder) {
     const auto t0 = CFrameTimeLog::Clock::time_point{} + 5s;
     log.Mark("start");
     log.CountDraw(false);
-    log.Present(t0);                    // the first frame has no frame before it
+    log.Present(t0, 100ms);             // the first frame has no frame before it
     log.CountDraw(true);
     log.CountDraw(false);
     log.CountDraw(true);
     log.Mark("menu");
     log.Mark("again");
-    log.Present(t0 + 16667us);
-    log.Present(t0 + 16667us + 40ms);   // a frame without draws
+    log.Present(t0 + 16667us, 100ms + 30ms);
+    log.Present(t0 + 16667us + 40ms, 100ms + 30ms + 1500us);   // a frame without draws
     log.Mark("end");
 
-    struct SRow { uint32_t us, draws, blended; };
-    const SRow expected[] = {{0, 1, 0}, {16667, 3, 2}, {40000, 0, 0}};
+    struct SRow { uint32_t us, cpuUs, draws, blended; };
+    // CPU time may exceed the wall time: the rasteriser's threads work side by side.
+    const SRow expected[] = {{0, 0, 1, 0}, {16667, 30000, 3, 2}, {40000, 1500, 0, 0}};
     ASSERT_EQ(log.Frames().size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(log.Frames()[i].us, expected[i].us) << i;
+        EXPECT_EQ(log.Frames()[i].cpuUs, expected[i].cpuUs) << i;
         EXPECT_EQ(log.Frames()[i].draws, expected[i].draws) << i;
         EXPECT_EQ(log.Frames()[i].blended, expected[i].blended) << i;
     }
-    EXPECT_EQ(log.Text(), "# QEL frame times: microseconds since the frame before, draw calls, blended draw calls\n"
-                          "mark start\n0 1 0\nmark menu\nmark again\n16667 3 2\n40000 0 0\nmark end\n");
+    const std::string text = log.Text();
+    ASSERT_EQ(text[0], '#');
+    EXPECT_EQ(text.substr(text.find('\n') + 1), "mark start\n0 0 1 0\nmark menu\nmark again\n16667 30000 3 2\n40000 1500 0 0\nmark end\n");
 }
 
 TEST(FrameTimeLog, ClosedRecordsNothingAndAFullLogDropsLaterFrames) {
     CFrameTimeLog closed;
     closed.CountDraw(true);
-    closed.Present(CFrameTimeLog::Clock::now());
+    closed.Present(CFrameTimeLog::Clock::now(), {});
     closed.Mark("x");
     EXPECT_TRUE(closed.Frames().empty());
     EXPECT_TRUE(closed.Marks().empty());
@@ -70,9 +73,10 @@ TEST(FrameTimeLog, ClosedRecordsNothingAndAFullLogDropsLaterFrames) {
     CFrameTimeLog full;
     full.Open(TempFile("unused.txt"), 2);
     const auto t0 = CFrameTimeLog::Clock::now();
-    for (int i = 0; i < 5; ++i) full.Present(t0 + i * 1ms);
+    for (int i = 0; i < 5; ++i) full.Present(t0 + i * 1ms, i * 2ms);
     ASSERT_EQ(full.Frames().size(), 2u);
     EXPECT_EQ(full.Frames()[1].us, 1000u);
+    EXPECT_EQ(full.Frames()[1].cpuUs, 2000u);
 }
 
 // The render system opens the log from QEL_FRAME_TIMES, counts the draws between
@@ -114,10 +118,11 @@ TEST_F(FrameTimesRenderTest, EachPresentedFrameIsWrittenWithItsDrawsWhenTheRunEn
         if (line.empty() || line[0] != '#') rows.push_back(line);
     ASSERT_EQ(rows.size(), 4u) << ReadAll(m_file);
     // The mark made while the second frame was drawn labels that frame.
-    EXPECT_EQ(rows[0], "0 1 0");
+    EXPECT_EQ(rows[0], "0 0 1 0");
     EXPECT_EQ(rows[1], "mark second");
-    EXPECT_EQ(rows[2].substr(rows[2].find(' ')), " 2 1");
-    EXPECT_EQ(rows[3].substr(rows[3].find(' ')), " 3 2");
+    auto draws = [](const std::string& row) { return row.substr(row.find(' ', row.find(' ') + 1)); };
+    EXPECT_EQ(draws(rows[2]), " 2 1");
+    EXPECT_EQ(draws(rows[3]), " 3 2");
     EXPECT_EQ(render->GetFrameTimes().IsOpen(), false);
 }
 

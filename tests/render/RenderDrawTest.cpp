@@ -209,3 +209,45 @@ TEST_F(DrawTest, WithRecordingOffDrawsAreCountedButNotKept) {
     DrawQuadUP();
     EXPECT_EQ(dev->Draws().size(), kept + 1);
 }
+
+// A draw blended by alpha that leaves every pixel as it was is not sent to the device;
+// any fragment that could show keeps it.
+TEST_F(DrawTest, DrawsWhoseEveryFragmentHasAlphaZeroAreNotSent) {
+    CTexture tex;
+    const uint8_t texel[4] = {255, 255, 255, 255};
+    ASSERT_EQ(render->CreateTextureRGBA(L"white", 1, 1, texel, tex), 0);
+    struct SCase {
+        const char* what;
+        const wchar_t* seting;
+        uint32_t alphas[4];      // of the four vertices
+        float globalAlpha;
+        bool textureAlone;       // the texture bound and selected alone
+        bool depthWrite;
+        bool sent;
+    };
+    const SCase cases[] = {
+        {"alpha blend, every vertex clear", L"MT_TEXTURE_ALPHA", {0, 0, 0, 0}, 1.0f, false, false, false},
+        {"additive, every vertex clear", L"MT_PARTICLE_OVERLAY", {0, 0, 0, 0}, 1.0f, false, false, false},
+        {"global alpha 0 over opaque vertices", L"MT_TEXTURE_ALPHA", {255, 255, 255, 255}, 0.0f, false, false, false},
+        {"one vertex showing", L"MT_TEXTURE_ALPHA", {0, 0, 1, 0}, 1.0f, false, false, true},
+        {"no blending", L"MT_TEXTURE", {0, 0, 0, 0}, 1.0f, false, false, true},
+        {"the texture's own alpha", L"MT_TEXTURE_ALPHA", {0, 0, 0, 0}, 1.0f, true, false, true},
+        {"depth written", L"MT_TEXTURE_ALPHA", {0, 0, 0, 0}, 1.0f, false, true, true},
+    };
+    for (const SCase& c : cases) {
+        SVertex q[4];
+        std::copy(std::begin(quad), std::end(quad), q);
+        for (int i = 0; i < 4; ++i) q[i].color = (q[i].color & 0x00FFFFFFu) | c.alphas[i] << 24;
+        render->BindDeclaration(render->GetDeclarationID(L"XYZDiffuseTex1"));
+        render->BindRenderSeting(render->GetRenderSetingID(c.seting));
+        render->SetZEnable(c.depthWrite);
+        render->SetRenderState(RS_ZWRITEENABLE, c.depthWrite ? 1 : 0);
+        render->BindTexture(0, c.textureAlone ? &tex : nullptr);
+        render->SetTextureStageState(0, TSS_COLOROP, c.textureAlone ? TOP_SELECTARG1 : TOP_MODULATE);
+        render->SetGlobalAlpha(c.globalAlpha);
+        const int before = dev->DrawCount();
+        EXPECT_EQ(render->DrawPrimitiveUP(PT_TRIANGLESTRIP, 2, q, 24), 0) << c.what;
+        EXPECT_EQ(dev->DrawCount() - before, c.sent ? 1 : 0) << c.what;
+    }
+    render->SetGlobalAlpha(1.0f);
+}

@@ -162,7 +162,7 @@ int CRenderSystem::End() {
         m_shotRequests.clear();
     }
     const bool presented = m_device->Present();
-    if (m_frameTimes.IsOpen()) m_frameTimes.Present(CFrameTimeLog::Clock::now());
+    if (m_frameTimes.IsOpen()) m_frameTimes.Present(CFrameTimeLog::Clock::now(), CFrameTimeLog::ProcessCpuTime());
     return presented ? 0 : -1;
 }
 
