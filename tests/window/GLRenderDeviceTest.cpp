@@ -4,7 +4,6 @@
 // checked by reading the pixels back.
 #include <gtest/gtest.h>
 #include <SDL2/SDL.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <array>
@@ -217,45 +216,6 @@ TEST_F(GLRenderTest, EachCombineAndAlphaTestShadesAsItsState) {
         ReadBack();
         SCOPED_TRACE(c.what);
         ExpectNear(AtView(0.5f, 0.5f), c.want);
-    }
-}
-
-// A draw blended by alpha whose every fragment is opaque is drawn without the blend
-// (the result is the same); one fragment that may be translucent keeps it.
-TEST_F(GLRenderTest, OpaqueFragmentsSkipTheBlendAndTheRestKeepIt) {
-    const uint8_t opaqueTexel[4] = {0x40, 0x80, 0xC0, 0xFF};
-    const uint8_t clearTexel[4] = {0x40, 0x80, 0xC0, 0xFE};
-    CTexture opaque, clear;
-    ASSERT_EQ(render->CreateTextureRGBA(L"opaque", 1, 1, opaqueTexel, opaque), 0);
-    ASSERT_EQ(render->CreateTextureRGBA(L"clear", 1, 1, clearTexel, clear), 0);
-    struct SCase {
-        const char* what;
-        const wchar_t* seting;
-        const CTexture* texture;
-        uint32_t colour;
-        float globalAlpha;
-        bool blended;
-        std::array<int, 3> want;   // over blue
-    };
-    const SCase cases[] = {
-        {"opaque texture, opaque vertices", L"MT_TEXTURE_ALPHA", &opaque, 0xFFFFFFFFu, 1.0f, false, {0x40, 0x80, 0xC0}},
-        {"no texture, opaque vertices", L"MT_TEXTURE_ALPHA", nullptr, 0xFF306090u, 1.0f, false, {0x30, 0x60, 0x90}},
-        {"a texel not quite opaque", L"MT_TEXTURE_ALPHA", &clear, 0xFFFFFFFFu, 1.0f, true, {0x40, 0x80, 0xC0}},
-        {"vertices half clear", L"MT_TEXTURE_ALPHA", &opaque, 0x80FFFFFFu, 1.0f, true, {0x20, 0x40, 0xE0}},
-        {"global alpha under 1", L"MT_TEXTURE_ALPHA", &opaque, 0xFFFFFFFFu, 0.5f, true, {0x20, 0x40, 0xE0}},
-        {"added, not laid over", L"MT_PARTICLE_OVERLAY", &opaque, 0xFFFFFFFFu, 1.0f, true, {0x40, 0x80, 0xFF}},
-    };
-    for (const SCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        render->BindTexture(0, nullptr);
-        Rect2D(0, 0, 640, 480, 0xFF0000FFu, L"MT_TEXTURE");
-        render->BindTexture(0, c.texture);
-        render->SetGlobalAlpha(c.globalAlpha);
-        Rect2D(0, 0, 640, 480, c.colour, c.seting);
-        render->SetGlobalAlpha(1.0f);
-        EXPECT_EQ(glIsEnabled(GL_BLEND) == GL_TRUE, c.blended);
-        ReadBack();
-        ExpectNear(AtView(0.5f, 0.5f), c.want, 4);
     }
 }
 

@@ -32,13 +32,6 @@ GLenum BlendToGL(EBlendFactor f) {
     return GL_ONE;
 }
 
-bool EveryAlphaIs255(const uint8_t* rgba, size_t texels) {
-    if (!rgba) return false;
-    for (size_t i = 0; i < texels; ++i)
-        if (rgba[i * 4 + 3] != 255) return false;
-    return true;
-}
-
 GLenum PrimitiveToGL(EPrimitiveKind k) {
     switch (k) {
     case EPrimitiveKind::Points: return GL_POINTS;
@@ -119,7 +112,6 @@ void CGLRenderDevice::Release() {
     }
     m_vao = m_streamVbo = 0;
     for (CGLShaderProgram& program : m_programs) program.Forget();
-    m_opaqueTextures.clear();
     m_program = nullptr;
     std::fill(std::begin(m_programFailed), std::end(m_programFailed), false);
     SDL_GL_DeleteContext(m_context);
@@ -170,30 +162,16 @@ uint32_t CGLRenderDevice::CreateTexture(int w, int h, const uint8_t* rgba) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    if (glGetError() != GL_NO_ERROR) {
-        glDeleteTextures(1, &t);
-        return 0;
-    }
-    NoteOpacity(t, EveryAlphaIs255(rgba, static_cast<size_t>(w) * h));
-    return t;
+    return glGetError() == GL_NO_ERROR ? t : (glDeleteTextures(1, &t), 0u);
 }
 
 void CGLRenderDevice::UpdateTexture(uint32_t texture, int x, int y, int w, int h, const uint8_t* rgba) {
     if (!Current() || !texture) return;
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    if (texture < m_opaqueTextures.size() && m_opaqueTextures[texture] &&
-        !EveryAlphaIs255(rgba, static_cast<size_t>(w) * h))
-        m_opaqueTextures[texture] = false;
-}
-
-void CGLRenderDevice::NoteOpacity(uint32_t texture, bool opaque) {
-    if (texture >= m_opaqueTextures.size()) m_opaqueTextures.resize(texture + 1, false);
-    m_opaqueTextures[texture] = opaque;
 }
 
 void CGLRenderDevice::DestroyTexture(uint32_t texture) {
-    if (texture < m_opaqueTextures.size()) m_opaqueTextures[texture] = false;
     if (Current() && texture) { GLuint t = texture; glDeleteTextures(1, &t); }
 }
 
@@ -271,30 +249,8 @@ void CGLRenderDevice::Clear(uint32_t argb) {
     glViewport(m_vx, dh - m_vy - m_vh, m_vw, m_vh);
 }
 
-bool CGLRenderDevice::CoversOpaquely(const SDrawCall& call) const {
-    const SPipelineState& st = call.state;
-    if (st.srcBlend != EBlendFactor::SrcAlpha || st.destBlend != EBlendFactor::InvSrcAlpha || st.tint[3] != 1.0f ||
-        st.pointSprite)
-        return false;
-    if (st.texture) {
-        if (st.texture >= m_opaqueTextures.size() || !m_opaqueTextures[st.texture]) return false;
-        if (st.texOp == ETexOp::SelectTexture) return true;   // the texture's alpha alone
-    }
-    const SVertexElement* diffuse = nullptr;
-    for (const SVertexElement& el : call.layout)
-        if (el.usage == EVertexUsage::Diffuse) diffuse = &el;
-    if (!diffuse) return true;   // no colour stream: opaque white
-    // Vertices in memory only: a device buffer's bytes are not read back.
-    const SStreamSource& src = call.streams[diffuse->stream];
-    if (src.buffer || !src.data) return false;
-    const auto* alpha = static_cast<const uint8_t*>(src.data) + src.offset + diffuse->offset + 3;   // B, G, R, A
-    for (int v = 0; v < call.vertexCount; ++v)
-        if (alpha[static_cast<size_t>(call.firstVertex + v) * src.stride] != 255) return false;
-    return true;
-}
-
-void CGLRenderDevice::ApplyState(const SPipelineState& st, bool blend) {
-    if (blend) {
+void CGLRenderDevice::ApplyState(const SPipelineState& st) {
+    if (st.alphaBlend) {
         glEnable(GL_BLEND);
         glBlendFunc(BlendToGL(st.srcBlend), BlendToGL(st.destBlend));
     } else {
@@ -389,7 +345,7 @@ bool CGLRenderDevice::Draw(const SDrawCall& call) {
     if (!Current() || call.vertexCount <= 0) return false;
     m_program = ProgramFor(call.state);
     if (!m_program) return false;
-    ApplyState(call.state, call.state.alphaBlend && !CoversOpaquely(call));
+    ApplyState(call.state);
     if (!BindStreams(call)) return false;
     glDrawArrays(PrimitiveToGL(call.primitive), call.firstVertex, call.vertexCount);
     glBindVertexArray(0);

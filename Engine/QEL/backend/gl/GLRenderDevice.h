@@ -3,7 +3,6 @@
 // The OpenGL 3.3 core device. Its context is created on the SDL window the
 // window system made (the HWND handed to Init is that SDL_Window*).
 #include <epoxy/gl.h>
-#include <vector>
 #include "backend/gl/GLShaderProgram.h"
 #include "qelcore/RenderDevice.h"
 
@@ -39,11 +38,7 @@ public:
     bool ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) override;
 
 private:
-    void ApplyState(const SPipelineState& st, bool blend);
-    // Every fragment of the draw has alpha 1 and is blended over what is below:
-    // the result is the fragment, and the blend (a read of every pixel) is left out.
-    bool CoversOpaquely(const SDrawCall& call) const;
-    void NoteOpacity(uint32_t texture, bool opaque);
+    void ApplyState(const SPipelineState& st);
     // The program of the state's variant, built at its first use; null when it cannot be built.
     CGLShaderProgram* ProgramFor(const SPipelineState& st);
     bool BindStreams(const SDrawCall& call);
@@ -55,7 +50,6 @@ private:
     CGLShaderProgram m_programs[SShaderVariant::kCount];
     CGLShaderProgram* m_program = nullptr;   // the one in use
     bool m_programFailed[SShaderVariant::kCount] = {};
-    std::vector<bool> m_opaqueTextures;      // by texture name: every texel's alpha is 255
     GLuint m_vao = 0;
     GLuint m_streamVbo = 0;
     int m_vx = 0, m_vy = 0, m_vw = 1, m_vh = 1;
