@@ -15,30 +15,6 @@ constexpr int kAlphaFuncGreater = 5, kAlphaFuncAlways = 8;
 
 float Clamp01(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }  // NaN -> 0
 
-// A draw blended by its alpha whose every fragment has alpha 0 leaves every pixel
-// as it was (and writes no depth): a software rasteriser would still shade and
-// blend each pixel it covers, so it is not sent. Fading layers reach alpha 0 and
-// stay drawn. The vertices are read from memory the caller gave (a device buffer's
-// copy may be stale when it was written in place).
-bool LeavesThePictureAlone(const SDrawCall& call, const void* vertices) {
-    const SPipelineState& st = call.state;
-    if (!st.alphaBlend || st.depthWrite || st.srcBlend != EBlendFactor::SrcAlpha ||
-        (st.destBlend != EBlendFactor::InvSrcAlpha && st.destBlend != EBlendFactor::One))
-        return false;
-    if (st.tint[3] == 0.0f) return true;
-    // Only the texture's own alpha counts when the texture alone is selected.
-    if (!vertices || (st.texture && st.texOp == ETexOp::SelectTexture)) return false;
-    const SVertexElement* diffuse = nullptr;
-    for (const SVertexElement& el : call.layout)
-        if (el.usage == EVertexUsage::Diffuse) diffuse = &el;
-    if (!diffuse) return false;   // no colour: opaque white
-    const SStreamSource& src = call.streams[diffuse->stream];
-    const auto* bytes = static_cast<const uint8_t*>(vertices) + diffuse->offset + 3;   // B, G, R, A
-    for (int v = 0; v < call.vertexCount; ++v)
-        if (bytes[static_cast<size_t>(call.firstVertex + v) * src.stride] != 0) return false;
-    return true;
-}
-
 float FloatBits(uint32_t v) { float f; std::memcpy(&f, &v, 4); return f; }
 uint32_t BitsOf(float f) { uint32_t v; std::memcpy(&v, &f, 4); return v; }
 
@@ -262,7 +238,6 @@ int CRenderSystem::DrawPrimitive(int type, int startVertex, int primitiveCount) 
         call.streams[s] = {b.vb->m_handle, b.vb->m_data.data(), b.vb->GetSize(), stride, b.offset};
     }
     call.firstVertex = startVertex;
-    if (LeavesThePictureAlone(call, nullptr)) return 0;
     m_frameTimes.CountDraw(call.state.alphaBlend);
     return m_device->Draw(call) ? 0 : -1;
 }
@@ -282,7 +257,6 @@ int CRenderSystem::DrawPrimitiveUP(int type, int primitiveCount, const void* ver
         }
     call.layout.assign(m_layout.begin(), m_layout.end());
     call.streams[0] = {0, vertices, static_cast<size_t>(call.vertexCount) * stride, stride, 0};
-    if (LeavesThePictureAlone(call, vertices)) return 0;
     m_frameTimes.CountDraw(call.state.alphaBlend);
     return m_device->Draw(call) ? 0 : -1;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include "qelcore/Backends.h"
+#include "qelcore/ClearDraw.h"
 #include "qelcore/DisplayModes.h"
 #include "qelcore/Log.h"
 #include "qelcore/StringUtil.h"
@@ -343,6 +344,7 @@ bool CGLRenderDevice::BindStreams(const SDrawCall& call) {
 
 bool CGLRenderDevice::Draw(const SDrawCall& call) {
     if (!Current() || call.vertexCount <= 0) return false;
+    if (LeavesThePictureAlone(call)) return true;
     m_program = ProgramFor(call.state);
     if (!m_program) return false;
     ApplyState(call.state);
