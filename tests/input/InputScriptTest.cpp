@@ -98,6 +98,8 @@ TEST(InputScript, ErrorsNameTheLineAndLeaveNoEvents) {
         {"2 screenshot", "line 1: screenshot needs a file name"},
         {"2 screenshot   ", "line 1: screenshot needs a file name"},
         {"2 wait-log", "line 1: wait-log needs a text"},
+        {"2 mark", "line 1: mark needs a label"},
+        {"2 mark two words", "line 1: mark needs a label"},
         {"2 wait-control", "line 1: wait-control needs a control name"},
         {"2 wait-control Two Names", "line 1: wait-control needs a control name"},
         {"1 wait-control BOk\n5 key tap A", "line 2: only +n frames after a wait-log"},

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -170,6 +172,51 @@ TEST_F(GLRenderTest, ADiffuseColourDrawKeepsTheTexturesShape) {
     ReadBack();
     ExpectNear(AtView(0.25f, 0.5f), {0xC0, 0x80, 0x20});
     ExpectNear(AtView(0.75f, 0.5f), {0, 0, 0x80});
+}
+
+// Each combine of texture and vertex colour, with and without alpha test, as its own
+// shader variant: the colour of one opaque rectangle over blue.
+TEST_F(GLRenderTest, EachCombineAndAlphaTestShadesAsItsState) {
+    const uint8_t texel[4] = {0x40, 0x80, 0xC0, 0x80};   // half transparent
+    CTexture tex;
+    ASSERT_EQ(render->CreateTextureRGBA(L"texel", 1, 1, texel, tex), 0);
+    constexpr uint32_t kColour = 0xFF306090u;
+    struct SCase {
+        const char* what;
+        bool textured;
+        int op;                 // the colour stage's Direct3D operation
+        int alphaRef;           // alpha test above it; < 0 off
+        std::array<int, 3> want;
+    };
+    const SCase cases[] = {
+        {"modulate", true, TOP_MODULATE, -1, {0x30 * 0x40 / 255, 0x60 * 0x80 / 255, 0x90 * 0xC0 / 255}},
+        {"texture", true, TOP_SELECTARG1, -1, {0x40, 0x80, 0xC0}},
+        {"diffuse", true, TOP_SELECTARG2, -1, {0x30, 0x60, 0x90}},
+        {"add", true, TOP_ADD, -1, {0x70, 0xE0, 0xFF}},
+        {"no texture", false, TOP_MODULATE, -1, {0x30, 0x60, 0x90}},
+        {"alpha above the reference", true, TOP_SELECTARG1, 0x70, {0x40, 0x80, 0xC0}},
+        {"alpha at the reference: discarded", true, TOP_SELECTARG1, 0x80, {0, 0, 0xFF}},
+        {"vertex alpha without texture, discarded", false, TOP_MODULATE, 0xFF, {0, 0, 0xFF}},
+    };
+    for (const SCase& c : cases) {
+        render->BindTexture(0, nullptr);
+        Rect2D(0, 0, 640, 480, 0xFF0000FFu, L"MT_TEXTURE");
+        if (c.textured) render->BindTexture(0, tex);
+        render->SetTextureStageState(0, TSS_COLOROP, c.op);
+        render->SetRenderState(RS_ALPHATESTENABLE, c.alphaRef >= 0 ? 1 : 0);
+        render->SetRenderState(RS_ALPHAREF, static_cast<uint32_t>(std::max(c.alphaRef, 0)));
+        render->SetRenderState(RS_ALPHAFUNC, 5);   // greater
+        SVertex q[4] = {{0, 0, 0, kColour, 0, 0}, {640, 0, 0, kColour, 1, 0},
+                        {0, 480, 0, kColour, 0, 1}, {640, 480, 0, kColour, 1, 1}};
+        render->Begin2D();
+        ASSERT_EQ(render->DrawPrimitiveUP(PT_TRIANGLESTRIP, 2, q, sizeof(SVertex)), 0) << c.what;
+        render->End2D();
+        render->SetRenderState(RS_ALPHATESTENABLE, 0);
+        render->SetTextureStageState(0, TSS_COLOROP, TOP_MODULATE);
+        ReadBack();
+        SCOPED_TRACE(c.what);
+        ExpectNear(AtView(0.5f, 0.5f), c.want);
+    }
 }
 
 TEST_F(GLRenderTest, InterfaceCameraPutsXZWhereTheLayoutSays) {

@@ -82,14 +82,17 @@ std::string ParseVerb(const std::string& line, std::istringstream& in, SScriptLi
         }
         return {};
     }
-    if (verb == "click" || verb == "wait-control" || verb == "screenshot") {
+    if (verb == "click" || verb == "wait-control" || verb == "screenshot" || verb == "mark") {
         std::string rest = Trimmed(RestOfLine(line, verbEnd));
-        if (verb != "screenshot") {
-            if (rest.empty() || rest.find_first_of(" \t") != std::string::npos) return verb + " needs a control name";
-            out.kind = verb == "click" ? SScriptLine::EKind::Click : SScriptLine::EKind::WaitControl;
-        } else {
+        if (verb == "screenshot") {
             if (rest.empty()) return "screenshot needs a file name";
             out.kind = SScriptLine::EKind::Screenshot;
+        } else if (verb == "mark") {
+            if (rest.empty() || rest.find_first_of(" \t") != std::string::npos) return "mark needs a label";
+            out.kind = SScriptLine::EKind::Mark;
+        } else {
+            if (rest.empty() || rest.find_first_of(" \t") != std::string::npos) return verb + " needs a control name";
+            out.kind = verb == "click" ? SScriptLine::EKind::Click : SScriptLine::EKind::WaitControl;
         }
         out.arg = Utf8ToWide(rest);
         return {};

@@ -12,6 +12,7 @@
 //   <frame> screenshot <file.png>     relative to the script file's folder
 //   <frame> wait-log <text>           later lines wait for a log row containing the text
 //   <frame> wait-control <Name>       later lines wait until that control is drawn enabled and at rest
+//   <frame> mark <label>              labels the frames from this one on in the frame times (QEL_FRAME_TIMES)
 // <frame> is a number from 1 or +n: n frames after the line above took
 // effect. From the first wait (wait-log or wait-control) on only +n is accepted. Blank lines and
 // lines starting with '#' are ignored. CInputScriptPlayer plays a script.
@@ -27,7 +28,7 @@ struct SScriptEvent {
 };
 
 struct SScriptLine {
-    enum class EKind { Events, Click, Screenshot, WaitLog, WaitControl };
+    enum class EKind { Events, Click, Screenshot, WaitLog, WaitControl, Mark };
     bool IsWait() const { return kind == EKind::WaitLog || kind == EKind::WaitControl; }
     int number = 0;                    // in the file, from 1
     EKind kind = EKind::Events;
@@ -36,7 +37,7 @@ struct SScriptLine {
     long frame = 0;
     bool chained = false;
     std::vector<SWindowEvent> events;  // EKind::Events
-    std::wstring arg;                  // control name, screenshot path or log text
+    std::wstring arg;                  // control name, screenshot path, log text or mark label
 };
 
 class CInputScript {

@@ -101,6 +101,9 @@ void CInputScriptPlayer::Deliver(const SScriptLine& line, IInputScriptHost& host
         if (!host.RequestScreenshot(line.arg))
             LogError(LinePrefix(line) + L"screenshot " + line.arg + L" can't be taken", kPlace, __LINE__);
         break;
+    case EKind::Mark:
+        host.MarkFrameTimes(line.arg);
+        break;
     case EKind::WaitLog:
     case EKind::WaitControl:
         break;

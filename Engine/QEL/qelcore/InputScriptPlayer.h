@@ -27,6 +27,8 @@ public:
     virtual const SDrawnControl* FindDrawnControl(const std::wstring& name) = 0;
     // Saves the frame presented next; false when nothing can save it.
     virtual bool RequestScreenshot(const std::wstring& path) = 0;
+    // Labels the frames from this one on in the frame times; nothing when none are recorded.
+    virtual void MarkFrameTimes(const std::wstring& /*label*/) {}
 };
 
 class CInputScriptPlayer {

@@ -71,6 +71,8 @@ int CRenderSystem::Init(HWND window, SDevInitParams& params) {
     m_link->device = m_device.get();
     m_wideRequested = params.Wide != 0;
     ReadScreenshotRequest(m_screenshotFrame, m_screenshotPath);
+    if (const char* times = std::getenv("QEL_FRAME_TIMES"); times && *times && !m_frameTimes.IsOpen())
+        m_frameTimes.Open(times);
     Layout();
     return 0;
 }
@@ -159,7 +161,9 @@ int CRenderSystem::End() {
         for (const std::wstring& path : m_shotRequests) SaveScreenshotLogged(path);
         m_shotRequests.clear();
     }
-    return m_device->Present() ? 0 : -1;
+    const bool presented = m_device->Present();
+    if (m_frameTimes.IsOpen()) m_frameTimes.Present(CFrameTimeLog::Clock::now(), CFrameTimeLog::ProcessCpuTime());
+    return presented ? 0 : -1;
 }
 
 void CRenderSystem::SaveScreenshotLogged(const std::wstring& pngPath) {
@@ -186,6 +190,7 @@ int CRenderSystem::FinishScreenshots() {
     m_shotRequests.clear();
     m_screenshotFrame = -1;
     m_failedShots = 0;
+    if (m_frameTimes.IsOpen() && !m_frameTimes.Write()) ++missed;
     return missed;
 }
 

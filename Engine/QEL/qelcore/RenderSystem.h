@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 #include "qelcore/DrawnControls.h"
+#include "qelcore/FrameTimeLog.h"
 #include "qelcore/Font.h"
 #include "qelcore/RenderDevice.h"
 #include "qelcore/RenderSetingsManager.h"
@@ -93,9 +94,12 @@ public:
     CDrawnControls& GetDrawnControls() { return m_drawn; }
     // Frames presented (End) since the render system was made.
     long GetFrameCount() const { return m_frames; }
+    // The frame times of the run (QEL_FRAME_TIMES=<file>, opened at Init), written by FinishScreenshots.
+    CFrameTimeLog& GetFrameTimes() { return m_frameTimes; }
     // At the end of a run: a warning for each screenshot asked for and not
     // saved (a QEL_SCREENSHOT frame never presented, a request still waiting,
-    // a save that failed); forgets the requests. How many there were.
+    // a save that failed); forgets the requests. How many there were. Writes
+    // the frame times when they are recorded (a failed write counts too).
     int FinishScreenshots();
 
     // State (Direct3D numbers).
@@ -210,6 +214,7 @@ private:
     std::wstring m_screenshotPath;
     std::vector<std::wstring> m_shotRequests;
     CDrawnControls m_drawn;
+    CFrameTimeLog m_frameTimes;
     int m_textureLoads = 0;
 
     std::map<int, qelmath::Mat4> m_transforms;

@@ -238,6 +238,7 @@ int CRenderSystem::DrawPrimitive(int type, int startVertex, int primitiveCount) 
         call.streams[s] = {b.vb->m_handle, b.vb->m_data.data(), b.vb->GetSize(), stride, b.offset};
     }
     call.firstVertex = startVertex;
+    m_frameTimes.CountDraw(call.state.alphaBlend);
     return m_device->Draw(call) ? 0 : -1;
 }
 
@@ -256,6 +257,7 @@ int CRenderSystem::DrawPrimitiveUP(int type, int primitiveCount, const void* ver
         }
     call.layout.assign(m_layout.begin(), m_layout.end());
     call.streams[0] = {0, vertices, static_cast<size_t>(call.vertexCount) * stride, stride, 0};
+    m_frameTimes.CountDraw(call.state.alphaBlend);
     return m_device->Draw(call) ? 0 : -1;
 }
 

@@ -223,6 +223,9 @@ void CWindowSystem::PlayScript(bool& closeSent) {
             m_window.m_render->RequestScreenshot(path);
             return true;
         }
+        void MarkFrameTimes(const std::wstring& label) override {
+            if (m_window.m_render) m_window.m_render->GetFrameTimes().Mark(WideToUtf8(label));
+        }
     private:
         CWindowSystem& m_window;
         bool& m_closeSent;

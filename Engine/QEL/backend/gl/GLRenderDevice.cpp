@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include "qelcore/Backends.h"
+#include "qelcore/ClearDraw.h"
 #include "qelcore/DisplayModes.h"
 #include "qelcore/Log.h"
 #include "qelcore/StringUtil.h"
@@ -67,7 +68,7 @@ bool CGLRenderDevice::Init(HWND window) {
         return false;
     }
     std::string error;
-    if (!m_program.Build(error)) {
+    if (!m_programs[0].Build({}, error)) {
         LogError(L"Shader: " + Utf8ToWide(error), kPlace, __LINE__);
         Release();
         return false;
@@ -105,12 +106,15 @@ bool CGLRenderDevice::Current() const { return m_context && SDL_GL_GetCurrentCon
 void CGLRenderDevice::Release() {
     if (!m_context) return;
     if (Current()) {
-        m_program.Destroy();
+        for (CGLShaderProgram& program : m_programs) program.Destroy();
         if (m_vao) glDeleteVertexArrays(1, &m_vao);
         if (m_streamVbo) glDeleteBuffers(1, &m_streamVbo);
         SDL_GL_MakeCurrent(m_window, nullptr);
     }
     m_vao = m_streamVbo = 0;
+    for (CGLShaderProgram& program : m_programs) program.Forget();
+    m_program = nullptr;
+    std::fill(std::begin(m_programFailed), std::end(m_programFailed), false);
     SDL_GL_DeleteContext(m_context);
     m_context = nullptr;
     m_window = nullptr;
@@ -255,20 +259,32 @@ void CGLRenderDevice::ApplyState(const SPipelineState& st) {
     }
     if (st.depthTest) glEnable(GL_DEPTH_TEST); else glDisable(GL_DEPTH_TEST);
     glDepthMask(st.depthWrite ? GL_TRUE : GL_FALSE);
-    glUseProgram(m_program.Id());
-    glUniformMatrix4fv(m_program.uMVP, 1, GL_FALSE, &st.mvp[0][0]);
-    glUniform3f(m_program.uTexRow0, st.texMatrix[0], st.texMatrix[2], st.texMatrix[4]);
-    glUniform3f(m_program.uTexRow1, st.texMatrix[1], st.texMatrix[3], st.texMatrix[5]);
-    glUniform4fv(m_program.uTint, 1, st.tint);
-    glUniform1i(m_program.uOp, static_cast<int>(st.texOp));
-    glUniform1i(m_program.uAlphaTest, st.alphaTest ? 1 : 0);
-    glUniform1f(m_program.uAlphaRef, st.alphaRef);
-    glUniform1i(m_program.uPointSprite, st.pointSprite ? 1 : 0);
-    glUniform1f(m_program.uPointSize, st.pointSize);
-    glUniform1i(m_program.uUseTex, st.texture ? 1 : 0);
-    glUniform1i(m_program.uTex, 0);
+    glUseProgram(m_program->Id());
+    glUniformMatrix4fv(m_program->uMVP, 1, GL_FALSE, &st.mvp[0][0]);
+    glUniform3f(m_program->uTexRow0, st.texMatrix[0], st.texMatrix[2], st.texMatrix[4]);
+    glUniform3f(m_program->uTexRow1, st.texMatrix[1], st.texMatrix[3], st.texMatrix[5]);
+    glUniform4fv(m_program->uTint, 1, st.tint);
+    glUniform1f(m_program->uAlphaRef, st.alphaRef);
+    glUniform1f(m_program->uPointSize, st.pointSize);
+    glUniform1i(m_program->uTex, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, st.texture);
+}
+
+CGLShaderProgram* CGLRenderDevice::ProgramFor(const SPipelineState& st) {
+    SShaderVariant variant;
+    variant.useTexture = st.texture != 0;
+    variant.texOp = static_cast<int>(st.texOp);
+    variant.alphaTest = st.alphaTest;
+    variant.pointSprite = st.pointSprite;
+    const int index = variant.Index();
+    CGLShaderProgram& program = m_programs[index];
+    if (program.Id() || m_programFailed[index]) return program.Id() ? &program : nullptr;
+    std::string error;
+    if (program.Build(variant, error)) return &program;
+    m_programFailed[index] = true;
+    LogError(L"Shader variant " + std::to_wstring(index) + L": " + Utf8ToWide(error), kPlace, __LINE__);
+    return nullptr;
 }
 
 bool CGLRenderDevice::BindStreams(const SDrawCall& call) {
@@ -322,12 +338,15 @@ bool CGLRenderDevice::BindStreams(const SDrawCall& call) {
             break;
         }
     }
-    glUniform1i(m_program.uHasPointSize, hasPointSize ? 1 : 0);
+    glUniform1i(m_program->uHasPointSize, hasPointSize ? 1 : 0);
     return true;
 }
 
 bool CGLRenderDevice::Draw(const SDrawCall& call) {
     if (!Current() || call.vertexCount <= 0) return false;
+    if (LeavesThePictureAlone(call)) return true;
+    m_program = ProgramFor(call.state);
+    if (!m_program) return false;
     ApplyState(call.state);
     if (!BindStreams(call)) return false;
     glDrawArrays(PrimitiveToGL(call.primitive), call.firstVertex, call.vertexCount);

@@ -39,13 +39,17 @@ public:
 
 private:
     void ApplyState(const SPipelineState& st);
+    // The program of the state's variant, built at its first use; null when it cannot be built.
+    CGLShaderProgram* ProgramFor(const SPipelineState& st);
     bool BindStreams(const SDrawCall& call);
     void FollowWindowSize();
     bool Current() const;   // our context is bound to this thread
 
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
-    CGLShaderProgram m_program;
+    CGLShaderProgram m_programs[SShaderVariant::kCount];
+    CGLShaderProgram* m_program = nullptr;   // the one in use
+    bool m_programFailed[SShaderVariant::kCount] = {};
     GLuint m_vao = 0;
     GLuint m_streamVbo = 0;
     int m_vx = 0, m_vy = 0, m_vw = 1, m_vh = 1;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backend/gl/GLShaderProgram.h"
 
+#include <string>
+
 namespace qelcore {
 
 namespace {
@@ -27,31 +29,36 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 330 core
+// The fragment body; kUseTex, kOp, kAlphaTest and kPointSprite are constants of
+// the variant, so that the compiler drops the branches that variant never takes.
+const char* kFragmentBody = R"(
 in vec4 vColor;
 in vec2 vUV;
 uniform sampler2D uTex;
-uniform int uUseTex;
-uniform int uOp;
 uniform vec4 uTint;
-uniform int uAlphaTest;
 uniform float uAlphaRef;
-uniform int uPointSprite;
 out vec4 oColor;
 void main() {
-    vec2 uv = uPointSprite != 0 ? gl_PointCoord : vUV;
-    vec4 t = uUseTex != 0 ? texture(uTex, uv) : vec4(1.0);
+    vec2 uv = kPointSprite != 0 ? gl_PointCoord : vUV;
+    vec4 t = kUseTex != 0 ? texture(uTex, uv) : vec4(1.0);
     vec4 c;
-    if (uUseTex == 0) c = vColor;
-    else if (uOp == 2) c = vec4(vColor.rgb, vColor.a * t.a);   // colour from the vertex, alpha still modulated
-    else if (uOp == 1) c = t;
-    else if (uOp == 3) c = vec4(min(vColor.rgb + t.rgb, vec3(1.0)), vColor.a * t.a);
+    if (kUseTex == 0) c = vColor;
+    else if (kOp == 2) c = vec4(vColor.rgb, vColor.a * t.a);   // colour from the vertex, alpha still modulated
+    else if (kOp == 1) c = t;
+    else if (kOp == 3) c = vec4(min(vColor.rgb + t.rgb, vec3(1.0)), vColor.a * t.a);
     else c = vColor * t;
     c *= uTint;
-    if (uAlphaTest != 0 && c.a <= uAlphaRef) discard;
+    if (kAlphaTest != 0 && c.a <= uAlphaRef) discard;
     oColor = c;
 }
 )";
+
+std::string FragmentSource(const SShaderVariant& v) {
+    return "#version 330 core\nconst int kUseTex = " + std::to_string(v.useTexture ? 1 : 0) +
+           ";\nconst int kOp = " + std::to_string(v.texOp) + ";\nconst int kAlphaTest = " +
+           std::to_string(v.alphaTest ? 1 : 0) + ";\nconst int kPointSprite = " + std::to_string(v.pointSprite ? 1 : 0) +
+           ";\n" + kFragmentBody;
+}
 
 GLuint Compile(GLenum kind, const char* source, std::string& error) {
     GLuint s = glCreateShader(kind);
@@ -70,10 +77,15 @@ GLuint Compile(GLenum kind, const char* source, std::string& error) {
 }
 } // namespace
 
-bool CGLShaderProgram::Build(std::string& error) {
+int SShaderVariant::Index() const {
+    return (useTexture ? 1 : 0) | (texOp & 3) << 1 | (alphaTest ? 1 : 0) << 3 | (pointSprite ? 1 : 0) << 4;
+}
+
+bool CGLShaderProgram::Build(const SShaderVariant& variant, std::string& error) {
     GLuint vs = Compile(GL_VERTEX_SHADER, kVertex, error);
     if (!vs) return false;
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragment, error);
+    const std::string fragment = FragmentSource(variant);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment.c_str(), error);
     if (!fs) { glDeleteShader(vs); return false; }
     m_program = glCreateProgram();
     glAttachShader(m_program, vs);
@@ -92,8 +104,7 @@ bool CGLShaderProgram::Build(std::string& error) {
     }
     auto at = [&](const char* n) { return glGetUniformLocation(m_program, n); };
     uMVP = at("uMVP"); uTexRow0 = at("uTexRow0"); uTexRow1 = at("uTexRow1"); uPointSize = at("uPointSize");
-    uHasPointSize = at("uHasPointSize"); uTex = at("uTex"); uUseTex = at("uUseTex"); uOp = at("uOp");
-    uTint = at("uTint"); uAlphaTest = at("uAlphaTest"); uAlphaRef = at("uAlphaRef"); uPointSprite = at("uPointSprite");
+    uHasPointSize = at("uHasPointSize"); uTex = at("uTex"); uTint = at("uTint"); uAlphaRef = at("uAlphaRef");
     return true;
 }
 
