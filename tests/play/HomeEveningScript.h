@@ -38,7 +38,8 @@ inline void AnnAtHome(SPersonageData& d) {
     d.currentWayPoint = 33;   // the first home's door: the doors are 33 + type - 1
 }
 
-enum class EEvening { Wardrobe, Sleep };
+// Both: dressed from the wardrobe, then asleep in the same evening (one start for the pictures of both).
+enum class EEvening { Wardrobe, Sleep, Both };
 
 inline std::string HomeEveningScript(EEvening what, bool shots) {
     CScriptWriter s(shots);
@@ -46,7 +47,7 @@ inline std::string HomeEveningScript(EEvening what, bool shots) {
     s.Line(40, "click BPlay");
     s.CloseLevelLetter();
     s.EnterPlace(L"dom_1", "BWear", false);
-    if (what == EEvening::Wardrobe) {
+    if (what != EEvening::Sleep) {
         // The wardrobe's controls come in one after another and stand still between: fixed pauses.
         s.Line(10, "click BWear");
         s.Line(0, "wait-control BAccept");
@@ -55,12 +56,15 @@ inline std::string HomeEveningScript(EEvening what, bool shots) {
         s.Shot(80, "02_wardrobe_top");
         s.Line(1, "click BAccept");
         s.Shot(200, "03_home_dressed");
-        if (shots) {   // the pictures are all taken: the real backend need not draw the way back
-            s.Quit();
-            return s.Text();
+        if (what == EEvening::Wardrobe) {
+            if (shots) {   // the pictures are all taken: the real backend need not draw the way back
+                s.Quit();
+                return s.Text();
+            }
+            s.Line(1, "click BExit");
         }
-        s.Line(1, "click BExit");
-    } else {
+    }
+    if (what != EEvening::Wardrobe) {
         s.Shot(10, "01_home_evening");
         s.Line(1, "click BSleep");
         s.Line(0, "wait-log The night begins:");

@@ -5,6 +5,8 @@
 
 #include "backend/sdl/MixerSoundBackend.h"
 
+#include <SDL_mixer.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -98,20 +100,26 @@ TEST_F(MixerTest, TheSoundSystemSwitchesMusicOnTheRealDevice) {
     ASSERT_GT(sys.LoadSoundList((kSounds / "Sounds.xml").wstring()), 0);
     ASSERT_EQ(sys.Play(L"track_menu", 0.0f, 0), 0);
     EXPECT_TRUE(sys.IsPlaying(L"track_menu"));
-    // Switching must not wait inside the mixer for the old piece's fade.
-    const auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(sys.Play(L"track_game01", 1.0f, 1), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    // Switching must not wait inside the mixer for the old piece's fade: with a
+    // fade far longer than any stall, the old piece is still fading once Play returns.
+    ASSERT_EQ(sys.Play(L"track_game01", 60.0f, 1), 0);
+    EXPECT_EQ(Mix_FadingMusic(), MIX_FADING_OUT) << "Play waited for the old piece to fade";
     EXPECT_FALSE(sys.IsPlaying(L"track_menu")) << "a fading piece no longer counts";
+    EXPECT_TRUE(sys.IsPlaying(L"track_game01")) << "the new piece waits for the old one";
+    // Asked again without a fade, the new piece cuts the old one short at once.
+    ASSERT_EQ(sys.Play(L"track_game01", 0.0f, 1), 0);
+    EXPECT_TRUE(Mix_PlayingMusic() && Mix_FadingMusic() == MIX_NO_FADING);
+    // A short fade: the waiting piece comes on by itself once the old one has gone.
+    ASSERT_EQ(sys.Play(L"track_menu", 0.1f, 1), 0);
     auto* be = static_cast<qelgame::CMixerSoundBackend*>(sys.GetBackend());
-    WaitFor([&] { sys.Update(0.01f); return false; }, 1.3);   // the fade is over, the new piece on
-    EXPECT_TRUE(be->IsMusicPlaying());
-    EXPECT_TRUE(sys.IsPlaying(L"track_game01"));
+    EXPECT_TRUE(WaitFor([&] { sys.Update(0.01f); return be->IsMusicPlaying() && Mix_FadingMusic() != MIX_FADING_OUT; },
+                        60.0));
+    EXPECT_TRUE(sys.IsPlaying(L"track_menu"));
     ASSERT_EQ(sys.Play(L"button_click"), 0);
     sys.SetVolume(qelgame::SND_MUSIC, 0.3f);
     sys.PauseAll();
-    EXPECT_TRUE(sys.IsPaused(L"track_game01"));
+    EXPECT_TRUE(sys.IsPaused(L"track_menu"));
     sys.ResumeAll();
-    EXPECT_FALSE(sys.IsPaused(L"track_game01"));
+    EXPECT_FALSE(sys.IsPaused(L"track_menu"));
     sys.Release();
 }

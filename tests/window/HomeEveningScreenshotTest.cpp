@@ -2,7 +2,7 @@
 // An evening at home played under the real backend, with a picture of each new
 // screen (kept with RW_KEEP_PLAY_FOLDERS=1 to look at them): the wardrobe
 // reached through BWear, the owned top on the figure, the home after dressing;
-// the home before sleeping, the night over the map, the new day.
+// then, in the same evening, the home before sleeping, the night over the map, the new day.
 #include <gtest/gtest.h>
 
 #include "../play/HomeEveningScript.h"
@@ -11,28 +11,17 @@
 
 namespace {
 
-struct SEveningShots {
-    const char* name;
-    rwtest::EEvening what;
-    std::vector<std::string> shots;
-};
-
-class HomeEveningScreens : public ::testing::TestWithParam<SEveningShots> {};
-
-TEST_P(HomeEveningScreens, AreDrawn) {
+// One start for both: dressed from the wardrobe, then asleep through the night.
+TEST(HomeEveningScreens, TheWardrobeThenTheNightAreDrawn) {
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
     ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnAtHome));
     rwtest::SPlayOptions options;
     options.fixedDt = "0.02";
     options.maxFrames = 4000;
-    rwtest::PlayAndExpectShots(run, rwtest::HomeEveningScript(GetParam().what, true), options, GetParam().shots);
+    rwtest::PlayAndExpectShots(run, rwtest::HomeEveningScript(rwtest::EEvening::Both, true), options,
+                               {"01_wardrobe", "02_wardrobe_top", "03_home_dressed", "01_home_evening", "02_night",
+                                "03_new_day"});
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Home, HomeEveningScreens,
-    ::testing::Values(SEveningShots{"wardrobe", rwtest::EEvening::Wardrobe, {"01_wardrobe", "02_wardrobe_top", "03_home_dressed"}},
-                      SEveningShots{"sleep", rwtest::EEvening::Sleep, {"01_home_evening", "02_night", "03_new_day"}}),
-    [](const ::testing::TestParamInfo<SEveningShots>& info) { return std::string(info.param.name); });
 
 } // namespace

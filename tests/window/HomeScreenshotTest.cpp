@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The home's screens under the real backend, each from a save that stands at the
-// door it needs: the home with its panel, the kitchen faded in with the fridge,
-// the wardrobe opened from the home, the buy-a-home dialog, the furniture store in its goods, variants and colour
-// modes, and the hotel furnished. Kept with RW_KEEP_PLAY_FOLDERS=1 to look at them.
+// door it needs: the home with its panel, the kitchen faded in with the fridge and
+// the wardrobe opened from the home after it, the buy-a-home dialog, the furniture
+// store in its goods, variants and colour modes, and the hotel furnished. Kept with
+// RW_KEEP_PLAY_FOLDERS=1 to look at them.
 #include <gtest/gtest.h>
 
 #include "../play/HomeScript.h"
@@ -75,10 +76,11 @@ std::vector<std::string> StoreLines() {
 INSTANTIATE_TEST_SUITE_P(
     Home, HomeScreens,
     ::testing::Values(
-        SScene{"home", 1, false, {"+150 screenshot shots/01_home.png", "+1 click BEat", "+60 screenshot shots/02_kitchen.png"},
-               {"01_home", "02_kitchen"}},
-        SScene{"wardrobe", 1, false,
-               {"+150 click BWear", "+120 screenshot shots/08_wardrobe.png"}, {"08_wardrobe"}},
+        // The kitchen, then back in the home the wardrobe, once the panel has slid in again: one start for both.
+        SScene{"home", 1, false,
+               {"+150 screenshot shots/01_home.png", "+1 click BEat", "+60 screenshot shots/02_kitchen.png",
+                "+30 click BBack", "+150 click BWear", "+120 screenshot shots/08_wardrobe.png"},
+               {"01_home", "02_kitchen", "08_wardrobe"}},
         SScene{"buy", 2, false, {"+150 screenshot shots/03_buy_home.png"}, {"03_buy_home"}},
         SScene{"store", 18, false, StoreLines(), {"04_store_goods", "05_store_variants", "06_store_colour"}},
         SScene{"hotel", 2, true, {"+150 screenshot shots/07_hotel_furnished.png"}, {"07_hotel_furnished"}}),
