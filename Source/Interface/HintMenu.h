@@ -93,6 +93,7 @@ private:
     void SetOpacity(float alpha);
     void MoveArrow(float dt);
     void DropFirst();
+    void TakeClickOverBox();
     // HintMenuPlace.cpp
     bool Place(const SHintRequest& request);
     void PlaceExplicit(const SHintRequest& request);
