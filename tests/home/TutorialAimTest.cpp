@@ -123,6 +123,35 @@ TEST_F(TutorialAim, ThePlaceHintsPointAtTheCardTheMoneyAndTakeTheJob)
     }
 }
 
+// What stopped the scripted first day: a hint box lying over the cafe's EXIT was
+// closed with its OK, and the same click left the cafe. The click is the box's.
+TEST_F(TutorialAim, ClosingAHintOverTheCafesExitKeepsTheCafeOpen)
+{
+    constexpr int kCafe = 5;
+    Data().tutorialStep = 7;   // the purchase's hints are over
+    Fields().TutorialGate(0) = 1;   // EXIT works
+    CPlace* cafe = MakePlace(kCafe);
+    CPlaceInterface* screen = Enter(cafe);
+    ASSERT_NE(screen, nullptr);
+    const qelgame::CGUIBaseObject* exit = screen->Child(L"BCancel");
+    const qelgame::CGUIBaseObject* ok = hints->GetMessageBox()->GetChild(L"BOk");
+    ASSERT_NE(exit, nullptr);
+    ASSERT_NE(ok, nullptr);
+    // A box centred on the origin, then moved so that its OK lies on EXIT's middle.
+    ASSERT_TRUE(g_TutorialHints.ShowHintByKey(L"t_hint_kafe", 0.0f, 200.0f, 0.0f));
+    const rwtest::SRect okAt = rwtest::RectOf(ok), exitAt = rwtest::RectOf(exit);
+    g_TutorialHints.FinishHint();
+    for (int i = 0; i < 100 && !hints->GetQueue().empty(); ++i) g_TutorialHints.Update(0.05f, nullptr);
+    ASSERT_TRUE(g_TutorialHints.ShowHintByKey(L"t_hint_kafe", (exitAt[0] + exitAt[2] - okAt[0] - okAt[2]) / 2.0f,
+                                              200.0f, (exitAt[1] + exitAt[3] - okAt[1] - okAt[3]) / 2.0f));
+    Frames(2);
+    Click(ok);
+    EXPECT_FALSE(g_TutorialHints.IsBusy()) << "the OK closed the hint";
+    Frames(200);
+    EXPECT_FALSE(cafe->m_closed) << "the cafe stays";
+    EXPECT_TRUE(screen->GetVisible());
+}
+
 // The work popup asks for WORK and the shift window for a shift: the arrow on
 // the WORK button, the box off the window's other buttons.
 TEST_F(TutorialAim, TheWorkHintsPointAtWorkAndLeaveTheOtherButtonsFree)
