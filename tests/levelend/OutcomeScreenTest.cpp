@@ -297,7 +297,8 @@ namespace levelend_test {
 
 // The first won level brings the tutorial's hint about a level's tasks: on this
 // screen, once the curtain has gone, it names the next level's tasks with a text
-// of this screen (no tick is on it), its box off NEXT; it ends with the screen.
+// of this screen (no tick is on it), its box off NEXT and off the friend's
+// opening row; it ends with the screen.
 TEST_F(OutcomeTest, TheTutorialsTasksHintNamesTheNextLevelsTasksAndEndsWithTheScreen) {
     auto menu = std::make_unique<CHintMenu>(core.get());
     ASSERT_TRUE(menu->Load(L"Data\\Interface\\HintMenu.xml"));
@@ -326,7 +327,9 @@ TEST_F(OutcomeTest, TheTutorialsTasksHintNamesTheNextLevelsTasksAndEndsWithTheSc
     EXPECT_FALSE(g_pUniHint->LineRect(5, second[0], second[1], second[2], second[3])) << "an empty row";
     const rwtest::SRect tasks = {std::min(first[0], second[0]), std::min(first[1], second[1]),
                                  std::max(first[2], second[2]), std::max(first[3], second[3])};
-    EXPECT_TRUE(rwtest::HintAimsAt(*hints, tasks, {rwtest::RectOf(win->NextButton())}));
+    rwtest::SRect opening{};
+    ASSERT_TRUE(g_pUniHint->LineRect(0, opening[0], opening[1], opening[2], opening[3]));
+    EXPECT_TRUE(rwtest::HintAimsAt(*hints, tasks, {rwtest::RectOf(win->NextButton()), opening}));
     win->Hide();
     EXPECT_FALSE(g_TutorialHints.IsBusy()) << "the hint ends with the screen";
     g_TutorialHints.SetOwner(nullptr, nullptr);

@@ -187,7 +187,8 @@ int CYouWinScreen::Update(float dt, qelgame::CMouseCursor* cursor) {
 
 // The first won level brings the tutorial's hint about a level's tasks: here it
 // names the next level's tasks the friend lists (the rows after the opening),
-// with a text of this screen's, once the curtain has gone.
+// with a text of this screen's, once the curtain has gone; its box hides
+// neither NEXT nor what the friend says.
 void CYouWinScreen::UpdateTutorial() {
     if (!g_pPersonage || g_pPersonage->Data().tutorialStep != kTutorialTasksStep || g_TutorialHints.IsBusy()) return;
     if ((g_blind && g_blind->m_active) || !g_pUniHint) return;
@@ -201,9 +202,11 @@ void CYouWinScreen::UpdateTutorial() {
                     : r;
         any = true;
     }
-    hintplace::SRect next{};
+    // NEXT and the friend's opening row stay in view.
+    hintplace::SRect next{}, opening{};
     if (m_next) m_next->GetRect(next.left, next.bottom, next.right, next.top);
-    const hintplace::SRect keepFree[] = {next};
+    g_pUniHint->LineRect(0, opening.left, opening.bottom, opening.right, opening.top);
+    const hintplace::SRect keepFree[] = {next, opening};
     if (any) g_TutorialHints.ShowNextHintAt(tasks.left, tasks.bottom, tasks.right, tasks.top, keepFree, kTutorialTasksKey);
 }
 
