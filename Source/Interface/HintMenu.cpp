@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HintMenu.h"
 
+#include <utility>
+
 #include "qelgame/GUIMessageBox.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/ModelAnimation3D.h"
@@ -37,10 +39,7 @@ bool CHintMenu::FindHint(const std::wstring& name) {
 
 int CHintMenu::ShowHint(const qelmath::Vec3& target, int clearQueue, int useArrow, int autoPlace, float distance,
                         float fadeSpeed, int horizontal, int vertical) {
-    if (!m_box || m_selected.empty()) return 0;
-    if (clearQueue) m_queue.clear();
     SHintRequest request;
-    request.name = m_selected;
     request.target = target;
     request.useArrow = static_cast<unsigned>(useArrow);
     request.autoPlace = static_cast<unsigned>(autoPlace);
@@ -48,9 +47,29 @@ int CHintMenu::ShowHint(const qelmath::Vec3& target, int clearQueue, int useArro
     request.fadeSpeed = fadeSpeed;
     request.horizontal = static_cast<unsigned>(horizontal);
     request.vertical = static_cast<unsigned>(vertical);
+    return Queue(std::move(request), clearQueue);
+}
+
+int CHintMenu::ShowAimedHint(const hintplace::SAim& aim, float depth, int clearQueue, float fadeSpeed) {
+    SHintRequest request;
+    request.target = qelmath::Vec3(aim.tip.x, depth, aim.tip.z);
+    request.useArrow = 1;
+    request.autoPlace = 1;
+    request.aimed = true;
+    request.distance = aim.distance;
+    request.fadeSpeed = fadeSpeed;
+    request.horizontal = static_cast<unsigned>(aim.horizontal);
+    request.vertical = static_cast<unsigned>(aim.vertical);
+    return Queue(std::move(request), clearQueue);
+}
+
+int CHintMenu::Queue(SHintRequest request, int clearQueue) {
+    if (!m_box || m_selected.empty()) return 0;
+    if (clearQueue) m_queue.clear();
+    request.name = m_selected;
     request.state = HINT_NEW;
     request.alpha = 0.0f;
-    m_queue.push_back(request);
+    m_queue.push_back(std::move(request));
     // No input on the frame the hint is asked for: the click that asked must not close it.
     return Update(0.0f, 0);
 }

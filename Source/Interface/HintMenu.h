@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #include "HintMenuEntry.h"
+#include "HintPlacement.h"
 #include "qelmath/Vec.h"
 
 class TiXmlElement;
@@ -33,9 +34,13 @@ public:
     // Queues the selected hint and runs an update without time; its result.
     int ShowHint(const qelmath::Vec3& target, int clearQueue, int useArrow, int autoPlace, float distance,
                  float fadeSpeed, int horizontal, int vertical);
-    // The arrow's point for an automatically placed hint that names a rectangle
-    // of the interface plane (HintPlacement: TipInRect), with this box and arrow.
-    qelmath::Vec3 TipInRect(float left, float bottom, float right, float top) const;
+    // How a hint names a rectangle of the interface plane with this box and
+    // arrow: the box beside it, off the keepFree rectangles where it can be
+    // (HintPlacement: AimAtRect).
+    hintplace::SAim AimAt(const hintplace::SRect& target, std::span<const hintplace::SRect> keepFree = {}) const;
+    // Queues the selected hint so aimed: the arrow on the aim's point, turned
+    // to its side, the box the aim's distance back. The result as ShowHint's.
+    int ShowAimedHint(const hintplace::SAim& aim, float depth, int clearQueue, float fadeSpeed);
     // Advances the first request. The message box's result while it is shown:
     // negative (CGUIMessageBox::kClosed, -2) once it closed, else 0.
     int Update(float dt, int inputFlag);
@@ -81,15 +86,19 @@ private:
     void ReadEntry(const TiXmlElement* element, SHintMenuEntry& entry) const;
     void LoadArrow(const TiXmlElement* arrow, const std::wstring& modelFile);
     std::wstring Text(const std::wstring& key) const;
+    // Queues a request for the selected hint and places it at once.
+    int Queue(SHintRequest request, int clearQueue);
     // HintMenuUpdate.cpp
     bool ApplySelectedTexts(const std::wstring& name);
     void SetOpacity(float alpha);
     void MoveArrow(float dt);
     void DropFirst();
+    void TakeClickOverBox();
     // HintMenuPlace.cpp
     bool Place(const SHintRequest& request);
     void PlaceExplicit(const SHintRequest& request);
     void PlaceAuto(const SHintRequest& request);
+    void PlaceAimed(const SHintRequest& request);
     bool HasArrow() const { return m_arrowStatic || m_arrowAnim; }
     void PointArrow(const qelmath::Vec3& target, float angle, bool turned);
     void PutBox(const qelmath::Vec3& place, int horizontal, int vertical);

@@ -26,6 +26,9 @@ struct SHintRequest {
     qelmath::Vec3 target;
     unsigned useArrow = 0;
     unsigned autoPlace = 0;
+    // The side given, the arrow turned to it and the box `distance` back from
+    // the target (at least the arrow's width): a hint aimed by AimAt.
+    bool aimed = false;
     float distance = 0.0f;     // box to target when there is no arrow
     unsigned horizontal = 0;   // 0 left, 1 centre, 2 right
     unsigned vertical = 0;     // 0 top, 4 centre, 8 bottom

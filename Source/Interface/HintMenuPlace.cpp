@@ -24,7 +24,8 @@ Vec3 Normalised(const Vec3& v) {
 bool CHintMenu::Place(const SHintRequest& request) {
     if (!m_box) return false;
     m_arrowShown = false;
-    if (request.autoPlace) PlaceAuto(request);
+    if (request.aimed) PlaceAimed(request);
+    else if (request.autoPlace) PlaceAuto(request);
     else PlaceExplicit(request);
     m_boxPlaced = true;
     return true;
@@ -83,14 +84,24 @@ void CHintMenu::PlaceExplicit(const SHintRequest& request) {
     else PutBox(request.target - AlignmentVector(h, v) * request.distance, h, v);
 }
 
-Vec3 CHintMenu::TipInRect(float left, float bottom, float right, float top) const {
+hintplace::SAim CHintMenu::AimAt(const SRect& target, std::span<const SRect> keepFree) const {
     float bw = 0, bh = 0;
     if (m_box) BoxSize(bw, bh);
     const float w = m_core ? m_core->GetInterfaceW() : 1024.0f;
     const float h = m_core ? m_core->GetInterfaceH() : 768.0f;
     // The bob brings the tip back by the move delta: a margin past it keeps the tip inside.
-    return hintplace::TipInRect(left, bottom, right, top, m_moveDelta + 8.0f, m_arrowWidth, bw, bh,
-                                SScreen{w / 2.0f, h / 2.0f});
+    return AimAtRect(target, m_moveDelta + 8.0f, m_arrowWidth, bw, bh, SScreen{w / 2.0f, h / 2.0f}, keepFree);
+}
+
+void CHintMenu::PlaceAimed(const SHintRequest& request) {
+    const int h = static_cast<int>(request.horizontal), v = static_cast<int>(request.vertical);
+    if (!HasArrow()) {
+        PutBox(request.target - AlignmentVector(h, v) * request.distance, h, v);
+        return;
+    }
+    m_arrowShown = true;
+    PointArrow(request.target, ArrowAngle(h, v), true);
+    PutBox(request.target - m_direction * std::max(m_arrowWidth, request.distance), h, v);
 }
 
 void CHintMenu::PlaceAuto(const SHintRequest& request) {

@@ -6,6 +6,9 @@
 #include <numbers>
 
 #include "Game.h"
+#include "qelcore/InputSystem.h"
+#include "qelgame/GameCore.h"
+#include "qelgame/MouseCursor.h"
 #include "qelgame/GUICheckBox.h"
 #include "qelgame/GUIMessageBox.h"
 #include "qelgame/ModelAnimation3D.h"
@@ -56,6 +59,19 @@ int CHintMenu::Update(float dt, qelgame::CMouseCursor* cursor) {
     return Update(dt, cursor ? 1 : 0);
 }
 
+// A click that ends over the box is the box's alone: the screen's controls,
+// updated later in the frame, must not see its release, so that none under the
+// box clicks (the press is left: the box's own buttons need it held).
+void CHintMenu::TakeClickOverBox() {
+    qelcore::CInputSystem* input = m_core ? m_core->GetInput() : nullptr;
+    const qelgame::CMouseCursor* cursor = m_cursor ? m_cursor : g_pCursor;
+    if (!input || !cursor || !input->IsButton(0, qelcore::INPUT_RELEASED)) return;
+    float left = 0, bottom = 0, right = 0, top = 0;
+    const qelmath::Vec3 at = cursor->GetPosition3D(1);
+    if (m_box->GetRect(left, bottom, right, top) && at.x >= left && at.x <= right && at.z >= bottom && at.z <= top)
+        input->ClearAllState();
+}
+
 int CHintMenu::Update(float dt, int inputFlag) {
     if (!m_box) return 0;
     if (!std::isfinite(dt) || dt < 0.0f) dt = 0.0f;
@@ -97,6 +113,7 @@ int CHintMenu::Update(float dt, int inputFlag) {
             if (request.state == HINT_SHOWN) {
                 m_box->SetCursor(m_cursor ? m_cursor : g_pCursor);
                 result = m_box->Update(dt, inputFlag);
+                if (inputFlag) TakeClickOverBox();
                 if (result < 0) {
                     // Closed: a fading hint fades out; one without fading waits for SetVisible.
                     m_boxPlaced = false;

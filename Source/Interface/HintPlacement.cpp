@@ -75,6 +75,64 @@ qelmath::Vec3 TipInRect(float left, float bottom, float right, float top, float 
     return right - insetX <= 0.0f ? qelmath::Vec3(right - insetX, 0.0f, cz) : qelmath::Vec3(left + insetX, 0.0f, cz);
 }
 
+float OverlapArea(const SRect& a, const SRect& b) {
+    const float w = std::min(a.right, b.right) - std::max(a.left, b.left);
+    const float h = std::min(a.top, b.top) - std::max(a.bottom, b.bottom);
+    return w > 0.0f && h > 0.0f ? w * h : 0.0f;
+}
+
+SRect BoxOfAim(const SAim& aim, float bw, float bh) {
+    // The box's anchor, the point its alignment names, stands the distance back from the tip.
+    const qelmath::Vec3 at = aim.tip - AlignmentVector(aim.horizontal, aim.vertical) * aim.distance;
+    const float left = aim.horizontal == kLeft ? at.x : (aim.horizontal == kRight ? at.x - bw : at.x - bw / 2.0f);
+    const float bottom = aim.vertical == kBottom ? at.z : (aim.vertical == kTop ? at.z - bh : at.z - bh / 2.0f);
+    return {left, bottom, left + bw, bottom + bh};
+}
+
+SAim AimAtRect(const SRect& target, float inset, float r, float bw, float bh, const SScreen& screen,
+               std::span<const SRect> keepFree) {
+    const float insetX = std::min(inset, (target.right - target.left) / 2.0f);
+    const float insetZ = std::min(inset, (target.top - target.bottom) / 2.0f);
+    const SRect onScreen{-screen.halfW, -screen.halfH, screen.halfW, screen.halfH};
+    // What a box covers that it must not: the target, the rectangles kept free, the space off the screen.
+    const auto cost = [&](const SAim& aim) {
+        const SRect box = BoxOfAim(aim, bw, bh);
+        float covered = OverlapArea(box, target) + (bw * bh - OverlapArea(box, onScreen));
+        for (const SRect& f : keepFree) covered += OverlapArea(box, f);
+        return covered;
+    };
+    SAim best;
+    best.tip = TipInRect(target.left, target.bottom, target.right, target.top, inset, r, bw, bh, screen);
+    best.distance = r;
+    ChooseSide(best.tip.x, best.tip.z, r, bw, bh, screen, best.horizontal, best.vertical);
+    float bestCost = cost(best);
+    // Each side with the tip on the rectangle's edge towards it; further out only when no side is free near.
+    static constexpr int kSides[][2] = {{kCentre, kBottom}, {kCentre, kTop}, {kLeft, kMiddle}, {kRight, kMiddle},
+                                        {kRight, kBottom}, {kLeft, kBottom}, {kRight, kTop}, {kLeft, kTop}};
+    for (const float stretch : {1.0f, 1.5f, 2.0f, 2.5f, 3.0f}) {
+        for (const auto& side : kSides) {
+            if (bestCost <= 0.0f) return best;
+            SAim aim;
+            aim.horizontal = side[0];
+            aim.vertical = side[1];
+            aim.distance = r * stretch;
+            const float x = side[0] == kLeft ? target.right - insetX
+                                             : (side[0] == kRight ? target.left + insetX
+                                                                  : (target.left + target.right) / 2.0f);
+            const float z = side[1] == kTop ? target.bottom + insetZ
+                                            : (side[1] == kBottom ? target.top - insetZ
+                                                                  : (target.bottom + target.top) / 2.0f);
+            aim.tip = {x, 0.0f, z};
+            const float c = cost(aim);
+            if (c < bestCost) {
+                best = aim;
+                bestCost = c;
+            }
+        }
+    }
+    return best;
+}
+
 qelmath::Vec3 AnchorOf(float left, float bottom, float right, float top, int horizontal, int vertical) {
     const float x = horizontal == kLeft ? left : (horizontal == kRight ? right : (left + right) / 2.0f);
     const float z = vertical == kTop ? top : (vertical == kBottom ? bottom : (bottom + top) / 2.0f);

@@ -4,6 +4,8 @@
 // (x right, z up, origin at the screen centre). An alignment names the point
 // of the box that is put on the place: horizontal 0 left edge, 1 centre,
 // 2 right edge; vertical 0 top edge, 4 centre, 8 bottom edge.
+#include <span>
+
 #include "qelmath/Vec.h"
 
 namespace hintplace {
@@ -43,6 +45,30 @@ qelmath::Vec3 KeepCentredBoxOnScreen(const qelmath::Vec3& p, float bw, float bh,
 // stays inside while it bobs and the box, r away, stays off the rectangle.
 qelmath::Vec3 TipInRect(float left, float bottom, float right, float top, float inset, float r, float bw, float bh,
                         const SScreen& screen);
+
+struct SRect {
+    float left = 0.0f, bottom = 0.0f, right = 0.0f, top = 0.0f;
+};
+// The area two rectangles share (0 when they only touch).
+float OverlapArea(const SRect& a, const SRect& b);
+
+// An arrow's point, the side of it where the box goes (an alignment, as
+// ChooseSide gives it) and the distance from the point back to the box.
+struct SAim {
+    qelmath::Vec3 tip;
+    int horizontal = kCentre, vertical = kMiddle;
+    float distance = 0.0f;
+};
+// The rectangle of a box of size bw x bh so aimed.
+SRect BoxOfAim(const SAim& aim, float bw, float bh);
+
+// How to name a rectangle with an arrow r long and a box of bw x bh: as
+// TipInRect places it when that box lies on the screen and off the target and
+// the keepFree rectangles (the other buttons of the screen); else the first
+// side of the rectangle, at the arrow's length or further, where the box does
+// so; else the aim whose box covers least of them.
+SAim AimAtRect(const SRect& target, float inset, float r, float bw, float bh, const SScreen& screen,
+               std::span<const SRect> keepFree);
 
 // The point of a rectangle that an alignment names.
 qelmath::Vec3 AnchorOf(float left, float bottom, float right, float top, int horizontal, int vertical);

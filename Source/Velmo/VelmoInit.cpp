@@ -73,8 +73,9 @@ void InstallPlaceTutorial() {
     g_placeTutorial.showNextHint = [](const qelmath::Vec3& p, int a, int b, int c) {
         g_TutorialHints.ShowNextHint(p.x, p.y, p.z, a, b, c);
     };
-    g_placeTutorial.showNextHintAt = [](float left, float bottom, float right, float top) {
-        g_TutorialHints.ShowNextHintAt(left, bottom, right, top);
+    g_placeTutorial.showNextHintAt = [](float left, float bottom, float right, float top,
+                                        std::span<const hintplace::SRect> keepFree) {
+        g_TutorialHints.ShowNextHintAt(left, bottom, right, top, keepFree);
     };
     g_placeTutorial.showHintByKey = [](const std::wstring& key, const qelmath::Vec3& p) {
         g_TutorialHints.ShowHintByKey(key.c_str(), p.x, p.y, p.z);

@@ -84,7 +84,7 @@ TEST_F(MapTutorial, EachMapStepShowsItsHintAndSwitchesItsGate) {
         int gateValue;
         int button;     // the social-network button afterwards, -1 untouched
     } cases[] = {
-        {-1, -1, 0, -1}, {1, -1, 0, -1}, {2, 0, 1, -1}, {6, 0, 0, -1}, {7, 1, 1, -1}, {16, -1, 0, 1}, {13, 2, 0, 0},
+        {-1, -1, 0, -1}, {1, -1, 0, 1}, {2, 0, 1, -1}, {6, 0, 0, -1}, {7, 1, 1, -1}, {16, -1, 0, 1}, {13, 2, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
@@ -103,7 +103,7 @@ TEST_F(MapTutorial, EachMapStepShowsItsHintAndSwitchesItsGate) {
 
 // Every map hint that names a building or a control points its arrow into
 // that thing's rectangle (both ends of the arrow's bob) and keeps its box off
-// it and on the screen.
+// it, off the map's two buttons and on the screen.
 TEST_F(MapTutorial, EachMapHintPointsIntoWhatItNamesAndItsBoxStaysOffIt) {
     LoadTrophiesAndTasks();
     tasks->Update(nullptr, 1);   // the level's letter handed out: the morning hint may come
@@ -135,7 +135,8 @@ TEST_F(MapTutorial, EachMapHintPointsIntoWhatItNamesAndItsBoxStaysOffIt) {
         Step() = c.step;
         map->Update(0.0f, cursor.get());
         ASSERT_TRUE(g_TutorialHints.IsBusy());
-        EXPECT_TRUE(rwtest::HintAimsAt(*menu, c.rect));
+        EXPECT_TRUE(rwtest::HintAimsAt(*menu, c.rect,
+                                       {rwtest::RectOf(map->m_pBMenu), rwtest::RectOf(map->m_pBPacebook)}));
         g_TutorialHints.FinishHint();
         g_TutorialHints.Update(0.1f, nullptr);
     }

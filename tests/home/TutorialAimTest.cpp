@@ -7,9 +7,12 @@
 #include "Game.h"
 #include "HintAim.h"
 #include "HintMenuSlot.h"
+#include "Carousel.h"
 #include "HomeFixture.h"
 #include "PlaceTutorial.h"
+#include "Ticket.h"
 #include "TutorialHints.h"
+#include "qelgame/StaticObject3D.h"
 #include "WorkingWin.h"
 
 namespace home_test {
@@ -28,8 +31,9 @@ protected:
         g_placeTutorial.showNextHint = [](const qelmath::Vec3& p, int a, int b, int c) {
             g_TutorialHints.ShowNextHint(p.x, p.y, p.z, a, b, c);
         };
-        g_placeTutorial.showNextHintAt = [](float l, float b, float r, float t) {
-            g_TutorialHints.ShowNextHintAt(l, b, r, t);
+        g_placeTutorial.showNextHintAt = [](float l, float b, float r, float t,
+                                            std::span<const hintplace::SRect> keepFree) {
+            g_TutorialHints.ShowNextHintAt(l, b, r, t, keepFree);
         };
         g_placeTutorial.isBusy = [] { return g_TutorialHints.IsBusy() != 0; };
     }
@@ -61,6 +65,7 @@ protected:
     CHintMenu* hints = nullptr;
 };
 
+// The home's hints: the way out, then the bed, each box off all seven buttons.
 TEST_F(TutorialAim, TheHomesHintsPointAtTheWayOutAndAtSleep)
 {
     const struct {
@@ -75,23 +80,76 @@ TEST_F(TutorialAim, TheHomesHintsPointAtTheWayOutAndAtSleep)
         ASSERT_NE(home, nullptr);
         ASSERT_TRUE(WaitForHint());
         EXPECT_EQ(Data().tutorialStep, c.step + 1);
-        EXPECT_TRUE(rwtest::HintAimsAt(*hints, rwtest::RectOf(home->Button(c.button))));
+        std::vector<rwtest::SRect> buttons;
+        for (int b = 0; b < CHomeInterface::kButtonCount; ++b)
+            buttons.push_back(rwtest::RectOf(home->Button(static_cast<CHomeInterface::EButton>(b))));
+        EXPECT_TRUE(rwtest::HintAimsAt(*hints, rwtest::RectOf(home->Button(c.button)), buttons));
         LeaveAndCloseHint();
     }
 }
 
-// At the city hall the hint speaks of TAKE THE JOB and leaves - and + free.
-TEST_F(TutorialAim, TheCityHallsHintPointsAtTakeTheJob)
+// A place's hints: at the first purchase the offer's card (the cards, then the
+// offer in view), then the money; at the city hall TAKE THE JOB. Each box off
+// every button of the screen (the buy button, the way out, - and +).
+TEST_F(TutorialAim, ThePlaceHintsPointAtTheCardTheMoneyAndTakeTheJob)
 {
-    constexpr int kCityHall = 4;
-    Data().tutorialStep = 10;
-    CPlaceInterface* screen = Enter(MakePlace(kCityHall));
+    constexpr int kCityHall = 4, kCafe = 5;
+    CPlaceInterface::LoadBars(core.get());   // the money the third hint points at
+    const struct {
+        int type, step;
+        const char* what;
+    } cases[] = {{kCafe, 3, "the cards"}, {kCafe, 4, "the offer in the middle"}, {kCafe, 5, "the money"},
+                 {kCityHall, 10, "take the job"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Data().tutorialStep = c.step;
+        CPlaceInterface* screen = Enter(MakePlace(c.type));
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(WaitForHint());
+        EXPECT_EQ(Data().tutorialStep, c.step + 1);
+        rwtest::SRect target{};
+        if (c.type == kCityHall) target = rwtest::RectOf(screen->Child(L"BOk"));
+        else if (c.step == 5) target = rwtest::RectOf(g_labelMoney);
+        else {
+            qelmath::Vec3 low, high;
+            screen->Carousel()->CurrentTicket()->CurrentBackground()->GetAABBox(low, high, 1);
+            target = {low.x, low.z, high.x, high.z};
+        }
+        std::vector<rwtest::SRect> buttons;
+        for (const wchar_t* name : {L"BOk", L"BCancel", L"BMinus", L"BPlus"})
+            buttons.push_back(rwtest::RectOf(screen->Child(name)));
+        EXPECT_TRUE(rwtest::HintAimsAt(*hints, target, buttons));
+        LeaveAndCloseHint();
+    }
+}
+
+// What stopped the scripted first day: a hint box lying over the cafe's EXIT was
+// closed with its OK, and the same click left the cafe. The click is the box's.
+TEST_F(TutorialAim, ClosingAHintOverTheCafesExitKeepsTheCafeOpen)
+{
+    constexpr int kCafe = 5;
+    Data().tutorialStep = 7;   // the purchase's hints are over
+    Fields().TutorialGate(0) = 1;   // EXIT works
+    CPlace* cafe = MakePlace(kCafe);
+    CPlaceInterface* screen = Enter(cafe);
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(WaitForHint());
-    EXPECT_EQ(Data().tutorialStep, 11);
-    EXPECT_TRUE(rwtest::HintAimsAt(*hints, rwtest::RectOf(screen->Child(L"BOk")),
-                                   {rwtest::RectOf(screen->Child(L"BMinus")), rwtest::RectOf(screen->Child(L"BPlus")),
-                                    rwtest::RectOf(screen->Child(L"BCancel"))}));
+    const qelgame::CGUIBaseObject* exit = screen->Child(L"BCancel");
+    const qelgame::CGUIBaseObject* ok = hints->GetMessageBox()->GetChild(L"BOk");
+    ASSERT_NE(exit, nullptr);
+    ASSERT_NE(ok, nullptr);
+    // A box centred on the origin, then moved so that its OK lies on EXIT's middle.
+    ASSERT_TRUE(g_TutorialHints.ShowHintByKey(L"t_hint_kafe", 0.0f, 200.0f, 0.0f));
+    const rwtest::SRect okAt = rwtest::RectOf(ok), exitAt = rwtest::RectOf(exit);
+    g_TutorialHints.FinishHint();
+    for (int i = 0; i < 100 && !hints->GetQueue().empty(); ++i) g_TutorialHints.Update(0.05f, nullptr);
+    ASSERT_TRUE(g_TutorialHints.ShowHintByKey(L"t_hint_kafe", (exitAt[0] + exitAt[2] - okAt[0] - okAt[2]) / 2.0f,
+                                              200.0f, (exitAt[1] + exitAt[3] - okAt[1] - okAt[3]) / 2.0f));
+    Frames(2);
+    Click(ok);
+    EXPECT_FALSE(g_TutorialHints.IsBusy()) << "the OK closed the hint";
+    Frames(200);
+    EXPECT_FALSE(cafe->m_closed) << "the cafe stays";
+    EXPECT_TRUE(screen->GetVisible());
 }
 
 // The work popup asks for WORK and the shift window for a shift: the arrow on

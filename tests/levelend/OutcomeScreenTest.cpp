@@ -2,7 +2,15 @@
 // The level-won and level-lost screens: the streak and its trophy, the
 // friend's hint panel, the scene, the fireworks, BNext and the music.
 #include "OutcomeFixture.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "Game.h"
+#include "HintAim.h"
+#include "HintMenuSlot.h"
 #include "SoundCalls.h"
+#include "TutorialHints.h"
 #include "qelcore/Random.h"
 #include "qelgame/GUILabel.h"
 
@@ -283,4 +291,50 @@ TEST_F(OutcomeTest, EachScreenPlaysItsCueAndTheLostScreenGivesTheLevelItsMusicBa
 }
 
 } // namespace
+} // namespace levelend_test
+
+namespace levelend_test {
+
+// The first won level brings the tutorial's hint about a level's tasks: on this
+// screen, once the curtain has gone, it names the next level's tasks with a text
+// of this screen (no tick is on it), its box off NEXT and off the friend's
+// opening row; it ends with the screen.
+TEST_F(OutcomeTest, TheTutorialsTasksHintNamesTheNextLevelsTasksAndEndsWithTheScreen) {
+    auto menu = std::make_unique<CHintMenu>(core.get());
+    ASSERT_TRUE(menu->Load(L"Data\\Interface\\HintMenu.xml"));
+    CHintMenu* hints = menu.get();
+    g_pHintMenu = new CHintMenuSlot(std::move(menu));
+    g_TutorialHints.SetOwner(&g_pHintMenu, &g_pPersonage);
+    g_TutorialHints.InitHints();
+    Data().level = 0;
+    Data().tutorialStep = CYouWinScreen::kTutorialTasksStep;
+    win->Show();
+    g_blind->m_active = 1;
+    win->Update(0.05f, nullptr);
+    EXPECT_FALSE(g_TutorialHints.IsBusy()) << "not under the curtain";
+    g_blind->m_active = 0;
+    win->Update(0.05f, nullptr);
+    ASSERT_TRUE(g_TutorialHints.IsBusy());
+    EXPECT_EQ(Data().tutorialStep, CYouWinScreen::kTutorialTasksStep + 1);
+    EXPECT_EQ(hints->GetSelectedHint(), CYouWinScreen::kTutorialTasksKey);
+    const std::wstring text = Text(L"k_hints", CYouWinScreen::kTutorialTasksKey);
+    EXPECT_NE(text.find(L"next level"), std::wstring::npos) << "it speaks of the list shown";
+    EXPECT_EQ(text.find(L"tick"), std::wstring::npos);
+    // The two task rows of level 1 (after the opening and two empty rows).
+    rwtest::SRect first{}, second{};
+    ASSERT_TRUE(g_pUniHint->LineRect(3, first[0], first[1], first[2], first[3]));
+    ASSERT_TRUE(g_pUniHint->LineRect(4, second[0], second[1], second[2], second[3]));
+    EXPECT_FALSE(g_pUniHint->LineRect(5, second[0], second[1], second[2], second[3])) << "an empty row";
+    const rwtest::SRect tasks = {std::min(first[0], second[0]), std::min(first[1], second[1]),
+                                 std::max(first[2], second[2]), std::max(first[3], second[3])};
+    rwtest::SRect opening{};
+    ASSERT_TRUE(g_pUniHint->LineRect(0, opening[0], opening[1], opening[2], opening[3]));
+    EXPECT_TRUE(rwtest::HintAimsAt(*hints, tasks, {rwtest::RectOf(win->NextButton()), opening}));
+    win->Hide();
+    EXPECT_FALSE(g_TutorialHints.IsBusy()) << "the hint ends with the screen";
+    g_TutorialHints.SetOwner(nullptr, nullptr);
+    delete g_pHintMenu;
+    g_pHintMenu = nullptr;
+}
+
 } // namespace levelend_test

@@ -110,6 +110,42 @@ TEST_F(HintMenuTest, TheClosedResultIsNegativeAndCarriesTheClosedBit) {
     EXPECT_EQ(Hint().Update(0.02f, 1), 0);
 }
 
+// A click that ends over the shown box is the box's: the controls beneath it,
+// updated later in the frame, do not see its release, so none of them clicks
+// (the box's OK used to click a button of the screen under it too). A click
+// beside the box stays the screen's.
+TEST_F(HintMenuTest, AClickOnTheBoxIsNotSeenByWhatLiesBeneathIt) {
+    qelcore::CInputSystem& input = *core->GetInput();
+    const auto pressAndRelease = [&](int px, int py) {
+        input.OnMouseMove(px, py);
+        input.OnMouseButton(0, true);
+        Frame();
+        Hint().Update(0.02f, cursor.get());
+        input.OnMouseButton(0, false);
+        Frame();
+        Hint().Update(0.02f, cursor.get());
+        return input.IsButton(0, qelcore::INPUT_RELEASED);
+    };
+    // Where: on the OK, inside the box's top left corner (its title), or right of the box.
+    enum EWhere { kOk, kCorner, kBeside };
+    struct SCase { const char* what; EWhere where; bool inBox, closes; };
+    const SCase cases[] = {{"its OK", kOk, true, true}, {"its title", kCorner, true, false},
+                           {"beside the box", kBeside, false, false}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Hint().SetVisible(1, 0.0f);
+        Show(kFirst, 0.0f);
+        float l = 0, b = 0, r = 0, t = 0;
+        if (c.where == kOk) ASSERT_TRUE(Box().GetChild(L"BOk")->GetRect(l, b, r, t));
+        else BoxRect(l, b, r, t);
+        const float x = c.where == kOk ? (l + r) / 2 : (c.where == kCorner ? l + 12 : r + 20);
+        const float z = c.where == kCorner ? t - 12 : (t + b) / 2;
+        const int px = static_cast<int>(512 + x), py = static_cast<int>(384 - z);
+        EXPECT_EQ(pressAndRelease(px, py), !c.inBox) << "the release seen after the box's update";
+        EXPECT_EQ(Hint().IsBoxPlaced(), !c.closes);
+    }
+}
+
 TEST_F(HintMenuTest, NoInputFlagMeansAClickDoesNotClose) {
     Show(kFirst, 0.0f);
     auto* ok = Box().GetChild(L"BOk");

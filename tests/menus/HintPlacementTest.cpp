@@ -3,6 +3,7 @@
 // kept on the screen, the arrow turned towards the box and bobbing.
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "HintMenuFixture.h"
 #include "HintPlacement.h"
@@ -60,6 +61,50 @@ TEST(HintPlacement, TheTipForARectangleIsInsideItAndItsBoxBesideIt) {
         const bool off = left + bw <= c.l || left >= c.rt || bottom + bh <= c.b || bottom >= c.t;
         EXPECT_TRUE(off) << "box " << left << ", " << bottom << " side " << h << "/" << v;
     }
+}
+
+// An aim at a rectangle keeps its tip inside it and its box on the screen, off
+// the rectangle and off every button it must leave free: where nothing is in
+// the way as TipInRect aims, else on another side, else further out.
+TEST(HintPlacement, AnAimKeepsItsBoxOffTheButtonsItMustLeaveFree) {
+    const SScreen screen;
+    const float r = 66.0f, bw = 375.0f, bh = 190.0f, inset = 20.0f;
+    struct SCase {
+        const char* what;
+        SRect target;
+        std::vector<SRect> keepFree;
+    } const cases[] = {
+        {"nothing in the way", {-50, -300, 50, -200}, {}},
+        {"a button over the target", {-50, -300, 50, -200}, {{-300, -190, 300, -100}}},
+        {"buttons over and beside a button in the corner",
+         {318, -344, 483, -296},
+         {{318, -273, 483, -226}, {-404, -341, 283, -228}}},
+        {"buttons below, room above", {-100, 86, 100, 134}, {{-500, -384, 500, -190}, {-430, -36, 500, 20}}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SAim aim = AimAtRect(c.target, inset, r, bw, bh, screen, c.keepFree);
+        EXPECT_GE(aim.distance, r);
+        EXPECT_TRUE(aim.tip.x > c.target.left && aim.tip.x < c.target.right && aim.tip.z > c.target.bottom &&
+                    aim.tip.z < c.target.top)
+            << "tip " << aim.tip.x << ", " << aim.tip.z;
+        const SRect box = BoxOfAim(aim, bw, bh);
+        EXPECT_FLOAT_EQ(OverlapArea(box, c.target), 0.0f);
+        for (const SRect& f : c.keepFree) EXPECT_FLOAT_EQ(OverlapArea(box, f), 0.0f) << f.left << " " << f.bottom;
+        EXPECT_TRUE(box.left >= -512.0f && box.right <= 512.0f && box.bottom >= -384.0f && box.top <= 384.0f)
+            << box.left << " " << box.bottom << " " << box.right << " " << box.top;
+        if (c.keepFree.empty()) {
+            ExpectNear(aim.tip, TipInRect(-50, -300, 50, -200, inset, r, bw, bh, screen), "as TipInRect");
+            EXPECT_FLOAT_EQ(aim.distance, r);
+        }
+    }
+}
+
+TEST(HintPlacement, TheAreaTwoRectanglesShare) {
+    EXPECT_FLOAT_EQ(OverlapArea({0, 0, 10, 10}, {5, 5, 20, 20}), 25.0f);
+    EXPECT_FLOAT_EQ(OverlapArea({0, 0, 10, 10}, {10, 0, 20, 10}), 0.0f) << "touching";
+    EXPECT_FLOAT_EQ(OverlapArea({0, 0, 10, 10}, {2, 2, 4, 4}), 4.0f) << "inside";
+    EXPECT_FLOAT_EQ(OverlapArea({0, 0, 10, 10}, {20, 20, 30, 30}), 0.0f);
 }
 
 TEST(HintPlacement, TheArrowAngleOfEachSideLooksFromTheTargetTowardsTheBox) {
@@ -179,6 +224,29 @@ TEST_F(HintPlace, AutomaticPlacementTurnsTheArrowToTheSideWhereTheBoxFits) {
         ExpectNear(Hint().GetStaticArrow()->GetFacing(), towardsTarget * -1.0f, "the model is turned");
         ExpectNear(BoxAnchor(c.h, c.v), Vec3(c.at.x, 0, c.at.z) - towardsTarget * 66.0f, "box");
         ExpectNear(Hint().GetArrowBase(), c.at - towardsTarget * 12.0f, "base");
+    }
+}
+
+// An aimed hint takes the side it is given: the arrow turned to it and the box
+// the aim's distance back, never nearer than the arrow's width.
+TEST_F(HintPlace, AnAimedHintTurnsTheArrowToItsSideAndStandsItsBoxTheDistanceBack) {
+    struct SCase { int h, v; float distance, expected; };
+    const SCase cases[] = {{2, 8, 150.0f, 150.0f}, {0, 4, 90.0f, 90.0f}, {1, 0, 10.0f, 66.0f}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.distance);
+        ASSERT_TRUE(Hint().FindHint(L"t_hint_clickonhome"));
+        Hint().SetVisible(1, 0.0f);
+        SAim aim;
+        aim.tip = {40, 0, -30};
+        aim.horizontal = c.h;
+        aim.vertical = c.v;
+        aim.distance = c.distance;
+        Hint().ShowAimedHint(aim, 200.0f, 0, 0.0f);
+        ASSERT_TRUE(Hint().IsArrowShown());
+        const Vec3 towardsTarget = AlignmentVector(c.h, c.v);
+        ExpectNear(Hint().GetArrowDirection(), towardsTarget, "direction");
+        ExpectNear(BoxAnchor(c.h, c.v), Vec3(40, 0, -30) - towardsTarget * c.expected, "box");
+        EXPECT_FLOAT_EQ(Box().GetPosition3D().y, 200.0f);
     }
 }
 

@@ -167,6 +167,20 @@ void CUniHint::PlaceLabels()
     for (SLine* line : m_used) line->label->SetPosition3D(m_x + line->offsetX, 201.0f, m_y - line->offsetZ);
 }
 
+bool CUniHint::LineRect(size_t index, float& left, float& bottom, float& right, float& top) const
+{
+    if (index >= m_used.size()) return false;
+    const SLine* line = m_used[index];
+    if (!line || !line->label || line->label->GetText().empty()) return false;
+    const float halfW = line->label->GetTextWidth() / 2.0f, halfH = line->label->GetTextHeight() / 2.0f;
+    const float x = m_x + line->offsetX, z = m_y - line->offsetZ;
+    left = x - halfW;
+    right = x + halfW;
+    bottom = z - halfH;
+    top = z + halfH;
+    return true;
+}
+
 void CUniHint::Update(float dt, qelgame::CMouseCursor* /*cursor*/)
 {
     if (!m_shown) return;

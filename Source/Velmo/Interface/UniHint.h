@@ -47,6 +47,9 @@ public:
     void ReInit();
 
     const std::vector<SLine*>& Lines() const { return m_used; }
+    // The rectangle a shown line's text takes (interface units, its label centred on
+    // its place); false for an empty line or one that is not there.
+    bool LineRect(size_t index, float& left, float& bottom, float& right, float& top) const;
     float GetFrameHeight() const { return m_contentHeight > m_minHeight ? m_contentHeight : m_minHeight; }
     CHintFrame& Frame() { return m_frame; }
 

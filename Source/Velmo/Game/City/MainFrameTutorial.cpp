@@ -15,6 +15,9 @@
 #include "VelmoRegistry.h"
 #include "qelgame/StaticObject3D.h"
 
+#include <array>
+#include <span>
+
 namespace {
 
 constexpr int kFirstGate = 0, kSecondGate = 1, kThirdGate = 2;
@@ -23,12 +26,22 @@ void ShowNext(const qelmath::Vec3& at = {}) { g_TutorialHints.ShowNextHint(at.x,
 
 bool Shown(const qelgame::CGUIForm* window) { return window && window->GetVisible(); }
 
-void ShowAtBuilding(int type) { g_TutorialHints.ShowNextHintAtBuilding(type); }
+// The map's buttons, which no hint box may hide (a missing one: an empty rectangle, which hides nothing).
+std::array<hintplace::SRect, 2> Buttons(const qelgame::CGUIBaseObject* menu, const qelgame::CGUIBaseObject* network) {
+    std::array<hintplace::SRect, 2> rects{};
+    const qelgame::CGUIBaseObject* controls[] = {menu, network};
+    for (size_t i = 0; i < rects.size(); ++i) {
+        hintplace::SRect& r = rects[i];
+        if (controls[i]) controls[i]->GetRect(r.left, r.bottom, r.right, r.top);
+    }
+    return rects;
+}
 
 // The next hint with its arrow on a control of the map.
-void ShowAtControl(const qelgame::CGUIBaseObject* control) {
+void ShowAtControl(const qelgame::CGUIBaseObject* control, std::span<const hintplace::SRect> keepFree) {
     float left = 0, bottom = 0, right = 0, top = 0;
-    if (control && control->GetRect(left, bottom, right, top)) g_TutorialHints.ShowNextHintAt(left, bottom, right, top);
+    if (control && control->GetRect(left, bottom, right, top))
+        g_TutorialHints.ShowNextHintAt(left, bottom, right, top, keepFree);
     else ShowNext();
 }
 
@@ -53,14 +66,20 @@ void CMainFrame::UpdateTutorial() {
             g_blind->Start(1.0f, 7.0f, 0.1f, nullptr);
         }
     }
+    const std::array<hintplace::SRect, 2> buttons = Buttons(m_pBMenu, m_pBPacebook);
+    const auto showAtBuilding = [&](int type) { g_TutorialHints.ShowNextHintAtBuilding(type, buttons); };
     const int home = g_pPersonage->Data().homeType >= 1 && g_pPersonage->Data().homeType <= 3
                          ? g_pPersonage->Data().homeType
                          : kFirstHome;
     switch (g_pPersonage->Data().tutorialStep) {
-    case -1: ShowAtBuilding(kFirstHome); break;
-    case 1: ShowAtControl(m_pBPacebook); break;
+    case -1: showAtBuilding(kFirstHome); break;
+    case 1:
+        // The hint asks for the network: its button works and looks it while the hint is up.
+        ShowAtControl(m_pBPacebook, buttons);
+        fields.SocialNetworkButton() = 1;
+        break;
     case 2:
-        ShowAtBuilding(kCafe);
+        showAtBuilding(kCafe);
         fields.TutorialGate(kFirstGate) = 1;
         break;
     case 6:
@@ -68,7 +87,7 @@ void CMainFrame::UpdateTutorial() {
         fields.TutorialGate(kFirstGate) = 0;
         break;
     case 7:
-        ShowAtBuilding(home);
+        showAtBuilding(home);
         fields.TutorialGate(kSecondGate) = 1;
         break;
     case 16:
@@ -81,7 +100,7 @@ void CMainFrame::UpdateTutorial() {
     case 9:
         // The morning's letter first: its OK shows this hint too.
         if (!g_pBootyWin || g_pBootyWin->GetVisible() || !LevelNewsOver()) break;
-        ShowAtBuilding(kCityHall);
+        showAtBuilding(kCityHall);
         fields.TutorialGate(kThirdGate) = 0;
         fields.SocialNetworkButton() = 0;
         break;

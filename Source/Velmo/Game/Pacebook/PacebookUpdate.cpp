@@ -79,6 +79,8 @@ void CPacebook::UpdateTutorial()
     if (!g_pPersonage) return;
     const int step = g_pPersonage->Data().tutorialStep;
     CTabTasks* tasks = TasksTab();
+    // Every task done: the level-won screen comes next and its hint names the next level's tasks there.
+    if (step == 11 && g_pPersonage->Data().taskBar >= 1.0f) return;
     if (step == 11 && tasks) {
         const qelmath::Vec3& p = tasks->LastIconPosition();
         g_TutorialHints.ShowNextHint(p.x, p.y, p.z, 0, 1, 8);

@@ -12,6 +12,7 @@
 #include "MaxAnim.h"
 #include "OfferSteps.h"
 #include "Personage.h"
+#include "TutorialHints.h"
 #include "UniHint.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
@@ -149,6 +150,9 @@ void CYouWinScreen::Show() {
 
 void CYouWinScreen::Hide() {
     m_closed = 1;
+    // Its hint ends with the screen: the map's next hint waits for none.
+    if (g_pPersonage && g_pPersonage->Data().tutorialStep == kTutorialTasksStep + 1 && g_TutorialHints.IsBusy())
+        g_TutorialHints.FinishHint();
     SetVisible(0);
     if (auto* fx = Celebration()) fx->Clear();
     HideHint();
@@ -176,8 +180,34 @@ int CYouWinScreen::Update(float dt, qelgame::CMouseCursor* cursor) {
         if (firework) firework->Update(dt);
     // The hint panel is this screen's while it is open.
     if (g_pUniHint) g_pUniHint->Update(dt, cursor);
+    UpdateTutorial();
     if (qelgame::IsClicked(m_next)) CurtainToCityMap(CBlind::kSlotYouWin, this);
     return 0;
+}
+
+// The first won level brings the tutorial's hint about a level's tasks: here it
+// names the next level's tasks the friend lists (the rows after the opening),
+// with a text of this screen's, once the curtain has gone; its box hides
+// neither NEXT nor what the friend says.
+void CYouWinScreen::UpdateTutorial() {
+    if (!g_pPersonage || g_pPersonage->Data().tutorialStep != kTutorialTasksStep || g_TutorialHints.IsBusy()) return;
+    if ((g_blind && g_blind->m_active) || !g_pUniHint) return;
+    hintplace::SRect tasks{};
+    bool any = false;
+    for (size_t i = 1; i < g_pUniHint->Lines().size(); ++i) {
+        hintplace::SRect r;
+        if (!g_pUniHint->LineRect(i, r.left, r.bottom, r.right, r.top)) continue;
+        tasks = any ? hintplace::SRect{std::min(tasks.left, r.left), std::min(tasks.bottom, r.bottom),
+                                       std::max(tasks.right, r.right), std::max(tasks.top, r.top)}
+                    : r;
+        any = true;
+    }
+    // NEXT and the friend's opening row stay in view.
+    hintplace::SRect next{}, opening{};
+    if (m_next) m_next->GetRect(next.left, next.bottom, next.right, next.top);
+    g_pUniHint->LineRect(0, opening.left, opening.bottom, opening.right, opening.top);
+    const hintplace::SRect keepFree[] = {next, opening};
+    if (any) g_TutorialHints.ShowNextHintAt(tasks.left, tasks.bottom, tasks.right, tasks.top, keepFree, kTutorialTasksKey);
 }
 
 int CYouWinScreen::Render() {

@@ -27,6 +27,9 @@ public:
     static constexpr int kWonTrophy = 0, kStreakTrophy = 3, kStreakLength = 5;
     static constexpr float kSunTurn = 0.1f;     // radians per second
     static constexpr float kScenePace = 0.75f;  // the scene runs at three quarters of real time
+    // The tutorial's step before its hint about a level's tasks, and that hint's text here.
+    static constexpr int kTutorialTasksStep = 11;
+    static constexpr const wchar_t* kTutorialTasksKey = L"t_hint_levelwon_nexttasks";
 
     explicit CYouWinScreen(qelgame::CGameCore* core);
     ~CYouWinScreen() override;
@@ -50,6 +53,7 @@ public:
 
 private:
     void CountStreak();
+    void UpdateTutorial();
     void CreateFireworks();
 
     int m_closed = 1;

@@ -46,9 +46,11 @@ int CHomeInterface::Update(float dt, qelgame::CMouseCursor* cursor)
         m_tween.Update(dt);
         SlidePanel();
         const int step = g_pPersonage ? g_pPersonage->Data().tutorialStep : -1;
-        // The first hint sends the player out to the city, the second to bed.
+        // The first hint sends the player out to the city, the second to bed; neither box hides a button.
         if (m_tween.GetState() == CManipulator::kAtEnd && (step == kTutorialShowPanel || step == kTutorialShowPanelAgain))
-            TutorialShowNextHintAt(m_buttons[step == kTutorialShowPanel ? kExit : kSleep]);
+            TutorialShowNextHintAt(m_buttons[step == kTutorialShowPanel ? kExit : kSleep],
+                                   {m_buttons[kBook], m_buttons[kSleep], m_buttons[kEat], m_buttons[kRest],
+                                    m_buttons[kWear], m_buttons[kAwards], m_buttons[kExit]});
         UpdateButtons(dt, cursor);
         HandleButtons();
         if (m_wardrobe) m_wardrobe->Update(dt, cursor);

@@ -19,6 +19,7 @@
 #include "VelmoRegistry.h"
 #include "qelgame/GUIButton.h"
 #include "qelgame/GUILabel.h"
+#include "qelgame/StaticObject3D.h"
 
 #include <algorithm>
 
@@ -31,15 +32,32 @@ void CPlaceInterface::FollowPanelCurve(float z)
     FollowZ(m_bPlus, z);
 }
 
-// The place's tutorial hints: the city hall's with its arrow on TAKE THE JOB;
-// the first purchase's at their own places.
+// The place's tutorial hints, each with its arrow on what it speaks of and its
+// box off every button of the screen: the city hall's on TAKE THE JOB; at the
+// first purchase the offer's card (twice: the cards, the offer in view), then
+// the money.
 void CPlaceInterface::ShowTutorialHint(int type, int step)
 {
+    const std::initializer_list<const qelgame::CGUIBaseObject*> buttons = {m_bOk,   m_bCancel, m_bMinus,
+                                                                           m_bPlus, m_bBack,   m_bNext};
     if (type == 4) {
-        if (step == 10) TutorialShowNextHintAt(m_bOk);
+        if (step == 10) TutorialShowNextHintAt(m_bOk, buttons);
         return;
     }
-    if (step >= 3 && step <= 5) TutorialShowNextHint({0, 0, 0}, 1, 1, 4);
+    if (step == 5) {
+        TutorialShowNextHintAt(g_labelMoney, buttons);
+        return;
+    }
+    if (step != 3 && step != 4) return;
+    const CTicket* card = m_carousel ? m_carousel->CurrentTicket() : nullptr;
+    const qelgame::CStaticObject3D* back = card ? card->CurrentBackground() : nullptr;
+    if (!back) {
+        TutorialShowNextHintAt(nullptr);
+        return;
+    }
+    qelmath::Vec3 low, high;
+    back->GetAABBox(low, high, 1);
+    TutorialShowNextHintAt(hintplace::SRect{low.x, low.z, high.x, high.z}, buttons);
 }
 
 int CPlaceInterface::Update(float dt, qelgame::CMouseCursor* cursor)

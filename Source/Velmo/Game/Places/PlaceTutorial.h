@@ -4,8 +4,11 @@
 // when they exist; each call tests its hook, so without them a place behaves
 // as after the tutorial.
 #include <functional>
+#include <initializer_list>
+#include <span>
 #include <string>
 
+#include "HintPlacement.h"
 #include "qelmath/Vec.h"
 
 namespace qelgame { class CGUIBaseObject; }
@@ -13,8 +16,10 @@ namespace qelgame { class CGUIBaseObject; }
 struct SPlaceTutorialHooks {
     std::function<void()> finishHint;
     std::function<void(const qelmath::Vec3& position, int a, int b, int c)> showNextHint;
-    // The next hint with its arrow on a rectangle (left, bottom, right, top) of the interface plane.
-    std::function<void(float left, float bottom, float right, float top)> showNextHintAt;
+    // The next hint with its arrow on a rectangle (left, bottom, right, top) of the interface plane,
+    // its box off the keepFree rectangles where it can be.
+    std::function<void(float left, float bottom, float right, float top, std::span<const hintplace::SRect> keepFree)>
+        showNextHintAt;
     std::function<void(const std::wstring& key, const qelmath::Vec3& position)> showHintByKey;
     std::function<void(void (*onFinished)())> setOnFinished;
     std::function<bool()> isBusy;
@@ -23,10 +28,14 @@ extern SPlaceTutorialHooks g_placeTutorial;
 
 void TutorialFinishHint();
 void TutorialShowNextHint(const qelmath::Vec3& position, int a, int b, int c);
-// The next hint with its arrow on the control it names; at the hint's own place without one.
-void TutorialShowNextHintAt(const qelgame::CGUIBaseObject* control);
-// The same on a rectangle (left, bottom, right, top) of the interface plane.
-void TutorialShowNextHintAt(float left, float bottom, float right, float top);
+// The next hint with its arrow on the control it names, its box off the other
+// controls shown (the buttons the player may press); at the hint's own place
+// without a target.
+void TutorialShowNextHintAt(const qelgame::CGUIBaseObject* control,
+                            std::initializer_list<const qelgame::CGUIBaseObject*> keepFree = {});
+// The same on a rectangle of the interface plane.
+void TutorialShowNextHintAt(const hintplace::SRect& target,
+                            std::initializer_list<const qelgame::CGUIBaseObject*> keepFree = {});
 void TutorialShowHintByKey(const std::wstring& key, const qelmath::Vec3& position);
 void TutorialSetOnFinished(void (*onFinished)());
 bool TutorialIsBusy();

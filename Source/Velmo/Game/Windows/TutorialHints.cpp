@@ -89,38 +89,48 @@ bool CTutorialHints::Select(CHintMenu& menu, const std::wstring& key) const {
     return false;
 }
 
-void CTutorialHints::ShowNextHint(float x, float y, float z, int a, int b, int c) {
+CHintMenu* CTutorialHints::TakeNextStep(const wchar_t* key, int& index) {
     CHintMenu* menu = Menu();
     CPersonage* personage = Personage();
-    if (!menu || m_busy || !personage || m_records.empty()) return;
+    if (!menu || m_busy || !personage || m_records.empty()) return nullptr;
     int& step = personage->Data().tutorialStep;
     // Past the last hint (or a finished tutorial) there is nothing to show.
     const int next = step + 1;
-    if (next < 0 || next >= static_cast<int>(m_records.size())) return;
-    const SRecord& record = m_records[static_cast<size_t>(next)];
-    if (!Select(*menu, record.key)) return;
+    if (next < 0 || next >= static_cast<int>(m_records.size())) return nullptr;
+    if (!Select(*menu, key ? std::wstring(key) : m_records[static_cast<size_t>(next)].key)) return nullptr;
     m_busy = 1;
     step = next;
     for (const SGuidedVisit& visit : kGuidedVisits)
         if (visit.step == step) OpenPlace(personage->Data(), visit.placeType);
+    index = next;
+    return menu;
+}
+
+void CTutorialHints::ShowNextHint(float x, float y, float z, int a, int b, int c) {
+    int index = 0;
+    CHintMenu* menu = TakeNextStep(nullptr, index);
+    if (!menu) return;
     const qelmath::Vec3 at(x, y, z);
     if (at.Length() > 0.01f) menu->ShowHint(at, 0, 1, a, 30.0f, 3.0f, b, c);
-    else menu->ShowHint(record.position, 0, 1, 1, 30.0f, 3.0f, 1, 4);
+    else menu->ShowHint(m_records[static_cast<size_t>(index)].position, 0, 1, 1, 30.0f, 3.0f, 1, 4);
 }
 
-void CTutorialHints::ShowNextHintAt(float left, float bottom, float right, float top) {
+void CTutorialHints::ShowNextHintAt(float left, float bottom, float right, float top,
+                                    std::span<const hintplace::SRect> keepFree, const wchar_t* key) {
     CHintMenu* menu = Menu();
     if (!menu) return;
-    const qelmath::Vec3 tip = menu->TipInRect(left, bottom, right, top);
-    ShowNextHint(tip.x, kHintDepth, tip.z, 1, 1, 4);
+    // Aimed before the step is taken: the box's size is the last hint's, as every chain hint's is.
+    const hintplace::SAim aim = menu->AimAt({left, bottom, right, top}, keepFree);
+    int index = 0;
+    if (TakeNextStep(key, index)) menu->ShowAimedHint(aim, kHintDepth, 0, 3.0f);
 }
 
-void CTutorialHints::ShowNextHintAtBuilding(int placeType) {
+void CTutorialHints::ShowNextHintAtBuilding(int placeType, std::span<const hintplace::SRect> keepFree) {
     for (const CPlace* place : g_Places) {
         if (place->m_buildingType != placeType || !place->m_pMapObject) continue;
         qelmath::Vec3 low, high;
         place->m_pMapObject->GetAABBox(low, high, 1);
-        ShowNextHintAt(low.x, low.z, high.x, high.z);
+        ShowNextHintAt(low.x, low.z, high.x, high.z, keepFree);
         return;
     }
     ShowNextHint(0.0f, 0.0f, 0.0f, 1, 1, 4);

@@ -5,9 +5,11 @@
 // index of the last hint shown (-1 before the first, 20 when the tutorial is
 // over); one hint at a time; a callback can run once when the shown hint closes.
 // One instance, g_TutorialHints; the world update calls its Update.
+#include <span>
 #include <string>
 #include <vector>
 
+#include "HintPlacement.h"
 #include "qelmath/Vec.h"
 
 class CFrontMenu;
@@ -44,11 +46,15 @@ public:
     // (0, 0, 0); a, b, c: the hint menu's auto-placement and alignment.
     void ShowNextHint(float x, float y, float z, int a, int b, int c);
     // The next hint of the chain with its arrow on a rectangle of the interface
-    // plane (the control or building it names) and its box beside it.
-    void ShowNextHintAt(float left, float bottom, float right, float top);
+    // plane (the control or building it names) and its box beside it, off the
+    // keepFree rectangles (the other buttons on the screen) where it can be.
+    // With a key, the hint shows that text in place of its own (the same step told
+    // over another screen).
+    void ShowNextHintAt(float left, float bottom, float right, float top,
+                        std::span<const hintplace::SRect> keepFree = {}, const wchar_t* key = nullptr);
     // The same on the building of a place type on the city map (its model's box
     // seen from above); at the hint's own place when the map has no such building.
-    void ShowNextHintAtBuilding(int placeType);
+    void ShowNextHintAtBuilding(int placeType, std::span<const hintplace::SRect> keepFree = {});
     // Any hint by name at (x, 200, z), outside the chain; the step is kept. False when it
     // did not show (another hint is up, no hint menu, or no such hint): a caller that
     // waits for its close must not wait then.
@@ -65,6 +71,9 @@ private:
     CHintMenu* Menu() const;
     CPersonage* Personage() const { return m_personage ? *m_personage : nullptr; }
     bool Select(CHintMenu& menu, const std::wstring& key) const;
+    // The next record's step taken and its hint (or the given key) selected: the
+    // menu and the new step, or no menu when nothing is to show.
+    CHintMenu* TakeNextStep(const wchar_t* key, int& index);
 
     CFrontMenu* const* m_hintMenu = nullptr;
     CPersonage* const* m_personage = nullptr;
