@@ -66,11 +66,9 @@ TEST(GameRun, TheMenuShowsWithItsPicturesDecodedAndTheOtherScreensOnlyNoted) {
     ASSERT_EQ(h.Run({.maxFrames = 400}), 0);
     EXPECT_EQ(rwtest::FirstMissingInOrder(h.LogTexts(), kReachesTheMenuState), L"");
     int noted = -1, decoded = -1, inFrame = -1;
-    for (const std::wstring& text : h.LogTexts()) {
-        EXPECT_EQ(text.find(L"decoded while a frame was drawn"), std::wstring::npos) << qelcore::WideToUtf8(text);
+    for (const std::wstring& text : h.LogTexts())
         std::swscanf(text.c_str(), L"Textures: %d noted by a load, %d of them decoded later, %d of those",
                      &noted, &decoded, &inFrame);
-    }
     EXPECT_GT(decoded, 0) << "the menu's pictures";
     EXPECT_GT(noted, 4 * decoded) << "the other screens' pictures wait for their screens";
     EXPECT_EQ(inFrame, 0);

@@ -91,11 +91,7 @@ bool CRenderSystem::MakeResident(STextureOwner& owner) {
     owner.file.clear();
     ++m_textureLoads;
     ++m_texturesDecodedLate;
-    if (m_inFrame) {
-        // Its screen did not make it ready: the frame waited on the decode.
-        ++m_texturesDecodedInFrame;
-        LogInfo(L"Texture " + owner.name + L" decoded while a frame was drawn.", kPlace, __LINE__);
-    }
+    if (m_inFrame) ++m_texturesDecodedInFrame;   // its screen did not make it ready: the frame waited
     return true;
 }
 
