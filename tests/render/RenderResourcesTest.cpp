@@ -223,3 +223,18 @@ TEST_F(TextureTest, ABrokenPictureNotedByALoadFailsWhenNeeded) {
     ASSERT_EQ(render->LoadTexture(L"broken.png", again, 1, 0), 0);
     EXPECT_TRUE(again.IsOnDevice());
 }
+
+// Outside a load a texture comes decoded, also when a load noted the same picture before.
+TEST_F(TextureTest, APictureALoadNotedComesDecodedToALaterLoadTexture) {
+    WriteTinyPng("noted.png");
+    CTexture noted, later;
+    {
+        qelfile::CFileSystem::CLoadScope load(&fs);
+        ASSERT_EQ(render->LoadTexture(L"noted.png", noted, 1, 0), 0);
+    }
+    ASSERT_FALSE(noted.IsOnDevice());
+    ASSERT_EQ(render->LoadTexture(L"noted.png", later, 1, 0), 0);
+    EXPECT_TRUE(later.IsOnDevice());
+    EXPECT_TRUE(noted.IsOnDevice()) << "one device texture for both";
+    EXPECT_EQ(dev->TextureCreateCount(), 1);
+}

@@ -34,6 +34,8 @@ int CRenderSystem::LoadTextureInto(const std::wstring& name, CTexture& tex) {
     std::wstring key = ToWide(path);
     if (auto it = m_textureCache.find(key); it != m_textureCache.end()) {
         if (auto owner = it->second.lock(); owner && owner->state != STextureOwner::EState::Failed) {
+            // Outside a load it comes decoded, whoever noted it first.
+            if (!LoadCacheActive() && !owner->Resident()) return -1;
             tex.Release();
             Adopt(tex, name, owner);
             KeepForLoad(owner);
