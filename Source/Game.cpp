@@ -7,6 +7,7 @@
 #include "GameApp.h"
 #include "GameIni.h"
 #include "LoadProgress.h"
+#include "MenuWindows.h"
 #include "UserList.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
@@ -243,7 +244,12 @@ bool CGame::LoadMenus() {
     LoadStep();
     CVelmo::Init(g_pShellCore);
     // Then the six front-end menus (options, save-options, Esc, credits, exit, hint), one step before each.
-    return LoadFrontMenus(g_pShellCore);
+    if (!LoadFrontMenus(g_pShellCore)) return false;
+    // The load only noted the screens' pictures; each screen decodes its own when
+    // shown. The main menu comes straight after the load: its pictures are
+    // decoded here, counted in the load's time, not by its first frames.
+    PrepareMenuPictures();
+    return true;
 }
 
 void CGame::PickCurrentUser() {

@@ -28,6 +28,8 @@ template <class T> bool LoadMenu(qelgame::CGameCore* core, CFrontMenu*& slot, co
         SHELL_ERROR(error);
         return false;
     }
+    // Opened over any screen without a curtain to cover a decode: its pictures are made ready now.
+    menu->Load(2);
     delete slot;
     slot = new TFrontMenuSlot<T>(std::move(menu));
     return true;

@@ -108,7 +108,7 @@ TEST_F(CareerCardTest, OfTwoCardsUnderTheMouseOnlyTheFirstUpdatedIsHovered) {
         Device()->ClearRecords();
         first->Render();
         second->Render();
-        EXPECT_EQ(Device()->Draws().back().state.texture, second->Picture()->GetTexture()->handle);
+        EXPECT_EQ(Device()->Draws().back().state.texture, second->Picture()->GetTexture()->Handle());
     }
 }
 
@@ -181,10 +181,10 @@ TEST_F(CareerCardTest, AReachedCardIsDoneForGoodIgnoresClicksAndShowsItsTick) {
     card->Render();
     const auto& draws = Device()->Draws();
     ASSERT_EQ(draws.size(), 4u);   // open envelope, the tick's mask and the tick, the card
-    EXPECT_EQ(draws[0].state.texture, card->EnvelopePicture(CCareerCard::kOpen)->GetTexture()->handle);
+    EXPECT_EQ(draws[0].state.texture, card->EnvelopePicture(CCareerCard::kOpen)->GetTexture()->Handle());
     EXPECT_EQ(card->EnvelopePicture(CCareerCard::kOpen)->GetAlpha(), 0.5f);
-    EXPECT_EQ(draws[2].state.texture, card->TickMark()->Picture()->GetTexture()->handle);
-    EXPECT_EQ(draws[3].state.texture, card->Picture()->GetTexture()->handle);
+    EXPECT_EQ(draws[2].state.texture, card->TickMark()->Picture()->GetTexture()->Handle());
+    EXPECT_EQ(draws[3].state.texture, card->Picture()->GetTexture()->Handle());
     card->Reset();   // only a reset takes it back
     EXPECT_EQ(card->m_done, 0);
     EXPECT_EQ(card->m_currentPosition, 0.0f);

@@ -116,7 +116,7 @@ TEST_F(FinalFrameTest, TheFigureIsDrawnInTheCharactersBuildAndSkin) {
             std::vector<uint32_t> textures;
             for (const auto& d : Device()->Draws()) textures.push_back(d.state.texture);
             auto at = [&](int part) {
-                return std::find(textures.begin(), textures.end(), frame.Part(part)->GetTexture()->handle) - textures.begin();
+                return std::find(textures.begin(), textures.end(), frame.Part(part)->GetTexture()->Handle()) - textures.begin();
             };
             ASSERT_LT(at(c.skin), static_cast<long>(textures.size()));
             EXPECT_LT(at(c.skin), at(c.outfit)) << "the skin under the outfit";

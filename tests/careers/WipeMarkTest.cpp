@@ -61,10 +61,10 @@ TEST_F(WipeMarkTest, TheMaskDrawsFirstWritingDepthThenTheMarkIsDepthTested) {
     mark.Render();
     const auto& draws = Device()->Draws();
     ASSERT_EQ(draws.size(), 2u);
-    EXPECT_EQ(draws[0].state.texture, mark.Mask()->GetTexture()->handle);
+    EXPECT_EQ(draws[0].state.texture, mark.Mask()->GetTexture()->Handle());
     EXPECT_TRUE(draws[0].state.depthTest);
     EXPECT_TRUE(draws[0].state.depthWrite);
-    EXPECT_EQ(draws[1].state.texture, mark.Picture()->GetTexture()->handle);
+    EXPECT_EQ(draws[1].state.texture, mark.Picture()->GetTexture()->Handle());
     EXPECT_TRUE(draws[1].state.depthTest);
     EXPECT_FALSE(core->GetRender()->GetZEnable());   // depth off again afterwards
     EXPECT_NEAR(mark.Mask()->GetPosition3D().y, mark.MaskHeight(), 1e-4f);

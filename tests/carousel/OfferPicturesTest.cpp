@@ -87,7 +87,7 @@ TEST_F(CarouselTest, EveryShippedOfferShowsAPictureOfItsOwn)
         // The picture decodes, and at no less than the 64 units a card draws it at the scale 1.
         qelcore::CTexture pixels;
         EXPECT_GE(core->GetRender()->LoadTexture(qelcore::Utf8ToWide(texture), pixels), 0) << where << ": " << texture;
-        EXPECT_GE(std::min(pixels.width, pixels.height), 64) << where << ": " << texture;
+        EXPECT_GE(std::min(pixels.GetWidth(), pixels.GetHeight()), 64) << where << ": " << texture;
         auto [it, fresh] = shown[PlaceOf(o.catalogue)].emplace(o.picture, o.name);
         EXPECT_TRUE(fresh || it->second == o.name)
             << where << " shares " << qelcore::WideToUtf8(o.picture) << " with " << qelcore::WideToUtf8(it->second);

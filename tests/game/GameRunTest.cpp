@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
 #include <filesystem>
 
 #include "GameHarness.h"
@@ -56,6 +57,21 @@ TEST(GameRun, LogosThenTheLoadingScreenThenTheMenuStateAndTheTimingsAreKept) {
     ASSERT_EQ(h.Run({.maxFrames = 900}), 0);
     EXPECT_EQ(Count(h, L"more load progress points detected!"), 1u);
     EXPECT_EQ(Times(h, "progressInfo").size(), first.size());
+}
+
+// The load only notes the screens' pictures; the main menu's are decoded before
+// it shows, so none of its frames waits on a decode.
+TEST(GameRun, TheMenuShowsWithItsPicturesDecodedAndTheOtherScreensOnlyNoted) {
+    rwtest::CGameHarness h;
+    ASSERT_EQ(h.Run({.maxFrames = 400}), 0);
+    EXPECT_EQ(rwtest::FirstMissingInOrder(h.LogTexts(), kReachesTheMenuState), L"");
+    int noted = -1, decoded = -1, inFrame = -1;
+    for (const std::wstring& text : h.LogTexts())
+        std::swscanf(text.c_str(), L"Textures: %d noted by a load, %d of them decoded later, %d of those",
+                     &noted, &decoded, &inFrame);
+    EXPECT_GT(decoded, 0) << "the menu's pictures";
+    EXPECT_GT(noted, 4 * decoded) << "the other screens' pictures wait for their screens";
+    EXPECT_EQ(inFrame, 0);
 }
 
 TEST(GameRun, AShortRunStaysOnTheLoadingScreenWhileTheLogoPlays) {

@@ -226,7 +226,7 @@ TEST_F(DemoForm, DrawsVisibleChildrenInLayoutOrder) {
     ASSERT_GE(draws.size(), 6u);
     // The back is first; the buttons are the last two model draws.
     auto textureOf = [&](const wchar_t* name) {
-        return form->GetChild(name)->GetModel()->GetTexture()->handle;
+        return form->GetChild(name)->GetModel()->GetTexture()->Handle();
     };
     EXPECT_EQ(draws.front().state.texture, textureOf(L"Back"));
     EXPECT_EQ(draws[draws.size() - 2].state.texture, textureOf(L"BOk"));

@@ -78,10 +78,10 @@ TEST_F(LayoutCheck, ArtGeneratorRemakesTheDemoDataExactly) {
     EXPECT_EQ(files, 8);
     qelcore::CTexture t;
     ASSERT_GE(core->GetRender()->LoadTexture(qelcore::ToWide(out / "demo_button_ok.png"), t), 0);
-    EXPECT_EQ(t.width, 200);
-    EXPECT_EQ(t.height, 60);
+    EXPECT_EQ(t.GetWidth(), 200);
+    EXPECT_EQ(t.GetHeight(), 60);
     // Labels are drawn: the button picture has its light letters in the middle row.
-    const auto& px = dev->Textures().at(t.handle).rgba;
+    const auto& px = dev->Textures().at(t.Handle()).rgba;
     int light = 0;
     for (int x = 0; x < 200; ++x) {
         const uint8_t* p = &px[(30 * 200 + x) * 4];

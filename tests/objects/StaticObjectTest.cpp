@@ -43,11 +43,11 @@ TEST_F(StaticModel, CopiesShareTheMeshAndOutliveTheOriginal) {
     *copy = *original;
     EXPECT_EQ(copy->GetMesh(), original->GetMesh());
     EXPECT_EQ(original->MeshUseCount(), 2);
-    EXPECT_EQ(copy->GetTexture()->handle, original->GetTexture()->handle);
+    EXPECT_EQ(copy->GetTexture()->Handle(), original->GetTexture()->Handle());
     // Each copy has its own transform.
     copy->SetPosition3D(Vec3(0, 200, 0));
     EXPECT_EQ(original->GetPosition3D(), Vec3(100, 200, 50));
-    uint32_t texture = original->GetTexture()->handle;
+    uint32_t texture = original->GetTexture()->Handle();
     original.reset();
     EXPECT_EQ(copy->MeshUseCount(), 1);
     EXPECT_EQ(dev->Textures().count(texture), 1u);   // still alive for the copy
@@ -156,9 +156,9 @@ TEST_F(StaticModel, ReplacedTextureIsDrawnAndCanBeTakenBack) {
     auto m = Load();
     qelcore::CTexture blue;
     ASSERT_GE(core->GetRender()->LoadTexture(L"blue.png", blue), 0);
-    uint32_t own = m->GetTexture()->handle;
+    uint32_t own = m->GetTexture()->Handle();
     m->SetTexture(&blue);
-    EXPECT_EQ(Draw(*m).state.texture, blue.handle);
+    EXPECT_EQ(Draw(*m).state.texture, blue.Handle());
     blue.Release();   // the model keeps its share
     EXPECT_NE(Draw(*m).state.texture, 0u);
     m->SetTexture(nullptr);
@@ -210,6 +210,57 @@ TEST_F(StaticModel, BoundingBoxFollowsPositionAndScale) {
     EXPECT_EQ(lo, Vec3(60, 200, 20));
     EXPECT_EQ(hi, Vec3(140, 200, 80));
     EXPECT_FLOAT_EQ(m->GetBoundingWidth(), 80.0f);
+}
+
+} // namespace objtest
+
+namespace objtest {
+
+// A model loaded during a load only notes its picture; Load(2), as a screen
+// shown calls it, puts it on the device before any draw; UnLoad(2) lets it go
+// and a later Load(2) brings it back.
+TEST_F(StaticModel, ALoadedModelsPictureWaitsForItsLoadAndComesBackAfterUnLoad) {
+    std::unique_ptr<CStaticObject3D> m;
+    {
+        qelfile::CFileSystem::CLoadScope load(core->GetFileSystem());
+        m = Load();
+    }
+    const int created = dev->TextureCreateCount();
+    ASSERT_NE(m->GetTexture(), nullptr);
+    EXPECT_FALSE(m->GetTexture()->IsOnDevice());
+    EXPECT_EQ(m->GetTexture()->GetWidth(), 4);
+    EXPECT_EQ(m->Load(2), 1);
+    EXPECT_TRUE(m->GetTexture()->IsOnDevice());
+    EXPECT_EQ(dev->TextureCreateCount(), created + 1);
+    auto* render = core->GetRender();
+    render->Begin();
+    EXPECT_EQ(Draw(*m).state.texture, m->GetTexture()->Handle());
+    render->End();
+    EXPECT_EQ(render->GetTexturesDecodedInFrame(), 0);
+
+    const uint32_t shown = m->GetTexture()->Handle();
+    m->UnLoad(2);
+    EXPECT_EQ(dev->Textures().count(shown), 0u) << "its only holder let it go";
+    EXPECT_EQ(m->Load(2), 1);
+    ASSERT_NE(m->GetTexture(), nullptr);
+    EXPECT_TRUE(m->GetTexture()->IsOnDevice());
+    EXPECT_EQ(dev->TextureCreateCount(), created + 2);
+}
+
+// Nobody made it ready: the draw decodes it and the frame is counted.
+TEST_F(StaticModel, APictureNobodyMadeReadyIsDecodedByItsFirstDraw) {
+    std::unique_ptr<CStaticObject3D> m;
+    {
+        qelfile::CFileSystem::CLoadScope load(core->GetFileSystem());
+        m = Load();
+    }
+    auto* render = core->GetRender();
+    render->Begin();
+    const uint32_t drawn = Draw(*m).state.texture;
+    render->End();
+    EXPECT_NE(drawn, 0u);
+    EXPECT_EQ(drawn, m->GetTexture()->Handle());
+    EXPECT_EQ(render->GetTexturesDecodedInFrame(), 1);
 }
 
 } // namespace objtest

@@ -135,8 +135,8 @@ TEST_F(PlaceBank, AtTheBankThePanelIsDrawnAfterTheCarouselsAndBeforeTheStatusBar
     CPlaceInterface::LoadBars(core.get());
     CPlaceInterface* screen = EnterBank(100.0f, 1.0f);
     // The order of the draws by texture shows the order of the parts.
-    auto handle = [](const qelgame::CGUIBaseObject* w) { return w->GetModel()->GetTexture(0)->handle; };
-    const uint32_t card = screen->Carousel()->Tickets()[0]->CurrentBackground()->GetTexture(0)->handle;
+    auto handle = [](const qelgame::CGUIBaseObject* w) { return w->GetModel()->GetTexture(0)->Handle(); };
+    const uint32_t card = screen->Carousel()->Tickets()[0]->CurrentBackground()->GetTexture(0)->Handle();
     const uint32_t bank = handle(screen->Child(L"BankTextSubstrate0"));
     const uint32_t money = handle(g_moneyBack);
     const size_t start = dev->Draws().size();

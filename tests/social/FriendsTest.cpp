@@ -128,16 +128,16 @@ TEST_F(FriendsTab, RenderFriendCardDrawsTheIndexedPortraitAndPutsItBack) {
 
 TEST_F(FriendsTab, FriendsNotYetMetShowASilhouetteFaceAndTheOthersTheirOwn) {
     // The card keeps a copy of the shared texture: faces are told apart by their handles.
-    std::map<int, decltype(qelcore::CTexture::handle)> faces;   // state -> the face its cards are drawn with
+    std::map<int, uint32_t> faces;   // state -> the face its cards are drawn with
     for (CFriendCard* card : g_FriendCards) {
         card->Render();
         const qelcore::CTexture* face = card->Overlay()->GetTexture(0);
         ASSERT_NE(face, nullptr);
-        ASSERT_EQ(face->handle, g_sharedTextures.at(CFriendCard::FaceTexture(card->GetState()))->handle);
-        faces[card->GetState()] = face->handle;
+        ASSERT_EQ(face->Handle(), g_sharedTextures.at(CFriendCard::FaceTexture(card->GetState()))->Handle());
+        faces[card->GetState()] = face->Handle();
     }
     ASSERT_EQ(faces.size(), 3u) << "level 5 has friends met, the current one and friends not yet met";
-    EXPECT_EQ(faces[CFriendCard::kUnknown], g_sharedTextures.at(L"Vm_anim_kartochka_03.tga")->handle);
+    EXPECT_EQ(faces[CFriendCard::kUnknown], g_sharedTextures.at(L"Vm_anim_kartochka_03.tga")->Handle());
     EXPECT_NE(faces[CFriendCard::kUnknown], faces[CFriendCard::kMet]);
     EXPECT_NE(faces[CFriendCard::kUnknown], faces[CFriendCard::kCurrent]);
 }

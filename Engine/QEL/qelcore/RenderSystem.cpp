@@ -150,11 +150,13 @@ int CRenderSystem::Clear() {
 int CRenderSystem::Begin() {
     if (!m_initialized) return -1;
     m_drawn.BeginFrame();
+    m_inFrame = true;
     return 0;
 }
 
 int CRenderSystem::End() {
     if (!m_initialized) return -1;
+    m_inFrame = false;
     ++m_frames;
     if (m_frames == m_screenshotFrame) SaveScreenshotLogged(m_screenshotPath);
     if (!m_shotRequests.empty()) {
@@ -204,6 +206,11 @@ bool CRenderSystem::SaveScreenshot(const std::wstring& pngPath) {
 
 void CRenderSystem::Release() {
     if (!m_link) return;
+    if (m_texturesDeferred > 0)
+        LogInfo(FormatWide(L"Textures: %d noted by a load, %d of them decoded later, %d of those while a frame was drawn.",
+                           m_texturesDeferred, m_texturesDecodedLate, m_texturesDecodedInFrame),
+                kPlace, __LINE__);
+    m_texturesDeferred = m_texturesDecodedLate = m_texturesDecodedInFrame = 0;
     m_fonts.clear();
     m_textureCache.clear();
     for (auto& s : m_streams) s = {};

@@ -13,6 +13,7 @@
 // y down) taken through the 2D world transform; otherwise through world x
 // view x projection.
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +34,7 @@ namespace qelfile { class CFileSystem; }
 namespace qelcore {
 
 class CFontResource;
+struct SImageRGBA;
 
 // Transform kinds as Direct3D numbers them.
 enum ETransform : int { TS_VIEW = 2, TS_PROJECTION = 3, TS_TEXTURE0 = 16, TS_WORLD = 256 };
@@ -149,6 +151,14 @@ public:
     void BindTexture(int stage, const CTexture* tex);
     void BindTexture(int stage, const CTexture& tex) { BindTexture(stage, &tex); }
     int GetTextureLoadCount() const { return m_textureLoads; }
+    // Textures a load only noted, how many of them were decoded later, and how
+    // many of those by a draw between Begin and End (a frame that waited on it).
+    int GetTexturesDeferred() const { return m_texturesDeferred; }
+    int GetTexturesDecodedLate() const { return m_texturesDecodedLate; }
+    int GetTexturesDecodedInFrame() const { return m_texturesDecodedInFrame; }
+    // Decodes a deferred texture onto the device (CTexture::Load and the first
+    // bind call it); false when its picture cannot be decoded.
+    bool MakeResident(STextureOwner& owner);
 
     // Vertex buffers and drawing.
     int CreateVertexBuffer(size_t bytes, int stride, int usage, uint32_t fvf, int pool, CVertexBuffer& vb);
@@ -191,6 +201,8 @@ private:
     int SubmitTextQuads(const CFont& font, const std::vector<float>& vertices, uint32_t texture,
                         int setingId);
     int LoadTextureInto(const std::wstring& name, CTexture& tex);
+    static void Adopt(CTexture& tex, const std::wstring& name, const std::shared_ptr<STextureOwner>& owner);
+    bool DecodeLogged(const std::wstring& name, const std::filesystem::path& path, SImageRGBA& image);
     std::shared_ptr<CFontResource> FindFontResource(const std::wstring& name, int height) const;
     int RegisterFont(const std::wstring& fontName, const std::wstring& fileFont,
                      const std::wstring& fileEffect, const std::wstring& fileMetrik);
@@ -216,6 +228,8 @@ private:
     CDrawnControls m_drawn;
     CFrameTimeLog m_frameTimes;
     int m_textureLoads = 0;
+    int m_texturesDeferred = 0, m_texturesDecodedLate = 0, m_texturesDecodedInFrame = 0;
+    bool m_inFrame = false;
 
     std::map<int, qelmath::Mat4> m_transforms;
     qelmath::Mat4 m_world2D;

@@ -15,13 +15,12 @@ namespace qelcore {
 namespace {
 const wchar_t* kPlace = L"Engine\\QEL\\qelcore\\RenderSystemResources";
 
-void Fill(CTexture& tex, const std::wstring& name, const std::shared_ptr<STextureOwner>& owner) {
-    tex.name = name;
-    tex.width = tex.realWidth = owner->width;
-    tex.height = tex.realHeight = owner->height;
-    tex.handle = owner->handle;
-}
 } // namespace
+
+void CRenderSystem::Adopt(CTexture& tex, const std::wstring& name, const std::shared_ptr<STextureOwner>& owner) {
+    tex.name = name;
+    tex.m_owner = owner;
+}
 
 int CRenderSystem::LoadTextureInto(const std::wstring& name, CTexture& tex) {
     if (!m_initialized) return -1;
@@ -34,28 +33,68 @@ int CRenderSystem::LoadTextureInto(const std::wstring& name, CTexture& tex) {
     }
     std::wstring key = ToWide(path);
     if (auto it = m_textureCache.find(key); it != m_textureCache.end()) {
-        if (auto owner = it->second.lock()) {
+        if (auto owner = it->second.lock(); owner && owner->state != STextureOwner::EState::Failed) {
+            // Outside a load it comes decoded, whoever noted it first.
+            if (!LoadCacheActive() && !owner->Resident()) return -1;
             tex.Release();
-            tex.m_owner = owner;
-            Fill(tex, name, owner);
+            Adopt(tex, name, owner);
             KeepForLoad(owner);
             return 0;
         }
     }
-    SImageRGBA image;
-    std::string why;
-    if (!LoadImageFile(path, image, &why)) {
-        InitError(L"Texture %s can't be decoded: %s.", name.c_str(), Utf8ToWide(why).c_str());
-        ErrorAddFileAndLine(kPlace, __LINE__);
-        AddDebugError();
-        return -1;
+    std::shared_ptr<STextureOwner> owner;
+    if (LoadCacheActive()) {
+        // A load only notes the picture: its screen decodes it when shown
+        // (Load), or the first draw of it does.
+        owner = std::make_shared<STextureOwner>();
+        owner->link = m_link;
+        owner->state = STextureOwner::EState::Deferred;
+        owner->name = name;
+        owner->file = path;
+        ++m_texturesDeferred;
+    } else {
+        SImageRGBA image;
+        if (!DecodeLogged(name, path, image)) return -1;
+        if (CreateTextureRGBA(name, image.width, image.height, image.pixels.data(), tex) < 0) return -1;
+        owner = tex.m_owner;
     }
-    if (CreateTextureRGBA(name, image.width, image.height, image.pixels.data(), tex) < 0) return -1;
-    m_textureCache[key] = tex.m_owner;
+    tex.Release();
+    Adopt(tex, name, owner);
+    m_textureCache[key] = owner;
     // An object that drops a picture the next one loads again (a card's
     // default icon) costs one decode per load.
-    KeepForLoad(tex.m_owner);
+    KeepForLoad(owner);
     return 0;
+}
+
+bool CRenderSystem::DecodeLogged(const std::wstring& name, const std::filesystem::path& path, SImageRGBA& image) {
+    std::string why;
+    if (LoadImageFile(path, image, &why)) return true;
+    InitError(L"Texture %s can't be decoded: %s.", name.c_str(), Utf8ToWide(why).c_str());
+    ErrorAddFileAndLine(kPlace, __LINE__);
+    AddDebugError();
+    return false;
+}
+
+bool CRenderSystem::MakeResident(STextureOwner& owner) {
+    if (owner.state != STextureOwner::EState::Deferred) return owner.state == STextureOwner::EState::OnDevice;
+    if (!m_initialized) return false;
+    SImageRGBA image;
+    if (!DecodeLogged(owner.name, owner.file, image)) return false;
+    const uint32_t handle = m_device->CreateTexture(image.width, image.height, image.pixels.data());
+    if (handle == 0) {
+        LogError(L"Texture " + owner.name + L" can't be created on the device.", kPlace, __LINE__);
+        return false;
+    }
+    owner.handle = handle;
+    owner.width = image.width;
+    owner.height = image.height;
+    owner.state = STextureOwner::EState::OnDevice;
+    owner.file.clear();
+    ++m_textureLoads;
+    ++m_texturesDecodedLate;
+    if (m_inFrame) ++m_texturesDecodedInFrame;   // its screen did not make it ready: the frame waited
+    return true;
 }
 
 bool CRenderSystem::TextureExists(const std::wstring& name) const {
@@ -73,13 +112,13 @@ int CRenderSystem::LoadTexture(const std::wstring& name, CTexture*& tex, int, in
 int CRenderSystem::LoadTextureReal(const std::wstring& name, CTexture*& tex) { return LoadTexture(name, tex); }
 
 void CRenderSystem::GetTextureRealSize(const CTexture& tex, int& w, int& h) const {
-    w = tex.realWidth;
-    h = tex.realHeight;
+    w = tex.GetWidth();
+    h = tex.GetHeight();
 }
 
 void CRenderSystem::GetTextureRealSize(const CTexture* tex, int& w, int& h) const {
-    w = tex ? tex->realWidth : 0;
-    h = tex ? tex->realHeight : 0;
+    w = tex ? tex->GetWidth() : 0;
+    h = tex ? tex->GetHeight() : 0;
 }
 
 int CRenderSystem::CreateTextureRGBA(const std::wstring& name, int w, int h, const uint8_t* rgba, CTexture& tex) {
@@ -94,23 +133,23 @@ int CRenderSystem::CreateTextureRGBA(const std::wstring& name, int w, int h, con
     owner->handle = handle;
     owner->width = w;
     owner->height = h;
+    owner->name = name;
     tex.Release();
-    tex.m_owner = owner;
-    Fill(tex, name, owner);
+    Adopt(tex, name, owner);
     ++m_textureLoads;
     return 0;
 }
 
 void CRenderSystem::ReleaseTexture(CTexture*& tex) {
     if (!tex) return;
-    if (tex->handle == m_boundTexture) m_boundTexture = 0;
+    if (tex->IsOnDevice() && tex->m_owner->handle == m_boundTexture) m_boundTexture = 0;
     delete tex;
     tex = nullptr;
 }
 
 void CRenderSystem::BindTexture(int stage, const CTexture* tex) {
     if (stage != 0) return;  // one texture stage is drawn
-    m_boundTexture = tex ? tex->handle : 0;
+    m_boundTexture = tex ? tex->Handle() : 0;
 }
 
 int CRenderSystem::CreateVertexBuffer(size_t bytes, int stride, int, uint32_t fvf, int, CVertexBuffer& vb) {

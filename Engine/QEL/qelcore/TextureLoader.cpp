@@ -47,6 +47,29 @@ bool LoadImageFile(const std::filesystem::path& file, SImageRGBA& out, std::stri
     return DecodeImage(bytes.data(), bytes.size(), out, error);
 }
 
+bool ReadImageSize(const std::filesystem::path& file, int& w, int& h) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    // A PNG's size is in its first chunk, a TGA's in its 18-byte header; other
+    // formats may need more, then the whole file is looked at.
+    std::vector<char> bytes(4096);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    int channels = 0;
+    auto info = [&] {
+        return !bytes.empty() &&
+               stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                                     &w, &h, &channels) && w > 0 && h > 0;
+    };
+    if (info()) return true;
+    if (!in.eof()) {
+        bytes.insert(bytes.end(), std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (info()) return true;
+    }
+    w = h = 0;
+    return false;
+}
+
 bool WritePng(const std::filesystem::path& file, int w, int h, const uint8_t* rgba) {
     if (w <= 0 || h <= 0 || !rgba) return false;
     std::vector<uint8_t> png;

@@ -15,6 +15,9 @@ struct SImageRGBA {
 
 bool DecodeImage(const void* bytes, size_t size, SImageRGBA& out, std::string* error = nullptr);
 bool LoadImageFile(const std::filesystem::path& file, SImageRGBA& out, std::string* error = nullptr);
+// The picture's size from the start of the file (a PNG's or TGA's header),
+// without decoding it; false when the file is missing or not a picture.
+bool ReadImageSize(const std::filesystem::path& file, int& w, int& h);
 // PNG of RGBA8 pixels, top row first; written atomically.
 bool WritePng(const std::filesystem::path& file, int w, int h, const uint8_t* rgba);
 

@@ -47,10 +47,12 @@ void CModelMesh::ReleaseBuffer() {
     m_buffer = nullptr;
 }
 
-bool CModelMesh::LoadTexture() {
-    if (m_texture.IsValid() || m_object.texture.empty()) return true;
-    if (!m_render) return false;
-    return m_render->LoadTexture(m_object.texture, m_texture, 1, 0) >= 0 && m_texture.IsValid();
+bool CModelMesh::LoadTexture(bool resident) {
+    if (m_object.texture.empty()) return true;
+    if (!m_texture.IsValid() &&
+        (!m_render || m_render->LoadTexture(m_object.texture, m_texture, 1, 0) < 0 || !m_texture.IsValid()))
+        return false;
+    return !resident || m_texture.Load() >= 0;
 }
 
 void CModelMesh::ReleaseTexture() { m_texture.Release(); }

@@ -28,7 +28,9 @@ public:
 
     bool CreateBuffer();     // true when the buffer exists afterwards
     void ReleaseBuffer();    // keeps a copy of the bytes for the next CreateBuffer
-    bool LoadTexture();      // true when there is no texture to load or it loaded
+    // True when there is no texture to load or it loaded; resident: its
+    // pixels on the device too (a load may have only noted the picture).
+    bool LoadTexture(bool resident = true);
     void ReleaseTexture();
     bool HasBuffer() const { return m_buffer != nullptr; }
 

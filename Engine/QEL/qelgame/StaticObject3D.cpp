@@ -36,7 +36,10 @@ int CBaseStaticObject::LoadModel(const std::wstring& file, const std::wstring& o
     m_position = object->position;
     Invalidate();
     m_loadedFlags = flags | 3;
+    // The model's picture waits for the object's Load(2) (its screen shown) or its first draw.
+    m_noting = true;
     Load(3);
+    m_noting = false;
     return 1;
 }
 
@@ -45,7 +48,7 @@ int CBaseStaticObject::Load(int flags) {
     bool ok = true;
     if ((flags & 1) && RenderOf(m_core)) ok = m_mesh->CreateBuffer() && ok;
     if (flags & 2) {
-        if (!m_mesh->LoadTexture())
+        if (!m_mesh->LoadTexture(!m_noting))
             qelcore::LogWarning(qelcore::FormatWide(L"Texture %s of model %s", m_mesh->Object().texture.c_str(),
                                                     m_name.c_str()), L"qelgame/StaticObject3D", __LINE__);
     }

@@ -68,6 +68,7 @@ protected:
     qelcore::CTexture m_replacement;   // empty: the model's own
     qelmath::Mat4 m_texTransform;
     int m_loadedFlags = 0;
+    bool m_noting = false;   // LoadModel's own Load: the texture is noted, not decoded
 };
 
 class CStaticObject3D : public CBaseStaticObject {

@@ -51,8 +51,8 @@ void CBasicEmitter::UnlockVertices(size_t quads, bool overlay)
 
 CQuadWriter CBasicEmitter::QuadWriter() const
 {
-    return CQuadWriter(m_lockedPositions, m_lockedColors, m_lockedOverlay, m_lockedQuads, m_texture.width,
-                       m_texture.height);
+    return CQuadWriter(m_lockedPositions, m_lockedColors, m_lockedOverlay, m_lockedQuads, m_texture.GetWidth(),
+                       m_texture.GetHeight());
 }
 
 void CBasicEmitter::setNewPos(CParticle* p, int& vertexIndex)

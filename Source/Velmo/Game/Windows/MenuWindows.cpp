@@ -13,6 +13,12 @@
 #include "VelmoRegistry.h"
 #include "WelcomeScreen.h"
 
+void PrepareMenuPictures()
+{
+    if (g_pWelcomeScreen) g_pWelcomeScreen->Load(2);   // the change-player window with it
+    if (g_pCreateUserWin) g_pCreateUserWin->Load(2);
+}
+
 bool ShowCreateUserWindow(int mode)
 {
     if (!g_pCreateUserWin) return false;

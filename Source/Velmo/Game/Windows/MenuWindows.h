@@ -4,6 +4,9 @@
 // answers false when its window does not exist, so the menu stays as it is.
 class CWelcomeScreen;
 
+// The main menu and the windows it opens over itself decode the pictures the
+// load only noted, so that the menu's first frames wait on none.
+void PrepareMenuPictures();
 // The new-player window; mode 1 cannot be cancelled.
 bool ShowCreateUserWindow(int mode);
 // The change-player window with its list.
