@@ -16,6 +16,7 @@
 #include "CommandLine.h"
 #include "Game.h"
 #include "GameApp.h"
+#include "QuitSaveFailure.h"
 #include "StartFailure.h"
 #include "WorkFolder.h"
 #include "qelcore/DisplayProbe.h"
@@ -65,6 +66,7 @@ void ResetShell() {
     qelgame::ResetDefInitFont();
     ResetGameGlobals();
     ResetAppGlobals();
+    ClearQuitSaveFailures();
 }
 
 // Runs the application object through its life; false when start-up failed.
@@ -188,6 +190,8 @@ int RisewellMain(int argc, char** argv) {
         ReportStartFailure(FirstErrorOfTheStart(), logPath);
         // A test hook that failed the start (a script that did not parse) keeps its own code.
         if (exitCode == 0) exitCode = kStartFailedExitCode;
+    } else if (const int unsaved = ReportQuitSaveFailure(logPath); unsaved != 0) {
+        exitCode = unsaved;
     }
     SHELL_INFO(L"WinApp. OK.");
 
