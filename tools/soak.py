@@ -89,7 +89,10 @@ def install(folder):
     own = os.path.join(folder, "DataLoc")
     os.mkdir(own)
     for entry in os.listdir(os.path.join(ROOT, "DataLoc")):
-        if entry != "config.xml":
+        if entry == "Maps":
+            # The cheat configuration's way editor saves city.map: through a link it would edit the tree's own.
+            shutil.copytree(os.path.join(ROOT, "DataLoc", entry), os.path.join(own, entry))
+        elif entry != "config.xml":
             os.symlink(os.path.join(ROOT, "DataLoc", entry), os.path.join(own, entry))
     shutil.copy(os.path.join(ROOT, "tests", "data", "config_cheat.xml"), os.path.join(own, "config.xml"))
 
