@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EntryPoint.h"
 
-#include <sched.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +15,8 @@
 #include "CommandLine.h"
 #include "Game.h"
 #include "GameApp.h"
+#include "PinnedToFirstProcessor.h"
+#include "QuitSaveFailure.h"
 #include "StartFailure.h"
 #include "WorkFolder.h"
 #include "qelcore/DisplayProbe.h"
@@ -33,31 +34,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Pins the game thread to the first processor once the engine's services
-// have started their own threads (a renderer's rasteriser, the sound
-// device's mixer), so that those keep every processor: on Linux a thread
-// takes its mask from the thread that makes it. A refusal changes nothing
-// that matters; the old mask is put back at the end, for in-process callers.
-class CPinnedToFirstProcessor {
-public:
-    void Pin() {
-        if (m_pinned) return;
-        m_saved = sched_getaffinity(0, sizeof(m_old), &m_old) == 0;
-        cpu_set_t set;
-        CPU_ZERO(&set);
-        CPU_SET(0, &set);
-        m_pinned = sched_setaffinity(0, sizeof(set), &set) == 0;
-        if (m_pinned) SHELL_INFO(L"Game thread pinned to the first processor.");
-    }
-    ~CPinnedToFirstProcessor() {
-        if (m_pinned && m_saved) sched_setaffinity(0, sizeof(m_old), &m_old);
-    }
-private:
-    cpu_set_t m_old;
-    bool m_saved = false;
-    bool m_pinned = false;
-};
-
 // Leaves no state of the shell behind, so that tests may run the entry again.
 void ResetShell() {
     g_AppConfig.SetDefaults();
@@ -65,6 +41,7 @@ void ResetShell() {
     qelgame::ResetDefInitFont();
     ResetGameGlobals();
     ResetAppGlobals();
+    ClearQuitSaveFailures();
 }
 
 // Runs the application object through its life; false when start-up failed.
@@ -188,6 +165,8 @@ int RisewellMain(int argc, char** argv) {
         ReportStartFailure(FirstErrorOfTheStart(), logPath);
         // A test hook that failed the start (a script that did not parse) keeps its own code.
         if (exitCode == 0) exitCode = kStartFailedExitCode;
+    } else if (const int unsaved = ReportQuitSaveFailure(logPath); unsaved != 0) {
+        exitCode = unsaved;
     }
     SHELL_INFO(L"WinApp. OK.");
 

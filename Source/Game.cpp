@@ -8,11 +8,13 @@
 #include "GameIni.h"
 #include "LoadProgress.h"
 #include "MenuWindows.h"
+#include "QuitSaveFailure.h"
 #include "UserList.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "WelcomeScreen.h"
 #include "qelcore/Log.h"
+#include "qelcore/Path.h"
 #include "qelcore/RenderSystem.h"
 #include "qelfile/FileSystem.h"
 #include "qelgame/Camera.h"
@@ -89,6 +91,23 @@ void DeleteOwned() {
     DeleteAndClear(g_pLight);
     DeleteAndClear(g_pUserList);
     DeleteAndClear(g_pCamera);
+}
+
+std::wstring FolderOf(const std::wstring& file) {
+    return file.empty() ? std::wstring() : qelcore::ToWide(qelcore::FromWide(file).parent_path());
+}
+
+// The folders whose write failed at the end (empty entries were written), told
+// after the window is gone; the texts are read now, while the text manager lives.
+void NoteUnsaved(const std::vector<std::wstring>& folders) {
+    std::wstring title, text;
+    bool read = false;
+    for (const std::wstring& folder : folders) {
+        if (folder.empty()) continue;
+        if (!read) CWelcomeScreen::SaveFailedTexts(g_pShellTextManager, title, text);
+        read = true;
+        NoteQuitSaveFailure(folder, title, text);
+    }
 }
 
 } // namespace
@@ -296,7 +315,9 @@ bool CGame::SaveSettings() {
     // The main menu saved the character on every way into it, and nothing there is play.
     if (!g_pWelcomeScreen || !g_pWelcomeScreen->GetVisible()) SavePlayerOnce();
     CVelmo::DeleteGameObjects();
-    if (g_pUserList && !g_CurrentUser.name.empty()) g_pUserList->SaveUser(g_CurrentUser);
+    std::wstring profileUnsavedIn;
+    if (g_pUserList && !g_CurrentUser.name.empty() && !g_pUserList->SaveUser(g_CurrentUser))
+        profileUnsavedIn = FolderOf(g_pUserList->UserFilePath(g_CurrentUser.name));
     DeleteOwned();
     std::vector<SIniValue> values = {SIniValue::Float(L"SoundVolume", g_SoundVolume),
                                      SIniValue::Float(L"MusikVolume", g_MusicVolume),
@@ -304,6 +325,8 @@ bool CGame::SaveSettings() {
     // Without a current user the name on file stays: a profile that could not
     // be read this time must not lose its claim to be the player.
     if (!g_CurrentUser.name.empty()) values.push_back({L"PlayerName", g_CurrentUser.name});
-    IniWriteValues(GetIniPath(), L"Game", values);
+    const std::wstring ini = GetIniPath();
+    const bool iniSaved = IniWriteValues(ini, L"Game", values);
+    NoteUnsaved({m_playerUnsavedIn, profileUnsavedIn, iniSaved ? std::wstring() : FolderOf(ini)});
     return true;
 }

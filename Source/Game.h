@@ -59,6 +59,7 @@ private:
     void ChangeState();
 
     bool m_playerSaved = false;
+    std::wstring m_playerUnsavedIn;   // the save's folder when the ending's write failed
 };
 
 // View and projection transforms from the camera.

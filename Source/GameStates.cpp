@@ -40,12 +40,13 @@ bool DropsQuitRequest(int state) {
 }
 
 // The player leaves from wherever the character stands; a character inside a place
-// comes back out, so that the next start finds it on the map.
-void SavePlayerOnQuit() {
-    if (!g_pWelcomeScreen) return;
+// comes back out, so that the next start finds it on the map. The save's folder
+// when the character could not be written.
+std::wstring SavePlayerOnQuit() {
+    if (!g_pWelcomeScreen) return {};
     if (g_pPersonage && g_pPersonage->Data().dayState == CPersonage::kDayInPlace)
         g_pPersonage->Data().dayState = CPersonage::kDayIdle;
-    g_pWelcomeScreen->SavePersonage();
+    return g_pWelcomeScreen->SavePersonageOrFolder();
 }
 
 // The load is done: the main menu comes with the current user's character.
@@ -88,7 +89,7 @@ void CGame::StopAllGameSounds() {
 void CGame::SavePlayerOnce() {
     if (m_playerSaved) return;
     m_playerSaved = true;
-    SavePlayerOnQuit();
+    m_playerUnsavedIn = SavePlayerOnQuit();
 }
 
 bool CGame::Quit() {

@@ -2,22 +2,10 @@
 #include "StartFailure.h"
 
 #include <cstdio>
-#include <cstdlib>
 
+#include "DesktopBox.h"
 #include "qelcore/Log.h"
 #include "qelcore/StringUtil.h"
-#include "qelcore/WindowSystem.h"
-#include "qelgame/GameCore.h"
-
-namespace {
-
-bool DrivenByTestHooks() {
-    for (const char* hook : {"QEL_MAX_FRAMES", "QEL_INPUT_SCRIPT"})
-        if (const char* v = std::getenv(hook); v && *v) return true;
-    return false;
-}
-
-} // namespace
 
 std::wstring FirstErrorOfTheStart() {
     for (const qelcore::LogEntry& e : qelcore::GetLogEntries())
@@ -34,10 +22,9 @@ void ReportStartFailureLine(const std::wstring& why, const std::wstring& logPath
 void ReportStartFailure(const std::wstring& why, const std::wstring& logPath) {
     const std::wstring reason = why.empty() ? L"unknown error" : why;
     ReportStartFailureLine(reason, logPath);
-    if (qelgame::BackendFromEnvironment() != qelgame::EBackend::Real || DrivenByTestHooks()) return;
     std::wstring text = L"Risewell could not start.\n\n" + reason;
     if (!logPath.empty()) text += L"\n\nThe log with the details: " + logPath;
-    qelcore::ShowErrorBox(L"Risewell", text);
+    ShowDesktopErrorBox(L"Risewell", text);
 }
 
 void ReportAlreadyRunning(const std::wstring& workFolder) {

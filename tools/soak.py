@@ -8,8 +8,9 @@ player prepared at a level (a new user made at the front door, a level keyword,
 Ctrl+S). Then the folder is started once more to see that the saves still load.
 
 A run fails on a sanitizer report, a crash, a hang (the timeout), an exit code
-other than 0 or 3, an error row in the log (other than the script's own "Input
-script:" rows), or a second start that files an error row. Failing scripts are
+other than 0 or 3 (4: the game could not write its last save), an error row in
+the log (other than the script's own "Input script:" rows), or a second start
+that files an error row. Failing scripts are
 kept in the output folder, minimised (whole lines taken out while the failure
 stays of the same kind).
 
@@ -34,6 +35,7 @@ WORDS = ["Ann", "Bob", "money", "level3", "x", "Zoë", "  ", "0123456789", "ÄÖ
 LEVELS = [0, 3, 7, 12, 18]
 MENU_REACHED = "1 wait-log Game state 16 -> 8."
 ROW = re.compile(r'<tr class="(\w+)"><td>\w+</td><td class="t">(.*?)</td>', re.S)
+SAVE_FAILED = 4   # the game ended but could not write its last save (kSaveFailedExitCode)
 SANITIZER = re.compile(r"ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:|SUMMARY: UndefinedBehavior")
 
 
@@ -87,7 +89,10 @@ def install(folder):
     own = os.path.join(folder, "DataLoc")
     os.mkdir(own)
     for entry in os.listdir(os.path.join(ROOT, "DataLoc")):
-        if entry != "config.xml":
+        if entry == "Maps":
+            # The cheat configuration's way editor saves city.map: through a link it would edit the tree's own.
+            shutil.copytree(os.path.join(ROOT, "DataLoc", entry), os.path.join(own, entry))
+        elif entry != "config.xml":
             os.symlink(os.path.join(ROOT, "DataLoc", entry), os.path.join(own, entry))
     shutil.copy(os.path.join(ROOT, "tests", "data", "config_cheat.xml"), os.path.join(own, "config.xml"))
 
@@ -119,6 +124,8 @@ def play(game, folder, lines, frames, timeout):
         return "sanitizer", err
     if run.returncode < 0:
         return f"signal {-run.returncode}", err
+    if run.returncode == SAVE_FAILED:
+        return "save failed (exit 4)", err
     if run.returncode not in (0, 3):
         return f"exit {run.returncode}", err
     errors = log_errors(folder)

@@ -283,7 +283,7 @@ TEST_F(WardrobeTest, TheFigureIsDrawnLargeEnoughToSeeTheGarment) {
     ASSERT_NE(top, nullptr);
     CColorObj* piece = CVelmo::GetBodyTypeCode(102, top->itemId);
     ASSERT_TRUE(piece && piece->GetModel() && piece->GetModel()->GetTexture(0));
-    const uint32_t texture = piece->GetModel()->GetTexture(0)->handle;
+    const uint32_t texture = piece->GetModel()->GetTexture(0)->Handle();
     // How far one unit up the piece's model reaches up the screen, as drawn.
     auto drawnHeightOfAUnit = [&](const std::function<void()>& draw) {
         const size_t start = dev->Draws().size();

@@ -1,64 +1,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A full disk under the saves, played on the real program: Ann's money
-// changes, the escape menu's way out to the main menu cannot save, and the
-// player is told in a message box and stays on the map; her old save stays
-// whole. The saves' folder is a 1 MiB tmpfs filled up (root only).
+// changes, and every save that cannot be written is told. The escape menu's
+// way out to the main menu shows a message box and leaves her on the map; the
+// game's end (the exit question, a stop signal, the window destroyed) files an
+// error row and a line on standard error, where a desktop would show its box,
+// and exits with the code of a failed save. Her old files stay whole. The
+// folder is a 1 MiB tmpfs filled up (root only).
 #include <gtest/gtest.h>
 
-#include <sys/mount.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include "FullFolder.h"
 #include "LevelDecisionScript.h"
 #include "Personage.h"
 #include "PlayPlayer.h"
 #include "PlayRun.h"
+#include "QuitSaveFailure.h"
 #include "SkipOrFail.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A small tmpfs over the folder with its files copied in and the rest of its room taken.
-class CFullFolder {
-public:
-    explicit CFullFolder(const fs::path& folder) : m_folder(folder) {
-        const fs::path keep = folder.string() + ".kept";
-        fs::rename(folder, keep);
-        fs::create_directory(folder);
-        if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=1m") != 0) {
-            m_error = std::strerror(errno);
-            fs::remove(folder);
-            fs::rename(keep, folder);
-            return;
-        }
-        m_mounted = true;
-        for (const auto& e : fs::directory_iterator(keep)) fs::copy_file(e.path(), folder / e.path().filename());
-        fs::remove_all(keep);
-        std::ofstream filler(folder / "filler", std::ios::binary);
-        const std::string block(4096, 'x');
-        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
-        }
-    }
-    ~CFullFolder() {
-        if (m_mounted) ::umount2(m_folder.c_str(), MNT_DETACH);
-    }
-    bool Mounted() const { return m_mounted; }
-    const std::string& Error() const { return m_error; }
-
-private:
-    fs::path m_folder;
-    bool m_mounted = false;
-    std::string m_error;
-};
-
 std::string ReadAll(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+rwtest::SPlayOptions Options() {
+    rwtest::SPlayOptions options;
+    options.fixedDt = "0.05";
+    options.maxFrames = 5000;
+    return options;
+}
+
+// What the end of a run must have told about the folder that could not be written.
+void ExpectTheEndTold(const rwtest::CPlayRun& run, const fs::path& folder, const std::string& name) {
+    EXPECT_EQ(run.ExitCode(), kSaveFailedExitCode) << name << "\n" << run.Describe();
+    EXPECT_TRUE(run.HasRow("The game's end could not save into " + folder.string() + "; the player was told."))
+        << name << "\n" << run.Describe();
+    EXPECT_NE(run.ReadFile("output.txt").find("Risewell could not save the progress into " + folder.string() +
+                                              " (log: "),
+              std::string::npos)
+        << name << "\n" << run.Describe();
+    EXPECT_TRUE(run.HasRow("WinApp. OK.")) << name;
 }
 
 TEST(SaveFailurePlay, AFullDiskIsToldAndTheEscMenuDoesNotLeave) {
@@ -66,7 +54,7 @@ TEST(SaveFailurePlay, AFullDiskIsToldAndTheEscMenuDoesNotLeave) {
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
     ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", [](SPersonageData& d) { d.money = 100; }));
-    CFullFolder full(run.Folder() / "VelmoSaves");
+    rwtest::CFullFolder full(run.Folder() / "VelmoSaves");
     if (!full.Mounted()) RW_SKIP_OR_FAIL_IN_CI("a tmpfs cannot be mounted here: " << full.Error());
     const std::string before = ReadAll(run.Folder() / "VelmoSaves" / "Ann.vlm");
     ASSERT_FALSE(before.empty());
@@ -79,17 +67,51 @@ TEST(SaveFailurePlay, AFullDiskIsToldAndTheEscMenuDoesNotLeave) {
     s.Line(0, "wait-control BOk");          // the message box
     s.Line(5, "click BOk");
     s.Line(60, "wait-control BMenu");       // still on the map
-    s.Quit();
-    rwtest::SPlayOptions options;
-    options.fixedDt = "0.05";
-    options.maxFrames = 5000;
-    ASSERT_EQ(run.Run(s.Text(), options), 0) << run.Describe();
+    s.Quit();                               // the exit question's Yes cannot save either
+    run.Run(s.Text(), Options());
 
-    const std::string folder = (run.Folder() / "VelmoSaves").string();
-    EXPECT_TRUE(run.HasRow("The player could not be saved into " + folder + "; the player was told."))
+    const fs::path folder = run.Folder() / "VelmoSaves";
+    EXPECT_TRUE(run.HasRow("The player could not be saved into " + folder.string() + "; the player was told."))
         << run.Describe();
-    EXPECT_EQ(ReadAll(run.Folder() / "VelmoSaves" / "Ann.vlm"), before) << "the old save stays whole";
-    EXPECT_TRUE(run.HasRow("WinApp. OK."));
+    ExpectTheEndTold(run, folder, "the exit question");
+    EXPECT_EQ(ReadAll(folder / "Ann.vlm"), before) << "the old save stays whole";
+}
+
+struct SUnsavedEnding {
+    const char* name;
+    const char* fullFolder;   // the folder under the tmpfs
+    const char* file;         // Ann's file there, which must stay whole
+    const char* lines;        // after the keyword, each "+n event"
+};
+
+const SUnsavedEnding kUnsavedEndings[] = {
+    {"SIGTERM while playing", "VelmoSaves", "Ann.vlm", "+20 signal TERM\n"},
+    {"SIGINT while minimised", "VelmoSaves", "Ann.vlm", "+20 minimize\n+5 signal INT\n"},
+    {"window destroyed while paused", "VelmoSaves", "Ann.vlm", "+20 focus lost\n+5 destroy\n"},
+    {"the profile's folder full, SIGTERM", "Users", "Ann.dat", "+20 signal TERM\n"},
+};
+
+TEST(SaveFailurePlay, EveryEndingThatCannotSaveIsToldWithItsExitCode) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting the small tmpfs needs root";
+    for (const SUnsavedEnding& ending : kUnsavedEndings) {
+        rwtest::CPlayRun run;
+        run.InstallCheatConfig();
+        ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", [](SPersonageData& d) { d.money = 100; }));
+        const fs::path folder = run.Folder() / ending.fullFolder;
+        rwtest::CFullFolder full(folder);
+        if (!full.Mounted()) RW_SKIP_OR_FAIL_IN_CI("a tmpfs cannot be mounted here: " << full.Error());
+        const std::string before = ReadAll(folder / ending.file);
+        ASSERT_FALSE(before.empty()) << ending.name;
+
+        rwtest::CScriptWriter s(false);
+        rwtest::PlayAndReadTheLetter(s);
+        rwtest::Keyword(s, "money");
+        run.Run(s.Text() + ending.lines, Options());
+
+        ExpectTheEndTold(run, folder, ending.name);
+        EXPECT_FALSE(run.HasRowContaining("5000 frames presented")) << ending.name;
+        EXPECT_EQ(ReadAll(folder / ending.file), before) << ending.name << ": the old file stays whole";
+    }
 }
 
 } // namespace

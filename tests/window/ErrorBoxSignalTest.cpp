@@ -10,36 +10,18 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <string>
 #include <thread>
 
+#include "ProcessTree.h"
 #include "SkipOrFail.h"
 #include "qelcore/WindowSystem.h"
 
 namespace {
 
+using rwtest::Alive;
+using rwtest::FirstChildOf;
 using Clock = std::chrono::steady_clock;
 constexpr auto kBound = std::chrono::seconds(120);   // a busy machine maps the box late
-
-pid_t FirstChildOf(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
-    long child = 0;
-    return in >> child ? static_cast<pid_t>(child) : 0;
-}
-
-// Running or sleeping; false once it has ended (gone, or a zombie nobody reaped yet).
-bool Alive(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string skip, state;
-    if (!(in >> skip)) return false;
-    // The name in parentheses may hold blanks: the state follows the last ')'.
-    std::string rest((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const size_t close = rest.rfind(')');
-    if (close == std::string::npos || close + 2 >= rest.size()) return false;
-    const char s = rest[close + 2];
-    return s != 'Z' && s != 'X';
-}
 
 TEST(ErrorBox, AStopSignalEndsTheBoxWithTheProgram) {
     if (!std::getenv("DISPLAY")) RW_SKIP_OR_FAIL_IN_CI("no display");

@@ -17,7 +17,9 @@
 #include "RandomOscillator.h"
 #include "qelgame/GUIForm.h"
 
-namespace qelgame { class CBaseObject; class CGUILabel; class CGUISlider; class CStaticObject3D; }
+namespace qelgame {
+class CBaseObject; class CGUILabel; class CGUISlider; class CStaticObject3D; class CTextManager;
+}
 class CCurveMan;
 class CMaxAnim;
 
@@ -51,6 +53,12 @@ public:
     // SavePersonage, and when a character's write failed, a message box that
     // says so and names the folder. 1 when nothing was lost (written, or no character).
     int SavePersonageOrTell();
+    // SavePersonage for the game's end, which tells after the window is gone:
+    // the save's folder when a character's write failed, otherwise empty.
+    std::wstring SavePersonageOrFolder();
+    // The message box's title and text for a save that failed (k_messbox); the
+    // folder goes below the text. English without a text manager.
+    static void SaveFailedTexts(qelgame::CTextManager* texts, std::wstring& title, std::wstring& text);
     // The layout, the scene models, the animations, the feed and the palms.
     virtual int LoadForm();
     virtual void ReleaseForm();

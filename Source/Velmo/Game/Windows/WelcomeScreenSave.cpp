@@ -16,12 +16,12 @@
 #include "VelmoRegistry.h"
 #include "WayGraph.h"
 #include "qelcore/Log.h"
+#include "qelcore/Path.h"
 #include "qelcore/StringUtil.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/GameSoundSystem.h"
 #include "qelgame/TextManager.h"
 
-#include <filesystem>
 
 namespace {
 
@@ -54,16 +54,28 @@ int CWelcomeScreen::SavePersonage()
     return g_pPersonage->SaveToFile(CPersonage::SaveFilePath(name));
 }
 
-int CWelcomeScreen::SavePersonageOrTell()
+std::wstring CWelcomeScreen::SavePersonageOrFolder()
 {
     const std::wstring name = g_pPersonage ? NameOf(*g_pPersonage) : std::wstring();
-    if (SavePersonage() || name.empty()) return 1;
-    const std::wstring folder = std::filesystem::path(CPersonage::SaveFilePath(name)).parent_path().wstring();
-    std::wstring title = L"The game was not saved", text;
-    if (qelgame::CTextManager* texts = m_core ? m_core->GetTextManager() : nullptr) {
-        title = texts->GetText(L"k_messbox", L"t_title_SaveFailed");
-        text = texts->GetText(L"k_messbox", L"t_mess_SaveFailed");
-    }
+    if (SavePersonage() || name.empty()) return {};
+    return qelcore::ToWide(qelcore::FromWide(CPersonage::SaveFilePath(name)).parent_path());
+}
+
+void CWelcomeScreen::SaveFailedTexts(qelgame::CTextManager* texts, std::wstring& title, std::wstring& text)
+{
+    title = L"The game was not saved";
+    text = L"Your progress could not be written into the folder below.";
+    if (!texts) return;
+    title = texts->GetText(L"k_messbox", L"t_title_SaveFailed");
+    text = texts->GetText(L"k_messbox", L"t_mess_SaveFailed");
+}
+
+int CWelcomeScreen::SavePersonageOrTell()
+{
+    const std::wstring folder = SavePersonageOrFolder();
+    if (folder.empty()) return 1;
+    std::wstring title, text;
+    SaveFailedTexts(m_core ? m_core->GetTextManager() : nullptr, title, text);
     ShowMessageText(title, text + L"\n" + folder);
     qelcore::LogError(L"The player could not be saved into " + folder + L"; the player was told.", kSource, __LINE__);
     return 0;
