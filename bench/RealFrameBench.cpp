@@ -4,8 +4,10 @@
 // 1024x768 window with QEL_FRAME_TIMES set, its input script marking the
 // frames of each screen, and each screen reports the median ("Time", manual),
 // p50_ms and p99_ms of its frames, cpu_p50_ms (the median CPU time of all the
-// program's threads in a frame) and its draw calls per frame (all and
-// blended). Needs a display: run under xvfb-run.
+// program's threads in a frame), its draw calls per frame (all and blended),
+// the pixels they cover per frame ("overdraw": in whole pictures of 1024x768)
+// and the draws covering the whole picture ("full"). Needs a display: run
+// under xvfb-run.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/RealFrameBench
 // RW_FRAME_HOLD sets how many frames each screen is held (default 120).
 #include <benchmark/benchmark.h>
@@ -29,9 +31,11 @@
 
 namespace {
 
+constexpr int kWidth = 1024, kHeight = 768;
+
 struct SScreen {
     std::vector<double> ms, cpuMs;
-    double draws = 0.0, blended = 0.0;   // sums over the frames
+    double draws = 0.0, blended = 0.0, pixels = 0.0, full = 0.0;   // sums over the frames
 };
 
 struct SResults {
@@ -96,8 +100,8 @@ SResults RunTour() {
         return results;
     }
     const std::wstring ini = qelcore::ToWide(run.Folder() / "game.ini");
-    IniWriteInt(ini, L"Video", L"Width", 1024);
-    IniWriteInt(ini, L"Video", L"Height", 768);
+    IniWriteInt(ini, L"Video", L"Width", kWidth);
+    IniWriteInt(ini, L"Video", L"Height", kHeight);
     IniWriteInt(ini, L"Video", L"FullScreen", 0);
     const std::filesystem::path times = run.Folder() / "frame_times.txt";
     ::setenv("QEL_FRAME_TIMES", times.string().c_str(), 1);
@@ -118,13 +122,15 @@ SResults RunTour() {
         }
         if (label.empty() || label == "-") continue;
         std::istringstream row(line);
-        double us = 0, cpuUs = 0, draws = 0, blended = 0;
-        row >> us >> cpuUs >> draws >> blended;
+        double us = 0, cpuUs = 0, draws = 0, blended = 0, pixels = 0, full = 0;
+        row >> us >> cpuUs >> draws >> blended >> pixels >> full;
         SScreen& screen = results.screens[label];
         screen.ms.push_back(us / 1000.0);
         screen.cpuMs.push_back(cpuUs / 1000.0);
         screen.draws += draws;
         screen.blended += blended;
+        screen.pixels += pixels;
+        screen.full += full;
     }
     return results;
 }
@@ -160,6 +166,8 @@ void BM_RealFrame(benchmark::State& state, const char* label) {
     state.counters["cpu_p50_ms"] = at(cpu, 0.5);
     state.counters["draws"] = it->second.draws / n;
     state.counters["blended"] = it->second.blended / n;
+    state.counters["overdraw"] = it->second.pixels / n / (kWidth * kHeight);
+    state.counters["full"] = it->second.full / n;
     state.counters["cores"] = std::thread::hardware_concurrency();
     if (!tour.failure.empty()) state.SetLabel("the run did not end cleanly");
 }

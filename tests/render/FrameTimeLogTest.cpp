@@ -38,27 +38,33 @@ TEST(FrameTimeLog, IntervalsDrawsAndMarksInFrameOrder) {
     log.CountDraw(false);
     log.Present(t0, 100ms);             // the first frame has no frame before it
     log.CountDraw(true);
+    log.CountCover(99.6, 1000.0);       // rounded in the record
     log.CountDraw(false);
+    log.CountCover(950.0, 1000.0);      // a full-window layer
     log.CountDraw(true);
+    log.CountCover(949.0, 1000.0);      // nearly, not quite
     log.Mark("menu");
     log.Mark("again");
     log.Present(t0 + 16667us, 100ms + 30ms);
     log.Present(t0 + 16667us + 40ms, 100ms + 30ms + 1500us);   // a frame without draws
     log.Mark("end");
 
-    struct SRow { uint32_t us, cpuUs, draws, blended; };
+    struct SRow { uint32_t us, cpuUs, draws, blended, pixels, fullWindow; };
     // CPU time may exceed the wall time: the rasteriser's threads work side by side.
-    const SRow expected[] = {{0, 0, 1, 0}, {16667, 30000, 3, 2}, {40000, 1500, 0, 0}};
+    const SRow expected[] = {{0, 0, 1, 0, 0, 0}, {16667, 30000, 3, 2, 1999, 1}, {40000, 1500, 0, 0, 0, 0}};
     ASSERT_EQ(log.Frames().size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(log.Frames()[i].us, expected[i].us) << i;
         EXPECT_EQ(log.Frames()[i].cpuUs, expected[i].cpuUs) << i;
         EXPECT_EQ(log.Frames()[i].draws, expected[i].draws) << i;
         EXPECT_EQ(log.Frames()[i].blended, expected[i].blended) << i;
+        EXPECT_EQ(log.Frames()[i].pixels, expected[i].pixels) << i;
+        EXPECT_EQ(log.Frames()[i].fullWindow, expected[i].fullWindow) << i;
     }
     const std::string text = log.Text();
     ASSERT_EQ(text[0], '#');
-    EXPECT_EQ(text.substr(text.find('\n') + 1), "mark start\n0 0 1 0\nmark menu\nmark again\n16667 30000 3 2\n40000 1500 0 0\nmark end\n");
+    EXPECT_EQ(text.substr(text.find('\n') + 1), "mark start\n0 0 1 0 0 0\nmark menu\nmark again\n16667 30000 3 2 1999 1\n40000 1500 0 0 0 0\n"
+                                                "mark end\n");
 }
 
 TEST(FrameTimeLog, ClosedRecordsNothingAndAFullLogDropsLaterFrames) {
@@ -90,12 +96,18 @@ protected:
         NullRenderTest::SetUp();
     }
     void TearDown() override { std::filesystem::remove(m_file); }
-    void DrawQuad(bool blended) {
-        const SVertex quad[4] = {{0, 0, 0, 0xFFFFFFFFu, 0, 0}, {10, 0, 0, 0xFFFFFFFFu, 1, 0},
-                                 {0, 10, 0, 0xFFFFFFFFu, 0, 1}, {10, 10, 0, 0xFFFFFFFFu, 1, 1}};
+    // A quad of w x h pixels at (x, y), in the 2D mode's pixels.
+    void DrawQuad(bool blended, float x = 0, float y = 0, float w = 10, float h = 10, uint32_t color = 0xFFFFFFFFu) {
+        const SVertex quad[4] = {{x, y, 0, color, 0, 0}, {x + w, y, 0, color, 1, 0},
+                                 {x, y + h, 0, color, 0, 1}, {x + w, y + h, 0, color, 1, 1}};
+        render->Begin2D();
+        render->SetZEnable(false);   // a draw writing depth is drawn even when clear
         render->SetRenderState(RS_ALPHABLENDENABLE, blended ? 1 : 0);
+        render->SetRenderState(RS_SRCBLEND, BLEND_SRCALPHA);
+        render->SetRenderState(RS_DESTBLEND, BLEND_INVSRCALPHA);
         render->BindDeclaration(render->GetDeclarationID(L"XYZDiffuseTex1"));
         ASSERT_EQ(render->DrawPrimitiveUP(PT_TRIANGLESTRIP, 2, quad, 24), 0);
+        render->End2D();
     }
     std::filesystem::path m_file;
 };
@@ -106,6 +118,11 @@ TEST_F(FrameTimesRenderTest, EachPresentedFrameIsWrittenWithItsDrawsWhenTheRunEn
         ASSERT_EQ(render->Begin(), 0);
         for (int i = 0; i < frame; ++i) DrawQuad(true);
         DrawQuad(false);
+        if (frame == 2) {
+            DrawQuad(true, -20, -20, 2000, 2000);        // the whole picture, the rest clipped away
+            DrawQuad(true, 0, 0, 10, 10, 0x00FFFFFFu);   // clear: not drawn, no pixels
+            DrawQuad(true, 1019, 763, 10, 10);           // a corner in view: 5 x 5
+        }
         if (frame == 1) render->GetFrameTimes().Mark("second");
         ASSERT_EQ(render->End(), 0);
     }
@@ -118,11 +135,11 @@ TEST_F(FrameTimesRenderTest, EachPresentedFrameIsWrittenWithItsDrawsWhenTheRunEn
         if (line.empty() || line[0] != '#') rows.push_back(line);
     ASSERT_EQ(rows.size(), 4u) << ReadAll(m_file);
     // The mark made while the second frame was drawn labels that frame.
-    EXPECT_EQ(rows[0], "0 0 1 0");
+    EXPECT_EQ(rows[0], "0 0 1 0 100 0");
     EXPECT_EQ(rows[1], "mark second");
     auto draws = [](const std::string& row) { return row.substr(row.find(' ', row.find(' ') + 1)); };
-    EXPECT_EQ(draws(rows[2]), " 2 1");
-    EXPECT_EQ(draws(rows[3]), " 3 2");
+    EXPECT_EQ(draws(rows[2]), " 2 1 200 0");
+    EXPECT_EQ(draws(rows[3]), " 6 5 " + std::to_string(300 + 1024 * 768 + 25) + " 1");
     EXPECT_EQ(render->GetFrameTimes().IsOpen(), false);
 }
 

@@ -3,6 +3,7 @@
 #include "qelcore/FrameTimeLog.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include "qelcore/Path.h"
 
@@ -14,7 +15,8 @@ void CFrameTimeLog::Open(const std::filesystem::path& file, size_t capacity) {
     m_frames.reserve(capacity);
     m_marks.clear();
     m_started = false;
-    m_draws = m_blended = 0;
+    m_draws = m_blended = m_fullWindow = 0;
+    m_pixels = 0.0;
 }
 
 namespace {
@@ -39,10 +41,13 @@ void CFrameTimeLog::Present(Clock::time_point now, std::chrono::microseconds pro
     }
     frame.draws = m_draws;
     frame.blended = m_blended;
+    frame.pixels = static_cast<uint32_t>(std::clamp(std::lround(m_pixels), 0L, static_cast<long>(UINT32_MAX)));
+    frame.fullWindow = m_fullWindow;
     m_last = now;
     m_lastCpu = processCpu;
     m_started = true;
-    m_draws = m_blended = 0;
+    m_draws = m_blended = m_fullWindow = 0;
+    m_pixels = 0.0;
     if (m_frames.size() < m_frames.capacity()) m_frames.push_back(frame);
 }
 
@@ -52,14 +57,14 @@ void CFrameTimeLog::Mark(const std::string& label) {
 
 std::string CFrameTimeLog::Text() const {
     std::string text = "# QEL frame times: microseconds since the frame before, CPU microseconds of the process in them, "
-                       "draw calls, blended draw calls\n";
+                       "draw calls, blended draw calls, pixels the draws cover, draws covering the whole picture\n";
     size_t mark = 0;
     for (size_t i = 0; i <= m_frames.size(); ++i) {
         for (; mark < m_marks.size() && m_marks[mark].before == i; ++mark) text += "mark " + m_marks[mark].label + "\n";
         if (i == m_frames.size()) break;
         const SFrame& f = m_frames[i];
         text += std::to_string(f.us) + " " + std::to_string(f.cpuUs) + " " + std::to_string(f.draws) + " " +
-                std::to_string(f.blended) + "\n";
+                std::to_string(f.blended) + " " + std::to_string(f.pixels) + " " + std::to_string(f.fullWindow) + "\n";
     }
     return text;
 }

@@ -197,6 +197,7 @@ private:
     bool BuildDraw(int type, int primitiveCount, SDrawCall& call);
     // The one draw call record, emptied for the next draw; its layout keeps its storage.
     SDrawCall& FreshCall();
+    void RecordDraw(const SDrawCall& call);
     SPipelineState CurrentState() const;
     int SubmitTextQuads(const CFont& font, const std::vector<float>& vertices, uint32_t texture,
                         int setingId);

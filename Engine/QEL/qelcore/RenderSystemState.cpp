@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include "qelcore/ClearDraw.h"
 #include "qelcore/D3DStateTable.h"
+#include "qelcore/DrawFootprint.h"
 #include "qelcore/Log.h"
 #include "qelcore/RenderSystem.h"
 
@@ -238,7 +240,7 @@ int CRenderSystem::DrawPrimitive(int type, int startVertex, int primitiveCount) 
         call.streams[s] = {b.vb->m_handle, b.vb->m_data.data(), b.vb->GetSize(), stride, b.offset};
     }
     call.firstVertex = startVertex;
-    m_frameTimes.CountDraw(call.state.alphaBlend);
+    RecordDraw(call);
     return m_device->Draw(call) ? 0 : -1;
 }
 
@@ -257,8 +259,16 @@ int CRenderSystem::DrawPrimitiveUP(int type, int primitiveCount, const void* ver
         }
     call.layout.assign(m_layout.begin(), m_layout.end());
     call.streams[0] = {0, vertices, static_cast<size_t>(call.vertexCount) * stride, stride, 0};
-    m_frameTimes.CountDraw(call.state.alphaBlend);
+    RecordDraw(call);
     return m_device->Draw(call) ? 0 : -1;
+}
+
+// The frame record counts every draw the game makes, and the pixels of those the device draws.
+void CRenderSystem::RecordDraw(const SDrawCall& call) {
+    m_frameTimes.CountDraw(call.state.alphaBlend);
+    if (!m_frameTimes.IsOpen() || LeavesThePictureAlone(call)) return;
+    m_frameTimes.CountCover(CoveredPixels(call, m_viewW, m_viewH),
+                            static_cast<double>(m_viewW) * static_cast<double>(m_viewH));
 }
 
 } // namespace qelcore

@@ -19,6 +19,8 @@ void* CVertexBuffer::LockInPlace(size_t bytes) {
     if (m_handle == 0) return nullptr;
     if (bytes > m_data.size()) bytes = m_data.size();
     auto l = m_link.lock();
+    // The frame record reads the draws' positions from the buffer's own copy.
+    if (l && l->system && l->system->GetFrameTimes().IsOpen()) return Lock();
     void* mapped = l && l->device && bytes > 0 ? l->device->MapBuffer(m_handle, bytes) : nullptr;
     if (!mapped) return Lock();
     m_locked = true;

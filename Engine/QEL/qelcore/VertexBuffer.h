@@ -24,7 +24,8 @@ public:
     void Unlock(size_t bytes);
     // The first bytes of the device's buffer, written in place until Unlock
     // (bytes written): no copy of its own and no upload. Data() does not see
-    // these writes. Where the device cannot map, the same as Lock().
+    // these writes. Where the device cannot map, or the frame record is open
+    // (it reads the positions of the draws), the same as Lock().
     void* LockInPlace(size_t bytes);
     void Release();
     bool IsValid() const { return m_handle != 0; }
