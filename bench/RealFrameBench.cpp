@@ -9,7 +9,9 @@
 // and the draws covering the whole picture ("full"). Needs a display: run
 // under xvfb-run.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/RealFrameBench
-// RW_FRAME_HOLD sets how many frames each screen is held (default 120).
+// RW_FRAME_HOLD sets how many frames each screen is held (default 120);
+// RW_FRAME_SHOTS=<folder> takes a picture of each screen, <label>.png, in the
+// first frame measured (to compare the pictures of two builds).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -61,8 +63,10 @@ void AnnForTheTour(SPersonageData& d) {
 std::string TourScript() {
     const int hold = Hold();
     rwtest::CScriptWriter s(false);
+    const char* shots = std::getenv("RW_FRAME_SHOTS");
     auto measure = [&](const std::string& label) {
         s.Line(20, "mark " + label);
+        if (shots && *shots) s.Line(0, "screenshot " + (std::filesystem::path(shots) / (label + ".png")).string());
         s.Line(hold, "mark -");
     };
     s.First("1 wait-log Game state 16 -> 8.");

@@ -340,6 +340,39 @@ TEST_F(GLRenderTest, BufferWrittenInPlaceDrawsItsNewBytesAndKeepsTheOthers) {
     EXPECT_EQ(render->End(), 0);
 }
 
+// A picture drawn at its size on whole pixels shows each texel as it is (the
+// device samples it at the nearest texel there); half a pixel off, the
+// filtering still mixes neighbouring texels.
+TEST_F(GLRenderTest, APictureOnWholePixelsShowsItsTexelsAndOffTheGridIsFiltered) {
+    constexpr int kSide = 4;
+    uint8_t rgba[kSide * kSide * 4];
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            uint8_t* t = &rgba[(y * kSide + x) * 4];
+            t[0] = static_cast<uint8_t>(20 + 60 * x);
+            t[1] = static_cast<uint8_t>(20 + 60 * y);
+            t[2] = 200;
+            t[3] = 255;
+        }
+    CTexture tex;
+    ASSERT_EQ(render->CreateTextureRGBA(L"grid", kSide, kSide, rgba, tex), 0);
+    render->BindTexture(0, tex);
+    Rect2D(100, 50, 100 + kSide, 50 + kSide, 0xFFFFFFFFu, L"MT_TEXTURE_ALPHA");
+    Rect2D(200, 50, 200 + kSide, 50 + kSide, 0xFFFFFFFFu, L"MT_TEXTURE_ALPHA", 1, 0, 0, 1);   // mirrored
+    Rect2D(300.5f, 50, 300.5f + kSide, 50 + kSide, 0xFFFFFFFFu, L"MT_TEXTURE_ALPHA");
+    ReadBack();
+    const int x0 = render->GetViewportX(), y0 = render->GetViewportY();
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const std::array<int, 3> texel = {20 + 60 * x, 20 + 60 * y, 200};
+            EXPECT_EQ(At(x0 + 100 + x, y0 + 50 + y), texel) << x << "," << y;
+            EXPECT_EQ(At(x0 + 200 + kSide - 1 - x, y0 + 50 + y), texel) << "mirrored " << x << "," << y;
+        }
+    // Pixel 301's centre falls between texels 0 and 1.
+    ExpectNear(At(x0 + 301, y0 + 51), {50, 80, 200}, 2);
+    EXPECT_EQ(render->End(), 0);
+}
+
 TEST_F(GLRenderTest, WindowDestroyedBeforeTheRenderSystemIsReleased) {
     // The shell's release paths may destroy the window first.
     const uint8_t rgba[4] = {255, 255, 255, 255};

@@ -3,10 +3,12 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include "qelcore/Backends.h"
 #include "qelcore/ClearDraw.h"
 #include "qelcore/DisplayModes.h"
+#include "qelcore/DrawFootprint.h"
 #include "qelcore/Log.h"
 #include "qelcore/StringUtil.h"
 
@@ -76,6 +78,14 @@ bool CGLRenderDevice::Init(HWND window) {
     SDL_GL_SetSwapInterval(1);
     glGenVertexArrays(1, &m_vao);
     glGenBuffers(1, &m_streamVbo);
+    glGenSamplers(1, &m_nearestSampler);
+    glSamplerParameteri(m_nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(m_nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(m_nearestSampler, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glSamplerParameteri(m_nearestSampler, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    m_nearestBound = false;
+    const char* linearOnly = std::getenv("QEL_GL_LINEAR_ONLY");
+    m_linearOnly = linearOnly && *linearOnly && *linearOnly != '0';
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glEnable(GL_PROGRAM_POINT_SIZE);
@@ -109,9 +119,12 @@ void CGLRenderDevice::Release() {
         for (CGLShaderProgram& program : m_programs) program.Destroy();
         if (m_vao) glDeleteVertexArrays(1, &m_vao);
         if (m_streamVbo) glDeleteBuffers(1, &m_streamVbo);
+        if (m_nearestSampler) glDeleteSamplers(1, &m_nearestSampler);
         SDL_GL_MakeCurrent(m_window, nullptr);
     }
-    m_vao = m_streamVbo = 0;
+    m_vao = m_streamVbo = m_nearestSampler = 0;
+    m_nearestBound = false;
+    m_textureSizes.clear();
     for (CGLShaderProgram& program : m_programs) program.Forget();
     m_program = nullptr;
     std::fill(std::begin(m_programFailed), std::end(m_programFailed), false);
@@ -163,7 +176,13 @@ uint32_t CGLRenderDevice::CreateTexture(int w, int h, const uint8_t* rgba) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    return glGetError() == GL_NO_ERROR ? t : (glDeleteTextures(1, &t), 0u);
+    if (glGetError() != GL_NO_ERROR) {
+        glDeleteTextures(1, &t);
+        return 0;
+    }
+    if (t >= m_textureSizes.size()) m_textureSizes.resize(t + 1);
+    m_textureSizes[t] = {w, h};
+    return t;
 }
 
 void CGLRenderDevice::UpdateTexture(uint32_t texture, int x, int y, int w, int h, const uint8_t* rgba) {
@@ -173,6 +192,7 @@ void CGLRenderDevice::UpdateTexture(uint32_t texture, int x, int y, int w, int h
 }
 
 void CGLRenderDevice::DestroyTexture(uint32_t texture) {
+    if (texture < m_textureSizes.size()) m_textureSizes[texture] = {};
     if (Current() && texture) { GLuint t = texture; glDeleteTextures(1, &t); }
 }
 
@@ -348,10 +368,20 @@ bool CGLRenderDevice::Draw(const SDrawCall& call) {
     m_program = ProgramFor(call.state);
     if (!m_program) return false;
     ApplyState(call.state);
+    ChooseSampler(call);
     if (!BindStreams(call)) return false;
     glDrawArrays(PrimitiveToGL(call.primitive), call.firstVertex, call.vertexCount);
     glBindVertexArray(0);
     return true;
+}
+
+void CGLRenderDevice::ChooseSampler(const SDrawCall& call) {
+    const uint32_t t = call.state.texture;
+    const SSize size = t && t < m_textureSizes.size() ? m_textureSizes[t] : SSize{};
+    const bool nearest = !m_linearOnly && size.w > 0 && TexelsOnPixels(call, size.w, size.h, m_vw, m_vh);
+    if (nearest == m_nearestBound) return;
+    glBindSampler(0, nearest ? m_nearestSampler : 0);
+    m_nearestBound = nearest;
 }
 
 bool CGLRenderDevice::Present() {

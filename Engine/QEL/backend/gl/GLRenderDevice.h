@@ -3,6 +3,7 @@
 // The OpenGL 3.3 core device. Its context is created on the SDL window the
 // window system made (the HWND handed to Init is that SDL_Window*).
 #include <epoxy/gl.h>
+#include <vector>
 #include "backend/gl/GLShaderProgram.h"
 #include "qelcore/RenderDevice.h"
 
@@ -38,12 +39,17 @@ public:
     bool ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) override;
 
 private:
+    struct SSize { int w = 0, h = 0; };
+
     void ApplyState(const SPipelineState& st);
     // The program of the state's variant, built at its first use; null when it cannot be built.
     CGLShaderProgram* ProgramFor(const SPipelineState& st);
     bool BindStreams(const SDrawCall& call);
     void FollowWindowSize();
     bool Current() const;   // our context is bound to this thread
+    // Samples the draw's texture at the nearest texel where that gives the pixels
+    // linear filtering would (drawn texel on pixel): one fetch a pixel, not four.
+    void ChooseSampler(const SDrawCall& call);
 
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
@@ -52,6 +58,10 @@ private:
     bool m_programFailed[SShaderVariant::kCount] = {};
     GLuint m_vao = 0;
     GLuint m_streamVbo = 0;
+    GLuint m_nearestSampler = 0;
+    bool m_nearestBound = false;
+    bool m_linearOnly = false;          // QEL_GL_LINEAR_ONLY: every texture filtered, for comparison
+    std::vector<SSize> m_textureSizes;  // by texture name; 0 x 0 when unknown
     int m_vx = 0, m_vy = 0, m_vw = 1, m_vh = 1;
     int m_boundW = 0, m_boundH = 0;     // drawable size when the context was last bound
     int m_desktopW = 1024, m_desktopH = 768, m_desktopRate = 60;
