@@ -13,6 +13,7 @@
 #include "qelcore/FrameTimeLog.h"
 #include "qelcore/InputScript.h"
 #include "qelcore/InputScriptPlayer.h"
+#include "qelcore/VertexBuffer.h"
 
 using namespace qelcore;
 using namespace std::chrono_literals;
@@ -141,6 +142,29 @@ TEST_F(FrameTimesRenderTest, EachPresentedFrameIsWrittenWithItsDrawsWhenTheRunEn
     EXPECT_EQ(draws(rows[2]), " 2 1 200 0");
     EXPECT_EQ(draws(rows[3]), " 6 5 " + std::to_string(300 + 1024 * 768 + 25) + " 1");
     EXPECT_EQ(render->GetFrameTimes().IsOpen(), false);
+}
+
+// While the record is open, a buffer is not written in place: its own copy keeps the
+// positions the record reads, and the device still receives them.
+TEST_F(FrameTimesRenderTest, ABufferWrittenInPlaceIsCountedFromItsCopy) {
+    CVertexBuffer vb;
+    ASSERT_EQ(render->CreateVertexBuffer(4 * sizeof(SVertex), sizeof(SVertex), 0, 322, 1, vb), 0);
+    auto* written = static_cast<SVertex*>(vb.LockInPlace(4 * sizeof(SVertex)));
+    ASSERT_EQ(static_cast<void*>(written), static_cast<const void*>(vb.Data().data()));
+    const SVertex quad[4] = {{0, 0, 0, ~0u, 0, 0}, {20, 0, 0, ~0u, 1, 0}, {0, 30, 0, ~0u, 0, 1}, {20, 30, 0, ~0u, 1, 1}};
+    std::copy(std::begin(quad), std::end(quad), written);
+    vb.Unlock(sizeof quad);
+    EXPECT_EQ(dev->BufferUploadCount(), 1) << "the copy uploaded, as Lock and Unlock do";
+    ASSERT_EQ(render->Begin(), 0);
+    render->Begin2D();
+    render->SetZEnable(false);
+    render->BindDeclaration(render->GetDeclarationID(L"XYZDiffuseTex1"));
+    render->SetVertexBuffer(0, &vb, 0);
+    ASSERT_EQ(render->DrawPrimitive(PT_TRIANGLESTRIP, 0, 2), 0);
+    render->End2D();
+    ASSERT_EQ(render->End(), 0);
+    ASSERT_EQ(render->GetFrameTimes().Frames().size(), 1u);
+    EXPECT_EQ(render->GetFrameTimes().Frames()[0].pixels, 600u);
 }
 
 // A script's mark line reaches the host in the pump it is due.
