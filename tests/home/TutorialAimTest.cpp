@@ -44,6 +44,7 @@ protected:
         g_TutorialHints.SetOwner(nullptr, nullptr);
         delete g_pHintMenu;
         g_pHintMenu = nullptr;
+        CPlaceInterface::ReleaseObjects();   // the bars a case loaded hold this test's core
         HomeTest::TearDown();
     }
     // Frames until the next chain hint is up (its box placed).
@@ -90,7 +91,8 @@ TEST_F(TutorialAim, TheHomesHintsPointAtTheWayOutAndAtSleep)
 
 // A place's hints: at the first purchase the offer's card (the cards, then the
 // offer in view), then the money; at the city hall TAKE THE JOB. Each box off
-// every button of the screen (the buy button, the way out, - and +).
+// every button of the screen (the buy button, the way out, - and +) and off
+// what the hint explains: the offer's name and description above the cards.
 TEST_F(TutorialAim, ThePlaceHintsPointAtTheCardTheMoneyAndTakeTheJob)
 {
     constexpr int kCityHall = 4, kCafe = 5;
@@ -115,10 +117,12 @@ TEST_F(TutorialAim, ThePlaceHintsPointAtTheCardTheMoneyAndTakeTheJob)
             screen->Carousel()->CurrentTicket()->CurrentBackground()->GetAABBox(low, high, 1);
             target = {low.x, low.z, high.x, high.z};
         }
-        std::vector<rwtest::SRect> buttons;
-        for (const wchar_t* name : {L"BOk", L"BCancel", L"BMinus", L"BPlus"})
-            buttons.push_back(rwtest::RectOf(screen->Child(name)));
-        EXPECT_TRUE(rwtest::HintAimsAt(*hints, target, buttons));
+        std::vector<rwtest::SRect> keepFree;
+        for (const wchar_t* name : {L"BOk", L"BCancel", L"BMinus", L"BPlus", L"LTitle", L"LDescr"}) {
+            ASSERT_NE(screen->Child(name), nullptr) << "no control";
+            keepFree.push_back(rwtest::RectOf(screen->Child(name)));
+        }
+        EXPECT_TRUE(rwtest::HintAimsAt(*hints, target, keepFree));
         LeaveAndCloseHint();
     }
 }
@@ -153,7 +157,8 @@ TEST_F(TutorialAim, ClosingAHintOverTheCafesExitKeepsTheCafeOpen)
 }
 
 // The work popup asks for WORK and the shift window for a shift: the arrow on
-// the WORK button, the box off the window's other buttons.
+// the WORK button, the box off the window's other buttons and, in the shift
+// window, off the title, the job, the wage and the bonus with their values.
 TEST_F(TutorialAim, TheWorkHintsPointAtWorkAndLeaveTheOtherButtonsFree)
 {
     constexpr int kCarDealer = 19;
@@ -176,8 +181,10 @@ TEST_F(TutorialAim, TheWorkHintsPointAtWorkAndLeaveTheOtherButtonsFree)
     ASSERT_NE(shift, nullptr);
     ASSERT_TRUE(WaitForHint());
     EXPECT_EQ(Data().tutorialStep, 16);
-    EXPECT_TRUE(
-        rwtest::HintAimsAt(*hints, rwtest::RectOf(shift->WorkButton()), {rwtest::RectOf(shift->BackButton())}));
+    std::vector<rwtest::SRect> keepFree = {rwtest::RectOf(shift->BackButton())};
+    for (int l = 0; l < CWorkingWin::kLabelCount; ++l)
+        keepFree.push_back(rwtest::RectOf(shift->Label(static_cast<CWorkingWin::ELabel>(l))));
+    EXPECT_TRUE(rwtest::HintAimsAt(*hints, rwtest::RectOf(shift->WorkButton()), keepFree));
 }
 
 } // namespace home_test

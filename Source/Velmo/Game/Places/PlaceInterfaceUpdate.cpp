@@ -32,20 +32,25 @@ void CPlaceInterface::FollowPanelCurve(float z)
     FollowZ(m_bPlus, z);
 }
 
+namespace {
+// What a place's hint box leaves free: every button, and the offer's name and
+// description in the panel above the cards (what the hints explain).
+constexpr const wchar_t* kHintKeepClear[] = {L"BOk",  L"BCancel", L"BMinus", L"BPlus",
+                                             L"BBack", L"BNext",   L"LTitle", L"LDescr"};
+} // namespace
+
 // The place's tutorial hints, each with its arrow on what it speaks of and its
-// box off every button of the screen: the city hall's on TAKE THE JOB; at the
-// first purchase the offer's card (twice: the cards, the offer in view), then
-// the money.
+// box off every button of the screen and off the offer's texts: the city hall's
+// on TAKE THE JOB; at the first purchase the offer's card (twice: the cards,
+// the offer in view), then the money.
 void CPlaceInterface::ShowTutorialHint(int type, int step)
 {
-    const std::initializer_list<const qelgame::CGUIBaseObject*> buttons = {m_bOk,   m_bCancel, m_bMinus,
-                                                                           m_bPlus, m_bBack,   m_bNext};
     if (type == 4) {
-        if (step == 10) TutorialShowNextHintAt(m_bOk, buttons);
+        if (step == 10) TutorialShowNextHintAt(m_bOk, *this, kHintKeepClear);
         return;
     }
     if (step == 5) {
-        TutorialShowNextHintAt(g_labelMoney, buttons);
+        TutorialShowNextHintAt(g_labelMoney, *this, kHintKeepClear);
         return;
     }
     if (step != 3 && step != 4) return;
@@ -57,7 +62,7 @@ void CPlaceInterface::ShowTutorialHint(int type, int step)
     }
     qelmath::Vec3 low, high;
     back->GetAABBox(low, high, 1);
-    TutorialShowNextHintAt(hintplace::SRect{low.x, low.z, high.x, high.z}, buttons);
+    TutorialShowNextHintAt(hintplace::SRect{low.x, low.z, high.x, high.z}, *this, kHintKeepClear);
 }
 
 int CPlaceInterface::Update(float dt, qelgame::CMouseCursor* cursor)
