@@ -12,6 +12,8 @@
 #include "PlaceTutorial.h"
 #include "Ticket.h"
 #include "TutorialHints.h"
+#include "UniHint.h"
+#include "VelmoRegistry.h"
 #include "qelgame/StaticObject3D.h"
 #include "WorkingWin.h"
 
@@ -54,6 +56,19 @@ protected:
         Frames(2);
         return g_TutorialHints.IsBusy() != 0;
     }
+    // Into a place through the curtain until the next chain hint is up, the
+    // place screen drawn each frame as the game draws it (its drawing hides the
+    // labels that the offer's panel replaces).
+    CPlaceInterface* EnterUntilHint(CPlace* place)
+    {
+        g_blind->Start(1.0f, 7.0f, 0.1f, place);
+        for (int i = 0; i < 400 && !g_TutorialHints.IsBusy(); ++i) {
+            if (place->m_pPlaceInterface && !place->m_closed) place->m_pPlaceInterface->Render();
+            Frame();
+        }
+        Frames(2);
+        return g_TutorialHints.IsBusy() ? place->m_pPlaceInterface : nullptr;
+    }
     // Leaves the open places, then closes the hint and lets it fade out, so that
     // the next hint comes at its own step into an empty hint menu.
     void LeaveAndCloseHint()
@@ -92,7 +107,7 @@ TEST_F(TutorialAim, TheHomesHintsPointAtTheWayOutAndAtSleep)
 // A place's hints: at the first purchase the offer's card (the cards, then the
 // offer in view), then the money; at the city hall TAKE THE JOB. Each box off
 // every button of the screen (the buy button, the way out, - and +) and off
-// what the hint explains: the offer's name and description above the cards.
+// what the hint explains: the offer's name, price and description above the cards.
 TEST_F(TutorialAim, ThePlaceHintsPointAtTheCardTheMoneyAndTakeTheJob)
 {
     constexpr int kCityHall = 4, kCafe = 5;
@@ -105,9 +120,8 @@ TEST_F(TutorialAim, ThePlaceHintsPointAtTheCardTheMoneyAndTakeTheJob)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Data().tutorialStep = c.step;
-        CPlaceInterface* screen = Enter(MakePlace(c.type));
-        ASSERT_NE(screen, nullptr);
-        ASSERT_TRUE(WaitForHint());
+        CPlaceInterface* screen = EnterUntilHint(MakePlace(c.type));
+        ASSERT_NE(screen, nullptr) << "no hint";
         EXPECT_EQ(Data().tutorialStep, c.step + 1);
         rwtest::SRect target{};
         if (c.type == kCityHall) target = rwtest::RectOf(screen->Child(L"BOk"));
@@ -122,6 +136,14 @@ TEST_F(TutorialAim, ThePlaceHintsPointAtTheCardTheMoneyAndTakeTheJob)
             ASSERT_NE(screen->Child(name), nullptr) << "no control";
             keepFree.push_back(rwtest::RectOf(screen->Child(name)));
         }
+        // The offer's panel: its name, price and description as each line's text stands.
+        ASSERT_NE(g_pPlaceUniHint, nullptr);
+        size_t lines = 0;
+        for (size_t i = 0; i < g_pPlaceUniHint->Lines().size(); ++i) {
+            rwtest::SRect r{};
+            if (g_pPlaceUniHint->LineRect(i, r[0], r[1], r[2], r[3])) keepFree.push_back(r), ++lines;
+        }
+        EXPECT_GE(lines, 2u) << "the offer's name and price";
         EXPECT_TRUE(rwtest::HintAimsAt(*hints, target, keepFree));
         LeaveAndCloseHint();
     }
