@@ -179,7 +179,8 @@ TEST_F(TutorialAim, ClosingAHintOverTheCafesExitKeepsTheCafeOpen)
 }
 
 // The work popup asks for WORK and the shift window for a shift: the arrow on
-// the WORK button, the box off the window's other buttons and, in the shift
+// the WORK button, the box off the window's other buttons (and the popup's
+// pictures of both choices) and, in the shift
 // window, off the title, the job, the wage and the bonus with their values.
 TEST_F(TutorialAim, TheWorkHintsPointAtWorkAndLeaveTheOtherButtonsFree)
 {
@@ -193,9 +194,13 @@ TEST_F(TutorialAim, TheWorkHintsPointAtWorkAndLeaveTheOtherButtonsFree)
     ASSERT_TRUE(popup->GetVisible());
     ASSERT_TRUE(WaitForHint());
     EXPECT_EQ(Data().tutorialStep, 15);
-    EXPECT_TRUE(rwtest::HintAimsAt(*hints, rwtest::RectOf(popup->Button(CDoYouWantWorkWin::kBWork)),
-                                   {rwtest::RectOf(popup->Button(CDoYouWantWorkWin::kBDoSomethingElse)),
-                                    rwtest::RectOf(popup->Button(CDoYouWantWorkWin::kBExit))}));
+    std::vector<rwtest::SRect> choices = {rwtest::RectOf(popup->Button(CDoYouWantWorkWin::kBDoSomethingElse)),
+                                          rwtest::RectOf(popup->Button(CDoYouWantWorkWin::kBExit))};
+    for (const wchar_t* picture : {L"WorkIco", L"DontWorkIco"}) {
+        ASSERT_NE(popup->GetChild(picture), nullptr);
+        choices.push_back(rwtest::RectOf(popup->GetChild(picture)));
+    }
+    EXPECT_TRUE(rwtest::HintAimsAt(*hints, rwtest::RectOf(popup->Button(CDoYouWantWorkWin::kBWork)), choices));
     g_TutorialHints.FinishHint();
     for (int i = 0; i < 100 && !hints->GetQueue().empty(); ++i) g_TutorialHints.Update(0.05f, nullptr);
     Click(popup->Button(CDoYouWantWorkWin::kBWork));

@@ -12,8 +12,8 @@
 namespace {
 constexpr int kTutorialAskWork = 14;
 constexpr int kTutorialChooseWork = 15;
-// What the hint on WORK leaves free: the popup's other choices.
-constexpr const wchar_t* kHintKeepClear[] = {L"BDoSomethingElse", L"BExit"};
+// What the hint on WORK leaves free: the popup's other choices and the pictures of both.
+constexpr const wchar_t* kHintKeepClear[] = {L"BDoSomethingElse", L"BExit", L"WorkIco", L"DontWorkIco"};
 
 int TutorialStep() { return g_pPersonage ? g_pPersonage->Data().tutorialStep : -1; }
 
