@@ -61,7 +61,7 @@ int CHintMenu::Update(float dt, qelgame::CMouseCursor* cursor) {
 
 // A click that ends over the box is the box's alone: the screen's controls,
 // updated later in the frame, must not see its release, so that none under the
-// box clicks (the press is left: the box's own buttons need it held).
+// box clicks. Only that release is spent: keys of the same frame still count.
 void CHintMenu::TakeClickOverBox() {
     qelcore::CInputSystem* input = m_core ? m_core->GetInput() : nullptr;
     const qelgame::CMouseCursor* cursor = m_cursor ? m_cursor : g_pCursor;
@@ -69,7 +69,7 @@ void CHintMenu::TakeClickOverBox() {
     float left = 0, bottom = 0, right = 0, top = 0;
     const qelmath::Vec3 at = cursor->GetPosition3D(1);
     if (m_box->GetRect(left, bottom, right, top) && at.x >= left && at.x <= right && at.z >= bottom && at.z <= top)
-        input->ClearAllState();
+        input->ConsumeButtonRelease(0);
 }
 
 int CHintMenu::Update(float dt, int inputFlag) {

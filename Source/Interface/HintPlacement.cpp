@@ -106,27 +106,32 @@ SAim AimAtRect(const SRect& target, float inset, float r, float bw, float bh, co
     best.distance = r;
     ChooseSide(best.tip.x, best.tip.z, r, bw, bh, screen, best.horizontal, best.vertical);
     float bestCost = cost(best);
-    // Each side with the tip on the rectangle's edge towards it; further out only when no side is free near.
+    // Each side with the tip on the rectangle's edge towards it, then on its middle
+    // (the box a little nearer the rectangle's far side); further out only when no
+    // side is free near, so the box may stand beyond what lies next to the target.
     static constexpr int kSides[][2] = {{kCentre, kBottom}, {kCentre, kTop}, {kLeft, kMiddle}, {kRight, kMiddle},
                                         {kRight, kBottom}, {kLeft, kBottom}, {kRight, kTop}, {kLeft, kTop}};
-    for (const float stretch : {1.0f, 1.5f, 2.0f, 2.5f, 3.0f}) {
-        for (const auto& side : kSides) {
-            if (bestCost <= 0.0f) return best;
-            SAim aim;
-            aim.horizontal = side[0];
-            aim.vertical = side[1];
-            aim.distance = r * stretch;
-            const float x = side[0] == kLeft ? target.right - insetX
-                                             : (side[0] == kRight ? target.left + insetX
-                                                                  : (target.left + target.right) / 2.0f);
-            const float z = side[1] == kTop ? target.bottom + insetZ
-                                            : (side[1] == kBottom ? target.top - insetZ
-                                                                  : (target.bottom + target.top) / 2.0f);
-            aim.tip = {x, 0.0f, z};
-            const float c = cost(aim);
-            if (c < bestCost) {
-                best = aim;
-                bestCost = c;
+    const float cx = (target.left + target.right) / 2.0f, cz = (target.bottom + target.top) / 2.0f;
+    for (const float stretch : {1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 4.0f, 5.0f}) {
+        for (const bool middle : {false, true}) {
+            for (const auto& side : kSides) {
+                if (bestCost <= 0.0f) return best;
+                SAim aim;
+                aim.horizontal = side[0];
+                aim.vertical = side[1];
+                aim.distance = r * stretch;
+                const float x = middle || side[0] == kCentre
+                                    ? cx
+                                    : (side[0] == kLeft ? target.right - insetX : target.left + insetX);
+                const float z = middle || side[1] == kMiddle
+                                    ? cz
+                                    : (side[1] == kBottom ? target.top - insetZ : target.bottom + insetZ);
+                aim.tip = {x, 0.0f, z};
+                const float c = cost(aim);
+                if (c < bestCost) {
+                    best = aim;
+                    bestCost = c;
+                }
             }
         }
     }

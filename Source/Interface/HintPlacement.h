@@ -64,9 +64,11 @@ SRect BoxOfAim(const SAim& aim, float bw, float bh);
 
 // How to name a rectangle with an arrow r long and a box of bw x bh: as
 // TipInRect places it when that box lies on the screen and off the target and
-// the keepFree rectangles (the other buttons of the screen); else the first
-// side of the rectangle, at the arrow's length or further, where the box does
-// so; else the aim whose box covers least of them.
+// the keepFree rectangles (the other buttons of the screen and the texts the
+// hint explains); else the first side of the rectangle, the tip on its edge or
+// its middle, at the arrow's length or up to five times it, where the box does
+// so; else the aim whose box covers least of them (what is not kept free, the
+// screen's decoration, may be covered).
 SAim AimAtRect(const SRect& target, float inset, float r, float bw, float bh, const SScreen& screen,
                std::span<const SRect> keepFree);
 

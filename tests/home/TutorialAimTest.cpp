@@ -12,6 +12,8 @@
 #include "PlaceTutorial.h"
 #include "Ticket.h"
 #include "TutorialHints.h"
+#include "UniHint.h"
+#include "VelmoRegistry.h"
 #include "qelgame/StaticObject3D.h"
 #include "WorkingWin.h"
 
@@ -44,6 +46,7 @@ protected:
         g_TutorialHints.SetOwner(nullptr, nullptr);
         delete g_pHintMenu;
         g_pHintMenu = nullptr;
+        CPlaceInterface::ReleaseObjects();   // the bars a case loaded hold this test's core
         HomeTest::TearDown();
     }
     // Frames until the next chain hint is up (its box placed).
@@ -52,6 +55,19 @@ protected:
         for (int i = 0; i < 300 && !g_TutorialHints.IsBusy(); ++i) Frame();
         Frames(2);
         return g_TutorialHints.IsBusy() != 0;
+    }
+    // Into a place through the curtain until the next chain hint is up, the
+    // place screen drawn each frame as the game draws it (its drawing hides the
+    // labels that the offer's panel replaces).
+    CPlaceInterface* EnterUntilHint(CPlace* place)
+    {
+        g_blind->Start(1.0f, 7.0f, 0.1f, place);
+        for (int i = 0; i < 400 && !g_TutorialHints.IsBusy(); ++i) {
+            if (place->m_pPlaceInterface && !place->m_closed) place->m_pPlaceInterface->Render();
+            Frame();
+        }
+        Frames(2);
+        return g_TutorialHints.IsBusy() ? place->m_pPlaceInterface : nullptr;
     }
     // Leaves the open places, then closes the hint and lets it fade out, so that
     // the next hint comes at its own step into an empty hint menu.
@@ -90,7 +106,8 @@ TEST_F(TutorialAim, TheHomesHintsPointAtTheWayOutAndAtSleep)
 
 // A place's hints: at the first purchase the offer's card (the cards, then the
 // offer in view), then the money; at the city hall TAKE THE JOB. Each box off
-// every button of the screen (the buy button, the way out, - and +).
+// every button of the screen (the buy button, the way out, - and +) and off
+// what the hint explains: the offer's name, price and description above the cards.
 TEST_F(TutorialAim, ThePlaceHintsPointAtTheCardTheMoneyAndTakeTheJob)
 {
     constexpr int kCityHall = 4, kCafe = 5;
@@ -103,9 +120,8 @@ TEST_F(TutorialAim, ThePlaceHintsPointAtTheCardTheMoneyAndTakeTheJob)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Data().tutorialStep = c.step;
-        CPlaceInterface* screen = Enter(MakePlace(c.type));
-        ASSERT_NE(screen, nullptr);
-        ASSERT_TRUE(WaitForHint());
+        CPlaceInterface* screen = EnterUntilHint(MakePlace(c.type));
+        ASSERT_NE(screen, nullptr) << "no hint";
         EXPECT_EQ(Data().tutorialStep, c.step + 1);
         rwtest::SRect target{};
         if (c.type == kCityHall) target = rwtest::RectOf(screen->Child(L"BOk"));
@@ -115,10 +131,20 @@ TEST_F(TutorialAim, ThePlaceHintsPointAtTheCardTheMoneyAndTakeTheJob)
             screen->Carousel()->CurrentTicket()->CurrentBackground()->GetAABBox(low, high, 1);
             target = {low.x, low.z, high.x, high.z};
         }
-        std::vector<rwtest::SRect> buttons;
-        for (const wchar_t* name : {L"BOk", L"BCancel", L"BMinus", L"BPlus"})
-            buttons.push_back(rwtest::RectOf(screen->Child(name)));
-        EXPECT_TRUE(rwtest::HintAimsAt(*hints, target, buttons));
+        std::vector<rwtest::SRect> keepFree;
+        for (const wchar_t* name : {L"BOk", L"BCancel", L"BMinus", L"BPlus", L"LTitle", L"LDescr"}) {
+            ASSERT_NE(screen->Child(name), nullptr) << "no control";
+            keepFree.push_back(rwtest::RectOf(screen->Child(name)));
+        }
+        // The offer's panel: its name, price and description as each line's text stands.
+        ASSERT_NE(g_pPlaceUniHint, nullptr);
+        size_t lines = 0;
+        for (size_t i = 0; i < g_pPlaceUniHint->Lines().size(); ++i) {
+            rwtest::SRect r{};
+            if (g_pPlaceUniHint->LineRect(i, r[0], r[1], r[2], r[3])) keepFree.push_back(r), ++lines;
+        }
+        EXPECT_GE(lines, 2u) << "the offer's name and price";
+        EXPECT_TRUE(rwtest::HintAimsAt(*hints, target, keepFree));
         LeaveAndCloseHint();
     }
 }
@@ -153,7 +179,9 @@ TEST_F(TutorialAim, ClosingAHintOverTheCafesExitKeepsTheCafeOpen)
 }
 
 // The work popup asks for WORK and the shift window for a shift: the arrow on
-// the WORK button, the box off the window's other buttons.
+// the WORK button, the box off the window's other buttons (and the popup's
+// pictures of both choices) and, in the shift
+// window, off the title, the job, the wage and the bonus with their values.
 TEST_F(TutorialAim, TheWorkHintsPointAtWorkAndLeaveTheOtherButtonsFree)
 {
     constexpr int kCarDealer = 19;
@@ -166,9 +194,13 @@ TEST_F(TutorialAim, TheWorkHintsPointAtWorkAndLeaveTheOtherButtonsFree)
     ASSERT_TRUE(popup->GetVisible());
     ASSERT_TRUE(WaitForHint());
     EXPECT_EQ(Data().tutorialStep, 15);
-    EXPECT_TRUE(rwtest::HintAimsAt(*hints, rwtest::RectOf(popup->Button(CDoYouWantWorkWin::kBWork)),
-                                   {rwtest::RectOf(popup->Button(CDoYouWantWorkWin::kBDoSomethingElse)),
-                                    rwtest::RectOf(popup->Button(CDoYouWantWorkWin::kBExit))}));
+    std::vector<rwtest::SRect> choices = {rwtest::RectOf(popup->Button(CDoYouWantWorkWin::kBDoSomethingElse)),
+                                          rwtest::RectOf(popup->Button(CDoYouWantWorkWin::kBExit))};
+    for (const wchar_t* picture : {L"WorkIco", L"DontWorkIco"}) {
+        ASSERT_NE(popup->GetChild(picture), nullptr);
+        choices.push_back(rwtest::RectOf(popup->GetChild(picture)));
+    }
+    EXPECT_TRUE(rwtest::HintAimsAt(*hints, rwtest::RectOf(popup->Button(CDoYouWantWorkWin::kBWork)), choices));
     g_TutorialHints.FinishHint();
     for (int i = 0; i < 100 && !hints->GetQueue().empty(); ++i) g_TutorialHints.Update(0.05f, nullptr);
     Click(popup->Button(CDoYouWantWorkWin::kBWork));
@@ -176,8 +208,10 @@ TEST_F(TutorialAim, TheWorkHintsPointAtWorkAndLeaveTheOtherButtonsFree)
     ASSERT_NE(shift, nullptr);
     ASSERT_TRUE(WaitForHint());
     EXPECT_EQ(Data().tutorialStep, 16);
-    EXPECT_TRUE(
-        rwtest::HintAimsAt(*hints, rwtest::RectOf(shift->WorkButton()), {rwtest::RectOf(shift->BackButton())}));
+    std::vector<rwtest::SRect> keepFree = {rwtest::RectOf(shift->BackButton())};
+    for (int l = 0; l < CWorkingWin::kLabelCount; ++l)
+        keepFree.push_back(rwtest::RectOf(shift->Label(static_cast<CWorkingWin::ELabel>(l))));
+    EXPECT_TRUE(rwtest::HintAimsAt(*hints, rwtest::RectOf(shift->WorkButton()), keepFree));
 }
 
 } // namespace home_test

@@ -66,6 +66,55 @@ TEST(InputSystem, EdgesAndModesFrameByFrame) {
     }
 }
 
+// The left button's three modes as flags, as Modes gives a key's.
+std::string ButtonModes(const CInputSystem& input) {
+    std::string s;
+    s += input.IsButton(0, 1) ? '1' : '-';
+    s += input.IsButton(0, 2) ? '2' : '-';
+    s += input.IsButton(0, 4) ? '4' : '-';
+    return s;
+}
+
+// Consuming the left button's release spends that click only: its edges go,
+// a press still held stays, and a key pressed, the right button held and the
+// wheel turned in the same frame still reach whatever reads them later.
+// Steps: 'D' left down, 'U' left up, 'C' consume its release, '|' Update.
+TEST(InputSystem, ConsumingAReleaseSpendsTheClickAndLeavesTheRest) {
+    const SEdgeCase cases[] = {
+        {"D||U|C", "---"},    // a click whose press came frames before
+        {"DU|C", "---"},      // a tap within one frame: its press goes with it
+        {"D|C", "12-"},       // nothing released: nothing to take
+        {"D|UD|C", "12-"},    // released and pressed again: the new press stays
+        {"D|U|C|", "---"},    // and no release shows a frame later
+        {"D|U|C|D|", "12-"},  // the next click comes as usual
+        {"D|U|C|D|U|", "--4"},
+    };
+    for (const auto& c : cases) {
+        CInputSystem input;
+        ASSERT_EQ(input.Init(&g_fakeWindow), 0);
+        ASSERT_EQ(input.Acquire(), 0);
+        input.OnMouseButton(1, true);
+        for (const char* p = c.steps; *p; ++p) {
+            switch (*p) {
+            case 'D': input.OnMouseButton(0, true); break;
+            case 'U': input.OnMouseButton(0, false); break;
+            case 'C': input.ConsumeButtonRelease(0); break;
+            case '|':
+                input.OnKey(dik::RETURN, true);
+                input.OnKey(dik::RETURN, false);
+                input.OnMouseWheel(120);
+                input.Update();
+                break;
+            }
+        }
+        EXPECT_EQ(ButtonModes(input), c.modes) << "steps " << c.steps;
+        EXPECT_EQ(Modes(input, dik::RETURN), "1-4") << "the frame's key, steps " << c.steps;
+        EXPECT_TRUE(input.IsButton(1, 2)) << "the right button held, steps " << c.steps;
+        EXPECT_EQ(input.GetWheel(), 120) << "steps " << c.steps;
+        EXPECT_EQ(input.GetKeyStrokes().size(), 1u) << "steps " << c.steps;
+    }
+}
+
 TEST_F(InputSystemTest, ModeIsAMaskAndOtherKeysStayUp) {
     input.OnKey(dik::GRAVE, true);
     input.Update();

@@ -112,8 +112,9 @@ TEST_F(HintMenuTest, TheClosedResultIsNegativeAndCarriesTheClosedBit) {
 
 // A click that ends over the shown box is the box's: the controls beneath it,
 // updated later in the frame, do not see its release, so none of them clicks
-// (the box's OK used to click a button of the screen under it too). A click
-// beside the box stays the screen's.
+// (the box's OK used to click a button of the screen under it too), while a
+// key pressed in the same frame still does. A click beside the box stays the
+// screen's.
 TEST_F(HintMenuTest, AClickOnTheBoxIsNotSeenByWhatLiesBeneathIt) {
     qelcore::CInputSystem& input = *core->GetInput();
     const auto pressAndRelease = [&](int px, int py) {
@@ -122,8 +123,11 @@ TEST_F(HintMenuTest, AClickOnTheBoxIsNotSeenByWhatLiesBeneathIt) {
         Frame();
         Hint().Update(0.02f, cursor.get());
         input.OnMouseButton(0, false);
+        input.OnKey(qelcore::dik::W, true);   // a key pressed in the frame of the release
         Frame();
         Hint().Update(0.02f, cursor.get());
+        EXPECT_TRUE(input.IsKey(qelcore::dik::W, qelcore::INPUT_PRESSED)) << "the key reaches the screen";
+        input.OnKey(qelcore::dik::W, false);
         return input.IsButton(0, qelcore::INPUT_RELEASED);
     };
     // Where: on the OK, inside the box's top left corner (its title), or right of the box.

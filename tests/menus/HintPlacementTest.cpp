@@ -80,6 +80,17 @@ TEST(HintPlacement, AnAimKeepsItsBoxOffTheButtonsItMustLeaveFree) {
          {318, -344, 483, -296},
          {{318, -273, 483, -226}, {-404, -341, 283, -228}}},
         {"buttons below, room above", {-100, 86, 100, 134}, {{-500, -384, 500, -190}, {-430, -36, 500, 20}}},
+        // A window's button under its labels, the way out and back in the corners: the box
+        // fits under the button only with the tip in the button's middle.
+        {"a button under a window's labels",
+         {-110, -151, 110, -97},
+         {{320, -345, 480, -295}, {-480, -345, -320, -295}, {-250, 174, 250, 218}, {-235, 100, -65, 140},
+          {-55, 100, 235, 140}, {-235, 40, -65, 80}, {-55, 40, 235, 80}, {-235, -20, -65, 20}, {-55, -20, 235, 20}}},
+        // A card low between - and +, the offer's texts above it: the box beyond the texts.
+        {"a card under the offer's texts",
+         {-60, -378, 60, -198},
+         {{-100, -135, 100, -85}, {375, -175, 505, -125}, {-498, -316, -442, -260}, {442, -316, 498, -260},
+          {-210, -15, 210, 15}, {-210, -20, 210, 20}}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -144,34 +145,65 @@ TEST_F(SoaringDigitsTest, RenderPlacesIconAndLabelAtTheWobblePoint)
 
 // Numbers that start together are spread so that none covers another over
 // their whole flight: a shift's needs falling from the status bars, coins
-// flying off the money, numbers started on one point.
+// flying off the money, numbers started on one point. A second batch started
+// while the first still shows (another shift, another purchase) covers none of
+// it either, whether the first has only just started or is half way gone.
 TEST_F(SoaringDigitsTest, NumbersStartedTogetherNeverOverlap)
 {
     struct Case {
         const char* name;
         std::vector<Vec3> starts;
         Vec3 acceleration;
+        float secondAfter;   // seconds until the same batch starts again; 0: once
     };
+    const std::vector<Vec3> needs = {{-250, 0, 330}, {-250, 0, 315}, {-250, 0, 300}, {-250, 0, 285}};
+    const std::vector<Vec3> coins = {{426, 0, 358}, {426, 0, 358}, {426, 0, 358}};
     const Case cases[] = {
-        {"FourOnOnePoint", {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {0, 0, 6000}},
-        {"AShiftsNeedsFromTheBars", {{-440, 0, 330}, {-440, 0, 315}, {-440, 0, 300}, {-440, 0, 285}}, {0, 0, -10000}},
-        {"CoinsOnTheMoney", {{426, 0, 358}, {426, 0, 358}, {426, 0, 358}}, {0, 0, -10000}},
+        {"FourOnOnePoint", {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {0, 0, 6000}, 0.0f},
+        {"AShiftsNeedsFromTheBars", needs, {0, 0, -10000}, 0.0f},
+        {"CoinsOnTheMoney", coins, {0, 0, -10000}, 0.0f},
+        {"TwoShiftsAFifthOfASecondApart", needs, {0, 0, -10000}, 0.2f},
+        {"TwoShiftsTwoSecondsApart", needs, {0, 0, -10000}, 2.0f},
+        {"TwoSlowShiftsFourSecondsApart", needs, {0, 0, -300}, 4.0f},
+        {"TwoPurchasesASecondApart", coins, {0, 0, -10000}, 1.0f},
+    };
+    // What a number draws where it is now: its text left of the point, its icon on it.
+    const auto drawn = [](const SSoaringDigit& d) {
+        const Vec3 p = d.DrawPoint();
+        return std::array<float, 4>{p.x - CSoaringDigits::kTextReachLeft, p.z - CSoaringDigits::kBoxHeight / 2,
+                                    p.x + CSoaringDigits::kIconReachRight, p.z + CSoaringDigits::kBoxHeight / 2};
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         digits.Clear();
         int value = 1;
-        for (const Vec3& start : c.starts) digits.Add(start, c.acceleration, 8, -6 * value++, kNoTarget, 4.0f, 0.05f);
-        for (int frame = 0; frame < 400 && digits.Digits().size() == c.starts.size(); ++frame) {
+        const auto addBatch = [&] {
+            for (const Vec3& start : c.starts)
+                digits.Add(start, c.acceleration, 8, -6 * value++, kNoTarget, 4.0f, 0.05f);
+        };
+        addBatch();
+        size_t expected = c.starts.size();
+        bool second = c.secondAfter <= 0.0f;
+        float t = 0.0f;
+        for (int frame = 0; frame < 600 && digits.Digits().size() == expected; ++frame) {
             const auto& all = digits.Digits();
-            for (size_t i = 0; i < all.size(); ++i)
+            for (size_t i = 0; i < all.size(); ++i) {
+                const auto a = drawn(*all[i]);
+                EXPECT_TRUE(a[0] >= -512.0f && a[2] <= 512.0f) << "number " << i << " on the screen";
                 for (size_t j = i + 1; j < all.size(); ++j) {
-                    const Vec3 a = all[i]->DrawPoint(), b = all[j]->DrawPoint();
-                    const bool apart = std::fabs(a.x - b.x) >= CSoaringDigits::kBoxWidth ||
-                                       std::fabs(a.z - b.z) >= CSoaringDigits::kBoxHeight;
+                    const auto b = drawn(*all[j]);
+                    const bool apart = a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1];
                     ASSERT_TRUE(apart) << "numbers " << i << " and " << j << " at frame " << frame;
                 }
+            }
             digits.Update(0.02f);
+            t += 0.02f;
+            if (!second && t >= c.secondAfter) {
+                second = true;
+                addBatch();
+                expected += c.starts.size();
+            }
         }
+        EXPECT_TRUE(second) << "the second batch started while the first showed";
     }
 }

@@ -41,7 +41,10 @@ public:
     void ShowWorkingWin() override { calls.push_back("work"); if (working) working->SetVisible(1); }
     void OpenOffers() override { calls.push_back("offers"); }
     void RenderStatusBars() override { ++barsDrawn; }
-    void ShowNextHint(const qelgame::CGUIBaseObject*) override { calls.push_back("hint"); }
+    void ShowNextHint(const qelgame::CGUIBaseObject*, const qelgame::CGUIForm&,
+                      std::span<const wchar_t* const>) override {
+        calls.push_back("hint");
+    }
     void FinishHint() override { calls.push_back("finish"); }
 
     int type = 19;

@@ -35,6 +35,13 @@ public:
     void Clear() {
         for (auto* a : {&m_raw, &m_rawDown, &m_rawUp, &m_held, &m_down, &m_up}) a->fill(0);
     }
+    // Takes this frame's "went up" of one input, and its "went down" when both
+    // came in the same frame (a tap): the click is spent, what is held stays.
+    void TakeRelease(int i) {
+        if (i < 0 || size_t(i) >= N || !m_up[i]) return;
+        m_up[i] = 0;
+        if (!m_held[i]) m_down[i] = 0;
+    }
     // mode is a mask: 1 went down, 2 held, 4 went up this frame.
     bool Test(int i, int mode) const {
         if (i < 0 || size_t(i) >= N) return false;

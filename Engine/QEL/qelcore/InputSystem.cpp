@@ -51,6 +51,8 @@ void CInputSystem::ClearAllState() {
     m_rawStrokes.clear();
 }
 
+void CInputSystem::ConsumeButtonRelease(int button) { m_buttons.TakeRelease(button); }
+
 bool CInputSystem::IsKey(int dikCode, int mode) const {
     return m_keys.Test(dikCode, mode);
 }

@@ -27,6 +27,10 @@ public:
     void Update();
     // Forgets held keys and buttons, edges and text; a release that follows is ignored.
     void ClearAllState();
+    // Spends this frame's release of one mouse button (and its press when both
+    // came this frame): code that reads the input later in the frame sees no
+    // click; keys, the other buttons and what is held are left as they are.
+    void ConsumeButtonRelease(int button);
 
     bool IsKey(int dikCode, int mode) const;
     bool IsVKey(int vkCode, int mode) const;

@@ -95,6 +95,37 @@ bool SSoaringDigit::Overlaps(const Vec3& point, float otherAmplitude) const
     return std::fabs(position.x - point.x) < reachX && std::fabs(position.z - point.z) < reachZ;
 }
 
+// The column of a number asked to start at start: its batch's, when a number
+// asked for the same column has only just started; else the first column, from
+// start towards the middle of the screen, that no number still shown stands in
+// (one flying to a target leaves its column). An earlier batch
+// still fading keeps its column, so a new one never runs into it; once it is
+// gone the column is free again. When every column is taken, the one whose
+// newest number is oldest.
+float CSoaringDigits::FreeColumn(const Vec3& start, float amplitude) const
+{
+    for (const auto& d : m_digits)
+        if (d->age < kTogether && d->asked.x == start.x) return d->column;
+    const float step = start.x <= 0.0f ? ColumnStep(amplitude) : -ColumnStep(amplitude);
+    float best = start.x, bestAge = -1.0f;
+    for (int k = 0; k < kMaxColumns; ++k) {
+        const float x = start.x + step * static_cast<float>(k);
+        // The youngest number standing in that column (none: free).
+        float youngest = -1.0f;
+        for (const auto& d : m_digits) {
+            const bool inColumn =
+                !d->hasTarget && std::fabs(d->column - x) < ColumnStep(std::max(amplitude, d->amplitude));
+            if (inColumn && (youngest < 0.0f || d->age < youngest)) youngest = d->age;
+        }
+        if (youngest < 0.0f) return x;
+        if (youngest > bestAge) {
+            best = x;
+            bestAge = youngest;
+        }
+    }
+    return best;
+}
+
 // Numbers that start together (a shift's needs, coins on the money) would pile
 // up: a new one starts below every number that has only just started, so they
 // stand in a column, and as they move alike they stay apart. A column keeps
@@ -102,6 +133,7 @@ bool SSoaringDigit::Overlaps(const Vec3& point, float otherAmplitude) const
 Vec3 CSoaringDigits::FreeStart(const Vec3& start, float amplitude) const
 {
     Vec3 at = start;
+    at.x = FreeColumn(start, amplitude);
     for (size_t tries = 0; tries <= m_digits.size(); ++tries) {
         const auto blocking = std::find_if(m_digits.begin(), m_digits.end(), [&](const auto& d) {
             return d->age < kTogether && d->Overlaps(at, amplitude);
@@ -117,6 +149,8 @@ void CSoaringDigits::Add(const Vec3& start, const Vec3& acceleration, int icon, 
 {
     auto d = std::make_unique<SSoaringDigit>();
     d->position = FreeStart(start, amplitude);
+    d->asked = start;
+    d->column = d->position.x;
     d->acceleration = acceleration;
     d->icon = icon;
     d->amplitude = amplitude;

@@ -25,6 +25,8 @@ struct SSoaringDigit {
 
     qelgame::CGUILabel* label = nullptr;   // owned; null for a value of 0 or a failed load
     qelmath::Vec3 position, velocity, acceleration, direction, target;
+    qelmath::Vec3 asked;    // the start it was given, before it was moved clear of others
+    float column = 0.0f;    // the x it started at: its batch's column
     int icon = 0;
     float amplitude = 0.0f;
     float wobbleRateX = 3.0f;
@@ -52,6 +54,15 @@ public:
     static constexpr float kBoxHeight = 28.0f;
     // Numbers whose clocks (age) are below this started together.
     static constexpr float kTogether = 0.1f;
+    // What a number draws around its point: its text from the left end of the
+    // label's 200-wide place (centred on the point), the icon on the point.
+    static constexpr float kTextReachLeft = 100.0f;
+    static constexpr float kIconReachRight = 14.0f;
+    // Columns of batches side by side: a text's and an icon's reach, the
+    // wobble of both, and a gap.
+    static constexpr float kColumnGap = 6.0f;
+    static constexpr int kMaxColumns = 4;
+    static float ColumnStep(float amplitude) { return kTextReachLeft + kIconReachRight + 4.0f * amplitude + kColumnGap; }
 
     CSoaringDigits() = default;
     ~CSoaringDigits();
@@ -70,6 +81,7 @@ public:
 
 private:
     qelmath::Vec3 FreeStart(const qelmath::Vec3& start, float amplitude) const;
+    float FreeColumn(const qelmath::Vec3& start, float amplitude) const;
 
     qelgame::CGameCore* m_core = nullptr;
     std::vector<std::unique_ptr<SSoaringDigit>> m_digits;

@@ -23,10 +23,11 @@ namespace {
 float Clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
 
 constexpr float kDeltaWobble = 4.0f;
-// A number's text starts at the left end of its label's 200-wide place, whose
-// middle is the number's point (the icon stands on the point).
-constexpr float kTextReachLeft = 100.0f;
 constexpr float kBesideBarsGap = 6.0f;
+// The numbers of an action stand still in the band of the bars and fade: one
+// that fell would cross the panels below (a window's title), and a still one
+// stays readable beside the bar it speaks of.
+const qelmath::Vec3 kStill(0.0f, 0.0f, 0.0f);
 
 // The right end of what the place screens' bars cover on screen.
 float BarsRight()
@@ -48,27 +49,29 @@ float BarsRight()
     return right;
 }
 
-// A floating number for a change of one need, level with the place screens'
-// matching bar in a column right of all the bars: falling, it crosses none of
-// them, and the numbers of one action stack in that column (the floating-number
-// manager starts each below the one before). Nothing when that bar does not exist.
+// A number for a change of one need, level with the place screens' matching
+// bar in a column right of all the bars. Without a wobble the numbers of one
+// action stand each beside its own bar (the bars are a number's height apart);
+// an action while the last one's numbers still show gets the next column (the
+// floating-number manager's). Nothing when that bar does not exist.
 void FloatDelta(CBar* bar, float delta, int icon)
 {
     if (!bar || delta == 0.0f) return;
     qelmath::Vec3 start = bar->GetIconPosition();
     const float right = BarsRight();
     if (right > -std::numeric_limits<float>::max())
-        start.x = right + kTextReachLeft + kDeltaWobble + kBesideBarsGap;
-    g_soaringDigits.Add(start, qelmath::Vec3(0.0f, 0.0f, -10000.0f), icon, static_cast<int>(std::trunc(delta)),
-                        qelmath::Vec3(0.0f, -1.0f, 0.0f), kDeltaWobble, 0.05f);
+        start.x = right + CSoaringDigits::kTextReachLeft + kBesideBarsGap;
+    g_soaringDigits.Add(start, kStill, icon, static_cast<int>(std::trunc(delta)), qelmath::Vec3(0.0f, -1.0f, 0.0f),
+                        0.0f, 0.05f);
 }
 
 } // namespace
 
+// Under the money panel, still (see kStill); a second pay while the first shows stands left of it.
 void FloatMoney(int amount)
 {
-    g_soaringDigits.Add(qelmath::Vec3(426.0f, 0.0f, 268.0f), qelmath::Vec3(0.0f, 0.0f, -10000.0f),
-                        kSoaringIconMoney, amount, qelmath::Vec3(0.0f, -1.0f, 0.0f), kDeltaWobble, 0.05f);
+    g_soaringDigits.Add(qelmath::Vec3(426.0f, 0.0f, 268.0f), kStill, kSoaringIconMoney, amount,
+                        qelmath::Vec3(0.0f, -1.0f, 0.0f), kDeltaWobble, 0.05f);
 }
 
 void CPersonage::PlaySound(const wchar_t* name) const

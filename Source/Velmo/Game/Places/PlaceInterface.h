@@ -148,7 +148,8 @@ public:
     void ShowWorkingWin() override;
     void OpenOffers() override { Open(); }
     void RenderStatusBars() override { RenderBars(); }
-    void ShowNextHint(const qelgame::CGUIBaseObject* target) override;
+    void ShowNextHint(const qelgame::CGUIBaseObject* target, const qelgame::CGUIForm& window,
+                      std::span<const wchar_t* const> keepClear) override;
     void FinishHint() override;
 
 protected:

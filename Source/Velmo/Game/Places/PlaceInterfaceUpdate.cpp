@@ -22,6 +22,8 @@
 #include "qelgame/StaticObject3D.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 using namespace place_curves;
 
@@ -32,20 +34,51 @@ void CPlaceInterface::FollowPanelCurve(float z)
     FollowZ(m_bPlus, z);
 }
 
+namespace {
+// What a place's hint box leaves free: every button, and the offer's name and
+// description in the panel above the cards (what the hints explain).
+constexpr const wchar_t* kHintKeepClear[] = {L"BOk",  L"BCancel", L"BMinus", L"BPlus",
+                                             L"BBack", L"BNext",   L"LTitle", L"LDescr"};
+
+// The lines of the offer's panel (its name, price and what it gives), each as
+// its text stands: a hint box leaves them readable.
+struct SOfferLines {
+    std::array<hintplace::SRect, CUniHint::kPoolSize> rects{};
+    size_t count = 0;
+    std::span<const hintplace::SRect> Rects() const { return {rects.data(), count}; }
+};
+
+SOfferLines OfferLines()
+{
+    SOfferLines lines;
+    if (!g_pPlaceUniHint || !g_pPlaceUniHint->m_shown) return lines;
+    for (size_t i = 0; i < g_pPlaceUniHint->Lines().size() && lines.count < lines.rects.size(); ++i) {
+        hintplace::SRect& r = lines.rects[lines.count];
+        if (g_pPlaceUniHint->LineRect(i, r.left, r.bottom, r.right, r.top)) ++lines.count;
+    }
+    return lines;
+}
+} // namespace
+
 // The place's tutorial hints, each with its arrow on what it speaks of and its
-// box off every button of the screen: the city hall's on TAKE THE JOB; at the
-// first purchase the offer's card (twice: the cards, the offer in view), then
-// the money.
+// box off every button of the screen and off the offer's texts: the city hall's
+// on TAKE THE JOB; at the first purchase the offer's card (twice: the cards,
+// the offer in view), then the money.
 void CPlaceInterface::ShowTutorialHint(int type, int step)
 {
-    const std::initializer_list<const qelgame::CGUIBaseObject*> buttons = {m_bOk,   m_bCancel, m_bMinus,
-                                                                           m_bPlus, m_bBack,   m_bNext};
+    const auto rectOf = [](const qelgame::CGUIBaseObject* control, hintplace::SRect& r) {
+        return control && control->GetRect(r.left, r.bottom, r.right, r.top);
+    };
+    hintplace::SRect target;
     if (type == 4) {
-        if (step == 10) TutorialShowNextHintAt(m_bOk, buttons);
+        if (step == 10 && rectOf(m_bOk, target))
+            TutorialShowNextHintAt(target, *this, kHintKeepClear, OfferLines().Rects());
+        else if (step == 10) TutorialShowNextHintAt(nullptr);
         return;
     }
     if (step == 5) {
-        TutorialShowNextHintAt(g_labelMoney, buttons);
+        if (rectOf(g_labelMoney, target)) TutorialShowNextHintAt(target, *this, kHintKeepClear, OfferLines().Rects());
+        else TutorialShowNextHintAt(nullptr);
         return;
     }
     if (step != 3 && step != 4) return;
@@ -57,7 +90,7 @@ void CPlaceInterface::ShowTutorialHint(int type, int step)
     }
     qelmath::Vec3 low, high;
     back->GetAABBox(low, high, 1);
-    TutorialShowNextHintAt(hintplace::SRect{low.x, low.z, high.x, high.z}, buttons);
+    TutorialShowNextHintAt(hintplace::SRect{low.x, low.z, high.x, high.z}, *this, kHintKeepClear, OfferLines().Rects());
 }
 
 int CPlaceInterface::Update(float dt, qelgame::CMouseCursor* cursor)

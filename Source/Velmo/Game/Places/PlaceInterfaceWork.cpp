@@ -14,6 +14,9 @@ void CPlaceInterface::ShowWorkingWin() {
     if (m_workingWin) m_workingWin->SetVisible(1);
 }
 
-void CPlaceInterface::ShowNextHint(const qelgame::CGUIBaseObject* target) { TutorialShowNextHintAt(target); }
+void CPlaceInterface::ShowNextHint(const qelgame::CGUIBaseObject* target, const qelgame::CGUIForm& window,
+                                   std::span<const wchar_t* const> keepClear) {
+    TutorialShowNextHintAt(target, window, keepClear);
+}
 
 void CPlaceInterface::FinishHint() { TutorialFinishHint(); }

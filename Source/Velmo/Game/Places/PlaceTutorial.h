@@ -11,7 +11,10 @@
 #include "HintPlacement.h"
 #include "qelmath/Vec.h"
 
-namespace qelgame { class CGUIBaseObject; }
+namespace qelgame {
+class CGUIBaseObject;
+class CGUIForm;
+} // namespace qelgame
 
 struct SPlaceTutorialHooks {
     std::function<void()> finishHint;
@@ -36,6 +39,15 @@ void TutorialShowNextHintAt(const qelgame::CGUIBaseObject* control,
 // The same on a rectangle of the interface plane.
 void TutorialShowNextHintAt(const hintplace::SRect& target,
                             std::initializer_list<const qelgame::CGUIBaseObject*> keepFree = {});
+// The next hint on a rectangle of a screen, its box off the screen's shown
+// children of the keepClear names (its buttons, and the labels and values the
+// hint is about, so that it never hides what it explains) and off the more
+// rectangles; decoration may be covered.
+void TutorialShowNextHintAt(const hintplace::SRect& target, const qelgame::CGUIForm& screen,
+                            std::span<const wchar_t* const> keepClear, std::span<const hintplace::SRect> more = {});
+// The same with the arrow on a control; at the hint's own place without one.
+void TutorialShowNextHintAt(const qelgame::CGUIBaseObject* control, const qelgame::CGUIForm& screen,
+                            std::span<const wchar_t* const> keepClear);
 void TutorialShowHintByKey(const std::wstring& key, const qelmath::Vec3& position);
 void TutorialSetOnFinished(void (*onFinished)());
 bool TutorialIsBusy();

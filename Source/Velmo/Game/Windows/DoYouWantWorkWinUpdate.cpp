@@ -12,6 +12,8 @@
 namespace {
 constexpr int kTutorialAskWork = 14;
 constexpr int kTutorialChooseWork = 15;
+// What the hint on WORK leaves free: the popup's other choices and the pictures of both.
+constexpr const wchar_t* kHintKeepClear[] = {L"BDoSomethingElse", L"BExit", L"WorkIco", L"DontWorkIco"};
 
 int TutorialStep() { return g_pPersonage ? g_pPersonage->Data().tutorialStep : -1; }
 
@@ -29,7 +31,7 @@ int CDoYouWantWorkWin::Update(float dt, qelgame::CMouseCursor* cursor) {
         }
         m_slide.Update(dt);
         if (m_slide.GetState() == CManipulator::kAtEnd && TutorialStep() == kTutorialAskWork && m_owner)
-            m_owner->ShowNextHint(m_buttons[kBWork]);
+            m_owner->ShowNextHint(m_buttons[kBWork], *this, kHintKeepClear);
         SlideParts();
         UpdateButtons(dt, cursor);
         if (m_choice == kNone) Decide();

@@ -3,8 +3,13 @@
 // What the work-or-not popup and the work shift window need of the screen
 // that owns them: the place screen, its derived store screens and the clothes
 // store implement it, so every owner gets the same hand-overs.
+#include <span>
+
 class ICurtainTarget;
-namespace qelgame { class CGUIBaseObject; }
+namespace qelgame {
+class CGUIBaseObject;
+class CGUIForm;
+} // namespace qelgame
 
 class IWorkPlaceOwner {
 public:
@@ -21,7 +26,13 @@ public:
     virtual void OpenOffers() = 0;        // the place's own screen: its offers
     virtual void RenderStatusBars() = 0;  // the place screens' needs bars
     // The tutorial's hint steps of the work road (nothing without the tutorial),
-    // the arrow on the button the hint asks for.
-    virtual void ShowNextHint(const qelgame::CGUIBaseObject* target) { (void)target; }
+    // the arrow on the button the hint asks for, the box off the window's
+    // children of the keepClear names (its other buttons, what the hint explains).
+    virtual void ShowNextHint(const qelgame::CGUIBaseObject* target, const qelgame::CGUIForm& window,
+                              std::span<const wchar_t* const> keepClear) {
+        (void)target;
+        (void)window;
+        (void)keepClear;
+    }
     virtual void FinishHint() {}
 };

@@ -18,6 +18,9 @@ namespace {
 
 constexpr int kBackGate = 2;   // the tutorial gate that lets the player leave the shift window
 constexpr int kTutorialShowShift = 15;
+// What the hint on WORK leaves free: the other buttons and the shift's job, wage and bonus.
+constexpr const wchar_t* kHintKeepClear[] = {L"BBack",     L"BExit",  L"LTitle",     L"LJob",          L"LJobName",
+                                             L"LWage",     L"LWageVal", L"LSomeBonus", L"LSomeBonusVal"};
 
 bool BackAllowed(SPersonageData& d) { return CPersonageFields(d).TutorialGate(kBackGate) != 0; }
 
@@ -31,7 +34,7 @@ int CWorkingWin::Update(float dt, qelgame::CMouseCursor* cursor) {
         SlideParts();
         if (m_slide.GetState() == CManipulator::kAtEnd && g_pPersonage &&
             g_pPersonage->Data().tutorialStep == kTutorialShowShift && m_owner)
-            m_owner->ShowNextHint(m_ok);
+            m_owner->ShowNextHint(m_ok, *this, kHintKeepClear);
         qelgame::CGUIForm::Update(dt, cursor);
         if (m_ok && m_ok->IsClicked() && g_pPersonage) WorkShift();
         if (m_bBack && m_bBack->IsClicked() && m_closing == 0) m_closing = 1;
