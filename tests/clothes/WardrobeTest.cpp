@@ -18,6 +18,8 @@
 #include "qelgame/StaticObject3D.h"
 #include "qelcore/Xml.h"
 #include "qelgame/GUILabel.h"
+#include "qelgame/TextManager.h"
+#include "qelcore/RenderDevice.h"
 
 namespace clothes_test {
 
@@ -335,6 +337,141 @@ TEST_F(WardrobeTest, RowsAreSizedToWhatTheyHoldAndNoBarCrossesTheScreen) {
     ASSERT_NE(wardrobe->CharismaBar()->m_background, nullptr);
     wardrobe->CharismaBar()->m_background->GetAABBox(lo, hi);
     EXPECT_LE(line[2] - line[0], hi.x - lo.x + 60.0f);
+}
+
+namespace {
+struct SBox {
+    float l = 1e9f, b = 1e9f, r = -1e9f, t = -1e9f;
+    void Add(float x, float z) { l = std::min(l, x); r = std::max(r, x); b = std::min(b, z); t = std::max(t, z); }
+    void Add(const SBox& o) { Add(o.l, o.b); Add(o.r, o.t); }
+    bool Overlaps(const SBox& o) const { return l < o.r && o.l < r && b < o.t && o.b < t; }
+    bool OnScreen() const { return l >= -512.0f && r <= 512.0f && b >= -384.0f && t <= 384.0f; }
+};
+std::ostream& operator<<(std::ostream& os, const SBox& x) {
+    return os << "[" << x.l << ", " << x.b << " .. " << x.r << ", " << x.t << "]";
+}
+} // namespace
+
+// At rest every row says what it dresses, every control of it is on screen, and none
+// of them, the strips included, is drawn over the figure (measured from what is drawn,
+// in interface units, triangle by triangle: a strip may be in pieces).
+TEST_F(WardrobeTest, AtRestEveryRowIsNamedOnScreenAndClearOfTheFigure) {
+    Open();
+    // The boxes of the triangles a draw puts on screen, in interface units.
+    auto drawn = [this](const std::function<void()>& draw) {
+        dev->ClearRecords();   // the record keeps the last draws only
+        draw();
+        std::vector<SBox> boxes;
+        for (size_t i = 0; i < dev->Draws().size(); ++i) {
+            const auto& d = dev->Draws()[i];
+            int offset = -1;
+            for (const auto& e : d.layout)
+                if (e.stream == 0 && e.usage == qelcore::EVertexUsage::Position) offset = e.offset;
+            const int stride = d.strides[0];
+            if (offset < 0 || stride <= 0) continue;
+            SBox tri;
+            for (int v = 0; v < d.vertexCount; ++v) {
+                const size_t at = static_cast<size_t>(v * stride + offset);
+                if (at + 12 > d.vertexBytes.size()) break;
+                float p[3];
+                std::memcpy(p, d.vertexBytes.data() + at, sizeof p);
+                float clip[4] = {};
+                for (int c = 0; c < 4; ++c)
+                    clip[c] = p[0] * d.state.mvp[0][c] + p[1] * d.state.mvp[1][c] + p[2] * d.state.mvp[2][c] +
+                              d.state.mvp[3][c];
+                tri.Add(clip[0] / clip[3] * 512.0f, clip[1] / clip[3] * 384.0f);
+                if (v % 3 == 2) {
+                    boxes.push_back(tri);
+                    tri = SBox{};
+                }
+            }
+        }
+        return boxes;
+    };
+    SBox figure;
+    for (const SBox& tri : drawn([&] { wardrobe->RenderFigure(); })) figure.Add(tri);
+    ASSERT_LT(figure.l, figure.r) << "the figure is drawn";
+    qelgame::CTextManager* texts = core->GetTextManager();
+    const wchar_t* const names[CWardrobe::kSlots] = {L"t_wear_acccess", L"t_wear_torso", L"t_wear_legs", L"t_wear_shoes"};
+    // The Charisma bar says what it measures, right above it and no wider.
+    const auto* barName = wardrobe->GetChildAs<qelgame::CGUILabel>(L"LCharisma");
+    ASSERT_NE(barName, nullptr);
+    EXPECT_EQ(barName->GetText(), texts->GetText(L"k_wardrobe", L"t_bar_charm"));
+    EXPECT_FALSE(barName->GetText().empty());
+    EXPECT_TRUE(barName->GetVisible());
+    SBox nameBox;
+    ASSERT_TRUE(barName->GetRect(nameBox.l, nameBox.b, nameBox.r, nameBox.t));
+    qelmath::Vec3 lo, hi;
+    ASSERT_NE(wardrobe->CharismaBar()->m_background, nullptr);
+    wardrobe->CharismaBar()->m_background->GetAABBox(lo, hi);
+    EXPECT_GE(nameBox.b, hi.z) << nameBox;
+    EXPECT_LE(nameBox.b, hi.z + 8.0f) << nameBox;
+    EXPECT_GE(nameBox.l, lo.x) << nameBox;
+    EXPECT_LE(nameBox.r, hi.x) << nameBox;
+    EXPECT_TRUE(nameBox.OnScreen()) << nameBox;
+    for (int s = 0; s < CWardrobe::kSlots; ++s) {
+        SCOPED_TRACE(s);
+        const std::wstring n = std::to_wstring(s);
+        const qelgame::CGUILabel* label = wardrobe->CharmLabel(s);
+        ASSERT_NE(label, nullptr);
+        const std::wstring name = texts->GetText(L"k_wardrobe", names[s]);
+        ASSERT_FALSE(name.empty());
+        EXPECT_EQ(label->GetText().rfind(name, 0), 0u) << "the row is named";
+        SBox named;
+        ASSERT_TRUE(label->GetRect(named.l, named.b, named.r, named.t));
+        EXPECT_TRUE(named.OnScreen()) << named;
+        EXPECT_FALSE(named.Overlaps(figure)) << named << " over the figure " << figure;
+        for (const std::wstring& control : {L"UnderBody" + n, L"UnderTextCharmVal" + n, L"BLeft0" + n, L"BRight0" + n,
+                                            L"BUndress" + n}) {
+            qelgame::CGUIBaseObject* widget = wardrobe->GetChild(control);
+            ASSERT_NE(widget, nullptr) << qelcore::WideToUtf8(control);
+            const std::vector<SBox> tris = drawn([&] { widget->Render(); });
+            EXPECT_FALSE(tris.empty()) << qelcore::WideToUtf8(control) << " is drawn";
+            for (const SBox& tri : tris) {
+                EXPECT_TRUE(tri.OnScreen()) << qelcore::WideToUtf8(control) << " " << tri;
+                EXPECT_FALSE(tri.Overlaps(figure)) << qelcore::WideToUtf8(control) << " " << tri << " over the figure "
+                                                   << figure;
+            }
+        }
+    }
+}
+
+// While the wardrobe comes in, a control that is drawn and stands still stands where it
+// rests: none waits on screen at the start of its slide among those already in (a player,
+// a picture or a click on still controls sees the layout at rest).
+TEST_F(WardrobeTest, WhileComingInAControlStandingStillIsAtItsRestPlace) {
+    std::vector<std::wstring> names = {L"PinkLine", L"LCharisma", L"BaseUnderPers", L"BAccept", L"BBack"};
+    for (int s = 0; s < CWardrobe::kSlots; ++s)
+        for (const wchar_t* kind : {L"UnderBody", L"UnderTextCharmVal", L"LCharmVal", L"BLeft0", L"BRight0", L"BUndress"})
+            names.push_back(kind + std::to_wstring(s));
+    struct SSeen { bool drawn; qelmath::Vec3 at; };
+    std::vector<std::vector<SSeen>> frames;
+    auto look = [&] {
+        std::vector<SSeen> now;
+        for (const std::wstring& name : names) {
+            const qelgame::CGUIBaseObject* c = wardrobe->GetChild(name);
+            now.push_back(c ? SSeen{c->GetVisible() != 0, c->GetPosition3D()} : SSeen{false, {}});
+        }
+        frames.push_back(now);
+    };
+    wardrobe->Show();
+    look();
+    for (int i = 0; i < 600 && !AtEnd(wardrobe->Curve(CWardrobe::kLabel3)); ++i) {
+        Step();
+        look();
+    }
+    ASSERT_TRUE(AtEnd(wardrobe->Curve(CWardrobe::kLabel3)));
+    const std::vector<SSeen>& rest = frames.back();
+    for (size_t c = 0; c < names.size(); ++c) {
+        EXPECT_TRUE(rest[c].drawn) << qelcore::WideToUtf8(names[c]) << " at rest";
+        for (size_t f = 1; f < frames.size(); ++f) {
+            const SSeen &was = frames[f - 1][c], &is = frames[f][c];
+            if (!was.drawn || !is.drawn || !(was.at == is.at)) continue;
+            EXPECT_TRUE(is.at == rest[c].at) << qelcore::WideToUtf8(names[c]) << " stands still at frame " << f << " at "
+                                             << is.at.x << ", " << is.at.z << " before its place";
+            break;
+        }
+    }
 }
 
 } // namespace clothes_test
