@@ -156,6 +156,8 @@ WR_LINE_WIDTH = 260
 # The figure is drawn 1.4 times the models' size (CWardrobe::kFigureScale), its middle 144 above the
 # base (FigureLift); the rows at the heights of its head, top, legs and feet.
 WR_SCALE = 1.4
+# Her soles, as drawn: the figure's middle less the models' feet (about 81 below it) at that scale.
+WR_FEET = 144 - 81 * WR_SCALE
 WR_ROW_Z = [WR_BASE_Z + 144 + d * WR_SCALE for d in (130, 35, -30, -72)]
 WR_ROW_GAP = min(WR_ROW_Z[i] - WR_ROW_Z[i + 1] for i in range(3))
 # A row is as tall as what it holds (the charm plate, the arrows, OFF) and as wide: from the plate's
@@ -169,8 +171,9 @@ WR_ROW_GAP_X = 260
 def wardrobe_objects():
     m = [
         obj("wr_line", (0, 160, 0), [((0, WR_LINE_Z), (WR_LINE_WIDTH, 14))], "wr_line.png"),
-        # The base's origin is where the figure stands (its curve moves it from there).
-        obj("wr_base", (0, 150, WR_BASE_Z), [((0, 0), (150, 34))], "cs_base.png"),
+        # The base's origin is where the figure stands (its curve moves it from there); the oval
+        # lies around her feet, WR_FEET above the origin.
+        obj("wr_base", (0, 150, WR_BASE_Z), [((0, WR_FEET), (150, 34))], "cs_base.png"),
         obj("wr_accept", (0, 190, 0), [((330, -330), (150, 44))], "wr_accept.png"),
         obj("wr_back", (0, 190, 0), [((-330, -330), (150, 44))], "wr_back.png"),
         obj("wr_bar_back", (0, 191, 0), [((0, 0), (220, 14))], "wr_bar_back.png"),

@@ -3,6 +3,7 @@
 // none for a full row), undressing and accepting, the charm labels and bonus
 // while browsing, going back, and the paint of owned pieces left alone.
 #include "ClothesFixture.h"
+#include "DrawnBoxes.h"
 
 #include <array>
 #include <cmath>
@@ -19,7 +20,6 @@
 #include "qelcore/Xml.h"
 #include "qelgame/GUILabel.h"
 #include "qelgame/TextManager.h"
-#include "qelcore/RenderDevice.h"
 
 namespace clothes_test {
 
@@ -339,58 +339,22 @@ TEST_F(WardrobeTest, RowsAreSizedToWhatTheyHoldAndNoBarCrossesTheScreen) {
     EXPECT_LE(line[2] - line[0], hi.x - lo.x + 60.0f);
 }
 
-namespace {
-struct SBox {
-    float l = 1e9f, b = 1e9f, r = -1e9f, t = -1e9f;
-    void Add(float x, float z) { l = std::min(l, x); r = std::max(r, x); b = std::min(b, z); t = std::max(t, z); }
-    void Add(const SBox& o) { Add(o.l, o.b); Add(o.r, o.t); }
-    bool Overlaps(const SBox& o) const { return l < o.r && o.l < r && b < o.t && o.b < t; }
-    bool OnScreen() const { return l >= -512.0f && r <= 512.0f && b >= -384.0f && t <= 384.0f; }
-};
-std::ostream& operator<<(std::ostream& os, const SBox& x) {
-    return os << "[" << x.l << ", " << x.b << " .. " << x.r << ", " << x.t << "]";
-}
-} // namespace
-
-// At rest every row says what it dresses, every control of it is on screen, and none
-// of them, the strips included, is drawn over the figure (measured from what is drawn,
+// At rest the figure stands on her base, every row says what it dresses, every control
+// of it is on screen, and none of them, the strips included, is drawn over the figure (measured from what is drawn,
 // in interface units, triangle by triangle: a strip may be in pieces).
-TEST_F(WardrobeTest, AtRestEveryRowIsNamedOnScreenAndClearOfTheFigure) {
+TEST_F(WardrobeTest, AtRestSheStandsOnHerBaseAndEveryRowIsNamedOnScreenAndClearOfHer) {
     Open();
-    // The boxes of the triangles a draw puts on screen, in interface units.
-    auto drawn = [this](const std::function<void()>& draw) {
-        dev->ClearRecords();   // the record keeps the last draws only
-        draw();
-        std::vector<SBox> boxes;
-        for (size_t i = 0; i < dev->Draws().size(); ++i) {
-            const auto& d = dev->Draws()[i];
-            int offset = -1;
-            for (const auto& e : d.layout)
-                if (e.stream == 0 && e.usage == qelcore::EVertexUsage::Position) offset = e.offset;
-            const int stride = d.strides[0];
-            if (offset < 0 || stride <= 0) continue;
-            SBox tri;
-            for (int v = 0; v < d.vertexCount; ++v) {
-                const size_t at = static_cast<size_t>(v * stride + offset);
-                if (at + 12 > d.vertexBytes.size()) break;
-                float p[3];
-                std::memcpy(p, d.vertexBytes.data() + at, sizeof p);
-                float clip[4] = {};
-                for (int c = 0; c < 4; ++c)
-                    clip[c] = p[0] * d.state.mvp[0][c] + p[1] * d.state.mvp[1][c] + p[2] * d.state.mvp[2][c] +
-                              d.state.mvp[3][c];
-                tri.Add(clip[0] / clip[3] * 512.0f, clip[1] / clip[3] * 384.0f);
-                if (v % 3 == 2) {
-                    boxes.push_back(tri);
-                    tri = SBox{};
-                }
-            }
-        }
-        return boxes;
-    };
-    SBox figure;
-    for (const SBox& tri : drawn([&] { wardrobe->RenderFigure(); })) figure.Add(tri);
-    ASSERT_LT(figure.l, figure.r) << "the figure is drawn";
+    using rwtest::SDrawnBox;
+    auto drawn = [this](const std::function<void()>& draw) { return rwtest::DrawnTriangles(*dev, draw); };
+    const SDrawnBox figure = rwtest::DrawnBox(*dev, [&] { wardrobe->RenderFigure(); });
+    ASSERT_FALSE(figure.Empty()) << "the figure is drawn";
+    // She stands on her base: her soles within its oval, her middle over its middle.
+    qelgame::CGUIBaseObject* base = wardrobe->GetChild(L"BaseUnderPers");
+    ASSERT_NE(base, nullptr);
+    const SDrawnBox oval = rwtest::DrawnBox(*dev, [&] { base->Render(); });
+    EXPECT_GT(figure.b, oval.b) << figure << " on " << oval;
+    EXPECT_LT(figure.b, oval.t) << figure << " on " << oval;
+    EXPECT_NEAR((figure.l + figure.r) / 2, (oval.l + oval.r) / 2, 10.0f) << figure << " on " << oval;
     qelgame::CTextManager* texts = core->GetTextManager();
     const wchar_t* const names[CWardrobe::kSlots] = {L"t_wear_acccess", L"t_wear_torso", L"t_wear_legs", L"t_wear_shoes"};
     // The Charisma bar says what it measures, right above it and no wider.
@@ -399,7 +363,7 @@ TEST_F(WardrobeTest, AtRestEveryRowIsNamedOnScreenAndClearOfTheFigure) {
     EXPECT_EQ(barName->GetText(), texts->GetText(L"k_wardrobe", L"t_bar_charm"));
     EXPECT_FALSE(barName->GetText().empty());
     EXPECT_TRUE(barName->GetVisible());
-    SBox nameBox;
+    SDrawnBox nameBox;
     ASSERT_TRUE(barName->GetRect(nameBox.l, nameBox.b, nameBox.r, nameBox.t));
     qelmath::Vec3 lo, hi;
     ASSERT_NE(wardrobe->CharismaBar()->m_background, nullptr);
@@ -417,7 +381,7 @@ TEST_F(WardrobeTest, AtRestEveryRowIsNamedOnScreenAndClearOfTheFigure) {
         const std::wstring name = texts->GetText(L"k_wardrobe", names[s]);
         ASSERT_FALSE(name.empty());
         EXPECT_EQ(label->GetText().rfind(name, 0), 0u) << "the row is named";
-        SBox named;
+        SDrawnBox named;
         ASSERT_TRUE(label->GetRect(named.l, named.b, named.r, named.t));
         EXPECT_TRUE(named.OnScreen()) << named;
         EXPECT_FALSE(named.Overlaps(figure)) << named << " over the figure " << figure;
@@ -425,9 +389,9 @@ TEST_F(WardrobeTest, AtRestEveryRowIsNamedOnScreenAndClearOfTheFigure) {
                                             L"BUndress" + n}) {
             qelgame::CGUIBaseObject* widget = wardrobe->GetChild(control);
             ASSERT_NE(widget, nullptr) << qelcore::WideToUtf8(control);
-            const std::vector<SBox> tris = drawn([&] { widget->Render(); });
+            const std::vector<SDrawnBox> tris = drawn([&] { widget->Render(); });
             EXPECT_FALSE(tris.empty()) << qelcore::WideToUtf8(control) << " is drawn";
-            for (const SBox& tri : tris) {
+            for (const SDrawnBox& tri : tris) {
                 EXPECT_TRUE(tri.OnScreen()) << qelcore::WideToUtf8(control) << " " << tri;
                 EXPECT_FALSE(tri.Overlaps(figure)) << qelcore::WideToUtf8(control) << " " << tri << " over the figure "
                                                    << figure;
