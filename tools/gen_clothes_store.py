@@ -156,22 +156,29 @@ WR_LINE_WIDTH = 260
 # The figure is drawn 1.4 times the models' size (CWardrobe::kFigureScale), its middle 144 above the
 # base (FigureLift); the rows at the heights of its head, top, legs and feet.
 WR_SCALE = 1.4
+# Her soles, as drawn: the figure's middle less the models' feet (about 81 below it) at that scale.
+WR_FEET = 144 - 81 * WR_SCALE
 WR_ROW_Z = [WR_BASE_Z + 144 + d * WR_SCALE for d in (130, 35, -30, -72)]
 WR_ROW_GAP = min(WR_ROW_Z[i] - WR_ROW_Z[i + 1] for i in range(3))
 # A row is as tall as what it holds (the charm plate, the arrows, OFF) and as wide: from the plate's
-# left end to OFF's right end.
+# left end to OFF's right end. Its strip is two pieces, the plate with the left arrow and the right
+# arrow with OFF, so that no strip runs behind the figure and the pieces beside it in the middle.
 WR_ROW_H = 40
 WR_ROW_LEFT, WR_ROW_RIGHT = -505, 440
+WR_ROW_GAP_X = 260
 
 
 def wardrobe_objects():
     m = [
         obj("wr_line", (0, 160, 0), [((0, WR_LINE_Z), (WR_LINE_WIDTH, 14))], "wr_line.png"),
-        # The base's origin is where the figure stands (its curve moves it from there).
-        obj("wr_base", (0, 150, WR_BASE_Z), [((0, 0), (150, 34))], "cs_base.png"),
+        # The base's origin is where the figure stands (its curve moves it from there); the oval
+        # lies around her feet, WR_FEET above the origin.
+        obj("wr_base", (0, 150, WR_BASE_Z), [((0, WR_FEET), (150, 34))], "cs_base.png"),
         obj("wr_accept", (0, 190, 0), [((330, -330), (150, 44))], "wr_accept.png"),
         obj("wr_back", (0, 190, 0), [((-330, -330), (150, 44))], "wr_back.png"),
         obj("wr_bar_back", (0, 191, 0), [((0, 0), (220, 14))], "wr_bar_back.png"),
+        # The bar's name right above it (the bar rides 22 above the line, kBarLift), over the wallpaper.
+        obj("wr_bar_name", (0, 191, 0), [((0, WR_LINE_Z + 22 + 19), (200, 22))]),
         obj("wr_bar_fill", (0, 192, 0), [((0, 0), (216, 10))], "wr_bar_fill.png"),
         # Anchored at the right end: its x scale uncovers the fill from the left.
         obj("wr_bar_pruning", (108, 193, 0), [((-108, 0), (216, 10))], None, "FF303848"),
@@ -181,9 +188,10 @@ def wardrobe_objects():
     for s, z in enumerate(WR_ROW_Z):
         # Rows are WR_ROW_GAP apart at the least: their strips and arrows stay within it.
         height = min(WR_ROW_H, WR_ROW_GAP - 4)
-        rows = [("wr_under_body%d" % s, 155, ((WR_ROW_LEFT + WR_ROW_RIGHT) / 2.0, z),
-                 (WR_ROW_RIGHT - WR_ROW_LEFT, height), "wr_under_body.png"),
-                ("wr_under_text%d" % s, 170, (-400, z), (190, 30), "wr_under_text.png"),
+        strip = [(((WR_ROW_LEFT - WR_ROW_GAP_X) / 2.0, z), (-WR_ROW_GAP_X - WR_ROW_LEFT, height)),
+                 (((WR_ROW_GAP_X + WR_ROW_RIGHT) / 2.0, z), (WR_ROW_RIGHT - WR_ROW_GAP_X, height))]
+        m.append(obj("wr_under_body%d" % s, (0, 155, 0), strip, "wr_under_body.png"))
+        rows = [("wr_under_text%d" % s, 170, (-400, z), (190, 30), "wr_under_text.png"),
                 ("wr_charm%d" % s, 171, (-400, z), (184, 26), None),
                 ("wr_left%d" % s, 180, (-280, z), (30, height - 4), "wr_left.png"),
                 ("wr_right%d" % s, 180, (280, z), (30, height - 4), "wr_right.png"),
@@ -240,7 +248,8 @@ def cart_layout():
 
 
 def wardrobe_layout():
-    c = ['  <Background Name="PinkLine" LoadName="wr_line"/>']
+    c = ['  <Background Name="PinkLine" LoadName="wr_line"/>',
+         label("LCharisma", "wr_bar_name", 18, "FF3A2A5A", key="t_bar_charm", section="k_wardrobe")]
     c += ['  <Background Name="UnderBody%d" LoadName="wr_under_body%d"/>' % (i, i) for i in range(4)]
     c += ['  <Background Name="UnderTextCharmVal%d" LoadName="wr_under_text%d"/>' % (i, i) for i in range(4)]
     c += [label("LCharmVal%d" % i, "wr_charm%d" % i, 16, "FFF6F0FF", align="LEFT") for i in range(4)]
@@ -298,7 +307,7 @@ PLURAL = ("glasses", "jeans", "shorts", "trousers", "chinos", "sweatpants", "cor
 DESCRIPTIONS = {101: "Worn on the head. Adds charm.", 102: "Worn on the body. Adds charm.",
                 103: "Worn on the legs. Adds charm.", 104: "Worn on the feet. Adds charm."}
 WARDROBE_TEXTS = [("t_wear_acccess", "Head"), ("t_wear_torso", "Top"), ("t_wear_legs", "Legs"),
-                  ("t_wear_shoes", "Shoes"), ("t_cart_total", "Total:")]
+                  ("t_wear_shoes", "Shoes"), ("t_cart_total", "Total:"), ("t_bar_charm", "Charm")]
 
 
 def with_article(name):

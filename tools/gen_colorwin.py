@@ -45,9 +45,9 @@ def container(root, objects):
 
 # (object, texture, origin, centre relative to the origin, size)
 FLEX = [
-    # Character mode's backdrop, from over the title down to just under the row of cards (which the
-    # window lifts with the buttons right under the sliders' panel): no empty band at its foot.
-    ("cwf_back0", "cwf_back0.png", (0, 190, 0), (0, 55), (1000, 630)),
+    # Character mode's backdrop: the whole 1024 x 768 interface (its texture is 4:3 too), so that
+    # nothing of the screen behind, nor black, shows around the window.
+    ("cwf_back0", "cwf_back0.png", (0, 190, 0), (0, 0), (1024, 768)),
     # z-driven by the main curve (origin z 0); the window moves it 70 to the right on load.
     ("cwf_getpreset", "cwf_getpreset.png", (-90, 200, 0), (0, -186), (110, 50)),
     # Beside the sliders, which character mode lifts by the window's kCharacterLiftZ.

@@ -3,6 +3,7 @@
 // none for a full row), undressing and accepting, the charm labels and bonus
 // while browsing, going back, and the paint of owned pieces left alone.
 #include "ClothesFixture.h"
+#include "DrawnBoxes.h"
 
 #include <array>
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "qelgame/StaticObject3D.h"
 #include "qelcore/Xml.h"
 #include "qelgame/GUILabel.h"
+#include "qelgame/TextManager.h"
 
 namespace clothes_test {
 
@@ -335,6 +337,105 @@ TEST_F(WardrobeTest, RowsAreSizedToWhatTheyHoldAndNoBarCrossesTheScreen) {
     ASSERT_NE(wardrobe->CharismaBar()->m_background, nullptr);
     wardrobe->CharismaBar()->m_background->GetAABBox(lo, hi);
     EXPECT_LE(line[2] - line[0], hi.x - lo.x + 60.0f);
+}
+
+// At rest the figure stands on her base, every row says what it dresses, every control
+// of it is on screen, and none of them, the strips included, is drawn over the figure (measured from what is drawn,
+// in interface units, triangle by triangle: a strip may be in pieces).
+TEST_F(WardrobeTest, AtRestSheStandsOnHerBaseAndEveryRowIsNamedOnScreenAndClearOfHer) {
+    Open();
+    using rwtest::SDrawnBox;
+    auto drawn = [this](const std::function<void()>& draw) { return rwtest::DrawnTriangles(*dev, draw); };
+    const SDrawnBox figure = rwtest::DrawnBox(*dev, [&] { wardrobe->RenderFigure(); });
+    ASSERT_FALSE(figure.Empty()) << "the figure is drawn";
+    // She stands on her base: her soles within its oval, her middle over its middle.
+    qelgame::CGUIBaseObject* base = wardrobe->GetChild(L"BaseUnderPers");
+    ASSERT_NE(base, nullptr);
+    const SDrawnBox oval = rwtest::DrawnBox(*dev, [&] { base->Render(); });
+    EXPECT_GT(figure.b, oval.b) << figure << " on " << oval;
+    EXPECT_LT(figure.b, oval.t) << figure << " on " << oval;
+    EXPECT_NEAR((figure.l + figure.r) / 2, (oval.l + oval.r) / 2, 10.0f) << figure << " on " << oval;
+    qelgame::CTextManager* texts = core->GetTextManager();
+    const wchar_t* const names[CWardrobe::kSlots] = {L"t_wear_acccess", L"t_wear_torso", L"t_wear_legs", L"t_wear_shoes"};
+    // The Charisma bar says what it measures, right above it and no wider.
+    const auto* barName = wardrobe->GetChildAs<qelgame::CGUILabel>(L"LCharisma");
+    ASSERT_NE(barName, nullptr);
+    EXPECT_EQ(barName->GetText(), texts->GetText(L"k_wardrobe", L"t_bar_charm"));
+    EXPECT_FALSE(barName->GetText().empty());
+    EXPECT_TRUE(barName->GetVisible());
+    SDrawnBox nameBox;
+    ASSERT_TRUE(barName->GetRect(nameBox.l, nameBox.b, nameBox.r, nameBox.t));
+    qelmath::Vec3 lo, hi;
+    ASSERT_NE(wardrobe->CharismaBar()->m_background, nullptr);
+    wardrobe->CharismaBar()->m_background->GetAABBox(lo, hi);
+    EXPECT_GE(nameBox.b, hi.z) << nameBox;
+    EXPECT_LE(nameBox.b, hi.z + 8.0f) << nameBox;
+    EXPECT_GE(nameBox.l, lo.x) << nameBox;
+    EXPECT_LE(nameBox.r, hi.x) << nameBox;
+    EXPECT_TRUE(nameBox.OnScreen()) << nameBox;
+    for (int s = 0; s < CWardrobe::kSlots; ++s) {
+        SCOPED_TRACE(s);
+        const std::wstring n = std::to_wstring(s);
+        const qelgame::CGUILabel* label = wardrobe->CharmLabel(s);
+        ASSERT_NE(label, nullptr);
+        const std::wstring name = texts->GetText(L"k_wardrobe", names[s]);
+        ASSERT_FALSE(name.empty());
+        EXPECT_EQ(label->GetText().rfind(name, 0), 0u) << "the row is named";
+        SDrawnBox named;
+        ASSERT_TRUE(label->GetRect(named.l, named.b, named.r, named.t));
+        EXPECT_TRUE(named.OnScreen()) << named;
+        EXPECT_FALSE(named.Overlaps(figure)) << named << " over the figure " << figure;
+        for (const std::wstring& control : {L"UnderBody" + n, L"UnderTextCharmVal" + n, L"BLeft0" + n, L"BRight0" + n,
+                                            L"BUndress" + n}) {
+            qelgame::CGUIBaseObject* widget = wardrobe->GetChild(control);
+            ASSERT_NE(widget, nullptr) << qelcore::WideToUtf8(control);
+            const std::vector<SDrawnBox> tris = drawn([&] { widget->Render(); });
+            EXPECT_FALSE(tris.empty()) << qelcore::WideToUtf8(control) << " is drawn";
+            for (const SDrawnBox& tri : tris) {
+                EXPECT_TRUE(tri.OnScreen()) << qelcore::WideToUtf8(control) << " " << tri;
+                EXPECT_FALSE(tri.Overlaps(figure)) << qelcore::WideToUtf8(control) << " " << tri << " over the figure "
+                                                   << figure;
+            }
+        }
+    }
+}
+
+// While the wardrobe comes in, a control that is drawn and stands still stands where it
+// rests: none waits on screen at the start of its slide among those already in (a player,
+// a picture or a click on still controls sees the layout at rest).
+TEST_F(WardrobeTest, WhileComingInAControlStandingStillIsAtItsRestPlace) {
+    std::vector<std::wstring> names = {L"PinkLine", L"LCharisma", L"BaseUnderPers", L"BAccept", L"BBack"};
+    for (int s = 0; s < CWardrobe::kSlots; ++s)
+        for (const wchar_t* kind : {L"UnderBody", L"UnderTextCharmVal", L"LCharmVal", L"BLeft0", L"BRight0", L"BUndress"})
+            names.push_back(kind + std::to_wstring(s));
+    struct SSeen { bool drawn; qelmath::Vec3 at; };
+    std::vector<std::vector<SSeen>> frames;
+    auto look = [&] {
+        std::vector<SSeen> now;
+        for (const std::wstring& name : names) {
+            const qelgame::CGUIBaseObject* c = wardrobe->GetChild(name);
+            now.push_back(c ? SSeen{c->GetVisible() != 0, c->GetPosition3D()} : SSeen{false, {}});
+        }
+        frames.push_back(now);
+    };
+    wardrobe->Show();
+    look();
+    for (int i = 0; i < 600 && !AtEnd(wardrobe->Curve(CWardrobe::kLabel3)); ++i) {
+        Step();
+        look();
+    }
+    ASSERT_TRUE(AtEnd(wardrobe->Curve(CWardrobe::kLabel3)));
+    const std::vector<SSeen>& rest = frames.back();
+    for (size_t c = 0; c < names.size(); ++c) {
+        EXPECT_TRUE(rest[c].drawn) << qelcore::WideToUtf8(names[c]) << " at rest";
+        for (size_t f = 1; f < frames.size(); ++f) {
+            const SSeen &was = frames[f - 1][c], &is = frames[f][c];
+            if (!was.drawn || !is.drawn || !(was.at == is.at)) continue;
+            EXPECT_TRUE(is.at == rest[c].at) << qelcore::WideToUtf8(names[c]) << " stands still at frame " << f << " at "
+                                             << is.at.x << ", " << is.at.z << " before its place";
+            break;
+        }
+    }
 }
 
 } // namespace clothes_test

@@ -2,7 +2,7 @@
 // What the flexible colour window shows, measured in screen units: every swatch
 // of every card inside its card's panel, each slider named above its track, and
 // in character mode a title over a screen whose upper half holds the window, with the
-// buttons, the row of cards and the backdrop's foot each right under the one above.
+// buttons and the row of cards each right under the one above, on a backdrop over the whole screen.
 #include <algorithm>
 
 #include "FlexFixture.h"
@@ -124,7 +124,11 @@ TEST_F(LayoutTest, SwatchesStayOnTheirCardsAndEverySliderIsNamed) {
             EXPECT_GT(rowTop, buttonsBottom - kBand) << "right under them";
             const SRect row = Rect(*win->GetChild(L"PanelDownCurved")), backdrop = Rect(*win->GetChild(L"Back0"));
             EXPECT_LT(backdrop.b, row.b) << "the backdrop holds the row";
-            EXPECT_GT(backdrop.b, row.b - kBand) << "and ends under it";
+            // and covers the whole 1024 x 768 interface: no black band at its foot or sides.
+            EXPECT_LE(backdrop.l, -512.0f) << backdrop;
+            EXPECT_GE(backdrop.r, 512.0f) << backdrop;
+            EXPECT_LE(backdrop.b, -384.0f) << backdrop;
+            EXPECT_GE(backdrop.t, 384.0f) << backdrop;
         }
         win->Close();
         win.reset();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "UserWinsFixture.h"
+#include "DrawnBoxes.h"
 #include "Blind.h"
 #include "CharacterColors.h"
 #include "ChooseBodyColorWin.h"
@@ -65,12 +66,14 @@ protected:
         Win().Update(dt, cursor.get());
     }
     struct SBox { float left, right, bottom, top; };
-    // Where a figure part's picture lies: its model's box at the model's place.
+    // Where a figure part's picture lies: its model's box at the model's place, at the size
+    // the chooser draws it (the part is back at its own size once drawn).
     static SBox Box(const CColorObj& part) {
         qelmath::Vec3 lo, hi;
         part.GetModel()->GetAABBox(lo, hi, 0);
         const qelmath::Vec3 p = part.GetModel()->GetPosition3D();
-        return {p.x + lo.x, p.x + hi.x, p.z + lo.z, p.z + hi.z};
+        const float s = CChooseBodyWin::kCloseUp;
+        return {p.x + lo.x * s, p.x + hi.x * s, p.z + lo.z * s, p.z + hi.z * s};
     }
     static SBox Rect(const qelgame::CGUIBaseObject* control) {
         SBox r{};
@@ -174,9 +177,10 @@ TEST_F(Chooser, TheFrontFigureFadesWithItsStandAndIsNotDrawnAtATenthOrLess) {
 // middle, every head of either gender sits on every body's neck: its middle
 // over the neck's, its chin on the neck below the neck's top, and its own
 // middle (where its face is drawn) as far above the neck's top as on the
-// first body, within a few units.
+// first body, within a few units of the models' own size (so times the close-up as drawn).
 TEST_F(Chooser, EveryHeadSitsOnEveryBodysNeck) {
-    constexpr float kNeckSlack = 3.0f;
+    constexpr float s = CChooseBodyWin::kCloseUp;
+    constexpr float kNeckSlack = 3.0f * s;
     for (int g : {0, 1}) {
         g_pPersonage->Data().gender = g;
         Win().Show();
@@ -189,9 +193,9 @@ TEST_F(Chooser, EveryHeadSitsOnEveryBodysNeck) {
                 const SBox body = Box(*Win().Bodies(g)[static_cast<size_t>(b)]->figure);
                 const SBox head = Box(*Win().Heads(g)[static_cast<size_t>(h)]->figure);
                 SCOPED_TRACE(::testing::Message() << "gender " << g << " body " << b + 1 << " head " << h + 1);
-                EXPECT_NEAR((head.left + head.right) / 2, (body.left + body.right) / 2, 1.0f);
+                EXPECT_NEAR((head.left + head.right) / 2, (body.left + body.right) / 2, 1.0f * s);
                 EXPECT_LT(head.bottom, body.top) << "the chin reaches the neck";
-                EXPECT_GT(head.bottom, body.top - 30.0f) << "and does not sink into the shoulders";
+                EXPECT_GT(head.bottom, body.top - 30.0f * s) << "and does not sink into the shoulders";
                 const float rise = (head.bottom + head.top) / 2 - body.top;
                 if (b == 0) riseOnFirstBody[static_cast<size_t>(h)] = rise;
                 EXPECT_NEAR(rise, riseOnFirstBody[static_cast<size_t>(h)], kNeckSlack) << "the head's middle over the neck";
@@ -261,6 +265,33 @@ TEST_F(Chooser, EachRowOfArrowsIsLabelled) {
         EXPECT_TRUE(l.left >= panel.left && l.right <= panel.right && l.bottom >= panel.bottom && l.top <= panel.top);
         EXPECT_GE(l.bottom, arrow.top) << "above its arrow";
         EXPECT_TRUE(l.top <= other.bottom || l.bottom >= other.top) << "clear of the other row's arrow";
+    }
+}
+
+// The figure is the page's subject: it stands on the stage, centred between the side
+// panels, and fills most of the height between the stage and the title without reaching
+// the title (measured from what is drawn, in interface units).
+TEST_F(Chooser, TheFigureStandsOnTheStageAndFillsTheSpaceUpToTheTitle) {
+    struct SCase { int gender, body, head; };
+    auto* dev = static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
+    const SBox stage = Rect(Win().GetChild(L"Furniture0")), title = Rect(Win().GetChild(L"LTitle")),
+               left = Rect(Win().GetChild(L"LeftPan")), right = Rect(Win().GetChild(L"RightPan"));
+    for (const SCase c : {SCase{0, 0, 0}, SCase{0, 5, 19}, SCase{1, 0, 0}, SCase{1, 4, 7}, SCase{1, 5, 12}}) {
+        SCOPED_TRACE(::testing::Message() << "gender " << c.gender << " body " << c.body + 1 << " head " << c.head + 1);
+        g_pPersonage->Data().gender = c.gender;
+        Win().Show();
+        Front(c.gender ? CChooseBodyWin::kMaleBodies : CChooseBodyWin::kFemaleBodies, c.body);
+        Front(c.gender ? CChooseBodyWin::kMaleHeads : CChooseBodyWin::kFemaleHeads, c.head);
+        Frames(150);   // the stands glide to the front
+        const rwtest::SDrawnBox figure = rwtest::DrawnBox(*dev, [&] { Win().DrawFront(c.gender); });
+        ASSERT_FALSE(figure.Empty());
+        EXPECT_NEAR(figure.b, stage.top, 12.0f) << figure << " on the stage";
+        EXPECT_LE(figure.t, title.bottom) << figure;
+        EXPECT_GE(figure.t - figure.b, 0.7f * (title.bottom - stage.top)) << figure << " fills the space";
+        // Roughly centred (the models' own poses lean a little): each side keeps over a third of the room.
+        const float spare = (right.left - left.right) - (figure.r - figure.l);
+        EXPECT_GE(figure.l - left.right, 0.35f * spare) << figure;
+        EXPECT_GE(right.left - figure.r, 0.35f * spare) << figure;
     }
 }
 

@@ -77,9 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
     Home, HomeScreens,
     ::testing::Values(
         // The kitchen, then back in the home the wardrobe, once the panel has slid in again: one start for both.
+        // The wardrobe's last row's OFF comes in last: its picture once that stands still.
         SScene{"home", 1, false,
                {"+150 screenshot shots/01_home.png", "+1 click BEat", "+60 screenshot shots/02_kitchen.png",
-                "+30 click BBack", "+150 click BWear", "+120 screenshot shots/08_wardrobe.png"},
+                "+30 click BBack", "+150 click BWear", "+0 wait-control BUndress3", "+10 screenshot shots/08_wardrobe.png"},
                {"01_home", "02_kitchen", "08_wardrobe"}},
         SScene{"buy", 2, false, {"+150 screenshot shots/03_buy_home.png"}, {"03_buy_home"}},
         SScene{"store", 18, false, StoreLines(), {"04_store_goods", "05_store_variants", "06_store_colour"}},

@@ -79,6 +79,7 @@ void CWardrobe::FindChildren()
 {
     auto button = [this](const std::wstring& name) { return GetChildAs<qelgame::CGUIButton>(name); };
     m_pinkLine = GetChild(L"PinkLine");
+    m_barName = GetChildAs<qelgame::CGUILabel>(L"LCharisma");
     m_base = GetChild(L"BaseUnderPers");
     if (m_base) m_baseRest = m_base->GetPosition3D();
     m_accept = button(L"BAccept");
@@ -234,6 +235,7 @@ void CWardrobe::Release(int flags)
 {
     qelgame::CGUIForm::Release(flags);
     m_pinkLine = m_base = nullptr;
+    m_barName = nullptr;
     m_accept = m_back = nullptr;
     m_underBody.fill(nullptr);
     m_underText.fill(nullptr);

@@ -82,6 +82,8 @@ public:
     // The figure's middle above the base, and each row's height from it.
     static float FigureLift();
     static float RowHeight(int slot);
+    // The figure on its base wearing the front card of every row.
+    void RenderFigure();
 
 private:
     // Wardrobe.cpp
@@ -102,7 +104,6 @@ private:
     bool OverButton() const;
     void UpdateCharmLabels();
     void RenderSlotEntry(int slot, int index);
-    void RenderFigure();
 
     std::function<void()> m_onClosed;
     std::unique_ptr<CBar> m_bar;
@@ -112,6 +113,7 @@ private:
     std::array<std::vector<SWardrobeEntry>, kSlots> m_entries;
 
     qelgame::CGUIBaseObject* m_pinkLine = nullptr;
+    qelgame::CGUILabel* m_barName = nullptr;   // says what the Charisma bar measures
     qelgame::CGUIBaseObject* m_base = nullptr;
     qelmath::Vec3 m_baseRest;   // where the figure stands once the base has slid in
     qelgame::CGUIButton* m_accept = nullptr;

@@ -43,9 +43,13 @@ constexpr float kPreviewFade = 40.0f;
 
 bool AtEnd(const CCurveMan* c) { return c && c->GetState() == CCurveMan::kAtEnd; }
 
-void Follow(qelgame::CBaseGeometryObject* control, CCurveMan* curve)
+// A control is drawn once its slide has begun: waiting at the slide's start it would
+// stand on screen among the controls already in (OFF beside the left arrows).
+void Follow(qelgame::CGUIBaseObject* control, CCurveMan* curve)
 {
-    if (control) control->SetPosition3D(curve->GetCurrentPoint());
+    if (!control) return;
+    control->SetPosition3D(curve->GetCurrentPoint());
+    control->SetVisible(curve->GetState() != CCurveMan::kIdle);
 }
 } // namespace
 
@@ -108,11 +112,15 @@ void CWardrobe::UpdateCurves(float dt)
 void CWardrobe::PlaceControls()
 {
     Follow(m_pinkLine, m_curves[kOpening].get());
+    Follow(m_barName, m_curves[kOpening].get());
     if (m_bar) {
         const Vec3 p = m_curves[kOpening]->GetCurrentPoint();
         m_bar->SetPosition(p.x + kBarShiftX, p.y, p.z + kBarLift + kLineZ);
     }
-    if (m_base) m_base->SetPosition3D(m_baseRest + m_curves[kBase]->GetCurrentPoint());
+    if (m_base) {
+        m_base->SetPosition3D(m_baseRest + m_curves[kBase]->GetCurrentPoint());
+        m_base->SetVisible(m_curves[kBase]->GetState() != CCurveMan::kIdle);
+    }
     Follow(m_accept, m_curves[kAccept].get());
     Follow(m_back, m_curves[kClosing].get());
     for (int s = 0; s < kSlots; ++s) {
@@ -202,7 +210,8 @@ int CWardrobe::Render()
 // The figure wears the front card of every row.
 void CWardrobe::RenderFigure()
 {
-    if (!m_base || !g_pPersonage) return;
+    // She comes in standing on her base.
+    if (!m_base || !m_base->GetVisible() || !g_pPersonage) return;
     SImageOutfit outfit{};
     std::memcpy(&outfit, g_pPersonage->Data().lookColors, sizeof outfit);
     for (int s = 0; s < kSlots; ++s)

@@ -70,6 +70,9 @@ public:
     // to play, on the body's stand (the head rides the body as it glides in);
     // 1 when drawn, 0 when the stand has faded out or a choice is missing.
     int DrawFront(int gender) const;
+    // The figure is the page's subject: drawn this much larger than the models' own size, it
+    // fills the window from the stage up to the title.
+    static constexpr float kCloseUp = 1.9f;
     // The labels that say which row of arrows turns the heads and which the bodies.
     const std::array<qelgame::CGUIBaseObject*, 4>& RowLabels() const { return m_rowLabels; }
 

@@ -10,12 +10,14 @@
 #include "ChooseGender.h"
 #include "ColorObj.h"
 #include "ColorWinMoreFlex.h"
+#include "ImageDrawScale.h"
 #include "ItemColors.h"
 #include "PersImageLook.h"
 #include "Personage.h"
 #include "PersonageFields.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
+#include "qelgame/StaticObject3D.h"
 #include "qelgame/TriangleObject3D.h"
 
 namespace {
@@ -23,6 +25,10 @@ namespace {
 const wchar_t* const kBodyPresets = L"Data\\Velmo\\XMLs\\ColorPresets\\ColorBody.xml";
 // The figure stands this far above its stand.
 constexpr float kFigureLift = 500.0f;
+// The close-up grows the figure about its middle, so legs of different lengths would end at
+// different heights: the figure is placed by its feet instead, this far from the old middle
+// (a little into the stage, which is drawn over the soles).
+constexpr float kFeetLine = -66.0f;
 // The male head over the fifth body sits off the common head place.
 constexpr float kLiftedHeadX = 32.0f;
 constexpr float kLiftedHeadZ = -12.0f;
@@ -75,8 +81,12 @@ int CChooseBodyWin::DrawFront(int g) const {
     SImageOutfit outfit{};
     if (g_pPersonage) std::memcpy(&outfit, g_pPersonage->Data().lookColors, sizeof outfit);
     const qelmath::Vec3 p = stand->GetPosition3D();
+    qelmath::Vec3 lo(0.0f, 0.0f, 0.0f), hi(0.0f, 0.0f, 0.0f);
+    if (body.figure->GetModel()) body.figure->GetModel()->GetAABBox(lo, hi, 0);
+    const CImageDrawScale closeUp(kCloseUp);
     CVelmo::DrawImageLook(ChoiceLook(g, body.figure->GetItemID(), head.figure->GetItemID()),
-                          qelmath::Vec3(p.x, p.y, p.z + kFigureLift), outfit, 0, 0, 0.0f, 0);
+                          qelmath::Vec3(p.x, p.y, p.z + kFigureLift + kFeetLine - lo.z * kCloseUp), outfit, 0, 0,
+                          0.0f, 0);
     return 1;
 }
 
