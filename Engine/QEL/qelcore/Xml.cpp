@@ -15,11 +15,16 @@ namespace {
 bool ReadDocumentFile(std::wstring_view path, std::string& out, std::string* error) {
     std::string ignored;
     std::string& why = error ? *error : ignored;
-    const std::filesystem::path file = qelcore::ResolvePath(path);
-    if (file.empty()) { why = "file not found"; return false; }
-    // Read with plain calls and the cap checked on what arrives: no stat of
-    // the file beyond the one that found it.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // The name as written is opened straight away: a file that is there costs
+    // one open and no stat. Only a miss goes to the letter-case lookup.
+    const std::filesystem::path normal = qelcore::NormalizePath(path);
+    if (normal.empty()) { why = "file not found"; return false; }
+    int fd = ::open(normal.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        const std::filesystem::path file = qelcore::ResolvePath(path);
+        if (file.empty()) { why = "file not found"; return false; }
+        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    }
     if (fd < 0) { why = "cannot open file"; return false; }
     std::string bytes;
     char chunk[16384];
