@@ -218,6 +218,24 @@ bool IsInsideFolder(const std::filesystem::path& folder, const std::filesystem::
     return *relative.begin() != "..";
 }
 
+bool ReadWholeFile(const std::filesystem::path& file, std::string& out) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::string read;
+    char chunk[65536];
+    bool readable = true;
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) { readable = false; break; }
+        if (got == 0) break;
+        read.append(chunk, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    if (readable) out = std::move(read);
+    return readable;
+}
+
 void InvalidatePathCache() {
     std::lock_guard<std::mutex> guard(g_mutex);
     ClearCaches();

@@ -20,6 +20,9 @@ std::filesystem::path FromWide(std::wstring_view p);
 // folded), names something below folder; false for anything that climbs out,
 // an absolute file under a relative folder, or the folder itself.
 bool IsInsideFolder(const std::filesystem::path& folder, const std::filesystem::path& file);
+// Reads a whole file with one open and no stat: false when it cannot be
+// opened or read (a folder fails at its first read), out then as it was.
+bool ReadWholeFile(const std::filesystem::path& file, std::string& out);
 // Forget cached directory listings (after the game writes files).
 void InvalidatePathCache();
 

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qelfile/FileSystem.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <atomic>
-#include <cerrno>
 #include "qelcore/LoadCache.h"
 #include "qelcore/Path.h"
 #include "qelcore/StringUtil.h"
@@ -19,25 +16,6 @@ bool IsFolder(const std::wstring& folder) {
     const std::filesystem::path p = qelcore::ResolvePath(folder);
     std::error_code ec;
     return !p.empty() && std::filesystem::is_directory(p, ec);
-}
-
-// One open and reads; a folder fails at its first read (no stat to tell).
-bool ReadWholeFile(const std::filesystem::path& p, std::string& bytes) {
-    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    std::string read;
-    char chunk[65536];
-    bool readable = true;
-    for (;;) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) { readable = false; break; }
-        if (got == 0) break;
-        read.append(chunk, static_cast<size_t>(got));
-    }
-    ::close(fd);
-    if (readable) bytes = std::move(read);   // a failed read leaves the caller's bytes as they were
-    return readable;
 }
 
 std::filesystem::path Within(const std::wstring& folder, std::wstring_view name) {
@@ -265,7 +243,7 @@ bool CFileSystem::ReadAll(std::wstring_view name, unsigned kindFlags, std::strin
     if (p.empty()) return false;
     // Read once per load, as the resolve is.
     return qelcore::ReadThroughLoadCache(qelcore::ToWide(p), out, [&p](std::string& bytes) {
-        return ReadWholeFile(p, bytes);
+        return qelcore::ReadWholeFile(p, bytes);
     });
 }
 

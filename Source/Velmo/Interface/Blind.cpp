@@ -2,12 +2,35 @@
 #include "Blind.h"
 
 #include "SoaringDigits.h"
+#include "qelcore/Log.h"
+#include "qelcore/ProcessMemory.h"
 
 CBlind* g_blind = nullptr;
 CBlind* g_overlayBlind = nullptr;
 CBlind*& g_pOverlayBlind = g_overlayBlind;
 
 void (*CBlind::s_onPlaceSlot)() = nullptr;
+
+namespace {
+
+// What each slot shows, for the log's memory line.
+constexpr const wchar_t* kSlotNames[CBlind::kSlotCount] = {
+    L"a place", L"a place's visit", L"the body chooser", L"the city map", L"a form", L"the welcome screen",
+    L"the colour window", L"the booty", L"the network", L"the level won", L"the level lost", L"the end of the game",
+    L"the final", L"the menu music", L"the body colour", L"the flat purchase",
+};
+
+// The memory a screen takes shows in the log when the curtain has loaded it.
+void LogShownMemory(int slot)
+{
+    qelcore::SProcessMemory memory;
+    if (!qelcore::ReadProcessMemory(memory)) return;
+    qelcore::LogInfo(L"Memory with " + std::wstring(kSlotNames[slot]) + L" shown: " +
+                         qelcore::DescribeProcessMemory(memory) + L".",
+                     L"Blind.cpp", __LINE__);
+}
+
+} // namespace
 
 CBlind* CreateBlind(qelgame::CGameCore* core)
 {
@@ -155,6 +178,7 @@ void CBlind::Toggle(int slot, ICurtainTarget* t)
         case kSlotMenuMusic: t->CurtainShowWithMenuMusic(); break;
         default: t->CurtainShow(); t->CurtainLoad(2); break;
         }
+        if (slot != kSlotMenuMusic) LogShownMemory(slot);
     } else if (closed == 0) {
         switch (slot) {
         case kSlotPlace: case kSlotPlaceVisit: t->CurtainLeave(); t->CurtainUnLoad(2); break;
