@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qelcore/ProcessMemory.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include "qelcore/Path.h"
 
@@ -39,6 +41,8 @@ bool ReadProcessMemory(SProcessMemory& out) {
     std::string text;
     return ReadWholeFile("/proc/self/status", text) && ParseProcessStatus(text, out);
 }
+
+void ReturnFreedMemory() { ::malloc_trim(0); }
 
 std::wstring DescribeProcessMemory(const SProcessMemory& memory) {
     auto mb = [](long kb) { return std::to_wstring((kb + 512) / 1024); };

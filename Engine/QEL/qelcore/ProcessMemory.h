@@ -16,6 +16,9 @@ struct SProcessMemory {
 bool ParseProcessStatus(std::string_view status, SProcessMemory& out);
 // The figures of this process; false where the system does not give them.
 bool ReadProcessMemory(SProcessMemory& out);
+// Gives the heap's free pages back to the system (after a screen let its
+// pictures and buffers go): the resident size then follows what is held.
+void ReturnFreedMemory();
 // "resident 57 MB, peak 77 MB" (megabytes of 1024 KB, rounded).
 std::wstring DescribeProcessMemory(const SProcessMemory& memory);
 

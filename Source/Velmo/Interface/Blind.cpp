@@ -20,7 +20,7 @@ constexpr const wchar_t* kSlotNames[CBlind::kSlotCount] = {
     L"the final", L"the menu music", L"the body colour", L"the flat purchase",
 };
 
-// The memory a screen takes shows in the log when the curtain has loaded it.
+// The memory with a screen shown, once the curtain has loaded it and let the closed ones go.
 void LogShownMemory(int slot)
 {
     qelcore::SProcessMemory memory;
@@ -153,12 +153,20 @@ void CBlind::RunSlots()
 {
     static constexpr int kOrder[kSlotCount] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 14};
     bool changed = false;
+    bool shown[kSlotCount] = {};
     for (int slot : kOrder) {
         ICurtainTarget* target = m_slots[slot];
         if (!target) continue;
         m_slots[slot] = nullptr;   // cleared first: a hook may fill it again for the next run
+        shown[slot] = target->GetCurtainClosed() == 1 && slot != kSlotMenuMusic;
         Toggle(slot, target);
         changed = true;
+    }
+    if (changed) {
+        // Under the curtain: what the screens just closed let go goes back to the system.
+        qelcore::ReturnFreedMemory();
+        for (int slot = 0; slot < kSlotCount; ++slot)
+            if (shown[slot]) LogShownMemory(slot);
     }
     // The floating numbers belong to the screen the curtain has just covered, whether the screen
     // curtain or the overlay's (a pop-up over the map, the work place after its popup) changed it.
@@ -178,7 +186,6 @@ void CBlind::Toggle(int slot, ICurtainTarget* t)
         case kSlotMenuMusic: t->CurtainShowWithMenuMusic(); break;
         default: t->CurtainShow(); t->CurtainLoad(2); break;
         }
-        if (slot != kSlotMenuMusic) LogShownMemory(slot);
     } else if (closed == 0) {
         switch (slot) {
         case kSlotPlace: case kSlotPlaceVisit: t->CurtainLeave(); t->CurtainUnLoad(2); break;
