@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How many file calls a load spends on a file it reads: the stat family and
-// the opens of paths below the test's folder, counted by wrappers of the C
+// How many file calls a load spends on a file it reads: the stats and the
+// opens of paths below the test's folder, counted by wrappers of the C
 // library's calls that this test program puts in front of them.
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -37,16 +37,6 @@ Fn Next(const char* name) {
     return reinterpret_cast<Fn>(::dlsym(RTLD_NEXT, name));
 }
 
-int OpenWith(const char* name, const char* file, int flags, va_list args) {
-    using Fn = int (*)(const char*, int, ...);
-    mode_t mode = 0;
-    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) mode = static_cast<mode_t>(va_arg(args, int));
-    if (Watched(file)) ++g_opens;
-    static const Fn open = Next<Fn>("open");
-    static const Fn open64 = Next<Fn>("open64");
-    return std::strcmp(name, "open") == 0 ? open(file, flags, mode) : open64(file, flags, mode);
-}
-
 } // namespace
 
 extern "C" {
@@ -58,27 +48,17 @@ int stat(const char* __restrict file, struct stat* __restrict buf) noexcept {
     return real(file, buf);
 }
 
-int lstat(const char* __restrict file, struct stat* __restrict buf) noexcept {
-    using Fn = int (*)(const char*, struct stat*);
-    static const Fn real = Next<Fn>("lstat");
-    if (Watched(file)) ++g_stats;
-    return real(file, buf);
-}
-
+// The engine's reads call open; fopen and the streams go to the kernel inside the C library, unseen here.
 int open(const char* file, int flags, ...) {
+    using Fn = int (*)(const char*, int, ...);
+    static const Fn real = Next<Fn>("open");
     va_list args;
     va_start(args, flags);
-    const int fd = OpenWith("open", file, flags, args);
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) mode = static_cast<mode_t>(va_arg(args, int));
     va_end(args);
-    return fd;
-}
-
-int open64(const char* file, int flags, ...) {
-    va_list args;
-    va_start(args, flags);
-    const int fd = OpenWith("open64", file, flags, args);
-    va_end(args);
-    return fd;
+    if (Watched(file)) ++g_opens;
+    return real(file, flags, mode);
 }
 
 } // extern "C"

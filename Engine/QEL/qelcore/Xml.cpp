@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qelcore/Xml.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include "qelcore/LoadCache.h"
 #include "qelcore/Log.h"
 #include "qelcore/Path.h"
@@ -19,25 +15,18 @@ bool ReadDocumentFile(std::wstring_view path, std::string& out, std::string* err
     // one open and no stat. Only a miss goes to the letter-case lookup.
     const std::filesystem::path normal = qelcore::NormalizePath(path);
     if (normal.empty()) { why = "file not found"; return false; }
-    int fd = ::open(normal.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+    std::string bytes;
+    qelcore::EReadFile read = qelcore::ReadFileBytes(normal, bytes, kMaxDocumentBytes);
+    if (read == qelcore::EReadFile::Missing) {
         const std::filesystem::path file = qelcore::ResolvePath(path);
         if (file.empty()) { why = "file not found"; return false; }
-        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        read = qelcore::ReadFileBytes(file, bytes, kMaxDocumentBytes);
     }
-    if (fd < 0) { why = "cannot open file"; return false; }
-    std::string bytes;
-    char chunk[16384];
-    bool readable = true;
-    while (bytes.size() <= kMaxDocumentBytes) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) { readable = false; break; }
-        if (got == 0) break;
-        bytes.append(chunk, static_cast<size_t>(got));
+    if (read == qelcore::EReadFile::Missing || read == qelcore::EReadFile::Unopenable) {
+        why = "cannot open file";
+        return false;
     }
-    ::close(fd);
-    if (!readable) { why = "not a readable file"; return false; }
+    if (read == qelcore::EReadFile::Unreadable) { why = "not a readable file"; return false; }
     if (bytes.size() > kMaxDocumentBytes) {
         why = "document larger than the size cap";
         qelcore::LogError(std::wstring(path) + L" is larger than the cap of " + std::to_wstring(kMaxDocumentBytes) +
