@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "Blind.h"
+#include "GameHarness.h"
 #include "SoaringDigits.h"
+#include "qelcore/Log.h"
 
 namespace {
 
@@ -275,4 +280,32 @@ TEST_F(BlindTest, AScreenChangeEndsTheFloatingNumbers)
     g_blind = nullptr;
     g_overlayBlind = nullptr;
     g_soaringDigits.Clear();
+}
+
+// Each screen the curtain shows leaves a line of the program's memory in the
+// log, after the screens it closed let theirs go; a closed one and the menu
+// music's switch leave none.
+TEST_F(BlindTest, EachScreenShownLogsTheMemoryOnce)
+{
+    const std::filesystem::path folder = rwtest::MakeTempFolder("blindlog");
+    ASSERT_TRUE(qelcore::InitDebugSystem(folder.wstring(), L"log.html"));
+    CFakeScreen place("place", 0), map("map", 1), network("network", 1), music("music", 1);
+    blind.m_slots[CBlind::kSlotPlace] = &place;
+    blind.m_slots[CBlind::kSlotMainFrame] = &map;
+    blind.m_slots[CBlind::kSlotPacebook] = &network;
+    blind.m_slots[CBlind::kSlotMenuMusic] = &music;
+    blind.Start(1.0f, 100.0f, 0.01f, nullptr);
+    Frames(blind, 5);
+    qelcore::ShutdownDebugSystems();
+    std::ifstream in(folder / "log.html", std::ios::binary);
+    const std::string html((std::istreambuf_iterator<char>(in)), {});
+    std::filesystem::remove_all(folder);
+    std::vector<std::string> lines;
+    for (size_t at = html.find("Memory with "); at != std::string::npos; at = html.find("Memory with ", at + 1))
+        lines.push_back(html.substr(at, html.find(" shown: ", at) - at));
+    EXPECT_EQ(lines, (std::vector<std::string>{"Memory with the city map", "Memory with the network"})) << html;
+    // Both figures are there, in megabytes.
+    const size_t first = html.find("the city map shown: resident ");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(html.find(" MB, peak ", first), std::string::npos);
 }

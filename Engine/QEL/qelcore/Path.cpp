@@ -218,6 +218,30 @@ bool IsInsideFolder(const std::filesystem::path& folder, const std::filesystem::
     return *relative.begin() != "..";
 }
 
+EReadFile ReadFileBytes(const std::filesystem::path& file, std::string& out, size_t maxBytes) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? EReadFile::Missing : EReadFile::Unopenable;
+    std::string read;
+    char chunk[16384];
+    bool readable = true;
+    // Beyond the cap one chunk more is kept, so the caller sees it was passed.
+    while (read.size() <= maxBytes) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) { readable = false; break; }
+        if (got == 0) break;
+        read.append(chunk, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    if (!readable) return EReadFile::Unreadable;
+    out = std::move(read);
+    return EReadFile::Read;
+}
+
+bool ReadWholeFile(const std::filesystem::path& file, std::string& out) {
+    return ReadFileBytes(file, out) == EReadFile::Read;
+}
+
 void InvalidatePathCache() {
     std::lock_guard<std::mutex> guard(g_mutex);
     ClearCaches();

@@ -3,6 +3,8 @@
 // Paths as the game writes them ("Data\Velmo\XMLs\a.xml") resolve on Linux:
 // '\' becomes '/', and a name that does not exist with its exact letter case
 // is looked up ignoring case (an info line in the log says so).
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -20,6 +22,12 @@ std::filesystem::path FromWide(std::wstring_view p);
 // folded), names something below folder; false for anything that climbs out,
 // an absolute file under a relative folder, or the folder itself.
 bool IsInsideFolder(const std::filesystem::path& folder, const std::filesystem::path& file);
+// Reads a whole file with one open and no stat (a folder fails at its first
+// read); out stays as it was unless it is Read. Reading stops once more than
+// maxBytes arrived, so a caller with a cap sees a file beyond it.
+enum class EReadFile { Read, Missing, Unopenable, Unreadable };
+EReadFile ReadFileBytes(const std::filesystem::path& file, std::string& out, size_t maxBytes = SIZE_MAX);
+bool ReadWholeFile(const std::filesystem::path& file, std::string& out);
 // Forget cached directory listings (after the game writes files).
 void InvalidatePathCache();
 

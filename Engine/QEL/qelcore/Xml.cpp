@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qelcore/Xml.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include "qelcore/LoadCache.h"
 #include "qelcore/Log.h"
 #include "qelcore/Path.h"
@@ -15,24 +11,22 @@ namespace {
 bool ReadDocumentFile(std::wstring_view path, std::string& out, std::string* error) {
     std::string ignored;
     std::string& why = error ? *error : ignored;
-    const std::filesystem::path file = qelcore::ResolvePath(path);
-    if (file.empty()) { why = "file not found"; return false; }
-    // Read with plain calls and the cap checked on what arrives: no stat of
-    // the file beyond the one that found it.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) { why = "cannot open file"; return false; }
+    // The name as written is opened straight away: a file that is there costs
+    // one open and no stat. Only a miss goes to the letter-case lookup.
+    const std::filesystem::path normal = qelcore::NormalizePath(path);
+    if (normal.empty()) { why = "file not found"; return false; }
     std::string bytes;
-    char chunk[16384];
-    bool readable = true;
-    while (bytes.size() <= kMaxDocumentBytes) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) { readable = false; break; }
-        if (got == 0) break;
-        bytes.append(chunk, static_cast<size_t>(got));
+    qelcore::EReadFile read = qelcore::ReadFileBytes(normal, bytes, kMaxDocumentBytes);
+    if (read == qelcore::EReadFile::Missing) {
+        const std::filesystem::path file = qelcore::ResolvePath(path);
+        if (file.empty()) { why = "file not found"; return false; }
+        read = qelcore::ReadFileBytes(file, bytes, kMaxDocumentBytes);
     }
-    ::close(fd);
-    if (!readable) { why = "not a readable file"; return false; }
+    if (read == qelcore::EReadFile::Missing || read == qelcore::EReadFile::Unopenable) {
+        why = "cannot open file";
+        return false;
+    }
+    if (read == qelcore::EReadFile::Unreadable) { why = "not a readable file"; return false; }
     if (bytes.size() > kMaxDocumentBytes) {
         why = "document larger than the size cap";
         qelcore::LogError(std::wstring(path) + L" is larger than the cap of " + std::to_wstring(kMaxDocumentBytes) +

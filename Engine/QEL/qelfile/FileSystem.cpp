@@ -5,8 +5,6 @@
 #include <time.h>
 
 #include <atomic>
-#include <fstream>
-#include <sstream>
 #include "qelcore/LoadCache.h"
 #include "qelcore/Path.h"
 #include "qelcore/StringUtil.h"
@@ -118,14 +116,28 @@ std::filesystem::path CFileSystem::Search(std::wstring_view name, unsigned kindF
 
 std::filesystem::path CFileSystem::Listed(const std::wstring& folder, std::wstring_view name) const {
     const std::filesystem::path normal = qelcore::NormalizePath(name);
-    if (normal.empty() || normal.is_absolute() || normal.has_parent_path()) return {};
-    const std::string& given = normal.native();
-    if (given == "." || given == "..") return {};
-    const SListing& listing = Listing(folder);
-    if (!listing.exists) return {};
-    // Only the exact name: a letter-case fold goes to the disk, which logs it.
-    if (!listing.names.count(given)) return {};
-    return folder == L"." ? std::filesystem::path(given) : listing.dir / given;
+    if (normal.empty() || normal.is_absolute()) return {};
+    // Each folder on the way is listed once per load anyway: a name that every
+    // listing holds as written needs no look at the disk.
+    const SListing* listing = &Listing(folder);
+    if (!listing->exists) return {};
+    const std::filesystem::path start = folder == L"." ? std::filesystem::path() : listing->dir;
+    std::filesystem::path found = start;
+    std::wstring at = folder;
+    auto part = normal.begin();
+    while (part != normal.end()) {
+        const std::string& component = part->native();
+        if (component == "." || component == "..") return {};
+        // Only the exact name: a letter-case fold goes to the disk, which logs it.
+        if (!listing->names.count(component)) return {};
+        found /= component;
+        if (++part == normal.end()) break;
+        if (!listing->folders.count(component)) return {};
+        at = at == L"." ? qelcore::ToWide(found) : at + L'/' + qelcore::ToWide(std::filesystem::path(component));
+        listing = &Listing(at);
+        if (!listing->exists) return {};
+    }
+    return found;
 }
 
 namespace {
@@ -168,6 +180,8 @@ void CFileSystem::List(const std::wstring& folder, SListing& listing) const {
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
         const std::string name = entry.path().filename().native();
         listing.names.insert(name);
+        // The entry's type comes with the listing: no stat.
+        if (entry.is_directory(ec)) listing.folders.insert(name);
         listing.lower.insert(qelcore::ToLowerAscii(name));
     }
 }
@@ -229,14 +243,7 @@ bool CFileSystem::ReadAll(std::wstring_view name, unsigned kindFlags, std::strin
     if (p.empty()) return false;
     // Read once per load, as the resolve is.
     return qelcore::ReadThroughLoadCache(qelcore::ToWide(p), out, [&p](std::string& bytes) {
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(p, ec)) return false;
-        std::ifstream in(p, std::ios::binary);
-        if (!in) return false;
-        std::ostringstream text;
-        text << in.rdbuf();
-        bytes = text.str();
-        return true;
+        return qelcore::ReadWholeFile(p, bytes);
     });
 }
 

@@ -89,6 +89,7 @@ private:
         std::filesystem::path dir;                           // the folder on disk
         std::unordered_set<std::string> names;   // as listed
         std::unordered_set<std::string> lower;   // in lower case
+        std::unordered_set<std::string> folders; // the names that are folders
     };
     std::filesystem::path Search(std::wstring_view name, unsigned kindFlags) const;
     std::filesystem::path Search(std::wstring_view name, unsigned kindFlags, EPass pass) const;
@@ -101,8 +102,9 @@ private:
     void List(const std::wstring& folder, SListing& listing) const;
     // True when the folder changed since this load listed it; it is then listed again.
     bool Relisted(const std::wstring& folder) const;
-    // A one-component name the folder's listing holds, as ResolvePath would
-    // give it, without a look at the disk; empty otherwise.
+    // A name whose every component the listings on its way hold as written
+    // (the ones before the last as folders), as ResolvePath would give it,
+    // without a look at the disk; empty otherwise.
     std::filesystem::path Listed(const std::wstring& folder, std::wstring_view name) const;
     struct SPath { std::wstring folder; unsigned kinds; };
     std::vector<SPath> m_paths;

@@ -168,8 +168,11 @@ std::shared_ptr<const CModelFile> OpenResolved(const std::filesystem::path& p) {
                        std::to_wstring(st.st_mtim.tv_nsec) + L"|" + std::to_wstring(st.st_size);
     auto it = g_cache.find(key);
     if (it != g_cache.end()) return it->second;
+    // p is resolved already: read it as it is, without looking it up again.
+    std::string text;
+    if (!qelxml::ReadDocumentText(qelcore::ToWide(p), text)) return nullptr;
     auto file = std::make_shared<CModelFile>();
-    if (!file->Load(qelcore::ToWide(p), nullptr)) return nullptr;
+    if (!file->Parse(text)) return nullptr;
     g_cache[key] = file;
     return file;
 }

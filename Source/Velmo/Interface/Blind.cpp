@@ -2,12 +2,35 @@
 #include "Blind.h"
 
 #include "SoaringDigits.h"
+#include "qelcore/Log.h"
+#include "qelcore/ProcessMemory.h"
 
 CBlind* g_blind = nullptr;
 CBlind* g_overlayBlind = nullptr;
 CBlind*& g_pOverlayBlind = g_overlayBlind;
 
 void (*CBlind::s_onPlaceSlot)() = nullptr;
+
+namespace {
+
+// What each slot shows, for the log's memory line.
+constexpr const wchar_t* kSlotNames[CBlind::kSlotCount] = {
+    L"a place", L"a place's visit", L"the body chooser", L"the city map", L"a form", L"the welcome screen",
+    L"the colour window", L"the booty", L"the network", L"the level won", L"the level lost", L"the end of the game",
+    L"the final", L"the menu music", L"the body colour", L"the flat purchase",
+};
+
+// The memory with a screen shown, once the curtain has loaded it and let the closed ones go.
+void LogShownMemory(int slot)
+{
+    qelcore::SProcessMemory memory;
+    if (!qelcore::ReadProcessMemory(memory)) return;
+    qelcore::LogInfo(L"Memory with " + std::wstring(kSlotNames[slot]) + L" shown: " +
+                         qelcore::DescribeProcessMemory(memory) + L".",
+                     L"Blind.cpp", __LINE__);
+}
+
+} // namespace
 
 CBlind* CreateBlind(qelgame::CGameCore* core)
 {
@@ -130,12 +153,20 @@ void CBlind::RunSlots()
 {
     static constexpr int kOrder[kSlotCount] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 14};
     bool changed = false;
+    bool shown[kSlotCount] = {};
     for (int slot : kOrder) {
         ICurtainTarget* target = m_slots[slot];
         if (!target) continue;
         m_slots[slot] = nullptr;   // cleared first: a hook may fill it again for the next run
+        shown[slot] = target->GetCurtainClosed() == 1 && slot != kSlotMenuMusic;
         Toggle(slot, target);
         changed = true;
+    }
+    if (changed) {
+        // Under the curtain: what the screens just closed let go goes back to the system.
+        qelcore::ReturnFreedMemory();
+        for (int slot = 0; slot < kSlotCount; ++slot)
+            if (shown[slot]) LogShownMemory(slot);
     }
     // The floating numbers belong to the screen the curtain has just covered, whether the screen
     // curtain or the overlay's (a pop-up over the map, the work place after its popup) changed it.

@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How many file calls a load spends on a file it reads: the stats and the
+// opens of paths below the test's folder, counted by wrappers of the C
+// library's calls that this test program puts in front of them.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <cstdarg>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <gtest/gtest.h>
+
+#include "TempTree.h"
+#include "qelcore/Path.h"
+#include "qelcore/Xml.h"
+#include "qelfile/FileSystem.h"
+#include "qelgame/ModelFile.h"
+
+namespace {
+
+std::atomic<bool> g_counting{false};
+std::string g_watched;   // a path below which calls are counted
+std::atomic<int> g_stats{0};
+std::atomic<int> g_opens{0};
+
+bool Watched(const char* path) {
+    if (!g_counting || !path) return false;
+    // Relative paths are relative to the test's folder (the test works in it).
+    return path[0] != '/' || std::strncmp(path, g_watched.c_str(), g_watched.size()) == 0;
+}
+
+template <typename Fn>
+Fn Next(const char* name) {
+    return reinterpret_cast<Fn>(::dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+extern "C" {
+
+int stat(const char* __restrict file, struct stat* __restrict buf) noexcept {
+    using Fn = int (*)(const char*, struct stat*);
+    static const Fn real = Next<Fn>("stat");
+    if (Watched(file)) ++g_stats;
+    return real(file, buf);
+}
+
+// The engine's reads call open; fopen and the streams go to the kernel inside the C library, unseen here.
+int open(const char* file, int flags, ...) {
+    using Fn = int (*)(const char*, int, ...);
+    static const Fn real = Next<Fn>("open");
+    va_list args;
+    va_start(args, flags);
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) mode = static_cast<mode_t>(va_arg(args, int));
+    va_end(args);
+    if (Watched(file)) ++g_opens;
+    return real(file, flags, mode);
+}
+
+} // extern "C"
+
+namespace {
+
+using namespace qelfile;
+
+struct SCalls {
+    int stats;
+    int opens;
+};
+
+class FileCalls : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qelcore::InvalidatePathCache();
+        qelgame::CModelFile::ClearCache();
+        tree.Write("Models/Shop.QELM", "<QELM><Object Name=\"a\"><Quad Width=\"2\" Height=\"2\"/></Object></QELM>");
+        tree.Write("Xml/Sub/Card.xml", "<Card Name=\"c\"/>");
+        tree.Write("Anim/Menu/Intro.xaf", "frames");
+        ASSERT_GE(files.InsertPath(L"Models", PATH_MODELS), 0);
+        ASSERT_GE(files.InsertPath(L"Anim", PATH_ANIMATIONS), 0);
+        g_watched = tree.Root().native();
+    }
+    void TearDown() override { g_counting = false; }
+    // The calls of one action, after the load has listed its folders (a
+    // listing is once per load, not per file).
+    SCalls Count(const std::function<void()>& action) {
+        g_stats = 0;
+        g_opens = 0;
+        g_counting = true;
+        action();
+        g_counting = false;
+        return {g_stats, g_opens};
+    }
+    coretest::TempTree tree;
+    coretest::ScopedCwd cwd{tree.Root()};
+    CFileSystem files;
+};
+
+// A file a load reads, found where its name says, costs one open and at most
+// one stat (the parsed model's cache checks the file's time), never a look
+// per layer that passes the path on.
+TEST_F(FileCalls, AFileReadInALoadIsLookedAtOnce) {
+    struct Case {
+        const char* what;
+        std::function<bool()> read;
+        int maxStats;
+    };
+    const std::vector<Case> cases = {
+        {"a model by its bare name",
+         [&] { return qelgame::CModelFile::Open(L"Shop.QELM", &files) != nullptr; }, 1},
+        {"a document by its path",
+         [] {
+             std::string text;
+             return qelxml::ReadDocumentText(L"Xml\\Sub\\Card.xml", text) && text == "<Card Name=\"c\"/>";
+         }, 0},
+        {"a file below a search folder",
+         [&] {
+             std::string bytes;
+             return files.ReadAll(L"Menu\\Intro.xaf", PATH_ANIMATIONS, bytes) && bytes == "frames";
+         }, 0},
+    };
+    for (const Case& c : cases) {
+        CFileSystem::CLoadScope load(&files);
+        // The load's listings are made by a first lookup of something else.
+        EXPECT_FALSE(files.MayExist(L"Menu\\nothing.xaf", PATH_ANIMATIONS | PATH_MODELS));
+        bool read = false;
+        const SCalls calls = Count([&] { read = c.read(); });
+        EXPECT_TRUE(read) << c.what;
+        EXPECT_LE(calls.stats, c.maxStats) << c.what;
+        EXPECT_EQ(calls.opens, 1) << c.what;
+    }
+}
+
+// The short way never changes what is found: a name in another letter case
+// still folds to the file, a folder is not read as a file, a missing one fails.
+TEST_F(FileCalls, ReadsFindWhatTheLookupFinds) {
+    tree.Write("Xml/Lower.xml", "<L/>");
+    tree.Folder("Anim/Menu/Folder.xaf");
+    struct Case {
+        std::wstring name;
+        bool found;
+    };
+    const std::vector<Case> documents = {
+        {L"Xml\\Sub\\Card.xml", true}, {L"xml\\SUB\\card.XML", true}, {L"Xml\\lower.xml", true},
+        {L"Xml\\Sub", false},          {L"Xml\\Missing.xml", false},
+    };
+    for (const Case& c : documents) {
+        std::string text;
+        EXPECT_EQ(qelxml::ReadDocumentText(c.name, text), c.found) << qelcore::NormalizePath(c.name);
+    }
+    const std::vector<Case> animations = {
+        {L"Menu\\Intro.xaf", true}, {L"menu\\INTRO.xaf", true}, {L"Menu\\Folder.xaf", false},
+        {L"Menu\\Missing.xaf", false}, {L"Intro.xaf\\Menu", false},
+    };
+    for (int inLoad = 0; inLoad < 2; ++inLoad) {
+        CFileSystem::CLoadScope load(inLoad ? &files : nullptr);
+        for (const Case& c : animations) {
+            std::string bytes;
+            EXPECT_EQ(files.ReadAll(c.name, PATH_ANIMATIONS, bytes), c.found)
+                << qelcore::NormalizePath(c.name) << (inLoad ? " in a load" : "");
+        }
+    }
+}
+
+} // namespace
