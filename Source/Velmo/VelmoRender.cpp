@@ -14,6 +14,7 @@
 #include "NightCalculations.h"
 #include "Personage.h"
 #include "ItemColors.h"
+#include "qelcore/ColorLayer.h"
 #include "qelcore/RenderSystem.h"
 #include "qelgame/GUIBaseObject.h"
 #include "qelgame/GameCore.h"
@@ -77,6 +78,19 @@ void RenderMainMenu() {
     RenderIfVisible(g_blind);
 }
 
+// The overlay curtain (or, while it rests, the night's shade) and the night screen's shade: one
+// colour drawn twice over the whole window, so drawn once at the composed alpha.
+void RenderShade() {
+    if (!g_pOverlayBlind) return;
+    const float night = g_pPersonage ? g_pPersonage->Data().nightProgress : 0.0f;
+    float under = 0.0f;
+    if (Visible(g_pOverlayBlind)) under = g_pOverlayBlind->GetAlpha();
+    else if (night > 0.0f) under = std::min(5.0f * std::sin(night * std::numbers::pi_v<float>), 0.65f);
+    const float over = g_pNightCalculations ? g_pNightCalculations->ShadeAlpha() : 0.0f;
+    const float alpha = qelcore::ComposeOver({1.0f, 1.0f, 1.0f, under}, {1.0f, 1.0f, 1.0f, over}).a;
+    if (alpha > 0.0f) g_pOverlayBlind->RenderWithAlpha(alpha);
+}
+
 // The city map under its objects, weather and icons, the night shade, the night screen, the
 // character's portrait and game panel, the hint panel and the screen curtain.
 void RenderCityMapBlock() {
@@ -90,10 +104,7 @@ void RenderCityMapBlock() {
     map.DrawWeather();
     map.DrawBuildingIcons();
     map.DrawEffects();
-    const float night = g_pPersonage ? g_pPersonage->Data().nightProgress : 0.0f;
-    if (Visible(g_pOverlayBlind)) g_pOverlayBlind->Render();
-    else if (g_pOverlayBlind && night > 0.0f)
-        g_pOverlayBlind->RenderWithAlpha(std::min(5.0f * std::sin(night * std::numbers::pi_v<float>), 0.65f));
+    RenderShade();
     if (g_pNightCalculations) g_pNightCalculations->Render();
     map.DrawHud();
     if (g_pPersonage) {

@@ -18,6 +18,7 @@
 #include "qelcore/Xml.h"
 #include "qelfile/FileSystem.h"
 #include "qelgame/ModelFile.h"
+#include "qelgame/SoundList.h"
 
 namespace {
 
@@ -80,6 +81,9 @@ protected:
         tree.Write("Models/Shop.QELM", "<QELM><Object Name=\"a\"><Quad Width=\"2\" Height=\"2\"/></Object></QELM>");
         tree.Write("Xml/Sub/Card.xml", "<Card Name=\"c\"/>");
         tree.Write("Anim/Menu/Intro.xaf", "frames");
+        tree.Write("Sounds/List.xml", "<Sounds><Sound Name=\"a\" File=\"a.wav\"/><Sound Name=\"b\" File=\"b.wav\"/>"
+                                      "<Sound Name=\"c\" File=\"c.wav\"/></Sounds>");
+        for (const char* sound : {"Sounds/a.wav", "Sounds/b.wav", "Sounds/c.wav"}) tree.Write(sound, "RIFF");
         ASSERT_GE(files.InsertPath(L"Models", PATH_MODELS), 0);
         ASSERT_GE(files.InsertPath(L"Anim", PATH_ANIMATIONS), 0);
         g_watched = tree.Root().native();
@@ -102,7 +106,7 @@ protected:
 
 // A file a load reads, found where its name says, costs one open and at most
 // one stat (the parsed model's cache checks the file's time), never a look
-// per layer that passes the path on.
+// per layer that passes the path on; a sound list's sounds cost no look each.
 TEST_F(FileCalls, AFileReadInALoadIsLookedAtOnce) {
     struct Case {
         const char* what;
@@ -122,6 +126,11 @@ TEST_F(FileCalls, AFileReadInALoadIsLookedAtOnce) {
              std::string bytes;
              return files.ReadAll(L"Menu\\Intro.xaf", PATH_ANIMATIONS, bytes) && bytes == "frames";
          }, 0},
+        {"a sound list and the sounds beside it",
+         [] {
+             std::vector<qelgame::SSoundInfo> sounds;
+             return qelgame::ReadSoundList(L"Sounds\\List.xml", sounds) == 3 && !sounds[2].path.empty();
+         }, 1},
     };
     for (const Case& c : cases) {
         CFileSystem::CLoadScope load(&files);

@@ -64,9 +64,9 @@ inline void FirstMorning(CScriptWriter& s) {
     CloseHint(s, "04_go_to_work");      // to the cafe, which opens
     WalkTo(s, L"kafe");
     CloseHint(s, "05_cafe");            // the cafe's first-visit note
-    CloseHint(s);                       // the offers' cards
-    CloseHint(s);                       // the offer in view
-    CloseHint(s);                       // the money, the buy button
+    CloseHint(s, "05b_cafe_cards_hint");   // the offers' cards
+    CloseHint(s, "05c_cafe_offer_hint");   // the offer in view
+    CloseHint(s, "05d_cafe_money_hint");   // the money, the buy button
     s.Shot(40, "06_cafe_offer");
     s.Line(1, "click BOk");             // the offer in view bought
     s.Line(40, "click BCancel");

@@ -19,7 +19,8 @@ TEST(FirstDayScreens, EachTutorialHintShowsOverTheScreenItSpeaksAbout) {
     rwtest::SPlayOptions options = rwtest::LongPathOptions();
     options.maxFrames = 12000;
     rwtest::PlayAndExpectShots(run, rwtest::FirstMorningScript(true), options,
-                               {"01_first_hint", "02_home", "05_cafe", "09_morning_letter", "10_city_hall_hint"});
+                               {"01_first_hint", "02_home", "05_cafe", "05b_cafe_cards_hint", "05c_cafe_offer_hint",
+                                "05d_cafe_money_hint", "09_morning_letter", "10_city_hall_hint"});
     rwtest::PlayAndExpectShots(run, rwtest::FirstJobScript(true), options,
                                {"10_tasks_reminder", "11_city_hall", "13_level_won", "16_friend_letter",
                                 "17_workplace_icon", "19_work_popup", "20_shift_window", "22_hungry",

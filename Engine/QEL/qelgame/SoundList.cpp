@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qelgame/SoundList.h"
 
+#include <unordered_set>
+
 #include "qelcore/Log.h"
 #include "qelcore/Path.h"
 #include "qelcore/StringUtil.h"
@@ -11,17 +13,31 @@ namespace {
 
 void Warn(const std::wstring& text) { qelsound::AddSoundLog(qelcore::LogLevel::Warning, text); }
 
+// The names in the list's folder, listed once for the list: a sound there as
+// written needs no look at the disk of its own.
+std::unordered_set<std::string> FolderNames(const std::filesystem::path& folder) {
+    std::unordered_set<std::string> names;
+    std::error_code ec;
+    if (folder.empty()) return names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        names.insert(entry.path().filename().native());
+    return names;
+}
+
 // The list's folder first, so the list and its sounds can move together.
-std::filesystem::path FindSoundFile(const std::filesystem::path& listFolder, const std::wstring& file) {
+std::filesystem::path FindSoundFile(const std::filesystem::path& listFolder,
+                                    const std::unordered_set<std::string>& listed, const std::wstring& file) {
     std::filesystem::path rel = qelcore::NormalizePath(file);
     if (!listFolder.empty() && rel.is_relative()) {
+        if (!rel.has_parent_path() && listed.count(rel.native())) return listFolder / rel;
         std::filesystem::path found = qelcore::ResolvePath(qelcore::ToWide(listFolder / rel));
         if (!found.empty()) return found;
     }
     return qelcore::ResolvePath(file);
 }
 
-bool ReadEntry(const TiXmlElement* e, const std::filesystem::path& folder, SSoundInfo& info) {
+bool ReadEntry(const TiXmlElement* e, const std::filesystem::path& folder,
+               const std::unordered_set<std::string>& listed, SSoundInfo& info) {
     info.name = qelxml::AttrText(e, L"Name");
     info.file = qelxml::AttrText(e, L"File");
     if (info.name.empty() || info.file.empty()) {
@@ -39,7 +55,7 @@ bool ReadEntry(const TiXmlElement* e, const std::filesystem::path& folder, SSoun
         Warn(L"Sound " + info.name + L": volume outside 0..1 clamped.");
         info.volume = info.volume > 1.0f ? 1.0f : 0.0f;
     }
-    info.path = FindSoundFile(folder, info.file);
+    info.path = FindSoundFile(folder, listed, info.file);
     if (info.path.empty()) Warn(L"Sound " + info.name + L": file not found: " + info.file);
     return true;
 }
@@ -59,11 +75,12 @@ int ReadSoundList(const std::wstring& file, std::vector<SSoundInfo>& out,
         return -1;
     }
     const std::filesystem::path folder = qelcore::ResolvePath(file).parent_path();
+    const std::unordered_set<std::string> listed = FolderNames(folder);
     int added = 0;
     for (TiXmlElement* e = qelxml::IterateChildrenElementUpper(root, L"Sound", nullptr); e;
          e = qelxml::IterateChildrenElementUpper(root, L"Sound", e)) {
         SSoundInfo info;
-        if (ReadEntry(e, folder, info)) {
+        if (ReadEntry(e, folder, listed, info)) {
             out.push_back(std::move(info));
             ++added;
         }

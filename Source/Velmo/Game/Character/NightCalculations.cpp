@@ -257,7 +257,6 @@ void CNightCalculations::SyncBars(float dt)
 void CNightCalculations::Render()
 {
     if (m_ScreenAlpha <= 0.0f) return;
-    if (g_overlayBlind) g_overlayBlind->RenderWithAlpha(0.4f * m_ScreenAlpha);
     if (m_pFrameModel && m_Lines[kLineAnyBonus]) {
         m_pFrameModel->SetAlpha(m_ScreenAlpha);
         m_pFrameModel->Render();

@@ -59,7 +59,10 @@ public:
     void Start();
     void Step(float dt);
     void Update(float dt);
+    // The screen's shade is drawn by the map, composed with the night's own shade
+    // into one layer (ShadeAlpha); Render draws the rest.
     void Render();
+    float ShadeAlpha() const { return m_ScreenAlpha > 0.0f ? 0.4f * m_ScreenAlpha : 0.0f; }
     void Close();
     // Ends the night before a save. A night still before the new day goes back
     // to the evening; once the new day has begun it goes forward to the morning
