@@ -348,13 +348,26 @@ TEST_F(WardrobeTest, AtRestSheStandsOnHerBaseAndEveryRowIsNamedOnScreenAndClearO
     auto drawn = [this](const std::function<void()>& draw) { return rwtest::DrawnTriangles(*dev, draw); };
     const SDrawnBox figure = rwtest::DrawnBox(*dev, [&] { wardrobe->RenderFigure(); });
     ASSERT_FALSE(figure.Empty()) << "the figure is drawn";
-    // She stands on her base: her soles within its oval, her middle over its middle.
+    // She stands on her base, whatever her body: her soles on the oval's middle line, over its middle.
     qelgame::CGUIBaseObject* base = wardrobe->GetChild(L"BaseUnderPers");
     ASSERT_NE(base, nullptr);
     const SDrawnBox oval = rwtest::DrawnBox(*dev, [&] { base->Render(); });
-    EXPECT_GT(figure.b, oval.b) << figure << " on " << oval;
-    EXPECT_LT(figure.b, oval.t) << figure << " on " << oval;
-    EXPECT_NEAR((figure.l + figure.r) / 2, (oval.l + oval.r) / 2, 10.0f) << figure << " on " << oval;
+    for (int g : {0, 1})
+        for (int body = 1; body <= 6; ++body) {
+            SCOPED_TRACE(::testing::Message() << "gender " << g << " body " << body);
+            Data().gender = g;
+            Data().lookId = body;
+            personage->SyncImageLook();
+            const SDrawnBox she = rwtest::DrawnBox(*dev, [&] { wardrobe->RenderFigure(); });
+            ASSERT_FALSE(she.Empty());
+            EXPECT_NEAR(she.b, (oval.b + oval.t) / 2, 8.0f) << she << " on " << oval;
+            // Over the oval's middle (the fifth man's models stand right of their point, as everywhere).
+            EXPECT_LT(she.l, (oval.l + oval.r) / 2) << she << " on " << oval;
+            EXPECT_GT(she.r, (oval.l + oval.r) / 2) << she << " on " << oval;
+        }
+    Data().gender = 0;
+    Data().lookId = 1;
+    personage->SyncImageLook();
     qelgame::CTextManager* texts = core->GetTextManager();
     const wchar_t* const names[CWardrobe::kSlots] = {L"t_wear_acccess", L"t_wear_torso", L"t_wear_legs", L"t_wear_shoes"};
     // The Charisma bar says what it measures, right above it and no wider.

@@ -84,6 +84,8 @@ public:
     static float RowHeight(int slot);
     // The figure on its base wearing the front card of every row.
     void RenderFigure();
+    // How far the character's figure is lowered or raised so that her soles stand on the base.
+    static float SolesShift();
 
 private:
     // Wardrobe.cpp

@@ -14,6 +14,8 @@
 #include "CurveMan.h"
 #include "ImageDrawScale.h"
 #include "Item.h"
+#include "PersImageCatalogues.h"
+#include "PersImageLook.h"
 #include "Personage.h"
 #include "PersonageFields.h"
 #include "Velmo.h"
@@ -218,7 +220,25 @@ void CWardrobe::RenderFigure()
         if (const SItemColors* record = CurrentRecord(s)) outfit.slots[s] = *record;
     const Vec3 base = m_base->GetPosition3D();
     const CImageDrawScale closeUp(kFigureScale);
-    CVelmo::ApplyImageItems(Vec3(base.x, base.y, base.z + FigureLift()), outfit, 0, 0, 0.0f, 0);
+    CVelmo::ApplyImageItems(Vec3(base.x, base.y, base.z + FigureLift() + SolesShift()), outfit, 0, 0, 0.0f, 0);
+}
+
+// Bodies have legs of different lengths under the same middle: a body's soles are brought
+// to where the first body's stand, on the base, however far below her middle they lie.
+float CWardrobe::SolesShift()
+{
+    const SPersImageLook& look = g_pPersonage->ImageLook();
+    if (look.gender != 0 && look.gender != 1) return 0.0f;
+    const auto group = g_PersImageStuff[static_cast<size_t>(look.gender)].find(kImageBody);
+    if (group == g_PersImageStuff[static_cast<size_t>(look.gender)].end()) return 0.0f;
+    Vec3 lo[2], hi[2];
+    const int ids[2] = {1, look.lookId};
+    for (int i = 0; i < 2; ++i) {
+        const CColorObj* body = FindImagePart(&group->second, ids[i]);
+        if (!body || !body->GetModel()) return 0.0f;
+        body->GetModel()->GetAABBox(lo[i], hi[i], 0);
+    }
+    return (lo[0].z - lo[1].z) * kFigureScale;
 }
 
 // A piece beside the figure, at its card's x and the figure's height, fading
