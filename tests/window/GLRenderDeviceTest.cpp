@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include "qelcore/Backends.h"
+#include "qelcore/ColorLayer.h"
 #include "qelcore/D3DStateTable.h"
 #include "qelcore/Path.h"
 #include "qelcore/RenderDevice.h"
@@ -155,6 +156,40 @@ TEST_F(GLRenderTest, AlphaBlendAdditiveAndGlobalAlpha) {
     ExpectNear(AtView(0.25f, 0.5f), {127, 0, 128}, 4);
     ExpectNear(AtView(0.75f, 0.25f), {255, 255, 0}, 4);
     ExpectNear(AtView(0.75f, 0.75f), {191, 0, 64}, 4);
+}
+
+// One colour laid twice over the picture, and once at the composed alpha: the
+// rasteriser's pictures agree within two units per channel (it rounds each
+// pass, and each pass's alpha to 8 bits, so two passes drift by up to two).
+TEST_F(GLRenderTest, OneColourTwiceOrOnceAtTheComposedAlpha) {
+    struct SCase {
+        uint32_t picture, color;   // 0xAARRGGBB; the layers' alphas come from the global alpha
+        float under, over;
+    };
+    const SCase cases[] = {
+        {0xFF3080C0u, 0xFF000000u, 0.65f, 0.4f},   // the night's two shades over the map
+        {0xFFFFFFFFu, 0xFF101820u, 0.3f, 0.3f},
+        {0xFF204010u, 0xFFE0C0A0u, 0.5f, 0.8f},
+        {0xFF000000u, 0xFFFFFFFFu, 0.0f, 0.45f},
+        {0xFFC0C0C0u, 0xFF404040u, 0.9f, 0.0f},
+    };
+    const auto layer = [&](float x0, float x1, uint32_t color, float alpha) {
+        render->SetGlobalAlpha(alpha);
+        Rect2D(x0, 0, x1, 480, color, L"MT_TEXTURE_ALPHA");
+        render->SetGlobalAlpha(1.0f);
+    };
+    for (const SCase& c : cases) {
+        Rect2D(0, 0, 640, 480, c.picture, L"MT_TEXTURE");
+        layer(0, 320, c.color, c.under);
+        layer(0, 320, c.color, c.over);
+        layer(320, 640, c.color, ComposeOver({1, 1, 1, c.under}, {1, 1, 1, c.over}).a);
+        ReadBack();
+        const auto twice = AtView(0.25f, 0.5f), once = AtView(0.75f, 0.5f);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(once[i], twice[i], 2) << "picture " << std::hex << c.picture << ", colour " << c.color
+                                               << std::dec << ", alphas " << c.under << " and " << c.over
+                                               << ", channel " << i;
+    }
 }
 
 // A flat (diffuse-coloured) draw keeps the texture's alpha, as the colour stage alone
