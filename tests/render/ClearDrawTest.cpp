@@ -4,12 +4,11 @@
 
 #include <cstring>
 #include "qelcore/ClearDraw.h"
+#include "TexturedVertex.h"
 
 using namespace qelcore;
 
 namespace {
-
-struct SVertex { float x, y, z; uint32_t color; float u, v; };
 
 TEST(ClearDraw, OnlyDrawsWhoseEveryFragmentIsClearAndBlendedByAlpha) {
     struct SCase {
@@ -40,14 +39,14 @@ TEST(ClearDraw, OnlyDrawsWhoseEveryFragmentIsClearAndBlendedByAlpha) {
     };
     for (const SCase& c : cases) {
         // One vertex before the draw's first, opaque: only the drawn ones count.
-        SVertex v[4] = {{0, 0, 0, 0xFF102030u, 0, 0}, {}, {}, {}};
+        STexturedVertex v[4] = {{0, 0, 0, 0xFF102030u, 0, 0}, {}, {}, {}};
         for (int i = 0; i < 3; ++i) v[i + 1].color = c.alphas[i] << 24 | 0x00102030u;
         SDrawCall call;
         call.primitive = EPrimitiveKind::Triangles;
         call.firstVertex = 1;
         call.vertexCount = 3;
         call.layout = {{0, 0, EVertexUsage::Position}, {0, 12, EVertexUsage::Diffuse}, {0, 16, EVertexUsage::TexCoord}};
-        call.streams[0] = {c.inBuffer ? 7u : 0u, v, sizeof v, sizeof(SVertex), 0};
+        call.streams[0] = {c.inBuffer ? 7u : 0u, v, sizeof v, sizeof(STexturedVertex), 0};
         call.state.alphaBlend = c.blend;
         call.state.srcBlend = EBlendFactor::SrcAlpha;
         call.state.destBlend = c.dest;
@@ -61,11 +60,11 @@ TEST(ClearDraw, OnlyDrawsWhoseEveryFragmentIsClearAndBlendedByAlpha) {
 }
 
 TEST(ClearDraw, ADrawWithoutVertexColoursIsOpaqueWhite) {
-    SVertex v[3] = {};
+    STexturedVertex v[3] = {};
     SDrawCall call;
     call.vertexCount = 3;
     call.layout = {{0, 0, EVertexUsage::Position}, {0, 16, EVertexUsage::TexCoord}};
-    call.streams[0] = {0, v, sizeof v, sizeof(SVertex), 0};
+    call.streams[0] = {0, v, sizeof v, sizeof(STexturedVertex), 0};
     call.state.alphaBlend = true;
     EXPECT_FALSE(LeavesThePictureAlone(call));
     call.state.tint[3] = 0.0f;

@@ -5,24 +5,23 @@
 
 #include <vector>
 #include "qelcore/DrawFootprint.h"
+#include "TexturedVertex.h"
 
 using namespace qelcore;
 
 namespace {
 
-struct SVertex { float x, y, z; uint32_t color; float u, v; };
-
 constexpr int kViewW = 100, kViewH = 80;
 
 // A draw of the vertices in the view's pixels (origin top-left, y down), as the 2D mode sends them; it
 // points at the vertices, which must outlive it.
-SDrawCall PixelDraw(EPrimitiveKind kind, const std::vector<SVertex>& v, int first = 0, int count = -1) {
+SDrawCall PixelDraw(EPrimitiveKind kind, const std::vector<STexturedVertex>& v, int first = 0, int count = -1) {
     SDrawCall call;
     call.primitive = kind;
     call.firstVertex = first;
     call.vertexCount = count < 0 ? static_cast<int>(v.size()) - first : count;
     call.layout = {{0, 0, EVertexUsage::Position}, {0, 12, EVertexUsage::Diffuse}, {0, 16, EVertexUsage::TexCoord}};
-    call.streams[0] = {0, v.data(), v.size() * sizeof(SVertex), sizeof(SVertex), 0};
+    call.streams[0] = {0, v.data(), v.size() * sizeof(STexturedVertex), sizeof(STexturedVertex), 0};
     SPipelineState& st = call.state;
     st.mvp[0][0] = 2.0f / kViewW;
     st.mvp[1][1] = -2.0f / kViewH;
@@ -32,30 +31,34 @@ SDrawCall PixelDraw(EPrimitiveKind kind, const std::vector<SVertex>& v, int firs
 }
 
 // A quad as a strip: corners (x, y) and (x + w, y + h), texture coordinates u0..u1, v0..v1.
-std::vector<SVertex> Quad(float x, float y, float w, float h, float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1) {
-    return {{x, y, 0, ~0u, u0, v0}, {x + w, y, 0, ~0u, u1, v0}, {x, y + h, 0, ~0u, u0, v1}, {x + w, y + h, 0, ~0u, u1, v1}};
+std::vector<STexturedVertex> Quad(float x, float y, float w, float h, float u0 = 0, float v0 = 0, float u1 = 1,
+                                  float v1 = 1) {
+    return {{x, y, 0, ~0u, u0, v0}, {x + w, y, 0, ~0u, u1, v0}, {x, y + h, 0, ~0u, u0, v1},
+            {x + w, y + h, 0, ~0u, u1, v1}};
 }
 
-std::vector<SVertex> AsList(const std::vector<SVertex>& strip) {
+std::vector<STexturedVertex> AsList(const std::vector<STexturedVertex>& strip) {
     return {strip[0], strip[1], strip[2], strip[2], strip[1], strip[3]};
 }
 
-std::vector<SVertex> AsFan(const std::vector<SVertex>& strip) { return {strip[0], strip[1], strip[3], strip[2]}; }
+std::vector<STexturedVertex> AsFan(const std::vector<STexturedVertex>& strip) {
+    return {strip[0], strip[1], strip[3], strip[2]};
+}
 
 TEST(DrawFootprint, CoveredPixelsAreTheTrianglesAreaInView) {
     struct SCase {
         const char* what;
         EPrimitiveKind kind;
-        std::vector<SVertex> vertices;
+        std::vector<STexturedVertex> vertices;
         int first = 0;
         int count = -1;
         double pixels;
     };
-    std::vector<SVertex> twoQuads = Quad(0, 0, 10, 10);
-    const std::vector<SVertex> second = Quad(50, 50, 4, 5);
+    std::vector<STexturedVertex> twoQuads = Quad(0, 0, 10, 10);
+    const std::vector<STexturedVertex> second = Quad(50, 50, 4, 5);
     twoQuads.insert(twoQuads.end(), second.begin(), second.end());
-    std::vector<SVertex> overlapping = AsList(Quad(0, 0, 10, 10));
-    const std::vector<SVertex> again = AsList(Quad(5, 5, 10, 10));
+    std::vector<STexturedVertex> overlapping = AsList(Quad(0, 0, 10, 10));
+    const std::vector<STexturedVertex> again = AsList(Quad(5, 5, 10, 10));
     overlapping.insert(overlapping.end(), again.begin(), again.end());
     const SCase cases[] = {
         {"a strip quad", EPrimitiveKind::TriangleStrip, Quad(5, 5, 10, 10), 0, -1, 100},
@@ -80,20 +83,21 @@ TEST(DrawFootprint, CoveredPixelsAreTheTrianglesAreaInView) {
 
 TEST(DrawFootprint, HomogeneousPositionsPointsAndShortStreams) {
     // The same quad with every clip coordinate doubled: the same pixels.
-    const std::vector<SVertex> quad = Quad(5, 5, 10, 10);
+    const std::vector<STexturedVertex> quad = Quad(5, 5, 10, 10);
     SDrawCall call = PixelDraw(EPrimitiveKind::TriangleStrip, quad);
     for (auto& row : call.state.mvp)
         for (float& x : row) x *= 2.0f;
     EXPECT_NEAR(CoveredPixels(call, kViewW, kViewH), 100, 1e-3);
 
     // Points count their size squared when their centre is in view.
-    const std::vector<SVertex> points = {{10, 10, 0, ~0u, 0, 0}, {99, 79, 0, ~0u, 0, 0}, {120, 10, 0, ~0u, 0, 0}};
+    const std::vector<STexturedVertex> points = {
+        {10, 10, 0, ~0u, 0, 0}, {99, 79, 0, ~0u, 0, 0}, {120, 10, 0, ~0u, 0, 0}};
     SDrawCall dots = PixelDraw(EPrimitiveKind::Points, points);
     dots.state.pointSize = 4.0f;
     EXPECT_NEAR(CoveredPixels(dots, kViewW, kViewH), 32, 1e-3);
 
     // A draw reaching past its stream's bytes counts only the triangles it has.
-    const std::vector<SVertex> list = AsList(Quad(0, 0, 10, 10));
+    const std::vector<STexturedVertex> list = AsList(Quad(0, 0, 10, 10));
     SDrawCall shortStream = PixelDraw(EPrimitiveKind::Triangles, list);
     shortStream.vertexCount = 9;
     EXPECT_NEAR(CoveredPixels(shortStream, kViewW, kViewH), 100, 1e-3);
@@ -103,7 +107,7 @@ TEST(DrawFootprint, TexelsOnPixelsOnlyAtTheTexturesSizeOnWholePixels) {
     constexpr int kTex = 16;
     struct SCase {
         const char* what;
-        std::vector<SVertex> vertices;
+        std::vector<STexturedVertex> vertices;
         float texOffsetU = 0;     // the texture transform's offset
         bool onPixels;
     };
@@ -125,12 +129,12 @@ TEST(DrawFootprint, TexelsOnPixelsOnlyAtTheTexturesSizeOnWholePixels) {
         EXPECT_EQ(TexelsOnPixels(call, kTex, kTex, kViewW, kViewH), c.onPixels) << c.what;
     }
     // One quad of a list off the grid spoils the draw.
-    std::vector<SVertex> list = AsList(Quad(10, 20, 16, 16));
-    const std::vector<SVertex> off = AsList(Quad(40.25f, 20, 16, 16));
+    std::vector<STexturedVertex> list = AsList(Quad(10, 20, 16, 16));
+    const std::vector<STexturedVertex> off = AsList(Quad(40.25f, 20, 16, 16));
     list.insert(list.end(), off.begin(), off.end());
     EXPECT_FALSE(TexelsOnPixels(PixelDraw(EPrimitiveKind::Triangles, list), kTex, kTex, kViewW, kViewH));
     // Vertices in a device buffer may have been written in place since its copy.
-    const std::vector<SVertex> buffered = Quad(10, 20, 16, 16);
+    const std::vector<STexturedVertex> buffered = Quad(10, 20, 16, 16);
     SDrawCall inBuffer = PixelDraw(EPrimitiveKind::TriangleStrip, buffered);
     inBuffer.streams[0].buffer = 7;
     EXPECT_FALSE(TexelsOnPixels(inBuffer, kTex, kTex, kViewW, kViewH));

@@ -11,6 +11,7 @@
 #include "qelcore/Backends.h"
 #include "qelcore/Path.h"
 #include "qelcore/RenderSystem.h"
+#include "TexturedVertex.h"
 
 namespace rendertest {
 
@@ -32,9 +33,7 @@ protected:
         ASSERT_GT(render->GetRenderSetingsManager()->LoadSetingsFromXml(SourcePath("Data/Settings/BaseSetings.xml"), 1), 0);
     }
 
-    // One vertex of the "XYZDiffuseTex1" layout.
-    struct SVertex { float x, y, z; uint32_t color; float u, v; };
-    static_assert(sizeof(SVertex) == 24);
+    using SVertex = STexturedVertex;
 
     static SVertex ReadVertex(const qelcore::CNullRenderDevice::SDrawRecord& r, int index) {
         SVertex v{};
