@@ -35,20 +35,38 @@ namespace base {
 // The same loops with AVX2: eight floats a register instead of four. Only the
 // instruction set changes (no fused multiply-add: -ffp-contract=off, and FMA
 // is not enabled), so every result is the same to the bit.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2")
+#endif
 namespace avx2 {
 #include "Emitters/FusedChainKernels.inl"
 } // namespace avx2
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 
 // And with AVX-512: sixteen floats a register (the same operations again).
+// (clang takes the instruction sets as a function's target; the register width
+// it prefers is its own choice.)
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx512f,avx512vl,avx512bw,avx512dq"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx512f,avx512vl,avx512bw,avx512dq,prefer-vector-width=512")
+#endif
 namespace avx512 {
 #include "Emitters/FusedChainKernels.inl"
 } // namespace avx512
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 
 bool HasAvx2()
 {

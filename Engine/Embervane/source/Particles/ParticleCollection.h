@@ -44,7 +44,9 @@ public:
 
 private:
     std::vector<CParticle*> m_particles;
-    qelgame::CGameCore* m_core;
+    // Kept from the constructor in the pool's field order; the pool itself
+    // has no use for it.
+    [[maybe_unused]] qelgame::CGameCore* m_core;
     std::vector<int> m_free;
     int m_capacity;
 };
