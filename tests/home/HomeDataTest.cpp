@@ -49,8 +49,11 @@ TEST(HomeData, NoIdBelongsToTwoGroupsAndTheKitchenHasNoFridge) {
             const auto [it, fresh] = groupOf.emplace(id, group);
             EXPECT_TRUE(fresh || it->second == group) << id << " in groups " << it->second << " and " << group;
         }
-    for (const auto& [id, group] : Items(kXmls / "HomeStuff.xml"))
-        if (groupOf.count(id)) EXPECT_EQ(groupOf[id], group) << id;
+    for (const auto& [id, group] : Items(kXmls / "HomeStuff.xml")) {
+        if (groupOf.count(id)) {
+            EXPECT_EQ(groupOf[id], group) << id;
+        }
+    }
     const auto kitchen = Items(kXmls / "KitchenStuff.xml");
     EXPECT_TRUE(kitchen.count(1001) && kitchen.count(2001));
     for (int fridge : {5001, 5002, 5003}) EXPECT_FALSE(kitchen.count(fridge)) << fridge;

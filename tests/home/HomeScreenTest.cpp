@@ -67,8 +67,11 @@ TEST_F(HomeTest, WithoutTheRaccoonThePetNeverMovesNorShows)
     Frames(400);   // eight seconds: past any countdown
     EXPECT_EQ(home->PetChoice(), 0);
     EXPECT_FLOAT_EQ(home->PetCountdown(), countdown);
-    for (int choice = 0; choice < 5; ++choice)
-        if (CMaxAnim* motion = home->PetMotion(choice)) EXPECT_NE(motion->GetMode(), CMaxAnim::kOnce);
+    for (int choice = 0; choice < 5; ++choice) {
+        if (CMaxAnim* motion = home->PetMotion(choice)) {
+            EXPECT_NE(motion->GetMode(), CMaxAnim::kOnce);
+        }
+    }
 }
 
 TEST_F(HomeTest, TheRaccoonsMotionsAdvance)

@@ -158,7 +158,7 @@ TEST_F(InstalledGame, ASecondStartLeavesAtOnceAndTheFirstComesForward) {
 TEST_F(InstalledGame, AnInstallFolderThatCannotBeWrittenWorksInTheUsersDataHome) {
     OpenToOrdinaryUsers();
     const fs::path home = m_elsewhere / "data-home";
-    pid_t pid = Start(120, {.dataHome = home.string(), .ordinaryUser = true});
+    pid_t pid = Start(120, {.workDir = {}, .dataHome = home.string(), .ordinaryUser = true});
     ASSERT_EQ(WaitFor(pid, kGenerous), 0) << Output();
     const fs::path work = home / "risewell";
     EXPECT_EQ(fs::read_symlink(work / "Data"), fs::canonical(m_install) / "Data");
@@ -179,7 +179,7 @@ TEST_F(InstalledGame, AWorkingFolderThatCannotBeWrittenFailsTheStartOnStandardEr
     OpenToOrdinaryUsers();
     fs::permissions(work, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    pid_t pid = Start(120, {.workDir = work.string(), .ordinaryUser = true});
+    pid_t pid = Start(120, {.workDir = work.string(), .dataHome = {}, .ordinaryUser = true});
     EXPECT_EQ(WaitFor(pid, kGenerous), 1) << Output();
     EXPECT_NE(Output().find("Risewell could not start: the working folder " + work.string() +
                             " cannot be written (log.html: Permission denied)"),
