@@ -2,6 +2,7 @@
 // The body colour picker: defaults on opening, the buttons and the sliders
 // editing body colours, the three-colour layout and the hand-over on Done.
 #include "Blind.h"
+#include "CharacterColors.h"
 #include "ChooseBodyColorWin.h"
 #include "ColorWinFixture.h"
 #include "ColorWinMoreFlex.h"
@@ -93,7 +94,7 @@ TEST_F(PickerTest, OpeningResetsTheBodyColoursToTheDefaults) {
     EXPECT_EQ(win->IsClosed(), 0);
     EXPECT_TRUE(win->GetVisible());
     for (int i = 0; i < 4; ++i) {
-        Same(Body(i), CChooseBodyColorWin::kDefaultBodyColors[static_cast<size_t>(i)]);
+        Same(Body(i), kDefaultBodyColors[static_cast<size_t>(i)]);
         Same(win->GetSmallButton(i)->GetColor(), Body(i));
     }
     Same(win->GetBigButton(2)->GetColor(), Body(3));
@@ -108,7 +109,7 @@ TEST_F(PickerTest, BeforeAnyClickTheSlidersEditBodyColourOne) {
     const SColorRGBA c = HslToRgba(200.0f, 0.6f, 0.4f);
     Same(Body(1), c);
     Same(win->GetSmallButton(1)->GetColor(), c);
-    for (int i : {0, 2, 3}) Same(Body(i), CChooseBodyColorWin::kDefaultBodyColors[static_cast<size_t>(i)]);
+    for (int i : {0, 2, 3}) Same(Body(i), kDefaultBodyColors[static_cast<size_t>(i)]);
 }
 
 TEST_F(PickerTest, ClickingAButtonLoadsItsColourAndMakesItCurrent) {
@@ -117,10 +118,10 @@ TEST_F(PickerTest, ClickingAButtonLoadsItsColourAndMakesItCurrent) {
     Click(150, 150 - 32 * 3);
     EXPECT_EQ(win->GetCurrentPart(), 3);
     float h = 0, s = 0, l = 0;
-    ColorToSliderValues(CChooseBodyColorWin::kDefaultBodyColors[3], h, s, l);
+    ColorToSliderValues(kDefaultBodyColors[3], h, s, l);
     EXPECT_NEAR(win->GetSliderHue()->GetValue(), h, 1e-3f);
     EXPECT_NEAR(win->GetSliderLight()->GetValue(), l, 1e-4f);
-    Same(Body(3), CChooseBodyColorWin::kDefaultBodyColors[3], 1e-4f);   // read back unchanged
+    Same(Body(3), kDefaultBodyColors[3], 1e-4f);   // read back unchanged
     win->GetSliderLight()->SetValue(0.8f);
     Frame();
     EXPECT_NEAR(RgbToHsl(Body(3).r, Body(3).g, Body(3).b).light, 0.8f, 1e-4f);
@@ -137,7 +138,7 @@ TEST_F(PickerTest, TheThreeColourLayoutSkipsBodyColourTwo) {
     const SColorRGBA c = HslToRgba(30.0f, 1.0f, 0.5f);
     Same(Body(3), c);
     Same(win->GetBigButton(2)->GetColor(), c);
-    Same(Body(2), CChooseBodyColorWin::kDefaultBodyColors[2]);
+    Same(Body(2), kDefaultBodyColors[2]);
     Click(150, 150 - 32 * 3);   // small buttons do not answer in this layout
     EXPECT_EQ(win->GetCurrentPart(), 2);
 }

@@ -2,6 +2,7 @@
 // The flexible colour window as the colour step of character creation: opened
 // and closed by the curtain, editing the player's body colours, handing over
 // to the city map or back to the body chooser.
+#include "CharacterColors.h"
 #include "FlexFixture.h"
 #include "qelgame/GUISlider.h"
 
@@ -67,17 +68,30 @@ TEST_F(CharacterTest, NamePlatesSitBesideTheirSwatchesClearOfTheSliders) {
     }
 }
 
+// The first card on the stand takes her colours (a new character's defaults); a card
+// taken after it gives her its own.
 TEST_F(CharacterTest, TakingACardCopiesItsColoursToTheBody) {
     for (int four = 0; four < 2; ++four) {
         Open(four);
+        const CColorPreset* first = Taken();
+        for (int i = 0; i < 4; ++i) ExpectColor(BodyColor(i), kDefaultBodyColors[static_cast<size_t>(i)], 2e-4f);
+        if (four) {
+            for (int i = 0; i < 4; ++i) ExpectColor(first->GetColor(i), kDefaultBodyColors[static_cast<size_t>(i)], 2e-4f);
+        } else {
+            for (auto [swatch, body] : {std::pair{0, 0}, std::pair{2, 1}, std::pair{4, 3}})
+                ExpectColor(first->GetColor(swatch), kDefaultBodyColors[static_cast<size_t>(body)], 2e-4f);
+        }
+        ClickGetPreset();
+        WaitFlights();
         const CColorPreset* card = Taken();
+        ASSERT_NE(card, first);
         if (four) {
             for (int i = 0; i < 4; ++i) ExpectColor(BodyColor(i), card->GetColor(i), 2e-4f);
         } else {
             ExpectColor(BodyColor(0), card->GetColor(0), 2e-4f);
             ExpectColor(BodyColor(1), card->GetColor(2), 2e-4f);
             ExpectColor(BodyColor(3), card->GetColor(4), 2e-4f);
-            ExpectColor(BodyColor(2), {0, 0, 0, 0});   // not edited by a three-swatch card
+            ExpectColor(BodyColor(2), kDefaultBodyColors[2]);   // not edited by a three-swatch card
         }
         win.reset();
         delete g_pPersonage;

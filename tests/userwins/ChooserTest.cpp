@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Character creation: the gender window and the head and body turntables.
 #include <array>
+#include <cstring>
+#include <functional>
 
 #include "UserWinsFixture.h"
 #include "DrawnBoxes.h"
@@ -10,12 +12,15 @@
 #include "ChooseBodyWin.h"
 #include "ChooseGender.h"
 #include "ColorObj.h"
+#include "ColorPreset.h"
 #include "ColorWinMoreFlex.h"
 #include "ItemColors.h"
 #include "PersImageCatalogues.h"
 #include "Personage.h"
+#include "PersonageFields.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
+#include "Wardrobe.h"
 #include "qelgame/GUILabel.h"
 #include "qelgame/StaticObject3D.h"
 #include "qelgame/TextManager.h"
@@ -211,7 +216,7 @@ TEST_F(Chooser, TheFigureIsDrawnInTheColoursItWillHaveInPlay) {
         SCOPED_TRACE(::testing::Message() << "gender " << c.gender << (c.ownColours ? " own colours" : ""));
         g_pPersonage->ResetData();
         g_pPersonage->Data().gender = c.gender;
-        SColorRGBA skin = CChooseBodyColorWin::kDefaultBodyColors[0], hair = CChooseBodyColorWin::kDefaultBodyColors[3];
+        SColorRGBA skin = kDefaultBodyColors[0], hair = kDefaultBodyColors[3];
         if (c.ownColours) {
             skin = {0.9f, 0.7f, 0.6f, 1.0f};
             hair = {0.1f, 0.1f, 0.1f, 1.0f};
@@ -234,6 +239,110 @@ TEST_F(Chooser, TheFigureIsDrawnInTheColoursItWillHaveInPlay) {
             ASSERT_NE(piece, nullptr) << slot;
             EXPECT_EQ(rgba(piece->GetColor(0)), std::vector<float>(worn.colors, worn.colors + 4)) << slot;
         }
+    }
+}
+
+// A new character is one person wherever she is drawn: the body chooser, the colour
+// window (its figure and the card it starts on), the main menu's figure, the map's portrait
+// and the wardrobe all draw her skin and hair alike, in the default colours, and her save
+// keeps them.
+TEST_F(Chooser, ANewCharacterHasOneSkinAndHairOnEveryScreenAndInHerSave) {
+    constexpr int kLook = 3, kHead = 5;
+    const std::wstring presets = qelcore::ToWide(cwtest::SourceDir() / "Data/Velmo/XMLs/ColorPresets/ColorBody.xml");
+    qelgame::CGUIBaseObject stand(core.get());
+    CWardrobe wardrobe(core.get());
+    ASSERT_EQ(wardrobe.LoadForm(), 0);
+    for (int gender : {0, 1}) {
+        SCOPED_TRACE(::testing::Message() << "gender " << gender);
+        g_pPersonage->ResetData();
+        for (float& c : g_pPersonage->Data().bodyColors) c = 0.0f;   // as a new character has them
+        g_pPersonage->Data().gender = gender;
+        CPersonageFields fields(g_pPersonage->Data());
+        fields.LookId() = kLook;
+        for (int i = 0; i < CPersonageFields::kHeadFieldCount; ++i) fields.HeadField(i) = kHead;
+        g_pPersonage->SyncImageLook();
+        // What the last drawing gave the figure's body and hair.
+        auto drawn = [gender] {
+            const auto& parts = g_PersImageStuff[static_cast<size_t>(gender)];
+            const CColorObj* body = FindImagePart(&parts.at(kImageBody), kLook);
+            const CColorObj* hair = FindImagePart(&parts.at(kImageHair), kHead);
+            EXPECT_TRUE(body && hair);
+            return body && hair ? std::array<SColorRGBA, 2>{body->GetColor(0), hair->GetColor(0)}
+                                : std::array<SColorRGBA, 2>{};
+        };
+        CColorWinMoreFlex& colours = gender ? *g_pColorWinMoreFlex : *g_pBodyColorWinMoreFlex;
+        ASSERT_EQ(colours.LoadFromXml(core.get(), gender ? 0 : 1, presets.c_str()), 0);
+        const CColorPreset* card = nullptr;
+        const std::pair<const char*, std::function<std::array<SColorRGBA, 2>()>> screens[] = {
+            {"body chooser",
+             [&] {
+                 Win().Show();
+                 Front(gender ? CChooseBodyWin::kMaleBodies : CChooseBodyWin::kFemaleBodies, kLook - 1);
+                 Front(gender ? CChooseBodyWin::kMaleHeads : CChooseBodyWin::kFemaleHeads, kHead - 1);
+                 Win().Render();
+                 Win().Hide();
+                 return drawn();
+             }},
+            {"colour window",
+             [&] {
+                 colours.ShowForCharacter();
+                 for (int i = 0; i < 300 && (colours.GetTaken() < 0 || colours.GetTakeCurve()); ++i) {
+                     NextInput(0.02f);
+                     colours.Update(0.02f, cursor.get());
+                 }
+                 card = colours.GetPreset(colours.GetTaken());
+                 colours.Render();
+                 return drawn();
+             }},
+            {"colour window's card",
+             [&] {
+                 EXPECT_NE(card, nullptr);
+                 if (!card) return std::array<SColorRGBA, 2>{};
+                 const bool three = card->GetMode() == CColorPreset::kModeThree;
+                 return std::array<SColorRGBA, 2>{card->GetColor(0), card->GetColor(three ? 4 : 3)};
+             }},
+            {"main menu",
+             [&] {
+                 DrawCharacterOnStand(&stand);
+                 return drawn();
+             }},
+            {"map",
+             [&] {
+                 SImageOutfit outfit{};
+                 std::memcpy(&outfit, g_pPersonage->Data().lookColors, sizeof outfit);
+                 CVelmo::ApplyImageItems(qelmath::Vec3(440.0f, 0.0f, -270.0f), outfit, 0, 0, 0.0f, 0);
+                 return drawn();
+             }},
+            {"wardrobe",
+             [&] {
+                 wardrobe.Show();
+                 for (int i = 0; i < 300; ++i) wardrobe.Update(0.02f, nullptr);
+                 wardrobe.RenderFigure();
+                 return drawn();
+             }},
+        };
+        for (const auto& [screen, draw] : screens) {
+            SCOPED_TRACE(screen);
+            const std::array<SColorRGBA, 2> seen = draw();
+            for (size_t i = 0; i < 2; ++i) {
+                const SColorRGBA& want = kDefaultBodyColors[i == 0 ? 0 : 3];
+                EXPECT_NEAR(seen[i].r, want.r, 2e-4f) << (i ? "hair" : "skin");
+                EXPECT_NEAR(seen[i].g, want.g, 2e-4f) << (i ? "hair" : "skin");
+                EXPECT_NEAR(seen[i].b, want.b, 2e-4f) << (i ? "hair" : "skin");
+                EXPECT_NEAR(seen[i].a, want.a, 2e-4f) << (i ? "hair" : "skin");
+            }
+        }
+        colours.Close();
+        ASSERT_EQ(g_pPersonage->SaveToFile(qelcore::ToWide(dir / ("New" + std::to_string(gender) + ".vlm"))), 1);
+    }
+    // Loaded last: a character made here becomes the one every drawing shows.
+    const SColorRGBA& hair = kDefaultBodyColors[3];
+    for (int gender : {0, 1}) {
+        CPersonage loaded(nullptr, nullptr);
+        ASSERT_EQ(loaded.LoadFromFile(qelcore::ToWide(dir / ("New" + std::to_string(gender) + ".vlm")), 0), 1);
+        const float* saved = loaded.Data().bodyColors + 4 * CPersonageFields::kHairColor;
+        const float want[4] = {hair.r, hair.g, hair.b, hair.a};
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(saved[i], want[i], 2e-4f) << "gender " << gender << " hair " << i;
     }
 }
 

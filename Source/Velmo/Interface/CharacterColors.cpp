@@ -14,6 +14,25 @@ namespace {
 bool IsBodyColor(int index) { return g_pPersonage && index >= 0 && index < 4; }
 } // namespace
 
+const std::array<SColorRGBA, 4> kDefaultBodyColors = {
+    SColorRGBA{0.315681934f, 0.170193762f, 0.170193806f, 1.0f},
+    SColorRGBA{0.158046797f, 0.209844753f, 0.327828854f, 1.0f},
+    SColorRGBA{0.396444201f, 0.191126406f, 0.191126481f, 1.0f},
+    SColorRGBA{0.526050985f, 0.253610015f, 0.253610104f, 1.0f},
+};
+
+bool HasCharacterBodyColors() {
+    if (!g_pPersonage) return false;
+    for (int i = 0; i < 4; ++i)
+        if (CharacterBodyColor(i).a != 0.0f) return true;
+    return false;
+}
+
+void GiveDefaultBodyColors() {
+    if (!g_pPersonage || HasCharacterBodyColors()) return;
+    for (int i = 0; i < 4; ++i) SetCharacterBodyColor(i, kDefaultBodyColors[static_cast<size_t>(i)]);
+}
+
 SColorRGBA CharacterBodyColor(int index) {
     if (!IsBodyColor(index)) return {1.0f, 1.0f, 1.0f, 1.0f};
     const float* c = g_pPersonage->Data().bodyColors + 4 * index;

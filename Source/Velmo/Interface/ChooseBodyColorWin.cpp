@@ -24,13 +24,6 @@ void PlaceZ(qelgame::CGUIBaseObject* w, float z)
 
 } // namespace
 
-const std::array<SColorRGBA, 4> CChooseBodyColorWin::kDefaultBodyColors = {
-    SColorRGBA{0.315681934f, 0.170193762f, 0.170193806f, 1.0f},
-    SColorRGBA{0.158046797f, 0.209844753f, 0.327828854f, 1.0f},
-    SColorRGBA{0.396444201f, 0.191126406f, 0.191126481f, 1.0f},
-    SColorRGBA{0.526050985f, 0.253610015f, 0.253610104f, 1.0f},
-};
-
 CChooseBodyColorWin::CChooseBodyColorWin(qelgame::CGameCore* core) : qelgame::CGUIForm(core, nullptr)
 {
     SetVisible(0);

@@ -20,8 +20,6 @@ class CChooseBodyColorWin : public qelgame::CGUIForm, public ICurtainTarget {
 public:
     static constexpr int kSmallButtons = 4;
     static constexpr int kBigButtons = 3;
-    // The body colours a window opens with.
-    static const std::array<SColorRGBA, 4> kDefaultBodyColors;
 
     explicit CChooseBodyColorWin(qelgame::CGameCore* core);
     ~CChooseBodyColorWin() override;

@@ -120,6 +120,7 @@ private:
     void ColorObjectFromCard(const CColorPreset& card);
     void ApplySliderColor();
     void CopyPresetToPersonage();
+    void CopyPersonageToPreset(CColorPreset& card);
     void UpdateSlides(float dt);
     void MoveWidgets();
     void HandOverToCityMap();

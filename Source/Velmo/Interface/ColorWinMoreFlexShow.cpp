@@ -2,6 +2,7 @@
 // Opening and closing the flexible colour window: the store and place shows,
 // the character-creation hooks of the curtain, and the slide-out.
 #include "Article.h"
+#include "CharacterColors.h"
 #include "ColorObj.h"
 #include "ColorPreset.h"
 #include "ColorWinMoreFlex.h"
@@ -104,6 +105,7 @@ void CColorWinMoreFlex::ShowForCharacter()
     for (ECurve c : {kMain, kPanel, kBackButton, kPresets}) JumpToEnd(*m_curves[c]);
     if (m_presetsBack) m_presetsBack->SetPositionX3D(m_curves[kPresets]->GetCurrentPoint().x);
     m_characterMode = 1;
+    GiveDefaultBodyColors();
     CopyPresetToPersonage();
     if (m_presetsBack) {
         s_rememberedPresetsZ = m_presetsBack->GetPosition3D().z;

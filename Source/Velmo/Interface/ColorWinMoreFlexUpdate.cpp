@@ -27,6 +27,14 @@ constexpr float kCharacterButtonsLiftZ = 144.0f;
 constexpr float kCharacterRowLiftZ = 134.0f;
 // Where the back button's model places it (its curve moves it along x only).
 constexpr float kBackButtonZ = -186.0f;
+
+// The body colour a swatch of a card stands for in character mode, -1 for none: a
+// three-swatch card holds skin, eyes and hair (no lips), the others one colour each.
+int BodyColorOfSwatch(int mode, int swatch)
+{
+    if (mode == CColorPreset::kModeThree) return swatch == 0 ? 0 : swatch == 2 ? 1 : swatch == 4 ? 3 : -1;
+    return swatch >= 0 && swatch < 4 ? swatch : -1;
+}
 } // namespace
 
 int CColorWinMoreFlex::Update(float dt, qelgame::CMouseCursor* cursor)
@@ -84,13 +92,17 @@ void CColorWinMoreFlex::TakeCard(bool requested)
             m_returnCurve->Start();
             if (m_characterMode) CopyPresetToPersonage();
         }
+        // The first card on the stand shows the character as she is (a new one in the
+        // default colours, as every screen draws her); a later card gives her its colours.
+        const bool first = m_taken < 0;
         m_taken = i;
         m_takeCurve = std::make_unique<CCurveMan>(
             kFlightSpeed, std::initializer_list<qelmath::Vec3>{card->GetCardTrigger()->GetPosition3D(),
                                                                qelmath::Vec3(0, 610, 0), stand});
         m_takeCurve->Start();
         m_scroller->RemoveCard(k);
-        if (m_characterMode) CopyPresetToPersonage();
+        if (m_characterMode && first) CopyPersonageToPreset(*card);
+        else if (m_characterMode) CopyPresetToPersonage();
         if (!requested && input) input->ClearAllState();
     }
     if (m_taken < 0) GlideToMiddle();
@@ -166,13 +178,7 @@ void CColorWinMoreFlex::ApplySliderColor()
         else if (second) m_object->SetColor2(c.r, c.g, c.b, c.a);
         else if (parts == 3 && swatch == 4) m_object->SetColor3(c.r, c.g, c.b, c.a);
     } else if (m_characterMode) {
-        if (card->GetMode() == CColorPreset::kModeThree) {
-            if (swatch == 0) SetCharacterBodyColor(0, c);
-            else if (swatch == 2) SetCharacterBodyColor(1, c);
-            else if (swatch == 4) SetCharacterBodyColor(3, c);
-        } else {
-            SetCharacterBodyColor(swatch, c);
-        }
+        SetCharacterBodyColor(BodyColorOfSwatch(card->GetMode(), swatch), c);
     }
 }
 
@@ -180,13 +186,16 @@ void CColorWinMoreFlex::CopyPresetToPersonage()
 {
     const CColorPreset* card = GetPreset(m_taken);
     if (!card || !g_pPersonage) return;
-    if (card->GetMode() == CColorPreset::kModeThree) {
-        SetCharacterBodyColor(0, card->GetColor(0));
-        SetCharacterBodyColor(1, card->GetColor(2));
-        SetCharacterBodyColor(3, card->GetColor(4));
-    } else {
-        for (int i = 0; i < 4; ++i) SetCharacterBodyColor(i, card->GetColor(i));
-    }
+    for (int swatch = 0; swatch < CColorPreset::kSlots; ++swatch)
+        SetCharacterBodyColor(BodyColorOfSwatch(card->GetMode(), swatch), card->GetColor(swatch));
+}
+
+void CColorWinMoreFlex::CopyPersonageToPreset(CColorPreset& card)
+{
+    if (!g_pPersonage) return;
+    for (int swatch = 0; swatch < CColorPreset::kSlots; ++swatch)
+        if (const int body = BodyColorOfSwatch(card.GetMode(), swatch); body >= 0)
+            card.SetColor(swatch, CharacterBodyColor(body));
 }
 
 void CColorWinMoreFlex::HandOverToCityMap()

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The head and body chooser's frame: the arrows, OK and Back, the turntables,
 // and drawing the figures between the window's back and front layers.
-#include <algorithm>
 #include <cstring>
 
 #include "Blind.h"
-#include "ChooseBodyColorWin.h"
+#include "CharacterColors.h"
 #include "ChooseBodyWin.h"
 #include "ChooseGender.h"
 #include "ColorObj.h"
@@ -60,9 +59,10 @@ SPersImageLook CChooseBodyWin::ChoiceLook(int gender, int bodyId, int headId) {
     look.wornMarks = nullptr;   // trying on is not wearing
     look.shadow = nullptr;
     // Before the colour window the character has no colours yet: the defaults she gets there.
-    SColorRGBA* colours[4] = {&look.skin, &look.faceColor, &look.extraColor, &look.hair};
-    if (std::all_of(std::begin(colours), std::end(colours), [](const SColorRGBA* c) { return c->a == 0.0f; }))
-        for (size_t i = 0; i < 4; ++i) *colours[i] = CChooseBodyColorWin::kDefaultBodyColors[i];
+    if (!HasCharacterBodyColors()) {
+        SColorRGBA* colours[4] = {&look.skin, &look.faceColor, &look.extraColor, &look.hair};
+        for (size_t i = 0; i < 4; ++i) *colours[i] = kDefaultBodyColors[i];
+    }
     return look;
 }
 
