@@ -452,3 +452,53 @@ TEST_F(WardrobeTest, WhileComingInAControlStandingStillIsAtItsRestPlace) {
 }
 
 } // namespace clothes_test
+
+namespace clothes_test {
+
+// A player waits for the wardrobe each time she opens it: 0.6 s after it is asked for, in
+// frames of the game's fixed step, every control stands at its place and takes a press.
+TEST_F(WardrobeTest, ItIsAtRestAndAnswersEveryButtonWithinASecondsFraction) {
+    constexpr float kFixedStep = 0.016f;
+    constexpr int kRestFrames = 38;   // 0.6 s
+    const int pieces[CWardrobe::kSlots][2] = {{20001, 20003}, {21001, 21004}, {22001, 22010}, {23001, 23012}};
+    struct SCase { std::wstring button; int slot; const char* effect; };
+    std::vector<SCase> cases = {{L"BAccept", -1, "closes"}, {L"BBack", -1, "closes"}};
+    for (int s = 0; s < CWardrobe::kSlots; ++s) {
+        const std::wstring n = std::to_wstring(s);
+        cases.push_back({L"BLeft0" + n, s, "steps"});
+        cases.push_back({L"BRight0" + n, s, "steps"});
+        cases.push_back({L"BUndress" + n, s, "undresses"});
+    }
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(qelcore::WideToUtf8(c.button));
+        for (int s = 0; s < CWardrobe::kSlots; ++s) {
+            Own(s, {{pieces[s][0], 1}, {pieces[s][1], 2}});
+            Data().lookColors[s] = SItemColors{pieces[s][1], 2, {}};   // the middle card of three
+        }
+        wardrobe = std::make_unique<CWardrobe>(core.get());
+        ASSERT_EQ(wardrobe->LoadForm(), 0);
+        wardrobe->Show();
+        for (int f = 0; f < kRestFrames; ++f) {
+            NextFrame(kFixedStep);
+            wardrobe->Update(kFixedStep, cursor.get());
+        }
+        for (int k = 0; k < CWardrobe::kCurveCount; ++k) EXPECT_TRUE(AtEnd(wardrobe->Curve(k))) << "curve " << k;
+        const qelgame::CGUIButton* button = wardrobe->Button(c.button.c_str());
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->GetVisible());
+        const qelmath::Vec3 at = button->GetPosition3D();
+        const int before = c.slot >= 0 ? wardrobe->CurrentRecord(c.slot)->itemId : 0;
+        Press(button);
+        if (c.slot < 0) {
+            EXPECT_EQ(wardrobe->Curve(CWardrobe::kClosing)->GetState(), CCurveMan::kBackward) << c.effect;
+            continue;
+        }
+        EXPECT_TRUE(button->GetPosition3D() == at) << "it stood at its place";
+        Step(60);
+        const int after = wardrobe->CurrentRecord(c.slot)->itemId;
+        if (std::string(c.effect) == "undresses") EXPECT_EQ(after, -1);
+        else EXPECT_NE(after, before) << c.effect;
+    }
+}
+
+} // namespace clothes_test

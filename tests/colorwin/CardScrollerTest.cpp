@@ -88,6 +88,29 @@ TEST_F(ScrollerTest, ClickGlidesTheCardToTheFrontAndCallsBack) {
     EXPECT_NEAR(CardX(3), 0.0f, 1.0f);
 }
 
+// A row that opens on a chosen card stands on it from the first frame and takes a step at once.
+TEST_F(ScrollerTest, ShowCardStandsOnTheCardAtOnceAndAStepIsTakenRightAway) {
+    for (int i : {0, 1, 3, 4}) {
+        SCOPED_TRACE(i);
+        Build(5);
+        scroller->SetFollow(150.0f);
+        scroller->ShowCard(i);
+        Frame();   // the cards come onto the path
+        Frame();
+        EXPECT_EQ(scroller->GetCurrentIndex(), i);
+        EXPECT_FLOAT_EQ(scroller->GetSpeed(), 0.0f);
+        EXPECT_NEAR(CardX(i), 0.0f, 0.5f) << "in front";
+        const float t = scroller->GetT();
+        if (i > 0) scroller->StepForward(2.5f);
+        else scroller->StepBack(2.5f);
+        EXPECT_NE(scroller->GetSpeed(), 0.0f) << "the step is taken";
+        Settle();
+        EXPECT_NEAR(std::fabs(scroller->GetT() - t), 0.25f, 1e-3f) << "one card on";
+        scroller.reset();
+        cards.clear();
+    }
+}
+
 TEST_F(ScrollerTest, APressOffEveryCardDoesNothing) {
     Build(5);
     Settle();

@@ -141,6 +141,16 @@ void CCardScroller::SelectCard(int index)
     m_pressedIndex = -1;
 }
 
+void CCardScroller::ShowCard(int index)
+{
+    MatchPositionsToCards();
+    if (index < 0 || index >= GetPositionCount()) return;
+    m_t = Step() * static_cast<float>(index);
+    m_speed = 0.0f;
+    m_currentIndex = index;
+    m_pressedIndex = -1;
+}
+
 void CCardScroller::StepForward(float deceleration) { StepBy(deceleration, -1); }
 void CCardScroller::StepBack(float deceleration) { StepBy(deceleration, +1); }
 

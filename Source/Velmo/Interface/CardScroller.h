@@ -47,6 +47,8 @@ public:
     void Clear();
     // Glides card i to the front.
     void SelectCard(int index);
+    // Stands on card `index` at once, without the glide: a row that opens on a chosen card.
+    void ShowCard(int index);
     // One card step, only while the row is settled.
     void StepForward(float deceleration);
     void StepBack(float deceleration);

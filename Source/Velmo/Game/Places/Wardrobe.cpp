@@ -57,22 +57,37 @@ void CWardrobe::BuildCurves()
 {
     m_curves[kOpening] = std::make_unique<CCurveMan>(6.0f, std::initializer_list<Vec3>{Vec3(-1100, 0, 0), Vec3(0, 0, 0)});
     for (int s = 0; s < kSlots; ++s)
-        m_curves[kBody0 + s] = std::make_unique<CCurveMan>(4.0f, std::initializer_list<Vec3>{Vec3(-1100, 0, 0), Vec3(0, 0, 0)});
-    m_curves[kBase] = Slide(4.0f, Vec3(0, 0, -450), Vec3(0, 0, 30));
-    m_curves[kAccept] = Slide(4.0f, Vec3(0, 0, -200), Vec3(0, 0, 20));
-    m_curves[kClosing] = Slide(4.0f, Vec3(0, 0, -200), Vec3(0, 0, 20));
-    for (int i = kArrow0; i <= kArrow7; ++i) m_curves[i] = Slide(4.0f, Vec3(-800, 0, 0), Vec3(40, 0, 0));
-    for (int i = kLabel0; i <= kLabel3; ++i) m_curves[i] = Slide(4.0f, Vec3(-600, 0, 0), Vec3(30, 0, 0));
+        m_curves[kBody0 + s] = std::make_unique<CCurveMan>(kSlideSpeed, std::initializer_list<Vec3>{Vec3(-1100, 0, 0), Vec3(0, 0, 0)});
+    m_curves[kBase] = Slide(kSlideSpeed, Vec3(0, 0, -450), Vec3(0, 0, 30));
+    m_curves[kAccept] = Slide(kSlideSpeed, Vec3(0, 0, -200), Vec3(0, 0, 20));
+    m_curves[kClosing] = Slide(kSlideSpeed, Vec3(0, 0, -200), Vec3(0, 0, 20));
+    for (int i = kArrow0; i <= kArrow7; ++i) m_curves[i] = Slide(kSlideSpeed, Vec3(-800, 0, 0), Vec3(40, 0, 0));
+    for (int i = kLabel0; i <= kLabel3; ++i) m_curves[i] = Slide(kSlideSpeed, Vec3(-600, 0, 0), Vec3(30, 0, 0));
 }
 
-// In: each curve after the one before it passes 0.5. Out: each after the one
-// behind it has come back below 0.5; the closing button leads the way back.
+// The pink line leads; behind it each row comes in as a chain of its own (its bar, left
+// arrow, right arrow, then its label and undress button) beside the chain of the base and
+// the two buttons. In a chain each curve starts when the one before it passes 0.5, and
+// goes out when the one after it has come back below 0.5; the closing button leads the
+// way out. Twenty curves in one chain kept the player waiting over two seconds.
 void CWardrobe::ChainCurves()
 {
-    for (int i = 1; i < kCurveCount; ++i) m_curves[i]->SetStartDependence(m_curves[i - 1].get(), 0.5f, 0);
-    for (int i = 0; i + 1 < kCurveCount; ++i) m_curves[i]->SetBackDependence(m_curves[i + 1].get(), 0.5f, 1);
+    auto chain = [this](std::initializer_list<int> order) {
+        int prev = -1;
+        for (int c : order) {
+            if (prev >= 0) {
+                m_curves[c]->SetStartDependence(m_curves[prev].get(), 0.5f, 0);
+                m_curves[prev]->SetBackDependence(m_curves[c].get(), 0.5f, 1);
+            }
+            prev = c;
+        }
+    };
+    chain({kOpening, kBase, kAccept, kClosing});
+    for (int s = 0; s < kSlots; ++s) chain({kOpening, kBody0 + s, kArrow0 + s, kArrow0 + kSlots + s, kLabel0 + s});
+    // The rows go out together, so the line waits on the first of them.
+    m_curves[kOpening]->SetBackDependence(m_curves[kBody0].get(), 0.5f, 1);
     m_curves[kClosing]->SetBackDependence(nullptr, 0.5f, 1);
-    m_curves[kCurveCount - 1]->SetBackDependence(m_curves[kClosing].get(), 0.5f, 1);
+    for (int s = 0; s < kSlots; ++s) m_curves[kLabel0 + s]->SetBackDependence(m_curves[kClosing].get(), 0.5f, 1);
 }
 
 void CWardrobe::FindChildren()
@@ -218,7 +233,7 @@ void CWardrobe::SelectWorn(int slot)
     const auto& row = m_entries[slot];
     for (size_t i = 0; i < row.size(); ++i)
         if (row[i].record.itemId == m_wornAtShow[slot].itemId) {
-            m_scrollers[slot]->SelectCard(static_cast<int>(i));
+            m_scrollers[slot]->ShowCard(static_cast<int>(i));   // a glide there would hold the arrows up
             return;
         }
 }

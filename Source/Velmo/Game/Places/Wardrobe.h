@@ -50,6 +50,10 @@ public:
         kArrow0, kArrow7 = kArrow0 + 7, kLabel0, kLabel3 = kLabel0 + 3, kCurveCount
     };
 
+    // The speed of every slide but the pink line's: with the rows coming in side by side
+    // the screen is at rest in under 0.6 s.
+    static constexpr float kSlideSpeed = 6.0f;
+
     // onClosed: called once the wardrobe has slid out and hidden itself (the home takes over).
     CWardrobe(qelgame::CGameCore* core, std::function<void()> onClosed = {});
     ~CWardrobe() override;
