@@ -68,6 +68,9 @@ FLEX = [
     # Character mode's title and instruction across the top of the backdrop.
     ("cwf_title", None, (0, 202, 345), (0, 0), (600, 36)),
     ("cwf_help", None, (0, 202, 307), (0, 0), (900, 26)),
+    # The row of cards' tray, z-driven by the panel curve: tall enough for the front card
+    # (the card's 164 at the row's largest scale) with a border around it.
+    ("cwf_tray", "cwf_tray.png", (0, 198, 0), (0, -302), (700, 160)),
     # x-driven by the presets curve; below the money panel of the status bars (top right).
     ("cwf_presets", "cw_presets.png", (300, 200, 170), (2, 16), (110, 200)),
     ("cbc_back", "cbc_back.png", (0, 190, 20), (0, 0), (600, 500)),

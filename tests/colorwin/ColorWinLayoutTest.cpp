@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the flexible colour window shows, measured in screen units: every swatch
-// of every card inside its card's panel, each slider named above its track, and
-// in character mode a title over a screen whose upper half holds the window, with the
-// buttons and the row of cards each right under the one above, on a backdrop over the whole screen.
+// of every card inside its card's panel, the cards of the row inside their tray,
+// each slider named above its track, and in character mode a title over a screen
+// whose upper half holds the window, with the buttons and the row of cards each right
+// under the one above, on a backdrop over the whole screen.
 #include <algorithm>
 
 #include "FlexFixture.h"
@@ -77,6 +78,20 @@ TEST_F(LayoutTest, SwatchesStayOnTheirCardsAndEverySliderIsNamed) {
                     << "card " << p << " swatch " << live[static_cast<size_t>(n)] << " " << swatch << " on " << panel;
             }
         }
+        // The cards in the row lie in their tray, spread about its middle: none stands over its
+        // edge and no side of it is left empty.
+        const SRect tray = Rect(*win->GetChild(L"PanelDownCurved"));
+        float rowL = 1e9f, rowR = -1e9f;
+        for (int p = 0; p < win->GetPresetCount(); ++p) {
+            const CColorPreset* card = win->GetPreset(p);
+            if (card == Taken()) continue;
+            const SRect drawn = Box(*card->GetPanel());
+            EXPECT_TRUE(drawn.Inside(tray, 0.0f)) << "card " << p << " " << drawn << " in the tray " << tray;
+            rowL = std::min(rowL, drawn.l);
+            rowR = std::max(rowR, drawn.r);
+        }
+        EXPECT_NEAR((rowL + rowR) / 2, (tray.l + tray.r) / 2, 0.1f * (tray.r - tray.l))
+            << "the row [" << rowL << " .. " << rowR << "] about the middle of " << tray;
         // Each slider has its name over the left end of its track, on the window's panel and
         // clear of the slider above it.
         const SRect back = Rect(*win->GetChild(L"Back"));

@@ -106,12 +106,15 @@ void CColorWinMoreFlex::BuildScroller()
     using V = qelmath::Vec3;
     using L = std::initializer_list<V>;
     m_scroller = std::make_unique<CCardScroller>(m_core, m_presetCount);
-    m_scroller->SetMainCurve(new CCurveMan(1.0f, L{V(-300, 0, -288), V(-300, 600, -288), V(-300, 600, -288),
-                                                  V(300, 600, -288), V(300, 600, -288), V(300, 0, -288)}));
-    m_scroller->SetScaleCurveA(new CCurveMan(1.0f, L{V(0.45f, 0, 0), V(1.7f, 0, 0), V(0.45f, 0, 0)}));
+    // The row runs along the middle of its tray (the layout's PanelDownCurved), and its front
+    // card, at 0.85 of the card's size, stands inside the tray's border.
+    constexpr float z = -302.0f;
+    m_scroller->SetMainCurve(new CCurveMan(
+        1.0f, L{V(-300, 0, z), V(-300, 600, z), V(-300, 600, z), V(300, 600, z), V(300, 600, z), V(300, 0, z)}));
+    m_scroller->SetScaleCurveA(new CCurveMan(1.0f, L{V(0.45f, 0, 0), V(1.25f, 0, 0), V(0.45f, 0, 0)}));
     // The row's middle stands at depth 600, in front of the window (about 200). A further
     // 600 would put it past the camera (at depth 1000) and the row would never be seen.
-    m_scroller->SetOffset(0, 0, -288);
+    m_scroller->SetOffset(0, 0, z);
     m_scroller->SetSpacing(0.132f);
     m_scroller->SetFollow(16.0f);
     m_scroller->ClearCardObjects();

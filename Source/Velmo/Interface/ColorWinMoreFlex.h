@@ -115,6 +115,7 @@ private:
     void OnOk();
     void TakeCard(bool requested);
     void GlideToMiddle();
+    void CentreRow();
     void UpdateFlights(float dt);
     void FinishFlights();
     void ColorObjectFromCard(const CColorPreset& card);

@@ -101,11 +101,21 @@ void CColorWinMoreFlex::TakeCard(bool requested)
                                                                qelmath::Vec3(0, 610, 0), stand});
         m_takeCurve->Start();
         m_scroller->RemoveCard(k);
+        CentreRow();
+        // The row draws its cards smaller than their own size, the stand at their own.
+        card->GetCardTrigger()->SetScaleX(1.0f);
+        card->GetCardTrigger()->SetScaleZ(1.0f);
         if (m_characterMode && first) CopyPersonageToPreset(*card);
         else if (m_characterMode) CopyPresetToPersonage();
         if (!requested && input) input->ClearAllState();
     }
     if (m_taken < 0) GlideToMiddle();
+}
+
+void CColorWinMoreFlex::CentreRow()
+{
+    // The cards left in the row spread to both sides of its middle one, not off to one side of the tray.
+    if (m_scroller && m_scroller->GetCardCount() > 0) m_scroller->ShowCard((m_scroller->GetCardCount() - 1) / 2);
 }
 
 void CColorWinMoreFlex::GlideToMiddle()
@@ -137,6 +147,7 @@ void CColorWinMoreFlex::UpdateFlights(float dt)
         if (m_returnCurve->GetState() == CCurveMan::kAtEnd) {
             m_returnCurve.reset();
             if (card && m_scroller) m_scroller->AddCard(card->GetCardTrigger());
+            CentreRow();
             m_returning = -1;
         }
     }
