@@ -18,9 +18,9 @@ inline void WardrobeAndNetwork(CScriptWriter& s) {
     WalkTo(s, L"dom_1");
     s.Line(0, "wait-control BWear");
     s.Line(5, "click BWear");
-    // The wardrobe's controls come in one after another and stand still between: fixed pauses.
-    s.Line(0, "wait-control BAccept");
-    s.Shot(150, "25_wardrobe");
+    // The last row's undress button comes in last: the picture once it stands still.
+    s.Line(0, "wait-control BUndress3");
+    s.Shot(5, "25_wardrobe");
     s.Line(1, "click BBack");
     s.Line(200, "click BExit");         // back to the city
     s.WaitForMap();

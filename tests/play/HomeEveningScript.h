@@ -48,10 +48,10 @@ inline std::string HomeEveningScript(EEvening what, bool shots) {
     s.CloseLevelLetter();
     s.EnterPlace(L"dom_1", "BWear", false);
     if (what != EEvening::Sleep) {
-        // The wardrobe's controls come in one after another and stand still between: fixed pauses.
+        // The last row's undress button comes in last: the picture once it stands still.
         s.Line(10, "click BWear");
-        s.Line(0, "wait-control BAccept");
-        s.Shot(150, "01_wardrobe");
+        s.Line(0, "wait-control BUndress3");
+        s.Shot(5, "01_wardrobe");
         s.Line(1, "click BLeft01");   // the torso row opens on the worn top, which ends it; the owned one is before
         s.Shot(80, "02_wardrobe_top");
         s.Line(1, "click BAccept");
