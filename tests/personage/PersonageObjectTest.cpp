@@ -2,9 +2,13 @@
 // The character object: its HUD objects' life and the clothes it keeps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
+#include "CharacterColors.h"
+#include "PersImageLook.h"
 #include "Personage.h"
 #include "qelgame/GameCore.h"
 
@@ -34,6 +38,23 @@ TEST(PersonageObject, NoCoreNoHud) {
     EXPECT_EQ(p.m_pDayTimeBar, nullptr);
     EXPECT_EQ(p.m_pMoneyBack, nullptr);
     EXPECT_EQ(p.Data().money, 15);
+}
+
+// Every screen draws her look: without colours of her own (before the colour window, or
+// from a save without them) it holds the default ones, never transparent ones.
+TEST(PersonageObject, HerLookHasTheDefaultColoursUntilSheHasHerOwn) {
+    CPersonage p(nullptr, nullptr);
+    for (float& c : p.Data().bodyColors) c = 0.0f;
+    p.SyncImageLook();
+    auto rgba = [](const SColorRGBA& k) { return std::vector<float>{k.r, k.g, k.b, k.a}; };
+    const SPersImageLook& look = p.ImageLook();
+    const SColorRGBA* drawn[4] = {&look.skin, &look.faceColor, &look.extraColor, &look.hair};
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(rgba(*drawn[i]), rgba(kDefaultBodyColors[i])) << i;
+    const float own[4] = {0.1f, 0.2f, 0.3f, 1.0f};
+    std::copy(own, own + 4, p.Data().bodyColors + 12);
+    p.SyncImageLook();
+    EXPECT_EQ(rgba(look.hair), std::vector<float>(own, own + 4));
+    EXPECT_EQ(rgba(look.skin), std::vector<float>(4, 0.0f)) << "her own, even where she left one unset";
 }
 
 namespace {

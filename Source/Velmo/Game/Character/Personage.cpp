@@ -12,6 +12,7 @@
 #include "qelgame/StaticObject3D.h"
 #include "Bar.h"
 #include "BarRubber.h"
+#include "CharacterColors.h"
 
 namespace {
 
@@ -144,7 +145,14 @@ void CPersonage::SyncImageLook() {
     look.hairId = d.lookParts[1];
     look.faceId = d.lookParts[2];
     look.extraId = d.lookParts[3];
-    auto colour = [&d](int i) { return SColorRGBA{d.bodyColors[4 * i], d.bodyColors[4 * i + 1], d.bodyColors[4 * i + 2], d.bodyColors[4 * i + 3]}; };
+    // A character without colours (one the colour window has not seen yet, or a save made
+    // without them) is drawn in the defaults, as the body chooser and the colour window draw her.
+    bool coloured = false;
+    for (int i = 0; i < 4; ++i) coloured = coloured || d.bodyColors[4 * i + 3] != 0.0f;
+    auto colour = [&d, coloured](int i) {
+        if (!coloured) return kDefaultBodyColors[static_cast<size_t>(i)];
+        return SColorRGBA{d.bodyColors[4 * i], d.bodyColors[4 * i + 1], d.bodyColors[4 * i + 2], d.bodyColors[4 * i + 3]};
+    };
     look.skin = colour(0);
     look.faceColor = colour(1);
     look.extraColor = colour(2);
