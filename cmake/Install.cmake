@@ -12,10 +12,12 @@ configure_file(${RW_DIST}/${RW_APP_ID}.metainfo.xml.in ${CMAKE_BINARY_DIR}/dist/
 
 install(TARGETS Risewell RUNTIME DESTINATION ${RW_INSTALL_GAMESDIR})
 # Commands are lower case; the build keeps the target's name. Renamed after
-# the install (and in the install manifest) so that --strip and the RUNPATH
-# change of install(TARGETS) still apply.
+# the install (and in the install manifest) so that --strip of install(TARGETS)
+# still applies. The program was linked with the build tree's run path and the
+# install's (Source/CMakeLists.txt): the installed one keeps only its own.
 install(CODE "
   set(rw_games \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${RW_INSTALL_GAMESDIR}\")
+  file(RPATH_SET FILE \"\${rw_games}/Risewell\" NEW_RPATH \"\\\$ORIGIN/${RW_BIN_TO_LIB}\")
   file(RENAME \"\${rw_games}/Risewell\" \"\${rw_games}/risewell\")
   list(REMOVE_ITEM CMAKE_INSTALL_MANIFEST_FILES \"\${CMAKE_INSTALL_PREFIX}/${RW_INSTALL_GAMESDIR}/Risewell\")
   list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${CMAKE_INSTALL_PREFIX}/${RW_INSTALL_GAMESDIR}/risewell\")

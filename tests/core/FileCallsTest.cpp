@@ -2,6 +2,7 @@
 // How many file calls a load spends on a file it reads: the stats and the
 // opens of paths below the test's folder, counted by wrappers of the C
 // library's calls that this test program puts in front of them.
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "TempTree.h"
@@ -26,6 +28,7 @@ std::atomic<bool> g_counting{false};
 std::string g_watched;   // a path below which calls are counted
 std::atomic<int> g_stats{0};
 std::atomic<int> g_opens{0};
+std::vector<std::string> g_listed;   // the folders listed while counting
 
 bool Watched(const char* path) {
     if (!g_counting || !path) return false;
@@ -62,6 +65,22 @@ int open(const char* file, int flags, ...) {
     return real(file, flags, mode);
 }
 
+// Folder listings, wherever they are made (the engine's and the standard library's).
+DIR* opendir(const char* name) {
+    using Fn = DIR* (*)(const char*);
+    static const Fn real = Next<Fn>("opendir");
+    if (Watched(name)) g_listed.emplace_back(name);
+    return real(name);
+}
+
+// The standard library's directory iterator opens the folder first and lists the descriptor.
+DIR* fdopendir(int fd) {
+    using Fn = DIR* (*)(int);
+    static const Fn real = Next<Fn>("fdopendir");
+    if (g_counting) g_listed.emplace_back("a folder by its descriptor");
+    return real(fd);
+}
+
 } // extern "C"
 
 namespace {
@@ -94,6 +113,7 @@ protected:
     SCalls Count(const std::function<void()>& action) {
         g_stats = 0;
         g_opens = 0;
+        g_listed.clear();
         g_counting = true;
         action();
         g_counting = false;
@@ -141,6 +161,36 @@ TEST_F(FileCalls, AFileReadInALoadIsLookedAtOnce) {
         EXPECT_TRUE(read) << c.what;
         EXPECT_LE(calls.stats, c.maxStats) << c.what;
         EXPECT_EQ(calls.opens, 1) << c.what;
+    }
+}
+
+// A sound list in a load lists its folder through the file system: a folder
+// the load's lookups listed is not listed again for the list, and the list's
+// listing serves the lookups after it; the sounds found are the same.
+TEST_F(FileCalls, ASoundListSharesTheLoadsListingOfItsFolder) {
+    ASSERT_GE(files.InsertPath(L"Sounds", PATH_SOUNDS), 0);
+    const auto readList = [&] {
+        std::vector<qelgame::SSoundInfo> sounds;
+        EXPECT_EQ(qelgame::ReadSoundList(L"Sounds\\List.xml", sounds, {}, &files), 3);
+        for (const qelgame::SSoundInfo& sound : sounds)
+            EXPECT_EQ(sound.path, std::filesystem::path("Sounds") / qelcore::NormalizePath(sound.file));
+    };
+    const auto lookUp = [&] { EXPECT_FALSE(files.MayExist(L"missing.wav", PATH_SOUNDS)); };
+    struct Case {
+        const char* what;
+        std::function<void()> first, then;
+    };
+    const std::vector<Case> cases = {
+        {"the list after a lookup", lookUp, readList},
+        {"a lookup after the list", readList, lookUp},
+    };
+    for (const Case& c : cases) {
+        CFileSystem::CLoadScope load(&files);
+        // The working folder is listed by a lookup of another kind.
+        EXPECT_FALSE(files.MayExist(L"Menu\\nothing.xaf", PATH_ANIMATIONS));
+        c.first();
+        Count(c.then);
+        EXPECT_TRUE(g_listed.empty()) << c.what << ": listed " << (g_listed.empty() ? "" : g_listed.front());
     }
 }
 

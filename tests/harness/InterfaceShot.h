@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "GLTestWindow.h"
+#include "KeptPicture.h"
 #include "PixelProbe.h"
 #include "qelcore/Path.h"
 #include "qelcore/RenderSetingsManager.h"
@@ -54,7 +55,8 @@ protected:
         core.reset();
         window.Close();
     }
-    // Draws through `draw`, reads the picture back and keeps it as `file`.
+    // Draws through `draw`, reads the picture back and keeps it as `file` (a
+    // relative name in the build folder).
     template <class F> void Shoot(F draw, const wchar_t* file) {
         qelcore::CRenderSystem* render = core->GetRender();
         ASSERT_EQ(render->Clear(), 0);
@@ -63,7 +65,8 @@ protected:
         int w = 0, h = 0;
         ASSERT_TRUE(render->GetDevice()->ReadPixels(pixels, w, h));
         ASSERT_EQ(w, kW);
-        render->SaveScreenshot(file);
+        const std::filesystem::path path(file);
+        render->SaveScreenshot(path.is_relative() ? qelcore::ToWide(KeptPicture(path.native())) : std::wstring(file));
         EXPECT_EQ(render->End(), 0);
     }
     // The share of a child's rectangle that passes test; -1 when the child or its rectangle is missing.

@@ -52,6 +52,7 @@ case "$runpath" in
   *) fail "RUNPATH is '$runpath', not relative to the program" ;;
 esac
 readelf -d "$exe" | grep -q "$(realpath "$build")" && fail "the program names the build folder"
+"$(dirname "$0")/runpath_test.sh" "$exe"
 
 # A user who may write the data folder must still leave it alone.
 chmod -R go+w "$prefix/$data"

@@ -30,6 +30,10 @@ void MenusTest::SetUp() {
     ResetGameGlobals();
     game = std::make_unique<CGame>();
     dir = rwtest::MakeTempFolder("menus");
+    // A name as given is looked for in the working folder first: a tree's own
+    // Data there would win over what a test puts in a pack.
+    oldCwd = fs::current_path();
+    fs::current_path(dir);
     g_UserFolder = dir.wstring();
     g_IniName = L"game.ini";
     core = std::make_unique<qelgame::CGameCore>(qelgame::EBackend::Headless);
@@ -76,6 +80,7 @@ void MenusTest::TearDown() {
     qelgame::CModelFile::ClearCache();
     qelgame::ResetDefInitFont();
     std::error_code ec;
+    if (!oldCwd.empty()) fs::current_path(oldCwd, ec);
     fs::remove_all(dir, ec);
 }
 

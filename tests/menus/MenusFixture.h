@@ -37,7 +37,8 @@ protected:
     bool RunCommand(const std::wstring& name);
     std::string IniText() const;
 
-    std::filesystem::path dir;
+    std::filesystem::path dir;      // the test's own folder, also its working folder
+    std::filesystem::path oldCwd;
     std::unique_ptr<CGame> game;
     std::unique_ptr<qelgame::CGameCore> core;
     std::unique_ptr<qelgame::CMouseCursor> cursor;

@@ -123,6 +123,47 @@ TEST_F(InputScriptPlay, SeveralScreenshotsSaveTheFramesTheyNameBesideTheScript) 
     EXPECT_EQ(window()->FinishInputScript(), 0);
 }
 
+// A run the frame limit ends before a screenshot or a mark fails with an
+// error row naming the first such line; lines that only give input warn as
+// before, and a run ended otherwise (from outside) is judged as before.
+TEST_F(InputScriptPlay, TheFrameLimitBeforeAScreenshotOrAMarkFailsTheRun) {
+    struct SCase {
+        std::string script;
+        bool fromOutside;   // closed from outside after the third frame instead of by the limit
+        int exitCode;
+        int errorLine;      // the line the error row names; 0 when none
+        const char* made;   // what that line would have made: "screenshot" (late.png) or "mark" (late)
+    };
+    const SCase cases[] = {
+        {"2 screenshot a.png\n5 screenshot late.png\n", false, 3, 2, "screenshot"},
+        {"2 screenshot a.png\n5 mark late\n", false, 3, 2, "mark"},
+        {"2 screenshot a.png\n1 wait-log Never\n+1 screenshot late.png\n+1 mark later\n", false, 3, 3, "screenshot"},
+        {"2 screenshot a.png\n5 key tap A\n", false, 0, 0, ""},
+        {"2 screenshot a.png\n", false, 0, 0, ""},
+        {"2 screenshot a.png\n5 screenshot late.png\n", true, 0, 0, ""},
+    };
+    for (const SCase& c : cases) {
+        TearDown();
+        SetUp();
+        {
+            rwtest::CScopedEnv limit("QEL_MAX_FRAMES", c.fromOutside ? "" : "3");
+            Start(c.script);
+        }
+        for (int frame = 1; frame <= 3; ++frame) Frame();
+        if (c.fromOutside) window()->RequestDestroyFromOutside();
+        EXPECT_EQ(window()->PeekMessageWindow(), 3) << c.script;   // the fourth pump ends the run
+        EXPECT_TRUE(fs::exists(dir / "a.png")) << c.script;
+        EXPECT_EQ(window()->FinishInputScript(), c.exitCode) << c.script;
+        EXPECT_EQ(Rows(LogLevel::Error, L"never made"), c.errorLine ? 1u : 0u) << c.script;
+        if (c.errorLine) {
+            const std::wstring what = std::string(c.made) == "mark" ? L"mark late" : L"screenshot " + (dir / "late.png").wstring();
+            EXPECT_EQ(Rows(LogLevel::Error, L"Input script: line " + std::to_wstring(c.errorLine) + L": " + what +
+                                                L" never made: the frame limit (QEL_MAX_FRAMES 3) ended the run first"),
+                      1u) << c.script;
+        }
+    }
+}
+
 TEST_F(InputScriptPlay, AWaitLogIsMetByARowFiledSinceTheLineAboveAndIsTheBaseOfTheNext) {
     // "Ready" at frame 3 is seen at pump 4; the tap comes 2 frames later. "Done"
     // filed at frame 5 is before the tap took effect: it does not count.

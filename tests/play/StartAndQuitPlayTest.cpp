@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real program under an input script, as play tests run it: the load
 // ends in the menu state, the close box and the exit question quit with exit
-// code 0; a click on a control that is not there fails the run with 3.
+// code 0; a click on a control that is not there, or a frame limit before a
+// screenshot, fails the run with 3.
 #include <gtest/gtest.h>
 
 #include "PlayRun.h"
@@ -52,6 +53,32 @@ TEST(PlayRun, AWaitLogStillPendingAtTheFrameLimitFailsTheRun) {
         << run.Describe();
     EXPECT_TRUE(run.HasRow("Input script: line 2: wait-log No such row still pending"));
     EXPECT_TRUE(run.HasRow("Input script: 2 line(s) never delivered"));
+}
+
+// A screenshot the frame limit came before fails the run; a script played to
+// its end before the limit passes.
+TEST(PlayRun, TheFrameLimitBeforeTheScriptsLastScreenshotFailsTheRun) {
+    struct SCase {
+        const char* rest;   // after the menu is reached
+        int exitCode;
+    };
+    const SCase cases[] = {
+        {"+1 screenshot menu.png\n+5000 screenshot late.png\n", 3},
+        {"+1 screenshot menu.png\n", 0},
+    };
+    for (const SCase& c : cases) {
+        rwtest::CPlayRun run;
+        rwtest::SPlayOptions options;
+        options.maxFrames = 1000;   // the load takes a few hundred
+        ASSERT_EQ(run.Run(std::string(kMenuReached) + c.rest, options), c.exitCode) << c.rest << run.Describe();
+        EXPECT_TRUE(run.Exists("menu.png")) << c.rest;
+        EXPECT_FALSE(run.Exists("late.png")) << c.rest;
+        EXPECT_TRUE(run.HasRowContaining("1000 frames presented")) << c.rest << run.Describe();
+        EXPECT_EQ(run.HasRow("Input script: line 3: screenshot " + (run.Folder() / "late.png").string() +
+                             " never made: the frame limit (QEL_MAX_FRAMES 1000) ended the run first"),
+                  c.exitCode != 0)
+            << c.rest << run.Describe();
+    }
 }
 
 } // namespace

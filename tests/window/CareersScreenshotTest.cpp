@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "KeptPicture.h"
+#include "qelcore/Path.h"
 #include "AppConfig.h"
 #include "Blind.h"
 #include "EndOfGameWin.h"
@@ -109,7 +111,7 @@ protected:
         }
         int w = 0, h = 0;
         ASSERT_TRUE(render->GetDevice()->ReadPixels(pixels, w, h));
-        render->SaveScreenshot(qelcore::Utf8ToWide((oldCwd / file).string()));
+        render->SaveScreenshot(qelcore::ToWide(rwtest::KeptPicture(file)));
         EXPECT_EQ(render->End(), 0);
     }
     static bool Gold(Rgb c) { return c[0] > 180 && c[1] > 140 && c[2] < 140; }

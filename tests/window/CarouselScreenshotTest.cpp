@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "KeptPicture.h"
+#include "qelcore/Path.h"
 #include "Article.h"
 #include "Carousel.h"
 #include "GLTestWindow.h"
@@ -109,7 +111,7 @@ TEST_F(CarouselScreenshot, DemoPlaceCarousel)
     int w = 0, h = 0;
     ASSERT_TRUE(render->GetDevice()->ReadPixels(pixels, w, h));
     ASSERT_EQ(w, kW);
-    render->SaveScreenshot(qelcore::Utf8ToWide((oldCwd / "carousel_demo.png").string()));
+    render->SaveScreenshot(qelcore::ToWide(rwtest::KeptPicture("carousel_demo.png")));
     EXPECT_EQ(render->End(), 0);
 
     auto reddish = [](const Rgb& c) { return c[0] > 100 && c[0] > c[2] + 40; };

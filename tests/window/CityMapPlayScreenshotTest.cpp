@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "KeptPicture.h"
+#include "qelcore/Path.h"
 #include "../play/CityMapScript.h"
 #include "PlayRun.h"
 #include "qelcore/TextureLoader.h"
@@ -30,7 +32,7 @@ TEST(CityMapScreens, ByDayAndHalfThroughTheNight) {
         qelcore::SImageRGBA image;
         ASSERT_TRUE(qelcore::LoadImageFile(run.Folder() / shot, image)) << shot;
         std::error_code ec;
-        std::filesystem::copy_file(run.Folder() / shot, std::filesystem::path(RW_GAME_DIR).parent_path() / shot,
+        std::filesystem::copy_file(run.Folder() / shot, rwtest::KeptPicture(shot),
                                    std::filesystem::copy_options::overwrite_existing, ec);
     }
     // The only error: going home at the day's end without a home, as the game reports it.

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "KeptPicture.h"
+#include "qelcore/Path.h"
 #include "AppConfig.h"
 #include "Blind.h"
 #include "GLTestWindow.h"
@@ -110,7 +112,7 @@ protected:
         }
         int w = 0, h = 0;
         ASSERT_TRUE(render->GetDevice()->ReadPixels(pixels, w, h));
-        render->SaveScreenshot(qelcore::Utf8ToWide((oldCwd / file).string()));
+        render->SaveScreenshot(qelcore::ToWide(rwtest::KeptPicture(file)));
         EXPECT_EQ(render->End(), 0);
     }
 

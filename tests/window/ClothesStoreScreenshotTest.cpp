@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "KeptPicture.h"
+#include "qelcore/Path.h"
 #include "../play/ClothesStoreScript.h"
 
 namespace {
@@ -26,7 +28,7 @@ TEST(ClothesStoreScreenshot, TheStorePaintingAndTheCartAreDrawn) {
     for (const char* name : {"01_store_try_on", "02_painting", "03_cart", "04_map_after_store"}) {
         const auto shot = run.Folder() / "shots" / (std::string(name) + ".png");
         ASSERT_TRUE(std::filesystem::exists(shot)) << name << run.Describe();
-        std::filesystem::copy_file(shot, std::filesystem::path(RW_GAME_DIR).parent_path() / ("clothes_" + std::string(name) + ".png"),
+        std::filesystem::copy_file(shot, rwtest::KeptPicture("clothes_" + std::string(name) + ".png"),
                                    std::filesystem::copy_options::overwrite_existing);
     }
     EXPECT_TRUE(run.HasRowContaining("Clothes cart checkout: 3 pieces")) << run.Describe();

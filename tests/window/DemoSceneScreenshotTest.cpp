@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "KeptPicture.h"
 #include "GLTestWindow.h"
 #include "DemoScene.h"
 #include "qelcore/Path.h"
@@ -74,7 +75,7 @@ TEST_F(DemoSceneScreenshot, ColouredSofaWavingFlagAndRain) {
     int w = 0, h = 0;
     ASSERT_TRUE(render->GetDevice()->ReadPixels(pixels, w, h));
     ASSERT_EQ(w, kW);
-    render->SaveScreenshot(L"toolkit2_demo.png");
+    render->SaveScreenshot(qelcore::ToWide(rwtest::KeptPicture("toolkit2_demo.png")));
     EXPECT_EQ(render->End(), 0);
 
     auto red = [](std::array<int, 3> c) { return c[0] > 150 && c[1] < 80 && c[2] < 80; };

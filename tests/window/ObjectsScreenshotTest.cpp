@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include "KeptPicture.h"
 #include "GLTestWindow.h"
 #include "PixelProbe.h"
 #include "qelcore/Path.h"
@@ -69,7 +70,7 @@ TEST_F(ObjectsScreenshot, DemoFormShowsEveryControlAndItsText) {
     ASSERT_TRUE(render->GetDevice()->ReadPixels(pixels, w, h));
     ASSERT_EQ(w, kW);
     ASSERT_EQ(h, kH);
-    render->SaveScreenshot(L"objects_demo_form.png");
+    render->SaveScreenshot(qelcore::ToWide(rwtest::KeptPicture("objects_demo_form.png")));
     EXPECT_EQ(render->End(), 0);
 
     auto notBlack = [](std::array<int, 3> c) { return c[0] + c[1] + c[2] > 40; };

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "KeptPicture.h"
+#include "qelcore/Path.h"
 #include "BarRubber.h"
 #include "Blind.h"
 #include "Carousel.h"
@@ -168,7 +170,7 @@ protected:
         int w = 0, h = 0;
         ASSERT_TRUE(render->GetDevice()->ReadPixels(pixels, w, h));
         ASSERT_EQ(w, kW);
-        render->SaveScreenshot(qelcore::Utf8ToWide((oldCwd / (std::string("place_") + name + ".png")).string()));
+        render->SaveScreenshot(qelcore::ToWide(rwtest::KeptPicture(std::string("place_") + name + ".png")));
         EXPECT_EQ(render->End(), 0);
     }
     static bool NotBlack(const Rgb& c) { return c[0] + c[1] + c[2] > 40; }

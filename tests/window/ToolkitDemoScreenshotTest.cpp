@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "KeptPicture.h"
+#include "qelcore/Path.h"
 #include "GLTestWindow.h"
 #include "ToolkitDemo.h"
 #include "qelcore/Random.h"
@@ -95,7 +97,7 @@ TEST_F(ToolkitDemoScreenshot, MessageBoxOverTheDimmedScreen)
     ASSERT_TRUE(render->GetDevice()->ReadPixels(pixels, w, h));
     ASSERT_EQ(w, kW);
     // Into the build folder (the test runs in the source tree for the data paths).
-    render->SaveScreenshot(qelcore::Utf8ToWide((oldCwd / "toolkit1_demo.png").string()));
+    render->SaveScreenshot(qelcore::ToWide(rwtest::KeptPicture("toolkit1_demo.png")));
     EXPECT_EQ(render->End(), 0);
 
     // The box's panel (dark blue) at the centre, its gold rim 120 units up.

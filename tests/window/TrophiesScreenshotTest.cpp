@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include "KeptPicture.h"
+#include "qelcore/Path.h"
 #include "BootyCard.h"
 #include "BootyWin.h"
 #include "GiveTrophyWin.h"
@@ -53,7 +55,7 @@ protected:
     static bool Bright(Rgb c) { return c[0] + c[1] + c[2] > 550; }
 
     // The picture's place in the build folder.
-    std::wstring Picture(const char* name) const { return qelcore::ToWide(buildDir / name); }
+    std::wstring Picture(const char* name) const { return qelcore::ToWide(rwtest::KeptPicture(name)); }
 
     std::filesystem::path buildDir;
     std::unique_ptr<CPersonage> personage;

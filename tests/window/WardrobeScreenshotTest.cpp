@@ -89,7 +89,7 @@ TEST_F(WardrobeScreenshot, TheFigureStandsAmongHerClothes) {
         wardrobe->Scroller(s)->SelectCard(1);
     }
     for (int i = 0; i < 120; ++i) wardrobe->Update(0.02f, nullptr);
-    Shoot([&] { wardrobe->Render(); }, qelcore::ToWide(buildDir / "clothes_wardrobe.png").c_str());
+    Shoot([&] { wardrobe->Render(); }, L"clothes_wardrobe.png");
     EXPECT_GT(ShareOfChild(*wardrobe, L"BAccept", Green), 0.3f);
     EXPECT_GT(ShareOfChild(*wardrobe, L"BaseUnderPers", NotBlack), 0.3f);
     EXPECT_GT(Share(-40, -40, 40, 60, NotBlack), 0.3f) << "the figure";

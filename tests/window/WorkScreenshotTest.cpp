@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "KeptPicture.h"
 #include "DoYouWantWorkWin.h"
 #include "InterfaceShot.h"
 #include "Personage.h"
@@ -63,7 +64,7 @@ protected:
     }
     static bool Yellow(Rgb c) { return c[0] > 200 && c[1] > 170 && c[2] < 190; }
 
-    std::wstring Picture(const char* name) const { return qelcore::ToWide(buildDir / name); }
+    std::wstring Picture(const char* name) const { return qelcore::ToWide(rwtest::KeptPicture(name)); }
 
     std::filesystem::path buildDir;
     std::unique_ptr<CPersonage> personage;

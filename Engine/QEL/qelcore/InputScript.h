@@ -30,6 +30,8 @@ struct SScriptEvent {
 struct SScriptLine {
     enum class EKind { Events, Click, Screenshot, WaitLog, WaitControl, Mark };
     bool IsWait() const { return kind == EKind::WaitLog || kind == EKind::WaitControl; }
+    // Leaves something behind: a picture, or a label in the frame times.
+    bool Writes() const { return kind == EKind::Screenshot || kind == EKind::Mark; }
     int number = 0;                    // in the file, from 1
     EKind kind = EKind::Events;
     // Before the first wait-log the line's frame; from it on (chained lines)

@@ -133,7 +133,18 @@ void CInputScriptPlayer::Click(const SScriptLine& line, IInputScriptHost& host) 
     host.DeliverEvent(button);
 }
 
-int CInputScriptPlayer::Finish() {
+const SScriptLine* CInputScriptPlayer::FirstUnwritten() const {
+    const auto& lines = m_script->Lines();
+    const SScriptLine* first = nullptr;
+    auto note = [&first](const SScriptLine& line) {
+        if (line.Writes() && (!first || line.number < first->number)) first = &line;
+    };
+    for (size_t i = m_nextFixed; i < m_fixed.size(); ++i) note(lines[m_fixed[i]]);
+    for (size_t i = m_nextChained; i < lines.size(); ++i) note(lines[i]);
+    return first;
+}
+
+int CInputScriptPlayer::Finish(long frameLimit) {
     if (!m_finished) {
         m_finished = true;
         const auto& lines = m_script->Lines();
@@ -142,6 +153,16 @@ int CInputScriptPlayer::Finish() {
         if (pending != lines.end()) {
             const wchar_t* verb = pending->kind == EKind::WaitLog ? L"wait-log " : L"wait-control ";
             LogError(LinePrefix(*pending) + verb + pending->arg + L" still pending", kPlace, __LINE__);
+            m_failed = true;
+        }
+        // A run cut off by its frame limit before a screenshot or a mark has not
+        // made what it was run for: a failure, not a run that simply ended.
+        const SScriptLine* unwritten = frameLimit >= 0 ? FirstUnwritten() : nullptr;
+        if (unwritten) {
+            const wchar_t* what = unwritten->kind == EKind::Screenshot ? L"screenshot " : L"mark ";
+            LogError(LinePrefix(*unwritten) + what + unwritten->arg + L" never made: the frame limit (QEL_MAX_FRAMES " +
+                         std::to_wstring(frameLimit) + L") ended the run first",
+                     kPlace, __LINE__);
             m_failed = true;
         }
         if (m_delivered < lines.size())

@@ -40,9 +40,12 @@ public:
     // Runs what is due in this pump (pumps count from 1, one call each).
     void Play(long pump, IInputScriptHost& host);
     // Once: an error row for a pending wait line, one warning row for lines
-    // never delivered. 0, or kFailedExitCode when a click found no control or
-    // a wait line was still pending. Later calls give the same.
-    int Finish();
+    // never delivered. frameLimit: the frame limit that ended the run (-1 when
+    // something else did); a line that writes (a screenshot, a mark) never
+    // delivered then gets an error row too. 0, or kFailedExitCode when a click
+    // found no control, a wait line was still pending or the limit cut off a
+    // line that writes. Later calls give the same.
+    int Finish(long frameLimit = -1);
     bool HasFailed() const { return m_failed; }
 
 private:
@@ -50,6 +53,8 @@ private:
     void Click(const SScriptLine& line, IInputScriptHost& host);
     void PlayChain(long pump, IInputScriptHost& host);
     bool ControlAtRest(const std::wstring& name, IInputScriptHost& host);
+    // The first line that writes and was never delivered; null when none.
+    const SScriptLine* FirstUnwritten() const;
 
     std::unique_ptr<CInputScript> m_script;
     std::vector<size_t> m_fixed;     // lines before the first wait-log, by frame (stable)

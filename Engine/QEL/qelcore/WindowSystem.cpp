@@ -78,7 +78,7 @@ void CWindowSystem::SetInputScript(std::unique_ptr<CInputScript> script) {
 
 int CWindowSystem::FinishInputScript() {
     if (m_scriptUnread) return CInputScriptPlayer::kFailedExitCode;
-    return m_script ? m_script->Finish() : 0;
+    return m_script ? m_script->Finish(m_frameLimitReached ? m_maxFrames : -1) : 0;
 }
 
 void CWindowSystem::UpdateSizeDesktop() {
@@ -127,6 +127,7 @@ int CWindowSystem::Init(const std::wstring& title, const std::wstring& /*title2*
     m_created = true;
     m_deleted = false;
     m_destroyRequested = false;
+    m_frameLimitReached = false;
     m_pumps = 0;
     m_framesAtInit = m_render ? m_render->GetFrameCount() : 0;
     m_active = true;
@@ -196,6 +197,7 @@ int CWindowSystem::PeekMessageWindow() {
     if (!m_created) return 0;
     ++m_pumps;
     if (m_destroyRequested || (m_maxFrames >= 0 && FramesSoFar() >= m_maxFrames)) {
+        m_frameLimitReached = !m_destroyRequested;
         DestroyWnd();
         return 3;
     }

@@ -65,7 +65,8 @@ public:
     void SetRender(CRenderSystem* render) { m_render = render; }
     // Ends the scripted input (also done when the window is destroyed): the
     // program's exit code, 0 or 3 when the script did not parse, a click found
-    // no control or a wait-log is still pending (see CInputScriptPlayer).
+    // no control, a wait-log is still pending, or the frame limit (QEL_MAX_FRAMES)
+    // ended the run before a screenshot or a mark (see CInputScriptPlayer).
     int FinishInputScript();
 
     // Asks the loop to close the window from outside (as a desktop session
@@ -94,6 +95,7 @@ private:
     WNDPROC m_proc = nullptr;
     long m_pumps = 0;
     long m_maxFrames = -1;       // QEL_MAX_FRAMES; -1 when unset
+    bool m_frameLimitReached = false;   // QEL_MAX_FRAMES ended the run
     long m_framesAtInit = 0;     // the render system's frame count when the window was made
     int m_desktopW = 0, m_desktopH = 0;
     bool m_deleted = false;

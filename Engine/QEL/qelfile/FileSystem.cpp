@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qelfile/FileSystem.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <time.h>
 
@@ -162,28 +163,67 @@ CFileSystem::SListing& CFileSystem::Listing(const std::wstring& folder) const {
 }
 
 void CFileSystem::List(const std::wstring& folder, SListing& listing) const {
+    std::filesystem::path dir;
+    FolderOnDisk(folder, dir);
+    ListOnDisk(dir, listing);
+}
+
+void CFileSystem::ListOnDisk(const std::filesystem::path& dir, SListing& listing) {
     // Listed once per load. File times come from the kernel's coarse clock:
     // the listing notes it first, so that a change in the same tick is not
     // taken for one the listing saw.
     listing = SListing{};
     ::clock_gettime(CLOCK_REALTIME_COARSE, &listing.listedAt);
-    std::filesystem::path dir;
-    const char* native = FolderOnDisk(folder, dir);
+    if (dir.empty()) return;
+    // The folder's identity and time come from the folder opened for the
+    // listing: no look at its path of its own.
+    DIR* d = ::opendir(dir.c_str());
     struct stat st;
-    if (!native || ::stat(native, &st) != 0) return;
+    if (!d) {
+        // Something that is there but cannot be listed (a file) exists, with no names.
+        if (::stat(dir.c_str(), &st) != 0) return;
+    } else if (::fstat(::dirfd(d), &st) != 0) {
+        ::closedir(d);
+        return;
+    }
     listing.exists = true;
     listing.dir = dir;
     listing.device = st.st_dev;
     listing.inode = st.st_ino;
     listing.mtime = st.st_mtim;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-        const std::string name = entry.path().filename().native();
+    if (!d) return;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name == "." || name == "..") continue;
         listing.names.insert(name);
-        // The entry's type comes with the listing: no stat.
-        if (entry.is_directory(ec)) listing.folders.insert(name);
+        // The entry's type comes with the listing; a link (or a file system
+        // that gives no type) is followed.
+        struct stat entry;
+        if (e->d_type == DT_DIR ||
+            ((e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) && ::fstatat(::dirfd(d), e->d_name, &entry, 0) == 0 &&
+             S_ISDIR(entry.st_mode)))
+            listing.folders.insert(name);
         listing.lower.insert(qelcore::ToLowerAscii(name));
     }
+    ::closedir(d);
+}
+
+std::unordered_set<std::string> CFileSystem::FolderNames(const std::filesystem::path& dir) const {
+    if (dir.empty()) return {};
+    if (!Loading()) {
+        SListing once;
+        ListOnDisk(dir, once);
+        return std::move(once.names);
+    }
+    // Keyed as the folder's game path would be: a folder on disk is its own game path.
+    const std::wstring key = qelcore::ToWide(dir);
+    auto listed = m_listed.find(key);
+    if (listed == m_listed.end()) {
+        SListing listing;
+        ListOnDisk(dir, listing);
+        listed = m_listed.emplace(key, std::move(listing)).first;
+    }
+    return listed->second.names;
 }
 
 bool CFileSystem::Relisted(const std::wstring& folder) const {

@@ -70,6 +70,11 @@ public:
         CFileSystem* m_files;
     };
 
+    // The names a folder on disk holds, as listed: in a load, the load's
+    // listing of it (made now when the load has none yet), shared with the
+    // lookups; outside a load, listed for this call. Empty when it cannot be listed.
+    std::unordered_set<std::string> FolderNames(const std::filesystem::path& dir) const;
+
     // The folders that serve any of the kinds, in insertion order (valid until the next call).
     const std::vector<std::wstring>& GetPaths(unsigned kind) const;
     const std::vector<std::wstring>& GetPacks() const { return m_packs; }
@@ -100,6 +105,7 @@ private:
     std::wstring Refuser(const std::wstring& folder, std::wstring_view name) const;
     SListing& Listing(const std::wstring& folder) const;
     void List(const std::wstring& folder, SListing& listing) const;
+    static void ListOnDisk(const std::filesystem::path& dir, SListing& listing);
     // True when the folder changed since this load listed it; it is then listed again.
     bool Relisted(const std::wstring& folder) const;
     // A name whose every component the listings on its way hold as written

@@ -47,6 +47,7 @@ CGameCore::CGameCore(EBackend backend) : m_backend(backend) {
     m_window->SetWideQuery([r = m_render.get()] { return r->IsWideMode(); });
     m_window->SetRender(m_render.get());
     m_sound = std::make_unique<CGameSoundSystem>(real ? CreateMixerSoundBackend() : CreateSilentSoundBackend());
+    m_sound->SetFileSystem(m_files.get());
     m_video = std::make_unique<qelvideo::CVideoPlayer>();
     m_core = std::make_unique<qelcore::CCore>(m_sound.get());
     m_script = std::make_unique<CScriptFunctions>();

@@ -33,7 +33,7 @@ int CGameSoundSystem::Init(int arg) {
 
 int CGameSoundSystem::LoadSoundList(const std::wstring& file, const std::function<void()>& progress) {
     std::vector<SSoundInfo> infos;
-    if (ReadSoundList(file, infos, progress) < 0) return -1;
+    if (ReadSoundList(file, infos, progress, m_files) < 0) return -1;
     int added = 0;
     for (SSoundInfo& info : infos) {
         std::wstring key = qelcore::ToLowerAscii(info.name);

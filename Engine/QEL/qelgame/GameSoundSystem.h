@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+namespace qelfile { class CFileSystem; }
+
 namespace qelgame {
 
 class ISoundBackend;
@@ -35,6 +37,8 @@ public:
     // Adds the list's sounds; `progress` is called once per entry read.
     // The number of sounds added, or < 0 when the list cannot be read.
     int LoadSoundList(const std::wstring& file, const std::function<void()>& progress = {});
+    // The file system that lists a sound list's folder (in a load, its listing is shared).
+    void SetFileSystem(const qelfile::CFileSystem* files) { m_files = files; }
     bool HasSound(std::wstring_view name) const;
     int GetChannel(std::wstring_view name) const;   // -1 for an unknown name
     size_t Count() const { return m_sounds.size(); }
@@ -79,6 +83,7 @@ private:
     void Poll();
 
     std::unique_ptr<ISoundBackend> m_backend;
+    const qelfile::CFileSystem* m_files = nullptr;
     std::map<std::wstring, std::unique_ptr<SSound>> m_sounds;  // keyed by folded name
     mutable std::set<std::wstring> m_warned;
     mutable std::wstring m_findKey;   // Find's folded name

@@ -7,22 +7,12 @@
 #include "qelcore/Path.h"
 #include "qelcore/StringUtil.h"
 #include "qelcore/Xml.h"
+#include "qelfile/FileSystem.h"
 
 namespace qelgame {
 namespace {
 
 void Warn(const std::wstring& text) { qelsound::AddSoundLog(qelcore::LogLevel::Warning, text); }
-
-// The names in the list's folder, listed once for the list: a sound there as
-// written needs no look at the disk of its own.
-std::unordered_set<std::string> FolderNames(const std::filesystem::path& folder) {
-    std::unordered_set<std::string> names;
-    std::error_code ec;
-    if (folder.empty()) return names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-        names.insert(entry.path().filename().native());
-    return names;
-}
 
 // The list's folder first, so the list and its sounds can move together.
 std::filesystem::path FindSoundFile(const std::filesystem::path& listFolder,
@@ -63,7 +53,7 @@ bool ReadEntry(const TiXmlElement* e, const std::filesystem::path& folder,
 } // namespace
 
 int ReadSoundList(const std::wstring& file, std::vector<SSoundInfo>& out,
-                  const std::function<void()>& perItem) {
+                  const std::function<void()>& perItem, const qelfile::CFileSystem* files) {
     qelxml::CXmlDocument doc;
     if (!doc.Load(file)) {
         qelsound::AddSoundLog(qelcore::LogLevel::Error, L"Sound list not loaded: " + file);
@@ -75,7 +65,11 @@ int ReadSoundList(const std::wstring& file, std::vector<SSoundInfo>& out,
         return -1;
     }
     const std::filesystem::path folder = qelcore::ResolvePath(file).parent_path();
-    const std::unordered_set<std::string> listed = FolderNames(folder);
+    // The folder is listed once for the list, by the file system: in a load
+    // its lookups share that listing. A sound there as written needs no look
+    // at the disk of its own.
+    const qelfile::CFileSystem unconfigured;
+    const std::unordered_set<std::string> listed = (files ? files : &unconfigured)->FolderNames(folder);
     int added = 0;
     for (TiXmlElement* e = qelxml::IterateChildrenElementUpper(root, L"Sound", nullptr); e;
          e = qelxml::IterateChildrenElementUpper(root, L"Sound", e)) {

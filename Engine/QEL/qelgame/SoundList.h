@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace qelfile { class CFileSystem; }
+
 namespace qelgame {
 
 struct SSoundInfo {
@@ -28,7 +30,8 @@ struct SSoundInfo {
 // skipped, out-of-range channels and volumes corrected, each with a warning in
 // the sound log. `perItem` is called once per Sound element. Returns the number
 // of entries appended to `out`, or -1 when the file is missing or is not a list.
+// The list's folder is listed through `files` (in a load, the load's listing).
 int ReadSoundList(const std::wstring& file, std::vector<SSoundInfo>& out,
-                  const std::function<void()>& perItem = {});
+                  const std::function<void()>& perItem = {}, const qelfile::CFileSystem* files = nullptr);
 
 } // namespace qelgame
