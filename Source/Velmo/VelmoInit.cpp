@@ -223,7 +223,7 @@ int CVelmo::Init(qelgame::CGameCore* core) {
 
     if (LoadBuildings(L"Data\\Velmo\\XMLs\\Buildings.xml") < 0) return 1;
     if (!Step()) return 1;
-    if (!LoadPlaceScreens()) return 1;
+    DeferPlaceScreens();
     CHomeInterface::LoadHomeStuff(core, CHomeInterface::kStuffFile);
     if (!Step()) return 1;
     CKitchen::LoadKitchenStuff(core, CKitchen::kStuffFile);
