@@ -56,8 +56,8 @@ public:
     // Appends one place per Building element; 0 when the file does not load (logged),
     // -1 when the load was cut short (see Step).
     static int LoadBuildings(const std::wstring& path);
-    // Each place's location scene, map models and screen; 0 when the load was cut short.
-    static int LoadPlaceScreens();
+    // Each place's location scene and screens are made when the curtain first opens it.
+    static void DeferPlaceScreens();
     // The door way point of the first place of that building type; -1 when none.
     static int FindBuildingById(int buildingType);
     static void HideBuildings();

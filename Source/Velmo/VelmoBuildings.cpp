@@ -70,12 +70,9 @@ int CVelmo::LoadBuildings(const std::wstring& path) {
     return 1;
 }
 
-int CVelmo::LoadPlaceScreens() {
-    for (CPlace* place : g_Places) {
-        if (!place->LoadLocations()) return 0;
-        place->CreateInterface();
-    }
-    return 1;
+void CVelmo::DeferPlaceScreens() {
+    CPlace::ForgetMissedRefreshes();
+    for (CPlace* place : g_Places) place->DeferScreens();
 }
 
 int CVelmo::FindBuildingById(int buildingType) {

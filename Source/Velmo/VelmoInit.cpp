@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game module's start: the globals reset with the game object, and the
 // long load that creates every shared object and screen in a fixed order,
-// one loading-screen step after each.
+// one loading-screen step after each. The places' scenes and screens are the
+// exception: the curtain makes each when it first opens the place.
 //
 // A screen whose class is not part of the game yet keeps its registry pointer
 // null; its line below names the class and the file it will load, so that the
@@ -223,7 +224,7 @@ int CVelmo::Init(qelgame::CGameCore* core) {
 
     if (LoadBuildings(L"Data\\Velmo\\XMLs\\Buildings.xml") < 0) return 1;
     if (!Step()) return 1;
-    if (!LoadPlaceScreens()) return 1;
+    DeferPlaceScreens();
     CHomeInterface::LoadHomeStuff(core, CHomeInterface::kStuffFile);
     if (!Step()) return 1;
     CKitchen::LoadKitchenStuff(core, CKitchen::kStuffFile);

@@ -61,8 +61,15 @@ TEST_F(VelmoInit, FillsTheRegistryFromTheShippedDataWithoutErrors)
     // The places and the map's own objects: its figure, the player's icon and halo, 51 pieces of
     // scenery, 28 palms, 18 lamp lights, the fountain with its two jets and nine vehicles.
     EXPECT_EQ(g_MapObjects.size(), 28u + 1u + 2u + 51u + 28u + 18u + 3u + 9u);
-    for (CPlace* place : g_Places)
+    for (CPlace* place : g_Places) {
         EXPECT_NE(std::find(g_MapObjects.begin(), g_MapObjects.end(), place), g_MapObjects.end());
+        // Its scene and screens wait for the curtain's first opening.
+        EXPECT_EQ(place->ScreensDeferred(), 1) << qelcore::WideToUtf8(place->m_typeKey);
+        EXPECT_TRUE(place->m_sceneObjects.empty());
+        EXPECT_EQ(place->m_pPlaceInterface, nullptr);
+        EXPECT_EQ(place->m_pHomeInterface, nullptr);
+        EXPECT_EQ(place->m_pClothesStore[0], nullptr);
+    }
     ASSERT_NE(g_pMainFrame, nullptr);
     EXPECT_FALSE(g_pMainFrame->GetVisible());
     EXPECT_EQ(g_pWayGraph, &g_pMainFrame->Graph());

@@ -5,6 +5,8 @@
 // offer's icon sits in the icon box, the name is written above and the price
 // or wage below (or a progress bar for a job worked or a course attended).
 // A card that becomes qualified waits in its carousel's queue for a firework.
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "qelmath/Vec.h"
@@ -65,6 +67,8 @@ public:
 
     // Offer checks against the player character (TicketOffer.cpp).
     void UpdateRequirementState(int silent);
+    // The same against the given achievement flags (-1 free) instead of the character's.
+    void UpdateRequirementState(int silent, std::span<const int32_t> flags);
     void UpdateJobState();
     void UpdateJobBar();
     // 1 when the offer is a job with its gold mark set.

@@ -42,9 +42,15 @@ int CTicket::IsGoldJob() const
 
 void CTicket::UpdateRequirementState(int silent)
 {
-    if (!g_pPersonage || !m_item) return;
+    if (!g_pPersonage) return;
+    UpdateRequirementState(silent, g_pPersonage->Data().flags);
+}
+
+void CTicket::UpdateRequirementState(int silent, std::span<const int32_t> flags)
+{
+    if (!m_item) return;
     std::vector<int> held;
-    for (int32_t id : g_pPersonage->Data().flags)
+    for (int32_t id : flags)
         if (id != -1) held.push_back(id);
     if (m_item->m_requirements.size() > held.size()) {
         m_state = kUnqualified;

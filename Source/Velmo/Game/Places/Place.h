@@ -2,6 +2,7 @@
 #pragma once
 // One building of the city: its type, names, click sound, door way point,
 // model on the city map and the screens that open inside it.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -74,6 +75,15 @@ public:
 
     // --- Visit, leave, screens and the location scene (PlaceVisit.cpp, PlaceLocations.cpp) ---
     void CreateInterface();
+    // The start leaves the location scene and the screens to the first visit: the curtain makes
+    // them, under cover, when it first opens the place.
+    void DeferScreens() { m_screensDeferred = 1; }
+    int ScreensDeferred() const { return m_screensDeferred; }
+    void MakeDeferredScreens();
+    // Every made place screen's offer cards take the character's requirement marks; for the places
+    // not made yet the marks are kept and replayed when they are made.
+    static void RefreshOfferRequirements();
+    static void ForgetMissedRefreshes();
     void OnVisit();
     void OnLeave();
     void ReleaseInterface();
@@ -87,6 +97,7 @@ public:
 
     // 0 when the load was cut short by the module closing during its loading step.
     int LoadLocations();
+    void LoadLocationScene();
     void LoadBackStatObjs(const wchar_t* xmlFile);
     void LoadXafScene(const wchar_t* sceneFile, const wchar_t* animationFile);
     void SortLocationObjects();
@@ -99,8 +110,16 @@ public:
     void CurtainHide() override { OnLeave(); }
     int CurtainLoad(int flags) override { return Load(flags); }
     int CurtainUnLoad(int flags) override { return UnLoad(flags); }
-    void CurtainCreateInterface() override { CreateInterface(); }
-    void CurtainVisit() override { OnVisit(); }
+    void CurtainCreateInterface() override
+    {
+        MakeDeferredScreens();
+        CreateInterface();
+    }
+    void CurtainVisit() override
+    {
+        MakeDeferredScreens();
+        OnVisit();
+    }
     void CurtainLeave() override { OnLeave(); }
 
     // The location scene: every object is owned and drawn in list order; the
@@ -150,4 +169,7 @@ private:
     void PlayAmbient(bool start) const;
 
     wchar_t m_clickSound[kSoundNameSize] = {};
+    int m_screensDeferred = 0;
+    // The character's flags at each refresh that a deferred place missed, in order.
+    static std::vector<std::vector<int32_t>> s_missedRefreshes;
 };

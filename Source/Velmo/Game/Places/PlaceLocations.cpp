@@ -52,6 +52,15 @@ void CPlace::BuildSceneSoundTable()
 
 int CPlace::LoadLocations()
 {
+    LoadLocationScene();
+    // One loading step per place: a step presents a frame, and a step per object would
+    // add some four hundred frames to the start.
+    if (!CVelmo::Step()) return 0;
+    return 1;
+}
+
+void CPlace::LoadLocationScene()
+{
     Release(0);
     if (const int number = LocationNumber(m_buildingType)) {
         const int type = m_buildingType;
@@ -62,11 +71,7 @@ int CPlace::LoadLocations()
         LoadXafScene((kSceneFolder + (L"XAF_Location_" + nn + L".xml")).c_str(),
                      (L"Data\\Velmo\\Animations\\LocationBackAnimations\\Vm_loc_back_" + nn + L"_01.xaf").c_str());
     }
-    // One loading step per place: a step presents a frame, and a step per object would
-    // add some four hundred frames to the start.
     if (!m_sceneObjects.empty()) SortLocationObjects();
-    if (!CVelmo::Step()) return 0;
-    return 1;
 }
 
 void CPlace::LoadBackStatObjs(const wchar_t* xmlFile)

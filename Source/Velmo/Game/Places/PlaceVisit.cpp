@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Entering and leaving a place through the curtain: its screens, the visit
 // bookkeeping, trophies, the first-visit hint and the ambient sound.
+#include <iterator>
+
+#include "Carousel.h"
 #include "ColorWin.h"
 #include "OfferSteps.h"
 #include "Personage.h"
@@ -11,8 +14,10 @@
 #include "Place.h"
 #include "ClothesStoreInterface.h"
 #include "PlaceInterface.h"
+#include "Ticket.h"
 #include "UniHint.h"
 #include "VelmoRegistry.h"
+#include "qelfile/FileSystem.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/GameSoundSystem.h"
 
@@ -62,6 +67,47 @@ void CPlace::CreateInterface()
         m_pPlaceInterface = new CPlaceInterface(m_core, this);
     }
     m_pPlaceInterface->LoadForm(m_core);
+}
+
+std::vector<std::vector<int32_t>> CPlace::s_missedRefreshes;
+
+void CPlace::MakeDeferredScreens()
+{
+    if (!m_screensDeferred) return;
+    m_screensDeferred = 0;
+    {
+        // As the start's load does: each file resolved and read once, the pictures only noted (the
+        // curtain's Load decodes them next).
+        qelfile::CFileSystem::CLoadScope scope(m_core ? m_core->GetFileSystem() : nullptr);
+        LoadLocationScene();
+        CreateInterface();
+    }
+    // The cards take the refreshes they would have had, had the screen been made at the start.
+    CCarousel* carousel = m_pPlaceInterface ? m_pPlaceInterface->Carousel() : nullptr;
+    if (!carousel) return;
+    for (const std::vector<int32_t>& flags : s_missedRefreshes)
+        for (CTicket* ticket : carousel->Tickets())
+            if (ticket) ticket->UpdateRequirementState(0, flags);
+}
+
+void CPlace::RefreshOfferRequirements()
+{
+    bool deferred = false;
+    for (CPlace* place : g_Places) {
+        if (!place) continue;
+        deferred = deferred || place->m_screensDeferred;
+        CCarousel* carousel = place->m_pPlaceInterface ? place->m_pPlaceInterface->Carousel() : nullptr;
+        if (!carousel) continue;
+        for (CTicket* ticket : carousel->Tickets())
+            if (ticket) ticket->UpdateRequirementState(0);
+    }
+    if (deferred && g_pPersonage)
+        s_missedRefreshes.emplace_back(std::begin(g_pPersonage->Data().flags), std::end(g_pPersonage->Data().flags));
+}
+
+void CPlace::ForgetMissedRefreshes()
+{
+    s_missedRefreshes.clear();
 }
 
 void CPlace::ReleaseInterface()

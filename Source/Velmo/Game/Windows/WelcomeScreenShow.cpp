@@ -3,11 +3,8 @@
 // and the offer tickets brought up to date for the play that follows.
 #include "WelcomeScreen.h"
 
-#include "Carousel.h"
 #include "Personage.h"
 #include "Place.h"
-#include "PlaceInterface.h"
-#include "Ticket.h"
 #include "VelmoRegistry.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/GameSoundSystem.h"
@@ -62,13 +59,7 @@ void CWelcomeScreen::StartGameMusic()
 
 void CWelcomeScreen::RefreshTickets()
 {
-    // The places' screens keep their carousels across a change of player: each
-    // loaded carousel's tickets take the requirement marks of the character
-    // about to play.
-    for (CPlace* place : g_Places) {
-        CCarousel* carousel = place && place->m_pPlaceInterface ? place->m_pPlaceInterface->Carousel() : nullptr;
-        if (!carousel) continue;
-        for (CTicket* ticket : carousel->Tickets())
-            if (ticket) ticket->UpdateRequirementState(0);
-    }
+    // The places' screens keep their carousels across a change of player: the
+    // tickets take the requirement marks of the character about to play.
+    CPlace::RefreshOfferRequirements();
 }
