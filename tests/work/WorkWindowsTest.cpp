@@ -188,7 +188,7 @@ TEST_F(WorkTest, EachRowOfTheShiftWindowKeepsItsNameAndValueApartInsideItsBar) {
     EXPECT_GT(jobs, 5);
 }
 
-// Each shift's coin burst flies where it covers nothing the player reads or presses: over its whole flight,
+// Each shift's coin burst, and only a shift's, flies where it covers nothing the player reads or presses: over its whole flight,
 // frame by frame, no coin nor glint lies over the window's rows (the job, the wage, the bonus), its title, the
 // experience bar or the work button, shift after shift (the effect's own randomness differs each time).
 TEST_F(WorkTest, TheShiftsCoinBurstCoversNoRowTitleBarNorTheWorkButton) {
@@ -200,6 +200,10 @@ TEST_F(WorkTest, TheShiftsCoinBurstCoversNoRowTitleBarNorTheWorkButton) {
         ~SRestore() { g_ModuleEffects[kFxMoney2] = saved; }
     } restore;
     g_ModuleEffects[kFxMoney2] = coins.get();
+    // A pay at the money panel still playing as the window opens (the window's burst is a copy of that effect).
+    coins->SetPosition3D(qelmath::Vec3(307.0f, 200.0f, 344.0f));
+    coins->Start(1);
+    coins->Update(0.1f, nullptr);
     OpenWorkingWin();
     ASSERT_NE(working->CoinEffect(), nullptr);
     auto& dev = *static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
@@ -219,10 +223,13 @@ TEST_F(WorkTest, TheShiftsCoinBurstCoversNoRowTitleBarNorTheWorkButton) {
     read.push_back({"the work button", rwtest::DrawnBox(dev, [&] { working->WorkButton()->Render(); })});
     for (const SRead& r : read) ASSERT_FALSE(r.box.Empty()) << r.name;
 
-    for (const unsigned seed : {1u, 7u, 4242u}) {
+    // First the frames before any shift (seed 0): nothing of the window's burst may show yet.
+    for (const unsigned seed : {0u, 1u, 7u, 4242u}) {
         SCOPED_TRACE(seed);
-        qel::SRand(seed);
-        working->WorkShift();
+        if (seed != 0) {
+            qel::SRand(seed);
+            working->WorkShift();
+        }
         size_t seen = 0;
         // Sample times: every frame of the burst's 1.5 s and a little after.
         for (int frame = 0; frame < 100; ++frame) {
@@ -234,7 +241,10 @@ TEST_F(WorkTest, TheShiftsCoinBurstCoversNoRowTitleBarNorTheWorkButton) {
             }
             working->Update(0.02f, cursor.get());
         }
-        EXPECT_GT(seen, 100u) << "the burst shows on the screen";
+        if (seed == 0)
+            EXPECT_EQ(seen, 0u) << "no burst before a shift";
+        else
+            EXPECT_GT(seen, 100u) << "the burst shows on the screen";
     }
 }
 
