@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <array>
 #include <cmath>
 #include <vector>
 
+#include "DrawnNumbers.h"
 #include "SoaringDigits.h"
 #include "ToolkitFixture.h"
 #include "qelcore/Random.h"
@@ -148,6 +148,8 @@ TEST_F(SoaringDigitsTest, RenderPlacesIconAndLabelAtTheWobblePoint)
 // flying off the money, numbers started on one point. A second batch started
 // while the first still shows (another shift, another purchase) covers none of
 // it either, whether the first has only just started or is half way gone.
+// Each number's icon stands beside its own text, never nearer a neighbour's:
+// measured from what is drawn, the widest texts included.
 TEST_F(SoaringDigitsTest, NumbersStartedTogetherNeverOverlap)
 {
     struct Case {
@@ -155,47 +157,41 @@ TEST_F(SoaringDigitsTest, NumbersStartedTogetherNeverOverlap)
         std::vector<Vec3> starts;
         Vec3 acceleration;
         float secondAfter;   // seconds until the same batch starts again; 0: once
+        int unit;            // the batches' values are -unit, -2 unit, ...
     };
     const std::vector<Vec3> needs = {{-250, 0, 330}, {-250, 0, 315}, {-250, 0, 300}, {-250, 0, 285}};
     const std::vector<Vec3> coins = {{426, 0, 358}, {426, 0, 358}, {426, 0, 358}};
     const Case cases[] = {
-        {"FourOnOnePoint", {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {0, 0, 6000}, 0.0f},
-        {"AShiftsNeedsFromTheBars", needs, {0, 0, -10000}, 0.0f},
-        {"CoinsOnTheMoney", coins, {0, 0, -10000}, 0.0f},
-        {"TwoShiftsAFifthOfASecondApart", needs, {0, 0, -10000}, 0.2f},
-        {"TwoShiftsTwoSecondsApart", needs, {0, 0, -10000}, 2.0f},
-        {"TwoSlowShiftsFourSecondsApart", needs, {0, 0, -300}, 4.0f},
-        {"TwoPurchasesASecondApart", coins, {0, 0, -10000}, 1.0f},
+        {"FourOnOnePoint", {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {0, 0, 6000}, 0.0f, 6},
+        {"AShiftsNeedsFromTheBars", needs, {0, 0, -10000}, 0.0f, 6},
+        {"CoinsOnTheMoney", coins, {0, 0, -10000}, 0.0f, 6},
+        {"TwoShiftsAFifthOfASecondApart", needs, {0, 0, -10000}, 0.2f, 6},
+        {"TwoShiftsTwoSecondsApart", needs, {0, 0, -10000}, 2.0f, 6},
+        {"TwoSlowShiftsFourSecondsApart", needs, {0, 0, -300}, 4.0f, 6},
+        {"TwoPurchasesASecondApart", coins, {0, 0, -10000}, 1.0f, 6},
+        {"TwoFourDigitPaysASecondApart", coins, {0, 0, -10000}, 1.0f, 1650},
     };
-    // What a number draws where it is now: its text left of the point, its icon on it.
-    const auto drawn = [](const SSoaringDigit& d) {
-        const Vec3 p = d.DrawPoint();
-        return std::array<float, 4>{p.x - CSoaringDigits::kTextReachLeft, p.z - CSoaringDigits::kBoxHeight / 2,
-                                    p.x + CSoaringDigits::kIconReachRight, p.z + CSoaringDigits::kBoxHeight / 2};
-    };
+    // Within this of its own text a reader takes an icon for that number's.
+    constexpr float kBeside = 8.0f;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         digits.Clear();
         int value = 1;
         const auto addBatch = [&] {
             for (const Vec3& start : c.starts)
-                digits.Add(start, c.acceleration, 8, -6 * value++, kNoTarget, 4.0f, 0.05f);
+                digits.Add(start, c.acceleration, 8, -c.unit * value++, kNoTarget, 4.0f, 0.05f);
         };
         addBatch();
         size_t expected = c.starts.size();
         bool second = c.secondAfter <= 0.0f;
         float t = 0.0f;
         for (int frame = 0; frame < 600 && digits.Digits().size() == expected; ++frame) {
-            const auto& all = digits.Digits();
-            for (size_t i = 0; i < all.size(); ++i) {
-                const auto a = drawn(*all[i]);
-                EXPECT_TRUE(a[0] >= -512.0f && a[2] <= 512.0f) << "number " << i << " on the screen";
-                for (size_t j = i + 1; j < all.size(); ++j) {
-                    const auto b = drawn(*all[j]);
-                    const bool apart = a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1];
-                    ASSERT_TRUE(apart) << "numbers " << i << " and " << j << " at frame " << frame;
-                }
+            const auto drawn = rwtest::DrawnNumbers(*dev, core->GetRender(), digits);
+            for (size_t i = 0; i < drawn.size(); ++i) {
+                const rwtest::SDrawnBox all = drawn[i].All();
+                EXPECT_TRUE(all.l >= -512.0f && all.r <= 512.0f) << "number " << i << " on the screen: " << all;
             }
+            ASSERT_TRUE(rwtest::NumbersReadApart(drawn, kBeside)) << "at frame " << frame;
             digits.Update(0.02f);
             t += 0.02f;
             if (!second && t >= c.secondAfter) {

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The floating numbers of a shift (its time, the needs and the pay) over the
-// place screens' status bars: each readable, over none of the bars, the money
-// panel nor the shift window's title, and none over another, for as long as
-// they fly, with a second shift worked while the first's numbers still show.
+// place screens' status bars: each readable, its icon beside its own text, over
+// none of the bars, the money panel nor the shift window's title, and none over
+// another, for as long as they fly, with a second shift worked while the first's
+// numbers still show. Measured from what is drawn.
 #include <algorithm>
 #include <initializer_list>
 #include <vector>
 
 #include "Bar.h"
 #include "BarRubber.h"
+#include "DrawnNumbers.h"
 #include "PlaceInterface.h"
 #include "WorkFixture.h"
 #include "qelgame/GUIBackground.h"
@@ -19,56 +21,55 @@
 namespace work_test {
 namespace {
 
-struct SArea {
-    float left, bottom, right, top;
-    bool Meets(const SArea& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
-};
+using rwtest::SDrawnBox;
 
-template <class T> void Grow(SArea& area, const T* part) {
+template <class T> void Grow(SDrawnBox& area, const T* part) {
     if (!part) return;
     qelmath::Vec3 lo, hi;
     part->GetAABBox(lo, hi, 1);
-    area = {std::min(area.left, lo.x), std::min(area.bottom, lo.z), std::max(area.right, hi.x),
-            std::max(area.top, hi.z)};
-}
-
-// What a number covers where it is drawn now: its text from the left end of the
-// label's 200-wide place (centred on the point) to the icon's right edge (28 wide,
-// on the point).
-SArea NumberArea(const SSoaringDigit& d) {
-    const qelmath::Vec3 p = d.DrawPoint();
-    return {p.x - CSoaringDigits::kTextReachLeft, p.z - CSoaringDigits::kBoxHeight / 2,
-            p.x + CSoaringDigits::kIconReachRight, p.z + CSoaringDigits::kBoxHeight / 2};
+    area.Add(lo.x, lo.z);
+    area.Add(hi.x, hi.z);
 }
 
 class ShiftNumbers : public WorkTest {
 protected:
+    void SetUp() override {
+        WorkTest::SetUp();
+        LoadSoaringDigitIcons(core.get());
+    }
     void TearDown() override {
+        g_soaringDigits.Clear();
+        ReleaseSoaringDigitIcons();
         CPlaceInterface::ReleaseObjects();
         WorkTest::TearDown();
     }
+    qelcore::CNullRenderDevice& Device() {
+        return *static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
+    }
+    // Within this of its own text a reader takes an icon for that number's.
+    static constexpr float kBeside = 8.0f;
 };
 
 TEST_F(ShiftNumbers, StayClearOfTheStatusBarsTheMoneyPanelTheTitleAndEachOther) {
     CPlaceInterface::LoadBars(core.get());
     OpenWorkingWin();
-    std::vector<SArea> hud;
+    std::vector<SDrawnBox> hud;
     for (const CBar* bar : std::initializer_list<const CBar*>{g_barDayTime, g_barHappiness, g_barSatiety, g_barFatigue}) {
         ASSERT_NE(bar, nullptr);
-        SArea area{1e9f, 1e9f, -1e9f, -1e9f};
+        SDrawnBox area;
         Grow(area, bar->m_background);
         Grow(area, bar->m_icon);
         Grow(area, bar->m_hintTrigger);
         hud.push_back(area);
     }
     ASSERT_NE(g_moneyBack, nullptr);
-    SArea money{1e9f, 1e9f, -1e9f, -1e9f};
+    SDrawnBox money;
     Grow(money, g_moneyBack->GetModel());
     hud.push_back(money);
     const qelgame::CGUILabel* title = working->Label(CWorkingWin::kLTitle);
     ASSERT_NE(title, nullptr);
-    SArea titleArea{};
-    ASSERT_TRUE(title->GetRect(titleArea.left, titleArea.bottom, titleArea.right, titleArea.top));
+    SDrawnBox titleArea;
+    ASSERT_TRUE(title->GetRect(titleArea.l, titleArea.b, titleArea.r, titleArea.t));
     hud.push_back(titleArea);
 
     // Seconds from the first shift to the second; 0: one shift.
@@ -84,14 +85,12 @@ TEST_F(ShiftNumbers, StayClearOfTheStatusBarsTheMoneyPanelTheTitleAndEachOther) 
         bool second = secondAfter == 0.0f;
         float t = 0.0f;
         for (int frame = 0; frame < 400 && digits.size() == flying; ++frame) {
-            for (size_t i = 0; i < digits.size(); ++i) {
-                const SArea a = NumberArea(*digits[i]);
+            const auto drawn = rwtest::DrawnNumbers(Device(), core->GetRender(), g_soaringDigits);
+            for (size_t i = 0; i < drawn.size(); ++i)
                 for (size_t h = 0; h < hud.size(); ++h)
-                    ASSERT_FALSE(a.Meets(hud[h])) << "number " << i << " over HUD part " << h << " at frame " << frame;
-                for (size_t j = i + 1; j < digits.size(); ++j)
-                    ASSERT_FALSE(a.Meets(NumberArea(*digits[j])))
-                        << "numbers " << i << " and " << j << " at frame " << frame;
-            }
+                    ASSERT_FALSE(drawn[i].All().Overlaps(hud[h]))
+                        << "number " << i << " over HUD part " << h << " at frame " << frame;
+            ASSERT_TRUE(rwtest::NumbersReadApart(drawn, kBeside)) << "at frame " << frame;
             g_soaringDigits.Update(0.02f);
             t += 0.02f;
             if (!second && t >= secondAfter) {

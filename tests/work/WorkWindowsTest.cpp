@@ -5,9 +5,16 @@
 #include <algorithm>
 #include <iterator>
 
+#include "DrawnBoxes.h"
+#include "Effect/ParticleEffect.h"
+#include "Velmo.h"
 #include "WorkFixture.h"
+#include "qelcore/Random.h"
 #include "qelcore/StringUtil.h"
 #include "qelcore/Xml.h"
+#include "qelgame/GUIButton.h"
+#include "qelgame/InterfaceView.h"
+#include "qelgame/StaticObject3D.h"
 
 namespace work_test {
 namespace {
@@ -179,6 +186,66 @@ TEST_F(WorkTest, EachRowOfTheShiftWindowKeepsItsNameAndValueApartInsideItsBar) {
         }
     }
     EXPECT_GT(jobs, 5);
+}
+
+// Each shift's coin burst, and only a shift's, flies where it covers nothing the player reads or presses: over its whole flight,
+// frame by frame, no coin nor glint lies over the window's rows (the job, the wage, the bonus), its title, the
+// experience bar or the work button, shift after shift (the effect's own randomness differs each time).
+TEST_F(WorkTest, TheShiftsCoinBurstCoversNoRowTitleBarNorTheWorkButton) {
+    auto coins = std::make_unique<Embervane::CParticleEffect>(core.get());
+    ASSERT_TRUE(coins->LoadEffect(L"Data\\Velmo\\ParticleEffects\\Vm_money_fx_02", 0, 11));
+    coins->Stop(2);
+    struct SRestore {
+        Embervane::CParticleEffect* saved = g_ModuleEffects[kFxMoney2];
+        ~SRestore() { g_ModuleEffects[kFxMoney2] = saved; }
+    } restore;
+    g_ModuleEffects[kFxMoney2] = coins.get();
+    // A pay at the money panel still playing as the window opens (the window's burst is a copy of that effect).
+    coins->SetPosition3D(qelmath::Vec3(307.0f, 200.0f, 344.0f));
+    coins->Start(1);
+    coins->Update(0.1f, nullptr);
+    OpenWorkingWin();
+    ASSERT_NE(working->CoinEffect(), nullptr);
+    auto& dev = *static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
+    const qelgame::CInterfaceViewScope view(core->GetRender(), true);
+    struct SRead { const char* name; rwtest::SDrawnBox box; };
+    std::vector<SRead> read;
+    for (int i = 0; i < 3; ++i) {
+        qelgame::CGUIBaseObject* row = working->GetChild(L"BackForText" + std::to_wstring(i));
+        ASSERT_NE(row, nullptr);
+        read.push_back({"a row", rwtest::DrawnBox(dev, [&] { row->Render(); })});
+    }
+    rwtest::SDrawnBox title;
+    ASSERT_TRUE(working->Label(CWorkingWin::kLTitle)->GetRect(title.l, title.b, title.r, title.t));
+    read.push_back({"the title", title});
+    ASSERT_NE(working->m_background, nullptr);
+    read.push_back({"the experience bar", rwtest::DrawnBox(dev, [&] { working->m_background->Render(); })});
+    read.push_back({"the work button", rwtest::DrawnBox(dev, [&] { working->WorkButton()->Render(); })});
+    for (const SRead& r : read) ASSERT_FALSE(r.box.Empty()) << r.name;
+
+    // First the frames before any shift (seed 0): nothing of the window's burst may show yet.
+    for (const unsigned seed : {0u, 1u, 7u, 4242u}) {
+        SCOPED_TRACE(seed);
+        if (seed != 0) {
+            qel::SRand(seed);
+            working->WorkShift();
+        }
+        size_t seen = 0;
+        // Sample times: every frame of the burst's 1.5 s and a little after.
+        for (int frame = 0; frame < 100; ++frame) {
+            const auto parts = rwtest::DrawnTriangles(dev, [&] { working->CoinEffect()->Render(); });
+            for (const rwtest::SDrawnBox& part : parts) {
+                if (part.OnScreen()) ++seen;
+                for (const SRead& r : read)
+                    ASSERT_FALSE(part.Overlaps(r.box)) << part << " over " << r.name << " " << r.box << " at frame " << frame;
+            }
+            working->Update(0.02f, cursor.get());
+        }
+        if (seed == 0)
+            EXPECT_EQ(seen, 0u) << "no burst before a shift";
+        else
+            EXPECT_GT(seen, 100u) << "the burst shows on the screen";
+    }
 }
 
 TEST_F(WorkTest, BothWindowsWaitHiddenAfterTheirLoad) {

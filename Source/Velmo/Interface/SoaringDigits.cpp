@@ -42,6 +42,7 @@ std::unique_ptr<TiXmlElement> LabelElement()
     text.SetAttribute("NameText", "");
     text.SetAttribute("fPerenos", "1");
     text.SetAttribute("HOrientation", "LEFT");
+    text.SetAttribute("VOrientation", "CENTER");   // level with the icon
     label->InsertEndChild(text);
     return label;
 }
@@ -190,20 +191,23 @@ void CSoaringDigits::Update(float dt)
 
 void CSoaringDigits::Render()
 {
-    for (auto& d : m_digits) {
-        const float alpha = 1.0f - d->fade * d->age;
-        const Vec3 p = d->DrawPoint();
-        if (d->label) {
-            d->label->SetAlpha(alpha);
-            d->label->SetPosition3D(p);
-            d->label->Render();
-        }
-        // Icons are shared: each is moved to the number just before it is drawn.
-        if (qelgame::CStaticObject3D* icon = GetSoaringDigitIcon(d->icon)) {
-            icon->SetAlpha(alpha);
-            icon->SetPosition3D(p);
-            icon->Render();
-        }
+    for (auto& d : m_digits) RenderDigit(*d);
+}
+
+void CSoaringDigits::RenderDigit(SSoaringDigit& d)
+{
+    const float alpha = 1.0f - d.fade * d.age;
+    const Vec3 p = d.DrawPoint();
+    if (d.label) {
+        d.label->SetAlpha(alpha);
+        d.label->SetPosition3D(p);
+        d.label->Render();
+    }
+    // Icons are shared: each is moved to the number just before it is drawn.
+    if (qelgame::CStaticObject3D* icon = GetSoaringDigitIcon(d.icon)) {
+        icon->SetAlpha(alpha);
+        icon->SetPosition3D(p);
+        icon->Render();
     }
 }
 

@@ -49,20 +49,23 @@ struct SSoaringDigit {
 class CSoaringDigits {
 public:
     static constexpr float kStep = 0.005f;
-    // What one number covers around its point: the icon and "+ 100" beside it.
-    static constexpr float kBoxWidth = 76.0f;
+    // What a number draws around its point: its icon on the point (28 wide, so
+    // that one flying to a bar lands on it) and its text just right of the
+    // icon, from the left end of the label's place (num_fx in the part model).
+    static constexpr float kIconReachLeft = 14.0f;
+    static constexpr float kTextStart = 16.0f;
+    // The widest text shown, "- 9999" in the numbers' font, with a margin.
+    static constexpr float kTextWidest = 70.0f;
+    static constexpr float kTextReachRight = kTextStart + kTextWidest;
+    static constexpr float kBoxWidth = kIconReachLeft + kTextReachRight;
     static constexpr float kBoxHeight = 28.0f;
     // Numbers whose clocks (age) are below this started together.
     static constexpr float kTogether = 0.1f;
-    // What a number draws around its point: its text from the left end of the
-    // label's 200-wide place (centred on the point), the icon on the point.
-    static constexpr float kTextReachLeft = 100.0f;
-    static constexpr float kIconReachRight = 14.0f;
-    // Columns of batches side by side: a text's and an icon's reach, the
-    // wobble of both, and a gap.
+    // Columns of batches side by side: a number's width, the wobble of both
+    // neighbours, and a gap.
     static constexpr float kColumnGap = 6.0f;
     static constexpr int kMaxColumns = 4;
-    static float ColumnStep(float amplitude) { return kTextReachLeft + kIconReachRight + 4.0f * amplitude + kColumnGap; }
+    static float ColumnStep(float amplitude) { return kBoxWidth + 4.0f * amplitude + kColumnGap; }
 
     CSoaringDigits() = default;
     ~CSoaringDigits();
@@ -75,6 +78,8 @@ public:
              const qelmath::Vec3& target, float amplitude, float fade);
     void Update(float dt);
     void Render();
+    // One number's text and icon where it is now (Render draws each so).
+    void RenderDigit(SSoaringDigit& d);
     void Clear();
 
     const std::vector<std::unique_ptr<SSoaringDigit>>& Digits() const { return m_digits; }

@@ -60,7 +60,7 @@ void FloatDelta(CBar* bar, float delta, int icon)
     qelmath::Vec3 start = bar->GetIconPosition();
     const float right = BarsRight();
     if (right > -std::numeric_limits<float>::max())
-        start.x = right + CSoaringDigits::kTextReachLeft + kBesideBarsGap;
+        start.x = right + CSoaringDigits::kIconReachLeft + kBesideBarsGap;
     g_soaringDigits.Add(start, kStill, icon, static_cast<int>(std::trunc(delta)), qelmath::Vec3(0.0f, -1.0f, 0.0f),
                         0.0f, 0.05f);
 }

@@ -64,7 +64,7 @@ public:
     qelgame::CGUIButton* WorkButton() const { return m_ok; }
     qelgame::CGUIButton* BackButton() const { return m_bBack; }
     qelgame::CGUILabel* Label(ELabel l) const { return m_labels[l]; }
-    const Embervane::CParticleEffect* CoinEffect() const { return m_coins; }
+    Embervane::CParticleEffect* CoinEffect() const { return m_coins; }
 
 private:
     void FindChildren();
@@ -74,6 +74,7 @@ private:
     void SyncBar(float dt);
     void StepClosing();
     void ShowBonus();
+    qelmath::Vec3 CoinBurstStart() const;
     void BecomeExpert(SPersonageData& d);
     void PlaySound(const wchar_t* name);
 

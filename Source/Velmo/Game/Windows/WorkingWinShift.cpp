@@ -20,6 +20,9 @@ namespace {
 
 constexpr int kTutorialFinishShift = 16;
 constexpr int kExpertsForFlag = 20;
+// How high the coin fountain's highest coin reaches above its start, its size included
+// (at most 330 up against a fall of 620 a second squared: 88, and a coin's half).
+constexpr float kCoinBurstRise = 110.0f;
 
 void StartAt(Embervane::CParticleEffect* fx, float x, float y, float z) {
     if (!fx) return;
@@ -62,12 +65,23 @@ void CWorkingWin::WorkShift() {
         pay = ExpertPay(d.jobWage);
     }
     StartAt(g_ModuleEffects[kFxMoney2], 307.0f, 200.0f, 344.0f);
-    StartAt(m_coins, -84.0f, 200.0f, -75.0f);
+    const qelmath::Vec3 burst = CoinBurstStart();
+    StartAt(m_coins, burst.x, burst.y, burst.z);
     FloatMoney(pay);
     d.money = qelmath::SaturatingAdd(d.money, pay);
     d.totalEarned = qelmath::SaturatingAdd(d.totalEarned, pay);
     PlaySound(L"Pol_deneg");
     if (d.money >= kRichMoney) ReportTrophy(kMoneyTrophy, 100.0f);
+}
+
+// Under the panel, below the work button: the fountain's coins stay below the panel's
+// lower edge, off the rows the player reads, the bar and the button.
+qelmath::Vec3 CWorkingWin::CoinBurstStart() const {
+    float l = 0.0f, b = 0.0f, r = 0.0f, t = 0.0f;
+    qelmath::Vec3 at(-84.0f, 200.0f, -75.0f);
+    if (m_ok && m_ok->GetRect(l, b, r, t)) at.x = (l + r) * 0.5f;
+    if (m_panel[0] && m_panel[0]->GetRect(l, b, r, t)) at.z = b - kCoinBurstRise;
+    return at;
 }
 
 void CWorkingWin::BecomeExpert(SPersonageData& d) {

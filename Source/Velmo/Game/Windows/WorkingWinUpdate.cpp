@@ -56,7 +56,11 @@ void CWorkingWin::UpdateBackButton() {
 }
 
 void CWorkingWin::Open() {
-    if (!m_coins && g_ModuleEffects[kFxMoney2]) m_coins = g_ModuleEffects[kFxMoney2]->Clone();
+    if (!m_coins && g_ModuleEffects[kFxMoney2]) {
+        // A copy of a burst still playing at the money panel would go on here: it waits for a shift.
+        m_coins = g_ModuleEffects[kFxMoney2]->Clone();
+        m_coins->Stop(1);
+    }
     if (g_pPersonage) {
         const SPersonageData& d = g_pPersonage->Data();
         if (m_labels[kLJobName])
