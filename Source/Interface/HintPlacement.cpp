@@ -96,6 +96,8 @@ std::array<qelmath::Vec3, 4> ArrowCorners(const qelmath::Vec3& tip, const qelmat
     return {tip + side, end + side, end - side, tip - side};
 }
 
+SRect Grown(const SRect& r, float d) { return {r.left - d, r.bottom - d, r.right + d, r.top + d}; }
+
 bool QuadCrossesRect(const std::array<qelmath::Vec3, 4>& quad, const SRect& r) {
     // Separating axes: the rectangle's two and the normal of each of the quad's edges.
     const auto apart = [&](float ax, float az) {
@@ -146,7 +148,7 @@ SAim AimAtRect(const SRect& target, float inset, float r, float bw, float bh, co
             // An arrow over a text hides it as the box would; a thin one still counts.
             // What lies under the tip (the target itself) the arrow must reach.
             const bool underTip = aim.tip.x > f.left && aim.tip.x < f.right && aim.tip.z > f.bottom && aim.tip.z < f.top;
-            if (shape.length > 0.0f && !underTip && QuadCrossesRect(arrow, f))
+            if (shape.length > 0.0f && !underTip && QuadCrossesRect(arrow, Grown(f, kArrowClearance)))
                 covered += std::max(OverlapArea(arrowBounds, f), 1.0f);
         }
         return covered;

@@ -72,6 +72,11 @@ struct SArrowShape {
 // tip covers when its body lies along the unit vector back.
 std::array<qelmath::Vec3, 4> ArrowCorners(const qelmath::Vec3& tip, const qelmath::Vec3& back,
                                           const SArrowShape& shape);
+// How far an arrow keeps off what it must leave free: a text's measured
+// box is tighter than its drawn glyphs on some fonts.
+constexpr float kArrowClearance = 2.0f;
+// A rectangle grown by d on every side.
+SRect Grown(const SRect& r, float d);
 // Whether a convex quadrilateral (corners in order round it) and a rectangle
 // share area; touching edges do not.
 bool QuadCrossesRect(const std::array<qelmath::Vec3, 4>& quad, const SRect& r);

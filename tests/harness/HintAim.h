@@ -3,8 +3,8 @@
 // Where a shown hint points: its arrow's tip, at both ends of the bob, inside
 // the rectangle of what the hint names, its box off that rectangle, off every
 // other rectangle it must leave free (buttons the hint asks for, texts it
-// explains) and on the screen, and the arrow itself off those others
-// (interface units, x right, z up, origin at the centre).
+// explains) and on the screen, and the arrow itself a clearance off those
+// others (interface units, x right, z up, origin at the centre).
 #include <gtest/gtest.h>
 
 #include <array>
@@ -59,7 +59,9 @@ inline ::testing::AssertionResult HintAimsAt(const CHintMenu& menu, const SRect&
             for (const auto& [x, z] : {std::pair{low.x, low.z}, {high.x, low.z}, {high.x, high.z}, {low.x, high.z}})
                 outline[i++] = arrow->GetWorldMatrix().TransformPoint({x, 0.0f, z}) - at + tip;
             for (const SRect& f : keepFree)
-                if (f != target && hintplace::QuadCrossesRect(outline, {f[0], f[1], f[2], f[3]}))
+                if (f != target &&
+                    hintplace::QuadCrossesRect(outline, hintplace::Grown({f[0], f[1], f[2], f[3]},
+                                                                         hintplace::kArrowClearance)))
                     why << "arrow at (" << tip.x << ", " << tip.z << ") over " << f[0] << " " << f[1] << " " << f[2]
                         << " " << f[3] << "; ";
         }
