@@ -143,10 +143,10 @@ HOME_TEXTURES = [
 def home_menu():
     m = [obj("hm_top", (0, UI_Y, 0), [((0, 352), (1024, 64))], "hm_top.png"),
          obj("hm_back_panel", (0, UI_Y, 0), [((-60, PANEL_Z), (740, 140))], "hm_back_panel.png"),
-         obj("hm_awards", (400, UI_Y + 3, -250), [((0, 0), (170, 50))], "hm_awards.png"),
+         obj("hm_awards", (400, UI_Y + 3, -215), [((0, 0), (170, 50))], "hm_awards.png"),
          obj("hm_exit", (400, UI_Y + 3, -320), [((0, 0), (170, 50))], "hm_exit.png"),
          obj("hm_sign", (SIGN[0], UI_Y + 1, SIGN[1] + SIGN_LIFT), [((0, 0), (250, 44))], "hm_sign.png")]
-    t = [obj("hm_awards_T", (400, UI_Y + 3, -250), [((0, 0), (170, 50))]),
+    t = [obj("hm_awards_T", (400, UI_Y + 3, -215), [((0, 0), (170, 50))]),
          obj("hm_exit_T", (400, UI_Y + 3, -320), [((0, 0), (170, 50))])]
     for a, _, x in ACTIONS:
         m += [obj("hm_back_%s" % a.lower(), (0, UI_Y + 1, 0), [((x, PANEL_Z + 8), (132, 112))], "hm_card.png"),

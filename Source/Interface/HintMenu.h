@@ -70,6 +70,8 @@ public:
     bool IsBoxPlaced() const { return m_boxPlaced; }
     bool IsArrowShown() const { return m_arrowShown; }
     float GetArrowWidth() const { return m_arrowWidth; }
+    // The ground the arrow covers from its tip back, its bob included.
+    hintplace::SArrowShape GetArrowShape() const;
     bool IsArrowMoving() const { return m_moveOn; }
     float GetMoveDelta() const { return m_moveDelta; }
     float GetMoveSpeed() const { return m_moveSpeed; }
@@ -119,6 +121,7 @@ private:
     qelmath::Vec3 m_base;
     float m_phase = 0.0f;
     float m_arrowWidth = 0.0f;
+    hintplace::SArrowShape m_arrowModel;   // the model's body from its tip, without the bob
     std::map<std::wstring, SHintMenuEntry> m_hints;
     SHintMenuEntry m_default;
     std::wstring m_selected;

@@ -3,6 +3,9 @@
 // the hints and the arrow.
 #include "HintMenu.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "qelcore/Log.h"
 #include "qelcore/Path.h"
 #include "qelcore/Xml.h"
@@ -31,6 +34,7 @@ void CHintMenu::Reset() {
     Release();
     m_default = SHintMenuEntry{};
     m_arrowWidth = 0.0f;
+    m_arrowModel = {};
     m_moveOn = false;
     m_moveDelta = m_moveSpeed = m_phase = 0.0f;
     m_direction = m_base = qelmath::Vec3();
@@ -142,6 +146,12 @@ void CHintMenu::LoadArrow(const TiXmlElement* arrow, const std::wstring& modelFi
             delete m_arrowAnim;
             m_arrowAnim = nullptr;
         }
+    }
+    if (m_arrowStatic) {
+        // The tip is the model's origin, its body along +x.
+        qelmath::Vec3 low, high;
+        m_arrowStatic->GetAABBox(low, high, 0);
+        m_arrowModel = {std::max(high.x, 0.0f), std::max(std::fabs(low.z), std::fabs(high.z))};
     }
     if (HasAttr(arrow, L"Width")) m_arrowWidth = AttrFloat(arrow, L"Width");
     else if (m_arrowStatic) m_arrowWidth = m_arrowStatic->GetBoundingWidth();

@@ -90,7 +90,15 @@ hintplace::SAim CHintMenu::AimAt(const SRect& target, std::span<const SRect> kee
     const float w = m_core ? m_core->GetInterfaceW() : 1024.0f;
     const float h = m_core ? m_core->GetInterfaceH() : 768.0f;
     // The bob brings the tip back by the move delta: a margin past it keeps the tip inside.
-    return AimAtRect(target, m_moveDelta + 8.0f, m_arrowWidth, bw, bh, SScreen{w / 2.0f, h / 2.0f}, keepFree);
+    return AimAtRect(target, m_moveDelta + 8.0f, m_arrowWidth, bw, bh, SScreen{w / 2.0f, h / 2.0f}, keepFree,
+                     GetArrowShape());
+}
+
+hintplace::SArrowShape CHintMenu::GetArrowShape() const {
+    // Without a model the arrow is as long as its width says, a line.
+    SArrowShape shape = m_arrowModel.length > 0.0f ? m_arrowModel : SArrowShape{m_arrowWidth, 0.0f};
+    shape.length += m_moveDelta;
+    return shape;
 }
 
 void CHintMenu::PlaceAimed(const SHintRequest& request) {

@@ -89,8 +89,48 @@ SRect BoxOfAim(const SAim& aim, float bw, float bh) {
     return {left, bottom, left + bw, bottom + bh};
 }
 
+std::array<qelmath::Vec3, 4> ArrowCorners(const qelmath::Vec3& tip, const qelmath::Vec3& back,
+                                          const SArrowShape& shape) {
+    const qelmath::Vec3 side = qelmath::Vec3(-back.z, 0.0f, back.x) * shape.halfWidth;
+    const qelmath::Vec3 end = tip + back * shape.length;
+    return {tip + side, end + side, end - side, tip - side};
+}
+
+SRect Grown(const SRect& r, float d) { return {r.left - d, r.bottom - d, r.right + d, r.top + d}; }
+
+bool QuadCrossesRect(const std::array<qelmath::Vec3, 4>& quad, const SRect& r) {
+    // Separating axes: the rectangle's two and the normal of each of the quad's edges.
+    const auto apart = [&](float ax, float az) {
+        float low = quad[0].x * ax + quad[0].z * az, high = low;
+        for (const qelmath::Vec3& p : quad) {
+            low = std::min(low, p.x * ax + p.z * az);
+            high = std::max(high, p.x * ax + p.z * az);
+        }
+        float rLow = 0.0f, rHigh = 0.0f;
+        bool first = true;
+        for (const float x : {r.left, r.right})
+            for (const float z : {r.bottom, r.top}) {
+                const float v = x * ax + z * az;
+                rLow = first ? v : std::min(rLow, v);
+                rHigh = first ? v : std::max(rHigh, v);
+                first = false;
+            }
+        return high <= rLow || rHigh <= low;
+    };
+    if (apart(1.0f, 0.0f) || apart(0.0f, 1.0f)) return false;
+    for (size_t i = 0; i < quad.size(); ++i) {
+        const qelmath::Vec3 edge = quad[(i + 1) % quad.size()] - quad[i];
+        if (edge.Length() > 0.0f && apart(-edge.z, edge.x)) return false;
+    }
+    return true;
+}
+
+std::array<qelmath::Vec3, 4> ArrowOfAim(const SAim& aim, const SArrowShape& shape) {
+    return ArrowCorners(aim.tip, AlignmentVector(aim.horizontal, aim.vertical) * -1.0f, shape);
+}
+
 SAim AimAtRect(const SRect& target, float inset, float r, float bw, float bh, const SScreen& screen,
-               std::span<const SRect> keepFree) {
+               std::span<const SRect> keepFree, const SArrowShape& shape) {
     const float insetX = std::min(inset, (target.right - target.left) / 2.0f);
     const float insetZ = std::min(inset, (target.top - target.bottom) / 2.0f);
     const SRect onScreen{-screen.halfW, -screen.halfH, screen.halfW, screen.halfH};
@@ -98,7 +138,19 @@ SAim AimAtRect(const SRect& target, float inset, float r, float bw, float bh, co
     const auto cost = [&](const SAim& aim) {
         const SRect box = BoxOfAim(aim, bw, bh);
         float covered = OverlapArea(box, target) + (bw * bh - OverlapArea(box, onScreen));
-        for (const SRect& f : keepFree) covered += OverlapArea(box, f);
+        const std::array<qelmath::Vec3, 4> arrow = ArrowOfAim(aim, shape);
+        SRect arrowBounds{arrow[0].x, arrow[0].z, arrow[0].x, arrow[0].z};
+        for (const qelmath::Vec3& p : arrow)
+            arrowBounds = {std::min(arrowBounds.left, p.x), std::min(arrowBounds.bottom, p.z),
+                           std::max(arrowBounds.right, p.x), std::max(arrowBounds.top, p.z)};
+        for (const SRect& f : keepFree) {
+            covered += OverlapArea(box, f);
+            // An arrow over a text hides it as the box would; a thin one still counts.
+            // What lies under the tip (the target itself) the arrow must reach.
+            const bool underTip = aim.tip.x > f.left && aim.tip.x < f.right && aim.tip.z > f.bottom && aim.tip.z < f.top;
+            if (shape.length > 0.0f && !underTip && QuadCrossesRect(arrow, Grown(f, kArrowClearance)))
+                covered += std::max(OverlapArea(arrowBounds, f), 1.0f);
+        }
         return covered;
     };
     SAim best;

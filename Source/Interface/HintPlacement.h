@@ -4,6 +4,7 @@
 // (x right, z up, origin at the screen centre). An alignment names the point
 // of the box that is put on the place: horizontal 0 left edge, 1 centre,
 // 2 right edge; vertical 0 top edge, 4 centre, 8 bottom edge.
+#include <array>
 #include <span>
 
 #include "qelmath/Vec.h"
@@ -62,15 +63,36 @@ struct SAim {
 // The rectangle of a box of size bw x bh so aimed.
 SRect BoxOfAim(const SAim& aim, float bw, float bh);
 
+// The ground an arrow covers, its bob included: from its tip back along its
+// body (towards the box) this long, this wide either side of its middle line.
+struct SArrowShape {
+    float length = 0.0f, halfWidth = 0.0f;
+};
+// The corners, in order round it, of the rectangle an arrow with its tip at
+// tip covers when its body lies along the unit vector back.
+std::array<qelmath::Vec3, 4> ArrowCorners(const qelmath::Vec3& tip, const qelmath::Vec3& back,
+                                          const SArrowShape& shape);
+// How far an arrow keeps off what it must leave free: a text's measured
+// box is tighter than its drawn glyphs on some fonts.
+constexpr float kArrowClearance = 2.0f;
+// A rectangle grown by d on every side.
+SRect Grown(const SRect& r, float d);
+// Whether a convex quadrilateral (corners in order round it) and a rectangle
+// share area; touching edges do not.
+bool QuadCrossesRect(const std::array<qelmath::Vec3, 4>& quad, const SRect& r);
+// The corners of the arrow of an aim (its body towards the box).
+std::array<qelmath::Vec3, 4> ArrowOfAim(const SAim& aim, const SArrowShape& shape);
+
 // How to name a rectangle with an arrow r long and a box of bw x bh: as
 // TipInRect places it when that box lies on the screen and off the target and
 // the keepFree rectangles (the other buttons of the screen and the texts the
 // hint explains); else the first side of the rectangle, the tip on its edge or
 // its middle, at the arrow's length or up to five times it, where the box does
 // so; else the aim whose box covers least of them (what is not kept free, the
-// screen's decoration, may be covered).
+// screen's decoration, may be covered). The arrow, as shape gives it, keeps
+// off the keepFree rectangles as its box does.
 SAim AimAtRect(const SRect& target, float inset, float r, float bw, float bh, const SScreen& screen,
-               std::span<const SRect> keepFree);
+               std::span<const SRect> keepFree, const SArrowShape& shape = {});
 
 // The point of a rectangle that an alignment names.
 qelmath::Vec3 AnchorOf(float left, float bottom, float right, float top, int horizontal, int vertical);

@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a shown hint points: its arrow's tip, at both ends of the bob, inside
-// the rectangle of what the hint names, and its box off that rectangle, off
-// every other rectangle it must leave free (buttons the hint asks for) and on
-// the screen (interface units, x right, z up, origin at the centre).
+// the rectangle of what the hint names, its box off that rectangle, off every
+// other rectangle it must leave free (buttons the hint asks for, texts it
+// explains) and on the screen, and the arrow itself a clearance off those
+// others (interface units, x right, z up, origin at the centre).
 #include <gtest/gtest.h>
 
 #include <array>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "HintMenu.h"
 #include "qelgame/GUIBaseObject.h"
 #include "qelgame/GUIMessageBox.h"
+#include "qelgame/StaticObject3D.h"
 
 namespace rwtest {
 
@@ -45,6 +48,24 @@ inline ::testing::AssertionResult HintAimsAt(const CHintMenu& menu, const SRect&
             why << "box " << bl << " " << bb << " " << br << " " << bt << " over " << f[0] << " " << f[1] << " " << f[2]
                 << " " << f[3] << "; ";
     if (bl < -512.0f || br > 512.0f || bb < -384.0f || bt > 384.0f) why << "box off the screen; ";
+    // The arrow as drawn: its model's outline where it stands, at both ends of the bob.
+    if (const qelgame::CStaticObject3D* arrow = menu.GetStaticArrow()) {
+        qelmath::Vec3 low, high;
+        arrow->GetAABBox(low, high, 0);
+        const qelmath::Vec3 at = arrow->GetWorldPosition3D();
+        for (const qelmath::Vec3& tip : {back, reach}) {
+            std::array<qelmath::Vec3, 4> outline;
+            int i = 0;
+            for (const auto& [x, z] : {std::pair{low.x, low.z}, {high.x, low.z}, {high.x, high.z}, {low.x, high.z}})
+                outline[i++] = arrow->GetWorldMatrix().TransformPoint({x, 0.0f, z}) - at + tip;
+            for (const SRect& f : keepFree)
+                if (f != target &&
+                    hintplace::QuadCrossesRect(outline, hintplace::Grown({f[0], f[1], f[2], f[3]},
+                                                                         hintplace::kArrowClearance)))
+                    why << "arrow at (" << tip.x << ", " << tip.z << ") over " << f[0] << " " << f[1] << " " << f[2]
+                        << " " << f[3] << "; ";
+        }
+    }
     if (why.str().empty()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << why.str();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hint menu's layout: the game's own file, and what each element of a
 // layout changes (defaults, hint entries, the arrow), failures included.
+#include <cwctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "qelcore/StringUtil.h"
 #include "qelgame/GUIMessageBox.h"
 #include "qelgame/StaticObject3D.h"
+#include "qelgame/TextManager.h"
 
 namespace menutest {
 
@@ -62,6 +64,24 @@ TEST_F(HintMenuTest, TheGameLoadsItsHintMenuWithEveryTutorialHintAndTheArrow) {
     EXPECT_FLOAT_EQ(hint.GetMoveDelta(), 12.0f);
     EXPECT_FLOAT_EQ(hint.GetMoveSpeed(), 1.5f);
     EXPECT_TRUE(qelcore::LogHasText(L"Load info hint menu for xml Data\\Interface\\HintMenu.xml"));
+}
+
+// A tip that sends the player to a building names it as the sign on the map
+// reads: the place's own name in capitals.
+TEST_F(HintMenuTest, ATipThatSendsThePlayerToABuildingNamesItAsItsSignReads) {
+    const struct {
+        const wchar_t* hint;
+        const wchar_t* place;
+    } cases[] = {{L"t_hint_startwork", L"kafe"}, {L"t_hint_clickongosleep", L"meria"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(qelcore::WideToUtf8(c.hint));
+        const SHintMenuEntry* entry = Hint().GetEntry(c.hint);
+        ASSERT_NE(entry, nullptr);
+        std::wstring sign = core->GetTextManager()->GetText(L"k_places", c.place);
+        ASSERT_FALSE(sign.empty());
+        for (wchar_t& ch : sign) ch = static_cast<wchar_t>(std::towupper(ch));
+        EXPECT_NE(entry->text.find(sign), std::wstring::npos) << qelcore::WideToUtf8(entry->text);
+    }
 }
 
 TEST_F(HintMenuTest, ALayoutWithoutAMessageBoxFailsAndEmptiesTheMenu) {

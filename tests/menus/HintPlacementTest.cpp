@@ -111,6 +111,68 @@ TEST(HintPlacement, AnAimKeepsItsBoxOffTheButtonsItMustLeaveFree) {
     }
 }
 
+// An arrow's outline against a text's rectangle: straight and turned, through
+// it, beside it, touching it, and a line (no width) through and past it.
+TEST(HintPlacement, AnArrowCrossesARectangleOnlyWhereItsOutlineMeetsIt) {
+    const SRect text{0, 0, 100, 20};
+    struct SCase {
+        const char* what;
+        Vec3 tip, back;
+        SArrowShape shape;
+        bool crosses;
+    } const cases[] = {
+        {"from below into it", {50, 0, 5}, {0, 0, -1}, {60, 17}, true},
+        {"under it, its side touching", {50, 0, -1}, {0, 0, -1}, {60, 17}, false},
+        {"beside it, its half width clear", {-18, 0, 10}, {0, 0, -1}, {60, 17}, false},
+        {"beside it, its half width over the edge", {-16, 0, 10}, {0, 0, -1}, {60, 17}, true},
+        {"its body, not its tip, over it", {50, 0, 40}, {0, 0, -1}, {60, 17}, true},
+        {"turned, its side over the corner", {-5, 0, 10}, Unit(-1, 1), {60, 17}, true},
+        {"turned, its side just past the corner (its bounds are not)", {-10.5f, 0, 10}, Unit(-1, 1), {60, 17}, false},
+        {"turned, far from it", {-20, 0, -20}, Unit(-1, -1), {60, 17}, false},
+        {"a line through it", {50, 0, 30}, {0, 0, -1}, {60, 0}, true},
+        {"a line past it", {120, 0, 30}, {0, 0, -1}, {60, 0}, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(QuadCrossesRect(ArrowCorners(c.tip, c.back, c.shape), text), c.crosses);
+    }
+}
+
+// An aim keeps its arrow, not only its box, off the texts it keeps free: a
+// line of text right beside the target where the arrow of the first choice
+// would lie.
+TEST(HintPlacement, AnAimKeepsItsArrowOffTheTextsItMustLeaveFree) {
+    const SScreen screen;
+    const float r = 66.0f, bw = 375.0f, bh = 190.0f, inset = 20.0f;
+    const SArrowShape arrow{72.0f, 17.0f};
+    struct SCase {
+        const char* what;
+        SRect target;
+        std::vector<SRect> keepFree;
+    } const cases[] = {
+        {"a line just above the button", {-80, -50, 80, 0}, {{-200, 10, 200, 30}}},
+        {"a line just below the button", {-80, 0, 80, 50}, {{-200, -25, 200, -5}}},
+        {"lines above and below: the arrow between them", {-80, -50, 80, 0},
+         {{-120, 10, 120, 30}, {-120, -80, 120, -60}}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SAim plain = AimAtRect(c.target, inset, r, bw, bh, screen, c.keepFree);
+        bool plainCrosses = false;
+        for (const SRect& f : c.keepFree) plainCrosses = plainCrosses || QuadCrossesRect(ArrowOfAim(plain, arrow), f);
+        EXPECT_TRUE(plainCrosses) << "an aim blind to the arrow lays it over a text";
+        const SAim aim = AimAtRect(c.target, inset, r, bw, bh, screen, c.keepFree, arrow);
+        EXPECT_TRUE(aim.tip.x > c.target.left && aim.tip.x < c.target.right && aim.tip.z > c.target.bottom &&
+                    aim.tip.z < c.target.top);
+        const SRect box = BoxOfAim(aim, bw, bh);
+        for (const SRect& f : c.keepFree) {
+            EXPECT_FALSE(QuadCrossesRect(ArrowOfAim(aim, arrow), f)) << "arrow over " << f.left << " " << f.bottom;
+            EXPECT_FLOAT_EQ(OverlapArea(box, f), 0.0f) << "box over " << f.left << " " << f.bottom;
+        }
+        EXPECT_FLOAT_EQ(OverlapArea(box, c.target), 0.0f);
+    }
+}
+
 TEST(HintPlacement, TheAreaTwoRectanglesShare) {
     EXPECT_FLOAT_EQ(OverlapArea({0, 0, 10, 10}, {5, 5, 20, 20}), 25.0f);
     EXPECT_FLOAT_EQ(OverlapArea({0, 0, 10, 10}, {10, 0, 20, 10}), 0.0f) << "touching";
