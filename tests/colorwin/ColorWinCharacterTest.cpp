@@ -50,11 +50,9 @@ TEST_F(CharacterTest, NamePlatesSitBesideTheirSwatchesClearOfTheSliders) {
         Open(four);
         win->Render();   // places the swatches
         const CColorPreset* card = Taken();
-        const int swatchOf[2][4] = {{0, 2, -1, 4}, {0, 1, 2, 3}};
         EXPECT_GT(card->GetCardTrigger()->GetPosition3D().x - 24.0f, 192.0f);
-        for (int plate = 0; plate < 4; ++plate) {
-            const int swatch = swatchOf[four][plate];
-            if (swatch < 0) continue;
+        // Plate n names body colour n.
+        for (auto [swatch, plate] : SwatchBodyPairs(four)) {
             for (const wchar_t* kind : {L"Substrate", L"Name"}) {
                 const qelmath::Vec3 p = win->GetChild(kind + std::to_wstring(plate))->GetPosition3D();
                 EXPECT_NEAR(p.z, card->GetSwatchTrigger(swatch)->GetPosition3D().z, 1e-2f) << four << plate;
@@ -75,24 +73,14 @@ TEST_F(CharacterTest, TakingACardCopiesItsColoursToTheBody) {
         Open(four);
         const CColorPreset* first = Taken();
         for (int i = 0; i < 4; ++i) ExpectColor(BodyColor(i), kDefaultBodyColors[static_cast<size_t>(i)], 2e-4f);
-        if (four) {
-            for (int i = 0; i < 4; ++i) ExpectColor(first->GetColor(i), kDefaultBodyColors[static_cast<size_t>(i)], 2e-4f);
-        } else {
-            for (auto [swatch, body] : {std::pair{0, 0}, std::pair{2, 1}, std::pair{4, 3}})
-                ExpectColor(first->GetColor(swatch), kDefaultBodyColors[static_cast<size_t>(body)], 2e-4f);
-        }
+        for (auto [swatch, body] : SwatchBodyPairs(four))
+            ExpectColor(first->GetColor(swatch), kDefaultBodyColors[static_cast<size_t>(body)], 2e-4f);
         ClickGetPreset();
         WaitFlights();
         const CColorPreset* card = Taken();
         ASSERT_NE(card, first);
-        if (four) {
-            for (int i = 0; i < 4; ++i) ExpectColor(BodyColor(i), card->GetColor(i), 2e-4f);
-        } else {
-            ExpectColor(BodyColor(0), card->GetColor(0), 2e-4f);
-            ExpectColor(BodyColor(1), card->GetColor(2), 2e-4f);
-            ExpectColor(BodyColor(3), card->GetColor(4), 2e-4f);
-            ExpectColor(BodyColor(2), kDefaultBodyColors[2]);   // not edited by a three-swatch card
-        }
+        for (auto [swatch, body] : SwatchBodyPairs(four)) ExpectColor(BodyColor(body), card->GetColor(swatch), 2e-4f);
+        if (!four) ExpectColor(BodyColor(2), kDefaultBodyColors[2]);   // not edited by a three-swatch card
         win.reset();
         delete g_pPersonage;
         g_pPersonage = nullptr;

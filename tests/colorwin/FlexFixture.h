@@ -3,6 +3,8 @@
 // The flexible colour window loaded from the tree's layout with a presets file
 // of the test's own, and the means to click its buttons and run its frames.
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "Article.h"
 #include "Blind.h"
@@ -30,6 +32,14 @@ inline std::string PresetsXml(int count, int colours = 4) {
     }
     s << "</Presets></ColorPresets>\n";
     return s.str();
+}
+
+// In character creation, the body colour each live swatch of the card on the stand holds:
+// (swatch, body colour) of the three-swatch card (a man: skin, eyes, hair) and of the
+// four-swatch card (a woman: the file's skin, lips, eyes, hair).
+inline std::vector<std::pair<int, int>> SwatchBodyPairs(bool fourSwatches) {
+    if (fourSwatches) return {{0, 0}, {1, 2}, {2, 1}, {3, 3}};
+    return {{0, 0}, {2, 1}, {4, 3}};
 }
 
 class FlexTest : public CoreTest {

@@ -60,8 +60,15 @@ public:
     // Character mode has the screen to itself: the panel, the sliders and their names stand this
     // much higher, beside the figure's stand and under the title.
     static constexpr float kCharacterLiftZ = 150.0f;
-    // The z of name plate 0..3, level with its swatch on the card on the stand.
+    // The z of name plate 0..3 (one per body colour), level with the swatch that holds
+    // that body colour on the card on the stand.
     static float PlateZ(int plate, bool threeSwatches);
+    // In character mode, the body colour that swatch `swatch` of a card of `mode` holds,
+    // -1 for none; SwatchOfBodyColor is its inverse. The presets file lists a preset's
+    // colours as skin, lips, eyes, hair: the three-swatch card (colours 0, 2 and 3) then
+    // reads skin, eyes and hair, and the four-swatch card takes every entry where it stands.
+    static int BodyColorOfSwatch(int mode, int swatch);
+    static int SwatchOfBodyColor(int mode, int body);
     void Close();
     // Slides out (not in character mode, where only the curtain closes the window).
     void Hide();

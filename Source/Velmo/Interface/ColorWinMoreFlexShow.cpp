@@ -134,11 +134,14 @@ void CColorWinMoreFlex::PlaceNamePlates()
 
 float CColorWinMoreFlex::PlateZ(int plate, bool threeSwatches)
 {
-    // Swatch centres relative to the card (body colour 2 has no swatch on a three-swatch card).
+    // Swatch centres relative to the card; a body colour without a swatch (a man's lips)
+    // keeps its plate at the card's middle, where it is not drawn.
     static constexpr float kFour[4] = {48, 16, -16, -48};
-    static constexpr float kThree[4] = {48, 3, 0, -42};
-    const float offset = (threeSwatches ? kThree : kFour)[plate & 3];
-    return kCharacterPresetsZ + kStandDropZ + offset;
+    static constexpr float kThree[5] = {48, 0, 3, 0, -42};
+    const int swatch =
+        SwatchOfBodyColor(threeSwatches ? CColorPreset::kModeThree : CColorPreset::kModeFour, plate & 3);
+    if (swatch < 0) return kCharacterPresetsZ + kStandDropZ;
+    return kCharacterPresetsZ + kStandDropZ + (threeSwatches ? kThree[swatch] : kFour[swatch]);
 }
 
 void CColorWinMoreFlex::Close()

@@ -10,6 +10,7 @@
 #include "CharacterColors.h"
 #include "ColorWinMoreFlex.h"
 #include "Personage.h"
+#include "PersonageFields.h"
 #include "VelmoRegistry.h"
 #include "qelcore/InputSystem.h"
 #include "qelgame/GUIButton.h"
@@ -28,14 +29,25 @@ constexpr float kCharacterRowLiftZ = 134.0f;
 // Where the back button's model places it (its curve moves it along x only).
 constexpr float kBackButtonZ = -186.0f;
 
-// The body colour a swatch of a card stands for in character mode, -1 for none: a
-// three-swatch card holds skin, eyes and hair (no lips), the others one colour each.
-int BodyColorOfSwatch(int mode, int swatch)
-{
-    if (mode == CColorPreset::kModeThree) return swatch == 0 ? 0 : swatch == 2 ? 1 : swatch == 4 ? 3 : -1;
-    return swatch >= 0 && swatch < 4 ? swatch : -1;
-}
 } // namespace
+
+int CColorWinMoreFlex::BodyColorOfSwatch(int mode, int swatch)
+{
+    // A man has no lip colour: his three-swatch card holds skin, eyes and hair.
+    if (mode == CColorPreset::kModeThree) return swatch == 0 ? 0 : swatch == 2 ? 1 : swatch == 4 ? 3 : -1;
+    if (swatch < 0 || swatch >= 4) return -1;
+    // The file's second and third entries are lips and eyes.
+    static constexpr int kFour[4] = {CPersonageFields::kSkinColor, CPersonageFields::kLipColor,
+                                     CPersonageFields::kEyeColor, CPersonageFields::kHairColor};
+    return mode == CColorPreset::kModeFour ? kFour[swatch] : swatch;
+}
+
+int CColorWinMoreFlex::SwatchOfBodyColor(int mode, int body)
+{
+    for (int swatch = 0; swatch < CColorPreset::kSlots; ++swatch)
+        if (BodyColorOfSwatch(mode, swatch) == body) return swatch;
+    return -1;
+}
 
 int CColorWinMoreFlex::Update(float dt, qelgame::CMouseCursor* cursor)
 {
