@@ -5,7 +5,9 @@
 #include <epoxy/gl.h>
 #include <vector>
 #include "backend/gl/GLShaderProgram.h"
+#include "qelcore/DrawFootprint.h"
 #include "qelcore/RenderDevice.h"
+#include "qelcore/TexelTiles.h"
 
 struct SDL_Window;
 
@@ -40,6 +42,12 @@ public:
 
 private:
     struct SSize { int w = 0, h = 0; };
+    // What the device knows of a texture's texels.
+    struct STextureNote {
+        SSize size;
+        CTexelTiles tiles;
+    };
+    static constexpr int kMaxCutRects = 64;
 
     void ApplyState(const SPipelineState& st);
     // The program of the state's variant, built at its first use; null when it cannot be built.
@@ -50,6 +58,9 @@ private:
     // Samples the draw's texture at the nearest texel where that gives the pixels
     // linear filtering would (drawn texel on pixel): one fetch a pixel, not four.
     void ChooseSampler(const SDrawCall& call);
+    const STextureNote* NoteOf(uint32_t texture) const;
+    // Draws the bound streams, within the rectangles where the picture is not clear when cut >= 0.
+    void DrawArrays(const SDrawCall& call, int cut);
 
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
@@ -61,8 +72,11 @@ private:
     GLuint m_nearestSampler = 0;
     bool m_nearestBound = false;
     bool m_linearOnly = false;          // QEL_GL_LINEAR_ONLY: every texture filtered, for comparison
-    std::vector<SSize> m_textureSizes;  // by texture name; 0 x 0 when unknown
+    bool m_wholeDraws = false;          // QEL_GL_WHOLE_DRAWS: clear parts of pictures drawn too, for comparison
+    std::vector<STextureNote> m_textures;   // by texture name; 0 x 0 when unknown
+    SPixelRect m_cutRects[kMaxCutRects];
     int m_vx = 0, m_vy = 0, m_vw = 1, m_vh = 1;
+    int m_glViewY = 0;                  // the viewport's bottom row in the drawable
     int m_boundW = 0, m_boundH = 0;     // drawable size when the context was last bound
     int m_desktopW = 1024, m_desktopH = 768, m_desktopRate = 60;
 };
