@@ -155,19 +155,23 @@ SDrawCall PictureDraw(const std::vector<STexturedVertex>& v, int viewW = kViewW,
     return call;
 }
 
-bool InSomeRect(const std::vector<SPixelRect>& rects, int x, int y) {
-    for (const SPixelRect& r : rects)
-        if (x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1) return true;
-    return false;
+// How many of the rectangles hold the pixel.
+int RectsHolding(const std::vector<SPixelRect>& rects, int x, int y) {
+    int n = 0;
+    for (const SPixelRect& r : rects) n += x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1;
+    return n;
 }
 
-// Every pixel of a quad whose sample can read a visible texel lies in a rectangle, and the
-// rectangles hold far fewer pixels than the quad: pictures placed at their size, stretched,
+bool InSomeRect(const std::vector<SPixelRect>& rects, int x, int y) { return RectsHolding(rects, x, y) > 0; }
+
+// Every pixel of a quad whose sample can read a visible texel lies in a rectangle, none in two
+// (a blended pixel drawn twice would change), and the rectangles hold far fewer pixels than the quad: pictures placed at their size, stretched,
 // squeezed, mirrored, a part of one and moved by the texture transform.
 TEST(DrawFootprint, SeenPixelRectsHoldEveryPixelThatSamplesAVisibleTexel) {
     constexpr int kW = 320, kH = 240;
     SPicture picture(128, 96);
-    for (const auto& [x, y] : {std::pair{20, 20}, {0, 5}, {127, 95}, {40, 31}, {47, 16}}) picture.Put(x, y, 255);
+    for (const auto& [x, y] : {std::pair{20, 20}, {0, 5}, {127, 95}, {40, 31}, {47, 16}, {31, 32}, {64, 40}, {65, 40}})
+        picture.Put(x, y, 255);
     CTexelTiles tiles;
     tiles.Scan(picture.w, picture.h, picture.rgba.data());
     struct SCase {
@@ -181,7 +185,7 @@ TEST(DrawFootprint, SeenPixelRectsHoldEveryPixelThatSamplesAVisibleTexel) {
         {"stretched off the pixel grid", 3.3f, 7.7f, 151.1f, 113.9f, 0, 0, 1, 1},
         {"squeezed", 5, 5, 96, 72, 0, 0, 1, 1},
         {"mirrored both ways", 0, 0, 256, 192, 1, 1, 0, 0},
-        {"a part of it", 30, 40, 100, 50, 0.25f, 0.25f, 0.75f, 0.5f},
+        {"a part of it", 30, 40, 100, 50, 0.5f, 0.75f, 1, 1},
         {"moved by the texture transform", 0, 0, 256, 96, 0, 0, 1, 0.5f, 0.25f},
         {"partly out of view", -50, -30, kW, kH, 0, 0, 1, 1},
     };
@@ -202,7 +206,9 @@ TEST(DrawFootprint, SeenPixelRectsHoldEveryPixelThatSamplesAVisibleTexel) {
                 ++inQuad;
                 const double s = (c.u0 + fx * (c.u1 - c.u0)) * picture.w;
                 const double t = (c.v0 + fy * (c.v1 - c.v0) + c.texOffsetV) * picture.h;
-                const bool in = InSomeRect(rects, col, kH - 1 - row);
+                const int holding = RectsHolding(rects, col, kH - 1 - row);
+                ASSERT_LE(holding, 1) << c.what << ": pixel " << col << "," << row << " would be drawn twice";
+                const bool in = holding == 1;
                 inRects += in;
                 if (SampleSeesAnything(picture, s, t))
                     ASSERT_TRUE(in) << c.what << ": pixel " << col << "," << row << " samples " << s << "," << t;
@@ -248,14 +254,10 @@ TEST(DrawFootprint, SeenPixelRectsOnlyForAPlainBlendedPictureOnce) {
         SPixelRect out[8];
         EXPECT_EQ(SeenPixelRects(call, tiles, kViewW, kViewH, out, 8), c.rects) << c.what;
     }
-    // The one visible texel's tile (texels 16..32 each way) and a pixel round it, rows counted up
-    // (one more where the view's scale rounds the corners off whole pixels).
+    // The one visible texel's tile, texels 16..31 each way: pixels 26..41 across, rows 28..43 counted up.
     SPixelRect out[8];
     ASSERT_EQ(SeenPixelRects(PictureDraw(quad), tiles, kViewW, kViewH, out, 8), 1);
-    const SPixelRect want{25, 27, 43, 45};
-    EXPECT_TRUE(out[0].x0 <= want.x0 && out[0].x0 >= want.x0 - 1 && out[0].y0 <= want.y0 && out[0].y0 >= want.y0 - 1 &&
-                out[0].x1 >= want.x1 && out[0].x1 <= want.x1 + 1 && out[0].y1 >= want.y1 && out[0].y1 <= want.y1 + 1)
-        << out[0].x0 << "," << out[0].y0 << " .. " << out[0].x1 << "," << out[0].y1;
+    EXPECT_EQ(out[0], (SPixelRect{26, 28, 42, 44}));
     // Nothing visible: nothing drawn. Everything visible: drawn whole.
     SPicture clear(64, 48), full(64, 48);
     for (int y = 0; y < 48; ++y)

@@ -198,13 +198,26 @@ bool TexelsOnPixels(const SDrawCall& call, int texW, int texH, int viewW, int vi
 
 namespace {
 
-// The pixels whose centres map into texels [lo, hi] along one axis of texel = a pixel + b, with a
-// pixel to spare each side, within [minPx, maxPx).
-void PixelSpan(double a, double b, double lo, double hi, int minPx, int maxPx, int& from, int& to) {
-    double p0 = (lo - b) / a, p1 = (hi - b) / a;
-    if (p0 > p1) std::swap(p0, p1);
-    from = std::max(minPx, static_cast<int>(std::floor(p0)) - 1);
-    to = std::min(maxPx, static_cast<int>(std::ceil(p1)) + 1);
+// The pixels whose centres map into texels [lo, hi) along one axis of texel = a pixel + b, within
+// [minPx, maxPx); an outer side (no tile beyond it) reaches the end of that range. Neighbouring
+// spans meet at the same pixel, so that no pixel is drawn twice; a sample put on the wrong side
+// of a tile's edge by rounding still reads only texels its tile's note covers.
+void PixelSpan(double a, double b, double lo, double hi, bool loOuter, bool hiOuter, int minPx, int maxPx,
+               int& from, int& to) {
+    // The first pixel (a > 0), or the one past the last (a < 0), whose centre maps to texel B or beyond.
+    const auto edge = [&](double texel) {
+        const double centre = (texel - b) / a - 0.5;
+        return a > 0 ? static_cast<int>(std::ceil(centre)) : static_cast<int>(std::floor(centre)) + 1;
+    };
+    if (a > 0) {
+        from = loOuter ? minPx : edge(lo);
+        to = hiOuter ? maxPx : edge(hi);
+    } else {
+        from = hiOuter ? minPx : edge(hi);
+        to = loOuter ? maxPx : edge(lo);
+    }
+    from = std::clamp(from, minPx, maxPx);
+    to = std::clamp(to, minPx, maxPx);
 }
 
 } // namespace
@@ -294,14 +307,16 @@ int SeenPixelRects(const SDrawCall& call, const CTexelTiles& tiles, int viewW, i
             }
         }
         if (!fits) continue;
-        // Tiles to pixels: a sample in texels [x0 T, x1 T] of the tiles.
+        // Tiles to pixels: the pixels whose samples fall in texels [x0 T, x1 T) of the tiles.
         double area = 0;
         int kept = 0;
         for (int i = 0; i < count; ++i) {
             const SPixelRect tileRect = out[i];
             SPixelRect r;
-            PixelSpan(map.a00, map.Bs(), tileRect.x0 * T, std::min(texW, tileRect.x1 * T), boxX0, boxX1, r.x0, r.x1);
-            PixelSpan(map.a11, map.Br(), tileRect.y0 * T, std::min(texH, tileRect.y1 * T), boxY0, boxY1, r.y0, r.y1);
+            PixelSpan(map.a00, map.Bs(), tileRect.x0 * T, tileRect.x1 * T, tileRect.x0 == tx0, tileRect.x1 == tx1, boxX0,
+                      boxX1, r.x0, r.x1);
+            PixelSpan(map.a11, map.Br(), tileRect.y0 * T, tileRect.y1 * T, tileRect.y0 == ty0, tileRect.y1 == ty1, boxY0,
+                      boxY1, r.y0, r.y1);
             if (r.x0 >= r.x1 || r.y0 >= r.y1) continue;
             area += static_cast<double>(r.x1 - r.x0) * (r.y1 - r.y0);
             out[kept++] = r;

@@ -30,9 +30,10 @@ struct SPixelRect {
 };
 
 // Where a draw of a mostly clear picture can change pixels: at most maxRects
-// rectangles outside which each of its fragments samples only texels of alpha
-// 0 (filtered or not), in a blend where such a fragment leaves its pixel as it
-// was. Drawn within them alone, it leaves the same picture. The draw must lay
+// rectangles, no two sharing a pixel, outside which each of its fragments
+// samples only texels of alpha 0 (filtered or not), in a blend where such a
+// fragment leaves its pixel as it was. Drawn within each of them once, it
+// leaves the same picture. The draw must lay
 // the picture once, unturned, by one affine mapping (a quad of it, or a part);
 // -1 when it does not or when the rectangles would hold nearly all its pixels
 // (it is then drawn whole), 0 when it changes no pixel.

@@ -223,10 +223,11 @@ void CGLRenderDevice::UploadBufferRange(uint32_t buffer, size_t offset, const vo
 
 // Not invalidated: the bytes the caller leaves alone (constant texture
 // coordinates) keep their values.
-void* CGLRenderDevice::MapBuffer(uint32_t buffer, size_t bytes) {
+void* CGLRenderDevice::MapBuffer(uint32_t buffer, size_t bytes, bool readable) {
     if (!Current() || !buffer || bytes == 0) return nullptr;
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    return glMapBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), GL_MAP_WRITE_BIT);
+    return glMapBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes),
+                            GL_MAP_WRITE_BIT | (readable ? GL_MAP_READ_BIT : 0));
 }
 
 void CGLRenderDevice::UnmapBuffer(uint32_t buffer, size_t /*written*/) {
@@ -369,10 +370,16 @@ bool CGLRenderDevice::BindStreams(const SDrawCall& call) {
 }
 
 bool CGLRenderDevice::Draw(const SDrawCall& call) {
+    m_lastCutPixels = -1.0;
     if (!Current() || call.vertexCount <= 0) return false;
     if (LeavesThePictureAlone(call)) return true;
     const STextureNote* note = NoteOf(call.state.texture);
     const int cut = m_wholeDraws || !note ? -1 : SeenPixelRects(call, note->tiles, m_vw, m_vh, m_cutRects, kMaxCutRects);
+    if (cut >= 0) {
+        m_lastCutPixels = 0.0;
+        for (int i = 0; i < cut; ++i)
+            m_lastCutPixels += static_cast<double>(m_cutRects[i].x1 - m_cutRects[i].x0) * (m_cutRects[i].y1 - m_cutRects[i].y0);
+    }
     if (cut == 0) return true;   // the picture is clear wherever the draw lands
     m_program = ProgramFor(call.state);
     if (!m_program) return false;
@@ -409,7 +416,11 @@ const CGLRenderDevice::STextureNote* CGLRenderDevice::NoteOf(uint32_t texture) c
 void CGLRenderDevice::ChooseSampler(const SDrawCall& call) {
     const STextureNote* note = NoteOf(call.state.texture);
     const SSize size = note ? note->size : SSize{};
-    const bool nearest = !m_linearOnly && size.w > 0 && TexelsOnPixels(call, size.w, size.h, m_vw, m_vh);
+    // A picture of one colour gives that colour filtered or not (a sky stretched over the window).
+    uint32_t colour = 0;
+    const bool nearest = !m_linearOnly && size.w > 0 &&
+                         ((!m_wholeDraws && note->tiles.OneColour(colour)) ||
+                          TexelsOnPixels(call, size.w, size.h, m_vw, m_vh));
     if (nearest == m_nearestBound) return;
     glBindSampler(0, nearest ? m_nearestSampler : 0);
     m_nearestBound = nearest;

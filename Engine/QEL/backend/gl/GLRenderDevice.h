@@ -32,11 +32,12 @@ public:
     void UploadBuffer(uint32_t buffer, const void* data, size_t bytes) override;
     void UploadBufferRange(uint32_t buffer, size_t offset, const void* data, size_t bytes) override;
     void DestroyBuffer(uint32_t buffer) override;
-    void* MapBuffer(uint32_t buffer, size_t bytes) override;
+    void* MapBuffer(uint32_t buffer, size_t bytes, bool readable) override;
     void UnmapBuffer(uint32_t buffer, size_t written) override;
     void SetViewport(int x, int y, int w, int h) override;
     void Clear(uint32_t argb) override;
     bool Draw(const SDrawCall& call) override;
+    double LastDrawCutPixels() const override { return m_lastCutPixels; }
     bool Present() override;
     bool ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) override;
 
@@ -72,9 +73,10 @@ private:
     GLuint m_nearestSampler = 0;
     bool m_nearestBound = false;
     bool m_linearOnly = false;          // QEL_GL_LINEAR_ONLY: every texture filtered, for comparison
-    bool m_wholeDraws = false;          // QEL_GL_WHOLE_DRAWS: clear parts of pictures drawn too, for comparison
+    bool m_wholeDraws = false;          // QEL_GL_WHOLE_DRAWS: the texel notes unused, for comparison
     std::vector<STextureNote> m_textures;   // by texture name; 0 x 0 when unknown
     SPixelRect m_cutRects[kMaxCutRects];
+    double m_lastCutPixels = -1.0;
     int m_vx = 0, m_vy = 0, m_vw = 1, m_vh = 1;
     int m_glViewY = 0;                  // the viewport's bottom row in the drawable
     int m_boundW = 0, m_boundH = 0;     // drawable size when the context was last bound
