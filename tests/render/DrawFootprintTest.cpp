@@ -268,7 +268,8 @@ TEST(DrawFootprint, SeenPixelRectsOnlyForAPlainBlendedPictureOnce) {
     }
 }
 
-// Scattered texels that would need more rectangles than allowed are taken by blocks of tiles.
+// Scattered texels that would need more rectangles than allowed, or whose rectangles would cost
+// more draws than their pixels are worth, are taken by blocks of tiles.
 TEST(DrawFootprint, SeenPixelRectsTakeBlocksOfTilesBeyondTheirNumber) {
     SPicture picture(256, 256);
     for (int y = 8; y < 256; y += 32)
@@ -279,6 +280,8 @@ TEST(DrawFootprint, SeenPixelRectsTakeBlocksOfTilesBeyondTheirNumber) {
     SPixelRect out[64];
     const int many = SeenPixelRects(PictureDraw(quad, 512, 512), tiles, 512, 512, out, 64);
     EXPECT_EQ(many, 32) << "a rectangle a visible tile, none merged";
+    // Draws that cost as much as the pixels they save: the left half in one.
+    EXPECT_EQ(SeenPixelRects(PictureDraw(quad, 512, 512), tiles, 512, 512, out, 64, 40000.0), 1);
     const int few = SeenPixelRects(PictureDraw(quad, 512, 512), tiles, 512, 512, out, 16);
     ASSERT_GT(few, 0);
     EXPECT_LE(few, 16);

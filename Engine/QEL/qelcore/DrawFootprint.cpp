@@ -223,7 +223,7 @@ void PixelSpan(double a, double b, double lo, double hi, bool loOuter, bool hiOu
 } // namespace
 
 int SeenPixelRects(const SDrawCall& call, const CTexelTiles& tiles, int viewW, int viewH, SPixelRect* out,
-                   int maxRects) {
+                   int maxRects, double pixelsPerDraw) {
     const SPipelineState& st = call.state;
     if (!tiles.Known() || !st.texture || st.pointSprite || !ClearFragmentsChangeNothing(st) || viewW <= 0 ||
         viewH <= 0 || maxRects <= 0 || call.vertexCount < 3)
@@ -275,10 +275,10 @@ int SeenPixelRects(const SDrawCall& call, const CTexelTiles& tiles, int viewW, i
     const int tx0 = tileOf(sMin, tiles.TilesX()), tx1 = tileOf(sMax, tiles.TilesX()) + 1;
     const int ty0 = tileOf(rMin, tiles.TilesY()), ty1 = tileOf(rMax, tiles.TilesY()) + 1;
     // Runs of seen tiles along each row, a run the same as the row above's joining its rectangle;
-    // with too many, blocks of 2 x 2 tiles, 4 x 4, ... taken as one.
-    for (int block = 1; block <= std::max(tx1 - tx0, ty1 - ty0); block *= 2) {
+    // or runs of blocks of 2 x 2 tiles, 4 x 4, ... taken as one. Gives the rectangles (-1 when more
+    // than maxRects) and their pixels.
+    const auto build = [&](int block, double& area) {
         int count = 0;
-        bool fits = true;
         const auto blockSeen = [&](int bx, int by) {
             for (int ty = by; ty < std::min(ty1, by + block); ++ty)
                 for (int tx = bx; tx < std::min(tx1, bx + block); ++tx)
@@ -286,9 +286,9 @@ int SeenPixelRects(const SDrawCall& call, const CTexelTiles& tiles, int viewW, i
             return false;
         };
         // Rectangles in tiles first (x0, y0, x1, y1), made pixels below.
-        for (int by = ty0; by < ty1 && fits; by += block) {
+        for (int by = ty0; by < ty1; by += block) {
             const int byEnd = std::min(ty1, by + block);
-            for (int bx = tx0; bx < tx1 && fits;) {
+            for (int bx = tx0; bx < tx1;) {
                 if (!blockSeen(bx, by)) { bx += block; continue; }
                 int end = bx + block;
                 while (end < tx1 && blockSeen(end, by)) end += block;
@@ -301,14 +301,13 @@ int SeenPixelRects(const SDrawCall& call, const CTexelTiles& tiles, int viewW, i
                 } else if (count < maxRects) {
                     out[count++] = {bx, by, end, byEnd};
                 } else {
-                    fits = false;
+                    return -1;
                 }
                 bx = end;
             }
         }
-        if (!fits) continue;
         // Tiles to pixels: the pixels whose samples fall in texels [x0 T, x1 T) of the tiles.
-        double area = 0;
+        area = 0;
         int kept = 0;
         for (int i = 0; i < count; ++i) {
             const SPixelRect tileRect = out[i];
@@ -321,11 +320,25 @@ int SeenPixelRects(const SDrawCall& call, const CTexelTiles& tiles, int viewW, i
             area += static_cast<double>(r.x1 - r.x0) * (r.y1 - r.y0);
             out[kept++] = r;
         }
-        // Nearly all of it: one draw does it.
-        if (area >= 0.85 * (boxX1 - boxX0) * static_cast<double>(boxY1 - boxY0)) return -1;
         return kept;
+    };
+    // The cheapest: each draw past the first costs as many pixels as the caller says; drawn whole,
+    // the box's pixels in one draw.
+    double best = static_cast<double>(boxX1 - boxX0) * (boxY1 - boxY0);
+    int bestBlock = 0;
+    for (int block = 1; block <= std::max(tx1 - tx0, ty1 - ty0); block *= 2) {
+        double area = 0;
+        const int count = build(block, area);
+        if (count < 0) continue;
+        const double cost = area + std::max(0, count - 1) * pixelsPerDraw;
+        if (cost < best) {
+            best = cost;
+            bestBlock = block;
+        }
     }
-    return -1;
+    if (bestBlock == 0) return -1;
+    double area = 0;
+    return build(bestBlock, area);
 }
 
 } // namespace qelcore

@@ -34,10 +34,11 @@ struct SPixelRect {
 // samples only texels of alpha 0 (filtered or not), in a blend where such a
 // fragment leaves its pixel as it was. Drawn within each of them once, it
 // leaves the same picture. The draw must lay
-// the picture once, unturned, by one affine mapping (a quad of it, or a part);
-// -1 when it does not or when the rectangles would hold nearly all its pixels
-// (it is then drawn whole), 0 when it changes no pixel.
+// the picture once, unturned, by one affine mapping (a quad of it, or a part).
+// Of the ways of taking tiles together, the one of fewest pixels, each draw
+// past the first counted as pixelsPerDraw more; -1 when the draw does not
+// qualify or is cheapest drawn whole, 0 when it changes no pixel.
 int SeenPixelRects(const SDrawCall& call, const CTexelTiles& tiles, int viewW, int viewH, SPixelRect* out,
-                   int maxRects);
+                   int maxRects, double pixelsPerDraw = 0.0);
 
 } // namespace qelcore

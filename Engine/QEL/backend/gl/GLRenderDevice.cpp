@@ -374,7 +374,8 @@ bool CGLRenderDevice::Draw(const SDrawCall& call) {
     if (!Current() || call.vertexCount <= 0) return false;
     if (LeavesThePictureAlone(call)) return true;
     const STextureNote* note = NoteOf(call.state.texture);
-    const int cut = m_wholeDraws || !note ? -1 : SeenPixelRects(call, note->tiles, m_vw, m_vh, m_cutRects, kMaxCutRects);
+    const int cut = m_wholeDraws || !note ? -1 : SeenPixelRects(call, note->tiles, m_vw, m_vh, m_cutRects, kMaxCutRects,
+                                                                        kPixelsPerCutDraw);
     if (cut >= 0) {
         m_lastCutPixels = 0.0;
         for (int i = 0; i < cut; ++i)

@@ -49,6 +49,9 @@ private:
         CTexelTiles tiles;
     };
     static constexpr int kMaxCutRects = 64;
+    // A draw within a scissor rectangle costs llvmpipe about 0.2 ms of the game
+    // thread (GLFillBench), as much as shading some 20,000 pixels.
+    static constexpr double kPixelsPerCutDraw = 20000.0;
 
     void ApplyState(const SPipelineState& st);
     // The program of the state's variant, built at its first use; null when it cannot be built.
