@@ -65,6 +65,18 @@ TEST(TexelTiles, EverySampleThatSeesATexelIsInASeenTile) {
         for (int ty = 0; ty < tiles.TilesY(); ++ty)
             for (int tx = 0; tx < tiles.TilesX(); ++tx) seen += tiles.Seen(tx, ty);
         if (tiles.TilesX() * tiles.TilesY() > 4) EXPECT_LT(seen, tiles.TilesX() * tiles.TilesY()) << w << "x" << h;
+        // The same tiles when the texels come in unaligned parts: a strip of 7 columns, then the rest.
+        CTexelTiles parts;
+        const std::vector<uint8_t> clear(picture.rgba.size(), 0);
+        parts.Scan(w, h, clear.data());
+        for (const auto& [x0, x1] : {std::pair{0, 7}, {7, w}}) {
+            std::vector<uint8_t> part;
+            for (int y = 0; y < h; ++y)
+                part.insert(part.end(), picture.rgba.begin() + (static_cast<long>(y) * w + x0) * 4,
+                            picture.rgba.begin() + (static_cast<long>(y) * w + x1) * 4);
+            parts.Update(x0, 0, x1 - x0, h, part.data());
+        }
+        EXPECT_EQ(SeenTiles(parts), SeenTiles(tiles)) << w << "x" << h << " in parts";
         for (double t = 0; t < h; t += 0.25)
             for (double s = 0; s < w; s += 0.25)
                 if (SampleSeesAnything(picture, s, t))

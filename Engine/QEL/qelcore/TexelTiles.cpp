@@ -23,6 +23,14 @@ int TilesReading(int i, int n, int tiles, int (&out)[3]) {
     return count;
 }
 
+// The alpha byte of a texel read as one word, whatever the byte order.
+const uint32_t kAlphaBits = [] {
+    const uint8_t bytes[4] = {0, 0, 0, 0xFF};
+    uint32_t word;
+    std::memcpy(&word, bytes, 4);
+    return word;
+}();
+
 } // namespace
 
 void CTexelTiles::Scan(int w, int h, const uint8_t* rgba) {
@@ -44,21 +52,38 @@ void CTexelTiles::Update(int x, int y, int w, int h, const uint8_t* rgba) {
         m_oneColour = false;
         return;
     }
+    if (m_oneColour)
+        for (size_t i = 0, n = static_cast<size_t>(w) * h; i < n && m_oneColour; ++i)
+            m_oneColour = std::memcmp(rgba + i * 4, &m_colour, 4) == 0;
+    // Along each row, a tile's span at a time: its inner texels serve their own tile alone, only
+    // the two on its borders may serve a neighbour too (the picture's edges repeating).
     for (int row = 0; row < h; ++row) {
-        const uint8_t* texel = rgba + static_cast<size_t>(row) * w * 4;
-        for (int col = 0; col < w; ++col, texel += 4) {
-            if (m_oneColour && std::memcmp(texel, &m_colour, 4) != 0) m_oneColour = false;
-            if (texel[3] != 0) See(x + col, y + row);
+        const uint8_t* line = rgba + static_cast<size_t>(row) * w * 4;
+        int rows[3];
+        const int nr = TilesReading(y + row, m_h, m_tilesY, rows);
+        for (int col = 0; col < w;) {
+            const int end = std::min(w, col + kTile - (x + col) % kTile);
+            const size_t own = static_cast<size_t>((x + col) / kTile);
+            bool known = true;   // the tile already seen from every row tile this row serves
+            for (int r = 0; r < nr; ++r) known = known && m_seen[static_cast<size_t>(rows[r]) * m_tilesX + own] != 0;
+            if (!known) {
+                uint32_t inner = 0;
+                for (int c = col + 1; c < end - 1; ++c) {
+                    uint32_t texel;
+                    std::memcpy(&texel, line + c * 4, 4);
+                    inner |= texel;
+                }
+                if ((inner & kAlphaBits) != 0)
+                    for (int r = 0; r < nr; ++r) m_seen[static_cast<size_t>(rows[r]) * m_tilesX + own] = 1;
+            }
+            if (line[col * 4 + 3] != 0) See(x + col, y + row);
+            if (end - 1 > col && line[(end - 1) * 4 + 3] != 0) See(x + end - 1, y + row);
+            col = end;
         }
     }
 }
 
 void CTexelTiles::See(int x, int y) {
-    // Inside its tile, away from the borders, a texel serves that tile alone.
-    const bool inside = x % kTile != 0 && (x + 1) % kTile != 0 && x + 1 != m_w && y % kTile != 0 &&
-                        (y + 1) % kTile != 0 && y + 1 != m_h;
-    uint8_t& own = m_seen[static_cast<size_t>(y / kTile) * m_tilesX + x / kTile];
-    if (inside) { own = 1; return; }
     int cols[3], rows[3];
     const int nc = TilesReading(x, m_w, m_tilesX, cols), nr = TilesReading(y, m_h, m_tilesY, rows);
     for (int r = 0; r < nr; ++r)
