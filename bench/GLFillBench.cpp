@@ -4,7 +4,10 @@
 // through the render system as the game draws its pictures, in a 1024x768
 // window. Each case reports cpu_ms (the CPU time of all the program's threads
 // per frame, the rasteriser's included), cpu_ns_px (per covered pixel) and
-// mpx_per_cpu_s (covered pixels per second of one core). Needs a display:
+// mpx_per_cpu_s (covered pixels per second of one core). The last two cases are
+// the map's stars (a 512x384 picture, clear but for 0.3 % of its texels)
+// stretched over the window and its upper part (1024x768, clear where the sky
+// shows): QEL_GL_WHOLE_DRAWS=1 draws them whole, to compare. Needs a display:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/GLFillBench
 #include <benchmark/benchmark.h>
 #include <SDL2/SDL.h>
@@ -18,6 +21,7 @@
 #include "qelcore/FrameTimeLog.h"
 #include "qelcore/Path.h"
 #include "qelcore/RenderSystem.h"
+#include "qelcore/TextureLoader.h"
 
 using namespace qelcore;
 
@@ -27,7 +31,7 @@ constexpr int kW = 1024, kH = 768, kLayers = 8;
 
 struct SVertex { float x, y, z; uint32_t color; float u, v; };
 
-enum ECase { kBlendedScaled, kBlendedOnPixels, kOpaqueOnPixels, kColourBlended };
+enum ECase { kBlendedScaled, kBlendedOnPixels, kOpaqueOnPixels, kColourBlended, kStarsStretched, kUpperPart };
 
 class CWindow {
 public:
@@ -81,9 +85,18 @@ void BM_FullWindowLayers(benchmark::State& state) {
     }
     CRenderSystem& render = *window.render;
     const auto kind = static_cast<ECase>(state.range(0));
-    const std::vector<uint8_t> rgba = Picture();
+    SImageRGBA image;
+    if (kind == kStarsStretched || kind == kUpperPart) {
+        const char* file = kind == kStarsStretched ? "Vm_city_stars.png" : "Vm_city_up.png";
+        if (!LoadImageFile(std::filesystem::path(RW_GAME_DIR) / "Data" / "Models" / file, image)) {
+            state.SkipWithError("no map picture");
+            return;
+        }
+    } else {
+        image = {kW, kH, Picture()};
+    }
     CTexture tex;
-    if (render.CreateTextureRGBA(L"fill", kW, kH, rgba.data(), tex) != 0) {
+    if (render.CreateTextureRGBA(L"fill", image.width, image.height, image.pixels.data(), tex) != 0) {
         state.SkipWithError("no texture");
         return;
     }
@@ -127,6 +140,8 @@ BENCHMARK(BM_FullWindowLayers)
     ->Arg(kBlendedOnPixels)
     ->Arg(kOpaqueOnPixels)
     ->Arg(kColourBlended)
+    ->Arg(kStarsStretched)
+    ->Arg(kUpperPart)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);

@@ -3,8 +3,10 @@
 // texture is laid texel on pixel.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 #include "qelcore/DrawFootprint.h"
+#include "SparsePicture.h"
 #include "TexturedVertex.h"
 
 using namespace qelcore;
@@ -15,7 +17,8 @@ constexpr int kViewW = 100, kViewH = 80;
 
 // A draw of the vertices in the view's pixels (origin top-left, y down), as the 2D mode sends them; it
 // points at the vertices, which must outlive it.
-SDrawCall PixelDraw(EPrimitiveKind kind, const std::vector<STexturedVertex>& v, int first = 0, int count = -1) {
+SDrawCall PixelDraw(EPrimitiveKind kind, const std::vector<STexturedVertex>& v, int first = 0, int count = -1,
+                    int viewW = kViewW, int viewH = kViewH) {
     SDrawCall call;
     call.primitive = kind;
     call.firstVertex = first;
@@ -23,8 +26,8 @@ SDrawCall PixelDraw(EPrimitiveKind kind, const std::vector<STexturedVertex>& v, 
     call.layout = {{0, 0, EVertexUsage::Position}, {0, 12, EVertexUsage::Diffuse}, {0, 16, EVertexUsage::TexCoord}};
     call.streams[0] = {0, v.data(), v.size() * sizeof(STexturedVertex), sizeof(STexturedVertex), 0};
     SPipelineState& st = call.state;
-    st.mvp[0][0] = 2.0f / kViewW;
-    st.mvp[1][1] = -2.0f / kViewH;
+    st.mvp[0][0] = 2.0f / viewW;
+    st.mvp[1][1] = -2.0f / viewH;
     st.mvp[3][0] = -1.0f;
     st.mvp[3][1] = 1.0f;
     return call;
@@ -142,6 +145,149 @@ TEST(DrawFootprint, TexelsOnPixelsOnlyAtTheTexturesSizeOnWholePixels) {
     SDrawCall bare = PixelDraw(EPrimitiveKind::TriangleStrip, buffered);
     bare.layout.pop_back();
     EXPECT_FALSE(TexelsOnPixels(bare, kTex, kTex, kViewW, kViewH));
+}
+
+// A blended draw of a picture that is clear but for a few texels.
+SDrawCall PictureDraw(const std::vector<STexturedVertex>& v, int viewW = kViewW, int viewH = kViewH) {
+    SDrawCall call = PixelDraw(EPrimitiveKind::TriangleStrip, v, 0, -1, viewW, viewH);
+    call.state.texture = 1;
+    call.state.alphaBlend = true;
+    return call;
+}
+
+// How many of the rectangles hold the pixel.
+int RectsHolding(const std::vector<SPixelRect>& rects, int x, int y) {
+    int n = 0;
+    for (const SPixelRect& r : rects) n += x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1;
+    return n;
+}
+
+bool InSomeRect(const std::vector<SPixelRect>& rects, int x, int y) { return RectsHolding(rects, x, y) > 0; }
+
+// Every pixel of a quad whose sample can read a visible texel lies in a rectangle, none in two
+// (a blended pixel drawn twice would change), and the rectangles hold far fewer pixels than the quad: pictures placed at their size, stretched,
+// squeezed, mirrored, a part of one and moved by the texture transform.
+TEST(DrawFootprint, SeenPixelRectsHoldEveryPixelThatSamplesAVisibleTexel) {
+    constexpr int kW = 320, kH = 240;
+    SPicture picture(128, 96);
+    for (const auto& [x, y] : {std::pair{20, 20}, {0, 5}, {127, 95}, {40, 31}, {47, 16}, {31, 32}, {64, 40}, {65, 40}})
+        picture.Put(x, y, 255);
+    CTexelTiles tiles;
+    tiles.Scan(picture.w, picture.h, picture.rgba.data());
+    struct SCase {
+        const char* what;
+        float x, y, w, h, u0, v0, u1, v1;
+        float texOffsetV = 0;
+    };
+    const SCase cases[] = {
+        {"at its size", 10, 20, 128, 96, 0, 0, 1, 1},
+        {"stretched to the view", 0, 0, kW, kH, 0, 0, 1, 1},
+        {"stretched off the pixel grid", 3.3f, 7.7f, 151.1f, 113.9f, 0, 0, 1, 1},
+        {"squeezed", 5, 5, 96, 72, 0, 0, 1, 1},
+        {"mirrored both ways", 0, 0, 256, 192, 1, 1, 0, 0},
+        {"a part of it", 30, 40, 100, 50, 0.5f, 0.75f, 1, 1},
+        {"moved by the texture transform", 0, 0, 256, 96, 0, 0, 1, 0.5f, 0.25f},
+        {"partly out of view", -50, -30, kW, kH, 0, 0, 1, 1},
+    };
+    for (const SCase& c : cases) {
+        const std::vector<STexturedVertex> quad = Quad(c.x, c.y, c.w, c.h, c.u0, c.v0, c.u1, c.v1);
+        SDrawCall call = PictureDraw(quad, kW, kH);
+        call.state.texMatrix[5] = c.texOffsetV;
+        SPixelRect out[64];
+        const int n = SeenPixelRects(call, tiles, kW, kH, out, 64);
+        ASSERT_GT(n, 0) << c.what;
+        const std::vector<SPixelRect> rects(out, out + n);
+        long inRects = 0, inQuad = 0;
+        for (int row = 0; row < kH; ++row)
+            for (int col = 0; col < kW; ++col) {
+                // The pixel's centre, rows counted down as the vertices are; inside the quad?
+                const double fx = (col + 0.5 - c.x) / c.w, fy = (row + 0.5 - c.y) / c.h;
+                if (fx < 0 || fx >= 1 || fy < 0 || fy >= 1) continue;
+                ++inQuad;
+                const double s = (c.u0 + fx * (c.u1 - c.u0)) * picture.w;
+                const double t = (c.v0 + fy * (c.v1 - c.v0) + c.texOffsetV) * picture.h;
+                const int holding = RectsHolding(rects, col, kH - 1 - row);
+                ASSERT_LE(holding, 1) << c.what << ": pixel " << col << "," << row << " would be drawn twice";
+                const bool in = holding == 1;
+                inRects += in;
+                if (SampleSeesAnything(picture, s, t))
+                    ASSERT_TRUE(in) << c.what << ": pixel " << col << "," << row << " samples " << s << "," << t;
+            }
+        EXPECT_LT(inRects, inQuad / 2) << c.what;
+    }
+}
+
+TEST(DrawFootprint, SeenPixelRectsOnlyForAPlainBlendedPictureOnce) {
+    SPicture picture(64, 48);
+    picture.Put(20, 20, 255);
+    CTexelTiles tiles;
+    tiles.Scan(picture.w, picture.h, picture.rgba.data());
+    const std::vector<STexturedVertex> quad = Quad(10, 20, 64, 48);
+    const std::vector<STexturedVertex> twice = Quad(0, 0, 100, 80, 0, 0, 2, 2);
+    const std::vector<STexturedVertex> turned = {
+        {10, 20, 0, ~0u, 0, 1}, {74, 20, 0, ~0u, 0, 0}, {10, 68, 0, ~0u, 1, 1}, {74, 68, 0, ~0u, 1, 0}};
+    struct SCase {
+        const char* what;
+        const std::vector<STexturedVertex>* vertices;
+        void (*change)(SDrawCall&);
+        int rects;   // -1: drawn whole
+    };
+    const SCase cases[] = {
+        {"over, blended by alpha", &quad, [](SDrawCall&) {}, 1},
+        {"added", &quad, [](SDrawCall& c) { c.state.destBlend = EBlendFactor::One; }, 1},
+        {"texture alone selected", &quad, [](SDrawCall& c) { c.state.texOp = ETexOp::SelectTexture; }, 1},
+        {"not blended", &quad, [](SDrawCall& c) { c.state.alphaBlend = false; }, -1},
+        {"the source added whatever its alpha", &quad, [](SDrawCall& c) { c.state.srcBlend = EBlendFactor::One; }, -1},
+        {"the destination scaled by the source colour", &quad,
+         [](SDrawCall& c) { c.state.destBlend = EBlendFactor::InvSrcColor; }, -1},
+        {"depth written", &quad, [](SDrawCall& c) { c.state.depthWrite = true; }, -1},
+        {"no texture", &quad, [](SDrawCall& c) { c.state.texture = 0; }, -1},
+        {"point sprites", &quad, [](SDrawCall& c) { c.state.pointSprite = true; }, -1},
+        {"in a device buffer", &quad, [](SDrawCall& c) { c.streams[0].buffer = 7; }, -1},
+        {"repeated", &twice, [](SDrawCall&) {}, -1},
+        {"turned a quarter", &turned, [](SDrawCall&) {}, -1},
+        {"in perspective", &quad, [](SDrawCall& c) { c.state.mvp[0][3] = 0.001f; }, -1},
+    };
+    for (const SCase& c : cases) {
+        SDrawCall call = PictureDraw(*c.vertices);
+        c.change(call);
+        SPixelRect out[8];
+        EXPECT_EQ(SeenPixelRects(call, tiles, kViewW, kViewH, out, 8), c.rects) << c.what;
+    }
+    // The one visible texel's tile, texels 16..31 each way: pixels 26..41 across, rows 28..43 counted up.
+    SPixelRect out[8];
+    ASSERT_EQ(SeenPixelRects(PictureDraw(quad), tiles, kViewW, kViewH, out, 8), 1);
+    EXPECT_EQ(out[0], (SPixelRect{26, 28, 42, 44}));
+    // Nothing visible: nothing drawn. Everything visible: drawn whole.
+    SPicture clear(64, 48), full(64, 48);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) full.Put(x, y, 1);
+    for (const auto& [p, want] : {std::pair{&clear, 0}, {&full, -1}}) {
+        tiles.Scan(p->w, p->h, p->rgba.data());
+        EXPECT_EQ(SeenPixelRects(PictureDraw(quad), tiles, kViewW, kViewH, out, 8), want);
+    }
+}
+
+// Scattered texels that would need more rectangles than allowed, or whose rectangles would cost
+// more draws than their pixels are worth, are taken by blocks of tiles.
+TEST(DrawFootprint, SeenPixelRectsTakeBlocksOfTilesBeyondTheirNumber) {
+    SPicture picture(256, 256);
+    for (int y = 8; y < 256; y += 32)
+        for (int x = 8; x < 128; x += 32) picture.Put(x, y, 255);   // every other tile of the left half
+    CTexelTiles tiles;
+    tiles.Scan(picture.w, picture.h, picture.rgba.data());
+    const std::vector<STexturedVertex> quad = Quad(0, 0, 512, 512);
+    SPixelRect out[64];
+    const int many = SeenPixelRects(PictureDraw(quad, 512, 512), tiles, 512, 512, out, 64);
+    EXPECT_EQ(many, 32) << "a rectangle a visible tile, none merged";
+    // Draws that cost as much as the pixels they save: the left half in one.
+    EXPECT_EQ(SeenPixelRects(PictureDraw(quad, 512, 512), tiles, 512, 512, out, 64, 40000.0), 1);
+    const int few = SeenPixelRects(PictureDraw(quad, 512, 512), tiles, 512, 512, out, 16);
+    ASSERT_GT(few, 0);
+    EXPECT_LE(few, 16);
+    for (int y = 8; y < 256; y += 32)
+        for (int x = 8; x < 128; x += 32)
+            EXPECT_TRUE(InSomeRect({out, out + few}, 2 * x + 1, 511 - (2 * y + 1))) << x << "," << y;
 }
 
 } // namespace

@@ -144,17 +144,19 @@ TEST_F(FrameTimesRenderTest, EachPresentedFrameIsWrittenWithItsDrawsWhenTheRunEn
     EXPECT_EQ(render->GetFrameTimes().IsOpen(), false);
 }
 
-// While the record is open, a buffer is not written in place: its own copy keeps the
-// positions the record reads, and the device still receives them.
-TEST_F(FrameTimesRenderTest, ABufferWrittenInPlaceIsCountedFromItsCopy) {
+// While the record is open, a buffer is still written in place, as the game writes it
+// unrecorded; the record takes the bytes written from the mapping into the buffer's copy,
+// whose positions it reads.
+TEST_F(FrameTimesRenderTest, ABufferWrittenInPlaceIsCountedFromTheBytesWritten) {
     CVertexBuffer vb;
     ASSERT_EQ(render->CreateVertexBuffer(4 * sizeof(SVertex), sizeof(SVertex), 0, 322, 1, vb), 0);
     auto* written = static_cast<SVertex*>(vb.LockInPlace(4 * sizeof(SVertex)));
-    ASSERT_EQ(static_cast<void*>(written), static_cast<const void*>(vb.Data().data()));
+    ASSERT_NE(written, nullptr);
+    EXPECT_NE(static_cast<void*>(written), static_cast<const void*>(vb.Data().data())) << "the device's memory";
     const SVertex quad[4] = {{0, 0, 0, ~0u, 0, 0}, {20, 0, 0, ~0u, 1, 0}, {0, 30, 0, ~0u, 0, 1}, {20, 30, 0, ~0u, 1, 1}};
     std::copy(std::begin(quad), std::end(quad), written);
     vb.Unlock(sizeof quad);
-    EXPECT_EQ(dev->BufferUploadCount(), 1) << "the copy uploaded, as Lock and Unlock do";
+    EXPECT_EQ(dev->BufferUploadCount(), 1) << "the bytes written in place, once";
     ASSERT_EQ(render->Begin(), 0);
     render->Begin2D();
     render->SetZEnable(false);

@@ -10,13 +10,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include "qelcore/Backends.h"
 #include "qelcore/ColorLayer.h"
 #include "qelcore/D3DStateTable.h"
 #include "qelcore/Path.h"
 #include "qelcore/RenderDevice.h"
 #include "qelcore/RenderSystem.h"
+#include "qelcore/StringUtil.h"
 #include "qelcore/TextureLoader.h"
 #include "SkipOrFail.h"
 
@@ -97,6 +100,20 @@ protected:
                 if (c[0] + c[1] + c[2] > 60) ++n;
             }
         return n;
+    }
+
+    // A new render system on the same window, with the device's environment switches given.
+    void Restart(std::initializer_list<std::pair<const char*, const char*>> switches) {
+        render.reset();
+        for (const auto& [name, value] : switches) ::setenv(name, value, 1);
+        render = std::make_unique<CRenderSystem>(CreateGLRenderDevice());
+        const int init = render->Init(window, params);
+        for (const auto& [name, value] : switches) ::unsetenv(name);
+        ASSERT_EQ(init, 0);
+        ASSERT_GT(render->GetRenderSetingsManager()->LoadSetingsFromXml(SourcePath("Data/Settings/BaseSetings.xml"), 1), 0);
+        ASSERT_EQ(render->Clear(), 0);
+        ASSERT_EQ(render->Begin(), 0);
+        render->SetZEnable(false);
     }
 
     bool videoUp = false;
@@ -406,6 +423,103 @@ TEST_F(GLRenderTest, APictureOnWholePixelsShowsItsTexelsAndOffTheGridIsFiltered)
     // Pixel 301's centre falls between texels 0 and 1.
     ExpectNear(At(x0 + 301, y0 + 51), {50, 80, 200}, 2);
     EXPECT_EQ(render->End(), 0);
+}
+
+// A picture clear but for a few texels is drawn over those alone, and one of a single colour is
+// sampled at the nearest texel; the picture left is the same to the pixel as the whole draw's,
+// filtered, for pictures, placements (stretched, at its size, off the pixel grid, squeezed,
+// mirrored, a part) and blends.
+TEST_F(GLRenderTest, AMostlyClearPictureDrawnOverItsVisibleTexelsLeavesTheSamePixels) {
+    struct SPicture {
+        const char* what;
+        int w, h;
+        std::vector<std::array<int, 3>> texels;   // x, y, alpha; colours from the position
+        int everywhere = 0;                       // the other texels' alpha, in one colour
+    };
+    const SPicture pictures[] = {
+        {"one colour (a sky)", 8, 8, {}, 48},
+        {"scattered stars", 128, 96, {{5, 7, 255}, {64, 40, 90}, {65, 40, 255}, {100, 90, 30}, {31, 32, 200}}},
+        {"its edges (repeating)", 96, 64, {{0, 0, 255}, {95, 20, 180}, {40, 63, 255}, {0, 63, 120}}},
+        {"one tile's border", 64, 64, {{15, 15, 255}, {16, 16, 255}, {47, 33, 160}}},
+    };
+    struct SPlace {
+        const char* what;
+        float x0, y0, x1, y1, u0, v0, u1, v1;
+    };
+    const SPlace places[] = {
+        {"stretched over the view", 0, 0, 640, 480, 0, 0, 1, 1},
+        {"at its size", 100, 50, 0, 0, 0, 0, 1, 1},   // x1, y1 from the picture's size
+        {"off the pixel grid", 13.3f, 7.7f, 315.1f, 229.8f, 0, 0, 1, 1},
+        {"squeezed", 10, 300, 60, 340, 0, 0, 1, 1},
+        {"mirrored", 320, 0, 600, 200, 1, 1, 0, 0},
+        {"a part", 200, 250, 500, 450, 0.25f, 0.5f, 1, 1},
+    };
+    const wchar_t* setings[] = {L"MT_TEXTURE_ALPHA", L"MT_TEXTURE_ADD", L"MT_TEXTURE_ALPHA_TEST", L"MT_DIFFUSE_ALPHA",
+                                L"MT_TEXTURE"};
+    // The picture under: colours changing across every pixel.
+    std::vector<uint8_t> under(64 * 48 * 4);
+    for (int i = 0; i < 64 * 48; ++i) {
+        under[i * 4] = static_cast<uint8_t>(i * 7);
+        under[i * 4 + 1] = static_cast<uint8_t>(i / 64 * 5);
+        under[i * 4 + 2] = static_cast<uint8_t>(255 - i % 64 * 3);
+        under[i * 4 + 3] = 255;
+    }
+    std::vector<std::vector<uint8_t>> frames[2];
+    double cutPixels = 0, wholePixels = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        const char* plain = pass == 0 ? "0" : "1";
+        Restart({{"QEL_GL_WHOLE_DRAWS", plain}});
+        CTexture ground;
+        ASSERT_EQ(render->CreateTextureRGBA(L"under", 64, 48, under.data(), ground), 0);
+        for (const SPicture& picture : pictures) {
+            std::vector<uint8_t> rgba(static_cast<size_t>(picture.w) * picture.h * 4, 0);
+            for (size_t i = 0; i < rgba.size(); i += 4) {
+                const uint8_t sky[4] = {90, 140, 230, static_cast<uint8_t>(picture.everywhere)};
+                std::copy(sky, sky + 4, &rgba[i]);
+            }
+            for (const auto& [x, y, alpha] : picture.texels) {
+                uint8_t* t = &rgba[(static_cast<size_t>(y) * picture.w + x) * 4];
+                t[0] = static_cast<uint8_t>(40 + x * 2);
+                t[1] = static_cast<uint8_t>(250 - y * 2);
+                t[2] = 128;
+                t[3] = static_cast<uint8_t>(alpha);
+            }
+            CTexture tex;
+            ASSERT_EQ(render->CreateTextureRGBA(L"sparse", picture.w, picture.h, rgba.data(), tex), 0);
+            for (const SPlace& place : places)
+                for (const wchar_t* seting : setings) {
+                    ASSERT_EQ(render->Clear(), 0);
+                    render->BindTexture(0, ground);
+                    Rect2D(0, 0, 640, 480, 0xFFFFFFFFu, L"MT_TEXTURE");
+                    render->BindTexture(0, tex);
+                    const float x1 = place.x1 > 0 ? place.x1 : place.x0 + picture.w;
+                    const float y1 = place.y1 > 0 ? place.y1 : place.y0 + picture.h;
+                    Rect2D(place.x0, place.y0, x1, y1, 0xE0C0A0FFu, seting, place.u0, place.v0, place.u1, place.v1);
+                    (pass == 0 ? cutPixels : wholePixels) += std::max(0.0, render->GetDevice()->LastDrawCutPixels());
+                    ReadBack();
+                    frames[pass].push_back(pixels);
+                }
+        }
+    }
+    ASSERT_EQ(frames[0].size(), frames[1].size());
+    size_t frame = 0;
+    for (const SPicture& picture : pictures)
+        for (const SPlace& place : places)
+            for (const wchar_t* seting : setings) {
+                const std::vector<uint8_t>& cut = frames[0][frame], &whole = frames[1][frame];
+                ++frame;
+                size_t differ = 0, first = 0;
+                for (size_t i = 0; i < cut.size(); ++i)
+                    if (cut[i] != whole[i] && differ++ == 0) first = i / 4;
+                EXPECT_EQ(differ, 0u) << picture.what << ", " << place.what << ", " << WideToUtf8(seting)
+                                      << ": first at window pixel " << first % kW << "," << first / kW << " cut "
+                                      << int(cut[first * 4]) << "," << int(cut[first * 4 + 1]) << "," << int(cut[first * 4 + 2])
+                                      << " whole " << int(whole[first * 4]) << "," << int(whole[first * 4 + 1]) << ","
+                                      << int(whole[first * 4 + 2]);
+            }
+    // The first pass did leave pixels out; the second drew every draw whole.
+    EXPECT_GT(cutPixels, 0);
+    EXPECT_EQ(wholePixels, 0);
 }
 
 TEST_F(GLRenderTest, WindowDestroyedBeforeTheRenderSystemIsReleased) {

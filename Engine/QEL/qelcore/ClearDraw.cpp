@@ -4,11 +4,14 @@
 
 namespace qelcore {
 
+bool ClearFragmentsChangeNothing(const SPipelineState& st) {
+    return st.alphaBlend && !st.depthWrite && st.srcBlend == EBlendFactor::SrcAlpha &&
+           (st.destBlend == EBlendFactor::InvSrcAlpha || st.destBlend == EBlendFactor::One);
+}
+
 bool LeavesThePictureAlone(const SDrawCall& call) {
     const SPipelineState& st = call.state;
-    if (!st.alphaBlend || st.depthWrite || st.srcBlend != EBlendFactor::SrcAlpha ||
-        (st.destBlend != EBlendFactor::InvSrcAlpha && st.destBlend != EBlendFactor::One))
-        return false;
+    if (!ClearFragmentsChangeNothing(st)) return false;
     if (st.tint[3] == 0.0f) return true;
     // Only the texture's own alpha counts when the texture alone is selected.
     if (st.texture && st.texOp == ETexOp::SelectTexture) return false;

@@ -9,6 +9,10 @@
 
 namespace qelcore {
 
+// Whether a fragment of alpha 0 leaves its pixel as it was under this state:
+// blended by its alpha (over, or added) and no depth written.
+bool ClearFragmentsChangeNothing(const SPipelineState& st);
+
 // Vertex colours are read only from a stream in memory: a device buffer may have
 // been written in place, and its copy would be stale.
 bool LeavesThePictureAlone(const SDrawCall& call);

@@ -2,6 +2,9 @@
 // CoveredPixels, TexelsOnPixels: a draw's triangles in window pixels.
 #include "qelcore/DrawFootprint.h"
 
+#include "qelcore/ClearDraw.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -105,6 +108,47 @@ double ClippedArea(const SClip (&tri)[3], int viewW, int viewH) {
 
 bool Near(double a, double b, double tolerance) { return std::fabs(a - b) <= tolerance; }
 
+// A triangle's corners in viewport pixels (rows up from the bottom) and texels, and the affine
+// mapping between them: texel = A pixel + b.
+struct STexelMap {
+    double px[3], py[3], s[3], r[3];
+    double a00 = 0, a01 = 0, a10 = 0, a11 = 0;
+    double px0 = 0, py0 = 0, s0 = 0, r0 = 0;
+    double Bs() const { return s0 - a00 * px0 - a01 * py0; }
+    double Br() const { return r0 - a10 * px0 - a11 * py0; }
+};
+
+enum class EMap { None, Flat, Mapped };
+
+// None: not an affine mapping from memory (positions in a device buffer, which may have been
+// written in place since its copy, or a varying w); Flat: no area.
+EMap TriangleTexelMap(const SDrawCall& call, const int (&v)[3], int texW, int texH, int viewW, int viewH,
+                      STexelMap& m) {
+    const float* tm = call.state.texMatrix;
+    for (int k = 0; k < 3; ++k) {
+        SClip c{};
+        float uv[2];
+        if (!ClipPosition(call, v[k], c, true) || !ReadAttribute(call, EVertexUsage::TexCoord, v[k], uv, 2, true))
+            return EMap::None;
+        // An affine mapping only: a varying w would interpolate the texture in perspective.
+        if (!Near(c.w, 1.0, 1e-6)) return EMap::None;
+        m.px[k] = (c.x + 1.0) * 0.5 * viewW;
+        m.py[k] = (c.y + 1.0) * 0.5 * viewH;
+        m.s[k] = (uv[0] * tm[0] + uv[1] * tm[2] + tm[4]) * static_cast<double>(texW);
+        m.r[k] = (uv[0] * tm[1] + uv[1] * tm[3] + tm[5]) * static_cast<double>(texH);
+    }
+    const double e1x = m.px[1] - m.px[0], e1y = m.py[1] - m.py[0], e2x = m.px[2] - m.px[0], e2y = m.py[2] - m.py[0];
+    const double det = e1x * e2y - e1y * e2x;
+    if (std::fabs(det) < 1e-9) return EMap::Flat;
+    const double f1s = m.s[1] - m.s[0], f1r = m.r[1] - m.r[0], f2s = m.s[2] - m.s[0], f2r = m.r[2] - m.r[0];
+    m.a00 = (f1s * e2y - f2s * e1y) / det;
+    m.a01 = (f2s * e1x - f1s * e2x) / det;
+    m.a10 = (f1r * e2y - f2r * e1y) / det;
+    m.a11 = (f2r * e1x - f1r * e2x) / det;
+    m.px0 = m.px[0]; m.py0 = m.py[0]; m.s0 = m.s[0]; m.r0 = m.r[0];
+    return EMap::Mapped;
+}
+
 } // namespace
 
 double CoveredPixels(const SDrawCall& call, int viewW, int viewH) {
@@ -133,39 +177,168 @@ double CoveredPixels(const SDrawCall& call, int viewW, int viewH) {
 
 bool TexelsOnPixels(const SDrawCall& call, int texW, int texH, int viewW, int viewH) {
     if (texW <= 0 || texH <= 0 || viewW <= 0 || viewH <= 0 || call.vertexCount <= 0) return false;
-    const float* tm = call.state.texMatrix;
     int v[3];
     bool any = false;
     for (int t = 0; Triangle(call, t, v); ++t) {
-        double px[3], py[3], s[3], r[3];
-        for (int k = 0; k < 3; ++k) {
-            SClip c{};
-            float uv[2];
-            if (!ClipPosition(call, v[k], c, true) || !ReadAttribute(call, EVertexUsage::TexCoord, v[k], uv, 2, true))
-                return false;
-            // An affine mapping only: a varying w would interpolate the texture in perspective.
-            if (!Near(c.w, 1.0, 1e-6)) return false;
-            px[k] = (c.x + 1.0) * 0.5 * viewW;
-            py[k] = (c.y + 1.0) * 0.5 * viewH;
-            s[k] = (uv[0] * tm[0] + uv[1] * tm[2] + tm[4]) * static_cast<double>(texW);
-            r[k] = (uv[0] * tm[1] + uv[1] * tm[3] + tm[5]) * static_cast<double>(texH);
-        }
-        const double e1x = px[1] - px[0], e1y = py[1] - py[0], e2x = px[2] - px[0], e2y = py[2] - py[0];
-        const double det = e1x * e2y - e1y * e2x;
-        if (std::fabs(det) < 1e-9) continue;   // no area: nothing drawn
-        // texel = A * pixel + b, A from the two edges.
-        const double f1s = s[1] - s[0], f1r = r[1] - r[0], f2s = s[2] - s[0], f2r = r[2] - r[0];
-        const double a00 = (f1s * e2y - f2s * e1y) / det, a01 = (f2s * e1x - f1s * e2x) / det;
-        const double a10 = (f1r * e2y - f2r * e1y) / det, a11 = (f2r * e1x - f1r * e2x) / det;
+        STexelMap m;
+        const EMap got = TriangleTexelMap(call, v, texW, texH, viewW, viewH, m);
+        if (got == EMap::None) return false;
+        if (got == EMap::Flat) continue;   // no area: nothing drawn
         constexpr double kScale = 1e-5, kOffset = 1e-4;
-        if (!Near(std::fabs(a00), 1.0, kScale) || !Near(std::fabs(a11), 1.0, kScale) || !Near(a01, 0.0, kScale) ||
-            !Near(a10, 0.0, kScale))
+        if (!Near(std::fabs(m.a00), 1.0, kScale) || !Near(std::fabs(m.a11), 1.0, kScale) || !Near(m.a01, 0.0, kScale) ||
+            !Near(m.a10, 0.0, kScale))
             return false;
-        const double bs = s[0] - (a00 > 0 ? px[0] : -px[0]), br = r[0] - (a11 > 0 ? py[0] : -py[0]);
+        // Pixel centres on texel centres: the offset a whole number of texels.
+        const double bs = m.s0 - (m.a00 > 0 ? m.px0 : -m.px0), br = m.r0 - (m.a11 > 0 ? m.py0 : -m.py0);
         if (!Near(bs, std::round(bs), kOffset) || !Near(br, std::round(br), kOffset)) return false;
         any = true;
     }
     return any;
+}
+
+namespace {
+
+// The pixels whose centres map into texels [lo, hi) along one axis of texel = a pixel + b, within
+// [minPx, maxPx); an outer side (no tile beyond it) reaches the end of that range. Neighbouring
+// spans meet at the same pixel, so that no pixel is drawn twice; a sample put on the wrong side
+// of a tile's edge by rounding still reads only texels its tile's note covers.
+void PixelSpan(double a, double b, double lo, double hi, bool loOuter, bool hiOuter, int minPx, int maxPx,
+               int& from, int& to) {
+    // The first pixel (a > 0), or the one past the last (a < 0), whose centre maps to texel B or beyond.
+    const auto edge = [&](double texel) {
+        const double centre = (texel - b) / a - 0.5;
+        return a > 0 ? static_cast<int>(std::ceil(centre)) : static_cast<int>(std::floor(centre)) + 1;
+    };
+    if (a > 0) {
+        from = loOuter ? minPx : edge(lo);
+        to = hiOuter ? maxPx : edge(hi);
+    } else {
+        from = hiOuter ? minPx : edge(hi);
+        to = loOuter ? maxPx : edge(lo);
+    }
+    from = std::clamp(from, minPx, maxPx);
+    to = std::clamp(to, minPx, maxPx);
+}
+
+} // namespace
+
+int SeenPixelRects(const SDrawCall& call, const CTexelTiles& tiles, int viewW, int viewH, SPixelRect* out,
+                   int maxRects, double pixelsPerDraw) {
+    const SPipelineState& st = call.state;
+    if (!tiles.Known() || !st.texture || st.pointSprite || !ClearFragmentsChangeNothing(st) || viewW <= 0 ||
+        viewH <= 0 || maxRects <= 0 || call.vertexCount < 3)
+        return -1;
+    const int texW = tiles.Width(), texH = tiles.Height();
+    // One affine mapping for every triangle, its axes along the picture's.
+    STexelMap map;
+    bool have = false;
+    double pxMin = viewW, pxMax = 0, pyMin = viewH, pyMax = 0, sMin = texW, sMax = 0, rMin = texH, rMax = 0;
+    int v[3];
+    for (int t = 0; Triangle(call, t, v); ++t) {
+        STexelMap m;
+        const EMap got = TriangleTexelMap(call, v, texW, texH, viewW, viewH, m);
+        if (got == EMap::None) return -1;
+        if (got == EMap::Flat) continue;
+        const double scale = std::max(std::fabs(m.a00), std::fabs(m.a11));
+        if (std::fabs(m.a01) > 1e-6 * scale || std::fabs(m.a10) > 1e-6 * scale || std::fabs(m.a00) < 1e-9 ||
+            std::fabs(m.a11) < 1e-9)
+            return -1;
+        if (!have) {
+            map = m;
+            have = true;
+        } else {
+            // The same mapping: the texel each corner would get from the first triangle's.
+            for (int k = 0; k < 3; ++k) {
+                const double s = map.a00 * m.px[k] + map.a01 * m.py[k] + map.Bs();
+                const double r = map.a10 * m.px[k] + map.a11 * m.py[k] + map.Br();
+                if (!Near(s, m.s[k], 1e-3) || !Near(r, m.r[k], 1e-3)) return -1;
+            }
+        }
+        for (int k = 0; k < 3; ++k) {
+            pxMin = std::min(pxMin, m.px[k]); pxMax = std::max(pxMax, m.px[k]);
+            pyMin = std::min(pyMin, m.py[k]); pyMax = std::max(pyMax, m.py[k]);
+            sMin = std::min(sMin, m.s[k]); sMax = std::max(sMax, m.s[k]);
+            rMin = std::min(rMin, m.r[k]); rMax = std::max(rMax, m.r[k]);
+        }
+    }
+    if (!have) return -1;
+    // Within the picture once: past its edges it repeats, and the tiles are noted for one copy.
+    constexpr double kEdge = 1e-3;
+    if (sMin < -kEdge || rMin < -kEdge || sMax > texW + kEdge || rMax > texH + kEdge) return -1;
+    const int boxX0 = std::max(0, static_cast<int>(std::floor(pxMin))), boxX1 = std::min(viewW, static_cast<int>(std::ceil(pxMax)));
+    const int boxY0 = std::max(0, static_cast<int>(std::floor(pyMin))), boxY1 = std::min(viewH, static_cast<int>(std::ceil(pyMax)));
+    if (boxX0 >= boxX1 || boxY0 >= boxY1) return -1;
+    constexpr int T = CTexelTiles::kTile;
+    const auto tileOf = [](double texel, int tilesN) {
+        return std::clamp(static_cast<int>(std::floor(texel / T)), 0, tilesN - 1);
+    };
+    const int tx0 = tileOf(sMin, tiles.TilesX()), tx1 = tileOf(sMax, tiles.TilesX()) + 1;
+    const int ty0 = tileOf(rMin, tiles.TilesY()), ty1 = tileOf(rMax, tiles.TilesY()) + 1;
+    // Runs of seen tiles along each row, a run the same as the row above's joining its rectangle;
+    // or runs of blocks of 2 x 2 tiles, 4 x 4, ... taken as one. Gives the rectangles (-1 when more
+    // than maxRects) and their pixels.
+    const auto build = [&](int block, double& area) {
+        int count = 0;
+        const auto blockSeen = [&](int bx, int by) {
+            for (int ty = by; ty < std::min(ty1, by + block); ++ty)
+                for (int tx = bx; tx < std::min(tx1, bx + block); ++tx)
+                    if (tiles.Seen(tx, ty)) return true;
+            return false;
+        };
+        // Rectangles in tiles first (x0, y0, x1, y1), made pixels below.
+        for (int by = ty0; by < ty1; by += block) {
+            const int byEnd = std::min(ty1, by + block);
+            for (int bx = tx0; bx < tx1;) {
+                if (!blockSeen(bx, by)) { bx += block; continue; }
+                int end = bx + block;
+                while (end < tx1 && blockSeen(end, by)) end += block;
+                end = std::min(end, tx1);
+                SPixelRect* above = nullptr;
+                for (int i = 0; i < count; ++i)
+                    if (out[i].x0 == bx && out[i].x1 == end && out[i].y1 == by) above = &out[i];
+                if (above) {
+                    above->y1 = byEnd;
+                } else if (count < maxRects) {
+                    out[count++] = {bx, by, end, byEnd};
+                } else {
+                    return -1;
+                }
+                bx = end;
+            }
+        }
+        // Tiles to pixels: the pixels whose samples fall in texels [x0 T, x1 T) of the tiles.
+        area = 0;
+        int kept = 0;
+        for (int i = 0; i < count; ++i) {
+            const SPixelRect tileRect = out[i];
+            SPixelRect r;
+            PixelSpan(map.a00, map.Bs(), tileRect.x0 * T, tileRect.x1 * T, tileRect.x0 == tx0, tileRect.x1 == tx1, boxX0,
+                      boxX1, r.x0, r.x1);
+            PixelSpan(map.a11, map.Br(), tileRect.y0 * T, tileRect.y1 * T, tileRect.y0 == ty0, tileRect.y1 == ty1, boxY0,
+                      boxY1, r.y0, r.y1);
+            if (r.x0 >= r.x1 || r.y0 >= r.y1) continue;
+            area += static_cast<double>(r.x1 - r.x0) * (r.y1 - r.y0);
+            out[kept++] = r;
+        }
+        return kept;
+    };
+    // The cheapest: each draw past the first costs as many pixels as the caller says; drawn whole,
+    // the box's pixels in one draw.
+    double best = static_cast<double>(boxX1 - boxX0) * (boxY1 - boxY0);
+    int bestBlock = 0;
+    for (int block = 1; block <= std::max(tx1 - tx0, ty1 - ty0); block *= 2) {
+        double area = 0;
+        const int count = build(block, area);
+        if (count < 0) continue;
+        const double cost = area + std::max(0, count - 1) * pixelsPerDraw;
+        if (cost < best) {
+            best = cost;
+            bestBlock = block;
+        }
+    }
+    if (bestBlock == 0) return -1;
+    double area = 0;
+    return build(bestBlock, area);
 }
 
 } // namespace qelcore

@@ -6,6 +6,7 @@
 // the same colours as linear filtering for less work. Positions are read from
 // the streams' bytes (a device buffer's copy included), without allocating.
 #include "qelcore/RenderDevice.h"
+#include "qelcore/TexelTiles.h"
 
 namespace qelcore {
 
@@ -20,5 +21,24 @@ double CoveredPixels(const SDrawCall& call, int viewW, int viewH);
 // then takes each pixel's colour from its one texel, as nearest sampling does.
 // Only vertices in memory count: a device buffer's copy may be stale.
 bool TexelsOnPixels(const SDrawCall& call, int texW, int texH, int viewW, int viewH);
+
+// A rectangle of viewport pixels, rows counted up from the bottom (as GL's
+// scissor takes them), x0 .. x1 - 1 by y0 .. y1 - 1.
+struct SPixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool operator==(const SPixelRect&) const = default;
+};
+
+// Where a draw of a mostly clear picture can change pixels: at most maxRects
+// rectangles, no two sharing a pixel, outside which each of its fragments
+// samples only texels of alpha 0 (filtered or not), in a blend where such a
+// fragment leaves its pixel as it was. Drawn within each of them once, it
+// leaves the same picture. The draw must lay
+// the picture once, unturned, by one affine mapping (a quad of it, or a part).
+// Of the ways of taking tiles together, the one of fewest pixels, each draw
+// past the first counted as pixelsPerDraw more; -1 when the draw does not
+// qualify or is cheapest drawn whole, 0 when it changes no pixel.
+int SeenPixelRects(const SDrawCall& call, const CTexelTiles& tiles, int viewW, int viewH, SPixelRect* out,
+                   int maxRects, double pixelsPerDraw = 0.0);
 
 } // namespace qelcore

@@ -96,8 +96,9 @@ public:
     virtual void DestroyBuffer(uint32_t buffer) = 0;
     // The first bytes of a buffer, written in place until UnmapBuffer (no copy
     // of the caller's); the bytes not written keep theirs. Null when the device
-    // cannot: the caller then uploads.
-    virtual void* MapBuffer(uint32_t /*buffer*/, size_t /*bytes*/) { return nullptr; }
+    // cannot: the caller then uploads. readable: the caller also reads the
+    // bytes back before UnmapBuffer.
+    virtual void* MapBuffer(uint32_t /*buffer*/, size_t /*bytes*/, bool /*readable*/ = false) { return nullptr; }
     // Ends MapBuffer; written: how many of the mapped bytes were written.
     virtual void UnmapBuffer(uint32_t /*buffer*/, size_t /*written*/) {}
 
@@ -105,6 +106,9 @@ public:
     // Clears the whole drawable (letterbox bars included) and the depth buffer.
     virtual void Clear(uint32_t argb) = 0;
     virtual bool Draw(const SDrawCall& call) = 0;
+    // The pixels the last Draw shaded where it left out parts its triangles
+    // cover (a picture clear there); < 0 when it drew them whole.
+    virtual double LastDrawCutPixels() const { return -1.0; }
     virtual bool Present() = 0;
     // The drawable's pixels as RGBA8, top row first.
     virtual bool ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) = 0;

@@ -240,8 +240,9 @@ int CRenderSystem::DrawPrimitive(int type, int startVertex, int primitiveCount) 
         call.streams[s] = {b.vb->m_handle, b.vb->m_data.data(), b.vb->GetSize(), stride, b.offset};
     }
     call.firstVertex = startVertex;
+    const bool drawn = m_device->Draw(call);
     RecordDraw(call);
-    return m_device->Draw(call) ? 0 : -1;
+    return drawn ? 0 : -1;
 }
 
 int CRenderSystem::DrawPrimitiveUP(int type, int primitiveCount, const void* vertices, int stride) {
@@ -259,15 +260,18 @@ int CRenderSystem::DrawPrimitiveUP(int type, int primitiveCount, const void* ver
         }
     call.layout.assign(m_layout.begin(), m_layout.end());
     call.streams[0] = {0, vertices, static_cast<size_t>(call.vertexCount) * stride, stride, 0};
+    const bool drawn = m_device->Draw(call);
     RecordDraw(call);
-    return m_device->Draw(call) ? 0 : -1;
+    return drawn ? 0 : -1;
 }
 
-// The frame record counts every draw the game makes, and the pixels of those the device draws.
+// The frame record counts every draw the game makes, and the pixels of those the device draws
+// (where it drew a part, that part's).
 void CRenderSystem::RecordDraw(const SDrawCall& call) {
     m_frameTimes.CountDraw(call.state.alphaBlend);
     if (!m_frameTimes.IsOpen() || LeavesThePictureAlone(call)) return;
-    m_frameTimes.CountCover(CoveredPixels(call, m_viewW, m_viewH),
+    const double cut = m_device->LastDrawCutPixels();
+    m_frameTimes.CountCover(cut >= 0 ? cut : CoveredPixels(call, m_viewW, m_viewH),
                             static_cast<double>(m_viewW) * static_cast<double>(m_viewH));
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qelcore/VertexBuffer.h"
 
+#include <cstring>
+
 #include "qelcore/RenderSystem.h"
 
 namespace qelcore {
@@ -19,12 +21,14 @@ void* CVertexBuffer::LockInPlace(size_t bytes) {
     if (m_handle == 0) return nullptr;
     if (bytes > m_data.size()) bytes = m_data.size();
     auto l = m_link.lock();
-    // The frame record reads the draws' positions from the buffer's own copy.
-    if (l && l->system && l->system->GetFrameTimes().IsOpen()) return Lock();
-    void* mapped = l && l->device && bytes > 0 ? l->device->MapBuffer(m_handle, bytes) : nullptr;
+    // The frame record reads the draws' positions from the buffer's own copy:
+    // it takes the bytes written from the mapping when they are done.
+    const bool recorded = l && l->system && l->system->GetFrameTimes().IsOpen();
+    void* mapped = l && l->device && bytes > 0 ? l->device->MapBuffer(m_handle, bytes, recorded) : nullptr;
     if (!mapped) return Lock();
     m_locked = true;
     m_inPlace = true;
+    m_mapped = mapped;
     m_mappedBytes = bytes;
     return mapped;
 }
@@ -36,7 +40,11 @@ void CVertexBuffer::Unlock(size_t bytes) {
     if (m_inPlace) {
         m_inPlace = false;
         if (bytes > m_mappedBytes) bytes = m_mappedBytes;
-        if (auto l = m_link.lock(); l && l->device) l->device->UnmapBuffer(m_handle, bytes);
+        auto l = m_link.lock();
+        if (bytes > 0 && l && l->system && l->system->GetFrameTimes().IsOpen())
+            std::memcpy(m_data.data(), m_mapped, bytes);
+        m_mapped = nullptr;
+        if (l && l->device) l->device->UnmapBuffer(m_handle, bytes);
         return;
     }
     if (bytes == 0) return;

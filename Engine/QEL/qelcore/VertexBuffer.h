@@ -24,8 +24,9 @@ public:
     void Unlock(size_t bytes);
     // The first bytes of the device's buffer, written in place until Unlock
     // (bytes written): no copy of its own and no upload. Data() does not see
-    // these writes. Where the device cannot map, or the frame record is open
-    // (it reads the positions of the draws), the same as Lock().
+    // these writes, but while the frame record is open (it reads the positions
+    // of the draws) Unlock reads the bytes written back into it. Where the
+    // device cannot map, the same as Lock().
     void* LockInPlace(size_t bytes);
     void Release();
     bool IsValid() const { return m_handle != 0; }
@@ -44,6 +45,7 @@ private:
     uint32_t m_handle = 0;
     bool m_locked = false;
     bool m_inPlace = false;  // locked by LockInPlace on the device's memory
+    void* m_mapped = nullptr;
     size_t m_mappedBytes = 0;
     DeviceLinkWeak m_link;
 };

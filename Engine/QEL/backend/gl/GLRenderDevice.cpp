@@ -86,6 +86,8 @@ bool CGLRenderDevice::Init(HWND window) {
     m_nearestBound = false;
     const char* linearOnly = std::getenv("QEL_GL_LINEAR_ONLY");
     m_linearOnly = linearOnly && *linearOnly && *linearOnly != '0';
+    const char* whole = std::getenv("QEL_GL_WHOLE_DRAWS");
+    m_wholeDraws = whole && *whole && *whole != '0';
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glEnable(GL_PROGRAM_POINT_SIZE);
@@ -124,7 +126,7 @@ void CGLRenderDevice::Release() {
     }
     m_vao = m_streamVbo = m_nearestSampler = 0;
     m_nearestBound = false;
-    m_textureSizes.clear();
+    m_textures.clear();
     for (CGLShaderProgram& program : m_programs) program.Forget();
     m_program = nullptr;
     std::fill(std::begin(m_programFailed), std::end(m_programFailed), false);
@@ -180,8 +182,9 @@ uint32_t CGLRenderDevice::CreateTexture(int w, int h, const uint8_t* rgba) {
         glDeleteTextures(1, &t);
         return 0;
     }
-    if (t >= m_textureSizes.size()) m_textureSizes.resize(t + 1);
-    m_textureSizes[t] = {w, h};
+    if (t >= m_textures.size()) m_textures.resize(t + 1);
+    m_textures[t].size = {w, h};
+    m_textures[t].tiles.Scan(w, h, rgba);
     return t;
 }
 
@@ -189,10 +192,11 @@ void CGLRenderDevice::UpdateTexture(uint32_t texture, int x, int y, int w, int h
     if (!Current() || !texture) return;
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    if (texture < m_textures.size()) m_textures[texture].tiles.Update(x, y, w, h, rgba);
 }
 
 void CGLRenderDevice::DestroyTexture(uint32_t texture) {
-    if (texture < m_textureSizes.size()) m_textureSizes[texture] = {};
+    if (texture < m_textures.size()) m_textures[texture] = {};
     if (Current() && texture) { GLuint t = texture; glDeleteTextures(1, &t); }
 }
 
@@ -219,10 +223,11 @@ void CGLRenderDevice::UploadBufferRange(uint32_t buffer, size_t offset, const vo
 
 // Not invalidated: the bytes the caller leaves alone (constant texture
 // coordinates) keep their values.
-void* CGLRenderDevice::MapBuffer(uint32_t buffer, size_t bytes) {
+void* CGLRenderDevice::MapBuffer(uint32_t buffer, size_t bytes, bool readable) {
     if (!Current() || !buffer || bytes == 0) return nullptr;
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    return glMapBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), GL_MAP_WRITE_BIT);
+    return glMapBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes),
+                            GL_MAP_WRITE_BIT | (readable ? GL_MAP_READ_BIT : 0));
 }
 
 void CGLRenderDevice::UnmapBuffer(uint32_t buffer, size_t /*written*/) {
@@ -240,7 +245,8 @@ void CGLRenderDevice::SetViewport(int x, int y, int w, int h) {
     if (!Current()) return;
     int dw = 0, dh = 0;
     GetDrawableSize(dw, dh);
-    glViewport(x, dh - y - h, w, h);
+    m_glViewY = dh - y - h;
+    glViewport(x, m_glViewY, w, h);
 }
 
 // Some drivers (Mesa's software rasteriser under X) keep the back buffer of
@@ -267,7 +273,8 @@ void CGLRenderDevice::Clear(uint32_t argb) {
                  ((argb >> 24) & 0xFF) / 255.0f);
     glClearDepth(1.0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glViewport(m_vx, dh - m_vy - m_vh, m_vw, m_vh);
+    m_glViewY = dh - m_vy - m_vh;
+    glViewport(m_vx, m_glViewY, m_vw, m_vh);
 }
 
 void CGLRenderDevice::ApplyState(const SPipelineState& st) {
@@ -363,22 +370,58 @@ bool CGLRenderDevice::BindStreams(const SDrawCall& call) {
 }
 
 bool CGLRenderDevice::Draw(const SDrawCall& call) {
+    m_lastCutPixels = -1.0;
     if (!Current() || call.vertexCount <= 0) return false;
     if (LeavesThePictureAlone(call)) return true;
+    const STextureNote* note = NoteOf(call.state.texture);
+    const int cut = m_wholeDraws || !note ? -1 : SeenPixelRects(call, note->tiles, m_vw, m_vh, m_cutRects, kMaxCutRects,
+                                                                        kPixelsPerCutDraw);
+    if (cut >= 0) {
+        m_lastCutPixels = 0.0;
+        for (int i = 0; i < cut; ++i)
+            m_lastCutPixels += static_cast<double>(m_cutRects[i].x1 - m_cutRects[i].x0) * (m_cutRects[i].y1 - m_cutRects[i].y0);
+    }
+    if (cut == 0) return true;   // the picture is clear wherever the draw lands
     m_program = ProgramFor(call.state);
     if (!m_program) return false;
     ApplyState(call.state);
     ChooseSampler(call);
     if (!BindStreams(call)) return false;
-    glDrawArrays(PrimitiveToGL(call.primitive), call.firstVertex, call.vertexCount);
+    DrawArrays(call, cut);
     glBindVertexArray(0);
     return true;
 }
 
+// A software rasteriser shades every pixel a triangle covers, clear or not: a
+// mostly clear picture is drawn by rectangles of the scissor, which keep each
+// pixel's interpolation as the whole draw has it.
+void CGLRenderDevice::DrawArrays(const SDrawCall& call, int cut) {
+    const GLenum primitive = PrimitiveToGL(call.primitive);
+    if (cut < 0) {
+        glDrawArrays(primitive, call.firstVertex, call.vertexCount);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    for (int i = 0; i < cut; ++i) {
+        const SPixelRect& r = m_cutRects[i];
+        glScissor(m_vx + r.x0, m_glViewY + r.y0, r.x1 - r.x0, r.y1 - r.y0);
+        glDrawArrays(primitive, call.firstVertex, call.vertexCount);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+const CGLRenderDevice::STextureNote* CGLRenderDevice::NoteOf(uint32_t texture) const {
+    return texture && texture < m_textures.size() && m_textures[texture].size.w > 0 ? &m_textures[texture] : nullptr;
+}
+
 void CGLRenderDevice::ChooseSampler(const SDrawCall& call) {
-    const uint32_t t = call.state.texture;
-    const SSize size = t && t < m_textureSizes.size() ? m_textureSizes[t] : SSize{};
-    const bool nearest = !m_linearOnly && size.w > 0 && TexelsOnPixels(call, size.w, size.h, m_vw, m_vh);
+    const STextureNote* note = NoteOf(call.state.texture);
+    const SSize size = note ? note->size : SSize{};
+    // A picture of one colour gives that colour filtered or not (a sky stretched over the window).
+    uint32_t colour = 0;
+    const bool nearest = !m_linearOnly && size.w > 0 &&
+                         ((!m_wholeDraws && note->tiles.OneColour(colour)) ||
+                          TexelsOnPixels(call, size.w, size.h, m_vw, m_vh));
     if (nearest == m_nearestBound) return;
     glBindSampler(0, nearest ? m_nearestSampler : 0);
     m_nearestBound = nearest;

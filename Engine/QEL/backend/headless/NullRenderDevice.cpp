@@ -91,7 +91,7 @@ void CNullRenderDevice::UploadBufferRange(uint32_t buffer, size_t offset, const 
 
 void CNullRenderDevice::DestroyBuffer(uint32_t buffer) { m_buffers.erase(buffer); }
 
-void* CNullRenderDevice::MapBuffer(uint32_t buffer, size_t bytes) {
+void* CNullRenderDevice::MapBuffer(uint32_t buffer, size_t bytes, bool /*readable*/) {
     auto it = m_buffers.find(buffer);
     if (it == m_buffers.end() || bytes == 0 || bytes > it->second.size()) return nullptr;
     return it->second.data();

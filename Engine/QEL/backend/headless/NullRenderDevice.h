@@ -46,7 +46,7 @@ public:
     void UploadBuffer(uint32_t buffer, const void* data, size_t bytes) override;
     void UploadBufferRange(uint32_t buffer, size_t offset, const void* data, size_t bytes) override;
     void DestroyBuffer(uint32_t buffer) override;
-    void* MapBuffer(uint32_t buffer, size_t bytes) override;
+    void* MapBuffer(uint32_t buffer, size_t bytes, bool readable) override;
     void UnmapBuffer(uint32_t buffer, size_t written) override;
     void SetViewport(int x, int y, int w, int h) override;
     void Clear(uint32_t argb) override;
