@@ -3,6 +3,7 @@
 // and the tutorial's map hints, each shown at the step it belongs to.
 #include "MainFrame.h"
 
+#include "BarRubber.h"
 #include "Blind.h"
 #include "BootyWin.h"
 #include "GiveTrophyWin.h"
@@ -15,7 +16,9 @@
 #include "VelmoRegistry.h"
 #include "qelgame/StaticObject3D.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <span>
 
 namespace {
@@ -43,6 +46,21 @@ void ShowAtControl(const qelgame::CGUIBaseObject* control, std::span<const hintp
     if (control && control->GetRect(left, bottom, right, top))
         g_TutorialHints.ShowNextHintAt(left, bottom, right, top, keepFree);
     else ShowNext();
+}
+
+// The rectangle that models span together on screen; false when none is loaded.
+bool SpanOf(std::initializer_list<const qelgame::CStaticObject3D*> models, hintplace::SRect& span) {
+    bool any = false;
+    for (const qelgame::CStaticObject3D* model : models) {
+        if (!model) continue;
+        qelmath::Vec3 low, high;
+        model->GetAABBox(low, high, 1);
+        span = any ? hintplace::SRect{std::min(span.left, low.x), std::min(span.bottom, low.z),
+                                      std::max(span.right, high.x), std::max(span.top, high.z)}
+                   : hintplace::SRect{low.x, low.z, high.x, high.z};
+        any = true;
+    }
+    return any;
 }
 
 constexpr int kFirstHome = 1, kCityHall = 4, kCafe = 5;
@@ -90,10 +108,21 @@ void CMainFrame::UpdateTutorial() {
         showAtBuilding(home);
         fields.TutorialGate(kSecondGate) = 1;
         break;
-    case 16:
-        ShowNext();
+    case 16: {
+        // The hint names two bars, the day time at the top and the satiety at the bottom: its arrow
+        // goes between them, into the column of bars, and its box keeps off both.
+        const CBarRubber* day = g_pPersonage->m_pDayTimeBar;
+        const CBar* satiety = g_pPersonage->m_pSatietyBar;
+        std::array<hintplace::SRect, 4> free{buttons[0], buttons[1]};
+        if (day && satiety &&
+            SpanOf({day->m_background, day->m_backgroundForScale, day->m_backgroundForMove}, free[2]) &&
+            SpanOf({satiety->m_background}, free[3]) && free[3].top < free[2].bottom)
+            g_TutorialHints.ShowNextHintAt(std::min(free[2].left, free[3].left), free[3].top,
+                                           std::max(free[2].right, free[3].right), free[2].bottom, free);
+        else ShowNext();
         fields.SocialNetworkButton() = 1;
         break;
+    }
     case 17:
         if (g_pPersonage->Data().daysCounter > 2 && g_blind && !g_blind->m_slots[CBlind::kSlotPacebook]) ShowNext();
         break;
