@@ -14,11 +14,13 @@
 #include "PersonageFields.h"
 #include "TutorialHints.h"
 #include "VelmoRegistry.h"
+#include "qelgame/GUIBackground.h"
 #include "qelgame/StaticObject3D.h"
 
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <iterator>
 #include <span>
 
 namespace {
@@ -85,7 +87,12 @@ void CMainFrame::UpdateTutorial() {
         }
     }
     const std::array<hintplace::SRect, 2> buttons = Buttons(m_pBMenu, m_pBPacebook);
-    const auto showAtBuilding = [&](int type) { g_TutorialHints.ShowNextHintAtBuilding(type, buttons); };
+    // A hint at a building also keeps the HUD free: it may stand far from its building, where the panels are.
+    std::array<hintplace::SRect, 6> hud{buttons[0], buttons[1]};
+    const qelgame::CGUIBaseObject* panels[] = {m_pGamePanel, m_pGamePanel2, m_pGamePanel3, g_pPersonage->m_pMoneyBack};
+    for (size_t i = 0; i < std::size(panels); ++i)
+        if (hintplace::SRect& r = hud[i + 2]; panels[i]) panels[i]->GetRect(r.left, r.bottom, r.right, r.top);
+    const auto showAtBuilding = [&](int type) { g_TutorialHints.ShowNextHintAtBuilding(type, hud); };
     const int home = g_pPersonage->Data().homeType >= 1 && g_pPersonage->Data().homeType <= 3
                          ? g_pPersonage->Data().homeType
                          : kFirstHome;
