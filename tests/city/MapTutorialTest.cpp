@@ -4,15 +4,21 @@
 // the end of the game through the curtain; Ctrl+M and the man-of-the-year letter.
 #include "CityFixture.h"
 
+#include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "Game.h"
+#include "BarRubber.h"
 #include "BootyWin.h"
 #include "HintAim.h"
 #include "HintMenu.h"
 #include "HintMenuSlot.h"
 #include "LevelTasks.h"
 #include "TutorialHints.h"
+#include "qelgame/GUIBackground.h"
 #include "qelgame/GUIBaseObject.h"
 #include "qelgame/StaticObject3D.h"
 
@@ -117,17 +123,38 @@ TEST_F(MapTutorial, EachMapHintPointsIntoWhatItNamesAndItsBoxStaysOffIt) {
             }
         return rect;
     };
+    person->Load();   // the HUD's bars
+    // The bars' backgrounds as drawn (the day time's stretches over three pieces).
+    const auto span = [&](std::initializer_list<const qelgame::CStaticObject3D*> models) {
+        rwtest::SRect rect{1e9f, 1e9f, -1e9f, -1e9f};
+        for (const qelgame::CStaticObject3D* model : models) {
+            if (!model) continue;
+            qelmath::Vec3 low, high;
+            model->GetAABBox(low, high, 1);
+            rect = {std::min(rect[0], low.x), std::min(rect[1], low.z), std::max(rect[2], high.x), std::max(rect[3], high.z)};
+        }
+        return rect;
+    };
+    const CBarRubber* day = person->m_pDayTimeBar;
+    const CBar* satiety = person->m_pSatietyBar;
+    ASSERT_TRUE(day && day->m_background && satiety && satiety->m_background);
+    const rwtest::SRect dayBar = span({day->m_background, day->m_backgroundForScale, day->m_backgroundForMove});
+    const rwtest::SRect satietyBar = span({satiety->m_background});
+    const rwtest::SRect bothBars = {std::min(dayBar[0], satietyBar[0]), std::min(dayBar[1], satietyBar[1]),
+                                    std::max(dayBar[2], satietyBar[2]), std::max(dayBar[3], satietyBar[3])};
     D().homeType = 2;
     const struct {
         int step;
         const char* what;
         rwtest::SRect rect;
+        std::vector<rwtest::SRect> named{};   // of a hint naming several things: none singled out
     } cases[] = {
         {-1, "HOME, the first home", building(1)},
         {1, "the social network button", rwtest::RectOf(map->m_pBPacebook)},
         {2, "the cafe", building(5)},
         {7, "the character's home", building(2)},
         {9, "the city hall", building(4)},
+        {16, "the day-time and the satiety bars it names", bothBars, {dayBar, satietyBar}},
     };
     CHintMenu* menu = static_cast<CHintMenuSlot*>(g_pHintMenu)->Menu();
     for (const auto& c : cases) {
@@ -137,6 +164,74 @@ TEST_F(MapTutorial, EachMapHintPointsIntoWhatItNamesAndItsBoxStaysOffIt) {
         ASSERT_TRUE(g_TutorialHints.IsBusy());
         EXPECT_TRUE(rwtest::HintAimsAt(*menu, c.rect,
                                        {rwtest::RectOf(map->m_pBMenu), rwtest::RectOf(map->m_pBPacebook)}));
+        const qelmath::Vec3 tip = menu->GetArrowBase();
+        for (const rwtest::SRect& one : c.named)
+            EXPECT_FALSE(tip.x > one[0] && tip.x < one[2] && tip.z > one[1] && tip.z < one[3])
+                << "the arrow singles out one of what the hint names, at (" << tip.x << ", " << tip.z << ")";
+        g_TutorialHints.FinishHint();
+        g_TutorialHints.Update(0.1f, nullptr);
+    }
+}
+
+// A hint that sends the player to a building keeps the other buildings' names readable as far as it can:
+// its box covers less of them than a box placed off the map's buttons and HUD panels alone (and, as there,
+// none of those).
+TEST_F(MapTutorial, AHintAtABuildingCoversLessOfTheOtherBuildingsThanABoxMindingOnlyTheButtonsAndPanels) {
+    LoadTrophiesAndTasks();
+    tasks->Update(nullptr, 1);
+    D().homeType = 2;
+    const struct {
+        int step, type;
+        const char* what;
+        bool fewer;   // false: no place off the buttons and panels covers less than the plain one
+    } cases[] = {{-1, 1, "HOME", true}, {2, 5, "the cafe", true}, {7, 2, "the character's home", true},
+                 {9, 4, "the city hall", false}};
+    CHintMenu* menu = static_cast<CHintMenuSlot*>(g_pHintMenu)->Menu();
+    // What no hint box may cover: the map's buttons and the HUD's panels.
+    std::vector<hintplace::SRect> buttonRects;
+    const qelgame::CGUIBaseObject* kept[] = {map->m_pBMenu,      map->m_pBPacebook, map->m_pGamePanel,
+                                             map->m_pGamePanel2, map->m_pGamePanel3, person->m_pMoneyBack};
+    for (const qelgame::CGUIBaseObject* control : kept) {
+        hintplace::SRect r{};
+        if (control && control->GetRect(r.left, r.bottom, r.right, r.top)) buttonRects.push_back(r);
+    }
+    ASSERT_GE(buttonRects.size(), 5u);
+    // The area of the other buildings a box covers, and how many it touches.
+    const auto covered = [&](const hintplace::SRect& box, int type, int& count) {
+        float area = 0.0f;
+        count = 0;
+        for (const CPlace* place : g_Places) {
+            if (place->m_buildingType == type || !place->m_pMapObject) continue;
+            qelmath::Vec3 low, high;
+            place->m_pMapObject->GetAABBox(low, high, 1);
+            const float a = hintplace::OverlapArea(box, {low.x, low.z, high.x, high.z});
+            area += a;
+            count += a > 0.0f ? 1 : 0;
+        }
+        return area;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Step() = c.step;
+        map->Update(0.0f, cursor.get());
+        ASSERT_TRUE(g_TutorialHints.IsBusy());
+        hintplace::SRect shown{};
+        ASSERT_TRUE(menu->GetMessageBox()->GetRect(shown.left, shown.bottom, shown.right, shown.top));
+        hintplace::SRect target{};
+        for (const CPlace* place : g_Places)
+            if (place->m_buildingType == c.type && place->m_pMapObject) {
+                qelmath::Vec3 low, high;
+                place->m_pMapObject->GetAABBox(low, high, 1);
+                target = {low.x, low.z, high.x, high.z};
+            }
+        const hintplace::SRect plain = hintplace::BoxOfAim(menu->AimAt(target, buttonRects), shown.right - shown.left,
+                                                           shown.top - shown.bottom);
+        int shownCount = 0, plainCount = 0;
+        const float shownArea = covered(shown, c.type, shownCount), plainArea = covered(plain, c.type, plainCount);
+        if (c.fewer) EXPECT_LT(shownArea, plainArea) << shownCount << " buildings against " << plainCount;
+        else EXPECT_LE(shownArea, plainArea) << shownCount << " buildings against " << plainCount;
+        EXPECT_LE(shownCount, plainCount);
+        for (const hintplace::SRect& button : buttonRects) EXPECT_EQ(hintplace::OverlapArea(shown, button), 0.0f);
         g_TutorialHints.FinishHint();
         g_TutorialHints.Update(0.1f, nullptr);
     }

@@ -4,9 +4,17 @@
 // stops its block; the way editor's block; the keyword box typed on the map.
 #include "CityFixture.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "BarRubber.h"
 #include "CityWayEditor.h"
 #include "Console.h"
 #include "Game.h"
+#include "MoveOnCurveFrameAnimObj.h"
+#include "SimpleFrameAnim.h"
+#include "backend/headless/NullRenderDevice.h"
+#include "qelcore/RenderSystem.h"
 #include "qelgame/GUIEditBox.h"
 #include "qelgame/StaticObject3D.h"
 
@@ -39,6 +47,43 @@ TEST_F(WorldBlock, TheMapsFrameRunsWithThePlacesAndTheCharacterAndSortsTheMap) {
     EXPECT_EQ(PlaceOfType(26)->m_hovered, 1);                      // the places'
     EXPECT_EQ(g_MapDrawOrder.size(), g_MapObjects.size());         // the depth order
     EXPECT_EQ(CVelmo::Render(), 1);
+}
+
+// An airplane crossing the top of the map flies under the HUD: every draw of the planes comes before
+// the HUD's panel and bars, and none of the HUD's draws is tested against a depth the planes wrote.
+TEST_F(WorldBlock, TheAirplanesAreDrawnUnderTheHud) {
+    person->Load();
+    ASSERT_TRUE(person->m_pPanelModel && person->m_pDayTimeBar && person->m_pDayTimeBar->m_background);
+    const qelmath::Vec3 hud = person->m_pDayTimeBar->m_background->GetPosition3D();
+    std::vector<uint32_t> planes;
+    for (CMapTraffic::EVehicle which : {CMapTraffic::kAirplane1, CMapTraffic::kAirplane2}) {
+        CMoveOnCurveFrameAnimObj* plane = map->m_traffic.Vehicle(which);
+        ASSERT_TRUE(plane && plane->GetFrameAnim());
+        plane->StartMoving();
+        plane->Update(0.1f, nullptr);
+        plane->GetFrameAnim()->SetPosition3D(hud);   // over the day-time bar
+        ASSERT_NE(plane->GetFrameAnim()->CurrentFrame(), nullptr);
+        planes.push_back(plane->GetFrameAnim()->CurrentFrame()->GetTexture(0)->Handle());
+    }
+    const uint32_t panel = person->m_pPanelModel->GetTexture(0)->Handle();
+    ASSERT_EQ(std::count(planes.begin(), planes.end(), panel), 0) << "told apart by their textures";
+    auto* dev = static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
+    dev->ClearRecords();
+    ASSERT_EQ(CVelmo::Render(), 1);
+    int lastPlane = -1, firstHud = -1;
+    bool planeWroteDepth = false;
+    for (size_t i = 0; i < dev->Draws().size(); ++i) {
+        const auto& draw = dev->Draws()[i];
+        if (std::count(planes.begin(), planes.end(), draw.state.texture) > 0) {
+            lastPlane = static_cast<int>(i);
+            planeWroteDepth = planeWroteDepth || draw.state.depthWrite;
+        }
+        if (draw.state.texture == panel && firstHud < 0) firstHud = static_cast<int>(i);
+    }
+    ASSERT_GE(lastPlane, 0) << "the planes are drawn";
+    ASSERT_GE(firstHud, 0) << "the HUD is drawn";
+    EXPECT_LT(lastPlane, firstHud);
+    EXPECT_FALSE(planeWroteDepth);
 }
 
 TEST_F(WorldBlock, AFrontEndMenuOverTheMapHoldsItsFrame) {

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The bank's deposit panel, the status bars every place screen shows, and a
 // purchase refused for want of day time.
+#include <vector>
+
 #include "ArtGalleryTour.h"
 #include "Bar.h"
 #include "BarRubber.h"
+#include "DrawnBoxes.h"
+#include "Effect/ParticleEffect.h"
 #include "PersonageHud.h"
 #include "PlacesFixture.h"
 #include "Ticket.h"
+#include "qelcore/Random.h"
 #include "qelgame/GUIBackground.h"
+#include "qelgame/InterfaceView.h"
 
 namespace places_test {
 
@@ -90,8 +96,7 @@ TEST_F(PlaceBank, TheStatusBarsFollowTheCharacterAndGroupTheMoney)
     EXPECT_EQ(g_PlaceHudBars.happiness, nullptr);
 }
 
-// A bar's rise and fall effects start at its icon: over the bar, not in the middle of the screen over
-// the place's panels and windows (a need's floating number starts level with it, right of the bars).
+// Each bar's icon stands on its bar (a need's floating number starts level with it, right of the bars).
 TEST_F(PlaceBank, EachStatusBarsIconStandsOnTheBar)
 {
     CPlaceInterface::LoadBars(core.get());
@@ -103,6 +108,50 @@ TEST_F(PlaceBank, EachStatusBarsIconStandsOnTheBar)
         EXPECT_TRUE(icon.x >= lo.x && icon.x <= hi.x && icon.z >= lo.z && icon.z <= hi.z)
             << icon.x << ", " << icon.z << " outside " << lo.x << ".." << hi.x << ", " << lo.z << ".." << hi.z;
     }
+    CPlaceInterface::ReleaseObjects();
+}
+
+// A rise or a fall of any bar (the hearts of a happier character, the sparkles of a rested one) plays
+// where it covers no bar: frame by frame over the whole effect, none of its parts lies over a bar.
+TEST_F(PlaceBank, EachBarsRiseAndFallEffectCoversNoBar)
+{
+    CPlaceInterface::LoadBars(core.get());
+    const std::initializer_list<CBar*> bars = {g_barDayTime, g_barHappiness, g_barFatigue, g_barSatiety};
+    auto& dev = *static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
+    const qelgame::CInterfaceViewScope view(core->GetRender(), true);
+    std::vector<rwtest::SDrawnBox> drawn;
+    for (CBar* bar : bars) {
+        ASSERT_NE(bar, nullptr);
+        bar->m_maximum = 100.0f;
+        bar->SetProgress(50.0f);
+        drawn.push_back(rwtest::DrawnBox(dev, [&] { bar->Render(); }));
+        ASSERT_FALSE(drawn.back().Empty());
+    }
+    CPlaceInterface::UpdateHudBars(0.02f, nullptr);   // the bars laid out as a place screen shows them
+    for (CBar* bar : bars) bar->LoadEffects();
+    size_t seen = 0;
+    // The effects' own randomness differs each time: a few seeds.
+    for (const unsigned seed : {1u, 7u, 4242u})
+    for (size_t b = 0; b < bars.size(); ++b) {
+        CBar* bar = bars.begin()[b];
+        for (const float to : {90.0f, 10.0f}) {
+            SCOPED_TRACE(::testing::Message() << "seed " << seed << ", bar " << b << (to > 50.0f ? " rises" : " falls"));
+            qel::SRand(seed);
+            Embervane::CParticleEffect* effect = to > 50.0f ? bar->m_increase : bar->m_decrease;
+            ASSERT_NE(effect, nullptr);
+            bar->SetProgress(50.0f);
+            bar->SetProgressSmooth(to);
+            for (int frame = 0; frame < 80; ++frame) {
+                bar->Update(0.02f, nullptr, 0);
+                for (const rwtest::SDrawnBox& part : rwtest::DrawnTriangles(dev, [&] { effect->Render(); })) {
+                    ++seen;
+                    for (size_t o = 0; o < drawn.size(); ++o)
+                        ASSERT_FALSE(part.Overlaps(drawn[o])) << part << " over bar " << o << " " << drawn[o] << " at frame " << frame;
+                }
+            }
+        }
+    }
+    EXPECT_GT(seen, 100u) << "the effects were drawn";
     CPlaceInterface::ReleaseObjects();
 }
 

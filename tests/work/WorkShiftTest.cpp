@@ -99,12 +99,21 @@ TEST_F(WorkTest, ShiftsThatCannotHappenPayAndPlayNothing) {
 TEST_F(WorkTest, TheWorkButtonWorksAShiftAndTheBonusLabelShowsFromExpertOn) {
     OpenWorkingWin();
     EXPECT_EQ(working->Label(CWorkingWin::kLWageVal)->GetText(), L"$55");
+    working->Update(0.02f, cursor.get());
+    const auto bonusRowShown = [&] {
+        const int caption = working->Label(CWorkingWin::kLSomeBonus)->GetVisible();
+        EXPECT_EQ(working->Label(CWorkingWin::kLSomeBonusVal)->GetVisible(), caption) << "caption and value together";
+        EXPECT_EQ(working->GetChild(L"BackForText2")->GetVisible(), caption) << "and the bar behind them";
+        return caption != 0;
+    };
     EXPECT_EQ(working->Label(CWorkingWin::kLSomeBonusVal)->GetText(), L"");
+    EXPECT_FALSE(bonusRowShown()) << "no caption with an empty value before the worker is an expert";
     Data().jobExperience[0] = 90.0f;
     Click(*working, 0.0f, -124.0f);   // BWork
     EXPECT_FLOAT_EQ(Experience(), 100.0f);
     working->Update(0.02f, cursor.get());
     EXPECT_EQ(working->Label(CWorkingWin::kLSomeBonusVal)->GetText(), L"$11");
+    EXPECT_TRUE(bonusRowShown());
     EXPECT_FALSE(g_soaringDigits.Digits().empty()) << "the floating pay";
 }
 

@@ -204,6 +204,7 @@ TEST_F(WorkTest, TheShiftsCoinBurstCoversNoRowTitleBarNorTheWorkButton) {
     coins->SetPosition3D(qelmath::Vec3(307.0f, 200.0f, 344.0f));
     coins->Start(1);
     coins->Update(0.1f, nullptr);
+    Data().jobExperience[Data().currentJob] = 100.0f;   // an expert: the bonus row shows with the other two
     OpenWorkingWin();
     ASSERT_NE(working->CoinEffect(), nullptr);
     auto& dev = *static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());

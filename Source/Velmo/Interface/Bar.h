@@ -5,6 +5,7 @@
 // is set at once or moved smoothly; rises and falls play particle effects,
 // reaching the maximum plays the shared "full" effect, and hovering the
 // trigger shows the bar's hint in the universal hint panel.
+#include <initializer_list>
 #include <string>
 
 #include "qelmath/Vec.h"
@@ -47,6 +48,12 @@ public:
     void ReleaseEffects();
     void StopEffects();
     void SetHintOffset(float x, float z) { m_hintX = x; m_hintZ = z; }
+    // The rise and fall effects start at this x, level with the bar, so that they cover no
+    // bar's value; without it they start on the bar.
+    void SetEffectColumn(float x) { m_effectX = x; m_effectBeside = true; }
+    // The right end of what the bars cover on screen (background, icon, hint area); the
+    // lowest float when none is loaded.
+    static float RightOfBars(std::initializer_list<const CBar*> bars);
     // How much of a smooth change runs per second (1.0: a change takes a second); not below 0.
     void SetSmoothRate(float perSecond) { m_smoothRate = perSecond > 0.0f ? perSecond : 0.0f; }
     float GetSmoothRate() const { return m_smoothRate; }
@@ -79,6 +86,8 @@ public:
     float m_effectTimer = 0.0f;
     float m_hintX = 0.0f;
     float m_hintZ = 0.0f;
+    float m_effectX = 0.0f;
+    bool m_effectBeside = false;
     std::wstring m_soundUp;
     std::wstring m_soundDown;
 

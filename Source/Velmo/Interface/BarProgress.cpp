@@ -3,6 +3,9 @@
 // and drawing.
 #include "Bar.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "Effect/ParticleEffect.h"
 #include "HintRecord.h"
 #include "UniHint.h"
@@ -75,6 +78,24 @@ void CBar::SetProgress(float v)
     m_start = m_value;
 }
 
+float CBar::RightOfBars(std::initializer_list<const CBar*> bars)
+{
+    float right = -std::numeric_limits<float>::max();
+    for (const CBar* bar : bars) {
+        if (!bar) continue;
+        auto grow = [&right](const auto* part) {
+            if (!part) return;
+            qelmath::Vec3 lo, hi;
+            part->GetAABBox(lo, hi, 1);
+            right = std::max(right, hi.x);
+        };
+        grow(bar->m_background);
+        grow(bar->m_icon);
+        grow(bar->m_hintTrigger);
+    }
+    return right;
+}
+
 bool CBar::IsOver(qelgame::CTriangleObject3D* trigger, qelgame::CMouseCursor* cursor) const
 {
     return trigger && cursor && trigger->PickOrthoPointY(cursor->GetPosition3D(1)) != 0;
@@ -97,7 +118,11 @@ void CBar::UpdateRiseAndFallEffects(float dt)
 {
     for (Embervane::CParticleEffect* effect : {m_increase, m_decrease}) {
         if (!effect) continue;
-        if (m_hintTrigger) effect->SetPosition3D(m_hintTrigger->GetPosition3D());
+        if (m_hintTrigger) {
+            qelmath::Vec3 at = m_hintTrigger->GetPosition3D();
+            if (m_effectBeside) at.x = m_effectX;
+            effect->SetPosition3D(at);
+        }
         effect->Update(dt, nullptr);
     }
 }

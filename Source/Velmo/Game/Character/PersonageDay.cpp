@@ -32,21 +32,8 @@ const qelmath::Vec3 kStill(0.0f, 0.0f, 0.0f);
 // The right end of what the place screens' bars cover on screen.
 float BarsRight()
 {
-    float right = -std::numeric_limits<float>::max();
-    for (const CBar* bar : {g_PlaceHudBars.dayTime, g_PlaceHudBars.happiness, g_PlaceHudBars.satiety,
-                            g_PlaceHudBars.fatigue}) {
-        if (!bar) continue;
-        auto grow = [&right](const auto* part) {
-            if (!part) return;
-            qelmath::Vec3 lo, hi;
-            part->GetAABBox(lo, hi, 1);
-            right = std::max(right, hi.x);
-        };
-        grow(bar->m_background);
-        grow(bar->m_icon);
-        grow(bar->m_hintTrigger);
-    }
-    return right;
+    return CBar::RightOfBars({g_PlaceHudBars.dayTime, g_PlaceHudBars.happiness, g_PlaceHudBars.satiety,
+                              g_PlaceHudBars.fatigue});
 }
 
 // A number for a change of one need, level with the place screens' matching

@@ -3,6 +3,7 @@
 // and the tutorial's map hints, each shown at the step it belongs to.
 #include "MainFrame.h"
 
+#include "BarRubber.h"
 #include "Blind.h"
 #include "BootyWin.h"
 #include "GiveTrophyWin.h"
@@ -13,9 +14,13 @@
 #include "PersonageFields.h"
 #include "TutorialHints.h"
 #include "VelmoRegistry.h"
+#include "qelgame/GUIBackground.h"
 #include "qelgame/StaticObject3D.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <iterator>
 #include <span>
 
 namespace {
@@ -45,6 +50,21 @@ void ShowAtControl(const qelgame::CGUIBaseObject* control, std::span<const hintp
     else ShowNext();
 }
 
+// The rectangle that models span together on screen; false when none is loaded.
+bool SpanOf(std::initializer_list<const qelgame::CStaticObject3D*> models, hintplace::SRect& span) {
+    bool any = false;
+    for (const qelgame::CStaticObject3D* model : models) {
+        if (!model) continue;
+        qelmath::Vec3 low, high;
+        model->GetAABBox(low, high, 1);
+        span = any ? hintplace::SRect{std::min(span.left, low.x), std::min(span.bottom, low.z),
+                                      std::max(span.right, high.x), std::max(span.top, high.z)}
+                   : hintplace::SRect{low.x, low.z, high.x, high.z};
+        any = true;
+    }
+    return any;
+}
+
 constexpr int kFirstHome = 1, kCityHall = 4, kCafe = 5;
 
 // A won level's trophies and the next level's letter come first; a hint
@@ -67,7 +87,12 @@ void CMainFrame::UpdateTutorial() {
         }
     }
     const std::array<hintplace::SRect, 2> buttons = Buttons(m_pBMenu, m_pBPacebook);
-    const auto showAtBuilding = [&](int type) { g_TutorialHints.ShowNextHintAtBuilding(type, buttons); };
+    // A hint at a building also keeps the HUD free: it may stand far from its building, where the panels are.
+    std::array<hintplace::SRect, 6> hud{buttons[0], buttons[1]};
+    const qelgame::CGUIBaseObject* panels[] = {m_pGamePanel, m_pGamePanel2, m_pGamePanel3, g_pPersonage->m_pMoneyBack};
+    for (size_t i = 0; i < std::size(panels); ++i)
+        if (hintplace::SRect& r = hud[i + 2]; panels[i]) panels[i]->GetRect(r.left, r.bottom, r.right, r.top);
+    const auto showAtBuilding = [&](int type) { g_TutorialHints.ShowNextHintAtBuilding(type, hud); };
     const int home = g_pPersonage->Data().homeType >= 1 && g_pPersonage->Data().homeType <= 3
                          ? g_pPersonage->Data().homeType
                          : kFirstHome;
@@ -90,10 +115,21 @@ void CMainFrame::UpdateTutorial() {
         showAtBuilding(home);
         fields.TutorialGate(kSecondGate) = 1;
         break;
-    case 16:
-        ShowNext();
+    case 16: {
+        // The hint names two bars, the day time at the top and the satiety at the bottom: its arrow
+        // goes between them, into the column of bars, and its box keeps off both.
+        const CBarRubber* day = g_pPersonage->m_pDayTimeBar;
+        const CBar* satiety = g_pPersonage->m_pSatietyBar;
+        std::array<hintplace::SRect, 4> free{buttons[0], buttons[1]};
+        if (day && satiety &&
+            SpanOf({day->m_background, day->m_backgroundForScale, day->m_backgroundForMove}, free[2]) &&
+            SpanOf({satiety->m_background}, free[3]) && free[3].top < free[2].bottom)
+            g_TutorialHints.ShowNextHintAt(std::min(free[2].left, free[3].left), free[3].top,
+                                           std::max(free[2].right, free[3].right), free[2].bottom, free);
+        else ShowNext();
         fields.SocialNetworkButton() = 1;
         break;
+    }
     case 17:
         if (g_pPersonage->Data().daysCounter > 2 && g_blind && !g_blind->m_slots[CBlind::kSlotPacebook]) ShowNext();
         break;

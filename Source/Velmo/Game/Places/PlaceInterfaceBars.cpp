@@ -27,6 +27,8 @@ namespace {
 
 constexpr const wchar_t* kLogPlace = L"Source\\Velmo\\Game\\PlaceInterface";
 int s_moneyShown = INT_MIN;   // the sum the money label holds
+// From the bars' right end to where their effects start: half an effect's spread and a gap.
+constexpr float kEffectsBesideBars = 70.0f;
 
 template <class T> void DeleteAndClear(T*& p)
 {
@@ -88,6 +90,10 @@ void CPlaceInterface::UpdateHudBars(float dt, qelgame::CMouseCursor* cursor)
 {
     if (!g_pPersonage) return;
     const CPersonage& p = *g_pPersonage;
+    // A rise or fall plays right of every bar: over the bars it would hide the values it speaks of.
+    const float column = CBar::RightOfBars({g_barDayTime, g_barHappiness, g_barFatigue, g_barSatiety}) + kEffectsBesideBars;
+    for (CBar* bar : {static_cast<CBar*>(g_barDayTime), g_barHappiness, g_barFatigue, g_barSatiety})
+        if (bar) bar->SetEffectColumn(column);
     if (g_barDayTime && p.m_pDayTimeBar) g_barDayTime->SetCapacity(p.m_pDayTimeBar->GetCapacity());
     CopyBar(g_barDayTime, p.m_pDayTimeBar, dt, cursor);
     CopyBar(g_barHappiness, p.m_pHappinessBar, dt, cursor);

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TutorialHints.h"
 
+#include <array>
+
 #include "HintMenuSlot.h"
+#include "qelgame/GUIMessageBox.h"
 #include "Personage.h"
 #include "PersonageFields.h"
 #include "Place.h"
@@ -126,14 +129,45 @@ void CTutorialHints::ShowNextHintAt(float left, float bottom, float right, float
 }
 
 void CTutorialHints::ShowNextHintAtBuilding(int placeType, std::span<const hintplace::SRect> keepFree) {
-    for (const CPlace* place : g_Places) {
-        if (place->m_buildingType != placeType || !place->m_pMapObject) continue;
-        qelmath::Vec3 low, high;
-        place->m_pMapObject->GetAABBox(low, high, 1);
-        ShowNextHintAt(low.x, low.z, high.x, high.z, keepFree);
+    const CPlace* named = nullptr;
+    for (const CPlace* place : g_Places)
+        if (place->m_buildingType == placeType && place->m_pMapObject) {
+            named = place;
+            break;
+        }
+    if (!named) {
+        ShowNextHint(0.0f, 0.0f, 0.0f, 1, 1, 4);
         return;
     }
-    ShowNextHint(0.0f, 0.0f, 0.0f, 1, 1, 4);
+    const hintplace::SRect target = MapBox(*named);
+    // The other buildings carry their names on them: the box goes where it covers least of them,
+    // unless that placement would cover a control, which always stays free.
+    std::array<hintplace::SRect, kMaxKeptFree> all{};
+    size_t count = 0;
+    for (const hintplace::SRect& r : keepFree)
+        if (count < all.size()) all[count++] = r;
+    for (const CPlace* place : g_Places)
+        if (place != named && place->m_pMapObject && count < all.size()) all[count++] = MapBox(*place);
+    const std::span<const hintplace::SRect> everything(all.data(), count);
+    if (CHintMenu* menu = Menu(); menu && BoxLeavesFree(*menu, target, everything, keepFree)) keepFree = everything;
+    ShowNextHintAt(target.left, target.bottom, target.right, target.top, keepFree);
+}
+
+hintplace::SRect CTutorialHints::MapBox(const CPlace& place) {
+    qelmath::Vec3 low, high;
+    place.m_pMapObject->GetAABBox(low, high, 1);
+    return {low.x, low.z, high.x, high.z};
+}
+
+bool CTutorialHints::BoxLeavesFree(const CHintMenu& menu, const hintplace::SRect& target,
+                                   std::span<const hintplace::SRect> avoid, std::span<const hintplace::SRect> keepFree) {
+    float l = 0, b = 0, r = 0, t = 0;
+    if (!menu.GetMessageBox() || !menu.GetMessageBox()->GetRect(l, b, r, t)) return false;
+    const hintplace::SRect box = hintplace::BoxOfAim(menu.AimAt(target, avoid), r - l, t - b);
+    if (hintplace::OverlapArea(box, target) > 0.0f) return false;
+    for (const hintplace::SRect& free : keepFree)
+        if (hintplace::OverlapArea(box, free) > 0.0f) return false;
+    return true;
 }
 
 bool CTutorialHints::ShowHintByKey(const wchar_t* key, float x, float /*y*/, float z) {

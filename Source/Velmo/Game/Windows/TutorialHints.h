@@ -15,6 +15,7 @@
 class CFrontMenu;
 class CHintMenu;
 class CPersonage;
+class CPlace;
 namespace qelgame { class CMouseCursor; }
 
 class CTutorialHints {
@@ -53,7 +54,8 @@ public:
     void ShowNextHintAt(float left, float bottom, float right, float top,
                         std::span<const hintplace::SRect> keepFree = {}, const wchar_t* key = nullptr);
     // The same on the building of a place type on the city map (its model's box
-    // seen from above); at the hint's own place when the map has no such building.
+    // seen from above), its box off the other buildings and their names where it can be;
+    // at the hint's own place when the map has no such building.
     void ShowNextHintAtBuilding(int placeType, std::span<const hintplace::SRect> keepFree = {});
     // Any hint by name at (x, 200, z), outside the chain; the step is kept. False when it
     // did not show (another hint is up, no hint menu, or no such hint): a caller that
@@ -74,6 +76,12 @@ private:
     // The next record's step taken and its hint (or the given key) selected: the
     // menu and the new step, or no menu when nothing is to show.
     CHintMenu* TakeNextStep(const wchar_t* key, int& index);
+    // A building's box on the map, seen from above.
+    static hintplace::SRect MapBox(const CPlace& place);
+    // Whether the box the menu places at the target avoiding avoid covers neither the target nor keepFree.
+    static bool BoxLeavesFree(const CHintMenu& menu, const hintplace::SRect& target,
+                              std::span<const hintplace::SRect> avoid, std::span<const hintplace::SRect> keepFree);
+    static constexpr size_t kMaxKeptFree = 64;
 
     CFrontMenu* const* m_hintMenu = nullptr;
     CPersonage* const* m_personage = nullptr;

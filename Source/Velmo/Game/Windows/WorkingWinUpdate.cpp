@@ -120,6 +120,10 @@ void CWorkingWin::ShowBonus() {
     SPersonageData& d = g_pPersonage->Data();
     const float* exp = JobExperience(d, false);
     const int bonus = exp && *exp >= kExpert ? Bonus(d.jobWage) : -1;
+    // A new worker sees no bonus row at all rather than a caption with nothing after it.
+    for (qelgame::CGUIBaseObject* part : {static_cast<qelgame::CGUIBaseObject*>(m_labels[kLSomeBonus]),
+                                          static_cast<qelgame::CGUIBaseObject*>(m_labels[kLSomeBonusVal]), m_panel[3]})
+        if (part) part->SetVisible(bonus >= 0 ? 1 : 0);
     if (bonus == m_bonusShown) return;   // the text is made only when it changes
     m_bonusShown = bonus;
     m_labels[kLSomeBonusVal]->SetText(bonus < 0 ? std::wstring() : CVelmo::FormatBigNumber(L"$" + std::to_wstring(bonus)));
