@@ -61,7 +61,9 @@ TEST_P(DeferredScreens, TheFirstOpenMakesThemAndTheNextReusesThem)
     Enter(place);
     EXPECT_EQ(Screen(*place), screen);
     EXPECT_EQ(place->m_sceneObjects.size(), objects);
-    if (objects) EXPECT_EQ(place->m_sceneObjects.front(), firstObject);
+    if (objects) {
+        EXPECT_EQ(place->m_sceneObjects.front(), firstObject);
+    }
     for (const auto& e : Errors()) ADD_FAILURE() << qelcore::WideToUtf8(e);
 }
 

@@ -210,8 +210,9 @@ TEST(DrawFootprint, SeenPixelRectsHoldEveryPixelThatSamplesAVisibleTexel) {
                 ASSERT_LE(holding, 1) << c.what << ": pixel " << col << "," << row << " would be drawn twice";
                 const bool in = holding == 1;
                 inRects += in;
-                if (SampleSeesAnything(picture, s, t))
+                if (SampleSeesAnything(picture, s, t)) {
                     ASSERT_TRUE(in) << c.what << ": pixel " << col << "," << row << " samples " << s << "," << t;
+                }
             }
         EXPECT_LT(inRects, inQuad / 2) << c.what;
     }

@@ -64,7 +64,9 @@ TEST(TexelTiles, EverySampleThatSeesATexelIsInASeenTile) {
         int seen = 0;
         for (int ty = 0; ty < tiles.TilesY(); ++ty)
             for (int tx = 0; tx < tiles.TilesX(); ++tx) seen += tiles.Seen(tx, ty);
-        if (tiles.TilesX() * tiles.TilesY() > 4) EXPECT_LT(seen, tiles.TilesX() * tiles.TilesY()) << w << "x" << h;
+        if (tiles.TilesX() * tiles.TilesY() > 4) {
+            EXPECT_LT(seen, tiles.TilesX() * tiles.TilesY()) << w << "x" << h;
+        }
         // The same tiles when the texels come in unaligned parts: a strip of 7 columns, then the rest.
         CTexelTiles parts;
         const std::vector<uint8_t> clear(picture.rgba.size(), 0);
@@ -79,9 +81,10 @@ TEST(TexelTiles, EverySampleThatSeesATexelIsInASeenTile) {
         EXPECT_EQ(SeenTiles(parts), SeenTiles(tiles)) << w << "x" << h << " in parts";
         for (double t = 0; t < h; t += 0.25)
             for (double s = 0; s < w; s += 0.25)
-                if (SampleSeesAnything(picture, s, t))
+                if (SampleSeesAnything(picture, s, t)) {
                     ASSERT_TRUE(tiles.Seen(static_cast<int>(s) / T, static_cast<int>(t) / T))
                         << w << "x" << h << " at " << s << "," << t;
+                }
     }
 }
 
