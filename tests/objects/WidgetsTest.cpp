@@ -246,14 +246,14 @@ TEST_F(Widgets, AScaledLabelShrinksItsTextWithItsBox) {
 
 // A label built in memory, as the soaring numbers make theirs.
 TEST_F(Widgets, LabelLoadsFromAnElementBuiltInMemory) {
-    Write("Vm_part_01.QELM", kWidgetModels);
+    Write("Vm_num_icons_01.QELM", kWidgetModels);
     auto build = [](const char* model) {
         auto* label = new TiXmlElement("Label");
         label->SetAttribute("Name", "LSoaringDigit");
         label->SetAttribute("LoadName", "num_fx");
         auto* base = new TiXmlElement("BaseProperty");
         base->SetAttribute("Default_FileName_Model", model);
-        base->SetAttribute("Default_FileName_Trigger", "Vm_part_01.QELT");
+        base->SetAttribute("Default_FileName_Trigger", "Vm_num_icons_01.QELT");
         base->LinkEndChild(new TiXmlElement("TriggerMouse3D"));
         base->LinkEndChild(new TiXmlElement("Transform"));
         label->LinkEndChild(base);
@@ -269,7 +269,7 @@ TEST_F(Widgets, LabelLoadsFromAnElementBuiltInMemory) {
         label->LinkEndChild(text);
         return std::unique_ptr<TiXmlElement>(label);
     };
-    auto element = build("Vm_part_01.QELM");
+    auto element = build("Vm_num_icons_01.QELM");
     qelgame::CGUILabel label(core.get());
     ASSERT_EQ(label.Load(element.get(), 3), 0);
     EXPECT_EQ(label.GetName(), L"LSoaringDigit");

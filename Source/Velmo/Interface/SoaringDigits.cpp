@@ -28,8 +28,8 @@ std::unique_ptr<TiXmlElement> LabelElement()
     label->SetAttribute("Name", "LSoaringDigit");
     label->SetAttribute("LoadName", "num_fx");
     TiXmlElement base("BaseProperty");
-    base.SetAttribute("Default_FileName_Model", "Vm_part_01.QELM");
-    base.SetAttribute("Default_FileName_Trigger", "Vm_part_01.QELT");
+    base.SetAttribute("Default_FileName_Model", "Vm_num_icons_01.QELM");
+    base.SetAttribute("Default_FileName_Trigger", "Vm_num_icons_01.QELT");
     base.InsertEndChild(TiXmlElement("TriggerMouse3D"));
     base.InsertEndChild(TiXmlElement("Transform"));
     label->InsertEndChild(base);
@@ -218,7 +218,7 @@ void LoadSoaringDigitIcons(qelgame::CGameCore* core)
     for (int i = 0; i < kSoaringIconCount; ++i) {
         delete g_icons[i];
         g_icons[i] = new qelgame::CStaticObject3D(core);
-        if (g_icons[i]->LoadModel(L"Vm_part_01.QELM", kIconNames[i], 11, 0) <= 0) {
+        if (g_icons[i]->LoadModel(L"Vm_num_icons_01.QELM", kIconNames[i], 11, 0) <= 0) {
             delete g_icons[i];
             g_icons[i] = nullptr;
             continue;
