@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "VelmoEndings.h"
 
+#include <array>
+
 #include "Blind.h"
+#include "DeferredScreen.h"
 #include "EndOfGameWin.h"
 #include "FinalFrameBussiness.h"
 #include "FinalFrameFashion.h"
@@ -13,15 +16,31 @@
 #include "TabCareer.h"
 #include "VelmoRegistry.h"
 #include "WelcomeScreen.h"
+#include "qelgame/GameCore.h"
 
 namespace {
 
 // What the map asked for before these screens existed (the level's won and lost screens).
 ICurtainTarget* (*s_otherEndScreens)(int slot, int career) = nullptr;
 
+// Shown at most once a game, and only after a curtain: not worth their share of the start.
+qelgame::CGameCore* s_deferCore = nullptr;
+CDeferredScreen s_deferredEnd;
+std::array<CDeferredScreen, kFinalFrameCount> s_deferredFinals;
+
+ICurtainTarget* MakeEndOfGameWin(int) {
+    LoadEndOfGameWin(s_deferCore);
+    return g_pEndOfGameWin;
+}
+
+ICurtainTarget* MakeFinalFrame(int index) {
+    LoadFinalFrame(s_deferCore, index);
+    return g_FinalFrames[static_cast<size_t>(index)];
+}
+
 ICurtainTarget* EndScreen(int slot, int career) {
-    if (slot == CBlind::kSlotEndOfGame) return g_pEndOfGameWin;
-    if (slot == CBlind::kSlotFinal) return career >= 0 && career < kFinalFrameCount ? g_FinalFrames[career] : nullptr;
+    if (slot == CBlind::kSlotEndOfGame) return EndOfGameTarget();
+    if (slot == CBlind::kSlotFinal) return FinalFrameTarget(career);
     return s_otherEndScreens ? s_otherEndScreens(slot, career) : nullptr;
 }
 
@@ -44,6 +63,24 @@ void LoadFinalFrame(qelgame::CGameCore* core, int index) {
     }
     frame->LoadForm();
     g_FinalFrames[index] = frame;
+}
+
+void DeferEndings(qelgame::CGameCore* core) {
+    s_deferCore = core;
+    qelfile::CFileSystem* files = core ? core->GetFileSystem() : nullptr;
+    s_deferredEnd.Defer(&MakeEndOfGameWin, 0, files);
+    for (int i = 0; i < kFinalFrameCount; ++i) s_deferredFinals[static_cast<size_t>(i)].Defer(&MakeFinalFrame, i, files);
+}
+
+ICurtainTarget* EndOfGameTarget() {
+    if (g_pEndOfGameWin) return g_pEndOfGameWin;
+    return s_deferredEnd.Target();
+}
+
+ICurtainTarget* FinalFrameTarget(int career) {
+    if (career < 0 || career >= kFinalFrameCount) return nullptr;
+    if (CFinalFrame* frame = g_FinalFrames[static_cast<size_t>(career)]) return frame;
+    return s_deferredFinals[static_cast<size_t>(career)].Target();
 }
 
 void InstallEndingHooks() {
@@ -77,6 +114,9 @@ void DeleteEndings() {
     }
     delete g_pEndOfGameWin;
     g_pEndOfGameWin = nullptr;
+    s_deferredEnd.Reset();
+    for (CDeferredScreen& deferred : s_deferredFinals) deferred.Reset();
+    s_deferCore = nullptr;
 }
 
 CFinalFrame* VisibleFinalFrame() {

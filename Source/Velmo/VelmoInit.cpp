@@ -315,13 +315,8 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     g_pYouLoseScreen->LoadForm();
     InstallOutcomeScreens();
     if (!Step()) return 1;
-    LoadEndOfGameWin(core);
-    if (!Step()) return 1;
-    // The five career final screens, in g_FinalFrames order, a step after each.
-    for (int i = 0; i < kFinalFrameCount; ++i) {
-        LoadFinalFrame(core, i);
-        if (!Step()) return 1;
-    }
+    // The end-of-game window and the five career final screens: made when the curtain first opens them.
+    DeferEndings(core);
     InstallEndingHooks();
 
     LoadSharedTextures();

@@ -16,6 +16,7 @@
 #include "Personage.h"
 #include "TabFriends.h"
 #include "VelmoRegistry.h"
+#include "VelmoEndings.h"
 #include "YouLoseScreen.h"
 #include "EndOfGameWin.h"
 #include "FinalFrame.h"
@@ -58,9 +59,14 @@ TEST_F(LevelEndInit, TheStartMakesTheScreensAndLettersAndWiresThemAndTheReleaseU
     // The map's cheat shortcuts reach the two screens through their curtain slots.
     EXPECT_EQ(CMainFrame::s_endScreen(CBlind::kSlotYouWin, -1), static_cast<ICurtainTarget*>(g_pYouWinScreen));
     EXPECT_EQ(CMainFrame::s_endScreen(CBlind::kSlotYouLose, -1), static_cast<ICurtainTarget*>(g_pYouLoseScreen));
-    // The end of the game and the career screens join them (the careers' endings).
-    EXPECT_EQ(CMainFrame::s_endScreen(CBlind::kSlotEndOfGame, -1), static_cast<ICurtainTarget*>(g_pEndOfGameWin));
-    EXPECT_EQ(CMainFrame::s_endScreen(CBlind::kSlotFinal, kFinalSport), g_FinalFrames[kFinalSport]);
+    // The end of the game and the career screens join them (the careers' endings), made by the
+    // curtain's first opening of each.
+    EXPECT_EQ(CMainFrame::s_endScreen(CBlind::kSlotEndOfGame, -1), EndOfGameTarget());
+    EXPECT_NE(EndOfGameTarget(), nullptr);
+    EXPECT_EQ(CMainFrame::s_endScreen(CBlind::kSlotFinal, kFinalSport), FinalFrameTarget(kFinalSport));
+    EXPECT_NE(FinalFrameTarget(kFinalSport), nullptr);
+    EXPECT_NE(FinalFrameTarget(kFinalSport), FinalFrameTarget(kFinalMovie));
+    EXPECT_EQ(CMainFrame::s_endScreen(CBlind::kSlotFinal, kFinalFrameCount), nullptr);
     EXPECT_EQ(CParentForYouWinScreenAndYouLoseScreen::s_drawFriendCard, &CTabFriends::RenderFriendCard);
 
     // The level tasks see the friend's window and hand it the letter; Ctrl+M and level 18 open the award.
@@ -91,6 +97,8 @@ TEST_F(LevelEndInit, TheStartMakesTheScreensAndLettersAndWiresThemAndTheReleaseU
                  hooks.openManOfTheYear);
     EXPECT_EQ(CMainFrame::s_showManOfTheYear, nullptr);
     EXPECT_EQ(CMainFrame::s_endScreen(CBlind::kSlotYouWin, -1), nullptr);
+    EXPECT_EQ(EndOfGameTarget(), nullptr);
+    EXPECT_EQ(FinalFrameTarget(kFinalSport), nullptr);
     EXPECT_EQ(CParentForYouWinScreenAndYouLoseScreen::s_drawFriendCard, nullptr);
     EXPECT_EQ(g_pContentsLetter, nullptr);
     EXPECT_EQ(g_pMessFromAdvisor, nullptr);

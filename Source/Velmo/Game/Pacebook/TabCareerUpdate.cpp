@@ -8,7 +8,7 @@
 #include "Blind.h"
 #include "BootyWin.h"
 #include "ContentsLetter.h"
-#include "EndOfGameWin.h"
+#include "VelmoEndings.h"
 #include "MessFromAdvisor.h"
 #include "Pacebook.h"
 #include "Personage.h"
@@ -78,7 +78,7 @@ void CTabCareer::CountFinishedBranches() {
     if (g_pBootyWin) g_pBootyWin->SetTrophyProgress(26, static_cast<float>(finished) / 5.0f * 100.0f);
     if (finished < kBranches) return;
     // The end of the game: filled and started in one step, or tried again on the next update.
-    ICurtainTarget* end = g_pEndOfGameWin;
+    ICurtainTarget* end = EndOfGameTarget();
     m_endOfGamePending = 1;
     if (g_blind && end && g_pPacebook && !g_pPacebook->IsClosed() &&
         g_blind->FillAndStart({{CBlind::kSlotPacebook, g_pPacebook}, {CBlind::kSlotEndOfGame, end}}, 1.0f, 7.0f, 0.1f))

@@ -7,7 +7,7 @@
 #include "ChangePlayerWin.h"
 #include "ChooseGender.h"
 #include "CreateUserWin.h"
-#include "EndOfGameWin.h"
+#include "VelmoEndings.h"
 #include "Game.h"
 #include "UserList.h"
 #include "VelmoRegistry.h"
@@ -59,7 +59,7 @@ bool OpenCityMap(CWelcomeScreen* menu)
 
 bool OpenEndOfGame(CWelcomeScreen* menu)
 {
-    return OpenFromMenu(menu, CBlind::kSlotEndOfGame, g_pEndOfGameWin);
+    return OpenFromMenu(menu, CBlind::kSlotEndOfGame, EndOfGameTarget());
 }
 
 void HandleNewUserRequest()
