@@ -6,7 +6,9 @@
 // allocations per frame (it must be 0) after 100 warm-up frames.
 #include <benchmark/benchmark.h>
 
+#include "Blind.h"
 #include "Game.h"
+#include "MainFrame.h"
 #include "Personage.h"
 #include "VelmoScene.h"
 #include "YouWinScreen.h"
@@ -22,13 +24,16 @@ class CWonScene {
 public:
     bool Start()
     {
-        if (!m_scene.Start("rw_won_bench") || !g_pYouWinScreen) return false;
+        if (!m_scene.Start("rw_won_bench")) return false;
+        ICurtainTarget* won = CMainFrame::s_endScreen(CBlind::kSlotYouWin, -1);
         m_scene.MakeCharacter();
-        if (!g_pPersonage) return false;
+        if (!g_pPersonage || !won) return false;
         g_GameState = g_NextState = GS_WORLD;
         g_pWelcomeScreen->SetVisible(0);
-        g_pYouWinScreen->Show();
-        g_pYouWinScreen->Load(2);
+        // As the curtain opens it (the first opening makes it).
+        won->CurtainShow();
+        won->CurtainLoad(2);
+        if (!g_pYouWinScreen) return false;
         // A sound loads at its first play: the fireworks' one is played once here.
         m_scene.Core()->GetSound()->Play(L"Feierverk");
         for (int i = 0; i < 100; ++i) Frame();

@@ -12,6 +12,7 @@
 #include "ChangePlayerWin.h"
 #include "ChooseBodyWin.h"
 #include "CityWayEditor.h"
+#include "DeferredScreen.h"
 #include "Console.h"
 #include "MainFrame.h"
 #include "OptionsWin.h"
@@ -54,6 +55,8 @@
 #include "WelcomeScreen.h"
 #include "YouLoseScreen.h"
 #include "YouWinScreen.h"
+#include "qelfile/FileSystem.h"
+#include "qelgame/GameCore.h"
 
 namespace {
 
@@ -151,13 +154,32 @@ void InstallCareerLetters() {
     };
 }
 
-// The map's ways to the level's outcome (its cheat shortcuts): the won and the lost screen, which
-// draw the level friend's card of the friends tab.
-void InstallOutcomeScreens() {
+// The level's won and lost screens, made when the curtain first opens one; each start defers them anew.
+CDeferredScreen s_deferredWon;
+CDeferredScreen s_deferredLost;
+
+ICurtainTarget* MakeYouWinScreen(int) {
+    g_pYouWinScreen = new CYouWinScreen(g_pGameCore);
+    g_pYouWinScreen->LoadForm();
+    return g_pYouWinScreen;
+}
+
+ICurtainTarget* MakeYouLoseScreen(int) {
+    g_pYouLoseScreen = new CYouLoseScreen(g_pGameCore);
+    g_pYouLoseScreen->LoadForm();
+    return g_pYouLoseScreen;
+}
+
+// The ways to the level's outcome (the network's level end, the map's cheat shortcuts): the won and
+// the lost screen, which draw the level friend's card of the friends tab.
+void InstallOutcomeScreens(qelgame::CGameCore* core) {
+    qelfile::CFileSystem* files = core ? core->GetFileSystem() : nullptr;
+    s_deferredWon.Defer(&MakeYouWinScreen, 0, files);
+    s_deferredLost.Defer(&MakeYouLoseScreen, 0, files);
     CParentForYouWinScreenAndYouLoseScreen::s_drawFriendCard = &CTabFriends::RenderFriendCard;
     CMainFrame::s_endScreen = [](int slot, int) -> ICurtainTarget* {
-        if (slot == CBlind::kSlotYouWin) return g_pYouWinScreen;
-        if (slot == CBlind::kSlotYouLose) return g_pYouLoseScreen;
+        if (slot == CBlind::kSlotYouWin) return g_pYouWinScreen ? g_pYouWinScreen : s_deferredWon.Target();
+        if (slot == CBlind::kSlotYouLose) return g_pYouLoseScreen ? g_pYouLoseScreen : s_deferredLost.Target();
         return nullptr;
     };
 }
@@ -308,13 +330,7 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     g_pGiveTrophyWin = new CGiveTrophyWin(core);
     g_pGiveTrophyWin->LoadForm();
     if (!Step()) return 1;
-    g_pYouWinScreen = new CYouWinScreen(core);
-    g_pYouWinScreen->LoadForm();
-    if (!Step()) return 1;
-    g_pYouLoseScreen = new CYouLoseScreen(core);
-    g_pYouLoseScreen->LoadForm();
-    InstallOutcomeScreens();
-    if (!Step()) return 1;
+    InstallOutcomeScreens(core);
     // The end-of-game window and the five career final screens: made when the curtain first opens them.
     DeferEndings(core);
     InstallEndingHooks();

@@ -40,14 +40,10 @@ protected:
 
 TEST_F(LevelEndInit, TheStartMakesTheScreensAndLettersAndWiresThemAndTheReleaseUnwiresThem) {
     ASSERT_EQ(CVelmo::Init(core.get()), 1);
-    ASSERT_NE(g_pYouWinScreen, nullptr);
-    ASSERT_NE(g_pYouLoseScreen, nullptr);
     ASSERT_NE(g_pMessFromFriend, nullptr);
     ASSERT_NE(g_pManOfTheYearWin, nullptr);
-    for (qelgame::CGUIForm* form : std::initializer_list<qelgame::CGUIForm*>{
-             g_pYouWinScreen, g_pYouLoseScreen, g_pMessFromFriend, g_pManOfTheYearWin})
+    for (qelgame::CGUIForm* form : std::initializer_list<qelgame::CGUIForm*>{g_pMessFromFriend, g_pManOfTheYearWin})
         EXPECT_FALSE(form->GetVisible());
-    EXPECT_EQ(g_pYouWinScreen->IsClosed(), 1);
     // The network made its two career letters with its form.
     ASSERT_NE(g_pContentsLetter, nullptr);
     ASSERT_NE(g_pMessFromAdvisor, nullptr);
@@ -56,9 +52,15 @@ TEST_F(LevelEndInit, TheStartMakesTheScreensAndLettersAndWiresThemAndTheReleaseU
     EXPECT_EQ(CPacebook::s_letters.window(1), static_cast<qelgame::CGUIBaseObject*>(g_pMessFromAdvisor));
     EXPECT_NE(g_pMessFromAdvisor->GetChild(L"Ava_42"), nullptr);
 
-    // The map's cheat shortcuts reach the two screens through their curtain slots.
-    EXPECT_EQ(CMainFrame::s_endScreen(CBlind::kSlotYouWin, -1), static_cast<ICurtainTarget*>(g_pYouWinScreen));
-    EXPECT_EQ(CMainFrame::s_endScreen(CBlind::kSlotYouLose, -1), static_cast<ICurtainTarget*>(g_pYouLoseScreen));
+    // The level's end and the map's cheat shortcuts reach the two screens through their curtain slots;
+    // the curtain's first opening of each makes it.
+    ICurtainTarget* won = CMainFrame::s_endScreen(CBlind::kSlotYouWin, -1);
+    ICurtainTarget* lost = CMainFrame::s_endScreen(CBlind::kSlotYouLose, -1);
+    ASSERT_NE(won, nullptr);
+    ASSERT_NE(lost, nullptr);
+    EXPECT_NE(won, lost);
+    EXPECT_EQ(won->GetCurtainClosed(), 1);
+    EXPECT_EQ(g_pYouWinScreen, nullptr);
     // The end of the game and the career screens join them (the careers' endings), made by the
     // curtain's first opening of each.
     EXPECT_EQ(CMainFrame::s_endScreen(CBlind::kSlotEndOfGame, -1), EndOfGameTarget());
