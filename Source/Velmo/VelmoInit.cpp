@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game module's start: the globals reset with the game object, and the
 // long load that creates every shared object and screen in a fixed order,
-// one loading-screen step after each. The places' scenes and screens are the
-// exception: the curtain makes each when it first opens the place.
+// one loading-screen step after each. The places' scenes and screens, the
+// level's won and lost screens and the endings are the exception: the curtain
+// makes each when it first opens it.
 //
 // A screen whose class is not part of the game yet keeps its registry pointer
 // null; its line below names the class and the file it will load, so that the
