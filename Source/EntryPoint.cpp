@@ -102,6 +102,10 @@ int RisewellMain(int argc, char** argv) {
         g_CommandLine = CCommandLine();
         return answered;
     }
+    // The probe's open display serves the window; it is let go on every way out.
+    struct SProbedDisplay {
+        ~SProbedDisplay() { qelcore::ReleaseProbedDisplay(); }
+    } probed;
     // A game nobody can see is no start: say so before anything is made.
     if (qelgame::BackendFromEnvironment() == qelgame::EBackend::Real) {
         if (const std::string why = qelcore::ProbeDisplay(); !why.empty()) {

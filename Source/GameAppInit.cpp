@@ -70,6 +70,12 @@ bool CGameApp::Init(const wchar_t* iniName) {
     if (!ChooseDisplayMode()) return false;
     SHELL_INFO(L"FindBestMode. OK.");
 
+    // The files of the start before the game's load (texts, fonts, render
+    // settings, the logo, the loading screen) in one load of the file system:
+    // each folder listed once, each file looked up and read once, and no look
+    // in every search folder for a name its folder's listing rules out. The
+    // pictures shown before the game's load are decoded at once all the same.
+    qelfile::CFileSystem::CLoadScope startFiles(m_files);
     if (!InitTextManager() || !InitWindow() || !InitRender() || !InitInput() || !InitSound() || !InitVideo())
         return false;
     SHELL_INFO(L"Init all global. OK.");
@@ -155,6 +161,7 @@ bool CGameApp::InitRender() {
     // The widescreen bars are optional: without them start-up goes on.
     g_pWideBack = new qelgame::CStaticObject3D(m_core);
     if (g_pWideBack->LoadModel(L"widescreen_blacklines.qelm", L"widescreen_blacklines", 15, 0) > 0) {
+        g_pWideBack->Load(2);
         g_pWideBack->SetPosition(0.0f, 490.0f, 0.0f);
     } else {
         SHELL_ERROR(L"Load Wide Back model.");

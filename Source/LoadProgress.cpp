@@ -62,7 +62,8 @@ bool CLoadProgress::Init(qelgame::CGameCore* core) {
     for (const wchar_t* name : kSceneNames) {
         SSceneEntry entry;
         entry.object = new qelgame::CStaticObject3D(core);
-        entry.loaded = entry.object->LoadModel(L"Vm_mainmenu.QELM", name, 11, 0) > 0 ? 1 : 0;
+        // Drawn from the next step on: decoded now, also inside a load that only notes pictures.
+        entry.loaded = entry.object->LoadModel(L"Vm_mainmenu.QELM", name, 11, 0) > 0 && entry.object->Load(2) > 0;
         m_scene.push_back(entry);
         if (!entry.loaded) {
             qelcore::InitError(L"Load objects load progress. Object = %s", name);

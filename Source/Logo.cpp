@@ -29,7 +29,8 @@ bool CLogo::LoadFrame(const std::wstring& base) {
         const std::wstring name = base + ext;
         // The first missing number ends the list: not a fault worth a warning.
         if (!m_render->TextureExists(name)) continue;
-        if (m_render->LoadTextureReal(name, frame.texture) >= 0) {
+        // Decoded at once (a load would only note it): the first frame shows it.
+        if (m_render->LoadTextureReal(name, frame.texture) >= 0 && frame.texture.Load() >= 0) {
             int w = 0, h = 0;
             m_render->GetTextureRealSize(frame.texture, w, h);
             frame.width = static_cast<float>(w);

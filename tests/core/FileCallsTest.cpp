@@ -164,6 +164,37 @@ TEST_F(FileCalls, AFileReadInALoadIsLookedAtOnce) {
     }
 }
 
+// A search folder or a pack named as it is on disk costs one look when it is
+// inserted; another letter case and a missing folder are told as before.
+TEST_F(FileCalls, AFolderInsertedIsLookedAtOnce) {
+    tree.Folder("Packs/Main");
+    tree.Folder("Texts/Menu");
+    tree.Folder("Fonts");
+    struct Case {
+        const char* what;
+        std::function<int()> insert;
+        bool found;
+        int maxStats;   // -1: the lookup of another letter case may take more
+    };
+    const std::vector<Case> cases = {
+        {"a pack", [&] { return files.InsertPack(L"Packs\\Main"); }, true, 1},
+        {"a search folder below another", [&] { return files.InsertPath(L"Texts\\Menu", PATH_XML); }, true, 1},
+        {"a search folder", [&] { return files.InsertPath(L"Fonts", PATH_XML); }, true, 1},
+        {"a folder in another letter case", [&] { return files.InsertPath(L"SOUNDS", PATH_SOUNDS); }, true, -1},
+        {"a file is no folder", [&] { return files.InsertPath(L"Sounds\\a.wav", PATH_SOUNDS); }, false, -1},
+        {"a missing folder", [&] { return files.InsertPath(L"Nowhere", PATH_SOUNDS); }, false, -1},
+    };
+    for (const Case& c : cases) {
+        int index = -1;
+        const SCalls calls = Count([&] { index = c.insert(); });
+        EXPECT_EQ(index >= 0, c.found) << c.what;
+        if (c.maxStats >= 0) {
+            EXPECT_LE(calls.stats, c.maxStats) << c.what;
+        }
+        EXPECT_EQ(calls.opens, 0) << c.what;
+    }
+}
+
 // A sound list in a load lists its folder through the file system: a folder
 // the load's lookups listed is not listed again for the list, and the list's
 // listing serves the lookups after it; the sounds found are the same.

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "GameApp.h"
 #include "GameHarness.h"
@@ -121,6 +123,30 @@ TEST_F(LoadingScreen, ALoadThatOutlastsTheLogoStartsTheBarWhereTheLogoEnded) {
     EXPECT_FLOAT_EQ(scale, LoadBarScale(screen->GetPercent(), start));
     EXPECT_LT(scale, 1.0f);
     EXPECT_EQ(screen->GetState(), 0);
+}
+
+// The start makes the logo and the loading screen inside a load of the file
+// system, which only notes pictures: theirs are shown at once, so they are
+// decoded when made and no frame of theirs waits on a decode.
+TEST_F(LoadingScreen, ThePicturesShownFirstAreDecodedWhenMadeAlsoInALoad) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Case> cases = {
+        {"the logo", [&] { delete MakeLogo(2.0f); }},
+        {"the loading screen", [&] { ASSERT_TRUE(screen->Init(core.get())); }},
+    };
+    for (const Case& c : cases) {
+        const qelcore::CRenderSystem* render = core->GetRender();
+        const int noted = render->GetTexturesDeferred(), decoded = render->GetTexturesDecodedLate();
+        {
+            qelfile::CFileSystem::CLoadScope load(core->GetFileSystem());
+            c.make();
+        }
+        EXPECT_GT(render->GetTexturesDeferred(), noted) << c.what << ": nothing was made inside the load";
+        EXPECT_EQ(render->GetTexturesDecodedLate() - decoded, render->GetTexturesDeferred() - noted) << c.what;
+    }
 }
 
 TEST_F(LoadingScreen, AMissingSceneObjectFailsItsInit) {

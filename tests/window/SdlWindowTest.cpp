@@ -10,6 +10,7 @@
 
 #include "../input/RecordingProc.h"
 #include "qelcore/Backends.h"
+#include "qelcore/DisplayProbe.h"
 #include "qelcore/InputSystem.h"
 #include "qelcore/WindowBackend.h"
 #include "SkipOrFail.h"
@@ -173,6 +174,33 @@ TEST_F(SdlWindowTest, ShowCursorReportsAndSetsTheCursor) {
     EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
     EXPECT_EQ(ShowCursor(true), 0);
     EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+}
+
+// The start's display probe opens the video driver once for the window: the
+// window made after it finds the subsystem open, closing the window keeps it
+// for the probe, and letting the probe go closes it. A driver named in the
+// environment is taken as asked for and nothing is held.
+TEST(DisplayProbe, TheVideoDriverOpenedByTheProbeServesTheWindow) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) RW_SKIP_OR_FAIL_IN_CI("no display");
+    ASSERT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "an earlier test left the video subsystem open";
+    ASSERT_EQ(ProbeDisplay(), "");
+    EXPECT_NE(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+    {
+        CWindowSystem window(CreateSDLWindowBackend());
+        window.UpdateSizeDesktop();
+        int fullScreen = 0;
+        ASSERT_EQ(window.Init(L"Risewell", L"Risewell", 101, 320, 240, fullScreen, &CRecordingProc::Proc, nullptr), 0);
+    }
+    EXPECT_NE(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "closing the window closed the probe's driver";
+    ReleaseProbedDisplay();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+    ReleaseProbedDisplay();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+
+    ASSERT_EQ(setenv("SDL_VIDEODRIVER", "offscreen", 1), 0);
+    EXPECT_EQ(ProbeDisplay(), "");
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+    unsetenv("SDL_VIDEODRIVER");
 }
 
 } // namespace

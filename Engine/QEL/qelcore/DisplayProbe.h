@@ -8,7 +8,11 @@
 
 namespace qelcore {
 
-// Empty when a display answered; otherwise why not, in a few words.
+// Empty when a display answered; otherwise why not, in a few words. A display
+// that answered stays open (SDL's video subsystem) so that the window made
+// next does not open the video driver again; ReleaseProbedDisplay lets the
+// probe's hold go (the subsystem closes when the window has let go too).
 std::string ProbeDisplay();
+void ReleaseProbedDisplay();
 
 } // namespace qelcore

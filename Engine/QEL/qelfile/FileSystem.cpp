@@ -14,8 +14,10 @@ namespace qelfile {
 namespace {
 
 bool IsFolder(const std::wstring& folder) {
-    const std::filesystem::path p = qelcore::ResolvePath(folder);
     std::error_code ec;
+    // A folder named as it is on disk takes one look; only another letter case needs the lookup.
+    if (std::filesystem::is_directory(qelcore::NormalizePath(folder), ec)) return true;
+    const std::filesystem::path p = qelcore::ResolvePath(folder);
     return !p.empty() && std::filesystem::is_directory(p, ec);
 }
 

@@ -8,6 +8,11 @@
 
 namespace qelcore {
 
+namespace {
+// The probe's own reference to SDL's video subsystem, kept for the window.
+bool g_probeHolds = false;
+} // namespace
+
 std::string ProbeDisplay() {
     if (const char* asked = std::getenv("SDL_VIDEODRIVER"); asked && *asked) return {};
     // Already open (an in-process caller): a display answered before.
@@ -16,11 +21,22 @@ std::string ProbeDisplay() {
         return std::string("no display: no video driver opened (") + SDL_GetError() + ")";
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string name = driver ? driver : "";
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (name == "offscreen" || name == "dummy" || name.empty())
+    if (name == "offscreen" || name == "dummy" || name.empty()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return "no display: neither DISPLAY nor WAYLAND_DISPLAY leads to one (SDL found only its " +
                (name.empty() ? std::string("no") : name) + " video driver)";
+    }
+    // Opening the video driver (the display's connection, its extensions,
+    // the session bus) is a large part of the window's start: the window
+    // takes this one over instead of opening it a second time.
+    g_probeHolds = true;
     return {};
+}
+
+void ReleaseProbedDisplay() {
+    if (!g_probeHolds) return;
+    g_probeHolds = false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 } // namespace qelcore
