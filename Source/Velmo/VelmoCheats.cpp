@@ -167,6 +167,8 @@ void CVelmo::ExecuteCheatCommand() {
     // The box belongs to the statistics console's world: without the console (or while it shows) Enter is not ours.
     if (!g_pConsole || g_pConsole->GetVisible()) return;
     g_CheatBoxOpen = !g_CheatBoxOpen;
+    // The box is the map's: a developer's keyword may come before the map was first shown.
+    if (g_CheatBoxOpen && g_pMainFrame) g_pMainFrame->MakeDeferredScreen();
     auto* box = g_pMainFrame ? dynamic_cast<qelgame::CGUIEditBox*>(g_pMainFrame->m_pCheatBox) : nullptr;
     if (g_CheatBoxOpen) {
         // Opening: the screen dims and stays dim until the keyword is run.

@@ -92,7 +92,7 @@ void InstallPlaceTutorial() {
 // City map: the screen, hidden until the curtain opens it, and what waits for it.
 void LoadCityMap(qelgame::CGameCore* core) {
     g_pMainFrame = new CMainFrame(core);
-    g_pMainFrame->LoadForm();
+    g_pMainFrame->DeferScreen();   // the screen is made when the curtain first opens it
     g_pMainFrame->SetVisible(0);
     CPersonage::s_DayHooks.mapScreenState = [] {
         if (!g_pMainFrame) return static_cast<int>(CPersonage::kMapAbsent);
@@ -254,7 +254,8 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     if (!Step()) return 1;
     CPlaceInterface::LoadBars(core);
     if (!Step()) return 1;
-    // City map: the map (with the city's way graph) and, with the cheat configuration, its way editor.
+    // City map: the city's way graph (the screen waits for its first opening) and, with the cheat
+    // configuration, its way editor.
     LoadCityMap(core);
     if (!Step()) return 1;
     LoadWayEditor(core);

@@ -85,8 +85,9 @@ TEST_F(LevelEndInit, TheStartMakesTheLettersWiresTheScreensAndTheReleaseUnwiresT
     EXPECT_EQ(hooks.friendWindowState(), CLevelTasks::kWindowVisible);
     EXPECT_EQ(static_cast<qelgame::CBaseObject*>(g_pMessFromFriend->GetAvatar()), CVelmo::GetListEntryValue(3))
         << "the friend's portrait comes into the letter";
-    ASSERT_NE(g_pMainFrame->m_pBMenu, nullptr);
     hooks.disableMapButtons();
+    g_pMainFrame->MakeDeferredScreen();   // the map made after the letter keeps its buttons off
+    ASSERT_NE(g_pMainFrame->m_pBMenu, nullptr);
     EXPECT_FALSE(g_pMainFrame->m_pBMenu->GetEnable());
     EXPECT_FALSE(g_pMainFrame->m_pBPacebook->GetEnable());
     ASSERT_NE(CMainFrame::s_showManOfTheYear, nullptr);

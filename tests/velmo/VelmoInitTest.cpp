@@ -58,9 +58,8 @@ TEST_F(VelmoInit, FillsTheRegistryFromTheShippedDataWithoutErrors)
     EXPECT_NE(g_pColorWin, nullptr);
     EXPECT_EQ(g_TutorialHints.Records().size(), 20u);   // the tutorial chain is ready
     EXPECT_EQ(g_Places.size(), 28u);
-    // The places and the map's own objects: its figure, the player's icon and halo, 51 pieces of
-    // scenery, 28 palms, 18 lamp lights, the fountain with its two jets and nine vehicles.
-    EXPECT_EQ(g_MapObjects.size(), 28u + 1u + 2u + 51u + 28u + 18u + 3u + 9u);
+    // The places; the map's own objects come with its screen, when the curtain first opens it.
+    EXPECT_EQ(g_MapObjects.size(), 28u);
     for (CPlace* place : g_Places) {
         EXPECT_NE(std::find(g_MapObjects.begin(), g_MapObjects.end(), place), g_MapObjects.end());
         // Its scene and screens wait for the curtain's first opening.
@@ -72,6 +71,7 @@ TEST_F(VelmoInit, FillsTheRegistryFromTheShippedDataWithoutErrors)
     }
     ASSERT_NE(g_pMainFrame, nullptr);
     EXPECT_FALSE(g_pMainFrame->GetVisible());
+    EXPECT_EQ(g_pMainFrame->ScreenDeferred(), 1);
     EXPECT_EQ(g_pWayGraph, &g_pMainFrame->Graph());
     EXPECT_NE(g_pConsole, nullptr);
     EXPECT_NE(g_pOptionsWin, nullptr);

@@ -58,6 +58,7 @@ CMainFrame::~CMainFrame() {
 }
 
 void CMainFrame::Show() {
+    MakeDeferredScreen();
     m_closed = 0;
     SetVisible(1);
     CVelmo::ShowBuildings();

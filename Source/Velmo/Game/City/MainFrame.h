@@ -67,8 +67,13 @@ public:
     CMainFrame(const CMainFrame&) = delete;
     CMainFrame& operator=(const CMainFrame&) = delete;
 
-    // Loading (MainFrameLoad.cpp, MainFrameFigures.cpp).
+    // Loading (MainFrameLoad.cpp, MainFrameFigures.cpp). LoadForm loads everything at once;
+    // DeferScreen reads only the way graph (the places, the walk and the way editor need it from
+    // the start) and leaves the screen to its first Show, which makes it under the curtain.
     void LoadForm();
+    void DeferScreen();
+    void MakeDeferredScreen();
+    int ScreenDeferred() const { return m_screenDeferred; }
     void LoadMapFigures();
     void LoadVehicles();
     // Reads the city's graph and gives the places their door way points. Always 1.
@@ -110,6 +115,9 @@ public:
     // Puts the vehicle's figure in the current figure's entry of the map's draw list and gives
     // it the three colours (RGBA each); logged and left alone when the current one is not there.
     static void ShowFigure(int vehicleId, const float (&colors)[12]);
+
+    // The escape-menu and social-network buttons; a map not made yet takes the state when it is.
+    void SetButtonsEnabled(int enable);
 
     // Where the tutorial points at the work building.
     qelgame::CStaticObject3D* GetHintAnchor() const { return m_pIconWork; }
@@ -178,6 +186,10 @@ private:
     void UpdateCareerEndings();
     void UpdateCursorEffect(float dt, qelgame::CMouseCursor* cursor);
     void FindChildren();
+    // The layout, the figures, the models, the traffic, the rain and the icons; a loading step
+    // after each group while the start's load runs it.
+    void LoadScreen(bool loadSteps);
+    void LoadingStep() const;
     void LoadSceneModels();
     void CreateRain();
     void LoadPalms();
@@ -187,6 +199,9 @@ private:
     void RenderWater();
 
     CWayGraph m_graph;
+    int m_screenDeferred = 0;
+    int m_buttonsEnabled = 1;
+    bool m_loadSteps = false;
     float m_figureLastX = 0.0f;
     bool m_figureTurnKnown = false;
     bool m_nightShown = false;

@@ -84,6 +84,8 @@ void CMainFrame::AnimateFigure(float dt, qelgame::CMouseCursor* cursor) {
 }
 
 void CMainFrame::ShowFigure(int vehicleId, const float (&colors)[12]) {
+    // A map not made yet takes the character's vehicle when it is.
+    if (g_MapFigures.empty()) return;
     auto it = std::find(g_MapObjects.begin(), g_MapObjects.end(), g_pCurrentMapFigure);
     if (it == g_MapObjects.end()) {
         qelcore::LogError(L"Some error with pointers in CVelmo::OnMapRenderObjs!", kLogPlace, __LINE__);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Loading the city map once at start-up: the layout, the sky and scenery
-// models in their groups (a loading step after each group), the figures, the
-// traffic, the way graph, the rain and the message icons. Whatever fails to
-// load is logged and left out; the loading always goes on.
+// Loading the city map: the way graph at start-up; the layout, the sky and
+// scenery models in their groups, the figures, the traffic, the rain and the
+// message icons at start-up (a loading step after each group) or when the map
+// is first shown. Whatever fails to load is logged and left out; the loading
+// always goes on.
 #include "MainFrame.h"
 
 #include "DragTexture.h"
@@ -12,6 +13,8 @@
 #include "VelmoRegistry.h"
 #include "qelcore/Log.h"
 #include "qelcore/StringUtil.h"
+#include "qelfile/FileSystem.h"
+#include "qelgame/GameCore.h"
 #include "qelgame/GUIBaseObject.h"
 #include "qelgame/StaticObject3D.h"
 
@@ -39,6 +42,41 @@ qelgame::CStaticObject3D* CMainFrame::NewModel(const wchar_t* file, const std::w
 
 void CMainFrame::LoadForm() {
     ReleaseMapObjects();
+    m_screenDeferred = 0;
+    ReadWayGraph();
+    LoadScreen(true);
+}
+
+void CMainFrame::DeferScreen() {
+    ReleaseMapObjects();
+    ReadWayGraph();
+    m_closed = 1;
+    m_screenDeferred = 1;
+}
+
+void CMainFrame::MakeDeferredScreen() {
+    if (!m_screenDeferred) return;
+    m_screenDeferred = 0;
+    {
+        // As the start's load does: each file resolved and read once, the pictures only noted (the
+        // curtain's Load decodes them next).
+        qelgame::CGameCore* core = GetCore();
+        qelfile::CFileSystem::CLoadScope scope(core ? core->GetFileSystem() : nullptr);
+        LoadScreen(false);
+    }
+    // What the game told the map before it was made.
+    if (m_buttonsEnabled == 0) SetButtonsEnabled(0);
+    if (g_pPersonage) CVelmo::RefreshPlayerVehicleOnMap();
+}
+
+void CMainFrame::SetButtonsEnabled(int enable) {
+    m_buttonsEnabled = enable;
+    for (qelgame::CGUIBaseObject* button : {m_pBMenu, m_pBPacebook})
+        if (button) button->SetEnable(enable);
+}
+
+void CMainFrame::LoadScreen(bool loadSteps) {
+    m_loadSteps = loadSteps;
     if (CGUIForm::Load(std::wstring(kLayoutFile), 1) == 0) {
         FindChildren();
     } else {
@@ -47,15 +85,18 @@ void CMainFrame::LoadForm() {
     LoadMapFigures();
     LoadSceneModels();
     LoadVehicles();
-    CVelmo::Step();
+    LoadingStep();
     m_rainTimer = 0.01f;
     m_rainAccumulator = 0.0f;
-    ReadWayGraph();
     CreateRain();
     m_closed = 1;
-    CVelmo::Step();
+    LoadingStep();
     m_pMessageIcon = NewModel(L"Vm_gp_01.QELM", L"ico_pacebook_mesage", false);
     m_pMessageNote = NewModel(L"Vm_gp_01.QELM", L"pacebook_mesage", false);
+}
+
+void CMainFrame::LoadingStep() const {
+    if (m_loadSteps) CVelmo::Step();
 }
 
 void CMainFrame::FindChildren() {
@@ -90,9 +131,9 @@ void CMainFrame::LoadSceneModels() {
     m_pMorningTint = NewModel(kMapModels, L"pogoda_ytro", false);
     m_pStar1 = NewModel(kMapModels, L"star_01", false);
     m_pStar2 = NewModel(kMapModels, L"star_02", false);
-    CVelmo::Step();
+    LoadingStep();
     m_pWayMarker = NewModel(L"minigame_ogorod.QELM", L"Dvigalka", false);
-    CVelmo::Step();
+    LoadingStep();
     const wchar_t* icons = L"Vm_map_ico_01.QELM";
     m_pIconWork = NewModel(icons, L"map_ico_work_01", false);
     m_pIconHome = NewModel(icons, L"map_ico_home_01", false);
@@ -102,28 +143,28 @@ void CMainFrame::LoadSceneModels() {
     m_pHaloPlayer = NewModel(icons, L"map_ico_igrok_fx", true);
     for (qelgame::CStaticObject3D* halo : {m_pHaloWork, m_pHaloHome, m_pHaloPlayer})
         if (halo) halo->SetRender2D(0);
-    CVelmo::Step();
+    LoadingStep();
     for (auto [pattern, count] : {std::pair{L"zontik_%.2d", kUmbrellas}, {L"kyst_%.2d", kBushes},
                                   {L"fonari_%.2d", kLamps}}) {
         for (int n = 1; n <= count; ++n)
             if (auto* model = NewModel(kMapModels, qelcore::FormatWide(pattern, n), true)) m_scenery.push_back(model);
-        CVelmo::Step();
+        LoadingStep();
     }
     LoadPalms();
-    CVelmo::Step();
+    LoadingStep();
     for (int n = 1; n <= kLampLights; ++n) {
         auto* light = NewModel(kMapModels, qelcore::FormatWide(L"fonar_svet_%.2d", n), true);
         if (!light) continue;
         light->SetAlpha(0.0f);   // the sky raises it at dusk
         m_lampLights.push_back(light);
     }
-    CVelmo::Step();
+    LoadingStep();
     for (int n = 1; n <= kClouds; ++n)
         if (auto* cloud = NewModel(kMapModels, qelcore::FormatWide(L"oblako_%.2d", n), false)) {
             cloud->SetRender2D(0);
             m_clouds.push_back(cloud);
         }
-    CVelmo::Step();
+    LoadingStep();
     m_pFountainBase = NewModel(kMapModels, L"Vm_mebel_fontan", true);
     for (auto [slot, name] : {std::pair{&m_pFountain1, L"fontan_01"}, {&m_pFountain2, L"fontan_02"}}) {
         auto* fountain = new CDragTexture(GetCore());
@@ -136,7 +177,7 @@ void CMainFrame::LoadSceneModels() {
         g_MapObjects.push_back(fountain);
         *slot = fountain;
     }
-    CVelmo::Step();
+    LoadingStep();
 }
 
 void CMainFrame::CreateRain() {

@@ -5,7 +5,5 @@
 #include "VelmoRegistry.h"
 
 void SetCityMapButtonsEnabled(int enable) {
-    if (!g_pMainFrame) return;
-    for (qelgame::CGUIBaseObject* button : {g_pMainFrame->m_pBMenu, g_pMainFrame->m_pBPacebook})
-        if (button) button->SetEnable(enable);
+    if (g_pMainFrame) g_pMainFrame->SetButtonsEnabled(enable);
 }
