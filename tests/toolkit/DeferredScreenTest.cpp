@@ -13,7 +13,7 @@
 
 namespace {
 
-std::vector<std::string> g_calls;
+std::vector<std::string> g_screenCalls;
 
 class CLoggedScreen : public ICurtainTarget {
 public:
@@ -29,7 +29,7 @@ public:
     void CurtainCreateInterface() override { Log("create", m_closed); }
     void CurtainVisit() override { Log("visit", 0); }
     void CurtainLeave() override { Log("leave", 1); }
-    void Log(const std::string& what, int closed) { g_calls.push_back(what); m_closed = closed; }
+    void Log(const std::string& what, int closed) { g_screenCalls.push_back(what); m_closed = closed; }
     int m_closed = 1;
 };
 
@@ -71,7 +71,7 @@ class DeferredScreen : public ::testing::TestWithParam<SCase> {
 protected:
     void SetUp() override
     {
-        g_calls.clear();
+        g_screenCalls.clear();
         g_screen.m_closed = 1;
         g_makes = 0;
         g_madeWithArg = -1;
@@ -96,17 +96,17 @@ TEST_P(DeferredScreen, TheFirstOpeningMakesItInALoadAndLaterCallsGoToTheScreen)
     EXPECT_EQ(g_madeWithArg, 3);
     EXPECT_TRUE(g_madeInLoad) << "made outside a file-system load";
     EXPECT_FALSE(g_files.Loading()) << "the load was left open";
-    EXPECT_EQ(g_calls, c.opening);
+    EXPECT_EQ(g_screenCalls, c.opening);
     EXPECT_EQ(deferred.Made(), &g_screen);
     EXPECT_EQ(deferred.Target(), &g_screen);
     EXPECT_EQ(deferred.GetCurtainClosed(), 0);
 
-    g_calls.clear();
+    g_screenCalls.clear();
     RunCurtain(blind, c.slot, deferred.Target());
-    EXPECT_EQ(g_calls, c.closing);
-    g_calls.clear();
+    EXPECT_EQ(g_screenCalls, c.closing);
+    g_screenCalls.clear();
     RunCurtain(blind, c.slot, deferred.Target());
-    EXPECT_EQ(g_calls, c.opening);
+    EXPECT_EQ(g_screenCalls, c.opening);
     EXPECT_EQ(g_makes, 1) << "made again";
 }
 
@@ -124,7 +124,7 @@ TEST_F(DeferredScreen, ClosingCallsBeforeTheScreenExistsMakeNothingAndResetForge
     deferred.CurtainLeave();
     EXPECT_EQ(deferred.CurtainUnLoad(2), 0);
     EXPECT_EQ(g_makes, 0);
-    EXPECT_TRUE(g_calls.empty());
+    EXPECT_TRUE(g_screenCalls.empty());
     EXPECT_EQ(deferred.Make(), &g_screen);
     EXPECT_EQ(deferred.Make(), &g_screen);
     EXPECT_EQ(g_makes, 1);
