@@ -562,6 +562,9 @@ TEST_F(GLRenderTest, OneColourPicturesOverTheViewDrawnAsColourLayers) {
                                              {{5, 5, 5, 240}, 0xFFFFFFFFu, 1.0f, L"MT_TEXTURE_ALPHA", false}}, true},
         {"over then added: not composed", {morning, {{60, 200, 10, 180}, 0xFFFFFFFFu, 0.5f, L"MT_TEXTURE_ADD", false}},
          false},
+        {"a clear picture alone", {{{10, 10, 10, 0}, 0xFFFFFFFFu, 1.0f, L"MT_TEXTURE_ALPHA", false}}, false},
+        {"a clear picture between two skies", {morning, {{10, 10, 10, 0}, 0xFFFFFFFFu, 1.0f, L"MT_TEXTURE_ALPHA", false},
+                                               evening}, true},
     };
     // The picture under: colours changing across every pixel.
     std::vector<uint8_t> under(64 * 48 * 4);
@@ -592,9 +595,11 @@ TEST_F(GLRenderTest, OneColourPicturesOverTheViewDrawnAsColourLayers) {
                 const float edge = layer.past ? 25.0f : 0.0f;
                 Rect2D(-edge, -edge, 640 + edge, 480 + edge, layer.color, layer.seting);
                 render->SetGlobalAlpha(1.0f);
-                if (i == 1 && c.composed)
+                if (i + 1 == c.layers.size() && c.composed)
                     EXPECT_EQ(render->GetDevice()->LastDrawCutPixels(), pass == 0 ? 0.0 : -1.0)
-                        << c.what << ": the second layer drawn with the first";
+                        << c.what << ": the last layer drawn with the one before";
+                if (layer.rgba[3] == 0)
+                    EXPECT_EQ(render->GetDevice()->LastDrawCutPixels(), 0.0) << c.what << ": a clear picture not drawn";
             }
             ReadBack();
             frames[pass].push_back(pixels);

@@ -494,6 +494,10 @@ bool CGLRenderDevice::HoldLayer(const SDrawCall& call) {
     if (call.state.texture && !(note && note->tiles.OneColour(texel))) return false;
     SColorLayer layer;
     if (!LayerOfDraw(call, call.state.texture ? &texel : nullptr, m_vw, m_vh, layer)) return false;
+    if (layer.a <= 0.0f && ClearFragmentsChangeNothing(call.state)) {
+        m_lastCutPixels = 0.0;   // a clear picture: nothing to draw
+        return true;
+    }
     if (m_heldLayers > 0 && BlendsOver(m_heldState) && BlendsOver(call.state)) {
         m_held = ComposeOver(m_held, layer);
         ++m_heldLayers;
