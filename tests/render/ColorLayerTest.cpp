@@ -12,7 +12,7 @@
 #include <vector>
 #include "qelcore/ColorLayer.h"
 #include "qelcore/RenderDevice.h"
-#include "TexturedVertex.h"
+#include "PixelDraw.h"
 
 using namespace qelcore;
 
@@ -82,20 +82,11 @@ TEST(ColorLayer, TheComposedLayerIsAsStrongAsBothAndClearOnlyWhenBothAre) {
 
 constexpr int kViewW = 64, kViewH = 48;
 
-// A draw of the vertices in view pixels (origin top-left, y down), as the 2D mode sends them.
+// A draw over the view, blended, of a texture the device knows.
 SDrawCall PixelDraw(EPrimitiveKind kind, const std::vector<STexturedVertex>& v) {
-    SDrawCall call;
-    call.primitive = kind;
-    call.vertexCount = static_cast<int>(v.size());
-    call.layout = {{0, 0, EVertexUsage::Position}, {0, 12, EVertexUsage::Diffuse}, {0, 16, EVertexUsage::TexCoord}};
-    call.streams[0] = {0, v.data(), v.size() * sizeof(STexturedVertex), sizeof(STexturedVertex), 0};
-    SPipelineState& st = call.state;
-    st.mvp[0][0] = 2.0f / kViewW;
-    st.mvp[1][1] = -2.0f / kViewH;
-    st.mvp[3][0] = -1.0f;
-    st.mvp[3][1] = 1.0f;
-    st.alphaBlend = true;
-    st.texture = 7;
+    SDrawCall call = PixelDrawIn(kind, v, kViewW, kViewH);
+    call.state.alphaBlend = true;
+    call.state.texture = 7;
     return call;
 }
 

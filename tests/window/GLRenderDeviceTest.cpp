@@ -116,6 +116,18 @@ protected:
         render->SetZEnable(false);
     }
 
+    // A 64 x 48 picture to draw layers over: colours changing across every pixel.
+    static std::vector<uint8_t> Under() {
+        std::vector<uint8_t> under(64 * 48 * 4);
+        for (int i = 0; i < 64 * 48; ++i) {
+            under[i * 4] = static_cast<uint8_t>(i * 7);
+            under[i * 4 + 1] = static_cast<uint8_t>(i / 64 * 5);
+            under[i * 4 + 2] = static_cast<uint8_t>(255 - i % 64 * 3);
+            under[i * 4 + 3] = 255;
+        }
+        return under;
+    }
+
     bool videoUp = false;
     SDL_Window* window = nullptr;
     std::unique_ptr<CRenderSystem> render;
@@ -458,14 +470,7 @@ TEST_F(GLRenderTest, AMostlyClearPictureDrawnOverItsVisibleTexelsLeavesTheSamePi
     };
     const wchar_t* setings[] = {L"MT_TEXTURE_ALPHA", L"MT_TEXTURE_ADD", L"MT_TEXTURE_ALPHA_TEST", L"MT_DIFFUSE_ALPHA",
                                 L"MT_TEXTURE"};
-    // The picture under: colours changing across every pixel.
-    std::vector<uint8_t> under(64 * 48 * 4);
-    for (int i = 0; i < 64 * 48; ++i) {
-        under[i * 4] = static_cast<uint8_t>(i * 7);
-        under[i * 4 + 1] = static_cast<uint8_t>(i / 64 * 5);
-        under[i * 4 + 2] = static_cast<uint8_t>(255 - i % 64 * 3);
-        under[i * 4 + 3] = 255;
-    }
+    const std::vector<uint8_t> under = Under();
     // Passes: quads, scissor rectangles, whole.
     std::vector<std::vector<uint8_t>> frames[3];
     double cutPixels[3] = {};
@@ -566,14 +571,7 @@ TEST_F(GLRenderTest, OneColourPicturesOverTheViewDrawnAsColourLayers) {
         {"a clear picture between two skies", {morning, {{10, 10, 10, 0}, 0xFFFFFFFFu, 1.0f, L"MT_TEXTURE_ALPHA", false},
                                                evening}, true},
     };
-    // The picture under: colours changing across every pixel.
-    std::vector<uint8_t> under(64 * 48 * 4);
-    for (int i = 0; i < 64 * 48; ++i) {
-        under[i * 4] = static_cast<uint8_t>(i * 7);
-        under[i * 4 + 1] = static_cast<uint8_t>(i / 64 * 5);
-        under[i * 4 + 2] = static_cast<uint8_t>(255 - i % 64 * 3);
-        under[i * 4 + 3] = 255;
-    }
+    const std::vector<uint8_t> under = Under();
     std::vector<std::vector<uint8_t>> frames[2];
     for (int pass = 0; pass < 2; ++pass) {
         Restart({{"QEL_GL_LAYERS_AS_DRAWN", pass == 0 ? "0" : "1"}});
@@ -595,11 +593,13 @@ TEST_F(GLRenderTest, OneColourPicturesOverTheViewDrawnAsColourLayers) {
                 const float edge = layer.past ? 25.0f : 0.0f;
                 Rect2D(-edge, -edge, 640 + edge, 480 + edge, layer.color, layer.seting);
                 render->SetGlobalAlpha(1.0f);
-                if (i + 1 == c.layers.size() && c.composed)
+                if (i + 1 == c.layers.size() && c.composed) {
                     EXPECT_EQ(render->GetDevice()->LastDrawCutPixels(), pass == 0 ? 0.0 : -1.0)
                         << c.what << ": the last layer drawn with the one before";
-                if (layer.rgba[3] == 0)
+                }
+                if (layer.rgba[3] == 0) {
                     EXPECT_EQ(render->GetDevice()->LastDrawCutPixels(), 0.0) << c.what << ": a clear picture not drawn";
+                }
             }
             ReadBack();
             frames[pass].push_back(pixels);

@@ -225,7 +225,7 @@ bool FilledRectangle(const SDrawCall& call, int viewW, int viewH, SPixelBox& box
            *std::max_element(x, x + call.vertexCount), *std::max_element(y, y + call.vertexCount)};
     // Each vertex on a corner of the rectangle (corner bit 1: right, 2: top).
     constexpr double kSlack = 1e-3;
-    int corner[6];
+    int corner[6] = {};
     for (int i = 0; i < call.vertexCount; ++i) {
         const bool left = Near(x[i], box.x0, kSlack), right = Near(x[i], box.x1, kSlack);
         const bool bottom = Near(y[i], box.y0, kSlack), top = Near(y[i], box.y1, kSlack);
@@ -233,7 +233,7 @@ bool FilledRectangle(const SDrawCall& call, int viewW, int viewH, SPixelBox& box
         corner[i] = (right ? 1 : 0) | (top ? 2 : 0);
     }
     // Two triangles of three corners each, the corners they leave out opposite: halves along a diagonal.
-    int left[2], count = 0, v[3];
+    int left[2] = {}, count = 0, v[3];
     for (int t = 0; Triangle(call, t, v); ++t) {
         const int mask = (1 << corner[v[0]]) | (1 << corner[v[1]]) | (1 << corner[v[2]]);
         if (std::popcount(static_cast<unsigned>(mask)) < 3) continue;   // two corners the same: no area
@@ -248,8 +248,8 @@ bool FilledRectangle(const SDrawCall& call, int viewW, int viewH, SPixelBox& box
 bool CoversViewInOneColour(const SDrawCall& call, int viewW, int viewH, uint32_t& argb) {
     SPixelBox box;
     constexpr double kSlack = 1e-3;
-    return OneVertexColour(call, argb) && FilledRectangle(call, viewW, viewH, box) && box.x0 <= kSlack &&
-           box.y0 <= kSlack && box.x1 >= viewW - kSlack && box.y1 >= viewH - kSlack;
+    return FilledRectangle(call, viewW, viewH, box) && box.x0 <= kSlack && box.y0 <= kSlack &&
+           box.x1 >= viewW - kSlack && box.y1 >= viewH - kSlack && OneVertexColour(call, argb);
 }
 
 namespace {

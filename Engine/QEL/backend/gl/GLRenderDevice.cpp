@@ -384,7 +384,7 @@ bool CGLRenderDevice::Draw(const SDrawCall& call) {
     DrawHeldLayer();
     const STextureNote* note = NoteOf(call.state.texture);
     uint32_t quadColour = 0;
-    const bool quads = !m_scissorCuts && QuadsFit(call, quadColour);
+    const bool quads = !m_scissorCuts && !m_wholeDraws && note && QuadsFit(call, quadColour);
     const int cut = m_wholeDraws || !note ? -1 : SeenPixelRects(call, note->tiles, m_vw, m_vh, m_cutRects, kMaxCutRects,
                                                                         quads ? kPixelsPerQuad : kPixelsPerCutDraw,
                                                                         &m_cutAxes);
@@ -406,7 +406,7 @@ bool CGLRenderDevice::Draw(const SDrawCall& call) {
 }
 
 bool CGLRenderDevice::QuadsFit(const SDrawCall& call, uint32_t& argb) {
-    return !call.state.depthTest && OneVertexColour(call, argb) && FilledRectangle(call, m_vw, m_vh, m_cutBox);
+    return !call.state.depthTest && FilledRectangle(call, m_vw, m_vh, m_cutBox) && OneVertexColour(call, argb);
 }
 
 // The pixels' centres lie inside the rectangles, whose corners are on pixel edges, so each pixel
