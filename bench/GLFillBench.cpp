@@ -7,7 +7,11 @@
 // mpx_per_cpu_s (covered pixels per second of one core). The last two cases are
 // the map's stars (a 512x384 picture, clear but for 0.3 % of its texels)
 // stretched over the window and its upper part (1024x768, clear where the sky
-// shows): QEL_GL_WHOLE_DRAWS=1 draws them whole, to compare. Needs a display:
+// shows): QEL_GL_WHOLE_DRAWS=1 draws them whole, QEL_GL_SCISSOR_CUTS=1 within
+// scissor rectangles, to compare. The sky case lays the map's morning sky (8x8
+// of one colour) over the window kLayers times: drawn as one colour layer
+// (QEL_GL_LAYERS_AS_DRAWN=1: each layer textured, to compare). The vertex colour
+// case draws its layers as given, to measure a pixel. Needs a display:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/GLFillBench
 #include <benchmark/benchmark.h>
 #include <SDL2/SDL.h>
@@ -15,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 #include "qelcore/Backends.h"
 #include "qelcore/D3DStateTable.h"
@@ -31,7 +36,7 @@ constexpr int kW = 1024, kH = 768, kLayers = 8;
 
 struct SVertex { float x, y, z; uint32_t color; float u, v; };
 
-enum ECase { kBlendedScaled, kBlendedOnPixels, kOpaqueOnPixels, kColourBlended, kStarsStretched, kUpperPart };
+enum ECase { kBlendedScaled, kBlendedOnPixels, kOpaqueOnPixels, kColourBlended, kStarsStretched, kUpperPart, kSkies };
 
 class CWindow {
 public:
@@ -78,16 +83,27 @@ void BM_FullWindowLayers(benchmark::State& state) {
         state.SkipWithError("needs a display: run under xvfb-run");
         return;
     }
+    const auto kind = static_cast<ECase>(state.range(0));
+    // Layers of one colour in a row would be composed into one: this case measures each drawn.
+    const char* asDrawn = std::getenv("QEL_GL_LAYERS_AS_DRAWN");
+    const std::string kept = asDrawn ? asDrawn : "";
+    if (kind == kColourBlended) ::setenv("QEL_GL_LAYERS_AS_DRAWN", "1", 1);
     CWindow window;
-    if (!window.Open()) {
+    const bool open = window.Open();
+    if (kind == kColourBlended) {
+        if (asDrawn) ::setenv("QEL_GL_LAYERS_AS_DRAWN", kept.c_str(), 1);
+        else ::unsetenv("QEL_GL_LAYERS_AS_DRAWN");
+    }
+    if (!open) {
         state.SkipWithError("no OpenGL window");
         return;
     }
     CRenderSystem& render = *window.render;
-    const auto kind = static_cast<ECase>(state.range(0));
     SImageRGBA image;
-    if (kind == kStarsStretched || kind == kUpperPart) {
-        const char* file = kind == kStarsStretched ? "Vm_city_stars.png" : "Vm_city_up.png";
+    if (kind == kStarsStretched || kind == kUpperPart || kind == kSkies) {
+        const char* file = kind == kStarsStretched ? "Vm_city_stars.png"
+                           : kind == kUpperPart    ? "Vm_city_up.png"
+                                                   : "Vm_city_sky_morning.png";
         if (!LoadImageFile(std::filesystem::path(RW_GAME_DIR) / "Data" / "Models" / file, image)) {
             state.SkipWithError("no map picture");
             return;
@@ -142,6 +158,7 @@ BENCHMARK(BM_FullWindowLayers)
     ->Arg(kColourBlended)
     ->Arg(kStarsStretched)
     ->Arg(kUpperPart)
+    ->Arg(kSkies)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 #include "qelcore/DrawFootprint.h"
+#include "PixelDraw.h"
 #include "SparsePicture.h"
-#include "TexturedVertex.h"
 
 using namespace qelcore;
 
@@ -15,22 +15,9 @@ namespace {
 
 constexpr int kViewW = 100, kViewH = 80;
 
-// A draw of the vertices in the view's pixels (origin top-left, y down), as the 2D mode sends them; it
-// points at the vertices, which must outlive it.
 SDrawCall PixelDraw(EPrimitiveKind kind, const std::vector<STexturedVertex>& v, int first = 0, int count = -1,
                     int viewW = kViewW, int viewH = kViewH) {
-    SDrawCall call;
-    call.primitive = kind;
-    call.firstVertex = first;
-    call.vertexCount = count < 0 ? static_cast<int>(v.size()) - first : count;
-    call.layout = {{0, 0, EVertexUsage::Position}, {0, 12, EVertexUsage::Diffuse}, {0, 16, EVertexUsage::TexCoord}};
-    call.streams[0] = {0, v.data(), v.size() * sizeof(STexturedVertex), sizeof(STexturedVertex), 0};
-    SPipelineState& st = call.state;
-    st.mvp[0][0] = 2.0f / viewW;
-    st.mvp[1][1] = -2.0f / viewH;
-    st.mvp[3][0] = -1.0f;
-    st.mvp[3][1] = 1.0f;
-    return call;
+    return PixelDrawIn(kind, v, viewW, viewH, first, count);
 }
 
 // A quad as a strip: corners (x, y) and (x + w, y + h), texture coordinates u0..u1, v0..v1.

@@ -116,6 +116,18 @@ protected:
         render->SetZEnable(false);
     }
 
+    // A 64 x 48 picture to draw layers over: colours changing across every pixel.
+    static std::vector<uint8_t> Under() {
+        std::vector<uint8_t> under(64 * 48 * 4);
+        for (int i = 0; i < 64 * 48; ++i) {
+            under[i * 4] = static_cast<uint8_t>(i * 7);
+            under[i * 4 + 1] = static_cast<uint8_t>(i / 64 * 5);
+            under[i * 4 + 2] = static_cast<uint8_t>(255 - i % 64 * 3);
+            under[i * 4 + 3] = 255;
+        }
+        return under;
+    }
+
     bool videoUp = false;
     SDL_Window* window = nullptr;
     std::unique_ptr<CRenderSystem> render;
@@ -425,10 +437,11 @@ TEST_F(GLRenderTest, APictureOnWholePixelsShowsItsTexelsAndOffTheGridIsFiltered)
     EXPECT_EQ(render->End(), 0);
 }
 
-// A picture clear but for a few texels is drawn over those alone, and one of a single colour is
-// sampled at the nearest texel; the picture left is the same to the pixel as the whole draw's,
-// filtered, for pictures, placements (stretched, at its size, off the pixel grid, squeezed,
-// mirrored, a part) and blends.
+// A picture clear but for a few texels is drawn over those alone, as one list of quads or
+// within scissor rectangles, and one of a single colour is sampled at the nearest texel; the
+// picture left is the same to the pixel as the whole draw's, filtered, for pictures, placements
+// (stretched, at its size, off the pixel grid, squeezed, mirrored, a part, tile edges between
+// pixels) and blends.
 TEST_F(GLRenderTest, AMostlyClearPictureDrawnOverItsVisibleTexelsLeavesTheSamePixels) {
     struct SPicture {
         const char* what;
@@ -453,22 +466,16 @@ TEST_F(GLRenderTest, AMostlyClearPictureDrawnOverItsVisibleTexelsLeavesTheSamePi
         {"squeezed", 10, 300, 60, 340, 0, 0, 1, 1},
         {"mirrored", 320, 0, 600, 200, 1, 1, 0, 0},
         {"a part", 200, 250, 500, 450, 0.25f, 0.5f, 1, 1},
+        {"tile edges between pixels", 0.37f, 1.61f, 611.9f, 473.3f, 0, 0, 1, 1},
     };
     const wchar_t* setings[] = {L"MT_TEXTURE_ALPHA", L"MT_TEXTURE_ADD", L"MT_TEXTURE_ALPHA_TEST", L"MT_DIFFUSE_ALPHA",
                                 L"MT_TEXTURE"};
-    // The picture under: colours changing across every pixel.
-    std::vector<uint8_t> under(64 * 48 * 4);
-    for (int i = 0; i < 64 * 48; ++i) {
-        under[i * 4] = static_cast<uint8_t>(i * 7);
-        under[i * 4 + 1] = static_cast<uint8_t>(i / 64 * 5);
-        under[i * 4 + 2] = static_cast<uint8_t>(255 - i % 64 * 3);
-        under[i * 4 + 3] = 255;
-    }
-    std::vector<std::vector<uint8_t>> frames[2];
-    double cutPixels = 0, wholePixels = 0;
-    for (int pass = 0; pass < 2; ++pass) {
-        const char* plain = pass == 0 ? "0" : "1";
-        Restart({{"QEL_GL_WHOLE_DRAWS", plain}});
+    const std::vector<uint8_t> under = Under();
+    // Passes: quads, scissor rectangles, whole.
+    std::vector<std::vector<uint8_t>> frames[3];
+    double cutPixels[3] = {};
+    for (int pass = 0; pass < 3; ++pass) {
+        Restart({{"QEL_GL_SCISSOR_CUTS", pass == 1 ? "1" : "0"}, {"QEL_GL_WHOLE_DRAWS", pass == 2 ? "1" : "0"}});
         CTexture ground;
         ASSERT_EQ(render->CreateTextureRGBA(L"under", 64, 48, under.data(), ground), 0);
         for (const SPicture& picture : pictures) {
@@ -495,31 +502,120 @@ TEST_F(GLRenderTest, AMostlyClearPictureDrawnOverItsVisibleTexelsLeavesTheSamePi
                     const float x1 = place.x1 > 0 ? place.x1 : place.x0 + picture.w;
                     const float y1 = place.y1 > 0 ? place.y1 : place.y0 + picture.h;
                     Rect2D(place.x0, place.y0, x1, y1, 0xE0C0A0FFu, seting, place.u0, place.v0, place.u1, place.v1);
-                    (pass == 0 ? cutPixels : wholePixels) += std::max(0.0, render->GetDevice()->LastDrawCutPixels());
+                    cutPixels[pass] += std::max(0.0, render->GetDevice()->LastDrawCutPixels());
                     ReadBack();
                     frames[pass].push_back(pixels);
                 }
         }
     }
-    ASSERT_EQ(frames[0].size(), frames[1].size());
+    ASSERT_EQ(frames[0].size(), frames[2].size());
+    ASSERT_EQ(frames[1].size(), frames[2].size());
     size_t frame = 0;
     for (const SPicture& picture : pictures)
         for (const SPlace& place : places)
-            for (const wchar_t* seting : setings) {
-                const std::vector<uint8_t>& cut = frames[0][frame], &whole = frames[1][frame];
-                ++frame;
-                size_t differ = 0, first = 0;
-                for (size_t i = 0; i < cut.size(); ++i)
-                    if (cut[i] != whole[i] && differ++ == 0) first = i / 4;
-                EXPECT_EQ(differ, 0u) << picture.what << ", " << place.what << ", " << WideToUtf8(seting)
-                                      << ": first at window pixel " << first % kW << "," << first / kW << " cut "
-                                      << int(cut[first * 4]) << "," << int(cut[first * 4 + 1]) << "," << int(cut[first * 4 + 2])
-                                      << " whole " << int(whole[first * 4]) << "," << int(whole[first * 4 + 1]) << ","
-                                      << int(whole[first * 4 + 2]);
+            for (const wchar_t* seting : setings)
+                for (int pass = 0; pass < 2; ++pass) {
+                    const std::vector<uint8_t>& cut = frames[pass][frame], &whole = frames[2][frame];
+                    if (pass == 1) ++frame;
+                    size_t differ = 0, first = 0;
+                    for (size_t i = 0; i < cut.size(); ++i)
+                        if (cut[i] != whole[i] && differ++ == 0) first = i / 4;
+                    EXPECT_EQ(differ, 0u) << (pass == 0 ? "quads, " : "scissor, ") << picture.what << ", " << place.what << ", " << WideToUtf8(seting)
+                                          << ": first at window pixel " << first % kW << "," << first / kW << " cut "
+                                          << int(cut[first * 4]) << "," << int(cut[first * 4 + 1]) << "," << int(cut[first * 4 + 2])
+                                          << " whole " << int(whole[first * 4]) << "," << int(whole[first * 4 + 1]) << ","
+                                          << int(whole[first * 4 + 2]);
+                }
+    // The first two passes did leave pixels out; the last drew every draw whole.
+    EXPECT_GT(cutPixels[0], 0);
+    EXPECT_GT(cutPixels[1], 0);
+    EXPECT_EQ(cutPixels[2], 0);
+}
+
+// Pictures of one colour laid over the whole view are drawn as colour layers, untextured, and
+// two in a row blended over as one layer of the composed colour: one layer leaves the pixels
+// the textured draw leaves, two the two draws' within the rounding of one pass against two.
+TEST_F(GLRenderTest, OneColourPicturesOverTheViewDrawnAsColourLayers) {
+    struct SLayer {
+        uint8_t rgba[4];
+        uint32_t color;   // the vertices' colour, 0xAARRGGBB
+        float alpha;      // the global alpha
+        const wchar_t* seting;
+        bool past;        // drawn past the view's edges
+    };
+    struct SCase {
+        const char* what;
+        std::vector<SLayer> layers;
+        bool composed;
+    };
+    const SLayer morning = {{120, 90, 60, 48}, 0xFFFFFFFFu, 1.0f, L"MT_TEXTURE_ALPHA", false};
+    const SLayer evening = {{20, 30, 90, 112}, 0xFFFFFFFFu, 1.0f, L"MT_TEXTURE_ALPHA", false};
+    const SCase cases[] = {
+        {"the morning sky alone", {morning}, false},
+        {"a sky at half strength, past the edges", {{{120, 90, 60, 48}, 0xFFFFFFFFu, 0.5f, L"MT_TEXTURE_ALPHA", true}},
+         false},
+        {"an opaque colour, not blended", {{{200, 10, 130, 255}, 0xFFFFFFFFu, 1.0f, L"MT_TEXTURE", false}}, false},
+        {"added", {{{60, 200, 10, 180}, 0xFFFFFFFFu, 0.7f, L"MT_TEXTURE_ADD", false}}, false},
+        {"the vertex colour over the texture's alpha", {{{255, 255, 255, 90}, 0xC0306090u, 1.0f, L"MT_DIFFUSE_ALPHA", false}},
+         false},
+        {"a vertex colour modulating the picture", {{{250, 128, 3, 200}, 0x9040FF80u, 0.8f, L"MT_TEXTURE_ALPHA", false}},
+         false},
+        {"the two skies at night", {morning, evening}, true},
+        {"the two skies at dusk", {{{120, 90, 60, 48}, 0xFFFFFFFFu, 0.9f, L"MT_TEXTURE_ALPHA", false},
+                                   {{20, 30, 90, 112}, 0xFFFFFFFFu, 0.35f, L"MT_TEXTURE_ALPHA", true}}, true},
+        {"a strong layer over a faint one", {{{255, 250, 240, 10}, 0xFFFFFFFFu, 1.0f, L"MT_TEXTURE_ALPHA", false},
+                                             {{5, 5, 5, 240}, 0xFFFFFFFFu, 1.0f, L"MT_TEXTURE_ALPHA", false}}, true},
+        {"over then added: not composed", {morning, {{60, 200, 10, 180}, 0xFFFFFFFFu, 0.5f, L"MT_TEXTURE_ADD", false}},
+         false},
+        {"a clear picture alone", {{{10, 10, 10, 0}, 0xFFFFFFFFu, 1.0f, L"MT_TEXTURE_ALPHA", false}}, false},
+        {"a clear picture between two skies", {morning, {{10, 10, 10, 0}, 0xFFFFFFFFu, 1.0f, L"MT_TEXTURE_ALPHA", false},
+                                               evening}, true},
+    };
+    const std::vector<uint8_t> under = Under();
+    std::vector<std::vector<uint8_t>> frames[2];
+    for (int pass = 0; pass < 2; ++pass) {
+        Restart({{"QEL_GL_LAYERS_AS_DRAWN", pass == 0 ? "0" : "1"}});
+        CTexture ground;
+        ASSERT_EQ(render->CreateTextureRGBA(L"under", 64, 48, under.data(), ground), 0);
+        for (const SCase& c : cases) {
+            ASSERT_EQ(render->Clear(), 0);
+            render->BindTexture(0, ground);
+            Rect2D(0, 0, 640, 480, 0xFFFFFFFFu, L"MT_TEXTURE");
+            std::vector<CTexture> skies(c.layers.size());   // each its own name: one name is one texture
+            for (size_t i = 0; i < c.layers.size(); ++i) {
+                const SLayer& layer = c.layers[i];
+                std::vector<uint8_t> rgba(8 * 8 * 4);
+                for (size_t t = 0; t < rgba.size(); t += 4) std::copy(layer.rgba, layer.rgba + 4, &rgba[t]);
+                const std::wstring name = L"sky " + std::to_wstring(frames[pass].size()) + L"." + std::to_wstring(i);
+                ASSERT_EQ(render->CreateTextureRGBA(name, 8, 8, rgba.data(), skies[i]), 0);
+                render->BindTexture(0, skies[i]);
+                render->SetGlobalAlpha(layer.alpha);
+                const float edge = layer.past ? 25.0f : 0.0f;
+                Rect2D(-edge, -edge, 640 + edge, 480 + edge, layer.color, layer.seting);
+                render->SetGlobalAlpha(1.0f);
+                if (i + 1 == c.layers.size() && c.composed) {
+                    EXPECT_EQ(render->GetDevice()->LastDrawCutPixels(), pass == 0 ? 0.0 : -1.0)
+                        << c.what << ": the last layer drawn with the one before";
+                }
+                if (layer.rgba[3] == 0) {
+                    EXPECT_EQ(render->GetDevice()->LastDrawCutPixels(), 0.0) << c.what << ": a clear picture not drawn";
+                }
             }
-    // The first pass did leave pixels out; the second drew every draw whole.
-    EXPECT_GT(cutPixels, 0);
-    EXPECT_EQ(wholePixels, 0);
+            ReadBack();
+            frames[pass].push_back(pixels);
+        }
+    }
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const std::vector<uint8_t>& layered = frames[0][k], &drawn = frames[1][k];
+        const int tolerance = cases[k].composed ? 2 : 0;
+        size_t differ = 0, first = 0;
+        for (size_t i = 0; i < layered.size(); ++i)
+            if (std::abs(layered[i] - drawn[i]) > tolerance && (i % 4) != 3 && differ++ == 0) first = i / 4;
+        EXPECT_EQ(differ, 0u) << cases[k].what << ": first at window pixel " << first % kW << "," << first / kW
+                              << " as a layer " << int(layered[first * 4]) << "," << int(layered[first * 4 + 1]) << ","
+                              << int(layered[first * 4 + 2]) << " as drawn " << int(drawn[first * 4]) << ","
+                              << int(drawn[first * 4 + 1]) << "," << int(drawn[first * 4 + 2]);
+    }
 }
 
 TEST_F(GLRenderTest, WindowDestroyedBeforeTheRenderSystemIsReleased) {

@@ -5,6 +5,7 @@
 #include "qelcore/ClearDraw.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -196,6 +197,61 @@ bool TexelsOnPixels(const SDrawCall& call, int texW, int texH, int viewW, int vi
     return any;
 }
 
+bool OneVertexColour(const SDrawCall& call, uint32_t& argb) {
+    argb = 0xFFFFFFFFu;
+    bool coloured = false;
+    for (const SVertexElement& el : call.layout) coloured = coloured || el.usage == EVertexUsage::Diffuse;
+    for (int i = 0; coloured && i < call.vertexCount; ++i) {
+        float bits = 0.0f;
+        uint32_t colour = 0;
+        if (!ReadAttribute(call, EVertexUsage::Diffuse, i, &bits, 1, true)) return false;
+        std::memcpy(&colour, &bits, sizeof colour);
+        if (i > 0 && colour != argb) return false;
+        argb = colour;
+    }
+    return true;
+}
+
+bool FilledRectangle(const SDrawCall& call, int viewW, int viewH, SPixelBox& box) {
+    if (viewW <= 0 || viewH <= 0 || call.vertexCount < 3 || call.vertexCount > 6 || call.state.pointSprite) return false;
+    double x[6], y[6];
+    for (int i = 0; i < call.vertexCount; ++i) {
+        SClip c{};
+        if (!ClipPosition(call, i, c, true) || !Near(c.w, 1.0, 1e-6) || c.z < 0.0f || c.z > 1.0f) return false;
+        x[i] = (c.x + 1.0) * 0.5 * viewW;
+        y[i] = (c.y + 1.0) * 0.5 * viewH;
+    }
+    box = {*std::min_element(x, x + call.vertexCount), *std::min_element(y, y + call.vertexCount),
+           *std::max_element(x, x + call.vertexCount), *std::max_element(y, y + call.vertexCount)};
+    // Each vertex on a corner of the rectangle (corner bit 1: right, 2: top).
+    constexpr double kSlack = 1e-3;
+    int corner[6] = {};
+    for (int i = 0; i < call.vertexCount; ++i) {
+        const bool left = Near(x[i], box.x0, kSlack), right = Near(x[i], box.x1, kSlack);
+        const bool bottom = Near(y[i], box.y0, kSlack), top = Near(y[i], box.y1, kSlack);
+        if (!(left || right) || !(bottom || top)) return false;
+        corner[i] = (right ? 1 : 0) | (top ? 2 : 0);
+    }
+    // Two triangles of three corners each, the corners they leave out opposite: halves along a diagonal.
+    int left[2] = {}, count = 0, v[3];
+    for (int t = 0; Triangle(call, t, v); ++t) {
+        const int mask = (1 << corner[v[0]]) | (1 << corner[v[1]]) | (1 << corner[v[2]]);
+        if (std::popcount(static_cast<unsigned>(mask)) < 3) continue;   // two corners the same: no area
+        if (count == 2) return false;
+        for (int k = 0; k < 4; ++k)
+            if (!(mask & (1 << k))) left[count] = k;
+        ++count;
+    }
+    return count == 2 && (left[0] ^ left[1]) == 3;
+}
+
+bool CoversViewInOneColour(const SDrawCall& call, int viewW, int viewH, uint32_t& argb) {
+    SPixelBox box;
+    constexpr double kSlack = 1e-3;
+    return FilledRectangle(call, viewW, viewH, box) && box.x0 <= kSlack && box.y0 <= kSlack &&
+           box.x1 >= viewW - kSlack && box.y1 >= viewH - kSlack && OneVertexColour(call, argb);
+}
+
 namespace {
 
 // The pixels whose centres map into texels [lo, hi) along one axis of texel = a pixel + b, within
@@ -223,7 +279,7 @@ void PixelSpan(double a, double b, double lo, double hi, bool loOuter, bool hiOu
 } // namespace
 
 int SeenPixelRects(const SDrawCall& call, const CTexelTiles& tiles, int viewW, int viewH, SPixelRect* out,
-                   int maxRects, double pixelsPerDraw) {
+                   int maxRects, double pixelsPerDraw, STexelAxes* axes) {
     const SPipelineState& st = call.state;
     if (!tiles.Known() || !st.texture || st.pointSprite || !ClearFragmentsChangeNothing(st) || viewW <= 0 ||
         viewH <= 0 || maxRects <= 0 || call.vertexCount < 3)
@@ -337,6 +393,7 @@ int SeenPixelRects(const SDrawCall& call, const CTexelTiles& tiles, int viewW, i
         }
     }
     if (bestBlock == 0) return -1;
+    if (axes) *axes = {map.a00, map.Bs(), map.a11, map.Br()};
     double area = 0;
     return build(bestBlock, area);
 }

@@ -22,6 +22,25 @@ double CoveredPixels(const SDrawCall& call, int viewW, int viewH);
 // Only vertices in memory count: a device buffer's copy may be stale.
 bool TexelsOnPixels(const SDrawCall& call, int texW, int texH, int viewW, int viewH);
 
+// Whether every vertex of the draw, from memory, has one colour (argb, 0xAARRGGBB; white when
+// the layout has no colours).
+bool OneVertexColour(const SDrawCall& call, uint32_t& argb);
+
+// A rectangle in view pixels, rows up from the bottom.
+struct SPixelBox {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// Whether the draw's triangles, from memory, are the two halves of one rectangle along the
+// view's axes (box), flat (no perspective) and within depth: it covers the pixels whose
+// centres are inside the box.
+bool FilledRectangle(const SDrawCall& call, int viewW, int viewH, SPixelBox& box);
+
+// Whether the draw covers every pixel of a view of w x h pixels in one colour: two triangles from
+// memory making one rectangle over the whole view (or past it), flat (no perspective) and within
+// depth, every vertex of one colour (argb, 0xAARRGGBB; white without colours).
+bool CoversViewInOneColour(const SDrawCall& call, int viewW, int viewH, uint32_t& argb);
+
 // A rectangle of viewport pixels, rows counted up from the bottom (as GL's
 // scissor takes them), x0 .. x1 - 1 by y0 .. y1 - 1.
 struct SPixelRect {
@@ -38,7 +57,13 @@ struct SPixelRect {
 // Of the ways of taking tiles together, the one of fewest pixels, each draw
 // past the first counted as pixelsPerDraw more; -1 when the draw does not
 // qualify or is cheapest drawn whole, 0 when it changes no pixel.
+// axes: where given, the mapping of the draw from view pixels (rows up from the bottom) to
+// texels, set when rectangles are given back.
+struct STexelAxes {
+    double sPerX = 0, s0 = 0;   // texel column s = sPerX x + s0
+    double rPerY = 0, r0 = 0;   // texel row r = rPerY y + r0
+};
 int SeenPixelRects(const SDrawCall& call, const CTexelTiles& tiles, int viewW, int viewH, SPixelRect* out,
-                   int maxRects, double pixelsPerDraw = 0.0);
+                   int maxRects, double pixelsPerDraw = 0.0, STexelAxes* axes = nullptr);
 
 } // namespace qelcore

@@ -88,6 +88,11 @@ bool CGLRenderDevice::Init(HWND window) {
     m_linearOnly = linearOnly && *linearOnly && *linearOnly != '0';
     const char* whole = std::getenv("QEL_GL_WHOLE_DRAWS");
     m_wholeDraws = whole && *whole && *whole != '0';
+    const char* asDrawn = std::getenv("QEL_GL_LAYERS_AS_DRAWN");
+    m_layersAsDrawn = asDrawn && *asDrawn && *asDrawn != '0';
+    const char* scissor = std::getenv("QEL_GL_SCISSOR_CUTS");
+    m_scissorCuts = scissor && *scissor && *scissor != '0';
+    m_heldLayers = 0;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glEnable(GL_PROGRAM_POINT_SIZE);
@@ -116,6 +121,7 @@ bool CGLRenderDevice::Current() const { return m_context && SDL_GL_GetCurrentCon
 // The window may be gone already (destroying it unbinds the context): GL
 // objects are then freed with the context alone.
 void CGLRenderDevice::Release() {
+    m_heldLayers = 0;
     if (!m_context) return;
     if (Current()) {
         for (CGLShaderProgram& program : m_programs) program.Destroy();
@@ -241,6 +247,7 @@ void CGLRenderDevice::DestroyBuffer(uint32_t buffer) {
 }
 
 void CGLRenderDevice::SetViewport(int x, int y, int w, int h) {
+    if (x != m_vx || y != m_vy || w != m_vw || h != m_vh) DrawHeldLayer();
     m_vx = x; m_vy = y; m_vw = w; m_vh = h;
     if (!Current()) return;
     int dw = 0, dh = 0;
@@ -264,6 +271,7 @@ void CGLRenderDevice::FollowWindowSize() {
 
 void CGLRenderDevice::Clear(uint32_t argb) {
     if (!Current()) return;
+    DrawHeldLayer();
     FollowWindowSize();
     int dw = 0, dh = 0;
     GetDrawableSize(dw, dh);
@@ -372,10 +380,14 @@ bool CGLRenderDevice::BindStreams(const SDrawCall& call) {
 bool CGLRenderDevice::Draw(const SDrawCall& call) {
     m_lastCutPixels = -1.0;
     if (!Current() || call.vertexCount <= 0) return false;
-    if (LeavesThePictureAlone(call)) return true;
+    if (LeavesThePictureAlone(call) || HoldLayer(call)) return true;
+    DrawHeldLayer();
     const STextureNote* note = NoteOf(call.state.texture);
+    uint32_t quadColour = 0;
+    const bool quads = !m_scissorCuts && !m_wholeDraws && note && QuadsFit(call, quadColour);
     const int cut = m_wholeDraws || !note ? -1 : SeenPixelRects(call, note->tiles, m_vw, m_vh, m_cutRects, kMaxCutRects,
-                                                                        kPixelsPerCutDraw);
+                                                                        quads ? kPixelsPerQuad : kPixelsPerCutDraw,
+                                                                        &m_cutAxes);
     if (cut >= 0) {
         m_lastCutPixels = 0.0;
         for (int i = 0; i < cut; ++i)
@@ -384,10 +396,58 @@ bool CGLRenderDevice::Draw(const SDrawCall& call) {
     if (cut == 0) return true;   // the picture is clear wherever the draw lands
     m_program = ProgramFor(call.state);
     if (!m_program) return false;
-    ApplyState(call.state);
     ChooseSampler(call);
+    if (cut > 0 && quads) return DrawQuads(call, cut, quadColour);
+    ApplyState(call.state);
     if (!BindStreams(call)) return false;
     DrawArrays(call, cut);
+    glBindVertexArray(0);
+    return true;
+}
+
+bool CGLRenderDevice::QuadsFit(const SDrawCall& call, uint32_t& argb) {
+    return !call.state.depthTest && FilledRectangle(call, m_vw, m_vh, m_cutBox) && OneVertexColour(call, argb);
+}
+
+// The pixels' centres lie inside the rectangles, whose corners are on pixel edges, so each pixel
+// is drawn once, by the quad over it, and samples the texel the whole draw's mapping gives it.
+bool CGLRenderDevice::DrawQuads(const SDrawCall& call, int cut, uint32_t argb) {
+    const STextureNote* note = NoteOf(call.state.texture);
+    if (!note) return false;
+    const double texW = note->size.w, texH = note->size.h;
+    const STexelAxes& a = m_cutAxes;
+    int n = 0;
+    for (int i = 0; i < cut; ++i) {
+        // Within the draw's own edges: the rectangles are in whole pixels, the draw may end between them.
+        const SPixelRect& r = m_cutRects[i];
+        const double x0 = std::max<double>(r.x0, m_cutBox.x0), x1 = std::min<double>(r.x1, m_cutBox.x1);
+        const double y0 = std::max<double>(r.y0, m_cutBox.y0), y1 = std::min<double>(r.y1, m_cutBox.y1);
+        const auto corner = [&](double px, double py) {
+            m_quads[n++] = {static_cast<float>(2.0 * px / m_vw - 1.0), static_cast<float>(2.0 * py / m_vh - 1.0), 0.5f,
+                            argb, static_cast<float>((a.sPerX * px + a.s0) / texW),
+                            static_cast<float>((a.rPerY * py + a.r0) / texH)};
+        };
+        corner(x0, y0); corner(x1, y0); corner(x0, y1);
+        corner(x0, y1); corner(x1, y0); corner(x1, y1);
+    }
+    SDrawCall& quads = m_quadCall;
+    if (quads.layout.empty())
+        quads.layout = {{0, 0, EVertexUsage::Position}, {0, 12, EVertexUsage::Diffuse}, {0, 16, EVertexUsage::TexCoord}};
+    quads.primitive = EPrimitiveKind::Triangles;
+    quads.firstVertex = 0;
+    quads.vertexCount = n;
+    quads.streams[0] = {0, m_quads, sizeof(SQuadVertex) * static_cast<size_t>(n), sizeof(SQuadVertex), 0};
+    quads.state = call.state;
+    // The texel mapping is in the vertices: positions in clip space, texture coordinates as sampled.
+    quads.state.mvp[0][0] = quads.state.mvp[1][1] = quads.state.mvp[2][2] = quads.state.mvp[3][3] = 1.0f;
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col)
+            if (row != col) quads.state.mvp[row][col] = 0.0f;
+    const float identity[6] = {1, 0, 0, 1, 0, 0};
+    std::copy(identity, identity + 6, quads.state.texMatrix);
+    ApplyState(quads.state);
+    if (!BindStreams(quads)) return false;
+    glDrawArrays(GL_TRIANGLES, 0, n);
     glBindVertexArray(0);
     return true;
 }
@@ -427,14 +487,68 @@ void CGLRenderDevice::ChooseSampler(const SDrawCall& call) {
     m_nearestBound = nearest;
 }
 
+bool CGLRenderDevice::HoldLayer(const SDrawCall& call) {
+    if (m_layersAsDrawn) return false;
+    uint32_t texel = 0;
+    const STextureNote* note = NoteOf(call.state.texture);
+    if (call.state.texture && !(note && note->tiles.OneColour(texel))) return false;
+    SColorLayer layer;
+    if (!LayerOfDraw(call, call.state.texture ? &texel : nullptr, m_vw, m_vh, layer)) return false;
+    if (layer.a <= 0.0f && ClearFragmentsChangeNothing(call.state)) {
+        m_lastCutPixels = 0.0;   // a clear picture: nothing to draw
+        return true;
+    }
+    if (m_heldLayers > 0 && BlendsOver(m_heldState) && BlendsOver(call.state)) {
+        m_held = ComposeOver(m_held, layer);
+        ++m_heldLayers;
+        m_lastCutPixels = 0.0;   // drawn with the one before
+        return true;
+    }
+    DrawHeldLayer();
+    m_held = layer;
+    m_heldState = call.state;
+    m_heldLayers = 1;
+    return true;
+}
+
+// The held colour over the viewport, untextured: the colour in the tint over white vertices gives
+// each fragment the colour the textured draw's shader would have given it.
+void CGLRenderDevice::DrawHeldLayer() {
+    if (m_heldLayers == 0) return;
+    m_heldLayers = 0;
+    if (!Current()) return;
+    static const float kCorners[4][3] = {{-1, -1, 0.5f}, {1, -1, 0.5f}, {-1, 1, 0.5f}, {1, 1, 0.5f}};
+    SDrawCall& call = m_layerCall;
+    call.primitive = EPrimitiveKind::TriangleStrip;
+    call.firstVertex = 0;
+    call.vertexCount = 4;
+    if (call.layout.empty()) call.layout.push_back({0, 0, EVertexUsage::Position});
+    call.streams[0] = {0, kCorners, sizeof kCorners, sizeof kCorners[0], 0};
+    call.state = SPipelineState{};
+    call.state.alphaBlend = m_heldState.alphaBlend;
+    call.state.srcBlend = m_heldState.srcBlend;
+    call.state.destBlend = m_heldState.destBlend;
+    call.state.tint[0] = m_held.r;
+    call.state.tint[1] = m_held.g;
+    call.state.tint[2] = m_held.b;
+    call.state.tint[3] = m_held.a;
+    m_program = ProgramFor(call.state);
+    if (!m_program) return;
+    ApplyState(call.state);
+    if (BindStreams(call)) glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glBindVertexArray(0);
+}
+
 bool CGLRenderDevice::Present() {
     if (!Current()) return false;
+    DrawHeldLayer();
     SDL_GL_SwapWindow(m_window);
     return true;
 }
 
 bool CGLRenderDevice::ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) {
     if (!Current()) return false;
+    DrawHeldLayer();
     GetDrawableSize(w, h);
     if (w <= 0 || h <= 0) return false;
     std::vector<uint8_t> raw(static_cast<size_t>(w) * h * 4);

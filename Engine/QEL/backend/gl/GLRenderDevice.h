@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 #include <vector>
 #include "backend/gl/GLShaderProgram.h"
+#include "qelcore/ColorLayer.h"
 #include "qelcore/DrawFootprint.h"
 #include "qelcore/RenderDevice.h"
 #include "qelcore/TexelTiles.h"
@@ -52,6 +53,9 @@ private:
     // A draw within a scissor rectangle costs llvmpipe about 0.2 ms of the game
     // thread (GLFillBench), as much as shading some 20,000 pixels.
     static constexpr double kPixelsPerCutDraw = 20000.0;
+    // A rectangle as two more triangles of one draw costs little more than their setup.
+    static constexpr double kPixelsPerQuad = 1000.0;
+    struct SQuadVertex { float x, y, z; uint32_t color; float u, v; };
 
     void ApplyState(const SPipelineState& st);
     // The program of the state's variant, built at its first use; null when it cannot be built.
@@ -65,6 +69,15 @@ private:
     const STextureNote* NoteOf(uint32_t texture) const;
     // Draws the bound streams, within the rectangles where the picture is not clear when cut >= 0.
     void DrawArrays(const SDrawCall& call, int cut);
+    // Whether a cut draw can be drawn as one list of its rectangles, each a quad of the picture
+    // laid by the same mapping: a rectangle of one vertex colour, no depth test.
+    bool QuadsFit(const SDrawCall& call, uint32_t& argb);
+    // The rectangles as such a list, in place of the draw's own triangles.
+    bool DrawQuads(const SDrawCall& call, int cut, uint32_t argb);
+    // A draw laying one colour over the whole view is held back: the next such layer blended
+    // over it composes with it, anything else draws it first, untextured.
+    bool HoldLayer(const SDrawCall& call);
+    void DrawHeldLayer();
 
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
@@ -77,8 +90,18 @@ private:
     bool m_nearestBound = false;
     bool m_linearOnly = false;          // QEL_GL_LINEAR_ONLY: every texture filtered, for comparison
     bool m_wholeDraws = false;          // QEL_GL_WHOLE_DRAWS: the texel notes unused, for comparison
+    bool m_layersAsDrawn = false;       // QEL_GL_LAYERS_AS_DRAWN: colour layers drawn as given, for comparison
+    int m_heldLayers = 0;               // draws composed into the held layer
+    SColorLayer m_held;
+    SPipelineState m_heldState;         // its blend
+    SDrawCall m_layerCall;              // the held layer's draw, its layout kept (no allocation a frame)
     std::vector<STextureNote> m_textures;   // by texture name; 0 x 0 when unknown
+    bool m_scissorCuts = false;         // QEL_GL_SCISSOR_CUTS: cut draws by the scissor only, for comparison
     SPixelRect m_cutRects[kMaxCutRects];
+    STexelAxes m_cutAxes;
+    SPixelBox m_cutBox;                 // the cut draw's rectangle, its quads' outer edges
+    SQuadVertex m_quads[kMaxCutRects * 6];
+    SDrawCall m_quadCall;               // its layout kept (no allocation a frame)
     double m_lastCutPixels = -1.0;
     int m_vx = 0, m_vy = 0, m_vw = 1, m_vh = 1;
     int m_glViewY = 0;                  // the viewport's bottom row in the drawable
