@@ -80,11 +80,11 @@ TEST(ColorLayer, TheComposedLayerIsAsStrongAsBothAndClearOnlyWhenBothAre) {
 }
 
 
-constexpr int kViewW = 64, kViewH = 48;
+constexpr int kLayerViewW = 64, kLayerViewH = 48;
 
 // A draw over the view, blended, of a texture the device knows.
-SDrawCall PixelDraw(EPrimitiveKind kind, const std::vector<STexturedVertex>& v) {
-    SDrawCall call = PixelDrawIn(kind, v, kViewW, kViewH);
+SDrawCall LayerDraw(EPrimitiveKind kind, const std::vector<STexturedVertex>& v) {
+    SDrawCall call = PixelDrawIn(kind, v, kLayerViewW, kLayerViewH);
     call.state.alphaBlend = true;
     call.state.texture = 7;
     return call;
@@ -102,9 +102,9 @@ TEST(ColorLayer, ADrawOverTheWholeViewInOneColourIsALayerOfTheShadersColour) {
         return word;
     };
     const uint32_t sky = texel(51, 102, 204, 48);
-    const std::vector<STexturedVertex> whole = Strip(0, 0, kViewW, kViewH), past = Strip(-30, -10, 100, 90);
-    const std::vector<STexturedVertex> narrow = Strip(0, 0, kViewW - 1.0f, kViewH);
-    const std::vector<STexturedVertex> tinted = Strip(0, 0, kViewW, kViewH, 0x80FF3300u);
+    const std::vector<STexturedVertex> whole = Strip(0, 0, kLayerViewW, kLayerViewH), past = Strip(-30, -10, 100, 90);
+    const std::vector<STexturedVertex> narrow = Strip(0, 0, kLayerViewW - 1.0f, kLayerViewH);
+    const std::vector<STexturedVertex> tinted = Strip(0, 0, kLayerViewW, kLayerViewH, 0x80FF3300u);
     std::vector<STexturedVertex> mixed = whole;
     mixed[3].color = 0xFFFFFFFEu;
     const std::vector<STexturedVertex> list = {whole[0], whole[1], whole[2], whole[2], whole[1], whole[3]};
@@ -156,14 +156,14 @@ TEST(ColorLayer, ADrawOverTheWholeViewInOneColourIsALayerOfTheShadersColour) {
         {"alpha tested", EPrimitiveKind::TriangleStrip, &whole, ETexOp::Modulate, true, 1.0f, false, true, false},
     };
     for (const SCase& c : cases) {
-        SDrawCall call = PixelDraw(c.kind, *c.vertices);
+        SDrawCall call = LayerDraw(c.kind, *c.vertices);
         call.state.texOp = c.op;
         call.state.texture = c.textured ? 7 : 0;
         call.state.tint[3] = c.tintAlpha;
         call.state.depthTest = c.depth;
         call.state.alphaTest = c.alphaTest;
         SColorLayer got{};
-        ASSERT_EQ(LayerOfDraw(call, c.textured ? &sky : nullptr, kViewW, kViewH, got), c.layer) << c.what;
+        ASSERT_EQ(LayerOfDraw(call, c.textured ? &sky : nullptr, kLayerViewW, kLayerViewH, got), c.layer) << c.what;
         if (!c.layer) continue;
         EXPECT_FLOAT_EQ(got.r, c.want.r) << c.what;
         EXPECT_FLOAT_EQ(got.g, c.want.g) << c.what;
@@ -171,10 +171,10 @@ TEST(ColorLayer, ADrawOverTheWholeViewInOneColourIsALayerOfTheShadersColour) {
         EXPECT_FLOAT_EQ(got.a, c.want.a) << c.what;
     }
     // Vertices in a device buffer may have been written since their copy: not read.
-    SDrawCall inBuffer = PixelDraw(EPrimitiveKind::TriangleStrip, whole);
+    SDrawCall inBuffer = LayerDraw(EPrimitiveKind::TriangleStrip, whole);
     inBuffer.streams[0].buffer = 3;
     SColorLayer got{};
-    EXPECT_FALSE(LayerOfDraw(inBuffer, &sky, kViewW, kViewH, got));
+    EXPECT_FALSE(LayerOfDraw(inBuffer, &sky, kLayerViewW, kLayerViewH, got));
     // Blended over: only source alpha over inverse source alpha composes.
     SPipelineState over;
     over.alphaBlend = true;
