@@ -40,53 +40,66 @@ const SSavedFile kSavedFiles[] = {
     {"first-day/game.ini", ESavedKind::Settings},
 };
 
-// Where each field of the record lies, to name the one a difference falls in.
+// Where each field of the record lies: where saves of earlier builds hold it
+// (every field pinned, so a moved one fails here), and the name a difference
+// is reported by.
 struct SSavedField {
     const char* name;
     size_t offset;
+    size_t pinned;        // where earlier builds wrote it
     size_t size;
     size_t elementSize;   // one entry of a table (the whole field when it is none)
     size_t columns;       // entries of a row of a two-dimensional table; 0 otherwise
 };
 
-#define RW_SAVED_FIELD(f)                                                                                    \
+#define RW_SAVED_FIELD(f, at)                                                                                \
     SSavedField {                                                                                            \
-        #f, offsetof(SPersonageData, f), sizeof(SPersonageData::f),                                         \
+        #f, offsetof(SPersonageData, f), at, sizeof(SPersonageData::f),                                     \
             sizeof(std::remove_all_extents_t<decltype(SPersonageData::f)>),                                 \
             std::extent_v<decltype(SPersonageData::f), 1>                                                    \
     }
 
 const SSavedField kSavedFields[] = {
-    RW_SAVED_FIELD(signature), RW_SAVED_FIELD(gameStarted), RW_SAVED_FIELD(gameFinished), RW_SAVED_FIELD(fridge4),
-    RW_SAVED_FIELD(fridge8), RW_SAVED_FIELD(fridge15), RW_SAVED_FIELD(placeHighlight), RW_SAVED_FIELD(placeOpen),
-    RW_SAVED_FIELD(placeTutorial), RW_SAVED_FIELD(daySwitches), RW_SAVED_FIELD(switch1F8),
-    RW_SAVED_FIELD(switches1FC), RW_SAVED_FIELD(tutorialStep), RW_SAVED_FIELD(reserved210), RW_SAVED_FIELD(gender),
-    RW_SAVED_FIELD(lookId), RW_SAVED_FIELD(lookField), RW_SAVED_FIELD(lookParts), RW_SAVED_FIELD(bodyColors),
-    RW_SAVED_FIELD(name), RW_SAVED_FIELD(dayState), RW_SAVED_FIELD(walkReserved), RW_SAVED_FIELD(currentWayPoint),
-    RW_SAVED_FIELD(pathCount), RW_SAVED_FIELD(totalEarned), RW_SAVED_FIELD(money), RW_SAVED_FIELD(reserved69C),
-    RW_SAVED_FIELD(homeSwitch), RW_SAVED_FIELD(homeWalkSpeed), RW_SAVED_FIELD(walkProgress), RW_SAVED_FIELD(walkPos),
-    RW_SAVED_FIELD(endlessDay), RW_SAVED_FIELD(expert), RW_SAVED_FIELD(morningTimer), RW_SAVED_FIELD(dayTimeLeft),
-    RW_SAVED_FIELD(happiness), RW_SAVED_FIELD(fatigue), RW_SAVED_FIELD(satiety), RW_SAVED_FIELD(intelligence),
-    RW_SAVED_FIELD(practicality), RW_SAVED_FIELD(charm), RW_SAVED_FIELD(charmBonus), RW_SAVED_FIELD(trophies),
-    RW_SAVED_FIELD(daysCounter), RW_SAVED_FIELD(wellFedDays), RW_SAVED_FIELD(cars), RW_SAVED_FIELD(yachts),
-    RW_SAVED_FIELD(aircraft), RW_SAVED_FIELD(vehicleId), RW_SAVED_FIELD(walkSpeed), RW_SAVED_FIELD(walkSatietyRate),
-    RW_SAVED_FIELD(dishValues), RW_SAVED_FIELD(nightProgress), RW_SAVED_FIELD(jobExperience),
-    RW_SAVED_FIELD(collegeClasses), RW_SAVED_FIELD(universityClasses), RW_SAVED_FIELD(sportClasses),
-    RW_SAVED_FIELD(homeType), RW_SAVED_FIELD(jobLossOfTime), RW_SAVED_FIELD(jobHappiness), RW_SAVED_FIELD(currentJob),
-    RW_SAVED_FIELD(jobSlots), RW_SAVED_FIELD(flags), RW_SAVED_FIELD(jobRequirement), RW_SAVED_FIELD(jobWage),
-    RW_SAVED_FIELD(loan), RW_SAVED_FIELD(deposit), RW_SAVED_FIELD(loanRate), RW_SAVED_FIELD(depositRate),
-    RW_SAVED_FIELD(depositCarry), RW_SAVED_FIELD(loanCarry), RW_SAVED_FIELD(loanInstalment),
-    RW_SAVED_FIELD(depositIncomeTotal), RW_SAVED_FIELD(loanLossTotal), RW_SAVED_FIELD(careerEndings),
-    RW_SAVED_FIELD(level), RW_SAVED_FIELD(careerChapters), RW_SAVED_FIELD(careerCards),
-    RW_SAVED_FIELD(careerCardValuesA), RW_SAVED_FIELD(careerCardValuesB), RW_SAVED_FIELD(taskBar),
-    RW_SAVED_FIELD(moneySpentOnFood), RW_SAVED_FIELD(goodsCounters), RW_SAVED_FIELD(placeStates),
-    RW_SAVED_FIELD(jobName), RW_SAVED_FIELD(visitCounters), RW_SAVED_FIELD(livedDays), RW_SAVED_FIELD(playedTime),
-    RW_SAVED_FIELD(dayLength), RW_SAVED_FIELD(lookColors), RW_SAVED_FIELD(mapEventsDone),
-    RW_SAVED_FIELD(mapEventTimer), RW_SAVED_FIELD(kitchenFoodCount), RW_SAVED_FIELD(ownedClothes),
-    RW_SAVED_FIELD(homeStuff), RW_SAVED_FIELD(kitchenStuff), RW_SAVED_FIELD(wornMarks), RW_SAVED_FIELD(pending),
-    RW_SAVED_FIELD(levelDaysUsed), RW_SAVED_FIELD(levelDaysAllowed), RW_SAVED_FIELD(winStreak),
-    RW_SAVED_FIELD(keepStreak), RW_SAVED_FIELD(OwnedItems), RW_SAVED_FIELD(homeMarks), RW_SAVED_FIELD(feed),
-    RW_SAVED_FIELD(petValues),
+    RW_SAVED_FIELD(signature, 0x00000), RW_SAVED_FIELD(gameStarted, 0x00004), RW_SAVED_FIELD(gameFinished, 0x00008),
+    RW_SAVED_FIELD(fridge4, 0x0000C), RW_SAVED_FIELD(fridge8, 0x0001C), RW_SAVED_FIELD(fridge15, 0x0003C),
+    RW_SAVED_FIELD(placeHighlight, 0x00078), RW_SAVED_FIELD(placeOpen, 0x000F0),
+    RW_SAVED_FIELD(placeTutorial, 0x00168), RW_SAVED_FIELD(daySwitches, 0x001E0), RW_SAVED_FIELD(switch1F8, 0x001F8),
+    RW_SAVED_FIELD(switches1FC, 0x001FC), RW_SAVED_FIELD(tutorialStep, 0x0020C), RW_SAVED_FIELD(reserved210, 0x00210),
+    RW_SAVED_FIELD(gender, 0x00214), RW_SAVED_FIELD(lookId, 0x00218), RW_SAVED_FIELD(lookField, 0x0021C),
+    RW_SAVED_FIELD(lookParts, 0x00220), RW_SAVED_FIELD(bodyColors, 0x00244), RW_SAVED_FIELD(name, 0x00284),
+    RW_SAVED_FIELD(dayState, 0x00684), RW_SAVED_FIELD(walkReserved, 0x00688),
+    RW_SAVED_FIELD(currentWayPoint, 0x0068C), RW_SAVED_FIELD(pathCount, 0x00690),
+    RW_SAVED_FIELD(totalEarned, 0x00694), RW_SAVED_FIELD(money, 0x00698), RW_SAVED_FIELD(reserved69C, 0x0069C),
+    RW_SAVED_FIELD(homeSwitch, 0x006A0), RW_SAVED_FIELD(homeWalkSpeed, 0x006A4),
+    RW_SAVED_FIELD(walkProgress, 0x006A8), RW_SAVED_FIELD(walkPos, 0x006AC), RW_SAVED_FIELD(endlessDay, 0x006B4),
+    RW_SAVED_FIELD(expert, 0x006B8), RW_SAVED_FIELD(morningTimer, 0x006BC), RW_SAVED_FIELD(dayTimeLeft, 0x006C0),
+    RW_SAVED_FIELD(happiness, 0x006C4), RW_SAVED_FIELD(fatigue, 0x006C8), RW_SAVED_FIELD(satiety, 0x006CC),
+    RW_SAVED_FIELD(intelligence, 0x006D0), RW_SAVED_FIELD(practicality, 0x006D4), RW_SAVED_FIELD(charm, 0x006D8),
+    RW_SAVED_FIELD(charmBonus, 0x006DC), RW_SAVED_FIELD(trophies, 0x006E0), RW_SAVED_FIELD(daysCounter, 0x00870),
+    RW_SAVED_FIELD(wellFedDays, 0x00874), RW_SAVED_FIELD(cars, 0x00878), RW_SAVED_FIELD(yachts, 0x01CC8),
+    RW_SAVED_FIELD(aircraft, 0x03118), RW_SAVED_FIELD(vehicleId, 0x04568), RW_SAVED_FIELD(walkSpeed, 0x0456C),
+    RW_SAVED_FIELD(walkSatietyRate, 0x04570), RW_SAVED_FIELD(dishValues, 0x04574),
+    RW_SAVED_FIELD(nightProgress, 0x0463C), RW_SAVED_FIELD(jobExperience, 0x04640),
+    RW_SAVED_FIELD(collegeClasses, 0x047D0), RW_SAVED_FIELD(universityClasses, 0x04960),
+    RW_SAVED_FIELD(sportClasses, 0x04AF0), RW_SAVED_FIELD(homeType, 0x04C80), RW_SAVED_FIELD(jobLossOfTime, 0x04C84),
+    RW_SAVED_FIELD(jobHappiness, 0x04C88), RW_SAVED_FIELD(currentJob, 0x04C8C), RW_SAVED_FIELD(jobSlots, 0x04C90),
+    RW_SAVED_FIELD(flags, 0x04CA4), RW_SAVED_FIELD(jobRequirement, 0x05C44), RW_SAVED_FIELD(jobWage, 0x05C48),
+    RW_SAVED_FIELD(loan, 0x05C4C), RW_SAVED_FIELD(deposit, 0x05C50), RW_SAVED_FIELD(loanRate, 0x05C54),
+    RW_SAVED_FIELD(depositRate, 0x05C58), RW_SAVED_FIELD(depositCarry, 0x05C5C), RW_SAVED_FIELD(loanCarry, 0x05C60),
+    RW_SAVED_FIELD(loanInstalment, 0x05C64), RW_SAVED_FIELD(depositIncomeTotal, 0x05C68),
+    RW_SAVED_FIELD(loanLossTotal, 0x05C6C), RW_SAVED_FIELD(careerEndings, 0x05C70), RW_SAVED_FIELD(level, 0x05C84),
+    RW_SAVED_FIELD(careerChapters, 0x05C88), RW_SAVED_FIELD(careerCards, 0x05C90),
+    RW_SAVED_FIELD(careerCardValuesA, 0x05CCC), RW_SAVED_FIELD(careerCardValuesB, 0x05D08),
+    RW_SAVED_FIELD(taskBar, 0x05D44), RW_SAVED_FIELD(moneySpentOnFood, 0x05D48),
+    RW_SAVED_FIELD(goodsCounters, 0x05D4C), RW_SAVED_FIELD(placeStates, 0x05D60), RW_SAVED_FIELD(jobName, 0x05DD0),
+    RW_SAVED_FIELD(visitCounters, 0x061B8), RW_SAVED_FIELD(livedDays, 0x061DC), RW_SAVED_FIELD(playedTime, 0x061E0),
+    RW_SAVED_FIELD(dayLength, 0x061E4), RW_SAVED_FIELD(lookColors, 0x061E8), RW_SAVED_FIELD(mapEventsDone, 0x062C8),
+    RW_SAVED_FIELD(mapEventTimer, 0x062D0), RW_SAVED_FIELD(kitchenFoodCount, 0x062D8),
+    RW_SAVED_FIELD(ownedClothes, 0x062DC), RW_SAVED_FIELD(homeStuff, 0x0BA5C), RW_SAVED_FIELD(kitchenStuff, 0x1087C),
+    RW_SAVED_FIELD(wornMarks, 0x1181C), RW_SAVED_FIELD(pending, 0x1183C), RW_SAVED_FIELD(levelDaysUsed, 0x11864),
+    RW_SAVED_FIELD(levelDaysAllowed, 0x118B8), RW_SAVED_FIELD(winStreak, 0x1190C),
+    RW_SAVED_FIELD(keepStreak, 0x11910), RW_SAVED_FIELD(OwnedItems, 0x11914), RW_SAVED_FIELD(homeMarks, 0x14664),
+    RW_SAVED_FIELD(feed, 0x14670), RW_SAVED_FIELD(petValues, 0x196C0),
 };
 
 #undef RW_SAVED_FIELD
@@ -265,10 +278,12 @@ TEST_F(SaveCompatibility, TheFirstDaysSaveReadsAsAnnsSecondMorning) {
     EXPECT_EQ(IniReadString(ini, L"Game", L"PlayerName", L""), L"Ann");
 }
 
-// A field added to the record without a name here would be reported as "no field".
-TEST(SaveCompatibilityFields, NameEveryByteOfTheRecordOnce) {
+// Every field lies where earlier builds saved it, and a field added to the
+// record without a line here would be reported as "no field".
+TEST(SaveCompatibilityFields, EveryFieldLiesWhereEarlierSavesHoldIt) {
     size_t next = 0;
     for (const SSavedField& f : kSavedFields) {
+        EXPECT_EQ(f.offset, f.pinned) << f.name << " has moved";
         EXPECT_EQ(f.offset, next) << f.name << " does not follow the field before it";
         next = f.offset + f.size;
     }
