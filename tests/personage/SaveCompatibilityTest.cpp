@@ -104,7 +104,7 @@ const SSavedField kSavedFields[] = {
 
 #undef RW_SAVED_FIELD
 
-std::string Hex(size_t value) {
+std::string OffsetHex(size_t value) {
     char text[24];
     std::snprintf(text, sizeof text, "0x%05zX", value);
     return text;
@@ -118,15 +118,16 @@ std::string SavedFieldAt(size_t offset) {
         if (offset < f.offset || offset >= f.offset + f.size) continue;
         std::string where = f.name;
         const size_t entry = (offset - f.offset) / f.elementSize;
-        if (f.columns) where += "[" + std::to_string(entry / f.columns) + "][" + std::to_string(entry % f.columns) + "]";
+        if (f.columns)
+            where += "[" + std::to_string(entry / f.columns) + "][" + std::to_string(entry % f.columns) + "]";
         else if (f.size > f.elementSize) where += "[" + std::to_string(entry) + "]";
-        return where + " (" + Hex(f.offset) + ") byte " + std::to_string((offset - f.offset) % f.elementSize);
+        return where + " (" + OffsetHex(f.offset) + ") byte " + std::to_string((offset - f.offset) % f.elementSize);
     }
     return "no field";
 }
 
 // A few bytes either side of an offset, as hex.
-std::string BytesAround(const std::string& bytes, size_t offset) {
+std::string ProfileBytesAround(const std::string& bytes, size_t offset) {
     std::string text;
     const size_t from = offset < 8 ? 0 : offset - 8;
     for (size_t i = from; i < std::min(bytes.size(), offset + 8); ++i) {
@@ -139,7 +140,7 @@ std::string BytesAround(const std::string& bytes, size_t offset) {
 }
 
 // The line of a text holding an offset, numbered from 1.
-std::string LineAt(const std::string& text, size_t offset) {
+std::string SettingsLineAt(const std::string& text, size_t offset) {
     offset = std::min(offset, text.size());
     const size_t begin = text.rfind('\n', offset == 0 ? 0 : offset - 1);
     const size_t from = begin == std::string::npos || offset == 0 ? 0 : begin + 1;
@@ -153,14 +154,14 @@ std::string FirstDifference(const std::string& expected, const std::string& writ
     if (expected == written) return {};
     const auto [a, b] = std::mismatch(expected.begin(), expected.end(), written.begin(), written.end());
     const size_t at = static_cast<size_t>(a - expected.begin());
-    std::string report = "first difference at offset " + Hex(at) + " (" + std::to_string(expected.size()) +
+    std::string report = "first difference at offset " + OffsetHex(at) + " (" + std::to_string(expected.size()) +
                          " bytes expected, " + std::to_string(written.size()) + " written): ";
     switch (kind) {
     case ESavedKind::Character: return report + SavedFieldAt(at);
     case ESavedKind::Profile:
-        return report + "expected " + BytesAround(expected, at) + "/ written " + BytesAround(written, at);
+        return report + "expected " + ProfileBytesAround(expected, at) + "/ written " + ProfileBytesAround(written, at);
     case ESavedKind::Settings:
-        return report + "expected " + LineAt(expected, at) + ", written " + LineAt(written, at);
+        return report + "expected " + SettingsLineAt(expected, at) + ", written " + SettingsLineAt(written, at);
     }
     return report;
 }
@@ -174,6 +175,17 @@ int CityWayPoints() {
     }();
     return count;
 }
+
+// The display settings the game reads at start: key, default and range.
+struct SVideoSetting {
+    const wchar_t* key;
+    int def, low, high;
+};
+
+const SVideoSetting kVideoSettings[] = {
+    {L"Antialising", 0, 0, 16}, {L"FullScreen", 1, 0, 1},     {L"Width", 1024, 640, 16384},
+    {L"Height", 768, 480, 16384}, {L"RefreshRate", 85, 1, 1000}, {L"Wide", 0, 0, 1},
+};
 
 class SaveCompatibility : public SaveFolderTest {
 protected:
@@ -219,14 +231,9 @@ protected:
     // Every setting the game reads at start, then written back as the game writes them on its way out.
     std::string SettingsRoundTrip(const std::string& fixture) {
         const std::wstring ini = qelcore::ToWide(Install(fixture, "game.ini"));
-        const wchar_t* videoKeys[] = {L"Antialising", L"FullScreen", L"Width", L"Height", L"RefreshRate", L"Wide"};
-        const int videoDefaults[] = {0, 1, 1024, 768, 85, 0};
-        const int videoLow[] = {0, 0, 640, 480, 1, 0};
-        const int videoHigh[] = {16, 1, 16384, 16384, 1000, 1};
         std::vector<SIniValue> video;
-        for (size_t i = 0; i < std::size(videoKeys); ++i)
-            video.push_back(SIniValue::Int(
-                videoKeys[i], IniReadSetting(ini, L"Video", videoKeys[i], videoDefaults[i], videoLow[i], videoHigh[i])));
+        for (const SVideoSetting& v : kVideoSettings)
+            video.push_back(SIniValue::Int(v.key, IniReadSetting(ini, L"Video", v.key, v.def, v.low, v.high)));
         std::vector<SIniValue> game;
         for (const wchar_t* key : {L"SoundVolume", L"MusikVolume", L"EffectVolume"})
             game.push_back(SIniValue::Float(key, IniReadSetting(ini, L"Game", key, 0.5f, 0.0f, 1.0f)));
