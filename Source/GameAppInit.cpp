@@ -2,6 +2,7 @@
 // Start-up of the application: engine services, game.ini [Video], display
 // mode, text manager, window, render, input, sound and video.
 #include "AppConfig.h"
+#include "AppWindowEvents.h"
 #include "CommandLine.h"
 #include "Game.h"
 #include "GameApp.h"
@@ -124,7 +125,7 @@ bool CGameApp::InitWindow() {
     }
     m_window->UpdateSizeDesktop();
     if (m_window->Init(title, title, 101, g_DevParams.Width, g_DevParams.Height, g_DevParams.FullScreen,
-                       &CGameApp::WindowProc, nullptr) < 0) {
+                       m_windowEvents.get(), nullptr) < 0) {
         SHELL_ERROR(L"Init window.");
         return false;
     }

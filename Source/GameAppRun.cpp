@@ -58,14 +58,11 @@ void CGameApp::Run() {
             return;
         }
     }
-    // The loop's own close: this time the close message reaches the default
-    // handling, which destroys the window and so releases the services.
+    // The loop's own close: the window closes, and its destruction releases
+    // the game and the services.
     if (g_CloseSent == 0) {
         g_CloseSent = 1;
-        if (m_window) {
-            qelcore::SendMessageW(m_window->GetHWnd(), qelcore::WM_CLOSE, 0, 0);
-            if (m_window) m_window->PeekMessageWindow();
-        }
+        if (m_window) m_window->DestroyWnd();
         qelcore::ShowCursor(true);
     }
 }

@@ -273,7 +273,7 @@ TEST_F(DemoForm, ScriptedMouseAndKeysDriveTheForm) {
                               &error)) << error;
     qelcore::CWindowSystem* window = core->GetWindow();
     int fullScreen = 0;
-    ASSERT_GE(window->Init(L"demo", L"demo", 0, 1024, 768, fullScreen, qelcore::DefWindowProcW, nullptr), 0);
+    ASSERT_GE(window->Init(L"demo", L"demo", 0, 1024, 768, fullScreen, nullptr, nullptr), 0);
     window->SetInputScript(std::move(script));
     ASSERT_EQ(core->GetInput()->Init(window->GetHWnd()), 0);
     ASSERT_EQ(core->GetInput()->Acquire(), 0);

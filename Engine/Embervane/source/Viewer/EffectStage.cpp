@@ -25,8 +25,7 @@ CEffectStage::~CEffectStage() = default;
 bool CEffectStage::Open(int width, int height)
 {
     int fullScreen = 0;
-    if (m_core->GetWindow()->Init(L"Embervane", L"", 0, width, height, fullScreen, &qelcore::DefWindowProcW,
-                                  nullptr) < 0) {
+    if (m_core->GetWindow()->Init(L"Embervane", L"", 0, width, height, fullScreen, nullptr, nullptr) < 0) {
         qelcore::LogError(L"Effect stage: the window can't be opened.", kPlace, __LINE__);
         return false;
     }
