@@ -286,7 +286,9 @@ TEST_F(DemoForm, AHandlerMayBindAnotherInItsPlace) {
 TEST_F(DemoForm, AReloadDropsTheBoundHandlers) {
     int runs = 0;
     ASSERT_TRUE(form->BindClick(L"BOk", [&runs] { ++runs; }));
+    form->SetOnClick([&runs] { ++runs; });   // the form's own, which outlives its children
     ASSERT_EQ(form->Load(L"DemoForm.xml", 3), 0);
+    EXPECT_FALSE(form->HasOnClick());
     ok = form->GetChildAs<qelgame::CGUIButton>(L"BOk");
     ASSERT_NE(ok, nullptr);
     EXPECT_FALSE(ok->HasOnClick());
