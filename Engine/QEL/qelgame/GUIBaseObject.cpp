@@ -107,6 +107,7 @@ void CGUIBaseObject::Release(int) {
     m_model = nullptr;
     delete m_trigger;
     m_trigger = nullptr;
+    m_onClick = nullptr;
     ClearState();
 }
 
@@ -182,16 +183,24 @@ int CGUIBaseObject::Update(float dt, CMouseCursor* cursor) {
     }
     if (clicked) {
         m_event |= GUI_EVENT_CLICK;
-        OnClick();
-        if (!m_script.empty()) {
-            CScriptFunctions* script = m_core->GetScript();
-            if (!script || !script->Run(m_script))
-                qelcore::LogWarning(qelcore::FormatWide(L"Script command %s is not registered", m_script.c_str()),
-                                    L"qelgame/GUIBaseObject", __LINE__);
-        }
+        RaiseClick();
     }
     OnUpdate(dt, cursor);
     return m_event;
+}
+
+void CGUIBaseObject::RaiseClick() {
+    OnClick();
+    if (!m_script.empty()) {
+        CScriptFunctions* script = m_core->GetScript();
+        if (!script || !script->Run(m_script))
+            qelcore::LogWarning(qelcore::FormatWide(L"Script command %s is not registered", m_script.c_str()),
+                                L"qelgame/GUIBaseObject", __LINE__);
+    }
+    if (!m_onClick) return;
+    // Copy: a handler may bind another in its place.
+    ClickHandler handler = m_onClick;
+    handler();
 }
 
 int CGUIBaseObject::RenderModel() {

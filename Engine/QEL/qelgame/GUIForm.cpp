@@ -82,6 +82,19 @@ CGUIBaseObject* CGUIForm::GetChild(const std::wstring& name) const {
     return nullptr;
 }
 
+bool CGUIForm::BindClick(const std::wstring& name, ClickHandler handler) {
+    if (CGUIBaseObject* control = GetChild(name)) {
+        control->SetOnClick(std::move(handler));
+        return true;
+    }
+    // A screen binds on every load; one row tells the missing control.
+    if (m_unboundNamesLogged.insert(name).second)
+        qelcore::LogWarning(qelcore::FormatWide(L"Layout %s has no control %s to bind a click to",
+                                                m_file.empty() ? m_name.c_str() : m_file.c_str(), name.c_str()),
+                            L"qelgame/GUIForm", __LINE__);
+    return false;
+}
+
 CGUIBaseObject* CGUIForm::GetFocused() const {
     for (auto* c : m_children)
         if (c->IsFocusable() && c->GetFocus()) return c;
