@@ -10,8 +10,6 @@
 #include "qelcore/WindowSystem.h"
 #include "qelgame/GameCore.h"
 
-#define SHELL_SOURCE L"Source\\GameApp"
-
 CGameApp* g_pApp = nullptr;
 int g_Starting = 0;
 int g_CloseSent = 0;
@@ -48,16 +46,6 @@ void ResetAppGlobals() {
     g_pSingleInstance = nullptr;
 }
 
-void ShellLog(const wchar_t* text, qelcore::LogLevel level, const wchar_t* file, int line) {
-    qelcore::InitError(L"%s", text);
-    qelcore::ErrorAddFileAndLine(file, line);
-    switch (level) {
-    case qelcore::LogLevel::Info: qelcore::AddDebugInfo(); break;
-    case qelcore::LogLevel::Warning: qelcore::AddDebugWarning(); break;
-    case qelcore::LogLevel::Error: qelcore::AddDebugError(); break;
-    }
-}
-
 int CGameApp::FinishTestHooks() {
     if (!m_core) return 0;
     int code = m_core->GetWindow() ? m_core->GetWindow()->FinishInputScript() : 0;
@@ -85,11 +73,11 @@ bool FindBestModeIn(const std::vector<qelcore::SDisplayModeI>& modes, qelcore::S
 }
 
 CGameApp::CGameApp() {
-    SHELL_INFO(L"GameApp Constructor");
+    qelcore::LogInfo(L"GameApp Constructor");
     m_game = new CGame();
-    SHELL_INFO(L"New Game Ok.");
+    qelcore::LogInfo(L"New Game Ok.");
     m_core = new qelgame::CGameCore();
-    SHELL_INFO(L"New Core Ok.");
+    qelcore::LogInfo(L"New Core Ok.");
 }
 
 CGameApp::~CGameApp() {
@@ -117,11 +105,11 @@ bool CGameApp::FindBestMode() {
 bool CGameApp::ChooseDisplayMode() {
     if (FindBestMode()) return true;
     // The message names the default size whatever was configured.
-    SHELL_ERROR(L"Find best mode 1024 x 768.");
+    qelcore::LogError(L"Find best mode 1024 x 768.");
     g_DevParams.Width = 800;
     g_DevParams.Height = 600;
     if (!FindBestMode()) {
-        SHELL_ERROR(L"Find best mode 800 x 600.");
+        qelcore::LogError(L"Find best mode 800 x 600.");
         return false;
     }
     const qelcore::SDevInitParams saved = g_CommandLine.ForSaving(g_DevParams);
