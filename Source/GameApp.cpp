@@ -14,8 +14,6 @@
 #include "qelgame/GameSoundSystem.h"
 #include "qelvideo/VideoPlayer.h"
 
-#define SHELL_SOURCE L"Source\\GameApp"
-
 CGameApp* g_pApp = nullptr;
 int g_Starting = 0;
 int g_CloseSent = 0;
@@ -52,16 +50,6 @@ void ResetAppGlobals() {
     g_pSingleInstance = nullptr;
 }
 
-void ShellLog(const wchar_t* text, qelcore::LogLevel level, const wchar_t* file, int line) {
-    qelcore::InitError(L"%s", text);
-    qelcore::ErrorAddFileAndLine(file, line);
-    switch (level) {
-    case qelcore::LogLevel::Info: qelcore::AddDebugInfo(); break;
-    case qelcore::LogLevel::Warning: qelcore::AddDebugWarning(); break;
-    case qelcore::LogLevel::Error: qelcore::AddDebugError(); break;
-    }
-}
-
 int CGameApp::FinishTestHooks() {
     if (!m_core) return 0;
     int code = m_core->GetWindow() ? m_core->GetWindow()->FinishInputScript() : 0;
@@ -89,11 +77,11 @@ bool FindBestModeIn(const std::vector<qelcore::SDisplayModeI>& modes, qelcore::S
 }
 
 CGameApp::CGameApp() : m_windowEvents(std::make_unique<CAppWindowEvents>(*this)) {
-    SHELL_INFO(L"GameApp Constructor");
+    qelcore::LogInfo(L"GameApp Constructor");
     m_game = new CGame();
-    SHELL_INFO(L"New Game Ok.");
+    qelcore::LogInfo(L"New Game Ok.");
     m_core = new qelgame::CGameCore();
-    SHELL_INFO(L"New Core Ok.");
+    qelcore::LogInfo(L"New Core Ok.");
 }
 
 CGameApp::~CGameApp() {
@@ -121,11 +109,11 @@ bool CGameApp::FindBestMode() {
 bool CGameApp::ChooseDisplayMode() {
     if (FindBestMode()) return true;
     // The message names the default size whatever was configured.
-    SHELL_ERROR(L"Find best mode 1024 x 768.");
+    qelcore::LogError(L"Find best mode 1024 x 768.");
     g_DevParams.Width = 800;
     g_DevParams.Height = 600;
     if (!FindBestMode()) {
-        SHELL_ERROR(L"Find best mode 800 x 600.");
+        qelcore::LogError(L"Find best mode 800 x 600.");
         return false;
     }
     const qelcore::SDevInitParams saved = g_CommandLine.ForSaving(g_DevParams);
@@ -170,14 +158,14 @@ bool CGameApp::Resume() {
             if (m_window->IsModeFullScreen(mode.width, mode.height)) {
                 g_DevParams.FullScreen = 1;
                 if (m_render->ReleaseAndSave() < 0) {
-                    SHELL_ERROR(L"Pause. mRenderSys Release and Save.");
+                    qelcore::LogError(L"Pause. mRenderSys Release and Save.");
                     return false;
                 }
                 if (m_window->ReInit(g_DevParams.Width, g_DevParams.Height, g_DevParams.FullScreen, nullptr) < 0) {
-                    SHELL_ERROR(L"Pause. mWindowSys ReInit.");
+                    qelcore::LogError(L"Pause. mWindowSys ReInit.");
                     return false;
                 }
-                if (m_render->ReInit(m_window->GetHWnd(), g_DevParams) < 0) SHELL_ERROR(L"Pause. mRenderSys ReInit.");
+                if (m_render->ReInit(m_window->GetHWnd(), g_DevParams) < 0) qelcore::LogError(L"Pause. mRenderSys ReInit.");
                 qelgame::CalculateInterfaceKoef(m_core);
                 IniWriteInt(GetIniPath(), L"Video", L"FullScreen", 1);
             }

@@ -95,12 +95,6 @@ float ClampFrameTime(float dt);
 // and the configured rate replaced by the list's last when the list lacks it.
 bool FindBestModeIn(const std::vector<qelcore::SDisplayModeI>& modes, qelcore::SDevInitParams& params, int& index);
 
-// Writes one log entry of the shell with its source place.
-void ShellLog(const wchar_t* text, qelcore::LogLevel level, const wchar_t* file, int line);
-#define SHELL_INFO(text) ShellLog(text, qelcore::LogLevel::Info, SHELL_SOURCE, __LINE__)
-#define SHELL_WARNING(text) ShellLog(text, qelcore::LogLevel::Warning, SHELL_SOURCE, __LINE__)
-#define SHELL_ERROR(text) ShellLog(text, qelcore::LogLevel::Error, SHELL_SOURCE, __LINE__)
-
 extern CGameApp* g_pApp;
 extern int g_Starting;
 extern int g_CloseSent;

@@ -45,7 +45,7 @@ long MaxFramesFromEnvironment() {
     char* end = nullptr;
     long n = std::strtol(text, &end, 10);
     if (*end != '\0' || n < 0) {
-        LogWarning(L"QEL_MAX_FRAMES is not a frame count: " + Utf8ToWide(text), L"WindowSystem", __LINE__);
+        LogWarning(L"QEL_MAX_FRAMES is not a frame count: " + Utf8ToWide(text));
         return -1;
     }
     return n;
@@ -58,7 +58,7 @@ void SetIconResource(IWindowBackend& backend, int iconRes) {
     int w = 0, h = 0, channels = 0;
     unsigned char* rgba = file.empty() ? nullptr : stbi_load(file.c_str(), &w, &h, &channels, 4);
     if (!rgba) {
-        LogWarning(L"Window icon " + name + L" can't be loaded.", L"WindowSystem", __LINE__);
+        LogWarning(L"Window icon " + name + L" can't be loaded.");
         return;
     }
     backend.SetIcon(rgba, w, h);
@@ -104,7 +104,7 @@ bool CWindowSystem::LoadScriptFromEnvironment() {
     std::string error;
     m_scriptUnread = !script->LoadFile(path, &error);
     if (m_scriptUnread) {
-        LogError(L"Input script: " + Utf8ToWide(error), L"WindowSystem", __LINE__);
+        LogError(L"Input script: " + Utf8ToWide(error));
         return false;
     }
     SetInputScript(std::move(script));

@@ -42,12 +42,12 @@ int CGUIForm::Load(const std::wstring& path, int flags) {
     }
     qelxml::CXmlDocument doc;
     if (!doc.Load(resolved) || !doc.Root()) {
-        qelcore::LogError(qelcore::FormatWide(L"Load layout %s", path.c_str()), L"qelgame/GUIForm", __LINE__);
+        qelcore::LogError(qelcore::FormatWide(L"Load layout %s", path.c_str()));
         return -1;
     }
     m_file = path;
     if (CGUIBaseObject::Load(doc.Root(), flags) < 0) {
-        qelcore::LogError(qelcore::FormatWide(L"Layout %s did not load", path.c_str()), L"qelgame/GUIForm", __LINE__);
+        qelcore::LogError(qelcore::FormatWide(L"Layout %s did not load", path.c_str()));
         m_file.clear();
         return -1;
     }
