@@ -192,8 +192,7 @@ void CGUIBaseObject::RaiseClick() {
     if (!m_script.empty()) {
         CScriptFunctions* script = m_core->GetScript();
         if (!script || !script->Run(m_script))
-            qelcore::LogWarning(qelcore::FormatWide(L"Script command %s is not registered", m_script.c_str()),
-                                L"qelgame/GUIBaseObject", __LINE__);
+            qelcore::LogWarning(qelcore::FormatWide(L"Script command %s is not registered", m_script.c_str()));
     }
     if (!m_onClick) return;
     // Copy: a handler may bind another in its place.

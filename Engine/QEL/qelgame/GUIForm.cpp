@@ -90,8 +90,7 @@ bool CGUIForm::BindClick(const std::wstring& name, ClickHandler handler) {
     // A screen binds on every load; one row tells the missing control.
     if (m_unboundNamesLogged.insert(name).second)
         qelcore::LogWarning(qelcore::FormatWide(L"Layout %s has no control %s to bind a click to",
-                                                m_file.empty() ? m_name.c_str() : m_file.c_str(), name.c_str()),
-                            L"qelgame/GUIForm", __LINE__);
+                                                m_file.empty() ? m_name.c_str() : m_file.c_str(), name.c_str()));
     return false;
 }
 
