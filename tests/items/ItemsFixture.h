@@ -5,6 +5,7 @@
 // fresh player character; the trophy and feed reports are recorded.
 #include "LogCount.h"
 #include "SilentWav.h"
+#include "backend/headless/SilentSoundBackend.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -103,6 +104,11 @@ private:
             list += std::string("<Sound Name=\"") + name + "\" File=\"quiet.wav\" Channel=\"0\" Loop=\"0\"/>\n";
         list += "</Sounds>\n";
         const std::wstring path = Write("sounds.xml", list);
+        // A sound stays playing until the test moves the clock: a slow run
+        // must not see a tenth of a second's sound end before it is checked.
+        auto* silent = dynamic_cast<qelgame::CSilentSoundBackend*>(core->GetSound()->GetBackend());
+        ASSERT_NE(silent, nullptr);
+        silent->UseManualClock();
         ASSERT_EQ(core->GetSound()->Init(0), 0);
         ASSERT_EQ(core->GetSound()->LoadSoundList(path), 4);
     }
