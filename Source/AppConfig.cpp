@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppConfig.h"
 
-#include <source_location>
 
 #include "qelcore/Log.h"
 #include "qelcore/RenderSystem.h"
@@ -60,7 +59,7 @@ bool ReadPlainFont(const TiXmlElement* font, SAppConfigEntry& entry) {
 }
 
 void LogConfigError(const wchar_t* format, const std::wstring& value,
-                    std::source_location where = std::source_location::current()) {
+                    qelcore::SourcePlace where = qelcore::SourcePlace::current()) {
     qelcore::InitError(format, value.c_str());
     qelcore::ErrorAddFileAndLine(where);
     qelcore::AddDebugError();

@@ -37,7 +37,7 @@ void FileDirect(LogLevel level, const std::wstring& text, const wchar_t* file, i
     Core().Add(level, text, file ? file : L"", line);
 }
 
-void FileAt(LogLevel level, const std::wstring& text, const std::source_location& where) {
+void FileAt(LogLevel level, const std::wstring& text, const SourcePlace& where) {
     const std::wstring file = LogFileOf(where.file_name());
     std::lock_guard<std::mutex> guard(Lock());
     Core().Add(level, text, file, static_cast<int>(where.line()));
@@ -80,7 +80,7 @@ std::wstring LogFileOf(const char* fileName) {
     return Utf8ToWide(from == std::string_view::npos ? path : path.substr(from));
 }
 
-void ErrorAddFileAndLine(std::source_location where) {
+void ErrorAddFileAndLine(SourcePlace where) {
     std::wstring file = LogFileOf(where.file_name());
     std::lock_guard<std::mutex> guard(Lock());
     Pending().file = std::move(file);
@@ -97,9 +97,9 @@ void AddDebugInfo() { FilePending(LogLevel::Info); }
 void AddDebugWarning() { FilePending(LogLevel::Warning); }
 void AddDebugError() { FilePending(LogLevel::Error); }
 
-void LogInfo(const std::wstring& text, std::source_location where) { FileAt(LogLevel::Info, text, where); }
-void LogWarning(const std::wstring& text, std::source_location where) { FileAt(LogLevel::Warning, text, where); }
-void LogError(const std::wstring& text, std::source_location where) { FileAt(LogLevel::Error, text, where); }
+void LogInfo(const std::wstring& text, SourcePlace where) { FileAt(LogLevel::Info, text, where); }
+void LogWarning(const std::wstring& text, SourcePlace where) { FileAt(LogLevel::Warning, text, where); }
+void LogError(const std::wstring& text, SourcePlace where) { FileAt(LogLevel::Error, text, where); }
 void LogInfo(const std::wstring& text, const wchar_t* file, int line) { FileDirect(LogLevel::Info, text, file, line); }
 void LogWarning(const std::wstring& text, const wchar_t* file, int line) { FileDirect(LogLevel::Warning, text, file, line); }
 void LogError(const std::wstring& text, const wchar_t* file, int line) { FileDirect(LogLevel::Error, text, file, line); }

@@ -23,6 +23,29 @@ struct LogEntry {
     int line = 0;
 };
 
+// Where a row was filed. std::source_location where the library has it; clang 14
+// over libstdc++ (the fuzzers' compiler) lacks it, and the builtins it is made of
+// give the same file and line.
+#if defined(__cpp_lib_source_location)
+using SourcePlace = std::source_location;
+#else
+class SourcePlace {
+public:
+    static constexpr SourcePlace current(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) noexcept {
+        SourcePlace place;
+        place.m_file = file;
+        place.m_line = line;
+        return place;
+    }
+    constexpr const char* file_name() const noexcept { return m_file; }
+    constexpr unsigned line() const noexcept { return m_line; }
+
+private:
+    const char* m_file = "";
+    unsigned m_line = 0;
+};
+#endif
+
 // The newest entries kept in memory per log (older ones are dropped in batches).
 constexpr size_t kLogMemoryEntries = 10000;
 
@@ -34,7 +57,7 @@ bool InitDebugSystem(const std::wstring& folder, const std::wstring& fileName);
 // std::wstring via .c_str()), %i/%d an int, %f/%.2f a double, %c a wchar_t,
 // %x an unsigned int, %% a percent sign. Never handed to swprintf.
 void InitError(const wchar_t* format, ...);
-void ErrorAddFileAndLine(std::source_location where = std::source_location::current());
+void ErrorAddFileAndLine(SourcePlace where = SourcePlace::current());
 void ErrorAddFileAndLine(const wchar_t* file, int line);
 void AddDebugInfo();
 void AddDebugWarning();
@@ -42,9 +65,9 @@ void AddDebugError();
 
 // Convenience for code that already has the text: one call files one entry,
 // placed at the caller's file and line.
-void LogInfo(const std::wstring& text, std::source_location where = std::source_location::current());
-void LogWarning(const std::wstring& text, std::source_location where = std::source_location::current());
-void LogError(const std::wstring& text, std::source_location where = std::source_location::current());
+void LogInfo(const std::wstring& text, SourcePlace where = SourcePlace::current());
+void LogWarning(const std::wstring& text, SourcePlace where = SourcePlace::current());
+void LogError(const std::wstring& text, SourcePlace where = SourcePlace::current());
 // The same with a place typed by hand; no defaults, so LogInfo(text) takes the
 // caller's place.
 void LogInfo(const std::wstring& text, const wchar_t* file, int line);

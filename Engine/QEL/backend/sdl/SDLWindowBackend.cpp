@@ -3,7 +3,6 @@
 
 #include <SDL2/SDL.h>
 
-#include <source_location>
 
 #include "backend/sdl/SdlEventTranslate.h"
 #include "qelcore/Backends.h"
@@ -15,7 +14,7 @@
 namespace qelcore {
 namespace {
 
-void LogSdlError(const char* what, std::source_location where = std::source_location::current()) {
+void LogSdlError(const char* what, qelcore::SourcePlace where = qelcore::SourcePlace::current()) {
     LogError(Utf8ToWide(std::string(what) + ": " + SDL_GetError()), where);
 }
 
