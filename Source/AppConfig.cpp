@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppConfig.h"
 
+
 #include "qelcore/Log.h"
 #include "qelcore/RenderSystem.h"
 #include "qelcore/StringUtil.h"
@@ -57,9 +58,10 @@ bool ReadPlainFont(const TiXmlElement* font, SAppConfigEntry& entry) {
     return true;
 }
 
-void LogConfigError(const wchar_t* format, const std::wstring& value, int line) {
+void LogConfigError(const wchar_t* format, const std::wstring& value,
+                    qelcore::SourcePlace where = qelcore::SourcePlace::current()) {
     qelcore::InitError(format, value.c_str());
-    qelcore::ErrorAddFileAndLine(L"Source\\AppConfig", line);
+    qelcore::ErrorAddFileAndLine(where);
     qelcore::AddDebugError();
 }
 
@@ -198,7 +200,7 @@ bool CAppConfig::InitRenderSettings(qelcore::CRenderSystem* render) const {
     if (!render) return false;
     for (const auto& file : m_renderSetings) {
         if (render->GetRenderSetingsManager()->LoadSetingsFromXml(file, 1) < 0) {
-            LogConfigError(L"Init render setings. File %s", file, __LINE__);
+            LogConfigError(L"Init render setings. File %s", file);
             return false;
         }
     }
@@ -213,7 +215,7 @@ bool CAppConfig::InitRenderSettings(qelcore::CRenderSystem* render) const {
         }
         if (result < 0) {
             bool effect = call.kind == SConfigCall::FontEffect4 || call.kind == SConfigCall::FontEffect3;
-            LogConfigError(effect ? L"No add ResourceFontEffect %s." : L"No add ResourceFont %s.", a.back(), __LINE__);
+            LogConfigError(effect ? L"No add ResourceFontEffect %s." : L"No add ResourceFont %s.", a.back());
             return false;
         }
     }
@@ -223,6 +225,6 @@ bool CAppConfig::InitRenderSettings(qelcore::CRenderSystem* render) const {
 bool CAppConfig::LoadText(qelgame::CTextManager* text) const {
     if (!text) return false;
     for (const auto& file : m_texts)
-        if (text->Load(file) == 0) LogConfigError(L"Load text from file %s", file, __LINE__);
+        if (text->Load(file) == 0) LogConfigError(L"Load text from file %s", file);
     return true;
 }

@@ -61,8 +61,7 @@ bool ReadWholeFile(const std::wstring& path, std::vector<uint8_t>& out, size_t m
     const uintmax_t size = std::filesystem::file_size(resolved, ec);
     if (!ec && size > maxBytes) {
         qelcore::LogError(qelcore::FormatWide(L"%s is larger than its cap of %i bytes; it is not read.", path.c_str(),
-                                              static_cast<int>(std::min<size_t>(maxBytes, INT32_MAX))),
-                          L"BinaryStream.cpp", __LINE__);
+                                              static_cast<int>(std::min<size_t>(maxBytes, INT32_MAX))));
         return false;
     }
     std::ifstream in(resolved, std::ios::binary);

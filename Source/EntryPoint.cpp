@@ -28,8 +28,6 @@
 #include "qelgame/FontInfo.h"
 #include "qelgame/GameCore.h"
 
-#define SHELL_SOURCE L"Source\\Main"
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -48,7 +46,7 @@ void ResetShell() {
 // The exit code of the test hooks (input script) goes to *hookCode.
 bool RunApplication(int* hookCode) {
     g_pApp = new CGameApp();
-    SHELL_INFO(L"New App. OK.");
+    qelcore::LogInfo(L"New App. OK.");
     bool started = false;
     CPinnedToFirstProcessor pinned;
     if (g_pApp->Init(L"game.ini")) {
@@ -59,11 +57,11 @@ bool RunApplication(int* hookCode) {
             g_pApp->Run();
             started = !g_pApp->LoadFailed();
         } else {
-            SHELL_ERROR(L"Init game!!!");
+            qelcore::LogError(L"Init game!!!");
         }
         g_pApp->ReleaseGame();
     } else {
-        SHELL_ERROR(L"Init game app!!!");
+        qelcore::LogError(L"Init game app!!!");
     }
     // A failed input script or a screenshot never taken fails the run (tests read the exit code).
     *hookCode = g_pApp->FinishTestHooks();
@@ -151,7 +149,7 @@ int RisewellMain(int argc, char** argv) {
     }
     qelsound::InitDebugSystemSound(g_UserFolder, L"soundlog.html");
     qelvideo::InitDebugSystemVideo(g_UserFolder, L"videolog.html");
-    SHELL_INFO(L"WinMain. Beg.");
+    qelcore::LogInfo(L"WinMain. Beg.");
     qel::SRand(static_cast<uint32_t>(qel::Clock()));
 
     bool started = false;
@@ -162,7 +160,7 @@ int RisewellMain(int argc, char** argv) {
         // Without it no font, text or data folder is known: nothing could start.
         qelcore::InitError(L"Config file %s: %s", (g_WorkFolder + L"/DataLoc/config.xml").c_str(),
                            g_AppConfig.LoadError().c_str());
-        QEL_LOG_PLACE(SHELL_SOURCE);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     }
     if (!started) {
@@ -172,7 +170,7 @@ int RisewellMain(int argc, char** argv) {
     } else if (const int unsaved = ReportQuitSaveFailure(logPath); unsaved != 0) {
         exitCode = unsaved;
     }
-    SHELL_INFO(L"WinApp. OK.");
+    qelcore::LogInfo(L"WinApp. OK.");
 
     qelcore::ShutdownDebugSystems();
     instance.Release();

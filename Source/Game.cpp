@@ -23,8 +23,6 @@
 #include "qelgame/GameSoundSystem.h"
 #include "qelgame/MouseCursor.h"
 
-#define SHELL_SOURCE L"Source\\Game"
-
 qelgame::CGameCore* g_pShellCore = nullptr;
 qelcore::CWindowSystem* g_pShellWindow = nullptr;
 qelcore::CInputSystem* g_pShellInput = nullptr;
@@ -154,7 +152,7 @@ bool CGame::Init(qelgame::CGameCore* core) {
     g_CheatOn = g_AppConfig.GetCheatOn();
     g_CurrentUser.name.clear();
     if (!core) {
-        SHELL_ERROR(L"Null core.");
+        qelcore::LogError(L"Null core.");
         return false;
     }
     g_pShellCore = core;
@@ -198,7 +196,7 @@ bool CGame::Init(qelgame::CGameCore* core) {
 
     g_pCursor = new qelgame::CMouseCursor(core);
     if (g_pCursor->Load(L"Data\\Cursors\\Cursors.xml") < 0) {
-        SHELL_ERROR(L"Load info for mouse cursor.");
+        qelcore::LogError(L"Load info for mouse cursor.");
         return false;
     }
     if (g_pShellRender)
@@ -226,12 +224,12 @@ bool CGame::Load() {
         g_pShellSound->SetVolume(qelgame::SND_FIXED, 1.0f);
     }
     if (!LoadSounds()) {
-        SHELL_ERROR(L"Load sound !!!");
+        qelcore::LogError(L"Load sound !!!");
         return false;
     }
     LoadStep();
     if (!LoadMenus()) {
-        SHELL_ERROR(L"Load interface !!!");
+        qelcore::LogError(L"Load interface !!!");
         return false;
     }
     LoadStep();
@@ -255,7 +253,7 @@ bool CGame::LoadSounds() {
     };
     const bool ok = g_pShellSound && g_pShellSound->LoadSoundList(L"DataLoc\\Sounds\\Sounds.xml", progress) >= 0;
     LoadStep();
-    if (!ok) SHELL_ERROR(L"Load games sound.");
+    if (!ok) qelcore::LogError(L"Load games sound.");
     return ok;
 }
 
@@ -305,7 +303,7 @@ bool CGame::ReInit() {
         {g_pEscMenu, L"EscMenu ReInit."},         {g_pCreditsMenu, L"CreditsMenu ReInit."},
         {g_pExitMenu, L"ExitMenu ReInit."},       {g_pHintMenu, L"HintMenu ReInit."}};
     for (const auto& [menu, error] : menus)
-        if (menu && !menu->ReInit()) SHELL_ERROR(error);
+        if (menu && !menu->ReInit()) qelcore::LogError(error);
     CVelmo::ReInitWindows();
     return true;
 }

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameApp.h"
 
+#include "AppWindowEvents.h"
 #include "CommandLine.h"
 #include "Game.h"
 #include "GameIni.h"
 #include "qelcore/InputScriptPlayer.h"
+#include "qelcore/InputSystem.h"
 #include "qelcore/Log.h"
 #include "qelcore/RenderSystem.h"
 #include "qelcore/WindowSystem.h"
 #include "qelgame/GameCore.h"
-
-#define SHELL_SOURCE L"Source\\GameApp"
+#include "qelgame/GameSoundSystem.h"
+#include "qelvideo/VideoPlayer.h"
 
 CGameApp* g_pApp = nullptr;
 int g_Starting = 0;
@@ -48,16 +50,6 @@ void ResetAppGlobals() {
     g_pSingleInstance = nullptr;
 }
 
-void ShellLog(const wchar_t* text, qelcore::LogLevel level, const wchar_t* file, int line) {
-    qelcore::InitError(L"%s", text);
-    qelcore::ErrorAddFileAndLine(file, line);
-    switch (level) {
-    case qelcore::LogLevel::Info: qelcore::AddDebugInfo(); break;
-    case qelcore::LogLevel::Warning: qelcore::AddDebugWarning(); break;
-    case qelcore::LogLevel::Error: qelcore::AddDebugError(); break;
-    }
-}
-
 int CGameApp::FinishTestHooks() {
     if (!m_core) return 0;
     int code = m_core->GetWindow() ? m_core->GetWindow()->FinishInputScript() : 0;
@@ -84,12 +76,12 @@ bool FindBestModeIn(const std::vector<qelcore::SDisplayModeI>& modes, qelcore::S
     return false;
 }
 
-CGameApp::CGameApp() {
-    SHELL_INFO(L"GameApp Constructor");
+CGameApp::CGameApp() : m_windowEvents(std::make_unique<CAppWindowEvents>(*this)) {
+    qelcore::LogInfo(L"GameApp Constructor");
     m_game = new CGame();
-    SHELL_INFO(L"New Game Ok.");
+    qelcore::LogInfo(L"New Game Ok.");
     m_core = new qelgame::CGameCore();
-    SHELL_INFO(L"New Core Ok.");
+    qelcore::LogInfo(L"New Core Ok.");
 }
 
 CGameApp::~CGameApp() {
@@ -117,14 +109,76 @@ bool CGameApp::FindBestMode() {
 bool CGameApp::ChooseDisplayMode() {
     if (FindBestMode()) return true;
     // The message names the default size whatever was configured.
-    SHELL_ERROR(L"Find best mode 1024 x 768.");
+    qelcore::LogError(L"Find best mode 1024 x 768.");
     g_DevParams.Width = 800;
     g_DevParams.Height = 600;
     if (!FindBestMode()) {
-        SHELL_ERROR(L"Find best mode 800 x 600.");
+        qelcore::LogError(L"Find best mode 800 x 600.");
         return false;
     }
     const qelcore::SDevInitParams saved = g_CommandLine.ForSaving(g_DevParams);
     IniWriteValues(GetIniPath(), L"Video", {SIniValue::Int(L"Width", saved.Width), SIniValue::Int(L"Height", saved.Height)});
+    return true;
+}
+
+void CGameApp::SetFocused(bool focused) {
+    m_active = focused ? 1 : 0;
+    UpdateActivity();
+}
+
+void CGameApp::SetMinimized(bool minimized) {
+    m_minimized = minimized ? 1 : 0;
+    UpdateActivity();
+}
+
+void CGameApp::UpdateActivity() {
+    int state = IsActive() ? 1 : 0;
+    if (m_input) m_input->ClearAllState();
+    if (state == m_applied) return;
+    m_applied = state;
+    if (g_Starting) return;
+    if (state == 0) Suspend();
+    else Resume();
+}
+
+bool CGameApp::Suspend() {
+    if (m_input) m_input->ClearAllState();
+    if (m_sound) m_sound->PauseAll();
+    if (m_video) m_video->Frozen();
+    return true;
+}
+
+bool CGameApp::Resume() {
+    if (m_sound) m_sound->ResumeAll();
+    if (m_video) m_video->UnFrozen();
+    if (m_render) {
+        const bool haveMode = g_ModeIndex >= 0 && g_ModeIndex < static_cast<int>(g_DisplayModes.size());
+        if (haveMode && m_window && g_DevParams.FullScreen == 0) {
+            const auto& mode = g_DisplayModes[g_ModeIndex];
+            if (m_window->IsModeFullScreen(mode.width, mode.height)) {
+                g_DevParams.FullScreen = 1;
+                if (m_render->ReleaseAndSave() < 0) {
+                    qelcore::LogError(L"Pause. mRenderSys Release and Save.");
+                    return false;
+                }
+                if (m_window->ReInit(g_DevParams.Width, g_DevParams.Height, g_DevParams.FullScreen, nullptr) < 0) {
+                    qelcore::LogError(L"Pause. mWindowSys ReInit.");
+                    return false;
+                }
+                if (m_render->ReInit(m_window->GetHWnd(), g_DevParams) < 0) qelcore::LogError(L"Pause. mRenderSys ReInit.");
+                qelgame::CalculateInterfaceKoef(m_core);
+                IniWriteInt(GetIniPath(), L"Video", L"FullScreen", 1);
+            }
+        }
+        if (g_DevParams.Wide == 1) {
+            if (m_render->ReWide(g_DevParams) >= 0 && !m_render->IsWideMode()) g_DevParams.Wide = 0;
+            IniWriteInt(GetIniPath(), L"Video", L"Wide", g_DevParams.Wide);
+        }
+    }
+    if (m_input) {
+        m_input->ClearAllState();
+        m_input->Update();
+    }
+    if (m_game) m_game->ReplaceForWidescreen();
     return true;
 }

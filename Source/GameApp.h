@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: brings the engine services up, runs the frame
-// loop, turns window messages into pause, resume and close, and releases
-// everything in order. One instance, reached through g_pApp.
+// loop, pauses and resumes with the window (its events go to the owned
+// CAppWindowEvents), and releases everything in order. One instance, reached
+// through g_pApp.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@ namespace qelfile { class CFileSystem; }
 namespace qelvideo { class CVideoPlayer; }
 namespace qelgame { class CGameCore; class CGameSoundSystem; class CTextManager; class CStaticObject3D; }
 class CGame;
+class CAppWindowEvents;
 
 class CGameApp {
 public:
@@ -29,6 +32,9 @@ public:
     bool Update(float dt);
     bool Render(float dt);
     bool IsActive() const { return m_active && !m_minimized; }
+    // The window's focus and minimized state; each change pauses or resumes.
+    void SetFocused(bool focused);
+    void SetMinimized(bool minimized);
     void UpdateActivity();
     bool Suspend();
     bool Resume();
@@ -49,9 +55,6 @@ public:
     // Carries out g_DeviceRequest between two frames; false ends the loop.
     bool ServeDeviceRequest();
 
-    static qelcore::LRESULT WindowProc(qelcore::HWND hwnd, uint32_t msg, qelcore::WPARAM wParam,
-                                       qelcore::LPARAM lParam);
-
     // True when the game's load failed and Run ended before its loop.
     bool LoadFailed() const { return m_loadFailed; }
     // Ends the test hooks at exit: 0, or the failing exit code (3) when the
@@ -61,12 +64,14 @@ public:
     CGame* GetGame() const { return m_game; }
     qelgame::CGameCore* GetCore() const { return m_core; }
     qelcore::CWindowSystem* GetWindow() const { return m_window; }
+    qelcore::CRenderSystem* GetRender() const { return m_render; }
 
 private:
     bool ChooseDisplayMode();       // FindBestMode with the 800 x 600 fallback
     void PollRaiseRequest();
 
     qelcore::CTimer m_timer;
+    std::unique_ptr<CAppWindowEvents> m_windowEvents;
     qelgame::CGameCore* m_core = nullptr;
     qelcore::CWindowSystem* m_window = nullptr;
     qelcore::CInputSystem* m_input = nullptr;
@@ -89,12 +94,6 @@ float ClampFrameTime(float dt);
 // The first mode of that width and height with a refresh-rate list: its index,
 // and the configured rate replaced by the list's last when the list lacks it.
 bool FindBestModeIn(const std::vector<qelcore::SDisplayModeI>& modes, qelcore::SDevInitParams& params, int& index);
-
-// Writes one log entry of the shell with its source place.
-void ShellLog(const wchar_t* text, qelcore::LogLevel level, const wchar_t* file, int line);
-#define SHELL_INFO(text) ShellLog(text, qelcore::LogLevel::Info, SHELL_SOURCE, __LINE__)
-#define SHELL_WARNING(text) ShellLog(text, qelcore::LogLevel::Warning, SHELL_SOURCE, __LINE__)
-#define SHELL_ERROR(text) ShellLog(text, qelcore::LogLevel::Error, SHELL_SOURCE, __LINE__)
 
 extern CGameApp* g_pApp;
 extern int g_Starting;

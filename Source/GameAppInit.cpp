@@ -2,6 +2,7 @@
 // Start-up of the application: engine services, game.ini [Video], display
 // mode, text manager, window, render, input, sound and video.
 #include "AppConfig.h"
+#include "AppWindowEvents.h"
 #include "CommandLine.h"
 #include "Game.h"
 #include "GameApp.h"
@@ -19,10 +20,8 @@
 #include "qelgame/TextManager.h"
 #include "qelvideo/VideoPlayer.h"
 
-#define SHELL_SOURCE L"Source\\GameApp"
-
 bool CGameApp::Init(const wchar_t* iniName) {
-    SHELL_INFO(L"Init. Beg");
+    qelcore::LogInfo(L"Init. Beg");
     m_window = m_core->GetWindow();
     m_input = m_core->GetInput();
     m_render = m_core->GetRender();
@@ -32,12 +31,12 @@ bool CGameApp::Init(const wchar_t* iniName) {
     m_video = m_core->GetVideoPlayer();
 
     if (!g_AppConfig.InsertPaths(m_files)) {
-        SHELL_ERROR(L"Init FileSystem from ConfigApp.");
+        qelcore::LogError(L"Init FileSystem from ConfigApp.");
         return false;
     }
 
     g_IniName = iniName ? iniName : L"";
-    SHELL_INFO(L"Read info for ini. Beg");
+    qelcore::LogInfo(L"Read info for ini. Beg");
     std::wstring ini = GetIniPath();
     // A hand-edited value out of its range is the default (with a warning).
     g_DevParams.Antialising = IniReadSetting(ini, L"Video", L"Antialising", 0, 0, 16);
@@ -50,7 +49,7 @@ bool CGameApp::Init(const wchar_t* iniName) {
     g_DevParams.BackBufferFormat = 22;
     g_DevParams.ninth = 0;
     g_CommandLine.Apply(g_DevParams);
-    SHELL_INFO(L"Read info for ini. OK.");
+    qelcore::LogInfo(L"Read info for ini. OK.");
 
     qelcore::SFindModeParams find;
     find.PushFormat(22);
@@ -62,13 +61,13 @@ bool CGameApp::Init(const wchar_t* iniName) {
     find.flagA = 1;
     find.flagB = 1;
     if (!m_render || m_render->FindMode(find, g_DisplayModes) < 0) {
-        SHELL_ERROR(L"Find mode.");
+        qelcore::LogError(L"Find mode.");
         return false;
     }
-    SHELL_INFO(L"FindMode. OK.");
+    qelcore::LogInfo(L"FindMode. OK.");
 
     if (!ChooseDisplayMode()) return false;
-    SHELL_INFO(L"FindBestMode. OK.");
+    qelcore::LogInfo(L"FindBestMode. OK.");
 
     // The files of the start before the game's load (texts, fonts, render
     // settings, the logo, the loading screen) in one load of the file system:
@@ -78,7 +77,7 @@ bool CGameApp::Init(const wchar_t* iniName) {
     qelfile::CFileSystem::CLoadScope startFiles(m_files);
     if (!InitTextManager() || !InitWindow() || !InitRender() || !InitInput() || !InitSound() || !InitVideo())
         return false;
-    SHELL_INFO(L"Init all global. OK.");
+    qelcore::LogInfo(L"Init all global. OK.");
 
     m_render->SetZEnable(false);
     // Without its logos start-up goes on; the loading screen then starts at once.
@@ -87,17 +86,17 @@ bool CGameApp::Init(const wchar_t* iniName) {
         delete logo;
         logo = nullptr;
     }
-    SHELL_INFO(L"Init. OK.");
+    qelcore::LogInfo(L"Init. OK.");
 
     delete g_pLoadProgress;
     g_pLoadProgress = new CLoadProgress();
     if (!g_pLoadProgress->Init(m_core)) {
         delete logo;
-        SHELL_ERROR(L"Init load progress");
+        qelcore::LogError(L"Init load progress");
         return false;
     }
     g_pLoadProgress->SetLogo(logo);
-    SHELL_INFO(L"Init Load Progress. OK.");
+    qelcore::LogInfo(L"Init Load Progress. OK.");
     g_DeviceRequest = 0;
     return true;
 }
@@ -106,7 +105,7 @@ bool CGameApp::InitTextManager() {
     if (!m_text) return true;
     m_text->Release();
     if (!g_AppConfig.LoadText(m_text)) {
-        SHELL_ERROR(L"Init TextManager from ConfigApp");
+        qelcore::LogError(L"Init TextManager from ConfigApp");
         return false;
     }
     return true;
@@ -119,39 +118,38 @@ bool CGameApp::InitWindow() {
     // The single-instance lock was taken by the entry before the logs opened,
     // so a second start never reaches this point (see EntryPoint.cpp).
     if (!m_window) {
-        SHELL_ERROR(L"Init window.");
+        qelcore::LogError(L"Init window.");
         return false;
     }
     m_window->UpdateSizeDesktop();
     if (m_window->Init(title, title, 101, g_DevParams.Width, g_DevParams.Height, g_DevParams.FullScreen,
-                       &CGameApp::WindowProc, nullptr) < 0) {
-        SHELL_ERROR(L"Init window.");
+                       m_windowEvents.get(), nullptr) < 0) {
+        qelcore::LogError(L"Init window.");
         return false;
     }
     qelcore::ShowCursor(false);
-    SHELL_INFO(L"Init window [OK].");
+    qelcore::LogInfo(L"Init window [OK].");
     // The mode in force (game.ini or the command line), for reports from players.
-    SHELL_INFO(qelcore::FormatWide(L"Mode %i x %i, %s.", g_DevParams.Width, g_DevParams.Height,
-                                   g_DevParams.FullScreen ? L"full screen" : L"window")
-                   .c_str());
+    qelcore::LogInfo(qelcore::FormatWide(L"Mode %i x %i, %s.", g_DevParams.Width, g_DevParams.Height,
+                                         g_DevParams.FullScreen ? L"full screen" : L"window"));
     return true;
 }
 
 bool CGameApp::InitRender() {
     if (!m_render || m_render->Init(m_window->GetHWnd(), g_DevParams) < 0) {
-        SHELL_ERROR(L"Init render.");
+        qelcore::LogError(L"Init render.");
         return false;
     }
     SaveConfig();
     m_render->GetVertexBufferManager()->SetSaveDirectory(g_UserFolder);
     m_render->GetTextureManager()->SetSaveDirectory(g_UserFolder);
     if (m_render->GetRenderSetingsManager()->LoadSetingsFromXml(L"BaseSetings.xml", 1) < 0) {
-        SHELL_ERROR(L"Init render setings.");
+        qelcore::LogError(L"Init render setings.");
         return false;
     }
     qelgame::CalculateInterfaceKoef(m_core);
     if (!g_AppConfig.InitRenderSettings(m_render)) {
-        SHELL_ERROR(L"Init RenderSystem from ConfigApp");
+        qelcore::LogError(L"Init RenderSystem from ConfigApp");
         return false;
     }
     m_render->AddInfoBuffer(0, 322, 1, 1048576);
@@ -164,41 +162,41 @@ bool CGameApp::InitRender() {
         g_pWideBack->Load(2);
         g_pWideBack->SetPosition(0.0f, 490.0f, 0.0f);
     } else {
-        SHELL_ERROR(L"Load Wide Back model.");
+        qelcore::LogError(L"Load Wide Back model.");
         delete g_pWideBack;
         g_pWideBack = nullptr;
     }
-    SHELL_INFO(L"Init render [OK].");
+    qelcore::LogInfo(L"Init render [OK].");
     return true;
 }
 
 bool CGameApp::InitInput() {
     if (!m_input || m_input->Init(m_window->GetHWnd()) < 0) {
-        SHELL_ERROR(L"Init input.");
+        qelcore::LogError(L"Init input.");
         return false;
     }
     if (m_input->Acquire() < 0) {
-        SHELL_ERROR(L"Acquire input.");
+        qelcore::LogError(L"Acquire input.");
         return false;
     }
-    SHELL_INFO(L"Init input [OK].");
+    qelcore::LogInfo(L"Init input [OK].");
     return true;
 }
 
 bool CGameApp::InitSound() {
     // Muted, no device is opened; like a failed device this leaves a silent
     // sound system that accepts every call.
-    if (g_CommandLine.Mute()) SHELL_INFO(L"Sound off (--mute).");
-    else if (!m_sound || m_sound->Init(4) < 0) SHELL_WARNING(L"no sound device: the game runs silent");
+    if (g_CommandLine.Mute()) qelcore::LogInfo(L"Sound off (--mute).");
+    else if (!m_sound || m_sound->Init(4) < 0) qelcore::LogWarning(L"no sound device: the game runs silent");
     if (m_sound)
         for (int channel = 0; channel < 4; ++channel) m_sound->SetVolume(channel, 1.0f);
-    SHELL_INFO(L"Init sound [OK].");
+    qelcore::LogInfo(L"Init sound [OK].");
     return true;
 }
 
 bool CGameApp::InitVideo() {
     if (m_video) m_video->Init(m_core->GetCore() ? m_core->GetCore()->GetSound() : nullptr);
-    SHELL_INFO(L"Init video [OK].");
+    qelcore::LogInfo(L"Init video [OK].");
     return true;
 }
 
@@ -206,10 +204,10 @@ bool CGameApp::InitGame() {
     if (m_input) m_input->Update();
     if (!m_game) m_game = new CGame();
     if (!m_game->Init(m_core)) {
-        SHELL_ERROR(L"Init game.");
+        qelcore::LogError(L"Init game.");
         return false;
     }
-    SHELL_INFO(L"Game init [OK].");
+    qelcore::LogInfo(L"Game init [OK].");
     m_timer.ZeroTimer();
     return true;
 }

@@ -13,78 +13,76 @@
 #include "qelgame/StaticObject3D.h"
 #include "qelgame/TextManager.h"
 
-#define SHELL_SOURCE L"Source\\GameApp"
-
 void CGameApp::ReleaseGame() {
     if (!m_game) return;
-    SHELL_INFO(L"Game Release Beg.");
-    if (!m_game->SaveSettings()) SHELL_ERROR(L"Delete game.");
-    SHELL_INFO(L"Game Release OK.");
+    qelcore::LogInfo(L"Game Release Beg.");
+    if (!m_game->SaveSettings()) qelcore::LogError(L"Delete game.");
+    qelcore::LogInfo(L"Game Release OK.");
 }
 
 void CGameApp::ReleaseNoWindow() {
-    SHELL_INFO(L"Release No Window Beg.");
+    qelcore::LogInfo(L"Release No Window Beg.");
     if (!m_window || !m_window->IsDelete()) return;
     // Destroyed from inside a loading step: the game's load and the loading
     // screen are still on the stack, so they are deleted by the last release.
     const bool loading = CLoadProgress::InStep();
-    if (m_game && !m_game->SaveSettings()) SHELL_ERROR(L"Delete game.");
+    if (m_game && !m_game->SaveSettings()) qelcore::LogError(L"Delete game.");
     if (!loading) {
         delete m_game;
         m_game = nullptr;
     }
-    SHELL_INFO(L"Game Release OK.");
+    qelcore::LogInfo(L"Game Release OK.");
     delete g_pWideBack;
     g_pWideBack = nullptr;
     SaveConfig();
-    SHELL_INFO(L"SetConfig OK.");
+    qelcore::LogInfo(L"SetConfig OK.");
     if (m_input) m_input->UnAcquire();
     if (!loading) {
         delete g_pLoadProgress;
         g_pLoadProgress = nullptr;
     }
-    SHELL_INFO(L"LoadProgress Release OK.");
+    qelcore::LogInfo(L"LoadProgress Release OK.");
     if (m_input) m_input->Release();
     m_input = nullptr;
     if (m_render) m_render->AddLogInfoForBuffers();
-    SHELL_INFO(L"InputSys Release OK.");
+    qelcore::LogInfo(L"InputSys Release OK.");
     if (m_render) m_render->Release();
     m_render = nullptr;
-    SHELL_INFO(L"RenderSys Release OK.");
+    qelcore::LogInfo(L"RenderSys Release OK.");
     if (m_sound) m_sound->Release();
     m_sound = nullptr;
-    SHELL_INFO(L"SoundSys Release OK.");
+    qelcore::LogInfo(L"SoundSys Release OK.");
     m_window->DestroyWnd();
-    SHELL_INFO(L"WindowSys Release OK.");
+    qelcore::LogInfo(L"WindowSys Release OK.");
     if (m_text) m_text->Release();
     m_text = nullptr;
-    SHELL_INFO(L"TextManager Release OK.");
+    qelcore::LogInfo(L"TextManager Release OK.");
     if (m_files) m_files->Release();
     m_files = nullptr;
-    SHELL_INFO(L"FileSystem Release OK.");
+    qelcore::LogInfo(L"FileSystem Release OK.");
 }
 
 void CGameApp::Release() {
-    SHELL_INFO(L"App Release Beg.");
+    qelcore::LogInfo(L"App Release Beg.");
     delete m_game;
     m_game = nullptr;
-    SHELL_INFO(L"Game Release OK.");
+    qelcore::LogInfo(L"Game Release OK.");
     SaveConfig();
-    SHELL_INFO(L"SetConfig OK.");
+    qelcore::LogInfo(L"SetConfig OK.");
     if (m_input) m_input->UnAcquire();
     if (g_pLoadProgress) {
         delete g_pLoadProgress;
         g_pLoadProgress = nullptr;
-        SHELL_INFO(L"LoadProgress Release OK.");
+        qelcore::LogInfo(L"LoadProgress Release OK.");
     }
     if (g_pWideBack) {
         delete g_pWideBack;
         g_pWideBack = nullptr;
-        SHELL_INFO(L"WideBack Release OK.");
+        qelcore::LogInfo(L"WideBack Release OK.");
     }
     if (m_render) {
         m_render->AddLogInfoForBuffers();
-        SHELL_INFO(L"AddLogInfoForBuffers OK.");
+        qelcore::LogInfo(L"AddLogInfoForBuffers OK.");
     }
     m_window = nullptr;
     m_input = nullptr;
@@ -95,5 +93,5 @@ void CGameApp::Release() {
     m_video = nullptr;
     delete m_core;
     m_core = nullptr;
-    SHELL_INFO(L"GameCore Release OK.");
+    qelcore::LogInfo(L"GameCore Release OK.");
 }

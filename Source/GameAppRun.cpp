@@ -17,8 +17,6 @@
 #include "qelgame/StaticObject3D.h"
 #include "qelvideo/VideoPlayer.h"
 
-#define SHELL_SOURCE L"Source\\GameApp"
-
 namespace {
 constexpr int kWindowClosing = 3;
 }
@@ -26,10 +24,10 @@ constexpr int kWindowClosing = 3;
 void CGameApp::Run() {
     if (m_game && !m_game->Load()) {
         m_loadFailed = true;
-        SHELL_ERROR(L"Start game.");
+        qelcore::LogError(L"Start game.");
         return;
     }
-    SHELL_INFO(L"Start game [OK].");
+    qelcore::LogInfo(L"Start game [OK].");
     if (m_window && m_window->PeekMessageWindow() == kWindowClosing) {
         m_timer.ZeroTimer();
         return;
@@ -58,14 +56,11 @@ void CGameApp::Run() {
             return;
         }
     }
-    // The loop's own close: this time the close message reaches the default
-    // handling, which destroys the window and so releases the services.
+    // The loop's own close: the window closes, and its destruction releases
+    // the game and the services.
     if (g_CloseSent == 0) {
         g_CloseSent = 1;
-        if (m_window) {
-            qelcore::SendMessageW(m_window->GetHWnd(), qelcore::WM_CLOSE, 0, 0);
-            if (m_window) m_window->PeekMessageWindow();
-        }
+        if (m_window) m_window->DestroyWnd();
         qelcore::ShowCursor(true);
     }
 }
@@ -74,19 +69,19 @@ bool CGameApp::ServeDeviceRequest() {
     if (g_DeviceRequest == 1 || g_DeviceRequest == 3) {
         const bool revert = g_DeviceRequest == 3;
         if (m_render->ReleaseAndSave() < 0) {
-            SHELL_ERROR(L"mRenderSys Release and Save.");
+            qelcore::LogError(L"mRenderSys Release and Save.");
             return false;
         }
         if (m_window->ReInit(g_NewDevParams.Width, g_NewDevParams.Height, g_NewDevParams.FullScreen, nullptr) < 0) {
-            SHELL_ERROR(L"mWindowSys ReInit.");
+            qelcore::LogError(L"mWindowSys ReInit.");
             return false;
         }
         if (m_render->ReInit(m_window->GetHWnd(), g_NewDevParams) < 0) {
             if (revert) {
-                SHELL_ERROR(L"mRenderSys re ReInit.");
+                qelcore::LogError(L"mRenderSys re ReInit.");
                 return false;
             }
-            SHELL_ERROR(L"mRenderSys ReInit.");
+            qelcore::LogError(L"mRenderSys ReInit.");
             g_DeviceResult = 1;
         } else {
             qelgame::CalculateInterfaceKoef(m_core);
@@ -107,15 +102,15 @@ bool CGameApp::ServeDeviceRequest() {
 void CGameApp::PollRaiseRequest() {
     if (!g_pSingleInstance || !g_pSingleInstance->ConsumeRaiseRequest()) return;
     if (m_window) m_window->RaiseAndRestore();
-    SHELL_INFO(L"Raise window: a second start asked for it.");
+    qelcore::LogInfo(L"Raise window: a second start asked for it.");
 }
 
 bool CGameApp::Update(float dt) {
     if (!m_game) return true;
     if (!m_game->Update(dt)) {
         // The quit state ends the game by design (the same row, not an error); anything else is a failure.
-        if (g_GameState == GS_QUIT || g_NextState == GS_QUIT) SHELL_INFO(L"Update game.");
-        else SHELL_ERROR(L"Update game.");
+        if (g_GameState == GS_QUIT || g_NextState == GS_QUIT) qelcore::LogInfo(L"Update game.");
+        else qelcore::LogError(L"Update game.");
         return false;
     }
     return true;
@@ -128,7 +123,7 @@ bool CGameApp::Render(float dt) {
     if (m_render->Begin() < 0) return true;
     if (m_game) {
         if (!m_game->Render()) {
-            SHELL_ERROR(L"Render game.");
+            qelcore::LogError(L"Render game.");
             return false;
         }
         m_render->SetZEnable(false);

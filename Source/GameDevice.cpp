@@ -8,8 +8,6 @@
 #include "UserList.h"
 #include "qelcore/Log.h"
 
-#define SHELL_SOURCE L"Source\\Game"
-
 namespace {
 
 int ReturnTarget() { return g_ReturnState == GS_TRANSIT_97 ? GS_WORLD : g_ReturnState; }
@@ -26,7 +24,7 @@ void CGame::UpdateNewMode() {
         g_DeviceRequest = 3;
     } else if (g_DeviceResult == 2) {
         if (!ReInit()) {
-            SHELL_ERROR(L"1. ReInit Game!!!");
+            qelcore::LogError(L"1. ReInit Game!!!");
             g_NextState = GS_QUIT;
             return;
         }
@@ -34,7 +32,7 @@ void CGame::UpdateNewMode() {
         FinishWideSwitch();
     } else {
         if (!ReInit()) {
-            SHELL_ERROR(L"2. ReInit Game!!!");
+            qelcore::LogError(L"2. ReInit Game!!!");
             g_NextState = GS_QUIT;
             return;
         }
@@ -64,7 +62,7 @@ void CGame::FinishRevert() {
         return;
     }
     if (!ReInit()) {
-        SHELL_ERROR(L"3. ReInit Game!!!");
+        qelcore::LogError(L"3. ReInit Game!!!");
         g_NextState = GS_QUIT;
     }
     ResetCamera();

@@ -63,8 +63,7 @@ bool ParseWhole(const std::wstring& text, T& out) {
 void WarnReplaced(const std::wstring& section, const std::wstring& key, const std::wstring& value,
                   const std::wstring& why, const std::wstring& used) {
     qelcore::LogWarning(L"game.ini: [" + section + L"] " + key + L"=" + value + L" " + why + L"; " + used +
-                            L" is used.",
-                        L"GameIni", __LINE__);
+                            L" is used.");
 }
 
 } // namespace

@@ -18,8 +18,6 @@
 #include "qelgame/GameSoundSystem.h"
 #include "qelgame/MouseCursor.h"
 
-#define SHELL_SOURCE L"Source\\Game"
-
 namespace {
 
 const wchar_t* const kGameSounds[] = {
@@ -104,7 +102,7 @@ bool CGame::Update(float dt) {
 
     // SIGTERM or SIGINT: the answer to the exit question without asking it.
     if (qelcore::TakeStopSignal()) {
-        qelcore::LogInfo(L"Stop signal: quitting.", L"GameStates.cpp", __LINE__);
+        qelcore::LogInfo(L"Stop signal: quitting.");
         g_ExitMenuOpen = 0;
         g_NextState = GS_QUIT;
         SaveCurrentUser();

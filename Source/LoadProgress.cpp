@@ -15,8 +15,6 @@
 #include "qelgame/MouseCursor.h"
 #include "qelgame/StaticObject3D.h"
 
-#define SHELL_SOURCE L"Source\\LoadProgress"
-
 CLoadProgress* g_pLoadProgress = nullptr;
 int CLoadProgress::s_pumping = 0;
 
@@ -67,7 +65,7 @@ bool CLoadProgress::Init(qelgame::CGameCore* core) {
         m_scene.push_back(entry);
         if (!entry.loaded) {
             qelcore::InitError(L"Load objects load progress. Object = %s", name);
-            QEL_LOG_PLACE(SHELL_SOURCE);
+            qelcore::ErrorAddFileAndLine();
             qelcore::AddDebugError();
             return false;
         }

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PinnedToFirstProcessor.h"
 
-#include "GameApp.h"
-
-#define SHELL_SOURCE L"Source\\Main"
+#include "qelcore/Log.h"
 
 void CPinnedToFirstProcessor::Pin() {
     if (m_pinned) return;
@@ -15,7 +13,7 @@ void CPinnedToFirstProcessor::Pin() {
     CPU_ZERO(&set);
     CPU_SET(first, &set);
     m_pinned = sched_setaffinity(0, sizeof(set), &set) == 0;
-    if (m_pinned) SHELL_INFO(L"Game thread pinned to the first processor.");
+    if (m_pinned) qelcore::LogInfo(L"Game thread pinned to the first processor.");
 }
 
 CPinnedToFirstProcessor::~CPinnedToFirstProcessor() {

@@ -56,8 +56,7 @@ bool ReadIniBytes(const std::filesystem::path& file, std::string& out) {
     const uintmax_t size = std::filesystem::file_size(file, ec);
     if (!ec && size > kMaxIniBytes) {
         qelcore::LogError(qelcore::ToWide(file) + L" is larger than its cap of " + std::to_wstring(kMaxIniBytes) +
-                              L" bytes; it is not read.",
-                          L"PrivateProfile.cpp", __LINE__);
+                              L" bytes; it is not read.");
         return false;
     }
     std::ifstream in(file, std::ios::binary);

@@ -39,8 +39,7 @@ CProgressTracker::CProgressTracker(const std::wstring& userFolder, const std::ws
     float before = 0.0f;
     for (float t : m_recorded) {
         if (!std::isfinite(t) || t < before) {
-            qelcore::LogWarning(L"progressInfo holds a time that is not a number of seconds; it is ignored.",
-                                L"ProgressTracker.cpp", __LINE__);
+            qelcore::LogWarning(L"progressInfo holds a time that is not a number of seconds; it is ignored.");
             m_recorded.clear();
             break;
         }

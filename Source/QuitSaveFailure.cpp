@@ -42,8 +42,7 @@ void ClearQuitSaveFailures() { g_failure = {}; }
 int ReportQuitSaveFailure(const std::wstring& logPath) {
     if (g_failure.folders.empty()) return 0;
     const std::wstring where = Joined(g_failure.folders, L", ");
-    qelcore::LogError(L"The game's end could not save into " + where + L"; the player was told.", L"Source\\Main",
-                      __LINE__);
+    qelcore::LogError(L"The game's end could not save into " + where + L"; the player was told.");
     std::wstring line = L"Risewell could not save the progress into " + where;
     if (!logPath.empty()) line += L" (log: " + logPath + L")";
     std::fprintf(stderr, "%s\n", qelcore::WideToUtf8(line).c_str());

@@ -40,8 +40,6 @@ std::wstring CutToUnits(const std::wstring& s, size_t units) {
     return s.substr(0, kept);
 }
 
-void Refuse(const std::wstring& what, int line) { qelcore::LogError(what, L"UserName.cpp", line); }
-
 } // namespace
 
 size_t Utf16Units(std::wstring_view text) {
@@ -67,14 +65,14 @@ std::wstring UserFileIn(const std::wstring& folder, std::wstring_view sub, const
     const std::wstring clean = CleanUserName(name);
     const std::wstring base = (folder.empty() ? L"." : folder) + L"\\" + std::wstring(sub);
     if (clean.empty()) {
-        Refuse(qelcore::FormatWide(L"No file name can be made from the user name \"%s\".", name.c_str()), __LINE__);
+        qelcore::LogError(qelcore::FormatWide(L"No file name can be made from the user name \"%s\".", name.c_str()));
         return {};
     }
     const std::filesystem::path dir = qelcore::NormalizePath(base);
     const std::filesystem::path file = dir / qelcore::FromWide(clean + std::wstring(ext));
     if (!qelcore::IsInsideFolder(dir, file)) {
-        Refuse(qelcore::FormatWide(L"The file of user \"%s\" would lie outside %s; refused.", name.c_str(),
-                                   base.c_str()), __LINE__);
+        qelcore::LogError(qelcore::FormatWide(L"The file of user \"%s\" would lie outside %s; refused.", name.c_str(),
+                                              base.c_str()));
         return {};
     }
     return qelcore::ToWide(file);
@@ -82,7 +80,7 @@ std::wstring UserFileIn(const std::wstring& folder, std::wstring_view sub, const
 
 bool IsOwnFileName(const std::wstring& stem, std::wstring_view folderName) {
     if (!stem.empty() && CleanUserName(stem) == stem) return true;
-    Refuse(qelcore::FormatWide(L"The file \"%s\" in %s is not named as the game names files; it is left alone.",
-                               stem.c_str(), std::wstring(folderName).c_str()), __LINE__);
+    qelcore::LogError(qelcore::FormatWide(L"The file \"%s\" in %s is not named as the game names files; it is "
+                                          L"left alone.", stem.c_str(), std::wstring(folderName).c_str()));
     return false;
 }

@@ -7,11 +7,10 @@
 #include "Game.h"
 #include "GameApp.h"
 #include "GlobalCurves.h"
+#include "qelcore/Log.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/ScriptFunctions.h"
 #include "qelgame/StaticObject3D.h"
-
-#define SHELL_SOURCE L"Interface\\ExitMenu"
 
 namespace {
 CExitMenu* ExitMenu() { return MenuIn<CExitMenu>(g_pExitMenu); }
@@ -49,7 +48,7 @@ int CExitMenu::LoadProperty(TiXmlElement* element, int a, int b) {
     delete m_panel;
     m_panel = new qelgame::CStaticObject3D(GetCore());
     if (m_panel->LoadModel(L"island2_game_panel.qelm", L"Alpha_ekran", 11, 2) == 0) {
-        SHELL_ERROR(L"Load game panel Alpha_ekran");
+        qelcore::LogError(L"Load game panel Alpha_ekran");
         // Without its model the panel would draw nothing; drop it.
         delete m_panel;
         m_panel = nullptr;

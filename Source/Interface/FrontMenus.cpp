@@ -12,9 +12,8 @@
 #include "HintMenuSlot.h"
 #include "OptionsMenu.h"
 #include "SaveOptionsMenu.h"
+#include "qelcore/Log.h"
 #include "qelcore/WindowSystem.h"
-
-#define SHELL_SOURCE L"Source\\Game"
 
 namespace {
 
@@ -25,7 +24,7 @@ template <class T> bool LoadMenu(qelgame::CGameCore* core, CFrontMenu*& slot, co
     if (g_pShellWindow && g_pShellWindow->IsDelete()) return true;
     auto menu = std::make_unique<T>(core);
     if (menu->Load(file, 3) < 0) {
-        SHELL_ERROR(error);
+        qelcore::LogError(error);
         return false;
     }
     // Opened over any screen without a curtain to cover a decode: its pictures are made ready now.
@@ -40,7 +39,7 @@ bool LoadHintMenu(qelgame::CGameCore* core) {
     if (g_pShellWindow && g_pShellWindow->IsDelete()) return true;
     auto menu = std::make_unique<CHintMenu>(core);
     if (!menu->Load(L"Data\\Interface\\HintMenu.xml")) {
-        SHELL_ERROR(L"Load hint menu");
+        qelcore::LogError(L"Load hint menu");
         return false;
     }
     delete g_pHintMenu;

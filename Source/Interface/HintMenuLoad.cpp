@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr const wchar_t* kSource = L"Interface\\HintMenu";
-
 // The model file the box's controls use: the arrow's model lives there too
 // unless the arrow names its own file.
 std::wstring BoxModelFile(const TiXmlElement* box) {
@@ -50,7 +48,7 @@ std::wstring CHintMenu::Text(const std::wstring& key) const {
 
 bool CHintMenu::Load(const std::wstring& path) {
     Reset();
-    qelcore::LogInfo(qelcore::FormatWide(L"Load info hint menu for xml %s", path.c_str()), kSource, __LINE__);
+    qelcore::LogInfo(qelcore::FormatWide(L"Load info hint menu for xml %s", path.c_str()));
     std::wstring resolved = path;
     if (m_core && m_core->GetFileSystem()) {
         auto found = m_core->GetFileSystem()->Resolve(path, qelfile::PATH_XML);
@@ -61,11 +59,11 @@ bool CHintMenu::Load(const std::wstring& path) {
     TiXmlElement* root = doc.Root();
     TiXmlElement* box = qelxml::FirstChildElementUpper(root, L"MessageBox");
     if (!box) {
-        qelcore::LogError(L"No find teg <MessageBox> for xml hint menu", kSource, __LINE__);
+        qelcore::LogError(L"No find teg <MessageBox> for xml hint menu");
         return false;
     }
     if (!LoadMessageBox(box)) {
-        qelcore::LogError(L"Load message box for hint menu.", kSource, __LINE__);
+        qelcore::LogError(L"Load message box for hint menu.");
         return false;
     }
     if (const TiXmlElement* defaults = qelxml::FirstChildElementUpper(root, L"DefaultProperty"))
@@ -129,7 +127,7 @@ void CHintMenu::LoadArrow(const TiXmlElement* arrow, const std::wstring& modelFi
         const std::wstring name = AttrText(object, L"NameModel");
         m_arrowStatic = new qelgame::CStaticObject3D(m_core);
         if (name.empty() || m_arrowStatic->LoadModel(modelFile, name, 11, 2) == 0) {
-            LogError(qelcore::FormatWide(L"Load arrow %s for hint menu", name.c_str()), kSource, __LINE__);
+            LogError(qelcore::FormatWide(L"Load arrow %s for hint menu", name.c_str()));
             delete m_arrowStatic;
             m_arrowStatic = nullptr;
         }
@@ -141,8 +139,7 @@ void CHintMenu::LoadArrow(const TiXmlElement* arrow, const std::wstring& modelFi
         if (library && !file.empty()) library->LoadAnimations(file);
         m_arrowAnim = new qelgame::CModelAnimation3D(m_core);
         if (m_arrowAnimName.empty() || m_arrowAnim->LoadAnimation(m_arrowAnimName) == 0) {
-            LogError(qelcore::FormatWide(L"Load arrow animation %s for hint menu", m_arrowAnimName.c_str()), kSource,
-                     __LINE__);
+            LogError(qelcore::FormatWide(L"Load arrow animation %s for hint menu", m_arrowAnimName.c_str()));
             delete m_arrowAnim;
             m_arrowAnim = nullptr;
         }

@@ -14,8 +14,10 @@
 #include <fstream>
 #include <thread>
 #include <vector>
+#include "LogSourceLine.h"
 #include "TempTree.h"
 #include "qelcore/Log.h"
+#include "qelcore/Path.h"
 
 namespace {
 
@@ -70,6 +72,57 @@ TEST_F(LogFile, PendingMessageIsFiledOnceWithItsLevelAndPlace) {
     EXPECT_EQ(entries[1].text, L"");
     EXPECT_EQ(entries[1].line, 0);
     EXPECT_TRUE(LogHasText(L"Vm_gp_01.QELM don't loaded."));
+}
+
+// A row's file is the path from the tree's top folder on, however the compiler
+// named the file (absolute, relative to a build folder, or below a folder that
+// happens to share a top folder's name).
+TEST(LogFileOf, CutsThePathAtTheLastTopFolder) {
+    const struct {
+        const char* given;
+        const wchar_t* shown;
+    } cases[] = {
+        {"/work/wt/x/Source/GameApp.cpp", L"Source/GameApp.cpp"},
+        {"../Engine/QEL/qelcore/Log.cpp", L"Engine/QEL/qelcore/Log.cpp"},
+        {"Source/Velmo/Game/Places/Kitchen.cpp", L"Source/Velmo/Game/Places/Kitchen.cpp"},
+        {"/home/Source/rw/Engine/Embervane/source/Effect/ParticleEffectLoad.cpp",
+         L"Engine/Embervane/source/Effect/ParticleEffectLoad.cpp"},
+        {"/work/rw/tests/core/LogFileTest.cpp", L"tests/core/LogFileTest.cpp"},
+        {"/opt/MySource/Sources/x.cpp", L"/opt/MySource/Sources/x.cpp"},
+        {"/opt/include/Source", L"/opt/include/Source"},
+        {"plain.cpp", L"plain.cpp"},
+        {"", L""},
+        {nullptr, L""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LogFileOf(c.given), c.shown) << (c.given ? c.given : "null");
+}
+
+// Rows filed without a place take the caller's: one call, and the pending
+// message built in steps.
+TEST_F(LogFile, RowsWithoutATypedPlaceNameTheCallersFileAndLine) {
+    const int direct = __LINE__; LogWarning(L"direct row");
+    InitError(L"%s row", L"pending");
+    const int pending = __LINE__; ErrorAddFileAndLine();
+    AddDebugError();
+    const auto& entries = GetLogEntries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].file, L"tests/core/LogFileTest.cpp");
+    EXPECT_EQ(entries[0].line, direct);
+    EXPECT_EQ(entries[1].text, L"pending row");
+    EXPECT_EQ(entries[1].file, L"tests/core/LogFileTest.cpp");
+    EXPECT_EQ(entries[1].line, pending);
+    EXPECT_NE(Core().find("<td>tests/core/LogFileTest.cpp</td><td>" + std::to_string(direct) + "</td>"),
+              std::string::npos) << Core();
+}
+
+// A row the engine files names the engine's own file and the line of its call.
+TEST_F(LogFile, AnEngineRowNamesItsSourceFileAndTheLineOfTheCall) {
+    EXPECT_FALSE(WriteFileAtomic(std::filesystem::path(), nullptr, 0));
+    const auto& entries = GetLogEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].file, L"Engine/QEL/qelcore/AtomicWrite.cpp");
+    const std::string line = rwtest::SourceLineOf(entries[0]);
+    EXPECT_NE(line.find("LogError("), std::string::npos) << "line " << entries[0].line << ": " << line;
 }
 
 TEST_F(LogFile, ReopeningTruncatesAndForgetsEntries) {

@@ -36,16 +36,9 @@ void ExpectTheSavedSecondMorning(rwtest::CPlayRun& run) {
     EXPECT_EQ(d.tutorialStep, 17) << "the tutorial past the first shift: every button open";
 }
 
-rwtest::SPlayOptions FirstDayOptions() {
-    rwtest::SPlayOptions options;
-    options.fixedDt = "0.05";
-    options.maxFrames = 12000;
-    return options;
-}
-
 TEST(EndToEnd, ANewUsersFirstDayFromTheFrontDoorToTheSavedNight) {
     rwtest::CPlayRun run;
-    ASSERT_EQ(run.Run(rwtest::FirstDayScript(false), FirstDayOptions()), 0) << run.Describe();
+    ASSERT_EQ(run.Run(rwtest::FirstDayScript(false), rwtest::FirstDayOptions()), 0) << run.Describe();
     ExpectTheSavedSecondMorning(run);
 }
 
@@ -53,12 +46,12 @@ TEST(EndToEnd, ANewUsersFirstDayFromTheFrontDoorToTheSavedNight) {
 // started again: Play goes on where the save left the day and its tutorial.
 TEST(EndToEnd, TheFirstDaysGoOnAfterTheGameIsQuitOnTheFirstMorning) {
     rwtest::CPlayRun run;
-    ASSERT_EQ(run.Run(rwtest::FirstMorningScript(false), FirstDayOptions()), 0) << run.Describe();
+    ASSERT_EQ(run.Run(rwtest::FirstMorningScript(false), rwtest::FirstDayOptions()), 0) << run.Describe();
     const auto morning = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
     ASSERT_NE(morning, nullptr) << run.Describe();
     EXPECT_EQ(morning->Data().tutorialStep, 10) << "sent to the city hall for a job";
     EXPECT_EQ(morning->Data().livedDays, 1);
-    ASSERT_EQ(run.Run(rwtest::FirstJobScript(false), FirstDayOptions()), 0) << run.Describe();
+    ASSERT_EQ(run.Run(rwtest::FirstJobScript(false), rwtest::FirstDayOptions()), 0) << run.Describe();
     ExpectTheSavedSecondMorning(run);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../play/PlacesScript.h"
+#include "PlayRun.h"
 
 namespace rwtest {
 
@@ -137,6 +138,14 @@ inline void SaveToMainMenu(CScriptWriter& s) {
 inline void SaveAndQuit(CScriptWriter& s) {
     SaveToMainMenu(s);
     s.Quit();
+}
+
+// The first days take many frames: coarse steps.
+inline SPlayOptions FirstDayOptions() {
+    SPlayOptions options;
+    options.fixedDt = "0.05";
+    options.maxFrames = 12000;
+    return options;
 }
 
 inline std::string FirstDayScript(bool shots) {

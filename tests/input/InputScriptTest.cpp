@@ -7,7 +7,7 @@
 #include <unistd.h>
 #include <csignal>
 
-#include "RecordingProc.h"
+#include "RecordingWindowEvents.h"
 #include "backend/headless/HeadlessWindowBackend.h"
 #include "qelcore/InputScript.h"
 #include "qelcore/InputSystem.h"
@@ -153,9 +153,9 @@ TEST_F(InputScriptPlayback, EventsArriveAtTheirPumpThroughTheWindowSystem) {
     CWindowSystem window(std::make_unique<CHeadlessWindowBackend>());
     CInputSystem input;
     window.SetInput(&input);
-    CRecordingProc::Reset(&window);
+    CRecordingWindowEvents owner(&window);
     int fullScreen = 0;
-    ASSERT_EQ(window.Init(L"t", L"t", 101, 800, 600, fullScreen, &CRecordingProc::Proc, nullptr), 0);
+    ASSERT_EQ(window.Init(L"t", L"t", 101, 800, 600, fullScreen, &owner, nullptr), 0);
     ASSERT_EQ(input.Init(window.GetHWnd()), 0);
     ASSERT_EQ(input.Acquire(), 0);
 
@@ -172,9 +172,9 @@ TEST_F(InputScriptPlayback, EventsArriveAtTheirPumpThroughTheWindowSystem) {
     EXPECT_TRUE(input.IsKey(dik::RETURN, 4));
     EXPECT_TRUE(input.IsButton(0, 1));
     EXPECT_TRUE(input.IsButton(0, 4));
-    EXPECT_EQ(CRecordingProc::Count(WM_CLOSE), 0);
-    ASSERT_EQ(window.PeekMessageWindow(), 0);  // pump 4: the close reaches the procedure
-    EXPECT_EQ(CRecordingProc::Count(WM_CLOSE), 1);
+    EXPECT_EQ(owner.Count("close"), 0);
+    ASSERT_EQ(window.PeekMessageWindow(), 0);  // pump 4: the close reaches the owner
+    EXPECT_EQ(owner.Count("close"), 1);
     EXPECT_FALSE(window.IsDelete());           // the game decides what a close means
 }
 
@@ -184,7 +184,7 @@ TEST_F(InputScriptPlayback, AScriptThatCannotBeReadFailsInit) {
         CScopedEnv script("QEL_INPUT_SCRIPT", path);
         CWindowSystem window(std::make_unique<CHeadlessWindowBackend>());
         int fullScreen = 0;
-        EXPECT_LT(window.Init(L"t", L"t", 101, 800, 600, fullScreen, &CRecordingProc::Proc, nullptr), 0) << path;
+        EXPECT_LT(window.Init(L"t", L"t", 101, 800, 600, fullScreen, nullptr, nullptr), 0) << path;
         EXPECT_EQ(window.GetHWnd(), nullptr);
         EXPECT_EQ(window.FinishInputScript(), 3) << path;  // the program's exit code
     }

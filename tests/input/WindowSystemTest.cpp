@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window system over the headless backend: window events to messages,
-// the destroy paths (QEL_MAX_FRAMES, from outside, WM_CLOSE's default
-// handling), sizes and full screen, the icon, and input routing.
+// The window system over the headless backend: window events to the owner's
+// calls, the destroy paths (QEL_MAX_FRAMES, from outside, a close the owner
+// lets through), sizes and full screen, the icon, and input routing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "RecordingProc.h"
+#include "RecordingWindowEvents.h"
 #include "backend/headless/HeadlessWindowBackend.h"
 #include "qelcore/Backends.h"
 #include "qelcore/InputSystem.h"
@@ -29,66 +29,59 @@ SWindowEvent Event(Type type, int code = 0, bool down = false, int x = 0, int y 
     return e;
 }
 
+using Calls = std::vector<std::string>;
+
 class WindowSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto backend = std::make_unique<CHeadlessWindowBackend>();
         m_backend = backend.get();
         m_window = std::make_unique<CWindowSystem>(std::move(backend));
-        CRecordingProc::Reset(m_window.get());
+        m_events = std::make_unique<CRecordingWindowEvents>(m_window.get());
     }
     int Open(int w = 800, int h = 600, int fullScreen = 0) {
-        int result = m_window->Init(L"Risewell", L"Risewell", 101, w, h, fullScreen, &CRecordingProc::Proc, nullptr);
+        int result = m_window->Init(L"Risewell", L"Risewell", 101, w, h, fullScreen, m_events.get(), nullptr);
         m_fullScreen = fullScreen;
         return result;
     }
-    std::vector<std::pair<uint32_t, WPARAM>> Messages() const {
-        std::vector<std::pair<uint32_t, WPARAM>> out;
-        for (const auto& m : CRecordingProc::messages) out.emplace_back(m.msg, m.wParam);
-        return out;
-    }
+    const Calls& Received() const { return m_events->calls; }
     CHeadlessWindowBackend* m_backend = nullptr;
     std::unique_ptr<CWindowSystem> m_window;
+    std::unique_ptr<CRecordingWindowEvents> m_events;
     int m_fullScreen = 0;
 };
 
-using Msgs = std::vector<std::pair<uint32_t, WPARAM>>;
-
-TEST_F(WindowSystemTest, WindowEventsBecomeMessages) {
+TEST_F(WindowSystemTest, WindowEventsBecomeTheOwnersCalls) {
     struct SCase {
         const char* name;
         std::vector<SWindowEvent> events;
-        Msgs expected;
+        Calls expected;
+        bool ownerLetsClose = false;
+        int pump = 0;
     };
     const SCase cases[] = {
-        {"focus", {Event(Type::FocusLost), Event(Type::FocusGained)},
-         {{WM_ACTIVATEAPP, 0}, {WM_ACTIVATEAPP, 1}}},
-        {"minimize", {Event(Type::Minimized), Event(Type::Restored)},
-         {{WM_SIZE, SIZE_MINIMIZED}, {WM_SIZE, SIZE_RESTORED}}},
-        {"close once per pump", {Event(Type::Close), Event(Type::Close)}, {{WM_CLOSE, 0}}},
-        {"display", {Event(Type::DisplayChanged)}, {{WM_SETTINGCHANGE, 0}}},
+        {"focus", {Event(Type::FocusLost), Event(Type::FocusGained)}, {"activate 0", "activate 1"}},
+        {"minimize", {Event(Type::Minimized), Event(Type::Restored)}, {"minimized", "restored 800x600"}},
+        {"close once per pump", {Event(Type::Close), Event(Type::Close)}, {"close"}},
+        {"a close the owner lets through ends the pump", {Event(Type::Close), Event(Type::FocusLost)},
+         {"close", "destroyed"}, true, 3},
+        {"display", {Event(Type::DisplayChanged)}, {"settings"}},
         {"exposed while active", {Event(Type::Exposed)}, {}},
-        {"exposed while inactive", {Event(Type::FocusLost), Event(Type::Exposed)},
-         {{WM_ACTIVATEAPP, 0}, {WM_NCPAINT, 1}}},
-        {"exposed while minimized", {Event(Type::Minimized), Event(Type::Exposed)},
-         {{WM_SIZE, SIZE_MINIMIZED}, {WM_NCPAINT, 1}}},
-        {"input is no message", {Event(Type::Key, 0x1C, true), Event(Type::MouseMove, 0, false, 5, 5)}, {}},
+        {"exposed while inactive", {Event(Type::FocusLost), Event(Type::Exposed)}, {"activate 0", "paint"}},
+        {"exposed while minimized", {Event(Type::Minimized), Event(Type::Exposed)}, {"minimized", "paint"}},
+        {"exposed after the restore", {Event(Type::Minimized), Event(Type::Restored), Event(Type::Exposed)},
+         {"minimized", "restored 800x600"}},
+        {"input is for the input system", {Event(Type::Key, 0x1C, true), Event(Type::MouseMove, 0, false, 5, 5)},
+         {}},
     };
     for (const auto& c : cases) {
         SetUp();
+        m_events->letClose = c.ownerLetsClose;
         ASSERT_EQ(Open(), 0);
         for (const auto& e : c.events) m_backend->PushEvent(e);
-        EXPECT_EQ(m_window->PeekMessageWindow(), 0) << c.name;
-        EXPECT_EQ(Messages(), c.expected) << c.name;
+        EXPECT_EQ(m_window->PeekMessageWindow(), c.pump) << c.name;
+        EXPECT_EQ(Received(), c.expected) << c.name;
     }
-}
-
-TEST_F(WindowSystemTest, RestoredTellsTheClientSize) {
-    ASSERT_EQ(Open(800, 600), 0);
-    m_backend->PushEvent(Event(Type::Restored));
-    m_window->PeekMessageWindow();
-    ASSERT_EQ(CRecordingProc::messages.size(), 1u);
-    EXPECT_EQ(CRecordingProc::messages[0].lParam, LPARAM(800 | (600 << 16)));
 }
 
 // With a render system connected (the game's case) QEL_MAX_FRAMES counts the
@@ -108,7 +101,7 @@ TEST_F(WindowSystemTest, MaxFramesCountsPresentedFramesWhenARenderSystemIsConnec
         ASSERT_EQ(render.End(), 0);
     }
     EXPECT_EQ(m_window->PeekMessageWindow(), 3) << "two frames presented: the next pump destroys";
-    EXPECT_EQ(Messages(), (Msgs{{WM_DESTROY, 0}}));
+    EXPECT_EQ(Received(), (Calls{"destroyed"}));
     m_window->SetRender(nullptr);
 }
 
@@ -135,15 +128,14 @@ TEST_F(WindowSystemTest, MaxFramesDestroysTheWindowFromOutsideAfterThatManyPumps
     CScopedEnv maxFrames("QEL_MAX_FRAMES", "3");
     ASSERT_EQ(Open(), 0);
     for (int pump = 1; pump <= 3; ++pump) ASSERT_EQ(m_window->PeekMessageWindow(), 0) << pump;
-    EXPECT_TRUE(CRecordingProc::messages.empty());
+    EXPECT_TRUE(Received().empty());
     EXPECT_EQ(m_window->PeekMessageWindow(), 3);
-    ASSERT_EQ(Messages(), (Msgs{{WM_DESTROY, 0}}));
-    EXPECT_TRUE(CRecordingProc::messages[0].deletedWhenSent);  // the release path checks IsDelete()
+    EXPECT_EQ(Received(), (Calls{"destroyed"}));  // already deleted: the release path checks IsDelete()
     EXPECT_TRUE(m_window->IsDelete());
     EXPECT_FALSE(m_backend->IsCreated());
     EXPECT_EQ(m_window->GetHWnd(), nullptr);
-    EXPECT_EQ(m_window->PeekMessageWindow(), 3);  // and stays closed, without more messages
-    EXPECT_EQ(CRecordingProc::messages.size(), 1u);
+    EXPECT_EQ(m_window->PeekMessageWindow(), 3);  // and stays closed, without more calls
+    EXPECT_EQ(Received().size(), 1u);
 }
 
 TEST_F(WindowSystemTest, MaxFramesZeroOrNonsense) {
@@ -158,53 +150,56 @@ TEST_F(WindowSystemTest, MaxFramesZeroOrNonsense) {
     for (int pump = 0; pump < 20; ++pump) ASSERT_EQ(m_window->PeekMessageWindow(), 0);
 }
 
-TEST_F(WindowSystemTest, DestroyFromOutsideWhetherOrNotTheProcedureDestroysTheWindow) {
-    for (bool procDestroys : {true, false}) {
+TEST_F(WindowSystemTest, DestroyFromOutsideWhetherOrNotTheOwnerDestroysTheWindow) {
+    for (bool ownerDestroys : {true, false}) {
         SetUp();
-        CRecordingProc::destroyOnDestroy = procDestroys;
+        m_events->destroyOnDestroy = ownerDestroys;
         ASSERT_EQ(Open(), 0);
         ASSERT_EQ(m_window->PeekMessageWindow(), 0);
         m_window->RequestDestroyFromOutside();
         m_backend->PushEvent(Event(Type::FocusLost));  // not delivered to a window being destroyed
         EXPECT_EQ(m_window->PeekMessageWindow(), 3);
-        EXPECT_EQ(Messages(), (Msgs{{WM_DESTROY, 0}}));
-        EXPECT_FALSE(m_backend->IsCreated()) << procDestroys;
-        EXPECT_EQ(CWindowSystem::FromHandle(m_backend), nullptr);
+        EXPECT_EQ(Received(), (Calls{"destroyed"}));
+        EXPECT_FALSE(m_backend->IsCreated()) << ownerDestroys;
+        EXPECT_EQ(m_window->GetHWnd(), nullptr);
     }
 }
 
-TEST_F(WindowSystemTest, CloseMessageWithDefaultHandlingDestroysTheWindow) {
+TEST_F(WindowSystemTest, ACloseTheOwnerKeepsLeavesTheWindowAndOneItLetsThroughDestroysIt) {
     ASSERT_EQ(Open(), 0);
-    HWND handle = m_window->GetHWnd();
-    ASSERT_NE(handle, nullptr);
-    ASSERT_EQ(CWindowSystem::FromHandle(handle), m_window.get());
     // During play a close only reaches the game.
-    SendMessageW(handle, WM_CLOSE, 0, 0);
-    EXPECT_FALSE(m_window->IsDelete());
+    m_backend->PushEvent(Event(Type::Close));
     EXPECT_EQ(m_window->PeekMessageWindow(), 0);
-    // The loop's own close goes on to the default handling.
-    CRecordingProc::passClose = true;
-    SendMessageW(handle, WM_CLOSE, 0, 0);
-    EXPECT_EQ(Messages(), (Msgs{{WM_CLOSE, 0}, {WM_CLOSE, 0}, {WM_DESTROY, 0}}));
-    EXPECT_TRUE(CRecordingProc::messages.back().deletedWhenSent);
-    EXPECT_TRUE(m_window->IsDelete());
-    EXPECT_FALSE(m_backend->IsCreated());
-    EXPECT_EQ(m_window->PeekMessageWindow(), 3);
-    // The handle is gone: nothing reaches the procedure any more.
-    EXPECT_EQ(SendMessageW(handle, WM_CLOSE, 0, 0), 0);
-    EXPECT_EQ(CRecordingProc::messages.size(), 3u);
-}
-
-TEST_F(WindowSystemTest, DefaultHandlingOfOtherMessagesKeepsTheWindow) {
-    ASSERT_EQ(Open(), 0);
-    for (uint32_t msg : {WM_SIZE, WM_ACTIVATEAPP, WM_NCPAINT, WM_SETTINGCHANGE, WM_DESTROY})
-        DefWindowProcW(m_window->GetHWnd(), msg, 0, 0);
     EXPECT_FALSE(m_window->IsDelete());
     EXPECT_TRUE(m_backend->IsCreated());
-    EXPECT_TRUE(CRecordingProc::messages.empty());
-    EXPECT_EQ(DefWindowProcW(nullptr, WM_CLOSE, 0, 0), 0);
-    EXPECT_EQ(SendMessageW(nullptr, WM_CLOSE, 0, 0), 0);
-    EXPECT_TRUE(CRecordingProc::messages.empty());
+    // Once the owner lets it through the window goes at once.
+    m_events->letClose = true;
+    m_backend->PushEvent(Event(Type::Close));
+    EXPECT_EQ(m_window->PeekMessageWindow(), 3);
+    EXPECT_EQ(Received(), (Calls{"close", "close", "destroyed"}));
+    EXPECT_TRUE(m_window->IsDelete());
+    EXPECT_FALSE(m_backend->IsCreated());
+    // Nothing reaches the owner any more.
+    m_backend->PushEvent(Event(Type::Close));
+    m_backend->PushEvent(Event(Type::FocusLost));
+    EXPECT_EQ(m_window->PeekMessageWindow(), 3);
+    EXPECT_EQ(Received().size(), 3u);
+}
+
+// A window without an owner (the engine's own tools) closes on request and
+// ignores the rest.
+TEST_F(WindowSystemTest, WithoutAnOwnerACloseDestroysTheWindow) {
+    int fullScreen = 0;
+    ASSERT_EQ(m_window->Init(L"t", L"t", 101, 800, 600, fullScreen, nullptr, nullptr), 0);
+    for (Type type : {Type::FocusLost, Type::Minimized, Type::Exposed, Type::Restored, Type::DisplayChanged})
+        m_backend->PushEvent(Event(type));
+    EXPECT_EQ(m_window->PeekMessageWindow(), 0);
+    EXPECT_FALSE(m_window->IsDelete());
+    m_backend->PushEvent(Event(Type::Close));
+    EXPECT_EQ(m_window->PeekMessageWindow(), 3);
+    EXPECT_TRUE(m_window->IsDelete());
+    EXPECT_FALSE(m_backend->IsCreated());
+    EXPECT_TRUE(Received().empty());
 }
 
 TEST_F(WindowSystemTest, SizesThatNeedTheWholeDesktopAreFullScreen) {
@@ -246,14 +241,14 @@ TEST_F(WindowSystemTest, InitAndReInitRefuseWhatCannotBeDone) {
     EXPECT_EQ(m_window->PeekMessageWindow(), 0);
 }
 
-TEST_F(WindowSystemTest, MinimizeAndRaiseComeBackAsSizeMessages) {
+TEST_F(WindowSystemTest, MinimizeAndRaiseComeBackAsWindowEvents) {
     ASSERT_EQ(Open(), 0);
     m_window->Minimize();
     m_window->Minimize();
     m_window->PeekMessageWindow();
     m_window->RaiseAndRestore();
     m_window->PeekMessageWindow();
-    EXPECT_EQ(Messages(), (Msgs{{WM_SIZE, SIZE_MINIMIZED}, {WM_SIZE, SIZE_RESTORED}}));
+    EXPECT_EQ(Received(), (Calls{"minimized", "restored 800x600"}));
 }
 
 // A window whose drawable has twice the pixels of its event coordinates.
@@ -269,9 +264,9 @@ TEST(WindowSystemInput, InputEventsReachTheInputSystemInInterfaceUnits) {
     CWindowSystem window(std::move(backend));
     CInputSystem input;
     window.SetInput(&input);
-    CRecordingProc::Reset(&window);
+    CRecordingWindowEvents owner(&window);
     int fullScreen = 0;
-    ASSERT_EQ(window.Init(L"t", L"t", 101, 800, 600, fullScreen, &CRecordingProc::Proc, nullptr), 0);
+    ASSERT_EQ(window.Init(L"t", L"t", 101, 800, 600, fullScreen, &owner, nullptr), 0);
     ASSERT_EQ(input.Init(window.GetHWnd()), 0);
     ASSERT_EQ(input.Acquire(), 0);
 
@@ -319,7 +314,7 @@ TEST(WindowSystemInput, InputEventsReachTheInputSystemInInterfaceUnits) {
     EXPECT_EQ(input.GetWheel(), -120);
     EXPECT_EQ(input.GetTypedText(), L"Ж!");
     EXPECT_FALSE(input.IsMouseInWindow());
-    EXPECT_TRUE(CRecordingProc::messages.empty());
+    EXPECT_TRUE(owner.calls.empty());
 }
 
 } // namespace

@@ -48,14 +48,12 @@ TEST_F(Options, OpeningShowsTheModeInForceAndTheVolumes) {
     EXPECT_EQ(M().m_full->GetEnable(), 1);
 }
 
-qelcore::LRESULT NoProc(qelcore::HWND, uint32_t, qelcore::WPARAM, qelcore::LPARAM) { return 0; }
-
 // With a window the menu shows what it runs at, not what was asked (800 x 600,
 // windowed): a window of another size, or a full-screen window that fills the
 // desktop; the row says what it is.
 TEST_F(Options, OpeningShowsTheModeTheWindowRunsAtUnderItsLabel) {
     int full = 0;
-    ASSERT_EQ(core->GetWindow()->Init(L"t", L"t", 101, 640, 480, full, &NoProc, nullptr), 0);
+    ASSERT_EQ(core->GetWindow()->Init(L"t", L"t", 101, 640, 480, full, nullptr, nullptr), 0);
     Open();
     EXPECT_EQ(Shown(), L"640 x 480");
     EXPECT_EQ(g_ChosenModeIndex, 0);

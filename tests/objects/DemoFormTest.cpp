@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The demo form driven by scripted mouse and keys: children by name, the
-// event word, script commands, disabled controls, text entry, the slider.
+// event word, script commands and bound click handlers, disabled controls,
+// text entry, the slider.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "ObjectsFixture.h"
 #include "qelcore/InputScript.h"
 #include "qelcore/WindowSystem.h"
@@ -169,6 +175,128 @@ TEST_F(DemoForm, UnregisteredCommandIsLoggedNotRun) {
     EXPECT_TRUE(logged);
 }
 
+// Warning rows on the core log whose text holds the given part.
+static size_t WarningsWith(const std::wstring& part) {
+    size_t n = 0;
+    for (const auto& e : qelcore::GetLogEntries())
+        n += e.level == qelcore::LogLevel::Warning && e.text.find(part) != std::wstring::npos;
+    return n;
+}
+
+TEST_F(DemoForm, ABoundHandlerRunsOncePerClick) {
+    int runs = 0;
+    ASSERT_TRUE(form->BindClick(L"BCancel", [&runs] { ++runs; }));
+    EXPECT_TRUE(cancel->HasOnClick());
+    MoveTo(642, 544);
+    Button(true);
+    Frame();
+    Frame();   // held: no click yet
+    EXPECT_EQ(runs, 0);
+    Button(false);
+    Frame();
+    EXPECT_EQ(runs, 1);
+    Frame();
+    Frame();
+    EXPECT_EQ(runs, 1);
+    Click(642, 544);
+    EXPECT_EQ(runs, 2);
+    Click(382, 544);   // the other button
+    EXPECT_EQ(runs, 2);
+    // The layout's command of the button still runs alongside.
+    EXPECT_EQ(cancelRuns, 2);
+}
+
+TEST_F(DemoForm, LayoutCommandRunsBeforeTheBoundHandler) {
+    std::vector<std::string> order;
+    core->GetScript()->AddCommand(L"DemoOk", [&order] { order.push_back("command"); });
+    ASSERT_TRUE(form->BindClick(L"BOk", [&order] { order.push_back("handler"); }));
+    Click(382, 544);
+    EXPECT_EQ(order, (std::vector<std::string>{"command", "handler"}));
+    // A command not registered is logged; the handler runs all the same.
+    core->GetScript()->RemoveCommand(L"DemoOk");
+    Click(382, 544);
+    EXPECT_EQ(order.size(), 3u);
+    EXPECT_EQ(order.back(), "handler");
+}
+
+TEST_F(DemoForm, BindingAMissingControlWarnsOnceAndBindsNothing) {
+    const std::wstring missing = L"DemoForm.xml has no control BMissing", gone = L"has no control BGone",
+                       found = L"has no control BOk";
+    const size_t missingBefore = WarningsWith(missing), goneBefore = WarningsWith(gone),
+                 foundBefore = WarningsWith(found);
+    int runs = 0;
+    EXPECT_FALSE(form->BindClick(L"BMissing", [&runs] { ++runs; }));
+    EXPECT_FALSE(form->BindClick(L"BMissing", [&runs] { ++runs; }));
+    EXPECT_EQ(WarningsWith(missing), missingBefore + 1);
+    // Another missing name has its own row; a found one none.
+    EXPECT_FALSE(form->BindClick(L"BGone", [] {}));
+    EXPECT_EQ(WarningsWith(gone), goneBefore + 1);
+    EXPECT_TRUE(form->BindClick(L"BOk", [] {}));
+    EXPECT_EQ(WarningsWith(found), foundBefore);
+    Click(382, 544);
+    Click(642, 544);
+    EXPECT_EQ(runs, 0);
+}
+
+TEST_F(DemoForm, ADisabledOrHiddenControlRaisesNothing) {
+    struct Case { const char* what; std::function<void(int on)> set; };
+    const Case cases[] = {
+        {"button disabled", [this](int on) { ok->SetEnable(on); }},
+        {"form disabled", [this](int on) { form->SetEnable(on); }},
+        {"button hidden", [this](int on) { ok->SetVisible(on); }},
+        {"form hidden", [this](int on) { form->SetVisible(on); }},
+    };
+    int runs = 0;
+    ASSERT_TRUE(form->BindClick(L"BOk", [&runs] { ++runs; }));
+    for (const auto& c : cases) {
+        runs = 0;
+        c.set(0);
+        Click(382, 544);
+        EXPECT_EQ(runs, 0) << c.what;
+        c.set(1);
+        Click(382, 544);
+        EXPECT_EQ(runs, 1) << c.what;
+    }
+}
+
+TEST_F(DemoForm, AHandlerMayBindAnotherInItsPlace) {
+    std::vector<int> runs;
+    const std::function<void()> second = [&runs] { runs.push_back(2); };
+    // The first handler holds the only owner of a token: the token lives as
+    // long as the handler, which must outlive its own call.
+    std::weak_ptr<int> token;
+    {
+        auto owned = std::make_shared<int>(1);
+        token = owned;
+        ASSERT_TRUE(form->BindClick(L"BOk", [this, &runs, &second, &token, owned] {
+            ok->SetOnClick(second);
+            runs.push_back(token.expired() ? -1 : 1);
+        }));
+    }
+    Click(382, 544);
+    EXPECT_TRUE(token.expired());
+    Click(382, 544);
+    EXPECT_EQ(runs, (std::vector<int>{1, 2}));
+    ok->SetOnClick(nullptr);
+    EXPECT_FALSE(ok->HasOnClick());
+    Click(382, 544);
+    EXPECT_EQ(runs.size(), 2u);
+}
+
+TEST_F(DemoForm, AReloadDropsTheBoundHandlers) {
+    int runs = 0;
+    ASSERT_TRUE(form->BindClick(L"BOk", [&runs] { ++runs; }));
+    form->SetOnClick([&runs] { ++runs; });   // the form's own, which outlives its children
+    ASSERT_EQ(form->Load(L"DemoForm.xml", 3), 0);
+    EXPECT_FALSE(form->HasOnClick());
+    ok = form->GetChildAs<qelgame::CGUIButton>(L"BOk");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_FALSE(ok->HasOnClick());
+    Click(382, 544);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(okRuns, 1);
+}
+
 TEST_F(DemoForm, EditBoxTakesTypedTextOnlyWhileFocused) {
     auto* input = core->GetInput();
     input->OnText(L"lost");
@@ -273,7 +401,7 @@ TEST_F(DemoForm, ScriptedMouseAndKeysDriveTheForm) {
                               &error)) << error;
     qelcore::CWindowSystem* window = core->GetWindow();
     int fullScreen = 0;
-    ASSERT_GE(window->Init(L"demo", L"demo", 0, 1024, 768, fullScreen, qelcore::DefWindowProcW, nullptr), 0);
+    ASSERT_GE(window->Init(L"demo", L"demo", 0, 1024, 768, fullScreen, nullptr, nullptr), 0);
     window->SetInputScript(std::move(script));
     ASSERT_EQ(core->GetInput()->Init(window->GetHWnd()), 0);
     ASSERT_EQ(core->GetInput()->Acquire(), 0);

@@ -32,7 +32,7 @@ protected:
         Write("script.txt", script);
         rwtest::CScopedEnv env("QEL_INPUT_SCRIPT", (dir / "script.txt").string());
         int fullScreen = 0;
-        ASSERT_GE(window()->Init(L"t", L"t", 0, 1024, 768, fullScreen, qelcore::DefWindowProcW, nullptr), 0);
+        ASSERT_GE(window()->Init(L"t", L"t", 0, 1024, 768, fullScreen, nullptr, nullptr), 0);
     }
     qelcore::CWindowSystem* window() { return core->GetWindow(); }
     qelgame::CGUIButton* Ok(int form) { return forms[form]->GetChildAs<qelgame::CGUIButton>(L"BOk"); }

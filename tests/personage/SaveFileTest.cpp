@@ -1,35 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The save file: length, round trip, and which broken files are refused.
 #include "SaveFixture.h"
+#include "ScrambledCharacter.h"
 #include "qelcore/Log.h"
 #include "qelcore/Path.h"
 #include "qelcore/Random.h"
-
-namespace {
-
-// A character far from the defaults: every byte random, then the fields that
-// index arrays put back into range so that loading keeps them as they are.
-void Scramble(CPersonage& p) {
-    auto* bytes = reinterpret_cast<unsigned char*>(&p.Data());
-    for (size_t i = 0; i < sizeof(SPersonageData); ++i) bytes[i] = static_cast<unsigned char>(qel::Rand());
-    SPersonageData& d = p.Data();
-    d.signature = kPersonageSignature;
-    d.currentWayPoint = 17;
-    d.level = 7;
-    d.gender = 0;
-    d.dayState = 2;
-    d.tutorialStep = 5;
-    d.currentJob = 42;
-    d.homeType = 2;
-    d.vehicleId = 42;
-    for (SFeedRecord& line : d.feed) line.iconName[std::size(line.iconName) - 1] = 0;
-    p.Path() = {3, 9, 17};
-    // Random bytes make floats no game reaches (NaN, 1e38); a load brings those
-    // back into range, so the record starts from what a save can hold.
-    p.ValidateNumbers();
-}
-
-} // namespace
 
 TEST_F(SaveFolderTest, SaveDuringAWalkCarriesThePathAndLoadsItBack) {
     CPersonage walker(nullptr, nullptr);
@@ -51,7 +26,7 @@ TEST_F(SaveFolderTest, SaveDuringAWalkCarriesThePathAndLoadsItBack) {
 TEST_F(SaveFolderTest, LoadThenSaveIsByteIdentical) {
     qel::SRand(77);
     CPersonage original(nullptr, nullptr);
-    Scramble(original);
+    rwtest::ScrambleCharacter(original);
     ASSERT_EQ(original.SaveToFile(SavePath(L"Cy")), 1);
     const std::string first = ReadAll(File("VelmoSaves/Cy.vlm"));
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
-#include "../input/RecordingProc.h"
+#include "../input/RecordingWindowEvents.h"
 #include "RenderFixture.h"
 #include "qelcore/D3DStateTable.h"
 #include "qelcore/FrameTimeLog.h"

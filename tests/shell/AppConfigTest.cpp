@@ -8,6 +8,7 @@
 
 #include "AppConfig.h"
 #include "GameHarness.h"
+#include "LogSourceLine.h"
 #include "qelcore/Log.h"
 #include "qelfile/FileSystem.h"
 #include "qelgame/TextManager.h"
@@ -210,10 +211,14 @@ TEST_F(AppConfigTest, AFailingTextFileDoesNotStopTheNextOne) {
     qelgame::CTextManager text;
     EXPECT_TRUE(config.LoadText(&text));
     EXPECT_EQ(text.GetText(L"k_system", L"window_app_name"), L"Risewell");
-    bool logged = false;
+    const qelcore::LogEntry* logged = nullptr;
     for (const auto& e : qelcore::GetLogEntries())
-        logged = logged || (e.level == qelcore::LogLevel::Error && e.text == L"Load text from file " + missing);
-    EXPECT_TRUE(logged);
+        if (e.level == qelcore::LogLevel::Error && e.text == L"Load text from file " + missing) logged = &e;
+    ASSERT_NE(logged, nullptr);
+    // Placed at the failing load, not inside the helper that files it.
+    EXPECT_EQ(logged->file, L"Source/AppConfig.cpp");
+    EXPECT_NE(rwtest::SourceLineOf(*logged).find("LogConfigError("), std::string::npos)
+        << "line " << logged->line << ": " << rwtest::SourceLineOf(*logged);
     EXPECT_FALSE(config.LoadText(nullptr));
     qelcore::ShutdownDebugSystems();
 }

@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -16,8 +17,10 @@
 
 #include "GameApp.h"
 #include "GameHarness.h"
+#include "LogSourceLine.h"
 #include "StartFailure.h"
 #include "qelcore/SingleInstance.h"
+#include "qelcore/StringUtil.h"
 
 using qelcore::LogLevel;
 
@@ -187,6 +190,37 @@ TEST(ShellRun, AFontThatCannotBeRegisteredEndsStartUpCleanly) {
     // The settings read at start are the ones written back.
     EXPECT_EQ(h.Ini(L"Video", L"Width").value_or(L"?"), L"800");
     EXPECT_EQ(h.Ini(L"Video", L"Height").value_or(L"?"), L"600");
+}
+
+// Each row names the file and the line of the call that filed it: rows of the
+// shell's start, loop and release, and of a helper that warns about game.ini.
+TEST(ShellRun, RowsNameTheFileAndTheLineOfTheCallThatFiledThem) {
+    rwtest::CGameHarness h;
+    h.WriteFile("game.ini", "[Video]\nWidth=abc\n");
+    ::testing::internal::CaptureStderr();
+    ASSERT_EQ(h.Run({.maxFrames = 40}), 0);
+    ::testing::internal::GetCapturedStderr();
+    const struct {
+        const wchar_t* text;   // the start of the row's text
+        const wchar_t* file;
+        const char* call;      // what the named line calls
+    } cases[] = {
+        {L"WinMain. Beg.", L"Source/EntryPoint.cpp", "LogInfo("},
+        {L"Init window [OK].", L"Source/GameAppInit.cpp", "LogInfo("},
+        {L"game.ini: [Video] Width=abc", L"Source/GameIni.cpp", "LogWarning("},
+        {L"Start game [OK].", L"Source/GameAppRun.cpp", "LogInfo("},
+        {L"SoundSys Release OK.", L"Source/GameAppRelease.cpp", "LogInfo("},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(qelcore::WideToUtf8(c.text));
+        const auto& rows = h.Entries();
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [&](const qelcore::LogEntry& e) { return e.text.starts_with(c.text); });
+        ASSERT_NE(row, rows.end());
+        EXPECT_EQ(row->file, c.file);
+        const std::string line = rwtest::SourceLineOf(*row);
+        EXPECT_NE(line.find(c.call), std::string::npos) << "line " << row->line << ": " << line;
+    }
 }
 
 TEST(ShellRun, SettingsThatWereNeverReadAreNeverWritten) {

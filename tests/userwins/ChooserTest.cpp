@@ -426,6 +426,21 @@ TEST_F(Chooser, AGenderButtonStoresTheGenderAndOpensTheBodyChooser) {
     }
 }
 
+TEST_F(Chooser, AHiddenGenderWindowTakesNoChoice) {
+    g_pChooseGender->Show();
+    qelgame::CGUIBaseObject* male = g_pChooseGender->GetChild(L"BMale");
+    g_pChooseGender->Hide();
+    g_pPersonage->Data().gender = 0;
+    ClickOn(male);
+    EXPECT_EQ(g_pPersonage->Data().gender, 0);
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotChooseBody], nullptr);
+    // Shown again, the same click chooses.
+    g_pChooseGender->Show();
+    ClickOn(male);
+    EXPECT_EQ(g_pPersonage->Data().gender, 1);
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotChooseBody], g_pChooseBodyWin);
+}
+
 TEST_F(Chooser, BothGenderButtonsInOneFrameGiveMale) {
     // Both buttons on one place: one click reaches both in the same frame.
     Write("Data/Velmo/XMLs/ChooseGender.xml",
@@ -441,7 +456,7 @@ TEST_F(Chooser, BothGenderButtonsInOneFrameGiveMale) {
     fs::current_path(old);
     g_pChooseGender->Show();
     g_pPersonage->Data().gender = 0;
-    ClickOn(g_pChooseGender->GetFemaleButton());
+    ClickOn(g_pChooseGender->GetChild(L"BFemale"));
     EXPECT_EQ(g_pPersonage->Data().gender, 1);
 }
 

@@ -47,8 +47,10 @@ TEST_F(WindowData, TheFourWindowsLoadWithoutErrors) {
     gender.LoadForm();
     CChooseBodyWin body(core.get(), nullptr);
     body.LoadForm();
-    EXPECT_NE(gender.GetFemaleButton(), nullptr);
-    EXPECT_NE(gender.GetMaleButton(), nullptr);
+    for (const wchar_t* name : {L"BFemale", L"BMale"}) {
+        const qelgame::CGUIBaseObject* button = gender.GetChild(name);
+        EXPECT_TRUE(button && button->HasOnClick()) << qelcore::WideToUtf8(name);
+    }
     for (const wchar_t* name : {L"BHeadLeft", L"BHeadRight", L"BBodyLeft", L"BBodyRight", L"BOk", L"BBack", L"Back",
                                 L"MainWin", L"LeftPan", L"RightPan", L"Furniture0", L"Furniture1", L"Furniture2",
                                 L"Furniture3", L"LTitle"})

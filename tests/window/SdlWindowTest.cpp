@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The SDL window system on a real display (Xvfb in CI): a window the render
 // device can make a 3.3 core context on, its title, ReInit, and SDL events
-// reaching the window procedure and the input system.
+// reaching the window's owner and the input system.
 #include <gtest/gtest.h>
 #include <SDL2/SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "../input/RecordingProc.h"
+#include "../input/RecordingWindowEvents.h"
 #include "qelcore/Backends.h"
 #include "qelcore/DisplayProbe.h"
 #include "qelcore/InputSystem.h"
@@ -27,13 +27,16 @@ protected:
         if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) RW_SKIP_OR_FAIL_IN_CI("no display");
         m_window = std::make_unique<CWindowSystem>(CreateSDLWindowBackend());
         m_window->SetInput(&m_input);
-        CRecordingProc::Reset(m_window.get());
+        m_events = std::make_unique<CRecordingWindowEvents>(m_window.get());
         m_window->UpdateSizeDesktop();
         if (m_window->GetDesktopWidth() <= 0) RW_SKIP_OR_FAIL_IN_CI("no usable display");
     }
-    void TearDown() override { m_window.reset(); }
+    void TearDown() override {
+        m_window.reset();
+        m_events.reset();
+    }
     int Open(int w, int h, int& fullScreen) {
-        int r = m_window->Init(L"Risewell Ж", L"Risewell Ж", 101, w, h, fullScreen, &CRecordingProc::Proc, nullptr);
+        int r = m_window->Init(L"Risewell Ж", L"Risewell Ж", 101, w, h, fullScreen, m_events.get(), nullptr);
         if (r == 0) {
             m_input.Init(m_window->GetHWnd());
             m_input.Acquire();
@@ -60,6 +63,7 @@ protected:
     }
 
     std::unique_ptr<CWindowSystem> m_window;
+    std::unique_ptr<CRecordingWindowEvents> m_events;
     CInputSystem m_input;
 };
 
@@ -116,11 +120,11 @@ TEST_F(SdlWindowTest, ADesktopSizedModeOpensFullScreen) {
     EXPECT_TRUE(WaitForSize(w, h));
 }
 
-TEST_F(SdlWindowTest, CloseBecomesOneWmCloseAndTheDefaultHandlingDestroysTheWindow) {
+TEST_F(SdlWindowTest, CloseBecomesOneCloseRequestAndTheOwnersYesDestroysTheWindow) {
     int fullScreen = 0;
     ASSERT_EQ(Open(800, 600, fullScreen), 0);
     m_window->PeekMessageWindow();
-    CRecordingProc::messages.clear();
+    m_events->calls.clear();
     Uint32 id = SDL_GetWindowID(Sdl());
     // A click on the close box: the window's close, then SDL's quit.
     Push(WindowEvent(SDL_WINDOWEVENT_CLOSE));
@@ -128,12 +132,13 @@ TEST_F(SdlWindowTest, CloseBecomesOneWmCloseAndTheDefaultHandlingDestroysTheWind
     quit.type = SDL_QUIT;
     Push(quit);
     EXPECT_EQ(m_window->PeekMessageWindow(), 0);
-    EXPECT_EQ(CRecordingProc::Count(WM_CLOSE), 1);
+    EXPECT_EQ(m_events->Count("close"), 1);
     EXPECT_NE(SDL_GetWindowFromID(id), nullptr);  // the game decides
 
-    CRecordingProc::passClose = true;
-    SendMessageW(m_window->GetHWnd(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(CRecordingProc::Count(WM_DESTROY), 1);
+    m_events->letClose = true;
+    Push(WindowEvent(SDL_WINDOWEVENT_CLOSE));
+    EXPECT_EQ(m_window->PeekMessageWindow(), 3);
+    EXPECT_EQ(m_events->Count("destroyed"), 1);
     EXPECT_TRUE(m_window->IsDelete());
     EXPECT_EQ(SDL_GetWindowFromID(id), nullptr);
     EXPECT_EQ(m_window->PeekMessageWindow(), 3);
@@ -143,7 +148,7 @@ TEST_F(SdlWindowTest, FocusKeysAndMouseFromSdl) {
     int fullScreen = 0;
     ASSERT_EQ(Open(800, 600, fullScreen), 0);
     ASSERT_TRUE(WaitForSize(800, 600));
-    CRecordingProc::messages.clear();
+    m_events->calls.clear();
     Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
@@ -158,10 +163,7 @@ TEST_F(SdlWindowTest, FocusKeysAndMouseFromSdl) {
     Push(motion);
     m_window->PeekMessageWindow();
     m_input.Update();
-    bool sawFocusLost = false;
-    for (const auto& m : CRecordingProc::messages)
-        sawFocusLost |= m.msg == WM_ACTIVATEAPP && m.wParam == 0;
-    EXPECT_TRUE(sawFocusLost);
+    EXPECT_GE(m_events->Count("activate 0"), 1);
     EXPECT_TRUE(m_input.IsKey(0x29, 1));
     EXPECT_EQ(m_input.GetMouseX(), 512);
     EXPECT_EQ(m_input.GetMouseY(), 384);
@@ -189,7 +191,7 @@ TEST(DisplayProbe, TheVideoDriverOpenedByTheProbeServesTheWindow) {
         CWindowSystem window(CreateSDLWindowBackend());
         window.UpdateSizeDesktop();
         int fullScreen = 0;
-        ASSERT_EQ(window.Init(L"Risewell", L"Risewell", 101, 320, 240, fullScreen, &CRecordingProc::Proc, nullptr), 0);
+        ASSERT_EQ(window.Init(L"Risewell", L"Risewell", 101, 320, 240, fullScreen, nullptr, nullptr), 0);
     }
     EXPECT_NE(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "closing the window closed the probe's driver";
     ReleaseProbedDisplay();

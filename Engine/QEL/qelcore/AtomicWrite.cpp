@@ -29,8 +29,7 @@ std::string FolderOf(const std::filesystem::path& target) {
 
 void Fail(const std::filesystem::path& target, const char* step, int error) {
     LogError(L"Cannot write " + ToWide(target) + L" (" + Utf8ToWide(step) + L"): " +
-                 Utf8ToWide(std::strerror(error)),
-             L"Engine\\QEL\\qelcore\\AtomicWrite", __LINE__);
+                 Utf8ToWide(std::strerror(error)));
 }
 
 // A process id still in use may be a writer at work: its file is left alone.
@@ -75,8 +74,7 @@ bool IsStaleTemporary(const std::string& fileName) {
 
 bool WriteFileAtomic(const std::filesystem::path& target, const void* data, size_t size, EWriteSync sync) {
     if (target.empty() || (size > 0 && !data)) {
-        LogError(L"Cannot write " + ToWide(target) + L": no file name or no data.", L"Engine\\QEL\\qelcore\\AtomicWrite",
-                 __LINE__);
+        LogError(L"Cannot write " + ToWide(target) + L": no file name or no data.");
         return false;
     }
     const std::string folder = FolderOf(target);
@@ -109,8 +107,7 @@ bool WriteFileAtomic(const std::filesystem::path& target, const void* data, size
     }
     if (sync == EWriteSync::Durable && !SyncFolder(folder)) {
         // The new file is in place; only its survival of a power loss is in doubt.
-        LogWarning(L"Cannot sync the folder of " + ToWide(target) + L": " + Utf8ToWide(std::strerror(errno)),
-                   L"Engine\\QEL\\qelcore\\AtomicWrite", __LINE__);
+        LogWarning(L"Cannot sync the folder of " + ToWide(target) + L": " + Utf8ToWide(std::strerror(errno)));
     }
     return true;
 }

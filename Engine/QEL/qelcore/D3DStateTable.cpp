@@ -106,7 +106,7 @@ void LogUnknownCodeOnce(const wchar_t* what, long code) {
         std::lock_guard<std::mutex> lock(mutex);
         if (!seen.emplace(what, code).second) return;
     }
-    LogWarning(std::wstring(what) + L" " + std::to_wstring(code) + L" is not supported.", L"Engine\\QEL\\qelcore\\D3DStateTable", __LINE__);
+    LogWarning(std::wstring(what) + L" " + std::to_wstring(code) + L" is not supported.");
 }
 
 bool IsKnownRenderState(int s) {

@@ -9,7 +9,6 @@
 namespace qelcore {
 namespace {
 
-const wchar_t* kPlace = L"Engine\\QEL\\qelcore\\InputScriptPlayer";
 using EKind = SScriptLine::EKind;
 
 std::wstring LinePrefix(const SScriptLine& line) {
@@ -99,7 +98,7 @@ void CInputScriptPlayer::Deliver(const SScriptLine& line, IInputScriptHost& host
         break;
     case EKind::Screenshot:
         if (!host.RequestScreenshot(line.arg))
-            LogError(LinePrefix(line) + L"screenshot " + line.arg + L" can't be taken", kPlace, __LINE__);
+            LogError(LinePrefix(line) + L"screenshot " + line.arg + L" can't be taken");
         break;
     case EKind::Mark:
         host.MarkFrameTimes(line.arg);
@@ -113,11 +112,11 @@ void CInputScriptPlayer::Deliver(const SScriptLine& line, IInputScriptHost& host
 void CInputScriptPlayer::Click(const SScriptLine& line, IInputScriptHost& host) {
     const SDrawnControl* control = host.FindDrawnControl(line.arg);
     if (!control) {
-        LogError(LinePrefix(line) + L"no visible control " + line.arg, kPlace, __LINE__);
+        LogError(LinePrefix(line) + L"no visible control " + line.arg);
         m_failed = true;
         return;
     }
-    if (!control->enabled) LogWarning(LinePrefix(line) + L"control " + line.arg + L" is disabled", kPlace, __LINE__);
+    if (!control->enabled) LogWarning(LinePrefix(line) + L"control " + line.arg + L" is disabled");
     // The centre of its pick rectangle in interface pixels, then a left click.
     SWindowEvent move;
     move.type = SWindowEvent::Type::MouseMoveInterface;
@@ -152,7 +151,7 @@ int CInputScriptPlayer::Finish(long frameLimit) {
                                     [](const SScriptLine& l) { return l.IsWait(); });
         if (pending != lines.end()) {
             const wchar_t* verb = pending->kind == EKind::WaitLog ? L"wait-log " : L"wait-control ";
-            LogError(LinePrefix(*pending) + verb + pending->arg + L" still pending", kPlace, __LINE__);
+            LogError(LinePrefix(*pending) + verb + pending->arg + L" still pending");
             m_failed = true;
         }
         // A run cut off by its frame limit before a screenshot or a mark has not
@@ -161,13 +160,12 @@ int CInputScriptPlayer::Finish(long frameLimit) {
         if (unwritten) {
             const wchar_t* what = unwritten->kind == EKind::Screenshot ? L"screenshot " : L"mark ";
             LogError(LinePrefix(*unwritten) + what + unwritten->arg + L" never made: the frame limit (QEL_MAX_FRAMES " +
-                         std::to_wstring(frameLimit) + L") ended the run first",
-                     kPlace, __LINE__);
+                         std::to_wstring(frameLimit) + L") ended the run first");
             m_failed = true;
         }
         if (m_delivered < lines.size())
             LogWarning(L"Input script: " + std::to_wstring(lines.size() - m_delivered) +
-                           L" line(s) never delivered", kPlace, __LINE__);
+                           L" line(s) never delivered");
     }
     return m_failed ? kFailedExitCode : 0;
 }

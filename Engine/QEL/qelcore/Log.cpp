@@ -3,7 +3,9 @@
 
 #include <cstdarg>
 #include <mutex>
+#include <string_view>
 #include "qelcore/HtmlLog.h"
+#include "qelcore/StringUtil.h"
 
 namespace qelcore {
 namespace {
@@ -35,6 +37,19 @@ void FileDirect(LogLevel level, const std::wstring& text, const wchar_t* file, i
     Core().Add(level, text, file ? file : L"", line);
 }
 
+void FileAt(LogLevel level, const std::wstring& text, const SourcePlace& where) {
+    const std::wstring file = LogFileOf(where.file_name());
+    std::lock_guard<std::mutex> guard(Lock());
+    Core().Add(level, text, file, static_cast<int>(where.line()));
+}
+
+// The tree's top folders that a row's file starts from.
+bool IsTopFolder(std::string_view name) {
+    for (std::string_view top : {"Source", "Engine", "tests", "bench", "fuzz", "tools"})
+        if (name == top) return true;
+    return false;
+}
+
 } // namespace
 
 bool InitDebugSystem(const std::wstring& folder, const std::wstring& fileName) {
@@ -52,6 +67,26 @@ void InitError(const wchar_t* format, ...) {
     Pending().text = std::move(text);
 }
 
+std::wstring LogFileOf(const char* fileName) {
+    const std::string_view path = fileName ? fileName : "";
+    // The last top folder named in the path: the checkout itself may sit below a
+    // folder of the same name.
+    size_t from = std::string_view::npos;
+    size_t start = 0;
+    for (size_t slash = path.find('/'); slash != std::string_view::npos; slash = path.find('/', start)) {
+        if (IsTopFolder(path.substr(start, slash - start))) from = start;
+        start = slash + 1;
+    }
+    return Utf8ToWide(from == std::string_view::npos ? path : path.substr(from));
+}
+
+void ErrorAddFileAndLine(SourcePlace where) {
+    std::wstring file = LogFileOf(where.file_name());
+    std::lock_guard<std::mutex> guard(Lock());
+    Pending().file = std::move(file);
+    Pending().line = static_cast<int>(where.line());
+}
+
 void ErrorAddFileAndLine(const wchar_t* file, int line) {
     std::lock_guard<std::mutex> guard(Lock());
     Pending().file = file ? file : L"";
@@ -62,6 +97,9 @@ void AddDebugInfo() { FilePending(LogLevel::Info); }
 void AddDebugWarning() { FilePending(LogLevel::Warning); }
 void AddDebugError() { FilePending(LogLevel::Error); }
 
+void LogInfo(const std::wstring& text, SourcePlace where) { FileAt(LogLevel::Info, text, where); }
+void LogWarning(const std::wstring& text, SourcePlace where) { FileAt(LogLevel::Warning, text, where); }
+void LogError(const std::wstring& text, SourcePlace where) { FileAt(LogLevel::Error, text, where); }
 void LogInfo(const std::wstring& text, const wchar_t* file, int line) { FileDirect(LogLevel::Info, text, file, line); }
 void LogWarning(const std::wstring& text, const wchar_t* file, int line) { FileDirect(LogLevel::Warning, text, file, line); }
 void LogError(const std::wstring& text, const wchar_t* file, int line) { FileDirect(LogLevel::Error, text, file, line); }

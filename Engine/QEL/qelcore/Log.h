@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine's HTML debug log. A message is built in steps: InitError sets the
-// pending text, ErrorAddFileAndLine its source place, AddDebugInfo/Warning/Error
-// files it. Three logs exist: core (log.html), sound and video. Each entry is one
-// table row (level, text, source file, line), flushed at once so that a crash
-// keeps the log. Entries filed while a log is not open stay in memory only
+// pending text, ErrorAddFileAndLine its source place (the caller's file and line
+// unless given), AddDebugInfo/Warning/Error files it. Three logs exist: core
+// (log.html), sound and video. Each entry is one table row (level, text, source
+// file, line), flushed at once so that a crash keeps the log. Entries filed while a log is not open stay in memory only
 // (errors are echoed to stderr).
 #include <cstdarg>
 #include <cstdint>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,29 @@ struct LogEntry {
     int line = 0;
 };
 
+// Where a row was filed. std::source_location where the library has it; clang 14
+// over libstdc++ (the fuzzers' compiler) lacks it, and the builtins it is made of
+// give the same file and line.
+#if defined(__cpp_lib_source_location)
+using SourcePlace = std::source_location;
+#else
+class SourcePlace {
+public:
+    static constexpr SourcePlace current(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) noexcept {
+        SourcePlace place;
+        place.m_file = file;
+        place.m_line = line;
+        return place;
+    }
+    constexpr const char* file_name() const noexcept { return m_file; }
+    constexpr unsigned line() const noexcept { return m_line; }
+
+private:
+    const char* m_file = "";
+    unsigned m_line = 0;
+};
+#endif
+
 // The newest entries kept in memory per log (older ones are dropped in batches).
 constexpr size_t kLogMemoryEntries = 10000;
 
@@ -33,15 +57,28 @@ bool InitDebugSystem(const std::wstring& folder, const std::wstring& fileName);
 // std::wstring via .c_str()), %i/%d an int, %f/%.2f a double, %c a wchar_t,
 // %x an unsigned int, %% a percent sign. Never handed to swprintf.
 void InitError(const wchar_t* format, ...);
+void ErrorAddFileAndLine(SourcePlace where = SourcePlace::current());
 void ErrorAddFileAndLine(const wchar_t* file, int line);
 void AddDebugInfo();
 void AddDebugWarning();
 void AddDebugError();
 
-// Convenience for code that already has the text: one call files one entry.
-void LogInfo(const std::wstring& text, const wchar_t* file = L"", int line = 0);
-void LogWarning(const std::wstring& text, const wchar_t* file = L"", int line = 0);
-void LogError(const std::wstring& text, const wchar_t* file = L"", int line = 0);
+// Convenience for code that already has the text: one call files one entry,
+// placed at the caller's file and line.
+void LogInfo(const std::wstring& text, SourcePlace where = SourcePlace::current());
+void LogWarning(const std::wstring& text, SourcePlace where = SourcePlace::current());
+void LogError(const std::wstring& text, SourcePlace where = SourcePlace::current());
+// The same with a place typed by hand; no defaults, so LogInfo(text) takes the
+// caller's place.
+void LogInfo(const std::wstring& text, const wchar_t* file, int line);
+void LogWarning(const std::wstring& text, const wchar_t* file, int line);
+void LogError(const std::wstring& text, const wchar_t* file, int line);
+
+// A compiler's file name as a row shows it: the path from the tree's top folder
+// on ("Source/GameApp.cpp", "Engine/QEL/qelcore/Log.cpp"), whatever the build
+// folder or the compiler's form of the path (absolute, "../"); a name outside
+// those folders stays whole.
+std::wstring LogFileOf(const char* fileName);
 
 // The entries filed on the core log since it was opened (tests read them).
 const std::vector<LogEntry>& GetLogEntries();

@@ -202,7 +202,7 @@ std::filesystem::path ResolvePath(std::wstring_view given) {
     }
     // Once per given path until the cache is invalidated: a path resolved every
     // frame must not flood the log.
-    LogInfo(L"Case-folded path: " + std::wstring(given) + L" -> " + ToWide(base), L"Engine\\QEL\\qelcore\\Path", __LINE__);
+    LogInfo(L"Case-folded path: " + std::wstring(given) + L" -> " + ToWide(base));
     return base;
 }
 

@@ -13,7 +13,6 @@
 namespace qelcore {
 
 namespace {
-const wchar_t* kPlace = L"Engine\\QEL\\qelcore\\RenderSetingsManager";
 
 struct SNamedValue { const wchar_t* name; int value; };
 const SNamedValue kBlendNames[] = {
@@ -37,7 +36,7 @@ int ReadNamed(const TiXmlElement* e, const wchar_t* attr, const SNamedValue (&na
     if (numeric) return ParseIntLeading(text, fallback);
     for (const auto& n : names)
         if (EqualsNoCaseAscii(text, n.name)) return n.value;
-    LogWarning(where + L": unknown value \"" + text + L"\" of " + attr + L".", kPlace, __LINE__);
+    LogWarning(where + L": unknown value \"" + text + L"\" of " + attr + L".");
     return fallback;
 }
 
@@ -48,8 +47,8 @@ SRenderSeting ReadSeting(const TiXmlElement* e, const std::wstring& where) {
     s.srcBlend = ReadNamed(e, L"SrcBlend", kBlendNames, s.srcBlend, where);
     s.destBlend = ReadNamed(e, L"DestBlend", kBlendNames, s.destBlend, where);
     EBlendFactor check;
-    if (!BlendFromD3D(s.srcBlend, check)) { LogWarning(where + L": SrcBlend out of range.", kPlace, __LINE__); s.srcBlend = BLEND_SRCALPHA; }
-    if (!BlendFromD3D(s.destBlend, check)) { LogWarning(where + L": DestBlend out of range.", kPlace, __LINE__); s.destBlend = BLEND_INVSRCALPHA; }
+    if (!BlendFromD3D(s.srcBlend, check)) { LogWarning(where + L": SrcBlend out of range."); s.srcBlend = BLEND_SRCALPHA; }
+    if (!BlendFromD3D(s.destBlend, check)) { LogWarning(where + L": DestBlend out of range."); s.destBlend = BLEND_INVSRCALPHA; }
     s.setsZ = qelxml::HasAttr(e, L"ZEnable") || qelxml::HasAttr(e, L"ZWrite");
     s.zEnable = qelxml::AttrBool(e, L"ZEnable", false);
     s.zWrite = qelxml::AttrBool(e, L"ZWrite", s.zEnable);
@@ -66,7 +65,7 @@ bool ReadDeclaration(const TiXmlElement* e, SDeclaration& d, const std::wstring&
     if (qelxml::HasAttr(e, L"FVF")) {
         int stride = 0;
         if (!LayoutFromFvf(qelxml::AttrDword(e, L"FVF"), d.elements, stride)) {
-            LogWarning(where + L": declaration " + d.name + L" has an FVF we cannot draw.", kPlace, __LINE__);
+            LogWarning(where + L": declaration " + d.name + L" has an FVF we cannot draw.");
             return false;
         }
     }
@@ -78,7 +77,7 @@ bool ReadDeclaration(const TiXmlElement* e, SDeclaration& d, const std::wstring&
         el.stream = qelxml::AttrInt(c, L"Stream", 0);
         int usage = ReadNamed(c, L"Usage", kUsageNames, -1, where);
         if (el.stream < 0 || el.stream >= kMaxStreams || usage < 0 || usage > static_cast<int>(EVertexUsage::TexCoord)) {
-            LogWarning(where + L": declaration " + d.name + L" has a bad element.", kPlace, __LINE__);
+            LogWarning(where + L": declaration " + d.name + L" has a bad element.");
             return false;
         }
         el.usage = static_cast<EVertexUsage>(usage);
@@ -120,12 +119,12 @@ void Upsert(std::vector<T>& v, T item) {
 int CRenderSetingsManager::LoadSetingsFromXml(const std::wstring& file, int) {
     std::filesystem::path path = ResolveRenderFile(m_fs, file, qelfile::PATH_XML);
     if (path.empty()) {
-        LogError(L"Render setings file " + file + L" not found.", kPlace, __LINE__);
+        LogError(L"Render setings file " + file + L" not found.");
         return -1;
     }
     qelxml::CXmlDocument doc;
     if (!doc.Load(ToWide(path)) || !doc.Root()) {
-        LogError(L"Render setings file " + file + L" can't be read.", kPlace, __LINE__);
+        LogError(L"Render setings file " + file + L" can't be read.");
         return -2;
     }
     return ReadRoot(doc.Root(), file);
@@ -134,7 +133,7 @@ int CRenderSetingsManager::LoadSetingsFromXml(const std::wstring& file, int) {
 int CRenderSetingsManager::LoadSetingsFromText(const std::string& utf8, const std::wstring& where) {
     qelxml::CXmlDocument doc;
     if (!doc.Parse(utf8) || !doc.Root()) {
-        LogError(L"Render setings " + where + L" can't be parsed.", kPlace, __LINE__);
+        LogError(L"Render setings " + where + L" can't be parsed.");
         return -2;
     }
     return ReadRoot(doc.Root(), where);
@@ -146,13 +145,13 @@ int CRenderSetingsManager::ReadRoot(const TiXmlElement* root, const std::wstring
         std::wstring kind = qelxml::ElementName(e);
         if (EqualsNoCaseAscii(kind, L"RenderSeting")) {
             SRenderSeting s = ReadSeting(e, where);
-            if (s.name.empty()) { LogWarning(where + L": a render seting without a name.", kPlace, __LINE__); continue; }
+            if (s.name.empty()) { LogWarning(where + L": a render seting without a name."); continue; }
             Upsert(m_setings, std::move(s));
             ++count;
         } else if (EqualsNoCaseAscii(kind, L"Declaration")) {
             SDeclaration d;
             if (!ReadDeclaration(e, d, where) || d.name.empty()) {
-                LogWarning(where + L": declaration " + d.name + L" skipped.", kPlace, __LINE__);
+                LogWarning(where + L": declaration " + d.name + L" skipped.");
                 continue;
             }
             Upsert(m_declarations, std::move(d));

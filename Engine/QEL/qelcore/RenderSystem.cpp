@@ -15,7 +15,6 @@
 namespace qelcore {
 
 namespace {
-const wchar_t* kPlace = L"Engine\\QEL\\qelcore\\RenderSystem";
 constexpr float kAspect43 = 4.0f / 3.0f;
 
 // QEL_SCREENSHOT=<frame>:<file.png>
@@ -64,7 +63,7 @@ int CRenderSystem::FindMode(SFindModeParams& params, std::vector<SDisplayModeI>&
 
 int CRenderSystem::Init(HWND window, SDevInitParams& params) {
     if (!m_device || !m_device->Init(window)) {
-        LogError(L"Render device can't be created.", kPlace, __LINE__);
+        LogError(L"Render device can't be created.");
         return -1;
     }
     m_initialized = true;
@@ -79,7 +78,7 @@ int CRenderSystem::Init(HWND window, SDevInitParams& params) {
 
 int CRenderSystem::ReleaseAndSave() {
     if (!m_initialized || !m_device->ReleaseAndSave()) {
-        LogError(L"Render device can't save its resources.", kPlace, __LINE__);
+        LogError(L"Render device can't save its resources.");
         return -1;
     }
     return 0;
@@ -87,7 +86,7 @@ int CRenderSystem::ReleaseAndSave() {
 
 int CRenderSystem::ReInit(HWND window, SDevInitParams& params) {
     if (!m_initialized || !m_device->ReInit(window)) {
-        LogError(L"Render device can't be re-created.", kPlace, __LINE__);
+        LogError(L"Render device can't be re-created.");
         return -1;
     }
     m_wideRequested = params.Wide != 0;
@@ -170,10 +169,10 @@ int CRenderSystem::End() {
 
 void CRenderSystem::SaveScreenshotLogged(const std::wstring& pngPath) {
     if (SaveScreenshot(pngPath)) {
-        LogInfo(L"Screenshot " + pngPath + L" saved.", kPlace, __LINE__);
+        LogInfo(L"Screenshot " + pngPath + L" saved.");
         return;
     }
-    LogError(L"Screenshot " + pngPath + L" can't be saved.", kPlace, __LINE__);
+    LogError(L"Screenshot " + pngPath + L" can't be saved.");
     ++m_failedShots;
 }
 
@@ -182,12 +181,11 @@ int CRenderSystem::FinishScreenshots() {
     const std::wstring presented = L" (" + std::to_wstring(m_frames) + L" frames presented)";
     if (m_screenshotFrame > m_frames) {
         LogWarning(L"Screenshot " + m_screenshotPath + L" of frame " + std::to_wstring(m_screenshotFrame) +
-                       L" was never taken" + presented,
-                   kPlace, __LINE__);
+                       L" was never taken" + presented);
         ++missed;
     }
     for (const std::wstring& path : m_shotRequests)
-        LogWarning(L"Screenshot " + path + L" was never taken" + presented, kPlace, __LINE__);
+        LogWarning(L"Screenshot " + path + L" was never taken" + presented);
     missed += static_cast<int>(m_shotRequests.size());
     m_shotRequests.clear();
     m_screenshotFrame = -1;
@@ -208,8 +206,7 @@ void CRenderSystem::Release() {
     if (!m_link) return;
     if (m_texturesDeferred > 0)
         LogInfo(FormatWide(L"Textures: %d noted by a load, %d of them decoded later, %d of those while a frame was drawn.",
-                           m_texturesDeferred, m_texturesDecodedLate, m_texturesDecodedInFrame),
-                kPlace, __LINE__);
+                           m_texturesDeferred, m_texturesDecodedLate, m_texturesDecodedInFrame));
     m_texturesDeferred = m_texturesDecodedLate = m_texturesDecodedInFrame = 0;
     m_fonts.clear();
     m_textureCache.clear();
@@ -234,7 +231,7 @@ void CRenderSystem::Set2DOrthoInfo(int w, int h) {
 
 void CRenderSystem::AddLogInfoForBuffers() {
     LogInfo(L"Render: " + std::to_wstring(m_textureLoads) + L" textures loaded, " + std::to_wstring(m_frames) +
-                L" frames presented.", kPlace, __LINE__);
+                L" frames presented.");
 }
 
 void CRenderSystem::AddInfoBuffer(int, uint32_t fvf, int, int) {

@@ -12,11 +12,6 @@
 
 namespace qelcore {
 
-namespace {
-const wchar_t* kPlace = L"Engine\\QEL\\qelcore\\RenderSystemResources";
-
-} // namespace
-
 void CRenderSystem::Adopt(CTexture& tex, const std::wstring& name, const std::shared_ptr<STextureOwner>& owner) {
     tex.name = name;
     tex.m_owner = owner;
@@ -27,7 +22,7 @@ int CRenderSystem::LoadTextureInto(const std::wstring& name, CTexture& tex) {
     std::filesystem::path path = ResolveRenderFile(m_fs, name, qelfile::PATH_TEXTURES);
     if (path.empty()) {
         InitError(L"Texture %s not found.", name.c_str());
-        ErrorAddFileAndLine(kPlace, __LINE__);
+        ErrorAddFileAndLine();
         AddDebugWarning();
         return -1;
     }
@@ -71,7 +66,7 @@ bool CRenderSystem::DecodeLogged(const std::wstring& name, const std::filesystem
     std::string why;
     if (LoadImageFile(path, image, &why)) return true;
     InitError(L"Texture %s can't be decoded: %s.", name.c_str(), Utf8ToWide(why).c_str());
-    ErrorAddFileAndLine(kPlace, __LINE__);
+    ErrorAddFileAndLine();
     AddDebugError();
     return false;
 }
@@ -83,7 +78,7 @@ bool CRenderSystem::MakeResident(STextureOwner& owner) {
     if (!DecodeLogged(owner.name, owner.file, image)) return false;
     const uint32_t handle = m_device->CreateTexture(image.width, image.height, image.pixels.data());
     if (handle == 0) {
-        LogError(L"Texture " + owner.name + L" can't be created on the device.", kPlace, __LINE__);
+        LogError(L"Texture " + owner.name + L" can't be created on the device.");
         return false;
     }
     owner.handle = handle;
@@ -125,7 +120,7 @@ int CRenderSystem::CreateTextureRGBA(const std::wstring& name, int w, int h, con
     if (!m_initialized || w <= 0 || h <= 0 || !rgba) return -1;
     uint32_t handle = m_device->CreateTexture(w, h, rgba);
     if (handle == 0) {
-        LogError(L"Texture " + name + L" can't be created on the device.", kPlace, __LINE__);
+        LogError(L"Texture " + name + L" can't be created on the device.");
         return -1;
     }
     auto owner = std::make_shared<STextureOwner>();

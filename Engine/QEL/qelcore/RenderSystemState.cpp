@@ -12,7 +12,6 @@
 namespace qelcore {
 
 namespace {
-const wchar_t* kPlace = L"Engine\\QEL\\qelcore\\RenderSystemState";
 constexpr int kAlphaFuncGreater = 5, kAlphaFuncAlways = 8;
 
 float Clamp01(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }  // NaN -> 0
@@ -219,7 +218,7 @@ int CRenderSystem::DrawPrimitive(int type, int startVertex, int primitiveCount) 
         int stride = 0;
         if (!LayoutFromFvf(vb0->m_fvf, call.layout, stride)) { LogUnknownCodeOnce(L"Vertex format", vb0->m_fvf); return -1; }
     } else {
-        LogError(L"DrawPrimitive without a vertex layout.", kPlace, __LINE__);
+        LogError(L"DrawPrimitive without a vertex layout.");
         return -1;
     }
     bool used[kMaxStreams] = {};
@@ -228,13 +227,13 @@ int CRenderSystem::DrawPrimitive(int type, int startVertex, int primitiveCount) 
         if (!used[s]) continue;
         const SStreamBinding& b = m_streams[s];
         if (!b.vb || !b.vb->IsValid() || b.vb->IsLocked()) {
-            LogError(L"DrawPrimitive: stream " + std::to_wstring(s) + L" has no usable buffer.", kPlace, __LINE__);
+            LogError(L"DrawPrimitive: stream " + std::to_wstring(s) + L" has no usable buffer.");
             return -1;
         }
         int stride = b.stride > 0 ? b.stride : b.vb->m_stride > 0 ? b.vb->m_stride : m_layoutStrides[s];
         size_t need = static_cast<size_t>(b.offset) + static_cast<size_t>(startVertex + call.vertexCount) * stride;
         if (stride <= 0 || need > b.vb->GetSize()) {
-            LogError(L"DrawPrimitive reads past the end of its vertex buffer.", kPlace, __LINE__);
+            LogError(L"DrawPrimitive reads past the end of its vertex buffer.");
             return -1;
         }
         call.streams[s] = {b.vb->m_handle, b.vb->m_data.data(), b.vb->GetSize(), stride, b.offset};
@@ -250,12 +249,12 @@ int CRenderSystem::DrawPrimitiveUP(int type, int primitiveCount, const void* ver
     SDrawCall& call = FreshCall();
     if (!BuildDraw(type, primitiveCount, call)) return -1;
     if (!m_layoutSet) {
-        LogError(L"DrawPrimitiveUP without a vertex layout.", kPlace, __LINE__);
+        LogError(L"DrawPrimitiveUP without a vertex layout.");
         return -1;
     }
     for (const auto& el : m_layout)
         if (el.stream != 0 || el.offset + VertexUsageBytes(el.usage) > stride) {
-            LogError(L"DrawPrimitiveUP: the layout does not fit one stream of that stride.", kPlace, __LINE__);
+            LogError(L"DrawPrimitiveUP: the layout does not fit one stream of that stride.");
             return -1;
         }
     call.layout.assign(m_layout.begin(), m_layout.end());

@@ -13,7 +13,6 @@
 namespace qelcore {
 
 namespace {
-const wchar_t* kPlace = L"Engine\\QEL\\qelcore\\RenderSystemText";
 
 // Lines of the text, as views into it; with a width > 0, words wrap to it. A
 // wrapped line is the run of its words as the text has them. The vector is
@@ -85,7 +84,7 @@ int CRenderSystem::RegisterFont(const std::wstring& fontName, const std::wstring
     auto res = CFontResource::Load(m_fs, fontName, fileFont, fileEffect, fileMetrik,
                                    m_device && !m_device->IsHeadless(), m_link, error);
     if (!res) {
-        LogError(error, kPlace, __LINE__);
+        LogError(error);
         return -1;
     }
     m_fonts.push_back(std::move(res));
@@ -128,7 +127,7 @@ int CRenderSystem::CreateFontW(CFont& font, const std::wstring& name, int height
     auto res = FindFontResource(name, height);
     if (!res) {
         InitError(L"Font %s is not registered.", name.c_str());
-        ErrorAddFileAndLine(kPlace, __LINE__);
+        ErrorAddFileAndLine();
         AddDebugError();
         return -1;
     }

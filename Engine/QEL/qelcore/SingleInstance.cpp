@@ -82,7 +82,7 @@ bool CSingleInstance::Acquire(const std::wstring& folder) {
     int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
         // A folder we cannot write to must not stop the game.
-        LogWarning(L"Single instance: cannot open " + Utf8ToWide(lockPath), L"SingleInstance", __LINE__);
+        LogWarning(L"Single instance: cannot open " + Utf8ToWide(lockPath));
         return true;
     }
     m_sockPath = SocketPathFor(dir);
@@ -94,7 +94,7 @@ bool CSingleInstance::Acquire(const std::wstring& folder) {
     }
     m_lockFd = fd;
     if (!Listen())
-        LogWarning(L"Single instance: cannot listen for a second start", L"SingleInstance", __LINE__);
+        LogWarning(L"Single instance: cannot listen for a second start");
     return true;
 }
 

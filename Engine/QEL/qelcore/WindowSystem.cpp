@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qelcore/WindowSystem.h"
 
-#include <algorithm>
+#include <csignal>
 #include <cstdlib>
-#include <vector>
 
 #include "qelcore/InputScript.h"
 #include "qelcore/InputScriptPlayer.h"
+#include "qelcore/InputSystem.h"
+#include "qelcore/Letterbox.h"
 #include "qelcore/Log.h"
 #include "qelcore/Path.h"
 #include "qelcore/RenderSystem.h"
@@ -14,18 +15,27 @@
 #include "qelcore/StopSignal.h"
 #include "qelcore/StringUtil.h"
 #include "qelcore/WindowBackend.h"
+#include "qelcore/WindowEvents.h"
 
 namespace qelcore {
 namespace {
 
-std::vector<CWindowSystem*>& Registry() {
-    static std::vector<CWindowSystem*> windows;
-    return windows;
-}
+// The owner of a window nobody owns (the engine's own tools): a close
+// request closes it, the rest needs nothing.
+class CUnownedWindowEvents final : public IWindowEvents {
+public:
+    void OnActivate(bool) override {}
+    void OnMinimized() override {}
+    void OnRestored(int, int) override {}
+    bool OnCloseRequested() override { return true; }
+    void OnSettingsChanged() override {}
+    void OnDestroyed() override {}
+    void OnPaintWhileInactive() override {}
+};
 
-void Unregister(CWindowSystem* window) {
-    auto& r = Registry();
-    r.erase(std::remove(r.begin(), r.end(), window), r.end());
+IWindowEvents& UnownedWindowEvents() {
+    static CUnownedWindowEvents events;
+    return events;
 }
 
 // QEL_MAX_FRAMES as a count; -1 when unset or not a number.
@@ -35,7 +45,7 @@ long MaxFramesFromEnvironment() {
     char* end = nullptr;
     long n = std::strtol(text, &end, 10);
     if (*end != '\0' || n < 0) {
-        LogWarning(L"QEL_MAX_FRAMES is not a frame count: " + Utf8ToWide(text), L"WindowSystem", __LINE__);
+        LogWarning(L"QEL_MAX_FRAMES is not a frame count: " + Utf8ToWide(text));
         return -1;
     }
     return n;
@@ -48,7 +58,7 @@ void SetIconResource(IWindowBackend& backend, int iconRes) {
     int w = 0, h = 0, channels = 0;
     unsigned char* rgba = file.empty() ? nullptr : stbi_load(file.c_str(), &w, &h, &channels, 4);
     if (!rgba) {
-        LogWarning(L"Window icon " + name + L" can't be loaded.", L"WindowSystem", __LINE__);
+        LogWarning(L"Window icon " + name + L" can't be loaded.");
         return;
     }
     backend.SetIcon(rgba, w, h);
@@ -57,19 +67,12 @@ void SetIconResource(IWindowBackend& backend, int iconRes) {
 
 } // namespace
 
-CWindowSystem::CWindowSystem(std::unique_ptr<IWindowBackend> backend) : m_backend(std::move(backend)) {}
+CWindowSystem::CWindowSystem(std::unique_ptr<IWindowBackend> backend)
+    : m_backend(std::move(backend)), m_owner(&UnownedWindowEvents()) {}
 
 CWindowSystem::~CWindowSystem() {
-    Unregister(this);
-    // No messages now: the procedure's owner may already be gone.
+    // No events now: the owner may already be gone.
     if (m_backend && m_backend->IsCreated()) m_backend->Destroy();
-}
-
-CWindowSystem* CWindowSystem::FromHandle(HWND window) {
-    if (!window) return nullptr;
-    for (CWindowSystem* w : Registry())
-        if (w->GetHWnd() == window) return w;
-    return nullptr;
 }
 
 void CWindowSystem::SetInputScript(std::unique_ptr<CInputScript> script) {
@@ -101,7 +104,7 @@ bool CWindowSystem::LoadScriptFromEnvironment() {
     std::string error;
     m_scriptUnread = !script->LoadFile(path, &error);
     if (m_scriptUnread) {
-        LogError(L"Input script: " + Utf8ToWide(error), L"WindowSystem", __LINE__);
+        LogError(L"Input script: " + Utf8ToWide(error));
         return false;
     }
     SetInputScript(std::move(script));
@@ -109,7 +112,7 @@ bool CWindowSystem::LoadScriptFromEnvironment() {
 }
 
 int CWindowSystem::Init(const std::wstring& title, const std::wstring& /*title2*/, int iconRes, int width,
-                        int height, int& fullScreen, WNDPROC proc, HWND /*parent*/) {
+                        int height, int& fullScreen, IWindowEvents* owner, HWND /*parent*/) {
     if (m_created && !m_deleted) return -1;
     if (width <= 0 || height <= 0) return -1;
     if (m_desktopW <= 0) UpdateSizeDesktop();
@@ -123,7 +126,7 @@ int CWindowSystem::Init(const std::wstring& title, const std::wstring& /*title2*
         return -1;
     }
     SetIconResource(*m_backend, iconRes);
-    m_proc = proc;
+    m_owner = owner ? owner : &UnownedWindowEvents();
     m_created = true;
     m_deleted = false;
     m_destroyRequested = false;
@@ -132,7 +135,6 @@ int CWindowSystem::Init(const std::wstring& title, const std::wstring& /*title2*
     m_framesAtInit = m_render ? m_render->GetFrameCount() : 0;
     m_active = true;
     m_minimized = false;
-    Registry().push_back(this);
     return 0;
 }
 
@@ -150,13 +152,12 @@ void CWindowSystem::DestroyWnd() {
     if (!m_created) return;
     if (!m_deleted) {
         FinishInputScript();
-        // Deleted from here on: the WM_DESTROY handling checks IsDelete().
+        // Deleted from here on: the owner's release checks IsDelete().
         m_deleted = true;
-        Send(WM_DESTROY, 0, 0);
+        m_owner->OnDestroyed();
     }
     if (m_backend->IsCreated()) m_backend->Destroy();
     RemoveStopSignals();
-    Unregister(this);
 }
 
 void CWindowSystem::Minimize() {
@@ -183,10 +184,6 @@ bool CWindowSystem::IsFullScreen() const {
     return m_backend->IsCreated() && m_backend->IsFullScreen();
 }
 
-LRESULT CWindowSystem::Send(uint32_t message, WPARAM wParam, LPARAM lParam) {
-    return m_proc ? m_proc(GetHWnd(), message, wParam, lParam) : 0;
-}
-
 long CWindowSystem::FramesSoFar() const {
     // A pump that draws nothing (a skipped loading step, a paused game) is no frame.
     return m_render ? m_render->GetFrameCount() - m_framesAtInit : m_pumps - 1;
@@ -201,7 +198,7 @@ int CWindowSystem::PeekMessageWindow() {
         DestroyWnd();
         return 3;
     }
-    // The window may be destroyed while a message is handled: stop there.
+    // The window may be destroyed while an event is handled: stop there.
     bool closeSent = false;
     SWindowEvent event;
     while (!m_deleted && m_backend->PollEvent(event)) Dispatch(event, closeSent);
@@ -214,7 +211,7 @@ void CWindowSystem::PlayScript(bool& closeSent) {
     public:
         CHost(CWindowSystem& window, bool& closeSent) : m_window(window), m_closeSent(closeSent) {}
         void DeliverEvent(const SWindowEvent& event) override {
-            // The window may be destroyed while a message is handled: nothing reaches it then.
+            // The window may be destroyed while an event is handled: nothing reaches it then.
             if (!m_window.m_deleted) m_window.Dispatch(event, m_closeSent);
         }
         const SDrawnControl* FindDrawnControl(const std::wstring& name) override {
@@ -234,6 +231,91 @@ void CWindowSystem::PlayScript(bool& closeSent) {
     };
     CHost host(*this, closeSent);
     m_script->Play(m_pumps, host);
+}
+
+void CWindowSystem::Dispatch(const SWindowEvent& event, bool& closeSent) {
+    using Type = SWindowEvent::Type;
+    switch (event.type) {
+    case Type::FocusGained:
+    case Type::FocusLost:
+        m_active = event.type == Type::FocusGained;
+        m_owner->OnActivate(m_active);
+        break;
+    case Type::Minimized:
+        m_minimized = true;
+        m_owner->OnMinimized();
+        break;
+    case Type::Restored:
+        m_minimized = false;
+        m_owner->OnRestored(GetWidth(), GetHeight());
+        break;
+    case Type::Close:
+        // One close click may arrive as a window close and a quit: one request.
+        if (!closeSent) {
+            closeSent = true;
+            if (m_owner->OnCloseRequested()) DestroyWnd();
+        }
+        break;
+    case Type::Exposed:
+        if (!m_active || m_minimized) m_owner->OnPaintWhileInactive();
+        break;
+    case Type::DisplayChanged:
+        m_owner->OnSettingsChanged();
+        break;
+    case Type::Signal:
+        ::raise(event.code);
+        break;
+    case Type::Destroy:
+        RequestDestroyFromOutside();
+        break;
+    default:
+        DispatchInput(event);
+        break;
+    }
+}
+
+void CWindowSystem::DispatchInput(const SWindowEvent& event) {
+    using Type = SWindowEvent::Type;
+    if (!m_input) return;
+    switch (event.type) {
+    case Type::MouseEnter:
+    case Type::MouseLeave:
+        m_input->OnMouseLeave(event.type == Type::MouseEnter);
+        break;
+    case Type::Key:
+        m_input->OnKey(event.code, event.down, event.repeat);
+        break;
+    case Type::MouseMove: {
+        // Event coordinates to drawable pixels (they differ on high-DPI
+        // displays), then through the letterbox to the interface.
+        int winW = 0, winH = 0, pixW = 0, pixH = 0;
+        m_backend->GetWindowSize(winW, winH);
+        m_backend->GetDrawableSize(pixW, pixH);
+        int px = winW > 0 ? int(static_cast<long long>(event.x) * pixW / winW) : event.x;
+        int py = winH > 0 ? int(static_cast<long long>(event.y) * pixH / winH) : event.y;
+        int ix = 0, iy = 0;
+        SViewportRect viewport = LetterboxViewport(pixW, pixH);
+        if (m_isWide && m_isWide()) PixelToInterfaceWide(viewport, pixW, px, py, ix, iy);
+        else PixelToInterface(viewport, px, py, ix, iy);
+        m_input->OnMouseMove(ix, iy);
+        break;
+    }
+    case Type::MouseMoveInterface:
+        m_input->OnMouseMove(event.x < 0 ? 0 : event.x > 1023 ? 1023 : event.x,
+                             event.y < 0 ? 0 : event.y > 767 ? 767 : event.y);
+        break;
+    case Type::MouseButton:
+        m_input->OnMouseButton(event.code, event.down);
+        break;
+    case Type::MouseWheel:
+        m_input->OnMouseWheel(event.code * 120);
+        break;
+    case Type::Text:
+        m_input->OnText(Utf8ToWide(event.text));
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace qelcore

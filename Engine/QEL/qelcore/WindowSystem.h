@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window: an SDL window in the real backend, nothing in the headless one.
-// PeekMessageWindow pumps pending events once a frame, turns window events
-// into window messages for the window procedure, feeds keyboard, mouse and
-// text events to the input system, plays the scripted input of the frame, and
-// returns 3 once the window is closing or gone.
+// PeekMessageWindow pumps pending events once a frame, hands window events to
+// the window's owner (IWindowEvents), feeds keyboard, mouse and text events to
+// the input system, plays the scripted input of the frame, and returns 3 once
+// the window is closing or gone.
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +14,7 @@
 namespace qelcore {
 
 class IWindowBackend;
+class IWindowEvents;
 class CInputSystem;
 class CInputScript;
 class CInputScriptPlayer;
@@ -32,16 +33,19 @@ public:
     int GetDesktopHeight() const { return m_desktopH; }
     // < 0 on failure; sets fullScreen when the size cannot be shown in a window.
     // Reads QEL_MAX_FRAMES (frames presented by the connected render system,
-    // pumps without one) and QEL_INPUT_SCRIPT.
+    // pumps without one) and QEL_INPUT_SCRIPT. The owner gets the window's
+    // events until it is destroyed; without one a close request closes the
+    // window and other events are dropped.
     int Init(const std::wstring& title, const std::wstring& title2, int iconRes, int width, int height,
-             int& fullScreen, WNDPROC proc, HWND parent);
+             int& fullScreen, IWindowEvents* owner, HWND parent);
     int ReInit(int width, int height, int& fullScreen, HWND parent);
     // 3 once the window is destroyed or being destroyed, else 0.
     int PeekMessageWindow();
     // True when the size reaches the desktop's in either dimension.
     bool IsModeFullScreen(int width, int height) const;
     bool IsDelete() const { return m_deleted; }
-    // Destroys the window. A live window first gets WM_DESTROY (and counts as deleted from then on).
+    // Destroys the window. A live window's owner first gets OnDestroyed (the
+    // window counts as deleted from then on).
     void DestroyWnd();
     HWND GetHWnd() const;
     void Minimize();
@@ -51,7 +55,6 @@ public:
     bool IsFullScreen() const;
 
     void SetInput(CInputSystem* input) { m_input = input; }
-    WNDPROC GetWndProc() const { return m_proc; }
     IWindowBackend* GetBackend() { return m_backend.get(); }
     // Whether the picture is in wide mode (it then fills the drawable's width
     // and the mouse may leave the 1024 units at the sides). The game core
@@ -74,10 +77,6 @@ public:
     void RequestDestroyFromOutside() { m_destroyRequested = true; }
     // Pumps so far since Init (the input script counts them).
     long GetPumpCount() const { return m_pumps; }
-    // Sends a message to the window procedure at once.
-    LRESULT Send(uint32_t message, WPARAM wParam, LPARAM lParam);
-    // The window system whose live window has this handle; null when none.
-    static CWindowSystem* FromHandle(HWND window);
 
 private:
     void Dispatch(const SWindowEvent& event, bool& closeSent);
@@ -92,7 +91,7 @@ private:
     CInputSystem* m_input = nullptr;
     CRenderSystem* m_render = nullptr;
     std::function<bool()> m_isWide;
-    WNDPROC m_proc = nullptr;
+    IWindowEvents* m_owner;      // never null: a stand-in without an owner
     long m_pumps = 0;
     long m_maxFrames = -1;       // QEL_MAX_FRAMES; -1 when unset
     bool m_frameLimitReached = false;   // QEL_MAX_FRAMES ended the run

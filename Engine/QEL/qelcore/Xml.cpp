@@ -30,8 +30,7 @@ bool ReadDocumentFile(std::wstring_view path, std::string& out, std::string* err
     if (bytes.size() > kMaxDocumentBytes) {
         why = "document larger than the size cap";
         qelcore::LogError(std::wstring(path) + L" is larger than the cap of " + std::to_wstring(kMaxDocumentBytes) +
-                              L" bytes for a document; it is not read.",
-                          L"Engine\\QEL\\qelcore\\Xml", __LINE__);
+                              L" bytes for a document; it is not read.");
         return false;
     }
     out = std::move(bytes);

@@ -32,8 +32,7 @@ int CAnimModelManager::LoadAnimations(const std::wstring& xmlFile) {
             // Every frame morphs the same vertices.
             if (!object || object->vertices.empty() ||
                 (!anim.frames.empty() && object->vertices.size() != anim.frames[0].vertices.size())) {
-                qelcore::LogError(qelcore::FormatWide(L"Animation %s: bad frame", anim.name.c_str()),
-                                  L"qelgame/AnimModelManager", __LINE__);
+                qelcore::LogError(qelcore::FormatWide(L"Animation %s: bad frame", anim.name.c_str()));
                 return 0;
             }
             anim.frames.push_back(*object);

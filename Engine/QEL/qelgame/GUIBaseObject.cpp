@@ -38,7 +38,7 @@ int CGUIBaseObject::Load(TiXmlElement* element, int flags) {
     static const SLayoutCommon kNone;
     const SLayoutCommon& defaults = m_parentGui ? m_parentGui->Defaults() : kNone;
     if (!element || !ReadLayoutCommon(element, defaults, m_layout)) {
-        qelcore::LogError(qelcore::FormatWide(L"Bad layout element %s", m_layout.name.c_str()), L"qelgame/GUIBaseObject", __LINE__);
+        qelcore::LogError(qelcore::FormatWide(L"Bad layout element %s", m_layout.name.c_str()));
         return -1;
     }
     m_kind = m_layout.kind;
@@ -51,8 +51,7 @@ int CGUIBaseObject::Load(TiXmlElement* element, int flags) {
         m_model = LoadPart(m_layout.loadName, flags);
         if (!m_model) {
             qelcore::LogError(qelcore::FormatWide(L"Control %s: model %s not in %s", m_name.c_str(),
-                                                  m_layout.loadName.c_str(), m_layout.modelFile.c_str()),
-                              L"qelgame/GUIBaseObject", __LINE__);
+                                                  m_layout.loadName.c_str(), m_layout.modelFile.c_str()));
             return -1;
         }
         // The control stands where the model was authored; the model follows it.
@@ -63,8 +62,7 @@ int CGUIBaseObject::Load(TiXmlElement* element, int flags) {
         m_trigger = new CTriangleObject3D(m_core, this);
         if (m_layout.triggerFile.empty() || m_trigger->LoadModel(m_layout.triggerFile, m_layout.triggerName, 9, 0) < 0) {
             qelcore::LogError(qelcore::FormatWide(L"Control %s: trigger %s not in %s", m_name.c_str(),
-                                                  m_layout.triggerName.c_str(), m_layout.triggerFile.c_str()),
-                              L"qelgame/GUIBaseObject", __LINE__);
+                                                  m_layout.triggerName.c_str(), m_layout.triggerFile.c_str()));
             Release(0);
             return -1;
         }
@@ -79,7 +77,7 @@ int CGUIBaseObject::Load(TiXmlElement* element, int flags) {
     Invalidate();
     int r = LoadControl(element, flags);
     if (r < 0) {
-        qelcore::LogError(qelcore::FormatWide(L"Control %s did not load", m_name.c_str()), L"qelgame/GUIBaseObject", __LINE__);
+        qelcore::LogError(qelcore::FormatWide(L"Control %s did not load", m_name.c_str()));
         Release(0);
         return r;
     }
@@ -107,6 +105,7 @@ void CGUIBaseObject::Release(int) {
     m_model = nullptr;
     delete m_trigger;
     m_trigger = nullptr;
+    m_onClick = nullptr;
     ClearState();
 }
 
@@ -182,16 +181,23 @@ int CGUIBaseObject::Update(float dt, CMouseCursor* cursor) {
     }
     if (clicked) {
         m_event |= GUI_EVENT_CLICK;
-        OnClick();
-        if (!m_script.empty()) {
-            CScriptFunctions* script = m_core->GetScript();
-            if (!script || !script->Run(m_script))
-                qelcore::LogWarning(qelcore::FormatWide(L"Script command %s is not registered", m_script.c_str()),
-                                    L"qelgame/GUIBaseObject", __LINE__);
-        }
+        RaiseClick();
     }
     OnUpdate(dt, cursor);
     return m_event;
+}
+
+void CGUIBaseObject::RaiseClick() {
+    OnClick();
+    if (!m_script.empty()) {
+        CScriptFunctions* script = m_core->GetScript();
+        if (!script || !script->Run(m_script))
+            qelcore::LogWarning(qelcore::FormatWide(L"Script command %s is not registered", m_script.c_str()));
+    }
+    if (!m_onClick) return;
+    // Copy: a handler may bind another in its place.
+    ClickHandler handler = m_onClick;
+    handler();
 }
 
 int CGUIBaseObject::RenderModel() {

@@ -2,11 +2,13 @@
 #pragma once
 // Base of every layout control and of forms. A control may show a model
 // (LoadName in the model file) and be picked through a trigger object or its
-// rectangle. Update computes the event word of this input frame.
+// rectangle. Update computes the event word of this input frame and raises a
+// click to the layout's script command and to the handler bound in code.
 #include <string>
 #include <vector>
 #include "qelgame/BaseGeometryObject.h"
 #include "qelgame/LayoutReader.h"
+#include "qelgame/ScriptFunctions.h"
 
 namespace qelgame {
 
@@ -20,6 +22,9 @@ enum EGuiEvent : int {
     GUI_EVENT_HELD = 0x04,      // held down after being pressed on the control
     GUI_EVENT_CLICK = 0x10,     // released on the control after being pressed on it: clicked
 };
+
+// What a click runs: the same kind as a script command's handler.
+using ClickHandler = CScriptFunctions::Handler;
 
 class CGUIBaseObject : public CBaseGeometryObject {
 public:
@@ -43,6 +48,12 @@ public:
     int IsClicked() const { return (GetEvent() & GUI_EVENT_CLICK) != 0; }
     int IsHover() const { return (GetEvent() & GUI_EVENT_OVER) != 0; }
     virtual void ClearState();
+    // Binds what each click of the control runs, after OnClick and the layout's
+    // script command, inside Update; an empty handler unbinds. A handler must not
+    // release or reload the form that holds the control (set a request instead).
+    // Release and Load drop it: bind after the layout loads.
+    void SetOnClick(ClickHandler handler) { m_onClick = std::move(handler); }
+    bool HasOnClick() const { return static_cast<bool>(m_onClick); }
 
     // Disabled: drawn at half alpha, never clicked. A disabled parent disables its children.
     virtual void SetEnable(int enable) { m_enable = enable ? 1 : 0; }
@@ -99,6 +110,12 @@ protected:
     int m_event = 0;
     unsigned m_eventFrame = 0;
     std::wstring m_script;
+
+private:
+    // The click's consequences: the kind's own, the script command, the bound handler.
+    void RaiseClick();
+
+    ClickHandler m_onClick;
 };
 
 // Clicked this frame; false for a control that is not there.

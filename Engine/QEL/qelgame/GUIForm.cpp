@@ -42,12 +42,12 @@ int CGUIForm::Load(const std::wstring& path, int flags) {
     }
     qelxml::CXmlDocument doc;
     if (!doc.Load(resolved) || !doc.Root()) {
-        qelcore::LogError(qelcore::FormatWide(L"Load layout %s", path.c_str()), L"qelgame/GUIForm", __LINE__);
+        qelcore::LogError(qelcore::FormatWide(L"Load layout %s", path.c_str()));
         return -1;
     }
     m_file = path;
     if (CGUIBaseObject::Load(doc.Root(), flags) < 0) {
-        qelcore::LogError(qelcore::FormatWide(L"Layout %s did not load", path.c_str()), L"qelgame/GUIForm", __LINE__);
+        qelcore::LogError(qelcore::FormatWide(L"Layout %s did not load", path.c_str()));
         m_file.clear();
         return -1;
     }
@@ -80,6 +80,18 @@ CGUIBaseObject* CGUIForm::GetChild(const std::wstring& name) const {
         if (auto* f = dynamic_cast<CGUIForm*>(c))
             if (auto* found = f->GetChild(name)) return found;
     return nullptr;
+}
+
+bool CGUIForm::BindClick(const std::wstring& name, ClickHandler handler) {
+    if (CGUIBaseObject* control = GetChild(name)) {
+        control->SetOnClick(std::move(handler));
+        return true;
+    }
+    // A screen binds on every load; one row tells the missing control.
+    if (m_unboundNamesLogged.insert(name).second)
+        qelcore::LogWarning(qelcore::FormatWide(L"Layout %s has no control %s to bind a click to",
+                                                m_file.empty() ? m_name.c_str() : m_file.c_str(), name.c_str()));
+    return false;
 }
 
 CGUIBaseObject* CGUIForm::GetFocused() const {

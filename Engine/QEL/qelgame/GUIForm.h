@@ -3,6 +3,7 @@
 // A form: a layout file whose root element is the form and whose child
 // elements are its controls (docs/formats.md, "Layout"). It updates its
 // children and draws the visible ones in layout order.
+#include <set>
 #include <string>
 #include <vector>
 #include "qelgame/GUIBaseObject.h"
@@ -29,6 +30,10 @@ public:
     // The control of that name (exact match), searched depth first; null when none.
     CGUIBaseObject* GetChild(const std::wstring& name) const;
     template <class T> T* GetChildAs(const std::wstring& name) const { return dynamic_cast<T*>(GetChild(name)); }
+    // Binds the handler to the clicks of the control of that name (GetChild), so a
+    // screen binds once after loading instead of asking IsClicked every frame.
+    // False when the layout has no such control: a warning, once per name.
+    bool BindClick(const std::wstring& name, ClickHandler handler);
     size_t GetChildCount() const { return m_children.size(); }
     CGUIBaseObject* GetChildAt(size_t i) const { return i < m_children.size() ? m_children[i] : nullptr; }
     // Takes ownership; the child draws after the existing ones.
@@ -45,6 +50,9 @@ protected:
 
     std::vector<CGUIBaseObject*> m_children;
     std::wstring m_file;
+
+private:
+    std::set<std::wstring> m_unboundNamesLogged;
 };
 
 } // namespace qelgame

@@ -54,8 +54,7 @@ bool CGUILabel::SetFont(const SInitInfoFont& info) {
 int CGUILabel::LoadControl(TiXmlElement* element, int) {
     const TiXmlElement* font = qelxml::FirstChildElementUpper(element, L"Font");
     if (!SetFont(ReadFontElement(font))) {
-        qelcore::LogError(qelcore::FormatWide(L"Label %s: font %s", m_name.c_str(), m_fontInfo.Name.c_str()),
-                          L"qelgame/GUILabel", __LINE__);
+        qelcore::LogError(qelcore::FormatWide(L"Label %s: font %s", m_name.c_str(), m_fontInfo.Name.c_str()));
         return -1;
     }
     if (const TiXmlElement* text = qelxml::FirstChildElementUpper(element, L"Text")) {
@@ -91,8 +90,7 @@ void CGUILabel::SetTextKey(const std::wstring& key, const std::wstring& section)
     } else if (texts && section.empty() && texts->HasKey(key)) {
         SetText(texts->GetText(key));
     } else {
-        qelcore::LogWarning(qelcore::FormatWide(L"Label %s: no text %s", m_name.c_str(), key.c_str()),
-                            L"qelgame/GUILabel", __LINE__);
+        qelcore::LogWarning(qelcore::FormatWide(L"Label %s: no text %s", m_name.c_str(), key.c_str()));
         SetText(key);
     }
 }

@@ -19,8 +19,7 @@ int CModelAnimation3D::LoadAnimation(const std::wstring& name, int flags, int) {
     Release(0);
     const SVertexAnimation* anim = FindAnimation(m_core, name);
     if (!anim) {
-        qelcore::LogError(qelcore::FormatWide(L"Vertex animation %s not loaded", name.c_str()),
-                          L"qelgame/ModelAnimation3D", __LINE__);
+        qelcore::LogError(qelcore::FormatWide(L"Vertex animation %s not loaded", name.c_str()));
         return 0;
     }
     m_anim = anim;

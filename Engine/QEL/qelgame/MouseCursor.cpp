@@ -38,7 +38,7 @@ int CMouseCursor::Load(const std::wstring& file) {
         if (!p.empty()) path = qelcore::ToWide(p);
     }
     if (!doc.Load(path) || !doc.Root()) {
-        qelcore::LogError(qelcore::FormatWide(L"Load cursors %s", file.c_str()), L"qelgame/MouseCursor", __LINE__);
+        qelcore::LogError(qelcore::FormatWide(L"Load cursors %s", file.c_str()));
         return -1;
     }
     for (TiXmlElement* e = qelxml::IterateChildrenElementUpper(doc.Root(), L"Cursor", nullptr); e;
@@ -53,7 +53,7 @@ int CMouseCursor::Load(const std::wstring& file) {
         c.frames = std::max(1, qelxml::AttrInt(e, L"Frames", 1));
         c.frameTime = qelxml::AttrFloat(e, L"FrameTime", 0.1f);
         if (c.name.empty() || c.texture.empty() || !(c.width > 0 && c.height > 0)) {
-            qelcore::LogError(qelcore::FormatWide(L"Bad cursor entry in %s", file.c_str()), L"qelgame/MouseCursor", __LINE__);
+            qelcore::LogError(qelcore::FormatWide(L"Bad cursor entry in %s", file.c_str()));
             m_cursors.clear();
             return -1;
         }

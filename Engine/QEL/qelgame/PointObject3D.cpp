@@ -13,7 +13,7 @@ int CPointObject3D::LoadModel(const std::wstring& file, int index, int, int) {
     auto model = CModelFile::Open(file, m_core ? m_core->GetFileSystem() : nullptr);
     const SModelObject* object = model && index >= 0 ? model->At(static_cast<size_t>(index)) : nullptr;
     if (!object || object->points.empty()) {
-        qelcore::LogError(qelcore::FormatWide(L"Point model %i of %s", index, file.c_str()), L"qelgame/PointObject3D", __LINE__);
+        qelcore::LogError(qelcore::FormatWide(L"Point model %i of %s", index, file.c_str()));
         return -1;
     }
     for (const auto& p : object->points) m_points.push_back(object->position + p);

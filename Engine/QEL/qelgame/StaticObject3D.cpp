@@ -22,13 +22,12 @@ int CBaseStaticObject::LoadModel(const std::wstring& file, const std::wstring& o
     m_file = file;
     auto model = CModelFile::Open(file, m_core ? m_core->GetFileSystem() : nullptr);
     if (!model) {
-        qelcore::LogError(qelcore::FormatWide(L"Load model file %s", file.c_str()), L"qelgame/StaticObject3D", __LINE__);
+        qelcore::LogError(qelcore::FormatWide(L"Load model file %s", file.c_str()));
         return 0;
     }
     const SModelObject* object = model->Find(objectName);
     if (!object || object->vertices.empty()) {
-        qelcore::LogError(qelcore::FormatWide(L"Model %s not found in %s", objectName.c_str(), file.c_str()),
-                          L"qelgame/StaticObject3D", __LINE__);
+        qelcore::LogError(qelcore::FormatWide(L"Model %s not found in %s", objectName.c_str(), file.c_str()));
         return 0;
     }
     m_mesh = std::make_shared<CModelMesh>(RenderOf(m_core), *object);
@@ -50,7 +49,7 @@ int CBaseStaticObject::Load(int flags) {
     if (flags & 2) {
         if (!m_mesh->LoadTexture(!m_noting))
             qelcore::LogWarning(qelcore::FormatWide(L"Texture %s of model %s", m_mesh->Object().texture.c_str(),
-                                                    m_name.c_str()), L"qelgame/StaticObject3D", __LINE__);
+                                                    m_name.c_str()));
     }
     m_loadedFlags |= flags & 3;
     return ok ? 1 : 0;

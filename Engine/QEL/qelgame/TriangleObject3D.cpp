@@ -16,8 +16,7 @@ int CTriangleObject3D::LoadModel(const std::wstring& file, const std::wstring& o
     auto model = CModelFile::Open(file, m_core ? m_core->GetFileSystem() : nullptr);
     const SModelObject* object = model ? model->Find(objectName) : nullptr;
     if (!object || object->vertices.size() < 3) {
-        qelcore::LogError(qelcore::FormatWide(L"Trigger %s not found in %s", objectName.c_str(), file.c_str()),
-                          L"qelgame/TriangleObject3D", __LINE__);
+        qelcore::LogError(qelcore::FormatWide(L"Trigger %s not found in %s", objectName.c_str(), file.c_str()));
         return -1;
     }
     m_file = model;

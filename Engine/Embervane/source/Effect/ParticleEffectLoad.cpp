@@ -14,10 +14,6 @@
 
 namespace Embervane {
 
-namespace {
-const wchar_t* const kPlace = L"Engine\\Embervane\\source\\Effect\\ParticleEffect";
-} // namespace
-
 int CParticleEffect::LoadEffect(const std::wstring& folder, int keepRunning, unsigned flags)
 {
     return LoadEffect(folder, L"SettingsParticleEffect.xml", keepRunning, flags);
@@ -78,8 +74,7 @@ int CParticleEffect::LoadEmmiter(TiXmlElement* element, unsigned flags)
     if (count < 0 || count > kMaxParticlesCount) {
         // Sizes follow from the count (six vertices per particle): refuse nonsense.
         qelcore::LogError(qelcore::FormatWide(L"ParticleEffect->LoadEmmiter(), ParticlesCount %i out of range "
-                                              L"0..%i in %s", count, kMaxParticlesCount, m_folder.c_str()),
-                          kPlace, __LINE__);
+                                              L"0..%i in %s", count, kMaxParticlesCount, m_folder.c_str()));
         return 0;
     }
 
@@ -108,8 +103,7 @@ CModifier* CParticleEffect::LoadModifier(TiXmlElement* element)
     if (!modifier) {
         // Skipped, not fatal: the rest of the effect still plays.
         qelcore::LogWarning(qelcore::FormatWide(L"ParticleEffect->LoadModifier(), no modifier of type \"%s\" "
-                                                L"in %s; skipped", text.c_str(), m_folder.c_str()),
-                            kPlace, __LINE__);
+                                                L"in %s; skipped", text.c_str(), m_folder.c_str()));
         return nullptr;
     }
     modifier->LoadContent(element);

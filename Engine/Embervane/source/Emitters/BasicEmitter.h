@@ -142,8 +142,6 @@ public:
     float ParticleInertionPercent = 0.0f;
 
 protected:
-    void LogError(const std::wstring& text, int line) const;
-    virtual const wchar_t* SourcePlace() const;
     void ReadBasicSettings(TiXmlElement* element);
     void FillPool();
     int CreateBuffers();

@@ -8,6 +8,7 @@
 #include "Particles/Particle.h"
 #include "Particles/ParticleModel.h"
 #include "Particles/ParticleCollection.h"
+#include "qelcore/Log.h"
 #include "qelcore/RenderSystem.h"
 
 namespace Embervane {
@@ -31,7 +32,7 @@ void CBasicEmitter::LockVertices()
     m_lockedOverlay = static_cast<uint32_t*>(m_overlayBuffer.LockInPlace(quads * kVerticesPerQuad * 4));
     m_lockedQuads = 0;
     if (!m_lockedPositions || !m_lockedColors || !m_lockedOverlay) {
-        LogError(L"Lock vertex buffer particle.", __LINE__);
+        qelcore::LogError(L"Lock vertex buffer particle.");
         return;
     }
     m_lockedQuads = static_cast<int>(quads);
@@ -115,13 +116,13 @@ int CBasicEmitter::Render()
     rs->SetRenderState(29, 0);
     rs->BindTexture(0, &m_texture);
     if (normal && rs->DrawPrimitive(qelcore::PT_TRIANGLELIST, 0, triangles) < 0)
-        LogError(L"Render particle error...", __LINE__);
+        qelcore::LogError(L"Render particle error...");
     if (overlay) {
         rs->BindDeclaration(m_declarationId);
         rs->BindRenderSeting(m_overlaySetingId, 1, 0);
         rs->SetVertexBuffer(1, &m_overlayBuffer, 0);
         if (rs->DrawPrimitive(qelcore::PT_TRIANGLELIST, 0, triangles) < 0)
-            LogError(L"Render particle error...", __LINE__);
+            qelcore::LogError(L"Render particle error...");
     }
     rs->SetGlobalAlpha(savedAlpha);
     return 0;

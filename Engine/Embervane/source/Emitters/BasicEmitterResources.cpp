@@ -25,9 +25,8 @@ constexpr size_t kColorBytesPerParticle = 6 * 4;
 int CBasicEmitter::InitializeParticlesBuffer(unsigned flags)
 {
     if (FileName.empty())
-        LogError(qelcore::FormatWide(L"BasicEmitter->InitializeParticlesBuffer(), File name or model name is "
-                                     L"not correct! %s, Model: %s", FileName.c_str(), ModelName.c_str()),
-                 __LINE__);
+        qelcore::LogError(qelcore::FormatWide(L"BasicEmitter->InitializeParticlesBuffer(), File name or model name is "
+                                              L"not correct! %s, Model: %s", FileName.c_str(), ModelName.c_str()));
     ClearParticle();
     m_effectTime = 0.0f;
     m_workEnd = false;
@@ -38,8 +37,8 @@ int CBasicEmitter::InitializeParticlesBuffer(unsigned flags)
         delete m_model;
         m_model = nullptr;
         if (!LoadModel(FileName, ModelName, flags))
-            LogError(qelcore::FormatWide(L"BasicEmitter->InitializeParticlesBuffer(), Error loading file: %s, "
-                                         L"Model: %s", FileName.c_str(), ModelName.c_str()), __LINE__);
+            qelcore::LogError(qelcore::FormatWide(L"BasicEmitter->InitializeParticlesBuffer(), Error loading file: %s, "
+                                                  L"Model: %s", FileName.c_str(), ModelName.c_str()));
         if (flags & LoadParticlesAndBuffers) FillPool();
         return 1;
     }
@@ -48,19 +47,19 @@ int CBasicEmitter::InitializeParticlesBuffer(unsigned flags)
     qelcore::CRenderSystem* rs = RenderSystem();
     m_texture.Release();
     if (!rs || rs->LoadTexture(FileName, m_texture, 1, 0) < 0) {
-        LogError(L"No find texture for PointsSystem", __LINE__);
+        qelcore::LogError(L"No find texture for PointsSystem");
         return 0;
     }
     if ((m_declarationId = rs->GetDeclarationID(L"XYZTex1_Diffuse")) == -1) {
-        LogError(L"No find declaration XYZDiffuseTex1", __LINE__);
+        qelcore::LogError(L"No find declaration XYZDiffuseTex1");
         return 0;
     }
     if ((m_normalSetingId = rs->GetRenderSetingID(L"MT_PARTICLE")) == -1) {
-        LogError(L"No find render seting MT_PARTICLE", __LINE__);
+        qelcore::LogError(L"No find render seting MT_PARTICLE");
         return 0;
     }
     if ((m_overlaySetingId = rs->GetRenderSetingID(L"MT_PARTICLE_OVERLAY")) == -1) {
-        LogError(L"No find render seting MT_PARTICLE_OVERLAY", __LINE__);
+        qelcore::LogError(L"No find render seting MT_PARTICLE_OVERLAY");
         return 0;
     }
     if (!(flags & LoadParticlesAndBuffers)) return 1;
@@ -92,7 +91,7 @@ int CBasicEmitter::CreateBuffers()
         rs->CreateVertexBuffer(n * kColorBytesPerParticle, 4, 0, kFvfDiffuse, kManagedPool, m_colorBuffer) >= 0 &&
         rs->CreateVertexBuffer(n * kColorBytesPerParticle, 4, 0, kFvfDiffuse, kManagedPool, m_overlayBuffer) >= 0;
     if (!ok) {
-        LogError(L"\u0421reate vertex buffer for particle.", __LINE__);
+        qelcore::LogError(L"\u0421reate vertex buffer for particle.");
         ReleaseBuffers();
         return 0;
     }
@@ -104,7 +103,7 @@ void CBasicEmitter::InitVertices()
     auto* pos = static_cast<float*>(m_positionBuffer.Lock());
     auto* col = static_cast<uint32_t*>(m_colorBuffer.Lock());
     auto* ovl = static_cast<uint32_t*>(m_overlayBuffer.Lock());
-    if (!pos || !col || !ovl) LogError(L"Lock vertex buffer particle.", __LINE__);
+    if (!pos || !col || !ovl) qelcore::LogError(L"Lock vertex buffer particle.");
     const size_t vertices = m_positionBuffer.GetSize() / 20;
     for (size_t i = 0; i < vertices; ++i) {
         const size_t k = i % 6;
@@ -136,8 +135,8 @@ int CBasicEmitter::LoadModel(const std::wstring& file, const std::wstring& model
     if (m_model->LoadModel(file, modelName, static_cast<int>(flags), 0) <= 0) {
         delete m_model;
         m_model = nullptr;
-        LogError(qelcore::FormatWide(L"BasicEmitter->LoadModel(), Error loading File: %s, Model: %s",
-                                     file.c_str(), modelName.c_str()), __LINE__);
+        qelcore::LogError(qelcore::FormatWide(L"BasicEmitter->LoadModel(), Error loading File: %s, Model: %s",
+                                              file.c_str(), modelName.c_str()));
         return 0;
     }
     m_model->SetParent(m_modelParent);
@@ -186,8 +185,8 @@ int CBasicEmitter::UnLoad(int flags)
 void CBasicEmitter::SetNewParticlesCount(int n)
 {
     if (n < 0 || n > kMaxParticlesCount) {
-        LogError(qelcore::FormatWide(L"BasicEmitter->SetNewParticlesCount(), count %i refused: %s", n,
-                                     EmitterName.c_str()), __LINE__);
+        qelcore::LogError(qelcore::FormatWide(L"BasicEmitter->SetNewParticlesCount(), count %i refused: %s", n,
+                                              EmitterName.c_str()));
         return;
     }
     ClearParticle();

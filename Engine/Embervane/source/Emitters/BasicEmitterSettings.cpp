@@ -21,13 +21,6 @@ void Clamp01(CColorFloat3& c)
 }
 } // namespace
 
-const wchar_t* CBasicEmitter::SourcePlace() const { return L"Engine\\Embervane\\source\\Emitters\\BasicEmitter"; }
-
-void CBasicEmitter::LogError(const std::wstring& text, int line) const
-{
-    qelcore::LogError(text, SourcePlace(), line);
-}
-
 int CBasicEmitter::LoadContent(TiXmlElement* element, unsigned flags)
 {
     ReadBasicSettings(element);
@@ -75,7 +68,7 @@ void CBasicEmitter::ReadBasicSettings(TiXmlElement* e)
     if (ReadFloat(e, L"TicksPerSecond", TicksPerSecond) && !(TicksPerSecond > 0.0f))
         qelcore::LogWarning(qelcore::FormatWide(L"BasicEmitter->LoadContent(), TicksPerSecond %f releases no "
                                                 L"particle: %s", static_cast<double>(TicksPerSecond),
-                                                EmitterName.c_str()), SourcePlace(), __LINE__);
+                                                EmitterName.c_str()));
     ReadFloat(e, L"EmitStartTime", EmitStartTime);
     ReadFloat(e, L"EmitLiveTime", EmitLiveTime);
 }

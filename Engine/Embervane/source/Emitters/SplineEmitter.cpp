@@ -15,8 +15,6 @@ CSplineEmitter::CSplineEmitter(qelgame::CGameCore* core, int particlesCount) : C
     m_emitterType = SplineEmitterType;
 }
 
-const wchar_t* CSplineEmitter::SourcePlace() const { return L"Engine\\Embervane\\source\\Emitters\\SplineEmitter"; }
-
 int CSplineEmitter::LoadContent(TiXmlElement* element, unsigned flags)
 {
     Settings::ReadText(element, L"SplineFileName", SplineFileName);
@@ -30,8 +28,8 @@ int CSplineEmitter::InitializeParticlesBuffer(unsigned flags)
 {
     qelgame::CPointObject3D points(m_core);
     if (points.LoadModel(SplineFileName, 0, 9, 0) < 0) {
-        LogError(qelcore::FormatWide(L"SplineEmitter->InitializeSplineBuffer(), Error loading File: %s, Model: %s",
-                                     SplineFileName.c_str(), SplineName.c_str()), __LINE__);
+        qelcore::LogError(qelcore::FormatWide(L"SplineEmitter->InitializeSplineBuffer(), Error loading File: %s, "
+                                              L"Model: %s", SplineFileName.c_str(), SplineName.c_str()));
         return 0;
     }
     m_points.clear();

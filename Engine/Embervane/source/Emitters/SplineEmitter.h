@@ -24,9 +24,6 @@ public:
     bool FromPoints = true;
     bool ClosedSpline = false;
 
-protected:
-    const wchar_t* SourcePlace() const override;
-
 private:
     std::vector<qelmath::Vec3> m_points;
 };

@@ -13,7 +13,6 @@
 namespace Embervane {
 
 namespace {
-const wchar_t* const kPlace = L"Engine\\Embervane\\source\\Viewer\\EffectStage";
 // Where the game draws its interface objects.
 const qelmath::Vec3 kInterfacePlane(0.0f, 200.0f, 0.0f);
 } // namespace
@@ -25,9 +24,8 @@ CEffectStage::~CEffectStage() = default;
 bool CEffectStage::Open(int width, int height)
 {
     int fullScreen = 0;
-    if (m_core->GetWindow()->Init(L"Embervane", L"", 0, width, height, fullScreen, &qelcore::DefWindowProcW,
-                                  nullptr) < 0) {
-        qelcore::LogError(L"Effect stage: the window can't be opened.", kPlace, __LINE__);
+    if (m_core->GetWindow()->Init(L"Embervane", L"", 0, width, height, fullScreen, nullptr, nullptr) < 0) {
+        qelcore::LogError(L"Effect stage: the window can't be opened.");
         return false;
     }
     qelcore::SDevInitParams params;
@@ -44,7 +42,7 @@ bool CEffectStage::Load(const std::wstring& folder)
     m_playing.reset();
     m_prototype = std::make_unique<CParticleEffect>(m_core);
     if (!m_prototype->LoadEffect(folder, 0, 11)) {
-        qelcore::LogError(L"Effect stage: " + folder + L" can't be loaded.", kPlace, __LINE__);
+        qelcore::LogError(L"Effect stage: " + folder + L" can't be loaded.");
         m_prototype.reset();
         return false;
     }

@@ -17,7 +17,6 @@ namespace qelcore {
 std::unique_ptr<IRenderDevice> CreateGLRenderDevice() { return std::make_unique<CGLRenderDevice>(); }
 
 namespace {
-const wchar_t* kPlace = L"Engine\\QEL\\backend\\gl\\GLRenderDevice";
 
 GLenum BlendToGL(EBlendFactor f) {
     switch (f) {
@@ -59,19 +58,19 @@ bool CGLRenderDevice::Init(HWND window) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     m_context = SDL_GL_CreateContext(m_window);
     if (!m_context) {
-        LogError(L"OpenGL context: " + Utf8ToWide(SDL_GetError()), kPlace, __LINE__);
+        LogError(L"OpenGL context: " + Utf8ToWide(SDL_GetError()));
         return false;
     }
     SDL_GL_MakeCurrent(m_window, m_context);
     GetDrawableSize(m_boundW, m_boundH);
     if (epoxy_gl_version() < 33) {
-        LogError(L"OpenGL 3.3 is not available.", kPlace, __LINE__);
+        LogError(L"OpenGL 3.3 is not available.");
         Release();
         return false;
     }
     std::string error;
     if (!m_programs[0].Build({}, error)) {
-        LogError(L"Shader: " + Utf8ToWide(error), kPlace, __LINE__);
+        LogError(L"Shader: " + Utf8ToWide(error));
         Release();
         return false;
     }
@@ -103,7 +102,7 @@ bool CGLRenderDevice::Init(HWND window) {
     GetDrawableSize(w, h);
     SetViewport(0, 0, w, h);
     LogInfo(L"OpenGL " + Utf8ToWide(reinterpret_cast<const char*>(glGetString(GL_VERSION))) + L", " +
-                Utf8ToWide(reinterpret_cast<const char*>(glGetString(GL_RENDERER))), kPlace, __LINE__);
+                Utf8ToWide(reinterpret_cast<const char*>(glGetString(GL_RENDERER))));
     return true;
 }
 
@@ -318,7 +317,7 @@ CGLShaderProgram* CGLRenderDevice::ProgramFor(const SPipelineState& st) {
     std::string error;
     if (program.Build(variant, error)) return &program;
     m_programFailed[index] = true;
-    LogError(L"Shader variant " + std::to_wstring(index) + L": " + Utf8ToWide(error), kPlace, __LINE__);
+    LogError(L"Shader variant " + std::to_wstring(index) + L": " + Utf8ToWide(error));
     return nullptr;
 }
 

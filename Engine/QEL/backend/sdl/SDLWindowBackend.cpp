@@ -3,6 +3,7 @@
 
 #include <SDL2/SDL.h>
 
+
 #include "backend/sdl/SdlEventTranslate.h"
 #include "qelcore/Backends.h"
 #include "qelcore/Log.h"
@@ -13,8 +14,8 @@
 namespace qelcore {
 namespace {
 
-void LogSdlError(const char* what, int line) {
-    LogError(Utf8ToWide(std::string(what) + ": " + SDL_GetError()), L"SDLWindowBackend", line);
+void LogSdlError(const char* what, qelcore::SourcePlace where = qelcore::SourcePlace::current()) {
+    LogError(Utf8ToWide(std::string(what) + ": " + SDL_GetError()), where);
 }
 
 } // namespace
@@ -44,7 +45,7 @@ CSDLWindowBackend::~CSDLWindowBackend() {
 bool CSDLWindowBackend::EnsureVideo() {
     if (m_videoInit) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        LogSdlError("SDL video", __LINE__);
+        LogSdlError("SDL video");
         return false;
     }
     m_videoInit = true;
@@ -56,7 +57,7 @@ bool CSDLWindowBackend::GetDesktopSize(int& width, int& height) {
     int display = m_window ? SDL_GetWindowDisplayIndex(m_window) : 0;
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &mode) != 0) {
-        LogSdlError("SDL desktop mode", __LINE__);
+        LogSdlError("SDL desktop mode");
         return false;
     }
     width = mode.w;
@@ -97,7 +98,7 @@ bool CSDLWindowBackend::Create(const std::string& titleUtf8, int width, int heig
     }
     m_window = SDL_CreateWindow(titleUtf8.c_str(), x, y, width, height, flags);
     if (!m_window) {
-        LogSdlError("SDL_CreateWindow", __LINE__);
+        LogSdlError("SDL_CreateWindow");
         return false;
     }
     SDL_StartTextInput();
@@ -112,13 +113,13 @@ bool CSDLWindowBackend::Resize(int width, int height, bool fullScreen) {
         SDL_SetWindowPosition(m_window, x, y);
         SDL_SetWindowSize(m_window, width, height);
         if (SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-            LogSdlError("SDL full screen", __LINE__);
+            LogSdlError("SDL full screen");
             return false;
         }
         return true;
     }
     if (SDL_SetWindowFullscreen(m_window, 0) != 0) {
-        LogSdlError("SDL windowed", __LINE__);
+        LogSdlError("SDL windowed");
         return false;
     }
     SDL_SetWindowSize(m_window, width, height);
@@ -175,7 +176,7 @@ void CSDLWindowBackend::SetIcon(const unsigned char* rgba, int width, int height
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(rgba), width, height, 32,
                                                            width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!icon) {
-        LogSdlError("SDL icon", __LINE__);
+        LogSdlError("SDL icon");
         return;
     }
     SDL_SetWindowIcon(m_window, icon);   // SDL copies the pixels

@@ -29,15 +29,15 @@ void CChooseGender::Hide() {
 
 int CChooseGender::Release() {
     qelgame::CGUIForm::Release(0);
-    m_bFemale = m_bMale = nullptr;
     return 0;
 }
 
 int CChooseGender::LoadForm() {
     Release();
     if (LoadWindowLayout(*this, kLayout, 1, kPlace, __LINE__) == 0) {
-        m_bFemale = GetChild(L"BFemale");
-        m_bMale = GetChild(L"BMale");
+        // In layout order: both clicked in one frame, the later one, male, holds.
+        BindClick(L"BFemale", [this] { Choose(0); });
+        BindClick(L"BMale", [this] { Choose(1); });
     }
     SetVisible(0);
     return 0;
@@ -60,10 +60,8 @@ int CChooseGender::Render() {
 
 int CChooseGender::Update(float dt, qelgame::CMouseCursor* cursor) {
     if (!GetVisible()) return 0;
+    // The buttons' handlers choose, so a hidden window takes no choice.
     qelgame::CGUIForm::Update(dt, cursor);
-    // Both in one frame: the later one, male, holds.
-    if (qelgame::IsClicked(m_bFemale)) Choose(0);
-    if (qelgame::IsClicked(m_bMale)) Choose(1);
     return 0;
 }
 

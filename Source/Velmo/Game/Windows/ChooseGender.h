@@ -27,13 +27,9 @@ public:
     int Render() override;
 
     int IsClosed() const { return m_closed; }
-    qelgame::CGUIBaseObject* GetFemaleButton() const { return m_bFemale; }
-    qelgame::CGUIBaseObject* GetMaleButton() const { return m_bMale; }
 
 private:
     void Choose(int gender);
 
     int m_closed = 1;
-    qelgame::CGUIBaseObject* m_bFemale = nullptr;
-    qelgame::CGUIBaseObject* m_bMale = nullptr;
 };

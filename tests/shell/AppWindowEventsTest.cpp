@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window procedure and the activity handling on a started application.
+// The application's window events and the activity handling on a started
+// application: events pushed into the headless window reach it through the
+// window system's pump, as the desktop's do.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "AppConfig.h"
+#include "backend/headless/HeadlessWindowBackend.h"
 #include "backend/headless/NullRenderDevice.h"
 #include "Game.h"
 #include "GameApp.h"
 #include "GameHarness.h"
 #include "qelcore/Log.h"
 #include "qelcore/Path.h"
+#include "qelcore/WindowBackend.h"
 #include "qelcore/WindowSystem.h"
 #include "qelgame/GameCore.h"
 #include "qelcore/RenderSystem.h"
@@ -19,6 +23,7 @@
 
 namespace fs = std::filesystem;
 using namespace qelcore;
+using Type = SWindowEvent::Type;
 
 namespace {
 
@@ -38,7 +43,6 @@ protected:
         g_pApp = new CGameApp();
         Device()->SetFaults(deviceFaults);
         ASSERT_EQ(g_pApp->Init(L"game.ini"), expectInit);
-        m_hwnd = g_pApp->GetWindow()->GetHWnd();
     }
     void TearDown() override {
         if (g_pApp) {
@@ -51,7 +55,15 @@ protected:
         if (!m_oldCwd.empty()) fs::current_path(m_oldCwd);
         InvalidatePathCache();
     }
-    LRESULT Send(uint32_t msg, WPARAM w = 0) { return CGameApp::WindowProc(m_hwnd, msg, w, 0); }
+    // One event from the desktop, handled at the next pump.
+    void Deliver(Type type) {
+        SWindowEvent event;
+        event.type = type;
+        auto* backend = dynamic_cast<CHeadlessWindowBackend*>(g_pApp->GetWindow()->GetBackend());
+        ASSERT_NE(backend, nullptr);
+        backend->PushEvent(event);
+        g_pApp->GetWindow()->PeekMessageWindow();
+    }
     // The headless render device (tests switch its faults on and give it sizes).
     CNullRenderDevice* Device() const {
         return static_cast<CNullRenderDevice*>(g_pApp->GetCore()->GetRender()->GetDevice());
@@ -61,24 +73,23 @@ protected:
     rwtest::CScopedEnv m_backend{"QEL_BACKEND", "headless"};
     rwtest::CGameHarness m_harness;
     fs::path m_oldCwd;
-    HWND m_hwnd = nullptr;
 };
 
 TEST_F(StartedApp, CloseIsIgnoredWhileStartingAsksTheGameInPlayAndDestroysAfterTheLoopsClose) {
     Start();
-    EXPECT_EQ(Send(WM_CLOSE), 0);
+    Deliver(Type::Close);
     EXPECT_EQ(g_QuitRequest, 0);
     EXPECT_FALSE(g_pApp->GetWindow()->IsDelete());
 
     g_Starting = 0;
-    EXPECT_EQ(Send(WM_CLOSE), 0);
+    Deliver(Type::Close);
     EXPECT_EQ(g_QuitRequest, 1);
     EXPECT_FALSE(g_pApp->GetWindow()->IsDelete());
     EXPECT_FALSE(LogHasText(L"Release No Window Beg."));
 
     ASSERT_NE(g_pWideBack, nullptr);
     g_CloseSent = 1;
-    Send(WM_CLOSE);
+    Deliver(Type::Close);
     EXPECT_TRUE(g_pApp->GetWindow()->IsDelete());
     EXPECT_EQ(g_pWideBack, nullptr);
     EXPECT_TRUE(LogHasText(L"Release No Window Beg."));
@@ -100,25 +111,53 @@ TEST_F(StartedApp, TheWidescreenBarsLoadAtTheirPlaceAndGoWithTheLastRelease) {
 
 TEST_F(StartedApp, ActivityChangesActOnlyAfterStartUp) {
     Start();
-    Send(WM_ACTIVATEAPP, 0);
+    Deliver(Type::FocusLost);
     EXPECT_FALSE(g_pApp->IsActive());
     EXPECT_FALSE(Frozen());            // starting: not acted upon
-    Send(WM_ACTIVATEAPP, 1);
+    Deliver(Type::FocusGained);
     g_Starting = 0;
 
-    Send(WM_ACTIVATEAPP, 0);
+    Deliver(Type::FocusLost);
     EXPECT_TRUE(Frozen());
-    Send(WM_SIZE, SIZE_MINIMIZED);
-    Send(WM_ACTIVATEAPP, 1);
+    Deliver(Type::Minimized);
+    Deliver(Type::FocusGained);
     EXPECT_FALSE(g_pApp->IsActive());  // still minimized
     EXPECT_TRUE(Frozen());
-    Send(WM_SIZE, SIZE_RESTORED);
+    Deliver(Type::Restored);
     EXPECT_TRUE(g_pApp->IsActive());
     EXPECT_FALSE(Frozen());
-    Send(WM_ENTERSIZEMOVE);
-    EXPECT_TRUE(Frozen());
-    Send(WM_EXITSIZEMOVE);
-    EXPECT_FALSE(Frozen());
+}
+
+// A repaint the desktop asks for draws a frame only while a started game is
+// paused and the loop has not closed the window yet.
+TEST_F(StartedApp, ARepaintWhilePausedDrawsOneFrameOnlyInPlay) {
+    Start();
+    struct SCase {
+        const char* name;
+        int starting;
+        int closeSent;
+        Type pause;
+        long frames;
+    } cases[] = {
+        {"starting", 1, 0, Type::FocusLost, 0},
+        {"in play with the focus", 0, 0, Type::FocusGained, 0},
+        {"in play without the focus", 0, 0, Type::FocusLost, 1},
+        {"in play minimized", 0, 0, Type::Minimized, 1},
+        {"after the loop's close", 0, 1, Type::FocusLost, 0},
+    };
+    const CRenderSystem* render = g_pApp->GetRender();
+    ASSERT_NE(render, nullptr);
+    for (const auto& c : cases) {
+        g_Starting = c.starting;
+        g_CloseSent = c.closeSent;
+        Deliver(c.pause);
+        const long before = render->GetFrameCount();
+        Deliver(Type::Exposed);
+        EXPECT_EQ(render->GetFrameCount() - before, c.frames) << c.name;
+        Deliver(Type::Restored);
+        Deliver(Type::FocusGained);
+    }
+    g_CloseSent = 0;
 }
 
 TEST_F(StartedApp, ResumeSwitchesToFullScreenWhenTheModeNeedsIt) {
@@ -131,9 +170,9 @@ TEST_F(StartedApp, ResumeSwitchesToFullScreenWhenTheModeNeedsIt) {
     g_DevParams.FullScreen = 0;
     m_harness.WriteFile("game.ini", "[Video]\nFullScreen=0\n");
     g_Starting = 0;
-    Send(WM_ACTIVATEAPP, 0);
+    Deliver(Type::FocusLost);
     EXPECT_EQ(g_DevParams.FullScreen, 0);   // nothing while suspended
-    Send(WM_ACTIVATEAPP, 1);
+    Deliver(Type::FocusGained);
     EXPECT_EQ(g_DevParams.FullScreen, 1);
     EXPECT_EQ(m_harness.Ini(L"Video", L"FullScreen").value_or(L"?"), L"1");
 }
@@ -210,7 +249,7 @@ TEST_F(StartedApp, AResumeThatCannotSaveTheDeviceFails) {
     Start();
     g_DevParams.FullScreen = 0;
     g_Starting = 0;
-    Send(WM_ACTIVATEAPP, 0);
+    Deliver(Type::FocusLost);
     Device()->SetFaults(CNullRenderDevice::FAIL_RELEASE_AND_SAVE);
     EXPECT_FALSE(g_pApp->Resume());
     EXPECT_TRUE(LogHasText(L"Pause. mRenderSys Release and Save."));
