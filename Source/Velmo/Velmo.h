@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "KeyedTexts.h"
+#include "RequirementNames.h"
+
 namespace qelgame { class CGameCore; class CBaseObject; class CMouseCursor; }
 class CGame;
 namespace Embervane { class CParticleEffect; }
@@ -18,12 +21,6 @@ struct SPersImageLook;
 
 // The engine core the module was started with (not owned).
 extern qelgame::CGameCore* g_pGameCore;
-
-// Requirement name -> id; case matters. Ids are never 0.
-extern std::map<std::wstring, int> g_RequirementIds;
-
-// Sections searched by CVelmo::GetText, in order.
-extern std::vector<std::wstring> g_TextSections;
 
 // Effects shared by several screens; a slot whose folder failed to load is null.
 enum EModuleEffect {
@@ -84,31 +81,27 @@ public:
     // The keyword of a command id; empty when none.
     static const wchar_t* CheatKeyword(int id);
 
-    // Requirements.
-    static void InitRequirementNames();
-    // The id of a requirement name, 0 when it names none. Unknown names are not
-    // stored; each is reported once as a warning.
-    static int GetRequirementId(const std::wstring& name);
-
-    // Keyed texts.
-    static void InitTextSections();
-    // The first non-empty text of key over g_TextSections; empty when none.
-    static const std::wstring& GetText(std::wstring key);
-    // Replaces the first occurrence of pattern; 1 when replaced, else 0.
-    static int ReplaceFirst(std::wstring& text, const std::wstring& pattern, const std::wstring& replacement);
-    // The same on a zero-terminated field of `size` units (the result is cut to fit).
-    static int ReplaceFirst(wchar_t* buffer, size_t size, const wchar_t* pattern, const wchar_t* replacement);
-    // Groups every run of more than three digits with the separator the texts choose.
-    static std::wstring FormatBigNumber(const std::wstring& text);
-    static int IsDigit(wchar_t c);
-    // Forgets the separator so that the next formatting reads it again.
-    static void ResetNumberSeparator();
+    // Requirement names and keyed texts live below the module (RequirementNames.h,
+    // KeyedTexts.h); these keep the module's names for the screens above.
+    static void InitRequirementNames() { CRequirementNames::InitRequirementNames(); }
+    static int GetRequirementId(const std::wstring& name) { return CRequirementNames::GetRequirementId(name); }
+    static void InitTextSections() { CKeyedTexts::InitTextSections(); }
+    static const std::wstring& GetText(std::wstring key) { return CKeyedTexts::GetText(std::move(key)); }
+    static int ReplaceFirst(std::wstring& text, const std::wstring& pattern, const std::wstring& replacement) {
+        return CKeyedTexts::ReplaceFirst(text, pattern, replacement);
+    }
+    static int ReplaceFirst(wchar_t* buffer, size_t size, const wchar_t* pattern, const wchar_t* replacement) {
+        return CKeyedTexts::ReplaceFirst(buffer, size, pattern, replacement);
+    }
+    static std::wstring FormatBigNumber(const std::wstring& text) { return CKeyedTexts::FormatBigNumber(text); }
+    static int IsDigit(wchar_t c) { return CKeyedTexts::IsDigit(c); }
+    static void ResetNumberSeparator() { CKeyedTexts::ResetNumberSeparator(); }
 
     // Shared effects and random numbers.
     // 0 when the load was cut short (see Step).
     static int LoadParticleEffects();
     static void ReleaseParticleEffects();
-    static float RandomFloat();   // 0..1, both ends included
+    static float RandomFloat();   // 0..1, both ends included (qel::Rand01)
 
     // Save games (PersonageSaveGames.cpp). 1 when the user's save is valid; a
     // save proven bad is deleted with the user's profile, one that cannot be
@@ -150,7 +143,3 @@ public:
                                                    SImageOutfit outfit, int keepColours, int headOnly, float lift,
                                                    int drawShadow);
 };
-
-// Copies text into a fixed field of `size` units: cut to size - 1 units and terminated.
-void CopyToField(wchar_t* field, size_t size, const std::wstring& text);
-template <size_t N> void CopyToField(wchar_t (&field)[N], const std::wstring& text) { CopyToField(field, N, text); }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Requirement checks and the skill-threshold flags.
 #include "ItemsFixture.h"
+#include "RequirementNames.h"
 #include "SourceNames.h"
-#include "VelmoRequirementTable.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // Reading the task lists: the file's shape, and the shipped Tasks.xml.
 #include <set>
 
+#include "RequirementNames.h"
 #include "TasksFixture.h"
-#include "VelmoRequirementTable.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <set>
 
+#include "RequirementNames.h"
 #include "VelmoFixture.h"
-#include "VelmoRequirementTable.h"
 
 namespace velmo_test {
 
@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         VelmoTest::SetUp();
         g_RequirementIds.clear();
-        CVelmo::InitRequirementNames();
+        CRequirementNames::InitRequirementNames();
     }
     void TearDown() override {
         g_RequirementIds.clear();
@@ -57,17 +57,17 @@ TEST_F(RequirementIds, SpotIdsAndMisspelledNames) {
         {L"SubTaskJobWith17BucksWage", 1160}, {L"Charm50", 1210}, {L"Intelligence650", 1318},
         {L"YouNeedCabinetWithPedestal", 569}, {L"TenRestaurantVisits", 905}, {L"TrainingPilots", 224},
     };
-    for (const auto& [name, id] : cases) EXPECT_EQ(CVelmo::GetRequirementId(name), id) << qelcore::WideToUtf8(name);
+    for (const auto& [name, id] : cases) EXPECT_EQ(CRequirementNames::GetRequirementId(name), id) << qelcore::WideToUtf8(name);
     // The corrected spellings are not requirements.
     for (const wchar_t* name : {L"TwoMovieTheatreTickets", L"HulaHoop", L"SubTaskBuyFiveItemOfInteriorElement"})
-        EXPECT_EQ(CVelmo::GetRequirementId(name), 0) << qelcore::WideToUtf8(name);
+        EXPECT_EQ(CRequirementNames::GetRequirementId(name), 0) << qelcore::WideToUtf8(name);
 }
 
 TEST_F(RequirementIds, UnknownNamesGiveZeroAreNotStoredAndWarnOnce) {
     const wchar_t* unknown[] = {L"expertproducer", L"SubTaskVisit5NewLocations", L"SubTaskBuyFurniture",
                                 L"SubTaskPurchaseDearestSofa", L"SubTaskStayProfyProducer", L""};
     for (int round = 0; round < 3; ++round)
-        for (const wchar_t* name : unknown) EXPECT_EQ(CVelmo::GetRequirementId(name), 0);
+        for (const wchar_t* name : unknown) EXPECT_EQ(CRequirementNames::GetRequirementId(name), 0);
     EXPECT_EQ(g_RequirementIds.size(), 250u);
     // One warning per distinct name, however often it is asked.
     const auto warnings = NewEntries(qelcore::LogLevel::Warning);
@@ -79,7 +79,7 @@ TEST_F(RequirementIds, UnknownNamesGiveZeroAreNotStoredAndWarnOnce) {
 
 TEST_F(RequirementIds, FillingAgainKeepsStoredIds) {
     g_RequirementIds[L"ExpertProducer"] = 7;
-    CVelmo::InitRequirementNames();
+    CRequirementNames::InitRequirementNames();
     EXPECT_EQ(g_RequirementIds.at(L"ExpertProducer"), 7);
     EXPECT_EQ(g_RequirementIds.size(), 250u);
 }

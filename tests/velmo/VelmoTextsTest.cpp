@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keyed texts over the section list, placeholder replacement into fixed
 // fields, and digit grouping with the separator the texts choose.
+#include "KeyedTexts.h"
 #include "VelmoFixture.h"
 #include "qelgame/TextManager.h"
 
@@ -24,7 +25,7 @@ class VelmoTexts : public VelmoTest {
 protected:
     void SetUp() override {
         VelmoTest::SetUp();
-        CVelmo::InitTextSections();
+        CKeyedTexts::InitTextSections();
     }
     void LoadTexts(const std::string& separatorEntry) {
         Write("Texts.xml", TextsXml(separatorEntry));
@@ -41,25 +42,25 @@ TEST_F(VelmoTexts, SectionListIsTheFixedTwelveInOrder) {
         L"k_vehicles", L"k_movie", L"k_things", L"k_requirements_randomevents",
         L"k_requirements_jobexperts", L"k_stadium", L"k_hint"};
     g_TextSections.push_back(L"stale");
-    CVelmo::InitTextSections();
+    CKeyedTexts::InitTextSections();
     EXPECT_EQ(g_TextSections, expected);
 }
 
 TEST_F(VelmoTexts, FirstNonEmptyTextWins) {
     LoadSeparator(" ");
-    EXPECT_EQ(CVelmo::GetText(L"both"), L"from requirements");
-    EXPECT_EQ(CVelmo::GetText(L"last_only"), L"hint text");
-    EXPECT_EQ(CVelmo::GetText(L"blank_first"), L"later section");
-    EXPECT_EQ(CVelmo::GetText(L"outside"), L"");
-    EXPECT_EQ(CVelmo::GetText(L"missing"), L"");
+    EXPECT_EQ(CKeyedTexts::GetText(L"both"), L"from requirements");
+    EXPECT_EQ(CKeyedTexts::GetText(L"last_only"), L"hint text");
+    EXPECT_EQ(CKeyedTexts::GetText(L"blank_first"), L"later section");
+    EXPECT_EQ(CKeyedTexts::GetText(L"outside"), L"");
+    EXPECT_EQ(CKeyedTexts::GetText(L"missing"), L"");
     g_TextSections.clear();
-    EXPECT_EQ(CVelmo::GetText(L"both"), L"");
+    EXPECT_EQ(CKeyedTexts::GetText(L"both"), L"");
     EXPECT_TRUE(NewEntries(qelcore::LogLevel::Error).empty());
 }
 
 TEST_F(VelmoTexts, GetTextWithoutCoreIsEmpty) {
     g_pGameCore = nullptr;
-    EXPECT_EQ(CVelmo::GetText(L"both"), L"");
+    EXPECT_EQ(CKeyedTexts::GetText(L"both"), L"");
 }
 
 TEST_F(VelmoTexts, FormatBigNumberGroupsEachRun) {
@@ -77,67 +78,67 @@ TEST_F(VelmoTexts, FormatBigNumberGroupsEachRun) {
         {L"Hello! You are 999999 visitor! You win 1000000$", L"Hello! You are 999 999 visitor! You win 1 000 000$"},
         {L"a1b22c333d4444", L"a1b22c333d4 444"},
     };
-    for (const auto& [in, out] : cases) EXPECT_EQ(CVelmo::FormatBigNumber(in), out) << qelcore::WideToUtf8(in);
+    for (const auto& [in, out] : cases) EXPECT_EQ(CKeyedTexts::FormatBigNumber(in), out) << qelcore::WideToUtf8(in);
 }
 
 TEST_F(VelmoTexts, SeparatorIsFirstNonDigitOfItsText) {
     const std::pair<const char*, const wchar_t*> cases[] = {
         {",", L"12,345"}, {"7.", L"12.345"}, {"42'x", L"12'345"}};
     for (const auto& [text, out] : cases) {
-        CVelmo::ResetNumberSeparator();
+        CKeyedTexts::ResetNumberSeparator();
         core = std::make_unique<qelgame::CGameCore>(qelgame::EBackend::Headless);
         g_pGameCore = core.get();
         LoadSeparator(text);
-        EXPECT_EQ(CVelmo::FormatBigNumber(L"12345"), out) << text;
+        EXPECT_EQ(CKeyedTexts::FormatBigNumber(L"12345"), out) << text;
     }
 }
 
 TEST_F(VelmoTexts, SeparatorWithoutNonDigitLogsOnceAndLeavesNumbers) {
     LoadSeparator("123");
-    EXPECT_EQ(CVelmo::FormatBigNumber(L"1000000"), L"1000000");
-    EXPECT_EQ(CVelmo::FormatBigNumber(L"-12345"), L"-12345");
+    EXPECT_EQ(CKeyedTexts::FormatBigNumber(L"1000000"), L"1000000");
+    EXPECT_EQ(CKeyedTexts::FormatBigNumber(L"-12345"), L"-12345");
     const auto errors = NewEntries(qelcore::LogLevel::Error);
     EXPECT_EQ(std::count(errors.begin(), errors.end(), L"Char for deviding not found!"), 1);
 }
 
 TEST_F(VelmoTexts, SeparatorIsReadOnceTheCoreExists) {
     g_pGameCore = nullptr;
-    EXPECT_EQ(CVelmo::FormatBigNumber(L"12345"), L"12345");
+    EXPECT_EQ(CKeyedTexts::FormatBigNumber(L"12345"), L"12345");
     g_pGameCore = core.get();
     LoadSeparator(" ");
-    EXPECT_EQ(CVelmo::FormatBigNumber(L"12345"), L"12 345");
+    EXPECT_EQ(CKeyedTexts::FormatBigNumber(L"12345"), L"12 345");
     // Kept for the run: a later text change is not read again.
     core = std::make_unique<qelgame::CGameCore>(qelgame::EBackend::Headless);
     g_pGameCore = core.get();
     LoadSeparator(",");
-    EXPECT_EQ(CVelmo::FormatBigNumber(L"12345"), L"12 345");
+    EXPECT_EQ(CKeyedTexts::FormatBigNumber(L"12345"), L"12 345");
 }
 
 TEST_F(VelmoTexts, DigitsAreOnlyAsciiDigits) {
-    for (wchar_t c = L'0'; c <= L'9'; ++c) EXPECT_EQ(CVelmo::IsDigit(c), 1);
-    for (wchar_t c : {L' ', L'-', L'.', L',', L'/', L':', L'\u0660', L'\uFF10', L'\0'}) EXPECT_EQ(CVelmo::IsDigit(c), 0) << int(c);
+    for (wchar_t c = L'0'; c <= L'9'; ++c) EXPECT_EQ(CKeyedTexts::IsDigit(c), 1);
+    for (wchar_t c : {L' ', L'-', L'.', L',', L'/', L':', L'\u0660', L'\uFF10', L'\0'}) EXPECT_EQ(CKeyedTexts::IsDigit(c), 0) << int(c);
 }
 
 TEST_F(VelmoTexts, ReplaceFirstReplacesOneOccurrencePerCall) {
     wchar_t buffer[512];
     CopyToField(buffer, L"NumProgress of TotNumProgress, NumProgress");
-    EXPECT_EQ(CVelmo::ReplaceFirst(buffer, 512, L"NumProgress", L"3"), 1);
+    EXPECT_EQ(CKeyedTexts::ReplaceFirst(buffer, 512, L"NumProgress", L"3"), 1);
     EXPECT_STREQ(buffer, L"3 of TotNumProgress, NumProgress");
-    EXPECT_EQ(CVelmo::ReplaceFirst(buffer, 512, L"NumProgress", L"3"), 1);
+    EXPECT_EQ(CKeyedTexts::ReplaceFirst(buffer, 512, L"NumProgress", L"3"), 1);
     EXPECT_STREQ(buffer, L"3 of Tot3, NumProgress");
-    EXPECT_EQ(CVelmo::ReplaceFirst(buffer, 512, L"NumProgress", L"3"), 1);
-    EXPECT_EQ(CVelmo::ReplaceFirst(buffer, 512, L"NumProgress", L"3"), 0);
+    EXPECT_EQ(CKeyedTexts::ReplaceFirst(buffer, 512, L"NumProgress", L"3"), 1);
+    EXPECT_EQ(CKeyedTexts::ReplaceFirst(buffer, 512, L"NumProgress", L"3"), 0);
     EXPECT_STREQ(buffer, L"3 of Tot3, 3");
 }
 
 TEST_F(VelmoTexts, ReplaceFirstRefusesMissingArgumentsAndEmptyPattern) {
     wchar_t buffer[16];
     CopyToField(buffer, L"abc");
-    EXPECT_EQ(CVelmo::ReplaceFirst(nullptr, 16, L"a", L"b"), 0);
-    EXPECT_EQ(CVelmo::ReplaceFirst(buffer, 16, nullptr, L"b"), 0);
-    EXPECT_EQ(CVelmo::ReplaceFirst(buffer, 16, L"a", nullptr), 0);
-    EXPECT_EQ(CVelmo::ReplaceFirst(buffer, 16, L"", L"b"), 0);
-    EXPECT_EQ(CVelmo::ReplaceFirst(buffer, 16, L"x", L"b"), 0);
+    EXPECT_EQ(CKeyedTexts::ReplaceFirst(nullptr, 16, L"a", L"b"), 0);
+    EXPECT_EQ(CKeyedTexts::ReplaceFirst(buffer, 16, nullptr, L"b"), 0);
+    EXPECT_EQ(CKeyedTexts::ReplaceFirst(buffer, 16, L"a", nullptr), 0);
+    EXPECT_EQ(CKeyedTexts::ReplaceFirst(buffer, 16, L"", L"b"), 0);
+    EXPECT_EQ(CKeyedTexts::ReplaceFirst(buffer, 16, L"x", L"b"), 0);
     EXPECT_STREQ(buffer, L"abc");
 }
 
@@ -146,7 +147,7 @@ TEST_F(VelmoTexts, ReplaceFirstNeverWritesPastTheField) {
     struct { wchar_t field[512]; wchar_t guard[8]; } record;
     std::fill(std::begin(record.guard), std::end(record.guard), L'#');
     CopyToField(record.field, L"[X]");
-    EXPECT_EQ(CVelmo::ReplaceFirst(record.field, 512, L"X", std::wstring(2000, L'y').c_str()), 1);
+    EXPECT_EQ(CKeyedTexts::ReplaceFirst(record.field, 512, L"X", std::wstring(2000, L'y').c_str()), 1);
     EXPECT_EQ(std::wcslen(record.field), 511u);
     EXPECT_EQ(record.field[0], L'[');
     EXPECT_EQ(record.field[510], L'y');

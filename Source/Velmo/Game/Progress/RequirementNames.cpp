@@ -1,7 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The requirement names and their ids. The ids are stored in player saves:
-// never renumber. Some spellings look wrong but are the names the data uses.
-#include "VelmoRequirementTable.h"
+// Requirement names: one fixed table, looked up without ever growing. The ids
+// are stored in player saves: never renumber. Some spellings look wrong but are
+// the names the data uses.
+#include "RequirementNames.h"
+
+#include <set>
+
+#include "qelcore/Log.h"
+
+std::map<std::wstring, int> g_RequirementIds;
 
 const SRequirementName g_RequirementTable[kRequirementCount] = {
     {L"ExpertProducer", 101},
@@ -255,3 +262,26 @@ const SRequirementName g_RequirementTable[kRequirementCount] = {
     {L"Practice800", 1420},
     {L"Practice1000", 1421},
 };
+
+namespace {
+// Unknown names already reported, so a name asked every frame logs once.
+std::set<std::wstring>& ReportedUnknownRequirementNames() {
+    static std::set<std::wstring> names;
+    return names;
+}
+} // namespace
+
+void CRequirementNames::InitRequirementNames() {
+    // emplace keeps a name already present.
+    for (const SRequirementName& r : g_RequirementTable) g_RequirementIds.emplace(r.name, r.id);
+}
+
+int CRequirementNames::GetRequirementId(const std::wstring& name) {
+    auto it = g_RequirementIds.find(name);
+    if (it != g_RequirementIds.end()) return it->second;
+    // Entering the name with id 0 would only waste a flag slot later.
+    if (ReportedUnknownRequirementNames().insert(name).second)
+        qelcore::LogWarning(qelcore::FormatWide(L"Unknown requirement name: %s", name.c_str()),
+                            L"RequirementNames.cpp", __LINE__);
+    return 0;
+}

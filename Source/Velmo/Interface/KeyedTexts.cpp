@@ -5,56 +5,59 @@
 #include <cstring>
 #include <cwchar>
 
-#include "Velmo.h"
+#include "KeyedTexts.h"
 #include "qelcore/Log.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/TextManager.h"
+
+// The module's engine core (defined and set by the module); the texts are read through it.
+extern qelgame::CGameCore* g_pGameCore;
 
 std::vector<std::wstring> g_TextSections;
 
 namespace {
 // The digit-group separator, read from the texts once per run.
-wchar_t s_separator = 0;
-bool s_separatorUnread = true;
+wchar_t s_numberSeparator = 0;
+bool s_numberSeparatorUnread = true;
 
-const std::wstring& EmptyText() {
+const std::wstring& EmptyKeyedText() {
     static const std::wstring empty;
     return empty;
 }
 
-void ReadSeparator() {
-    if (!s_separatorUnread || !g_pGameCore || !g_pGameCore->GetTextManager()) return;
-    s_separatorUnread = false;
+void ReadNumberSeparator() {
+    if (!s_numberSeparatorUnread || !g_pGameCore || !g_pGameCore->GetTextManager()) return;
+    s_numberSeparatorUnread = false;
     const std::wstring& text = g_pGameCore->GetTextManager()->GetText(L"char_for_deviding_big_numbers");
-    auto it = std::find_if(text.begin(), text.end(), [](wchar_t c) { return !CVelmo::IsDigit(c); });
+    auto it = std::find_if(text.begin(), text.end(), [](wchar_t c) { return !CKeyedTexts::IsDigit(c); });
     if (it == text.end()) {
         qelcore::InitError(L"Char for deviding not found!");
-        qelcore::ErrorAddFileAndLine(L"VelmoTexts.cpp", __LINE__);
+        qelcore::ErrorAddFileAndLine(L"KeyedTexts.cpp", __LINE__);
         qelcore::AddDebugError();
         return;
     }
-    s_separator = *it;
+    s_numberSeparator = *it;
 }
 } // namespace
 
-void CVelmo::InitTextSections() {
+void CKeyedTexts::InitTextSections() {
     g_TextSections = {L"k_clothesstore", L"k_requirements", L"k_jobpostings", L"k_fastdish",
                       L"k_collegecourses", L"k_vehicles", L"k_movie", L"k_things",
                       L"k_requirements_randomevents", L"k_requirements_jobexperts", L"k_stadium",
                       L"k_hint"};
 }
 
-const std::wstring& CVelmo::GetText(std::wstring key) {
-    if (!g_pGameCore || !g_pGameCore->GetTextManager()) return EmptyText();
+const std::wstring& CKeyedTexts::GetText(std::wstring key) {
+    if (!g_pGameCore || !g_pGameCore->GetTextManager()) return EmptyKeyedText();
     const qelgame::CTextManager* texts = g_pGameCore->GetTextManager();
     for (const std::wstring& section : g_TextSections) {
         const std::wstring& text = texts->GetText(section, key);
         if (!text.empty()) return text;
     }
-    return EmptyText();
+    return EmptyKeyedText();
 }
 
-int CVelmo::ReplaceFirst(std::wstring& text, const std::wstring& pattern, const std::wstring& replacement) {
+int CKeyedTexts::ReplaceFirst(std::wstring& text, const std::wstring& pattern, const std::wstring& replacement) {
     if (pattern.empty()) return 0;
     const size_t at = text.find(pattern);
     if (at == std::wstring::npos) return 0;
@@ -62,7 +65,7 @@ int CVelmo::ReplaceFirst(std::wstring& text, const std::wstring& pattern, const 
     return 1;
 }
 
-int CVelmo::ReplaceFirst(wchar_t* buffer, size_t size, const wchar_t* pattern, const wchar_t* replacement) {
+int CKeyedTexts::ReplaceFirst(wchar_t* buffer, size_t size, const wchar_t* pattern, const wchar_t* replacement) {
     if (!buffer || !pattern || !replacement || size == 0) return 0;
     std::wstring text(buffer, wcsnlen(buffer, size));
     if (!ReplaceFirst(text, pattern, replacement)) return 0;
@@ -70,18 +73,18 @@ int CVelmo::ReplaceFirst(wchar_t* buffer, size_t size, const wchar_t* pattern, c
     return 1;
 }
 
-int CVelmo::IsDigit(wchar_t c) {
+int CKeyedTexts::IsDigit(wchar_t c) {
     return c >= L'0' && c <= L'9' ? 1 : 0;
 }
 
-void CVelmo::ResetNumberSeparator() {
-    s_separator = 0;
-    s_separatorUnread = true;
+void CKeyedTexts::ResetNumberSeparator() {
+    s_numberSeparator = 0;
+    s_numberSeparatorUnread = true;
 }
 
-std::wstring CVelmo::FormatBigNumber(const std::wstring& text) {
-    ReadSeparator();
-    if (!s_separator) return text;
+std::wstring CKeyedTexts::FormatBigNumber(const std::wstring& text) {
+    ReadNumberSeparator();
+    if (!s_numberSeparator) return text;
     std::wstring out;
     out.reserve(text.size() + text.size() / 3);
     size_t i = 0;
@@ -94,7 +97,7 @@ std::wstring CVelmo::FormatBigNumber(const std::wstring& text) {
         while (end < text.size() && IsDigit(text[end])) ++end;
         // A separator goes before every group of three that has digits to its left.
         for (size_t k = i; k < end; ++k) {
-            if (k > i && (end - k) % 3 == 0) out += s_separator;
+            if (k > i && (end - k) % 3 == 0) out += s_numberSeparator;
             out += text[k];
         }
         i = end;
