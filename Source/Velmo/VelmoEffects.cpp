@@ -53,5 +53,5 @@ void CVelmo::ReleaseParticleEffects() {
 }
 
 float CVelmo::RandomFloat() {
-    return static_cast<float>(qel::Rand() / 32767.0);
+    return qel::Rand01();
 }

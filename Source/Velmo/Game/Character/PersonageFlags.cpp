@@ -2,7 +2,7 @@
 // Achievement flags, owned goods and the pending queue of the player character.
 #include "Personage.h"
 
-#include "Velmo.h"
+#include "RequirementNames.h"
 #include "qelcore/Log.h"
 
 namespace {
@@ -17,7 +17,7 @@ void LogError(const wchar_t* text, int line) {
 }
 
 // The id of a requirement key; 0 when the table does not know it.
-int32_t RequirementId(const std::wstring& key) { return CVelmo::GetRequirementId(key); }
+int32_t RequirementId(const std::wstring& key) { return CRequirementNames::GetRequirementId(key); }
 
 } // namespace
 

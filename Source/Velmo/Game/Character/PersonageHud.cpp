@@ -10,7 +10,7 @@
 #include "Personage.h"
 #include "Bar.h"
 #include "BarRubber.h"
-#include "Velmo.h"
+#include "KeyedTexts.h"
 #include "qelcore/Log.h"
 #include "qelcore/StringUtil.h"
 #include "qelcore/Xml.h"
@@ -109,7 +109,7 @@ void CPersonage::UpdateHud(float dt, qelgame::CMouseCursor* cursor, int mapState
         const int32_t shown = std::min(d.money, kMoneyShownMax);
         if (shown != m_MoneyShown) {
             m_pMoneyLabel->SetText(shown);
-            m_pMoneyLabel->SetText(CVelmo::FormatBigNumber(m_pMoneyLabel->GetText()));
+            m_pMoneyLabel->SetText(CKeyedTexts::FormatBigNumber(m_pMoneyLabel->GetText()));
             m_MoneyShown = shown;
         }
         m_pMoneyLabel->Update(dt, cursor);

@@ -6,12 +6,12 @@
 
 #include "Bar.h"
 #include "ItemHints.h"
+#include "KeyedTexts.h"
 #include "MessageBoxQueue.h"
 #include "OfferSteps.h"
 #include "Personage.h"
 #include "PersonageFields.h"
 #include "Ticket.h"
-#include "Velmo.h"
 #include "VelmoRegistry.h"
 
 namespace {
@@ -23,7 +23,7 @@ void CCourse::AddClassesLeft(CItemHints& hints) const {
     if (!g_pPersonage) return;
     const int attended = CourseAttendance(CourseTable(), m_itemId);
     if (attended > 0 && attended < m_numOfClasses)
-        hints.Add(CVelmo::GetText(L"t_tocomplete") + L" " + std::to_wstring(m_numOfClasses - attended), 1, 1, 0, 1,
+        hints.Add(CKeyedTexts::GetText(L"t_tocomplete") + L" " + std::to_wstring(m_numOfClasses - attended), 1, 1, 0, 1,
                   300.0f);
 }
 

@@ -7,8 +7,8 @@
 #include "Personage.h"
 #include "PersonageFields.h"
 #include "Ticket.h"
-#include "Velmo.h"
 #include "VelmoRegistry.h"
+#include "qelcore/Random.h"
 #include "qelcore/Xml.h"
 
 int CFoodPackage::Load(const TiXmlElement* element, qelgame::CGameCore* core) {
@@ -41,7 +41,7 @@ int CFoodPackage::Purchase(float /*hours*/, int /*showDigit*/) {
     int left = m_amountOfFood;
     for (int i = 0; i < capacity && left > 0; ++i) {
         if (slots[i] != 0) continue;
-        slots[i] = 1 + static_cast<int>(2.99f * CVelmo::RandomFloat());
+        slots[i] = 1 + static_cast<int>(2.99f * qel::Rand01());
         --left;
     }
     return left > 0 ? 0 : 1;

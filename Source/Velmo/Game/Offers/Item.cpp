@@ -5,8 +5,8 @@
 #include "OfferSteps.h"
 
 #include "ItemHints.h"
+#include "KeyedTexts.h"
 #include "UniHint.h"
-#include "Velmo.h"
 #include "qelcore/Xml.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/GameSoundSystem.h"
@@ -49,7 +49,7 @@ int CItem::Load(const TiXmlElement* element, qelgame::CGameCore* core) {
     if (HasAttr(element, L"SatisfiedReq")) m_satisfiedReq = Cut(AttrText(element, L"SatisfiedReq"), kShortText);
     if (HasAttr(element, L"SoundOnClick")) m_clickSound = Cut(AttrText(element, L"SoundOnClick"), kLongText);
     if (HasAttr(element, L"Description"))
-        m_description = Cut(CVelmo::GetText(AttrText(element, L"Description")), kLongText);
+        m_description = Cut(CKeyedTexts::GetText(AttrText(element, L"Description")), kLongText);
     for (const TiXmlElement* req = FirstChildElementAny(element); req; req = NextSiblingElementAny(req))
         m_requirements.push_back(ElementName(req));
     return 1;

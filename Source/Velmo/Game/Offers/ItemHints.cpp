@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "Item.h"
-#include "Velmo.h"
+#include "KeyedTexts.h"
 #include "qelcore/Log.h"
 
 bool CItemHints::Add(std::wstring text, int alignment, int style, int mark, int advance, float width) {
@@ -23,14 +23,14 @@ bool CItemHints::Add(std::wstring text, int alignment, int style, int mark, int 
 
 void CItemHints::AddRequirements(const std::vector<std::wstring>& keys) {
     if (keys.empty()) return;
-    Add(CVelmo::GetText(L"t_default_req"), 0, 0, 0, 1, 200.0f);
+    Add(CKeyedTexts::GetText(L"t_default_req"), 0, 0, 0, 1, 200.0f);
     for (const std::wstring& key : keys)
-        Add(CVelmo::GetText(key), 1, 1, IsRequirementSatisfied(key), 1, 300.0f);
+        Add(CKeyedTexts::GetText(key), 1, 1, IsRequirementSatisfied(key), 1, 300.0f);
 }
 
 void CItemHints::AddValue(float value, const wchar_t* hintKey) {
     const long whole = static_cast<long>(std::trunc(value));
-    Add(L"+" + std::to_wstring(whole) + L" " + CVelmo::GetText(hintKey), 2, 1, 0, 1, 200.0f);
+    Add(L"+" + std::to_wstring(whole) + L" " + CKeyedTexts::GetText(hintKey), 2, 1, 0, 1, 200.0f);
 }
 
 std::vector<SHintRecord*> CItemHints::Release() {

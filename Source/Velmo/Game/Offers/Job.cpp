@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "ItemHints.h"
+#include "KeyedTexts.h"
 #include "Place.h"
-#include "Velmo.h"
 #include "qelcore/Xml.h"
 
 CJob::~CJob() = default;
@@ -35,8 +35,8 @@ int CJob::Load(const TiXmlElement* element, qelgame::CGameCore* core) {
 void CJob::BuildHint(CItemHints& hints) const {
     hints.Add(m_name, 0, 0, 0, 1, 200.0f);
     hints.Add(m_wageText, 1, 0, 0, 0, 200.0f);
-    if (m_timeConsuming) hints.Add(CVelmo::GetText(L"t_default_time"), 0, 1, 0, 1, 300.0f);
-    if (m_depressive) hints.Add(CVelmo::GetText(L"t_default_happiness"), 0, 1, 0, 1, 300.0f);
+    if (m_timeConsuming) hints.Add(CKeyedTexts::GetText(L"t_default_time"), 0, 1, 0, 1, 300.0f);
+    if (m_depressive) hints.Add(CKeyedTexts::GetText(L"t_default_happiness"), 0, 1, 0, 1, 300.0f);
     hints.AddRequirements(m_requirements);
 }
 

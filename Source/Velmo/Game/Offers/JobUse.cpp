@@ -7,8 +7,8 @@
 #include "Job.h"
 #include "MessageBoxQueue.h"
 #include "Personage.h"
+#include "RequirementNames.h"
 #include "Ticket.h"
-#include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "qelcore/Log.h"
 #include "qelgame/GameCore.h"
@@ -61,7 +61,7 @@ int CJob::Use() {
     d.jobLossOfTime = m_lossOfTime;
     d.jobHappiness = m_depressive ? kDepressiveShiftLoss : kShiftLoss;
     d.jobWage = m_wage;
-    d.jobRequirement = m_satisfiedReq.empty() ? 0 : CVelmo::GetRequirementId(m_satisfiedReq);
+    d.jobRequirement = m_satisfiedReq.empty() ? 0 : CRequirementNames::GetRequirementId(m_satisfiedReq);
     d.currentJob = m_itemId;
     d.jobSlots[0] = m_placeType;
     CopyTitle(d.jobName, m_name);

@@ -9,9 +9,9 @@
 #include "MessageBoxQueue.h"
 #include "Personage.h"
 #include "PersonageFields.h"
+#include "RequirementNames.h"
 #include "SoaringDigits.h"
 #include "Ticket.h"
-#include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/TextManager.h"
@@ -82,7 +82,7 @@ void BuildPriceAndHappinessHint(const CArticle& article, CItemHints& hints) {
 
 EReqFlag AddSatisfiedReqFlag(const CItem& item) {
     if (item.m_satisfiedReq.empty() || !g_pPersonage) return EReqFlag::NoKey;
-    const int id = CVelmo::GetRequirementId(item.m_satisfiedReq);
+    const int id = CRequirementNames::GetRequirementId(item.m_satisfiedReq);
     switch (g_pPersonage->AddFlagResult(id)) {
     case CPersonage::EFlagAdd::Added:
     case CPersonage::EFlagAdd::Already: return EReqFlag::Written;
