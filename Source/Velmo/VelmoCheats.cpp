@@ -12,11 +12,11 @@
 #include "Item.h"
 #include "Personage.h"
 #include "Place.h"
+#include "RequirementNames.h"
 #include "SoaringDigits.h"
 #include "Velmo.h"
 #include "VelmoCheats.h"
 #include "VelmoRegistry.h"
-#include "VelmoRequirementTable.h"
 #include "qelcore/InputSystem.h"
 #include "qelgame/GameCore.h"
 
