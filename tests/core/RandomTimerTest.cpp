@@ -2,8 +2,11 @@
 // The program's one random generator and the frame timer's fixed step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <vector>
+
 #include "qelcore/Random.h"
 #include "qelcore/Timer.h"
 
@@ -35,6 +38,22 @@ TEST(Random, StaysInFifteenBitsAndCoversTheRange) {
         ASSERT_GE(f, 0.0f);
         ASSERT_LE(f, 1.0f);
     }
+}
+
+// The unit draw is the integer draw over 32767 computed in double (the game's rule): the float
+// division must round the same way for every value, both ends included.
+TEST(Random, UnitDrawEqualsTheDrawOverMaxInDoubleForEveryValue) {
+    const int draws = 1 << 20;
+    std::vector<int> ints(draws);
+    qel::SRand(4242);
+    for (int& r : ints) r = qel::Rand();
+    qel::SRand(4242);
+    std::vector<bool> seen(qel::kRandMax + 1, false);
+    for (int r : ints) {
+        ASSERT_EQ(qel::Rand01(), static_cast<float>(r / 32767.0)) << r;
+        seen[r] = true;
+    }
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), true), qel::kRandMax + 1);
 }
 
 TEST(Random, SameSeedRepeatsTheSequence) {
