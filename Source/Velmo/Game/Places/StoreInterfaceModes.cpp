@@ -55,7 +55,8 @@ void CStoreInterface::StepMode()
             Start(m[kExit2]);
         }
         if (g_pVariantCarousel)
-            if (CTicket* card = g_pVariantCarousel->CurrentTicket(); card && card->m_item) Select(*card->m_item);
+            if (CTicket* card = g_pVariantCarousel->CurrentTicket())
+                if (CItem* item = ItemOf(card->m_subject)) Select(*item);
         break;
     case kToColour: StepToColour(); break;
     case kColour: OpenColourStep(); break;
