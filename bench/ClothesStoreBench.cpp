@@ -14,6 +14,7 @@
 #include "Blind.h"
 #include "Cart.h"
 #include "ClothesStoreInterface.h"
+#include "Item.h"
 #include "Personage.h"
 #include "PersonageFields.h"
 #include "Place.h"

@@ -6,6 +6,7 @@
 #include "Ticket.h"
 #include "ColorWinMoreFlex.h"
 #include "CurveMan.h"
+#include "Item.h"
 #include "OfferSteps.h"
 #include "StoreInterface.h"
 #include "VelmoRegistry.h"
