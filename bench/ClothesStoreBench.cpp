@@ -14,6 +14,7 @@
 #include "Blind.h"
 #include "Cart.h"
 #include "ClothesStoreInterface.h"
+#include "Item.h"
 #include "Personage.h"
 #include "PersonageFields.h"
 #include "Place.h"
@@ -64,7 +65,7 @@ struct SClothesStore {
         store = place->ClothesStore();
         for (int s = 0; s < 4; ++s) {
             const CUniCard& card = *store->Cards(s)[2];
-            g_pCart->AddCard(card.GetIcon(), card.GetItem());
+            g_pCart->AddCard(card.GetIcon(), ItemOf(card.GetSubject()));
         }
         static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice())->SetRecording(false);
         for (int i = 0; i < 200; ++i) Frame();

@@ -19,6 +19,7 @@
 #include "Article.h"
 #include "Bar.h"
 #include "Carousel.h"
+#include "Course.h"
 #include "Effect/ParticleEffect.h"
 #include "Job.h"
 #include "Personage.h"
@@ -44,6 +45,7 @@ public:
     CTestCourse(ECourseTable table, int lessons) : CArticle(kItemCourse), m_table(table), m_lessons(lessons) {}
     ECourseTable CourseTable() const override { return m_table; }
     int LessonCount() const override { return m_lessons; }
+    int Attendance() const override { return CourseAttendance(m_table, m_itemId); }
     ECourseTable m_table;
     int m_lessons;
 };
@@ -118,9 +120,9 @@ protected:
         items.push_back(std::move(j));
         return static_cast<CJob*>(items.back().get());
     }
-    std::vector<CItem*> ItemPointers() const
+    std::vector<ICardSubject*> ItemPointers() const
     {
-        std::vector<CItem*> out;
+        std::vector<ICardSubject*> out;
         for (const auto& i : items) out.push_back(i.get());
         return out;
     }

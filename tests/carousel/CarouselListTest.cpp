@@ -76,7 +76,7 @@ TEST_F(CarouselListTest, ClickRemovesTheEntryItsPriceAndTheCard)
     ASSERT_EQ(goods.size(), 2u);
     for (const SCartEntry& e : goods) EXPECT_NE(e.itemId, removed->ItemID());
     ASSERT_EQ(c.Count(), 2);
-    for (CTicket* t : c.Tickets()) EXPECT_NE(t->m_item, removed);
+    for (CTicket* t : c.Tickets()) EXPECT_NE(t->m_subject, removed);
     EXPECT_EQ(removed->m_ticket, nullptr);   // the card is gone
     EXPECT_EQ(items[0]->m_ticket, c.Tickets()[0]);
     Frames(5);   // the row goes on with the cards it has left

@@ -51,14 +51,15 @@ protected:
     int CardOf(int itemId) const
     {
         for (int i = 0; i < carousel->Count(); ++i)
-            if (carousel->Tickets()[i]->m_item->ItemID() == itemId) return i;
+            if (carousel->Tickets()[i]->m_subject->ItemID() == itemId) return i;
         ADD_FAILURE() << "no show " << itemId;
         return 0;
     }
     int PressTake()
     {
         CTicket* current = carousel->CurrentTicket();
-        return current && current->m_item ? current->m_item->Use() : 0;
+        CItem* item = current ? ItemOf(current->m_subject) : nullptr;
+        return item ? item->Use() : 0;
     }
 
     SCarouselOwner owner;
@@ -153,7 +154,7 @@ TEST_F(DemoPlaceTest, TakingAJobTurnsItsCardGreenWithItsBar)
     }
     EXPECT_GT(goldCards, 0);
     CTicket* janitor = c.Tickets()[0];
-    ASSERT_EQ(janitor->m_item->ItemID(), 0);
+    ASSERT_EQ(janitor->m_subject->ItemID(), 0);
     ASSERT_EQ(janitor->m_state, CTicket::kAvailable);   // no requirements
     EXPECT_EQ(janitor->m_worked, 0);
 

@@ -80,7 +80,7 @@ TEST_F(CarouselTest, CardWithoutOwnNumberLogsAndStillWaitsForItsFirework)
 {
     AddArticle(L"Offer", L"$1", {L"ExpertWaiter"});
     CTicket t(core.get(), nullptr);
-    t.m_item = items[0].get();
+    t.m_subject = items[0].get();
     t.m_state = CTicket::kUnqualified;
     SetFlags({L"ExpertWaiter"});
     t.UpdateRequirementState(0);

@@ -25,7 +25,7 @@ TEST_F(CarouselTest, AuthoredCardHasEveryPart)
     EXPECT_NE(t->m_bar, nullptr);
     EXPECT_NE(t->m_icon, nullptr);   // the description's default icon
     EXPECT_EQ(t->m_ownNum, 0);
-    EXPECT_EQ(t->m_item, items[0].get());
+    EXPECT_EQ(t->m_subject, items[0].get());
     EXPECT_EQ(items[0]->m_ticket, t);
 }
 

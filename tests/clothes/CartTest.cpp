@@ -23,14 +23,14 @@ protected:
     void TearDown() override
     {
         g_pCart->ReleaseEntries();
-        for (auto& card : cards) delete card->GetItem();
+        for (auto& card : cards) delete card->GetSubject();
         cards.clear();
         ClothesTest::TearDown();
     }
     CClothes* Piece(int itemId) const
     {
         for (const auto& card : cards)
-            if (card->GetItem()->m_itemId == itemId) return static_cast<CClothes*>(card->GetItem());
+            if (card->GetSubject()->ItemID() == itemId) return dynamic_cast<CClothes*>(card->GetSubject());
         return nullptr;
     }
     void Add(int itemId)
@@ -41,7 +41,7 @@ protected:
     const qelgame::CStaticObject3D* IconOf(int itemId) const
     {
         for (const auto& card : cards)
-            if (card->GetItem()->m_itemId == itemId) return card->GetIcon();
+            if (card->GetSubject()->ItemID() == itemId) return card->GetIcon();
         return nullptr;
     }
     // The cart open, its list settled.

@@ -28,7 +28,7 @@ TEST_F(ClothesTest, EveryCatalogueSellsItsGroupWithNamesIconsAndFigureParts) {
             EXPECT_GE(cards.size(), 8u);
             std::set<int> ids;
             for (const auto& card : cards) {
-                const auto* piece = dynamic_cast<const CArticle*>(card->GetItem());
+                const auto* piece = dynamic_cast<const CArticle*>(card->GetSubject());
                 ASSERT_NE(piece, nullptr);
                 const int id = piece->m_itemId;
                 ids.insert(id);
@@ -46,7 +46,7 @@ TEST_F(ClothesTest, EveryCatalogueSellsItsGroupWithNamesIconsAndFigureParts) {
                     ASSERT_NE(part, nullptr) << id << " head " << head;
                     EXPECT_NE(part->GetModel(), nullptr) << id << " head " << head;
                 }
-                delete card->GetItem();
+                delete card->GetSubject();
             }
             EXPECT_EQ(ids.size(), cards.size());
             EXPECT_TRUE(ids.count(c.first) && ids.count(c.last));

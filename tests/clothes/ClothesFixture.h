@@ -87,11 +87,11 @@ protected:
     {
         const auto& cards = store->Cards(slot);
         for (size_t i = 0; i < cards.size(); ++i)
-            if (cards[i]->GetItem()->m_itemId == itemId) return static_cast<int>(i);
+            if (cards[i]->GetSubject()->ItemID() == itemId) return static_cast<int>(i);
         ADD_FAILURE() << "no card for " << itemId;
         return 0;
     }
-    CItem* ItemAt(int slot, int i) const { return store->Cards(slot)[static_cast<size_t>(i)]->GetItem(); }
+    CItem* ItemAt(int slot, int i) const { return ItemOf(store->Cards(slot)[static_cast<size_t>(i)]->GetSubject()); }
     std::vector<int> CartIds() const
     {
         std::vector<int> ids;

@@ -68,7 +68,7 @@ TEST_F(ClothesTest, CardNamesAndPricesAreReadableOnTheirCards) {
             for (int i = 0; i < static_cast<int>(cards.size()); ++i) {
                 const CUniCard& card = *cards[static_cast<size_t>(i)];
                 const std::string where = "round " + std::to_string(round) + " row " + std::to_string(s) + " card " +
-                                          std::to_string(i) + " " + qelcore::WideToUtf8(card.GetItem()->m_name);
+                                          std::to_string(i) + " " + qelcore::WideToUtf8(card.GetSubject()->CardName());
                 if (std::abs(i - front) <= 1) {
                     EXPECT_TRUE(store->CardTextsShown(s, i)) << where << " at the front";
                 }
@@ -78,7 +78,7 @@ TEST_F(ClothesTest, CardNamesAndPricesAreReadableOnTheirCards) {
                 EXPECT_TRUE(texts.Inside(PanelOf(card))) << where << " runs off its card";
                 for (const auto& other : cards)
                     if (other.get() != &card && DepthOf(*other) > DepthOf(card)) {
-                        EXPECT_FALSE(texts.Overlaps(PanelOf(*other))) << where << " under " << qelcore::WideToUtf8(other->GetItem()->m_name);
+                        EXPECT_FALSE(texts.Overlaps(PanelOf(*other))) << where << " under " << qelcore::WideToUtf8(other->GetSubject()->CardName());
                     }
                 for (const wchar_t* name : arrows[s]) {
                     SRect arrow;

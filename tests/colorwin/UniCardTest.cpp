@@ -3,6 +3,7 @@
 // trigger, drawing with and without the highlight, failed parts left out.
 #include "Article.h"
 #include "ColorWinFixture.h"
+#include "FakeCardSubject.h"
 #include "Job.h"
 #include "UniCard.h"
 #include "Velmo.h"
@@ -28,7 +29,7 @@ protected:
 };
 
 TEST_F(UniCardTest, ShowsTheItemsNameAndPrice) {
-    card->SetItem(&article);
+    card->SetSubject(&article);
     ASSERT_EQ(card->LoadFromXml(), 0);
     ASSERT_NE(card->GetNameLabel(), nullptr);
     ASSERT_NE(card->GetCostLabel(), nullptr);
@@ -43,7 +44,7 @@ TEST_F(UniCardTest, ShowsTheItemsNameAndPrice) {
 TEST_F(UniCardTest, AnItemWithoutAPriceLeavesTheCostLabelAsLaidOut) {
     CJob job;
     job.m_name = L"Clerk";
-    card->SetItem(&job);
+    card->SetSubject(&job);
     ASSERT_EQ(card->LoadFromXml(), 0);
     EXPECT_EQ(card->GetNameLabel()->GetText(), L"Clerk");
     EXPECT_EQ(card->GetCostLabel()->GetText(), L"");
@@ -51,6 +52,31 @@ TEST_F(UniCardTest, AnItemWithoutAPriceLeavesTheCostLabelAsLaidOut) {
     ASSERT_EQ(empty.LoadFromXml(), 0);   // no item: no icon, empty labels
     EXPECT_EQ(empty.GetNameLabel()->GetText(), L"");
     EXPECT_EQ(empty.GetIcon(), nullptr);
+}
+
+TEST_F(UniCardTest, ShowsAnOfferThatIsNoGameObject) {
+    struct {
+        const wchar_t *name, *price, *iconName;
+        std::wstring cost;
+        bool icon;
+    } cases[] = {
+        {L"Silk scarf", L"$25000", L"panel_kartochka_def", CVelmo::FormatBigNumber(L"$25000"), true},
+        {L"", L"", L"", L"", false},
+    };
+    for (const auto& c : cases) {
+        rwtest::CFakeCardSubject offer;
+        offer.name = c.name;
+        offer.price = c.price;
+        offer.iconFile = L"Vm_loc_magaz_shmot_menu_01.QELM";
+        offer.iconName = c.iconName;
+        CUniCard shown(core.get());
+        shown.SetSubject(&offer);
+        ASSERT_EQ(shown.LoadFromXml(), 0);
+        EXPECT_EQ(shown.GetSubject(), &offer);
+        EXPECT_EQ(shown.GetNameLabel()->GetText(), c.name);
+        EXPECT_EQ(shown.GetCostLabel()->GetText(), c.cost) << c.price;
+        EXPECT_EQ(shown.GetIcon() != nullptr, c.icon) << c.iconName;
+    }
 }
 
 TEST_F(UniCardTest, TheIconNeedsBothItsFileAndItsName) {
@@ -63,7 +89,7 @@ TEST_F(UniCardTest, TheIconNeedsBothItsFileAndItsName) {
     for (const auto& c : cases) {
         article.m_icoFile = c.file;
         article.m_icoName = c.name;
-        card->SetItem(&article);
+        card->SetSubject(&article);
         card->LoadFromXml();
         EXPECT_EQ(card->GetIcon() != nullptr, c.icon) << c.name;
     }
@@ -72,7 +98,7 @@ TEST_F(UniCardTest, TheIconNeedsBothItsFileAndItsName) {
 TEST_F(UniCardTest, LaysItsPartsOutFromTheCardTrigger) {
     article.m_icoFile = L"Vm_loc_magaz_shmot_menu_01.QELM";
     article.m_icoName = L"panel_kartochka_def";
-    card->SetItem(&article);
+    card->SetSubject(&article);
     card->LoadFromXml();
     card->GetCardTrigger()->SetPosition3D(100, 300, 50);
     card->GetCardTrigger()->SetScale(1.5f, 1.5f, 1.5f);
@@ -92,7 +118,7 @@ TEST_F(UniCardTest, LaysItsPartsOutFromTheCardTrigger) {
 }
 
 TEST_F(UniCardTest, TheHighlightDrawsThePanelASecondTime) {
-    card->SetItem(&article);
+    card->SetSubject(&article);
     card->LoadFromXml();
     size_t before = Draws();
     card->RenderParts(0);
@@ -105,7 +131,7 @@ TEST_F(UniCardTest, TheHighlightDrawsThePanelASecondTime) {
 TEST_F(UniCardTest, FailedPartsAreLeftOut) {
     Write("Vm_loc_magaz_shmot_menu_01.QELT", "<QELT><Object Name=\"other\" Position=\"0 0 0\"><Quad Width=\"4\" "
                                              "Height=\"4\"/></Object></QELT>\n");
-    card->SetItem(&article);
+    card->SetSubject(&article);
     card->LoadFromXml();
     EXPECT_EQ(card->GetCardTrigger(), nullptr);
     EXPECT_EQ(card->GetIconTrigger(), nullptr);
@@ -120,7 +146,7 @@ TEST_F(UniCardTest, AMissingFormIsLoggedAndTheCardIsStillBuilt) {
     qelgame::CGameCore bare(qelgame::EBackend::Headless);
     bare.GetFileSystem()->InsertPath(qelcore::ToWide(SourceDir() / "Data" / "Models"), qelfile::PATH_MODELS);
     CUniCard lost(&bare);
-    lost.SetItem(&article);
+    lost.SetSubject(&article);
     EXPECT_LT(lost.LoadFromXml(), 0);
     EXPECT_EQ(Logged(L"Load Data\\Velmo\\XMLs\\UniCard.xml"), 1);
     EXPECT_EQ(lost.GetNameLabel(), nullptr);

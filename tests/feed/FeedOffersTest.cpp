@@ -32,7 +32,7 @@ protected:
         job.m_name = L"the waiter's job";
         job.m_icoName = L"ico_job_waiter";
         card = new CTicket(core.get(), carousel.get());
-        card->m_item = &job;
+        card->m_subject = &job;
         job.m_ticket = card;
         carousel->m_offerTickets.push_back(card);
     }

@@ -42,7 +42,8 @@ protected:
     {
         auto& cards = store->Carousel()->Tickets();
         for (int i = 0; i < static_cast<int>(cards.size()); ++i)
-            if (cards[i]->m_item && cards[i]->m_item->GroupID() == group) store->Carousel()->MoveTo(i);
+            if (const CItem* item = ItemOf(cards[i]->m_subject); item && item->GroupID() == group)
+                store->Carousel()->MoveTo(i);
         Frames(150);
     }
     void Next()

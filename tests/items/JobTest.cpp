@@ -66,7 +66,7 @@ protected:
         job->m_placeName = L"ofis";
         job->m_name = L"Job " + std::to_wstring(itemId);
         auto* card = new CTicket(core.get(), carousel.get());
-        card->m_item = job.get();
+        card->m_subject = job.get();
         job->m_ticket = card;
         carousel->m_offerTickets.push_back(card);
         jobs.push_back(std::move(job));

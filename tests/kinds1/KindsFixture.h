@@ -37,7 +37,7 @@ protected:
     void Attach(CArticle& offer, int state = kTicketAvailable) {
         offer.m_core = core.get();
         offer.m_ticket = card.get();
-        card->m_item = &offer;
+        card->m_subject = &offer;
         card->m_state = state;
     }
     // Keys of the queued message boxes, read back from their texts.

@@ -28,7 +28,7 @@ protected:
         carousel->Tickets().push_back(ticket);
         offer.m_core = core.get();
         offer.m_ticket = ticket;
-        ticket->m_item = &offer;
+        ticket->m_subject = &offer;
         ticket->m_state = state;
         return ticket;
     }

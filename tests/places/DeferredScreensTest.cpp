@@ -85,7 +85,7 @@ TEST_F(PlaceTest, ADeferredScreenTakesTheMenusRefreshesItMissed)
     CPlace::RefreshOfferRequirements();
     size_t slot = 0;
     for (CTicket* ticket : early->m_pPlaceInterface->Carousel()->Tickets())
-        for (const std::wstring& name : ticket->m_item->m_requirements)
+        for (const std::wstring& name : ticket->m_subject->CardRequirements())
             if (slot < std::size(Data().flags)) Data().flags[slot++] = CVelmo::GetRequirementId(name);
     ASSERT_GT(slot, 0u) << "the place's offers need requirements";
 

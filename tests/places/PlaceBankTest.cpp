@@ -210,7 +210,7 @@ TEST_F(PlaceBank, AGalleryTourWithTheDayAlmostOverIsRefusedAndChangesNothing)
     screen->Carousel()->MoveTo(0);
     for (int i = 0; i < 200 && screen->Carousel()->m_current != 0; ++i) Frame();
     Frames(40);
-    CItem* tour = screen->Carousel()->CurrentTicket()->m_item;
+    CItem* tour = ItemOf(screen->Carousel()->CurrentTicket()->m_subject);
     ASSERT_NE(dynamic_cast<CArtGalleryTour*>(tour), nullptr);
     ASSERT_TRUE(tour->m_requirements.empty());
     Data().dayTimeLeft = 4.0f;

@@ -35,12 +35,12 @@ TEST_F(PlaceScreen, AJobInAGroupHasNoPriceToCompare)
     CPlaceInterface* screen = Enter(MakePlace(15));
     EnterGroup(screen, 0);
     CJob job;
-    g_pSubCarousel->CurrentTicket()->m_item = &job;
+    g_pSubCarousel->CurrentTicket()->m_subject = &job;
     Data().money = 0;
     Click(screen->Child(L"BNext"));
     EXPECT_EQ(screen->State(), CPlaceInterface::kColourLeaving);
     EXPECT_TRUE(Boxes().empty());
-    g_pSubCarousel->CurrentTicket()->m_item = nullptr;
+    g_pSubCarousel->CurrentTicket()->m_subject = nullptr;
 }
 
 TEST_F(PlaceScreen, StatesRunZeroThreeFourZeroAndFourOneTwoZero)
@@ -81,7 +81,7 @@ TEST_F(PlaceScreen, AnOfferWithAColourToChooseOpensTheColourWindowFirst)
 {
     MakeColourWindow();
     CPlaceInterface* screen = Enter(MakePlace(5));
-    CItem* offer = screen->Carousel()->CurrentTicket()->m_item;
+    CItem* offer = ItemOf(screen->Carousel()->CurrentTicket()->m_subject);
     offer->m_needChooseColor = 1;
     Click(screen->Child(L"BOk"));
     EXPECT_EQ(screen->State(), CPlaceInterface::kColourLeaving);

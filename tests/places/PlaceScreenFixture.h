@@ -43,7 +43,7 @@ protected:
         ASSERT_NE(g_pSubCarousel, nullptr);
         ShowOffer(g_pSubCarousel, 0);
     }
-    CItem* GroupItem() const { return g_pSubCarousel->CurrentTicket()->m_item; }
+    CItem* GroupItem() const { return ItemOf(g_pSubCarousel->CurrentTicket()->m_subject); }
 };
 
 } // namespace places_test

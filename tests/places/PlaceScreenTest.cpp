@@ -34,7 +34,7 @@ TEST_F(PlaceScreen, TheActionButtonTakesTheOfferInViewOnlyPastTheTutorialStepFiv
 {
     CPlace* cafe = MakePlace(5);
     CPlaceInterface* screen = Enter(cafe);
-    auto* offer = dynamic_cast<CArticle*>(screen->Carousel()->CurrentTicket()->m_item);
+    auto* offer = dynamic_cast<CArticle*>(screen->Carousel()->CurrentTicket()->m_subject);
     ASSERT_NE(offer, nullptr);
     Data().satiety = 10.0f;
     Data().tutorialStep = 5;
@@ -84,7 +84,7 @@ TEST_F(PlaceScreen, HidingTheMainMenuMarksTheKeptTicketsForTheCharacter)
     ASSERT_NE(carousel, nullptr);
     std::vector<CTicket*> needing;
     for (CTicket* ticket : carousel->Tickets())
-        if (ticket->m_item && !ticket->m_item->m_requirements.empty()) needing.push_back(ticket);
+        if (ticket->m_subject && !ticket->m_subject->CardRequirements().empty()) needing.push_back(ticket);
     ASSERT_FALSE(needing.empty());
     for (CTicket* ticket : needing) ticket->m_state = CTicket::kAvailable;
     CWelcomeScreen menu(core.get());
@@ -132,10 +132,10 @@ TEST_F(PlaceScreen, AnOwnedJewelIsMarkedWhenTheShopOpensAndFreedWhenSoldOn)
     jeweller->CreateInterface();
     CPlaceInterface* screen = jeweller->m_pPlaceInterface;
     CTicket* ticket = screen->Carousel()->Tickets()[0];
-    personage->SetMemForPurchasedItem(0, ticket->m_item->ItemID(), 1.0f);
+    personage->SetMemForPurchasedItem(0, ticket->m_subject->ItemID(), 1.0f);
     screen->Open();
     EXPECT_EQ(ticket->m_state, CTicket::kOwned);
-    personage->RemMemForPurchasedItem(0, ticket->m_item->ItemID());
+    personage->RemMemForPurchasedItem(0, ticket->m_subject->ItemID());
     screen->Open();
     EXPECT_EQ(ticket->m_state, CTicket::kAvailable);
 }

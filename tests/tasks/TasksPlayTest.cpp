@@ -33,7 +33,7 @@ protected:
         ASSERT_EQ(LoadGoods(jobs, L"Data\\Velmo\\XMLs\\Stuff\\EmploymentCenter.xml", std::make_unique<CJob>(),
                             core.get()),
                   8);
-        std::vector<CItem*> offers;
+        std::vector<ICardSubject*> offers;
         for (auto& job : jobs) offers.push_back(job.get());
         carousel = std::make_unique<CCarousel>(core.get(), nullptr);
         carousel->Load(L"Data\\Velmo\\XMLs\\Ticket.xml", offers, -288.0f);

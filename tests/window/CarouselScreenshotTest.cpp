@@ -90,7 +90,7 @@ protected:
 TEST_F(CarouselScreenshot, DemoPlaceCarousel)
 {
     ASSERT_GE(LoadGoods(items, L"Data\\Velmo\\XMLs\\Stuff\\Circus.xml", std::make_unique<CArticle>(), core.get()), 4);
-    std::vector<CItem*> offers;
+    std::vector<ICardSubject*> offers;
     for (auto& i : items) offers.push_back(i.get());
     carousel = std::make_unique<CCarousel>(core.get(), nullptr);
     carousel->Load(CCarousel::kOfferLayout, offers, kRow);

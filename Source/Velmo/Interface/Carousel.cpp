@@ -5,10 +5,9 @@
 
 #include <cmath>
 
-#include "Article.h"
 #include "Bar.h"
+#include "CardSubject.h"
 #include "Effect/ParticleEffect.h"
-#include "Job.h"
 #include "Ticket.h"
 #include "Velmo.h"
 #include "qelcore/Log.h"
@@ -25,7 +24,7 @@ CCarousel::~CCarousel() { DestroyTickets(); }
 
 void CCarousel::DestroyTickets()
 {
-    // The items may already be gone here, so their back-references are left alone.
+    // The offers may already be gone here, so their back-references are left alone.
     for (auto* list : {&m_listTickets, &m_offerTickets}) {
         for (CTicket* t : *list) delete t;
         list->clear();
@@ -41,7 +40,7 @@ void CCarousel::DestroyTickets()
     m_changeShowing = 0;
 }
 
-void CCarousel::Load(const std::wstring& path, const std::vector<CItem*>& items, float z)
+void CCarousel::Load(const std::wstring& path, const std::vector<ICardSubject*>& subjects, float z)
 {
     DestroyTickets();
     m_ticketsElement = nullptr;
@@ -61,44 +60,43 @@ void CCarousel::Load(const std::wstring& path, const std::vector<CItem*>& items,
     m_modelFile = qelxml::ValueUtf8(qelxml::FindExact(m_ticketsElement, L"FileName")) + L".QELM";
     // The cards keep this height until the owner sets another.
     m_row = z;
-    for (CItem* item : items)
-        if (item) MakeTicket(item);
+    for (ICardSubject* subject : subjects)
+        if (subject) MakeTicket(subject);
 }
 
-CTicket* CCarousel::AddItem(CItem* item)
+CTicket* CCarousel::AddItem(ICardSubject* subject)
 {
-    if (!m_cardDescription || !item) return nullptr;
-    return MakeTicket(item);
+    if (!m_cardDescription || !subject) return nullptr;
+    return MakeTicket(subject);
 }
 
-CTicket* CCarousel::MakeTicket(CItem* item)
+CTicket* CCarousel::MakeTicket(ICardSubject* subject)
 {
     auto* ticket = new CTicket(m_core, this);
     ticket->LoadFromXml(m_cardDescription, m_modelFile, m_listKind);
     ticket->m_position = qelmath::Vec3(0.0f, 200.0f, m_row);
     ticket->UpdatePosition();
 
-    std::wstring lower;
-    if (const auto* article = dynamic_cast<const CArticle*>(item))
-        lower = article->m_costText.empty() ? std::wstring() : CVelmo::FormatBigNumber(article->m_costText);
-    else if (const auto* job = dynamic_cast<const CJob*>(item))
-        lower = CVelmo::FormatBigNumber(job->m_wageText);
-    if (ticket->m_labelUp) ticket->m_labelUp->SetText(item->m_name);
-    if (ticket->m_labelDown) ticket->m_labelDown->SetText(lower);
-    ticket->m_title = item->m_name;
+    const std::wstring& price = subject->CardPriceText();
+    const std::wstring& name = subject->CardName();
+    if (ticket->m_labelUp) ticket->m_labelUp->SetText(name);
+    if (ticket->m_labelDown)
+        ticket->m_labelDown->SetText(price.empty() ? std::wstring() : CVelmo::FormatBigNumber(price));
+    ticket->m_title = name;
 
-    if (!item->m_icoName.empty())
-        ticket->LoadIcon(item->m_icoFile.empty() ? std::wstring(CTicket::kDefaultIconFile) : item->m_icoFile,
-                         item->m_icoName);
+    const std::wstring& iconFile = subject->CardIconFile();
+    const std::wstring& iconName = subject->CardIconName();
+    if (!iconName.empty())
+        ticket->LoadIcon(iconFile.empty() ? std::wstring(CTicket::kDefaultIconFile) : iconFile, iconName);
 
-    ticket->m_item = item;
+    ticket->m_subject = subject;
     if (m_listKind) {
         m_listTickets.push_back(ticket);
     } else {
         ticket->SetOwnNum(static_cast<int>(m_offerTickets.size()));
         m_offerTickets.push_back(ticket);
     }
-    item->m_ticket = ticket;
+    subject->SetCardTicket(ticket);
     return ticket;
 }
 

@@ -23,7 +23,7 @@ class CGameCore;
 class CMouseCursor;
 } // namespace qelgame
 namespace Embervane { class CParticleEffect; }
-class CItem;
+class ICardSubject;
 class CTicket;
 
 class CCarousel {
@@ -40,10 +40,10 @@ public:
     CCarousel(const CCarousel&) = delete;
     CCarousel& operator=(const CCarousel&) = delete;
 
-    // One card per item from the layout's card description, at height z.
-    void Load(const std::wstring& path, const std::vector<CItem*>& items, float z);
-    // Appends a card for one more item (a cart entry); null when no layout is loaded.
-    CTicket* AddItem(CItem* item);
+    // One card per offer from the layout's card description, at height z.
+    void Load(const std::wstring& path, const std::vector<ICardSubject*>& subjects, float z);
+    // Appends a card for one more offer (a cart entry); null when no layout is loaded.
+    CTicket* AddItem(ICardSubject* subject);
     int Update(float dt, qelgame::CMouseCursor* cursor);
     // Draws the cards around the current one.
     int ScrollCards();
@@ -110,7 +110,7 @@ public:
 
 private:
     void DestroyTickets();
-    CTicket* MakeTicket(CItem* item);
+    CTicket* MakeTicket(ICardSubject* subject);
     void AdvanceChangeQueue();
     void LayOutTickets();
     void BuildDrawOrder();

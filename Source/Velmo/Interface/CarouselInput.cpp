@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Carousel.h"
-#include "Item.h"
+#include "CardSubject.h"
 #include "Ticket.h"
 #include "UniHint.h"
 #include "qelcore/InputSystem.h"
@@ -50,8 +50,9 @@ void CCarousel::HandleInput(qelgame::CMouseCursor* cursor)
     if (!m_listKind) {
         if (moved < kClickDistance) {
             m_mode = kGoToSelection;
-            const CItem* item = selected ? tickets[m_selection]->m_item : nullptr;
-            if (item && !item->m_clickSound.empty() && cursor->IsWindow()) PlaySound(item->m_clickSound.c_str());
+            const ICardSubject* subject = selected ? tickets[m_selection]->m_subject : nullptr;
+            if (subject && !subject->CardClickSound().empty() && cursor->IsWindow())
+                PlaySound(subject->CardClickSound().c_str());
         } else {
             m_selection = -1;
         }
@@ -84,7 +85,7 @@ void CCarousel::UpdateHint(qelgame::CMouseCursor* cursor)
         if (g_uniHint) {
             g_uniHint->SetPosition(-340.0f, -80.0f, 0);
             g_uniHint->m_maxWidth = 300.0f;
-            if (ticket->m_item) ticket->m_item->ShowHint(g_uniHint, m_core);
+            if (ticket->m_subject) ticket->m_subject->ShowHint(g_uniHint, m_core);
         }
     }
     const bool moving = m_selection >= 0 && m_mode != kGoToSelection && m_mode != kShowChange;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Carousel.h"
-#include "Item.h"
+#include "CardSubject.h"
 #include "Ticket.h"
 #include "UniHint.h"
 #include "qelgame/GUILabel.h"
@@ -14,11 +14,11 @@ void CCarousel::RemoveListEntry(int index)
 {
     if (index < 0 || index >= static_cast<int>(m_listTickets.size())) return;
     CTicket* ticket = m_listTickets[index];
-    CItem* item = ticket->m_item;
-    if (item && m_owner && m_owner->goods) {
+    ICardSubject* subject = ticket->m_subject;
+    if (subject && m_owner && m_owner->goods) {
         auto& goods = *m_owner->goods;
         auto entry = std::find_if(goods.begin(), goods.end(),
-                                  [id = item->ItemID()](const SCartEntry& e) { return e.itemId == id; });
+                                  [id = subject->ItemID()](const SCartEntry& e) { return e.itemId == id; });
         // An entry that is not in the cart takes nothing off the total.
         if (entry != goods.end()) {
             g_CartTotal -= entry->price;
@@ -26,7 +26,7 @@ void CCarousel::RemoveListEntry(int index)
             goods.erase(entry);
         }
     }
-    if (item && item->m_ticket == ticket) item->m_ticket = nullptr;
+    if (subject && subject->CardTicket() == ticket) subject->SetCardTicket(nullptr);
     m_listTickets.erase(m_listTickets.begin() + index);
     delete ticket;
 

@@ -3,7 +3,7 @@
 // description, and the action button and progress bar for jobs and courses.
 #include "Bar.h"
 #include "Carousel.h"
-#include "Item.h"
+#include "CardSubject.h"
 #include "Ticket.h"
 #include "TicketCourse.h"
 #include "qelgame/GUIButton.h"
@@ -30,7 +30,7 @@ void CCarousel::ReportCurrent()
     if (m_owner->nameLabel)
         m_owner->nameLabel->SetText(ticket->m_labelUp ? ticket->m_labelUp->GetText() : ticket->m_title);
     if (m_owner->descriptionLabel)
-        m_owner->descriptionLabel->SetText(ticket->m_item ? ticket->m_item->m_description : std::wstring());
+        m_owner->descriptionLabel->SetText(ticket->m_subject ? ticket->m_subject->CardDescription() : std::wstring());
 }
 
 void CCarousel::UpdateOwnerAction()
@@ -40,9 +40,8 @@ void CCarousel::UpdateOwnerAction()
     if (!ticket) return;
     qelgame::CGUIButton* button = m_owner->actionButton;
     const int place = m_owner->placeType;
-    if (const auto* course = dynamic_cast<const ICourseCard*>(ticket->m_item))
-        SetButton(button, CourseAttendance(course->CourseTable(), ticket->m_item->ItemID()) == course->LessonCount()
-                              ? 0 : 1);
+    if (const auto* course = dynamic_cast<const ICourseCard*>(ticket->m_subject))
+        SetButton(button, course->Attendance() == course->LessonCount() ? 0 : 1);
 
     // Runs every frame: the caption is laid out again only when it changes.
     auto caption = [this, button](const wchar_t* key) {

@@ -21,7 +21,7 @@ class CTriangleObject3D;
 namespace Embervane { class CParticleEffect; }
 class CBar;
 class CCarousel;
-class CItem;
+class ICardSubject;
 
 class CTicket {
 public:
@@ -93,7 +93,7 @@ public:
     qelmath::Vec3 m_position{0.0f, 200.0f, 0.0f};
     std::wstring m_title;
     int m_worked = 0;                                    // job worked or course attended
-    CItem* m_item = nullptr;                             // not owned
+    ICardSubject* m_subject = nullptr;                   // the offer shown; not owned
     CBar* m_bar = nullptr;                               // owned; jobs and courses
     int m_ownNum = -1;                                   // index in the carousel; -1 unset
     int m_newlyQualified = 0;

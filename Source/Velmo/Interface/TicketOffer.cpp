@@ -4,59 +4,40 @@
 #include <algorithm>
 #include <vector>
 
-#include "Article.h"
 #include "Bar.h"
+#include "CardSubject.h"
 #include "Carousel.h"
-#include "Job.h"
-#include "Personage.h"
 #include "Ticket.h"
 #include "TicketCourse.h"
 #include "Velmo.h"
-#include "VelmoRegistry.h"
 #include "qelcore/Log.h"
 #include "qelgame/StaticObject3D.h"
 
-int CourseAttendance(ECourseTable table, int itemId)
-{
-    if (!g_pPersonage || itemId < 0 || itemId >= kCourseCount) return 0;
-    const SPersonageData& d = g_pPersonage->Data();
-    switch (table) {
-    case kCollegeCourses: return d.collegeClasses[itemId];
-    case kUniversityCourses: return d.universityClasses[itemId];
-    case kSportClasses: return d.sportClasses[itemId];
-    }
-    return 0;
-}
-
-float JobExperience(int itemId)
-{
-    if (!g_pPersonage || itemId < 0 || itemId >= kJobCount) return 0.0f;
-    return g_pPersonage->Data().jobExperience[itemId];
-}
-
 int CTicket::IsGoldJob() const
 {
-    const auto* job = dynamic_cast<const CJob*>(m_item);
-    return job && job->m_gold ? 1 : 0;
+    if (!m_subject) return 0;
+    const SJobCardState job = m_subject->JobCardState();
+    return job.isJob && job.gold ? 1 : 0;
 }
 
 void CTicket::UpdateRequirementState(int silent)
 {
-    if (!g_pPersonage) return;
-    UpdateRequirementState(silent, g_pPersonage->Data().flags);
+    if (!m_subject) return;
+    if (const auto flags = m_subject->PlayerFlags()) UpdateRequirementState(silent, *flags);
 }
 
 void CTicket::UpdateRequirementState(int silent, std::span<const int32_t> flags)
 {
-    if (!m_item) return;
+    if (!m_subject) return;
     std::vector<int> held;
     for (int32_t id : flags)
         if (id != -1) held.push_back(id);
-    if (m_item->m_requirements.size() > held.size()) {
+    const std::vector<std::wstring>& requirements = m_subject->CardRequirements();
+    if (requirements.size() > held.size()) {
         m_state = kUnqualified;
         return;
     }
-    for (const std::wstring& name : m_item->m_requirements) {
+    for (const std::wstring& name : requirements) {
         const int id = CVelmo::GetRequirementId(name);
         // Id 0 names no requirement: a zeroed flag slot must not satisfy it.
         if (id == 0 || std::find(held.begin(), held.end(), id) == held.end()) {
@@ -78,16 +59,17 @@ void CTicket::UpdateRequirementState(int silent, std::span<const int32_t> flags)
 
 void CTicket::UpdateJobState()
 {
-    const auto* job = dynamic_cast<const CJob*>(m_item);
-    if (!job || job->m_satisfiedReq.empty() || !g_pPersonage) return;
-    if (job->m_itemId == -1) {
+    if (!m_subject) return;
+    const SJobCardState job = m_subject->JobCardState();
+    if (!job.isJob || !job.grantsRequirement || !job.hasPlayer) return;
+    if (m_subject->ItemID() == -1) {
         qelcore::InitError(L"Some Error occuried some where.");
         qelcore::ErrorAddFileAndLine(L"TicketOffer.cpp", __LINE__);
         qelcore::AddDebugError();
         return;
     }
-    const bool current = g_pPersonage->Data().currentJob == job->m_itemId;
-    if (JobExperience(job->m_itemId) > 0.0f || current) {
+    const bool current = job.held != 0;
+    if (job.experience > 0.0f || current) {
         m_worked = 1;
         // Owned means held now: a job left with its experience kept is available again.
         if (current) m_state = kOwned;
@@ -100,13 +82,14 @@ void CTicket::UpdateJobState()
 
 void CTicket::UpdateJobBar()
 {
-    if (const auto* job = dynamic_cast<const CJob*>(m_item)) {
-        if (m_bar) m_bar->SetProgress(JobExperience(job->m_itemId));
+    if (!m_subject) return;
+    if (const SJobCardState job = m_subject->JobCardState(); job.isJob) {
+        if (m_bar) m_bar->SetProgress(job.experience);
         return;
     }
-    const auto* course = dynamic_cast<const ICourseCard*>(m_item);
+    const auto* course = dynamic_cast<const ICourseCard*>(m_subject);
     if (!course) return;
-    const int attended = CourseAttendance(course->CourseTable(), m_item->m_itemId);
+    const int attended = course->Attendance();
     if (attended < 1) {
         m_worked = 0;
         if (m_state == kOwned) m_state = kAvailable;
@@ -126,7 +109,7 @@ int CTicket::Load(int flags)
     for (auto& row : m_backgrounds)
         for (auto* b : row)
             if (b) b->Load(flags);
-    if (auto* article = dynamic_cast<CArticle*>(m_item); article && article->m_preview) article->LoadPreview(flags);
+    if (m_subject) m_subject->LoadPreview(flags);
     return 1;
 }
 
@@ -136,6 +119,6 @@ int CTicket::UnLoad(int flags)
     for (auto& row : m_backgrounds)
         for (auto* b : row)
             if (b) b->UnLoad(flags);
-    if (auto* article = dynamic_cast<CArticle*>(m_item); article && article->m_preview) article->UnLoadPreview(flags);
+    if (m_subject) m_subject->UnLoadPreview(flags);
     return 1;
 }

@@ -3,8 +3,7 @@
 
 #include <algorithm>
 
-#include "Article.h"
-#include "Item.h"
+#include "CardSubject.h"
 #include "Velmo.h"
 #include "qelcore/Log.h"
 #include "qelgame/GUILabel.h"
@@ -75,19 +74,18 @@ int CUniCard::LoadFromXml()
     m_panel = LoadStatic(kModels, L"panel_kartochka_def");
     m_cardTrigger = LoadTrigger(L"panel_kartochka_T");
     m_iconTrigger = LoadTrigger(L"panel_kartochka_ico_def_T");
-    if (m_item && !m_item->m_icoFile.empty() && !m_item->m_icoName.empty())
-        m_icon = LoadStatic(m_item->m_icoFile, m_item->m_icoName);
+    if (m_subject && !m_subject->CardIconFile().empty() && !m_subject->CardIconName().empty())
+        m_icon = LoadStatic(m_subject->CardIconFile(), m_subject->CardIconName());
     FillTexts();
     return result < 0 ? result : 0;
 }
 
 void CUniCard::FillTexts()
 {
-    if (!m_item) return;
-    if (m_nameLabel && !m_item->m_name.empty()) m_nameLabel->SetText(m_item->m_name);
-    const auto* article = dynamic_cast<const CArticle*>(m_item);
-    if (m_costLabel && article && !article->m_costText.empty())
-        m_costLabel->SetText(CVelmo::FormatBigNumber(article->m_costText));
+    if (!m_subject) return;
+    if (m_nameLabel && !m_subject->CardName().empty()) m_nameLabel->SetText(m_subject->CardName());
+    if (m_costLabel && !m_subject->CardPriceText().empty())
+        m_costLabel->SetText(CVelmo::FormatBigNumber(m_subject->CardPriceText()));
 }
 
 int CUniCard::UpdateLayout()

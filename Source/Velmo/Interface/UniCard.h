@@ -11,14 +11,14 @@ class CGUILabel;
 class CStaticObject3D;
 class CTriangleObject3D;
 } // namespace qelgame
-class CItem;
+class ICardSubject;
 
 class CUniCard : public qelgame::CGUIForm {
 public:
     explicit CUniCard(qelgame::CGameCore* core);
     ~CUniCard() override;
 
-    // Builds the card for the item set before: the form's labels, the panel,
+    // Builds the card for the offer set before: the form's labels, the panel,
     // both triggers and the icon. A part that fails to load is left out.
     // Returns 0, or < 0 when the form file failed (the card is still built).
     int LoadFromXml();
@@ -38,8 +38,8 @@ public:
     int Load(int flags) override;
     int UnLoad(int flags) override;
 
-    void SetItem(CItem* item) { m_item = item; }
-    CItem* GetItem() const { return m_item; }
+    void SetSubject(ICardSubject* subject) { m_subject = subject; }
+    ICardSubject* GetSubject() const { return m_subject; }
     qelgame::CStaticObject3D* GetPanel() const { return m_panel; }
     qelgame::CStaticObject3D* GetIcon() const { return m_icon; }
     qelgame::CTriangleObject3D* GetCardTrigger() const { return m_cardTrigger; }
@@ -58,5 +58,5 @@ private:
     qelgame::CTriangleObject3D* m_iconTrigger = nullptr;
     qelgame::CGUILabel* m_nameLabel = nullptr;   // owned by the form
     qelgame::CGUILabel* m_costLabel = nullptr;   // owned by the form
-    CItem* m_item = nullptr;                     // not owned
+    ICardSubject* m_subject = nullptr;           // the offer shown; not owned
 };

@@ -32,8 +32,9 @@ public:
     virtual int Purchase(float hours, int showDigit);
 
     // The colour preview's parts (1 also without a preview).
-    int LoadPreview(int flags);
-    int UnLoadPreview(int flags);
+    int LoadPreview(int flags) override;
+    int UnLoadPreview(int flags) override;
+    const std::wstring& CardPriceText() const override { return m_costText; }
 
     int Cost() const { return m_cost; }
 

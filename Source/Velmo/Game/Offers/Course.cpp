@@ -19,6 +19,19 @@ namespace {
 constexpr float kClassHours = -10.0f, kClassHappiness = -10.0f, kClassSatiety = -10.0f, kClassFatigue = 10.0f;
 } // namespace
 
+int CourseAttendance(ECourseTable table, int itemId) {
+    if (!g_pPersonage || itemId < 0 || itemId >= kCourseCount) return 0;
+    const SPersonageData& d = g_pPersonage->Data();
+    switch (table) {
+    case kCollegeCourses: return d.collegeClasses[itemId];
+    case kUniversityCourses: return d.universityClasses[itemId];
+    case kSportClasses: return d.sportClasses[itemId];
+    }
+    return 0;
+}
+
+int CCourse::Attendance() const { return CourseAttendance(CourseTable(), m_itemId); }
+
 void CCourse::AddClassesLeft(CItemHints& hints) const {
     if (!g_pPersonage) return;
     const int attended = CourseAttendance(CourseTable(), m_itemId);

@@ -13,6 +13,7 @@ class CItemHints;
 class CCourse : public CArticle, public ICourseCard {
 public:
     int LessonCount() const override { return m_numOfClasses; }
+    int Attendance() const override;
 
     int m_numOfClasses = 0;   // NumOfClasses
 
@@ -33,3 +34,7 @@ private:
     void ShowProgress(int classes) const;
     int32_t& Classes() const;
 };
+
+// The player's attendance count of course itemId in a table; 0 without a
+// player character or for an id outside the table.
+int CourseAttendance(ECourseTable table, int itemId);

@@ -75,7 +75,7 @@ void LoadSubCarousel(CItem& owner, const std::wstring& path, std::unique_ptr<CIt
     LoadGoods(items, path, std::move(prototype), core);
     owner.m_subItems = std::move(items);
     if (owner.m_subItems.empty()) return;
-    std::vector<CItem*> cards;
+    std::vector<ICardSubject*> cards;
     for (const auto& item : owner.m_subItems) cards.push_back(item.get());
     auto carousel = std::make_shared<CCarousel>(core, nullptr);
     carousel->Load(CCarousel::kOfferLayout, cards, CHousewares::kSubCarouselZ);

@@ -25,6 +25,12 @@ std::wstring Cut(std::wstring text, size_t units) {
 
 CItem::~CItem() = default;
 
+const std::wstring& CItem::CardPriceText() const
+{
+    static const std::wstring kNoPrice;
+    return kNoPrice;
+}
+
 void CItem::SetTextSection(const std::wstring& section) { m_textSection = Cut(section, kShortText); }
 
 int CItem::Load(const TiXmlElement* element, qelgame::CGameCore* core) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "CardSubject.h"
+
 class TiXmlElement;
 class CTicket;
 class CCarousel;
@@ -32,13 +34,13 @@ enum EStuffType : int { kStuffNone = 0, kStuffKitchen = 1, kStuffAppartment = 2 
 // Card states as the ticket keeps them.
 enum ETicketState : int { kTicketAvailable = 0, kTicketOwned = 1, kTicketUnqualified = 2 };
 
-class CItem {
+class CItem : public ICardSubject {
 public:
     static constexpr size_t kShortText = 200;   // names, icon, section: 199 units + end
     static constexpr size_t kLongText = 512;    // description, click sound: 511 units + end
 
     explicit CItem(int kind) : m_kind(kind) {}
-    virtual ~CItem();
+    ~CItem() override;
     CItem(const CItem&) = delete;
     CItem& operator=(const CItem&) = delete;
 
@@ -48,7 +50,7 @@ public:
     // Fills the hint lines of this offer (at most CItemHints::kMaxLines).
     virtual void BuildHint(CItemHints& hints) const = 0;
     // Builds the hint and hands the lines to the panel (which frees them).
-    void ShowHint(CUniHint* panel, qelgame::CGameCore* core);
+    void ShowHint(CUniHint* panel, qelgame::CGameCore* core) override;
     // The offer's action: 1 when it took place, 0 when refused.
     virtual int Use() = 0;
 
@@ -57,9 +59,25 @@ public:
     // The text section of the names (the catalogue's GroupName), cut to 199 units.
     void SetTextSection(const std::wstring& section);
 
-    int ItemID() const { return m_itemId; }
+    int ItemID() const override { return m_itemId; }
     int GroupID() const { return m_groupId; }
     int Kind() const { return m_kind; }
+
+    // What a card shows of the offer: the common keys; articles add the cost, jobs the wage and state.
+    const std::wstring& CardName() const override { return m_name; }
+    const std::wstring& CardDescription() const override { return m_description; }
+    const std::wstring& CardIconFile() const override { return m_icoFile; }
+    const std::wstring& CardIconName() const override { return m_icoName; }
+    const std::wstring& CardPriceText() const override;
+    const std::wstring& CardClickSound() const override { return m_clickSound; }
+    const std::vector<std::wstring>& CardRequirements() const override { return m_requirements; }
+    // The player character's flags (ItemRequirements.cpp).
+    std::optional<std::span<const int32_t>> PlayerFlags() const override;
+    SJobCardState JobCardState() const override { return {}; }
+    CTicket* CardTicket() const override { return m_ticket; }
+    void SetCardTicket(CTicket* ticket) override { m_ticket = ticket; }
+    int LoadPreview(int) override { return 1; }
+    int UnLoadPreview(int) override { return 1; }
 
     qelgame::CGameCore* m_core = nullptr;
     CTicket* m_ticket = nullptr;   // the card showing this item; set by the card, not owned
@@ -98,6 +116,9 @@ struct SOfferHooks {
         postFeedStats;
 };
 extern SOfferHooks g_offerHooks;
+
+// The item a card shows; null for none or for a subject that is not an offer.
+inline CItem* ItemOf(ICardSubject* subject) { return dynamic_cast<CItem*>(subject); }
 
 // 1 when the requirement named by key is among the player's achievement
 // flags, else 2 (also for an unknown name or with no player character).

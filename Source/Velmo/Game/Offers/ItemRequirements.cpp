@@ -4,6 +4,11 @@
 #include "Personage.h"
 #include "VelmoRegistry.h"
 
+std::optional<std::span<const int32_t>> CItem::PlayerFlags() const {
+    if (!g_pPersonage) return std::nullopt;
+    return std::span<const int32_t>(g_pPersonage->Data().flags);
+}
+
 int IsRequirementSatisfied(const std::wstring& key) {
     return g_pPersonage && g_pPersonage->HasFlagByName(key) ? 1 : 2;
 }

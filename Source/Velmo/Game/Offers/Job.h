@@ -27,6 +27,10 @@ public:
     // The flags for this job: "SubTaskGetJob", the item-specific ones, the wage ones.
     std::vector<std::wstring> JobFlags() const;
 
+    const std::wstring& CardPriceText() const override { return m_wageText; }
+    // The gold mark and the player's hold on this job (JobUse.cpp).
+    SJobCardState JobCardState() const override;
+
     int m_wage = 0;
     int m_placeType = -1;          // GetBuildingType of PlaceName; -1 unknown
     float m_lossOfTime = 0.0f;
@@ -36,3 +40,6 @@ public:
     std::wstring m_wageText;       // "$" + the Wage attribute as written
     std::wstring m_placeName;      // a key of the k_places section
 };
+
+// The player's experience in job itemId; 0 without a player or outside the table.
+float JobExperience(int itemId);

@@ -3,7 +3,6 @@
 #include "Bar.h"
 #include "Carousel.h"
 #include "OfferSteps.h"
-#include "TicketCourse.h"
 #include "Job.h"
 #include "MessageBoxQueue.h"
 #include "Personage.h"
@@ -31,6 +30,23 @@ void CopyTitle(char16_t (&field)[CJob::kJobTitleUnits], const std::wstring& titl
 
 } // namespace
 
+float JobExperience(int itemId) {
+    if (!g_pPersonage || itemId < 0 || itemId >= kJobCount) return 0.0f;
+    return g_pPersonage->Data().jobExperience[itemId];
+}
+
+SJobCardState CJob::JobCardState() const {
+    SJobCardState state;
+    state.isJob = 1;
+    state.gold = m_gold;
+    state.grantsRequirement = m_satisfiedReq.empty() ? 0 : 1;
+    if (!g_pPersonage) return state;
+    state.hasPlayer = 1;
+    state.held = g_pPersonage->Data().currentJob == m_itemId ? 1 : 0;
+    state.experience = JobExperience(m_itemId);
+    return state;
+}
+
 int CJob::Use() {
     if (!m_ticket || !g_pPersonage) return 0;
     if (m_ticket->m_state != kTicketAvailable) {
@@ -50,7 +66,7 @@ int CJob::Use() {
         for (CTicket* card : m_ticket->m_owner->Tickets()) {
             if (!card || card->m_state != kTicketOwned) continue;
             card->m_state = kTicketAvailable;
-            if (!card->m_item || JobExperience(card->m_item->m_itemId) <= 0.0f) card->m_worked = 0;
+            if (!card->m_subject || JobExperience(card->m_subject->ItemID()) <= 0.0f) card->m_worked = 0;
         }
     m_ticket->m_state = kTicketOwned;
     m_ticket->m_worked = 1;

@@ -96,9 +96,9 @@ void TradeIn(const CItem& item, int ownedType) {
     for (CTicket* ticket : item.m_ticket->m_owner->Tickets()) {
         if (!ticket || ticket->m_state != kTicketOwned) continue;
         ticket->m_state = kTicketAvailable;
-        if (ticket->m_item) {
+        if (ticket->m_subject) {
             const int amount =
-                qelmath::SaturateToInt(g_pPersonage->RemMemForPurchasedItem(ownedType, ticket->m_item->ItemID()));
+                qelmath::SaturateToInt(g_pPersonage->RemMemForPurchasedItem(ownedType, ticket->m_subject->ItemID()));
             ShowMoneyDigit(amount);
             g_pPersonage->Data().money = qelmath::SaturatingAdd(g_pPersonage->Data().money, amount);
         }

@@ -104,7 +104,7 @@ void CClothesStoreInterface::LoadItems(const std::wstring& path, CardList& cards
         auto clothes = std::make_unique<CClothes>();
         clothes->Load(e, core);
         auto card = std::make_unique<CUniCard>(core);
-        card->SetItem(clothes.release());   // the card's item is released with the card list
+        card->SetSubject(clothes.release());   // the card's offer is released with the card list
         card->LoadFromXml();
         cards.push_back(std::move(card));
     }
@@ -134,7 +134,7 @@ void CClothesStoreInterface::BuildScrollers()
 void CClothesStoreInterface::ReleaseItems()
 {
     for (CardList& cards : m_cards) {
-        for (auto& card : cards) delete card->GetItem();
+        for (auto& card : cards) delete card->GetSubject();
         cards.clear();
     }
     for (int s = 0; s < kSlots; ++s) {

@@ -46,8 +46,8 @@ void CClothesStoreInterface::TryOnPicked()
 {
     for (int s = 0; s < kSlots; ++s) {
         const CUniCard* card = CurrentCard(s);
-        if (!card || !card->GetItem() || !m_scrollers[s]->GetTouched()) continue;
-        m_tryOn[s].itemId = card->GetItem()->m_itemId;
+        if (!card || !card->GetSubject() || !m_scrollers[s]->GetTouched()) continue;
+        m_tryOn[s].itemId = card->GetSubject()->ItemID();
         if (m_undress[s]) {
             m_undress[s]->SetVisible(1);
             m_undress[s]->SetEnable(1);
@@ -60,7 +60,7 @@ void CClothesStoreInterface::TryOnPicked()
     if (FullLengthTop(torso)) m_tryOn[kShoes].itemId = -1;
     Grey(m_undress[kPants], false);
     s_lastPicked[kPants] = -1;
-    if (const CUniCard* pants = CurrentCard(kPants); pants && g_pCart) g_pCart->RemoveItem(pants->GetItem());
+    if (const CUniCard* pants = CurrentCard(kPants); pants && g_pCart) g_pCart->RemoveItem(ItemOf(pants->GetSubject()));
     if (m_scrollers[kPants]) m_scrollers[kPants]->ClearTouched();
 }
 
@@ -69,7 +69,7 @@ bool CClothesStoreInterface::IsHeel(int itemId) const
     if (m_set != 0 || itemId == -1) return false;
     const CardList& shoes = m_cards[kShoes];
     for (size_t i = 0; i < shoes.size() && i < kHeelCount; ++i)
-        if (shoes[i]->GetItem() && shoes[i]->GetItem()->m_itemId == itemId) return true;
+        if (shoes[i]->GetSubject() && shoes[i]->GetSubject()->ItemID() == itemId) return true;
     return false;
 }
 
@@ -110,8 +110,8 @@ void CClothesStoreInterface::SyncCart()
         const int i = scroller->GetCurrentIndex();
         if (i == s_lastPicked[s]) continue;
         s_lastPicked[s] = i;
-        g_pCart->RemoveItem(card->GetItem());
-        g_pCart->AddCard(card->GetIcon(), card->GetItem());
+        g_pCart->RemoveItem(ItemOf(card->GetSubject()));
+        g_pCart->AddCard(card->GetIcon(), ItemOf(card->GetSubject()));
     }
 }
 
@@ -142,7 +142,7 @@ void CClothesStoreInterface::TakeOff(int slot)
     const SItemColors* worn = g_pPersonage ? g_pPersonage->Data().lookColors : nullptr;
     m_tryOn[slot].itemId = worn ? worn[slot].itemId : -1;
     s_lastPicked[slot] = -1;
-    if (const CUniCard* card = CurrentCard(slot); card && g_pCart) g_pCart->RemoveItem(card->GetItem());
+    if (const CUniCard* card = CurrentCard(slot); card && g_pCart) g_pCart->RemoveItem(ItemOf(card->GetSubject()));
     if (m_scrollers[slot]) m_scrollers[slot]->ClearTouched();
     // Without the long top the pants and shoes it covered come back.
     if (slot == kTorso && worn)

@@ -86,8 +86,8 @@ void CClothesStoreInterface::UpdateHint()
     CItem* hovered = nullptr;
     for (int s = 0; s < kSlots; ++s) {
         const int i = m_scrollers[s] ? m_scrollers[s]->GetHoveredIndex() : -1;
-        if (i >= 0 && i < static_cast<int>(m_cards[s].size()) && m_cards[s][static_cast<size_t>(i)]->GetItem())
-            hovered = m_cards[s][static_cast<size_t>(i)]->GetItem();
+        if (i >= 0 && i < static_cast<int>(m_cards[s].size()))
+            if (CItem* item = ItemOf(m_cards[s][static_cast<size_t>(i)]->GetSubject())) hovered = item;
     }
     if (!g_pUniHint || hovered == m_hintItem) return;
     m_hintItem = hovered;
@@ -145,6 +145,6 @@ void CClothesStoreInterface::StartPainting(int slot)
     SetPaintChain();
     m_curves[kButton3]->StartBack();
     s_paintPart = s_figureParts[slot];
-    s_paintArticle = dynamic_cast<CArticle*>(card->GetItem());
+    s_paintArticle = dynamic_cast<CArticle*>(card->GetSubject());
     s_paintCard = card->GetIcon();
 }

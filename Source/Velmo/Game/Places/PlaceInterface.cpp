@@ -45,8 +45,8 @@ template <class F> void ForEachTicket(CCarousel* carousel, F&& f)
     if (!carousel) return;
     for (CTicket* ticket : carousel->Tickets()) {
         f(ticket);
-        if (ticket->m_item && ticket->m_item->m_ownCarousel)
-            for (CTicket* inner : ticket->m_item->m_ownCarousel->Tickets()) f(inner);
+        if (const CItem* item = ItemOf(ticket->m_subject); item && item->m_ownCarousel)
+            for (CTicket* inner : item->m_ownCarousel->Tickets()) f(inner);
     }
 }
 
@@ -81,13 +81,13 @@ void CPlaceInterface::PlaySound(const wchar_t* name)
 CItem* CPlaceInterface::CurrentItem() const
 {
     const CTicket* ticket = m_carousel ? m_carousel->CurrentTicket() : nullptr;
-    return ticket ? ticket->m_item : nullptr;
+    return ticket ? ItemOf(ticket->m_subject) : nullptr;
 }
 
 CItem* CPlaceInterface::CurrentGroupItem() const
 {
     const CTicket* ticket = g_pSubCarousel ? g_pSubCarousel->CurrentTicket() : nullptr;
-    return ticket ? ticket->m_item : nullptr;
+    return ticket ? ItemOf(ticket->m_subject) : nullptr;
 }
 
 int CPlaceInterface::Load(int flags)

@@ -78,7 +78,7 @@ void CPlaceInterface::LoadForm(qelgame::CGameCore* core)
     if (row) LoadGoods(goods, row->goodsFile, row->makePrototype());
     m_goods.push_back(std::move(goods));
 
-    std::vector<CItem*> items;
+    std::vector<ICardSubject*> items;
     for (const auto& item : m_goods.front()) items.push_back(item.get());
     m_carousel->Load(CCarousel::kOfferLayout, items, g_carouselBaseY);
     if (PlaceType() == 4) m_carousel->m_phase = 4.0f;

@@ -71,10 +71,10 @@ void CPlaceInterface::MarkOwnedOffers(int ownedType)
     if (!g_pPersonage || !m_carousel) return;
     auto mark = [ownedType](CCarousel& carousel) {
         for (CTicket* ticket : carousel.Tickets())
-            if (ticket->m_item && g_pPersonage->HasMemForPurchasedItem(ownedType, ticket->m_item->ItemID()))
+            if (ticket->m_subject && g_pPersonage->HasMemForPurchasedItem(ownedType, ticket->m_subject->ItemID()))
                 ticket->m_state = CTicket::kOwned;
     };
     mark(*m_carousel);
     for (CTicket* ticket : m_carousel->Tickets())
-        if (HasGroup(ticket->m_item)) mark(*ticket->m_item->m_ownCarousel);
+        if (const CItem* item = ItemOf(ticket->m_subject); HasGroup(item)) mark(*item->m_ownCarousel);
 }

@@ -117,7 +117,7 @@ void CStoreInterface::LoadForm(qelgame::CGameCore* core)
             m_goods.push_back(std::move(list));
         }
     }
-    std::vector<CItem*> goods;
+    std::vector<ICardSubject*> goods;
     if (!m_goods.empty())
         for (const auto& item : m_goods[0]) goods.push_back(item.get());
     m_carousel->Load(CCarousel::kOfferLayout, goods, g_carouselBaseY);
@@ -187,7 +187,7 @@ void CStoreInterface::EmptyCartCarousel()
 {
     // The cards point at the cart catalogue's items; the catalogue stays.
     for (CTicket* t : m_cartCarousel->m_listTickets) {
-        if (t->m_item && t->m_item->m_ticket == t) t->m_item->m_ticket = nullptr;
+        if (t->m_subject && t->m_subject->CardTicket() == t) t->m_subject->SetCardTicket(nullptr);
         delete t;
     }
     m_cartCarousel->m_listTickets.clear();
@@ -206,7 +206,7 @@ void CStoreInterface::PutSelectedInCart()
             g_CartTotal -= same->price;
             auto& cards = m_cartCarousel->m_listTickets;
             for (size_t i = 0; i < cards.size();) {
-                CItem* item = cards[i]->m_item;
+                CItem* item = ItemOf(cards[i]->m_subject);
                 if (item && item->GroupID() == g_selectedGoods.itemType) {
                     if (item->m_ticket == cards[i]) item->m_ticket = nullptr;
                     delete cards[i];

@@ -6,6 +6,7 @@
 #include "Ticket.h"
 #include "ColorWinMoreFlex.h"
 #include "CurveMan.h"
+#include "Item.h"
 #include "OfferSteps.h"
 #include "StoreInterface.h"
 #include "VelmoRegistry.h"
@@ -55,7 +56,8 @@ void CStoreInterface::StepMode()
             Start(m[kExit2]);
         }
         if (g_pVariantCarousel)
-            if (CTicket* card = g_pVariantCarousel->CurrentTicket(); card && card->m_item) Select(*card->m_item);
+            if (CTicket* card = g_pVariantCarousel->CurrentTicket())
+                if (CItem* item = ItemOf(card->m_subject)) Select(*item);
         break;
     case kToColour: StepToColour(); break;
     case kColour: OpenColourStep(); break;

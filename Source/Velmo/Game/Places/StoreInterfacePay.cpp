@@ -96,15 +96,16 @@ void CStoreInterface::RecordPiece(const SCartEntry& entry)
 void CStoreInterface::SellBack(int goodsType, int ownedType)
 {
     for (CTicket* card : m_carousel->Tickets()) {
-        if (!card->m_item || card->m_item->GroupID() != goodsType) continue;
-        CCarousel* variants = card->m_item->m_ownCarousel.get();
+        const CItem* item = ItemOf(card->m_subject);
+        if (!item || item->GroupID() != goodsType) continue;
+        CCarousel* variants = item->m_ownCarousel.get();
         if (!variants) return;
         for (CTicket* variant : variants->Tickets()) {
             if (variant->m_state != CTicket::kOwned) continue;
             variant->m_state = CTicket::kAvailable;
-            if (!variant->m_item) return;
+            if (!variant->m_subject) return;
             const int amount = static_cast<int>(g_pPersonage->RemMemForPurchasedItem(static_cast<uint32_t>(ownedType),
-                                                                                    variant->m_item->ItemID()));
+                                                                                    variant->m_subject->ItemID()));
             g_pPersonage->Data().money += amount;
             ShowMoneyDigit(amount);
             return;

@@ -155,27 +155,29 @@ void CStoreInterface::HandleNext()
     if (m_tweens[kNext].GetState() != CManipulator::kAtEnd) return;
     if (m_mode == kGoods) {
         CTicket* card = m_carousel->CurrentTicket();
-        if (!card || !card->m_item || card->m_state == CTicket::kUnqualified) {
+        CItem* item = card ? ItemOf(card->m_subject) : nullptr;
+        if (!item || card->m_state == CTicket::kUnqualified) {
             ShowMessage(L"YouCantBuyItNow", 1);
             return;
         }
-        g_pVariantCarousel = card->m_item->m_ownCarousel.get();
+        g_pVariantCarousel = item->m_ownCarousel.get();
         if (!g_pVariantCarousel) {
             m_mode = kToColour;
             m_returnMode = 0;
-            Select(*card->m_item);
+            Select(*item);
         } else {
             m_mode = kToVariants;
         }
     } else if (m_mode == kVariants && g_pVariantCarousel) {
         CTicket* card = g_pVariantCarousel->CurrentTicket();
-        if (!card || !card->m_item) return;
+        CItem* item = card ? ItemOf(card->m_subject) : nullptr;
+        if (!item) return;
         // An owned variant would be paid in full and sold back at 30 %: nothing to gain.
         if (card->m_state == CTicket::kOwned) {
             ShowMessage(L"YouAlreadyAcquiredThisItem", 1);
             return;
         }
-        Select(*card->m_item);
+        Select(*item);
         if (Colourless(g_selectedGoods.itemType)) {
             m_mode = kBackToGoods;
             PutSelectedInCart();
