@@ -21,4 +21,7 @@ IGameFlow* g_installedGameFlow = nullptr;
 
 void IGameFlow::Install(IGameFlow* flow) { g_installedGameFlow = flow; }
 
-IGameFlow& IGameFlow::Current() { return g_installedGameFlow ? *g_installedGameFlow : g_absentGameFlow; }
+IGameFlow& IGameFlow::Current() {
+    if (g_installedGameFlow) return *g_installedGameFlow;
+    return g_absentGameFlow;
+}
