@@ -134,6 +134,7 @@ void ResetGameGlobals() {
 
 CGame::CGame() {
     CVelmo::ResetGlobals(this);
+    IGameFlow::Install(this);
     ClearShellServices();
     g_pCursor = nullptr;
     g_pUserList = nullptr;
@@ -144,9 +145,25 @@ CGame::~CGame() {
     CVelmo::Release();
     DeleteOwned();
     ClearShellServices();
+    if (&IGameFlow::Current() == this) IGameFlow::Install(nullptr);
 }
 
 qelgame::CGameCore* CGame::GetCore() const { return g_pShellCore; }
+
+int CGame::State() const { return g_GameState; }
+
+void CGame::RequestState(int next) { g_NextState = next; }
+
+void CGame::RequestState(int next, int back) {
+    g_NextState = next;
+    g_ReturnState = back;
+}
+
+void CGame::RequestQuit() { g_NextState = GS_QUIT; }
+
+bool CGame::CheatOn() const { return g_CheatOn != 0; }
+
+void CGame::LoadStep() { ::LoadStep(); }
 
 bool CGame::Init(qelgame::CGameCore* core) {
     g_CheatOn = g_AppConfig.GetCheatOn();
@@ -247,8 +264,8 @@ bool CGame::LoadSounds() {
             ++g_SoundLoadSteps;
             return;
         }
-        LoadStep();
-        LoadStep();
+        ::LoadStep();
+        ::LoadStep();
         g_SoundLoadSteps = 1;
     };
     const bool ok = g_pShellSound && g_pShellSound->LoadSoundList(L"DataLoc\\Sounds\\Sounds.xml", progress) >= 0;

@@ -4,6 +4,7 @@
 // light and cursor, the sounds and menus loaded behind the loading screen,
 // the front-end state machine, device changes asked by the options menus,
 // the quit path, and the user and [Game] settings saved on the way out.
+#include "GameFlow.h"
 #include "UserRecord.h"
 
 namespace qelgame {
@@ -15,18 +16,11 @@ namespace qelvideo { class CVideoPlayer; }
 class CUserList;
 class CFrontMenu;
 
-// Front-end states (g_GameState, g_NextState, g_ReturnState).
-enum EGameState : int {
-    GS_OPTIONS = 2, GS_CREDITS = 4, GS_WORLD = 8, GS_QUIT = 9, GS_ESC = 10, GS_NEW_MODE = 11, GS_WIDE = 12,
-    GS_LOADED = 16, GS_BACK_TO_ESC = 20, GS_ASK_WIDE = 21, GS_ASK_MODE = 22, GS_KEEP_MODE = 23,
-    GS_ASK_REVERT = 24, GS_REVERT = 25, GS_TRANSIT_95 = 95, GS_TRANSIT_96 = 96, GS_TRANSIT_97 = 97,
-    GS_TRANSIT_99 = 99, GS_LOADING = 100,
-};
-
-class CGame {
+// Installs itself as the screens' game flow while it lives.
+class CGame : public IGameFlow {
 public:
     CGame();
-    ~CGame();
+    ~CGame() override;
     CGame(const CGame&) = delete;
     CGame& operator=(const CGame&) = delete;
 
@@ -44,6 +38,13 @@ public:
     void SpeedKeys();
 
     qelgame::CGameCore* GetCore() const;
+
+    int State() const override;
+    void RequestState(int next) override;
+    void RequestState(int next, int back) override;
+    void RequestQuit() override;
+    bool CheatOn() const override;
+    void LoadStep() override;
 
 private:
     void UpdateCursor();

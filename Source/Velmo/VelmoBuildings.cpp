@@ -3,7 +3,6 @@
 // building's door way point, and switching the buildings on the map.
 #include <memory>
 
-#include "Game.h"
 #include "Pacebook.h"
 #include "Place.h"
 #include "Velmo.h"

@@ -8,7 +8,7 @@
 #include "Console.h"
 #include "MainFrame.h"
 #include "qelgame/GUIEditBox.h"
-#include "Game.h"
+#include "GameFlow.h"
 #include "Item.h"
 #include "Personage.h"
 #include "Place.h"
@@ -143,7 +143,7 @@ const wchar_t* CVelmo::CheatKeyword(int id) {
 }
 
 int CVelmo::RunCheatKeyword(const std::wstring& keyword) {
-    if (!g_CheatOn) return 0;
+    if (!IGameFlow::Current().CheatOn()) return 0;
     // Unknown text (other letter case included) does nothing and is not stored.
     const auto found = g_CheatCommands.find(keyword);
     if (found == g_CheatCommands.end()) return 0;
@@ -162,7 +162,7 @@ int CVelmo::RunCheatKeyword(const std::wstring& keyword) {
 }
 
 void CVelmo::ExecuteCheatCommand() {
-    if (!g_CheatOn || !g_pGameCore || !g_pGameCore->GetInput()) return;
+    if (!IGameFlow::Current().CheatOn() || !g_pGameCore || !g_pGameCore->GetInput()) return;
     if (!g_pGameCore->GetInput()->IsKey(0x1C, 1)) return;
     // The box belongs to the statistics console's world: without the console (or while it shows) Enter is not ours.
     if (!g_pConsole || g_pConsole->GetVisible()) return;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The effects several screens share, and the module's unit random number.
 #include "Effect/ParticleEffect.h"
-#include "Game.h"
 #include "Velmo.h"
 #include "qelcore/Log.h"
 #include "qelcore/Random.h"

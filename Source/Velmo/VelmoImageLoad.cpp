@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "ColorObj.h"
-#include "Game.h"
 #include "PersImageCatalogues.h"
 #include "Velmo.h"
 #include "qelcore/Xml.h"

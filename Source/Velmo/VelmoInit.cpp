@@ -27,6 +27,7 @@
 #include "ChooseGender.h"
 #include "CreateUserWin.h"
 #include "Game.h"
+#include "GameFlow.h"
 #include "GiveTrophyWin.h"
 #include "Item.h"
 #include "Hint.h"
@@ -104,7 +105,7 @@ void LoadCityMap(qelgame::CGameCore* core) {
 
 // Way editor: only with the cheat configuration, on a copy of the map's graph and doors.
 void LoadWayEditor(qelgame::CGameCore* core) {
-    g_bWayEditorEnabled = g_CheatOn;
+    g_bWayEditorEnabled = IGameFlow::Current().CheatOn() ? 1 : 0;
     if (!g_bWayEditorEnabled || !g_pMainFrame) return;
     std::vector<int> doors;
     for (const CPlace* place : g_Places) doors.push_back(place->m_wayPointIndex);

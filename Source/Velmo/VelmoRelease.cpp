@@ -35,7 +35,7 @@
 #include "SharedTextures.h"
 #include "SoaringDigits.h"
 #include "UniHint.h"
-#include "Game.h"
+#include "GameFlow.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "WayGraph.h"
@@ -62,7 +62,7 @@ template <class T> void DeleteAndClear(T*& p) {
 } // namespace
 
 int CVelmo::Step() {
-    LoadStep();
+    IGameFlow::Current().LoadStep();
     return !s_closed;
 }
 

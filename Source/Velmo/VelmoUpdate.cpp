@@ -17,7 +17,7 @@
 #include "ClothesStoreInterface.h"
 #include "ColorWinMoreFlex.h"
 #include "Effect/ParticleEffect.h"
-#include "Game.h"
+#include "GameFlow.h"
 #include "LevelTasks.h"
 #include "ManOfTheYearWin.h"
 #include "MessFromFriend.h"
@@ -83,7 +83,8 @@ void UpdateMainMenu(float dt, qelgame::CMouseCursor* cursor) {
 // The city map: its tasks, its own frame, then the places and the character, unless a front-end
 // menu is over it.
 void UpdateCityMapBlock(float dt, qelgame::CMouseCursor* cursor) {
-    if (g_GameState == GS_ESC || g_GameState == GS_CREDITS || g_GameState == GS_OPTIONS) return;
+    const int state = IGameFlow::Current().State();
+    if (state == GS_ESC || state == GS_CREDITS || state == GS_OPTIONS) return;
     if (g_pBootyWin) g_pBootyWin->ShowPendingTrophy();
     CLevelTasks::UpdateFromWorld(nullptr, true);
     g_pMainFrame->Update(dt, cursor);
@@ -121,7 +122,7 @@ void UpdatePacebookBlock(float dt, qelgame::CMouseCursor* cursor) {
 // Only with CheatOn and the keyword box closed: the grave key toggles the console, Ctrl+S saves.
 void UpdateCheatKeys() {
     qelcore::CInputSystem* input = g_pGameCore ? g_pGameCore->GetInput() : nullptr;
-    if (!g_CheatOn || g_CheatBoxOpen || !input) return;
+    if (!IGameFlow::Current().CheatOn() || g_CheatBoxOpen || !input) return;
     if (g_pConsole && input->IsKey(0x29, qelcore::INPUT_PRESSED)) {
         if (g_pConsole->GetVisible()) g_pConsole->Hide();
         else g_pConsole->Show();
@@ -146,7 +147,7 @@ void UpdateSecondChain(float dt, qelgame::CMouseCursor* cursor) {
 
 int CVelmo::Update(float dt, qelgame::CMouseCursor* cursor) {
     // The Esc menu freezes the hint on screen with the rest of the game.
-    if (g_GameState != GS_ESC) g_TutorialHints.Update(dt, cursor);
+    if (IGameFlow::Current().State() != GS_ESC) g_TutorialHints.Update(dt, cursor);
     if (g_pPersonage) g_pPersonage->Data().playedTime += dt;
 
     // Between the console and the message boxes: the final screens (g_FinalFrames), the lose and

@@ -21,7 +21,6 @@ protected:
     }
     void TearDown() override {
         g_pConsole = nullptr;
-        g_CheatOn = 0;
         console.reset();
         CityMap::TearDown();
     }
@@ -74,7 +73,7 @@ TEST_F(ConsoleTest, TheGraveKeyTogglesItOnlyWithTheCheatConfiguration) {
     };
     tapGrave();
     EXPECT_FALSE(console->GetVisible());
-    g_CheatOn = 1;
+    flow.cheat = true;
     tapGrave();
     EXPECT_TRUE(console->GetVisible());
     EXPECT_EQ(g_pOverlayBlind->m_targetAlpha, 0.5f);

@@ -34,7 +34,6 @@ protected:
     }
     void TearDown() override {
         CMainFrame::s_endScreen = saved;
-        g_CheatOn = 0;
         CityMap::TearDown();
     }
     template <size_t N> void Reach(const wchar_t* const (&jobs)[N]) {
@@ -94,7 +93,7 @@ TEST_F(MapCareer, CtrlShortcutsOpenTheEndScreensOnlyWithTheCheatConfigurationAnd
     for (const auto& c : cases) {
         for (const auto& s : shortcuts) {
             SCOPED_TRACE(std::string(c.what) + " key " + std::to_string(s.key));
-            g_CheatOn = c.cheat;
+            flow.cheat = c.cheat != 0;
             g_CheatBoxOpen = c.boxOpen;
             g_blind->ResetClear();
             std::fill(std::begin(g_blind->m_slots), std::end(g_blind->m_slots), nullptr);

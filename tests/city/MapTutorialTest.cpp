@@ -55,7 +55,6 @@ protected:
         g_pLevelTasks = nullptr;
         trophies.reset();
         tasks.reset();
-        g_CheatOn = 0;
         CityMap::TearDown();
     }
     int& Step() { return D().tutorialStep; }
@@ -314,7 +313,7 @@ TEST_F(MapTutorial, CtrlMShowsTheLetterAndDisablesTheMapButtonsOnlyWithCheats) {
     };
     press();
     EXPECT_EQ(g_lettersShown, 0) << "cheats off";
-    g_CheatOn = 1;
+    flow.cheat = true;
     g_CheatBoxOpen = 1;
     press();
     EXPECT_EQ(g_lettersShown, 0) << "the keyword box open";

@@ -140,6 +140,21 @@ TEST_F(CityMap, TheMessageIconsBlinkAndTheMenuButtonOpensTheEscapeMenu) {
     map->Update(0.1f, nullptr);
     EXPECT_NEAR(map->m_pMessageIcon->GetAlpha(), std::sin(0.5f) * 3.0f, 1e-5f);
     EXPECT_NEAR(map->m_pMessageNote->GetAlpha(), std::sin(0.5f) * 3.0f, 1e-5f);
+    float l = 0, b = 0, r = 0, t = 0;
+    ASSERT_TRUE(map->m_pBMenu->GetRect(l, b, r, t));
+    MoveTo((l + r) / 2, (b + t) / 2);
+    auto frame = [&] {
+        NextInput();
+        map->Update(0.02f, cursor.get());
+    };
+    frame();
+    EXPECT_EQ(flow.next, 0) << "the cursor over the button asks for nothing";
+    Button(0, true);
+    frame();
+    Button(0, false);
+    frame();
+    EXPECT_EQ(flow.next, GS_ESC);
+    EXPECT_EQ(flow.back, GS_WORLD) << "the escape menu returns to the map";
 }
 
 } // namespace city_test

@@ -28,8 +28,6 @@ protected:
         map->Show();
     }
     void TearDown() override {
-        g_GameState = GS_WORLD;
-        g_CheatOn = 0;
         g_CheatBoxOpen = 0;
         g_pConsole = nullptr;
         CityMap::TearDown();
@@ -87,7 +85,7 @@ TEST_F(WorldBlock, TheAirplanesAreDrawnUnderTheHud) {
 }
 
 TEST_F(WorldBlock, AFrontEndMenuOverTheMapHoldsItsFrame) {
-    g_GameState = GS_ESC;
+    flow.state = GS_ESC;
     qelgame::CStaticObject3D* cloud = map->m_clouds.front();
     const float x = cloud->GetPosition3D().x;
     CVelmo::Update(0.1f, cursor.get());
@@ -117,7 +115,7 @@ TEST_F(WorldBlock, EnterOpensTheKeywordBoxOverADimmedMapAndEnterAgainRunsIt) {
     CConsole console(core.get());
     console.LoadForm();
     g_pConsole = &console;
-    g_CheatOn = 1;
+    flow.cheat = true;
     CVelmo::InitCheatCommands();
     auto* box = dynamic_cast<qelgame::CGUIEditBox*>(map->m_pCheatBox);
     ASSERT_NE(box, nullptr);

@@ -102,6 +102,41 @@ TEST_F(GameStates, RequestedStatesAreCarriedOutAtTheChange) {
     }
 }
 
+// What the screens ask lands in the states the change carries out.
+TEST_F(GameStates, TheGameIsTheScreensFlowAndKeepsTheirRequests) {
+    ASSERT_EQ(&IGameFlow::Current(), &game);
+    struct Case { const char* what; void (*ask)(IGameFlow&); int next, back; };
+    const Case cases[] = {
+        {"escape menu", [](IGameFlow& f) { f.RequestState(GS_ESC, GS_WORLD); }, GS_ESC, GS_WORLD},
+        {"mode question", [](IGameFlow& f) { f.RequestState(GS_ASK_MODE); }, GS_ASK_MODE, GS_CREDITS},
+        {"quit", [](IGameFlow& f) { f.RequestQuit(); }, GS_QUIT, GS_CREDITS},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        At(GS_WORLD);
+        g_ReturnState = GS_CREDITS;
+        c.ask(IGameFlow::Current());
+        EXPECT_EQ(g_NextState, c.next);
+        EXPECT_EQ(g_ReturnState, c.back);
+        EXPECT_EQ(g_GameState, GS_WORLD) << "the change waits for its turn";
+    }
+    for (int cheat : {0, 1}) {
+        g_CheatOn = cheat;
+        g_GameState = cheat ? GS_OPTIONS : GS_ESC;
+        EXPECT_EQ(game.CheatOn(), cheat == 1);
+        EXPECT_EQ(game.State(), g_GameState);
+    }
+}
+
+TEST(GameFlowOwner, AGameTakesItsFlowBackWhenItGoes) {
+    auto game = std::make_unique<CGame>();
+    EXPECT_EQ(&IGameFlow::Current(), game.get());
+    game.reset();
+    g_GameState = GS_WORLD;
+    EXPECT_EQ(IGameFlow::Current().State(), GS_LOADING) << "no game: the do-nothing flow";
+    ResetGameGlobals();
+}
+
 TEST_F(GameStates, MissingMenusAreSkipped) {
     delete g_pOptionsMenu;
     g_pOptionsMenu = nullptr;

@@ -60,8 +60,8 @@ TEST_F(MenuTest, EachButtonAsksTheShellForItsMenuAndDisablesTheMenu) {
     g_pOptionsMenu = &options;
     struct SCase {
         const wchar_t* button;
-        int state;       // g_NextState after the click (0: untouched)
-        int ret;         // g_ReturnState after it (0: untouched)
+        int state;       // the state asked for by the click (0: none)
+        int ret;         // the state to return to (0: none)
         int disabled;    // the five menu buttons were disabled
     } cases[] = {
         {L"BOptions", GS_OPTIONS, GS_WORLD, 1},
@@ -72,11 +72,11 @@ TEST_F(MenuTest, EachButtonAsksTheShellForItsMenuAndDisablesTheMenu) {
     for (const SCase& c : cases) {
         SCOPED_TRACE(qelcore::WideToUtf8(c.button));
         menu->SetEnable(1);
-        g_NextState = g_ReturnState = 0;
+        flow.next = flow.back = 0;
         g_QuitRequest = 0;
         Click(c.button);
-        EXPECT_EQ(g_NextState, c.state);
-        EXPECT_EQ(g_ReturnState, c.ret);
+        EXPECT_EQ(flow.next, c.state);
+        EXPECT_EQ(flow.back, c.ret);
         EXPECT_EQ(Child(L"BPlay")->GetEnable(), !c.disabled);
         EXPECT_EQ(g_QuitRequest, 0) << "no exit question";
     }
@@ -87,9 +87,9 @@ TEST_F(MenuTest, OptionsAndCreditsInOneFrameOpenOnlyTheOptions) {
     COptionsStandIn options;
     g_pOptionsMenu = &options;
     Stack(L"BCredits", L"BOptions");
-    g_NextState = 0;
+    flow.next = 0;
     Click(L"BOptions");
-    EXPECT_EQ(g_NextState, GS_OPTIONS);
+    EXPECT_EQ(flow.next, GS_OPTIONS);
     g_pOptionsMenu = nullptr;
 }
 
@@ -99,12 +99,12 @@ TEST_F(MenuTest, HiddenWidgetsStayDrawnAndComeBackWithSetEnable) {
         EXPECT_EQ(Child(name)->GetEnable(), 0) << qelcore::WideToUtf8(name);
         EXPECT_TRUE(Child(name)->GetVisible());
     }
-    g_NextState = GS_WORLD;
+    flow.next = GS_WORLD;
     Click(L"BExit");
-    EXPECT_EQ(g_NextState, GS_WORLD) << "a disabled button does not click";
+    EXPECT_EQ(flow.next, GS_WORLD) << "a disabled button does not click";
     menu->SetEnable(1);
     Click(L"BExit");
-    EXPECT_EQ(g_NextState, GS_QUIT);
+    EXPECT_EQ(flow.next, GS_QUIT);
 }
 
 TEST_F(MenuTest, ACloudPastTheLeftEdgeComesBackOnTheRight) {
@@ -228,7 +228,7 @@ TEST_F(MenuTest, TheCloseButtonQuitsFromTheMenuAndOpensTheEscapeMenuOverPlay) {
         if (menuShown) menu->Show();
         else menu->Hide();
         g_QuitRequest = 0;
-        g_NextState = g_ReturnState = GS_WORLD;
+        flow.next = flow.back = GS_WORLD;
         float l = 0, b = 0, r = 0, t = 0;
         ASSERT_TRUE(Child(L"BCloseWin")->GetRect(l, b, r, t));
         MoveTo((l + r) / 2, (b + t) / 2);
@@ -242,8 +242,8 @@ TEST_F(MenuTest, TheCloseButtonQuitsFromTheMenuAndOpensTheEscapeMenuOverPlay) {
         core->GetInput()->OnMouseButton(0, false);
         frame();
         EXPECT_EQ(g_QuitRequest, 0) << "no exit question";
-        EXPECT_EQ(g_NextState, menuShown ? GS_QUIT : GS_ESC);
-        EXPECT_EQ(g_ReturnState, GS_WORLD);
+        EXPECT_EQ(flow.next, menuShown ? GS_QUIT : GS_ESC);
+        EXPECT_EQ(flow.back, GS_WORLD);
         EXPECT_TRUE(Child(L"BCloseWin")->GetVisible());
     }
 }

@@ -32,12 +32,12 @@ protected:
         cursor = std::make_unique<qelgame::CMouseCursor>(core.get());
         core->GetSound()->Init(0);
         core->GetSound()->LoadSoundList(L"DataLoc\\Sounds\\Sounds.xml");
-        saved = {g_CurrentUser, g_UserFolder, g_DevParams, g_NewDevParams, g_NextState, g_ReturnState};
+        saved = {g_CurrentUser, g_UserFolder, g_DevParams, g_NewDevParams};
         g_UserFolder = qelcore::ToWide(dir);
         g_CurrentUser = SUserRecord();
         g_bAskNewUser = 0;
         g_QuitRequest = 0;
-        g_NextState = g_ReturnState = GS_WORLD;
+        flow.next = flow.back = GS_WORLD;
         menu = std::make_unique<CWelcomeScreen>(core.get());
         menu->LoadForm();
         g_pWelcomeScreen = menu.get();
@@ -59,8 +59,6 @@ protected:
         g_UserFolder = saved.folder;
         g_DevParams = saved.dev;
         g_NewDevParams = saved.newDev;
-        g_NextState = saved.next;
-        g_ReturnState = saved.ret;
         cursor.reset();
         VelmoTest::TearDown();
     }
@@ -119,7 +117,6 @@ protected:
         SUserRecord user;
         std::wstring folder;
         qelcore::SDevInitParams dev, newDev;
-        int next, ret;
     } saved;
     std::unique_ptr<qelgame::CMouseCursor> cursor;
     std::unique_ptr<CWelcomeScreen> menu;

@@ -180,7 +180,7 @@ TEST_F(PlayerFile, AGoodLoadAppliesTheUsersVolumesAndDisplay) {
         g_CurrentUser.name = L"Ann";
         MakeCharacter(L"Ann");
         ASSERT_EQ(menu->SavePersonage(), 1);
-        g_NextState = g_ReturnState = 0;
+        flow.next = flow.back = 0;
         Reload();
         auto* sound = core->GetSound();
         EXPECT_FLOAT_EQ(sound->GetVolume(0), 0.1f) << "channel 0 takes the sound volume";
@@ -188,9 +188,9 @@ TEST_F(PlayerFile, AGoodLoadAppliesTheUsersVolumesAndDisplay) {
         EXPECT_FLOAT_EQ(sound->GetVolume(1), 0.2f) << "channel 1 the music volume";
         EXPECT_EQ(g_ModeIndex, 2) << "the profile counts modes from 1";
         EXPECT_EQ(g_ChosenModeIndex, 2);
-        EXPECT_EQ(g_NextState, c.state);
+        EXPECT_EQ(flow.next, c.state);
         if (c.state) {
-            EXPECT_EQ(g_ReturnState, GS_WORLD);
+            EXPECT_EQ(flow.back, GS_WORLD);
             EXPECT_EQ(g_NewDevParams.Width, c.width);
             EXPECT_EQ(g_NewDevParams.Wide, c.wide);
         }

@@ -91,12 +91,11 @@ TEST_F(SocialTest, EscapeClosesTheNetworkButNotUnderAFrontMenu) {
     Net().SetReturnMode(CPacebook::kReturnToMap);
     for (int state : {GS_ESC, GS_OPTIONS, GS_WORLD}) {
         SCOPED_TRACE(state);
-        g_GameState = state;
+        flow.state = state;
         tapEscape();
         EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPacebook], state == GS_WORLD ? g_pPacebook : nullptr);
         EXPECT_EQ(g_blind->m_active, state == GS_WORLD ? 1 : 0);
     }
-    g_GameState = GS_LOADING;
 }
 
 TEST_F(SocialTest, HoveringATabButtonShowsItsHintAndLeavingHidesIt) {

@@ -4,6 +4,7 @@
 // the feed, and the save after each advance. The world update's conditions too.
 #include "Blind.h"
 #include "Carousel.h"
+#include "FakeGameFlow.h"
 #include "Game.h"
 #include "ItemCatalogue.h"
 #include "Job.h"
@@ -21,7 +22,7 @@ protected:
     void SetUp() override {
         TasksTest::SetUp();
         CVelmo::InitCheatCommands();
-        g_CheatOn = 1;
+        flow.cheat = true;
         CMessageBox::SetCore(core.get());
         tasks = std::make_unique<CLevelTasks>(core.get());
         ASSERT_EQ(tasks->Load(L"Data\\Velmo\\XMLs\\Tasks.xml"), 21);
@@ -51,7 +52,6 @@ protected:
         g_pLevelTasks = nullptr;
         DeleteMessageBoxes();
         CMessageBox::ClearCore();
-        g_CheatOn = 0;
         TasksTest::TearDown();
     }
     CJob& Job(int itemId) {
@@ -74,6 +74,7 @@ protected:
         return saved.LoadFromFile(CPersonage::SaveFilePath(L"Tess"), -1) == 1 ? saved.Data().level : -1;
     }
 
+    rwtest::CFakeGameFlow flow;
     std::vector<std::unique_ptr<CItem>> jobs;
     std::unique_ptr<CCarousel> carousel;
     CMessList feed;

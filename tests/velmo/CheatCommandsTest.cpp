@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         if (g_CheatCommands.empty()) CVelmo::InitCheatCommands();
         if (g_RequirementIds.empty()) CVelmo::InitRequirementNames();
-        g_CheatOn = 1;
+        flow.cheat = true;
         person = new CPersonage(nullptr, nullptr);
         person->ResetData();
         g_pPersonage = person;
@@ -29,7 +29,6 @@ protected:
     void TearDown() override {
         g_pPersonage = nullptr;
         delete person;
-        g_CheatOn = 0;
         g_soaringDigits.Clear();
     }
     int Run(const wchar_t* keyword) { return CVelmo::RunCheatKeyword(keyword); }
@@ -39,6 +38,7 @@ protected:
         return static_cast<int>(std::count_if(std::begin(f), std::end(f), [](int32_t v) { return v != -1; }));
     }
 
+    rwtest::CFakeGameFlow flow;
     CPersonage* person = nullptr;
 };
 
@@ -59,7 +59,7 @@ TEST_F(CheatCommands, TheTableHas58KeywordsWithIds101To158)
 
 TEST_F(CheatCommands, NothingRunsWithCheatOnOff)
 {
-    g_CheatOn = 0;
+    flow.cheat = false;
     const SPersonageData before = D();
     for (const wchar_t* k : {L"money", L"level20", L"stats", L"openall", L"totalsatisfaction"}) EXPECT_EQ(Run(k), 0);
     EXPECT_EQ(std::memcmp(&before, &D(), sizeof(SPersonageData)), 0);

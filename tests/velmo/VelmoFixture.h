@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A headless engine core handed to the game module, a temporary folder for
-// fixture files, and the log entries filed since the test began.
+// fixture files, the game flow the screens ask, and the log entries filed
+// since the test began.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "AppConfig.h"
+#include "FakeGameFlow.h"
 #include "GameHarness.h"
 #include "Velmo.h"
 #include "qelcore/Log.h"
@@ -72,6 +74,7 @@ protected:
     fs::path dir;
     fs::path oldCwd;   // set while the test works in its folder
     std::unique_ptr<qelgame::CGameCore> core;
+    rwtest::CFakeGameFlow flow;
     size_t logStart = 0;
 };
 

@@ -95,9 +95,8 @@ TEST_F(VelmoInit, FillsTheRegistryFromTheShippedDataWithoutErrors)
 
 TEST_F(VelmoInit, WithTheCheatConfigurationTheWayEditorCopiesTheMapsGraphAndDoors)
 {
-    g_CheatOn = 1;
+    flow.cheat = true;
     EXPECT_EQ(CVelmo::Init(core.get()), 1);
-    g_CheatOn = 0;
     EXPECT_EQ(g_bWayEditorEnabled, 1);
     ASSERT_NE(g_pCityWayEditor, nullptr);
     EXPECT_FALSE(g_pCityWayEditor->GetVisible());

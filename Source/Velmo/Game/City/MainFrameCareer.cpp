@@ -9,7 +9,7 @@
 #include <string>
 
 #include "Blind.h"
-#include "Game.h"
+#include "GameFlow.h"
 #include "Item.h"
 #include "Personage.h"
 #include "PersonageFields.h"
@@ -55,7 +55,7 @@ bool StartCurtainTo(CMainFrame* map, int slot, ICurtainTarget* screen) {
 } // namespace
 
 void CMainFrame::UpdateCheatShortcuts() {
-    if (!g_CheatOn || g_CheatBoxOpen || !g_pGameCore || !g_pGameCore->GetInput()) return;
+    if (!IGameFlow::Current().CheatOn() || g_CheatBoxOpen || !g_pGameCore || !g_pGameCore->GetInput()) return;
     const qelcore::CInputSystem* input = g_pGameCore->GetInput();
     if (!input->IsKey(kLeftCtrl, qelcore::INPUT_HELD)) return;
     constexpr std::pair<int, int> kShortcuts[] = {

@@ -10,7 +10,7 @@
 #include "Blind.h"
 #include "DragTexture.h"
 #include "Effect/ParticleEffect.h"
-#include "Game.h"
+#include "GameFlow.h"
 #include "Pacebook.h"
 #include "Palm.h"
 #include "Personage.h"
@@ -50,10 +50,7 @@ void CMainFrame::UpdateButtons(float dt, qelgame::CMouseCursor* cursor) {
     if (m_pBMenu) m_pBMenu->Update(dt, cursor);
     if (m_pBPacebook && pacebookOn) m_pBPacebook->Update(dt, cursor);
     if (!g_CheatBoxOpen && m_pCheatBox && m_pCheatBox->GetVisible()) m_pCheatBox->SetVisible(0);
-    if (qelgame::IsClicked(m_pBMenu)) {
-        g_NextState = GS_ESC;
-        g_ReturnState = GS_WORLD;
-    }
+    if (qelgame::IsClicked(m_pBMenu)) IGameFlow::Current().RequestState(GS_ESC, GS_WORLD);
     // BPacebook: the social network over the map, through the curtain; a new career chapter opens
     // it on the career tab with the chapter's cards.
     if (pacebookOn && qelgame::IsClicked(m_pBPacebook)) {

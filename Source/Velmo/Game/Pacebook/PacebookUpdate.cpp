@@ -8,7 +8,7 @@
 #include "BarRubber.h"
 #include "Blind.h"
 #include "CurveMan.h"
-#include "Game.h"
+#include "GameFlow.h"
 #include "HintRecord.h"
 #include "HomeInterface.h"
 #include "MainFrame.h"
@@ -59,14 +59,13 @@ void CPacebook::UpdateControls(float dt, qelgame::CMouseCursor* cursor)
     if (qelgame::IsClicked(m_bMenu)) {
         m_menuRequested = 1;
         if (m_core && m_core->GetInput()) m_core->GetInput()->ClearAllState();
-        g_NextState = GS_ESC;
-        g_ReturnState = GS_WORLD;
+        IGameFlow::Current().RequestState(GS_ESC, GS_WORLD);
     }
     // Escape leaves the network the way its map button does; while a front menu
     // is over the network the key is that menu's.
     qelcore::CInputSystem* input = m_core ? m_core->GetInput() : nullptr;
-    const bool escape =
-        g_GameState == GS_WORLD && input && input->IsVKey(qelcore::vk::ESCAPE, qelcore::INPUT_PRESSED);
+    const bool escape = IGameFlow::Current().State() == GS_WORLD && input &&
+                        input->IsVKey(qelcore::vk::ESCAPE, qelcore::INPUT_PRESSED);
     if (qelgame::IsClicked(m_bMap) || escape) UpdateMapButton();
     UpdateTabButtons();
     if (CPacebookTab* tab = Tab(m_currentTab)) tab->Update(dt, cursor);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChangePlayerWin.h"
 
-#include "Game.h"
 #include "GlobalCurves.h"
 #include "MainMenuLink.h"
 #include "UserWindows.h"

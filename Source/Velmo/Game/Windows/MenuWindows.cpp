@@ -9,6 +9,7 @@
 #include "CreateUserWin.h"
 #include "VelmoEndings.h"
 #include "Game.h"
+#include "GameFlow.h"
 #include "UserList.h"
 #include "VelmoRegistry.h"
 #include "WelcomeScreen.h"
@@ -73,5 +74,5 @@ void HandleNewUserRequest()
 void QuitFromMenu()
 {
     if (g_pUserList && !g_CurrentUser.name.empty()) g_pUserList->SaveUser(g_CurrentUser);
-    g_NextState = GS_QUIT;
+    IGameFlow::Current().RequestQuit();
 }

@@ -6,7 +6,7 @@
 #include "Blind.h"
 #include "CityWayEditor.h"
 #include "CurveMan.h"
-#include "Game.h"
+#include "GameFlow.h"
 #include "GameApp.h"
 #include "MenuWindows.h"
 #include "VelmoRegistry.h"
@@ -51,8 +51,7 @@ void CWelcomeScreen::UpdateWindowButtons(float dt, qelgame::CMouseCursor* cursor
         if (GetVisible()) {
             QuitFromMenu();
         } else {
-            g_NextState = GS_ESC;
-            g_ReturnState = GS_WORLD;
+            IGameFlow::Current().RequestState(GS_ESC, GS_WORLD);
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include "FrontMenu.h"
 #include "Game.h"
+#include "GameFlow.h"
 #include "GameApp.h"
 #include "LevelTasks.h"
 #include "MessageBoxQueue.h"
@@ -169,6 +170,5 @@ void CWelcomeScreen::ApplyUserOptions()
     if (!sameSize) request = GS_ASK_MODE;
     else if (g_NewDevParams.Wide != g_DevParams.Wide) request = GS_ASK_WIDE;
     if (!request) return;
-    g_NextState = request;
-    g_ReturnState = GS_WORLD;
+    IGameFlow::Current().RequestState(request, GS_WORLD);
 }

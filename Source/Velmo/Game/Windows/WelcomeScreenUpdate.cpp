@@ -8,6 +8,7 @@
 #include "Blind.h"
 #include "BootyWin.h"
 #include "Game.h"
+#include "GameFlow.h"
 #include "GameApp.h"
 #include "MaxAnim.h"
 #include "MenuWindows.h"
@@ -52,8 +53,7 @@ int CWelcomeScreen::UpdateButtons()
     // The options menu takes the frame: no other button counts with it.
     if (qelgame::IsClicked(m_bOptions) && g_pOptionsMenu) {
         HideMenuWidgets();
-        g_NextState = GS_OPTIONS;
-        g_ReturnState = GS_WORLD;
+        IGameFlow::Current().RequestState(GS_OPTIONS, GS_WORLD);
         return 0;
     }
     if (qelgame::IsClicked(m_bAwards) && g_blind && g_pBootyWin) {
@@ -65,17 +65,16 @@ int CWelcomeScreen::UpdateButtons()
     }
     if (qelgame::IsClicked(m_bCredits)) {
         HideMenuWidgets();
-        g_NextState = GS_CREDITS;
-        g_ReturnState = GS_WORLD;
+        IGameFlow::Current().RequestState(GS_CREDITS, GS_WORLD);
         g_CreditsFromOptions = 0;
     }
     if (qelgame::IsClicked(m_bChangeUser)) OnChangeUser();
     if (qelgame::IsClicked(m_bExit)) QuitFromMenu();
     qelcore::CInputSystem* input = Input(m_core);
-    if (g_CheatOn && input && input->IsKey(qelcore::dik::F11, qelcore::INPUT_PRESSED)) {
+    if (IGameFlow::Current().CheatOn() && input && input->IsKey(qelcore::dik::F11, qelcore::INPUT_PRESSED)) {
         g_NewDevParams = g_DevParams;
         g_NewDevParams.FullScreen = !g_DevParams.FullScreen;
-        g_NextState = GS_ASK_MODE;
+        IGameFlow::Current().RequestState(GS_ASK_MODE);
     }
     return 1;
 }
