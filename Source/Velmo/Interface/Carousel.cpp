@@ -8,6 +8,7 @@
 #include "Bar.h"
 #include "CardSubject.h"
 #include "Effect/ParticleEffect.h"
+#include "KeyedTexts.h"
 #include "Ticket.h"
 #include "Velmo.h"
 #include "qelcore/Log.h"
@@ -81,7 +82,7 @@ CTicket* CCarousel::MakeTicket(ICardSubject* subject)
     const std::wstring& name = subject->CardName();
     if (ticket->m_labelUp) ticket->m_labelUp->SetText(name);
     if (ticket->m_labelDown)
-        ticket->m_labelDown->SetText(price.empty() ? std::wstring() : CVelmo::FormatBigNumber(price));
+        ticket->m_labelDown->SetText(price.empty() ? std::wstring() : CKeyedTexts::FormatBigNumber(price));
     ticket->m_title = name;
 
     const std::wstring& iconFile = subject->CardIconFile();

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "CardSubject.h"
-#include "Velmo.h"
+#include "KeyedTexts.h"
 #include "qelcore/Log.h"
 #include "qelgame/GUILabel.h"
 #include "qelgame/StaticObject3D.h"
@@ -85,7 +85,7 @@ void CUniCard::FillTexts()
     if (!m_subject) return;
     if (m_nameLabel && !m_subject->CardName().empty()) m_nameLabel->SetText(m_subject->CardName());
     if (m_costLabel && !m_subject->CardPriceText().empty())
-        m_costLabel->SetText(CVelmo::FormatBigNumber(m_subject->CardPriceText()));
+        m_costLabel->SetText(CKeyedTexts::FormatBigNumber(m_subject->CardPriceText()));
 }
 
 int CUniCard::UpdateLayout()
