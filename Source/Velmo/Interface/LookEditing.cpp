@@ -22,5 +22,6 @@ void ILookEditing::Install(ILookEditing* look) { g_installedLookEditing = look; 
 
 ILookEditing& ILookEditing::Current() {
     static CNoLookEditing blank;
-    return g_installedLookEditing ? *g_installedLookEditing : blank;
+    if (g_installedLookEditing) return *g_installedLookEditing;
+    return blank;
 }
