@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CharacterColors.h"
 
-#include <cstring>
-
-#include "ItemColors.h"
-#include "PersImageLook.h"
-#include "Personage.h"
+#include "LookEditing.h"
 #include "Velmo.h"
-#include "VelmoRegistry.h"
 #include "qelgame/GUIBaseObject.h"
 
 namespace {
-bool IsBodyColor(int index) { return g_pPersonage && index >= 0 && index < 4; }
+bool IsBodyColor(int index) { return ILookEditing::Current().HasCharacter() && index >= 0 && index < kBodyPartCount; }
 } // namespace
 
 const std::array<SColorRGBA, 4> kDefaultBodyColors = {
@@ -22,42 +17,34 @@ const std::array<SColorRGBA, 4> kDefaultBodyColors = {
 };
 
 bool HasCharacterBodyColors() {
-    if (!g_pPersonage) return false;
+    if (!ILookEditing::Current().HasCharacter()) return false;
     for (int i = 0; i < 4; ++i)
         if (CharacterBodyColor(i).a != 0.0f) return true;
     return false;
 }
 
 void GiveDefaultBodyColors() {
-    if (!g_pPersonage || HasCharacterBodyColors()) return;
+    if (!ILookEditing::Current().HasCharacter() || HasCharacterBodyColors()) return;
     for (int i = 0; i < 4; ++i) SetCharacterBodyColor(i, kDefaultBodyColors[static_cast<size_t>(i)]);
 }
 
 SColorRGBA CharacterBodyColor(int index) {
     if (!IsBodyColor(index)) return {1.0f, 1.0f, 1.0f, 1.0f};
-    const float* c = g_pPersonage->Data().bodyColors + 4 * index;
-    return {c[0], c[1], c[2], c[3]};
+    return ILookEditing::Current().BodyColor(index);
 }
 
 void SetCharacterBodyColor(int index, const SColorRGBA& color) {
     if (!IsBodyColor(index)) return;
-    float* out = g_pPersonage->Data().bodyColors + 4 * index;
-    out[0] = color.r;
-    out[1] = color.g;
-    out[2] = color.b;
-    out[3] = color.a;
-    g_pPersonage->SyncImageLook();
+    ILookEditing::Current().SetBodyColor(index, color);
 }
 
 std::array<CColorObj*, 4> DrawCharacterOnStand(qelgame::CGUIBaseObject* stand) {
-    if (!g_pPersonage || !stand) return {};
-    g_pPersonage->SyncImageLook();
+    ILookEditing& look = ILookEditing::Current();
+    if (!look.HasCharacter() || !stand) return {};
+    look.SyncDrawnLook();
     stand->Render();
-    SImageOutfit outfit{};
-    static_assert(sizeof outfit == sizeof g_pPersonage->Data().lookColors);
-    std::memcpy(&outfit, g_pPersonage->Data().lookColors, sizeof outfit);
     // The worn pieces are the catalogue's shared objects: each picture paints
     // them in the character's own colours, or they show whoever set them last
     // (after a start, the catalogue's first colours).
-    return CVelmo::ApplyImageItems(stand->GetPosition3D(), outfit, 0, 0, 0.0f, 0);
+    return CVelmo::ApplyImageItems(stand->GetPosition3D(), look.Outfit(), 0, 0, 0.0f, 0);
 }

@@ -1,15 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChooseBodyColorWin.h"
 
-#include <cstring>
-
 #include "Blind.h"
 #include "CharacterColors.h"
 #include "ColorWinMoreFlex.h"
-#include "ItemColors.h"
-#include "Personage.h"
-#include "Velmo.h"
-#include "VelmoRegistry.h"
+#include "LookEditing.h"
 #include "qelcore/Log.h"
 #include "qelgame/GUISlider.h"
 
@@ -93,7 +88,7 @@ void CChooseBodyColorWin::Show()
 {
     m_closed = 0;
     SetVisible(1);
-    if (g_pPersonage) {
+    if (ILookEditing::Current().HasCharacter()) {
         for (int i = 0; i < 4; ++i) SetCharacterBodyColor(i, kDefaultBodyColors[static_cast<size_t>(i)]);
         for (int i = 0; i < kSmallButtons; ++i)
             if (m_small[static_cast<size_t>(i)]) m_small[static_cast<size_t>(i)]->SetColor(CharacterBodyColor(i));
@@ -105,7 +100,8 @@ void CChooseBodyColorWin::Show()
 
 void CChooseBodyColorWin::PlacePlates()
 {
-    if (g_pPersonage && g_pPersonage->Data().gender == 1) {
+    const ILookEditing& look = ILookEditing::Current();
+    if (look.HasCharacter() && look.Gender() == 1) {
         const qelgame::CGUIBaseObject* big1 = m_big[1] ? m_big[1]->GetLayoutButton() : nullptr;
         const float z = big1 ? big1->GetPosition3D().z : 0.0f;
         for (size_t i : {0u, 1u, 3u}) {
@@ -161,7 +157,7 @@ void CChooseBodyColorWin::ApplySliders()
 {
     if (!m_sliderHue || !m_sliderSaturation || !m_sliderLight) return;
     const SColorRGBA c = HslToRgba(m_sliderHue->GetValue(), m_sliderSaturation->GetValue(), m_sliderLight->GetValue());
-    if (!g_pPersonage) return;
+    if (!ILookEditing::Current().HasCharacter()) return;
     if (!m_threeColors) {
         if (m_currentPart < 0 || m_currentPart >= kSmallButtons) return;
         SetCharacterBodyColor(m_currentPart, c);

@@ -1,16 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the flexible colour window: its widgets, in character mode the stand
 // with the player figure and the name plates, then the cards and the object.
-#include <cstring>
-
 #include "CharacterColors.h"
 #include "ColorObj.h"
 #include "ColorPreset.h"
 #include "ColorWinMoreFlex.h"
-#include "ItemColors.h"
-#include "Personage.h"
-#include "Velmo.h"
-#include "VelmoRegistry.h"
 #include "qelgame/GUIButton.h"
 #include "qelgame/GUISlider.h"
 

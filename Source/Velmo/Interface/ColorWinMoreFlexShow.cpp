@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and closing the flexible colour window: the store and place shows,
 // the character-creation hooks of the curtain, and the slide-out.
-#include "Article.h"
 #include "CharacterColors.h"
 #include "ColorObj.h"
 #include "ColorPreset.h"
 #include "ColorWinMoreFlex.h"
+#include "LookEditing.h"
 #include "qelgame/GUIButton.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/StaticObject3D.h"
@@ -75,7 +75,7 @@ void CColorWinMoreFlex::ShowForArticle(CArticle* article, int slideArticle, int 
 {
     m_article = article;
     m_owner = nullptr;
-    m_object = article ? article->m_preview.get() : nullptr;
+    m_object = article ? ILookEditing::Current().ArticlePreview(*article) : nullptr;
     m_drawObject = article != nullptr;
     ShowCommon(L"t_b_buy", slideArticle, backVisible);
 }

@@ -3,15 +3,12 @@
 // card flights, applying the sliders' colour, and the slide curves.
 #include <cmath>
 
-#include "Article.h"
 #include "Blind.h"
 #include "ColorObj.h"
 #include "ColorPreset.h"
 #include "CharacterColors.h"
 #include "ColorWinMoreFlex.h"
-#include "Personage.h"
-#include "PersonageFields.h"
-#include "VelmoRegistry.h"
+#include "LookEditing.h"
 #include "qelcore/InputSystem.h"
 #include "qelgame/GUIButton.h"
 #include "qelgame/GUISlider.h"
@@ -37,8 +34,7 @@ int CColorWinMoreFlex::BodyColorOfSwatch(int mode, int swatch)
     if (mode == CColorPreset::kModeThree) return swatch == 0 ? 0 : swatch == 2 ? 1 : swatch == 4 ? 3 : -1;
     if (swatch < 0 || swatch >= 4) return -1;
     // The file's second and third entries are lips and eyes.
-    static constexpr int kFour[4] = {CPersonageFields::kSkinColor, CPersonageFields::kLipColor,
-                                     CPersonageFields::kEyeColor, CPersonageFields::kHairColor};
+    static constexpr int kFour[4] = {kBodySkin, kBodyLips, kBodyEyes, kBodyHair};
     return mode == CColorPreset::kModeFour ? kFour[swatch] : swatch;
 }
 
@@ -81,7 +77,7 @@ void CColorWinMoreFlex::OnOk()
         if (m_curves[kMain]->GetState() == CCurveMan::kAtEnd) Hide();
     } else if (m_article) {
         if (m_core && m_core->GetInput()) m_core->GetInput()->ClearAllState();
-        m_article->Purchase(0.0f, 1);
+        ILookEditing::Current().BuyArticle(*m_article);
     }
 }
 
@@ -208,14 +204,14 @@ void CColorWinMoreFlex::ApplySliderColor()
 void CColorWinMoreFlex::CopyPresetToPersonage()
 {
     const CColorPreset* card = GetPreset(m_taken);
-    if (!card || !g_pPersonage) return;
+    if (!card || !ILookEditing::Current().HasCharacter()) return;
     for (int swatch = 0; swatch < CColorPreset::kSlots; ++swatch)
         SetCharacterBodyColor(BodyColorOfSwatch(card->GetMode(), swatch), card->GetColor(swatch));
 }
 
 void CColorWinMoreFlex::CopyPersonageToPreset(CColorPreset& card)
 {
-    if (!g_pPersonage) return;
+    if (!ILookEditing::Current().HasCharacter()) return;
     for (int swatch = 0; swatch < CColorPreset::kSlots; ++swatch)
         if (const int body = BodyColorOfSwatch(card.GetMode(), swatch); body >= 0)
             card.SetColor(swatch, CharacterBodyColor(body));

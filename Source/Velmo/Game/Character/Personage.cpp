@@ -13,6 +13,7 @@
 #include "Bar.h"
 #include "BarRubber.h"
 #include "CharacterColors.h"
+#include "PersonageLook.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ CPersonage::CPersonage(qelgame::CGameCore* core, qelcore::CCore* engine) : m_pEn
     PlaceAtCurrentWayPoint();
     // The one character is the one the image drawing shows.
     g_pPersImageLook = &m_ImageLook;
+    CPersonageLook::Follow(*this);
     if (!core) return;
     m_pDayTimeBar = new CBarRubber(core);
     m_pHappinessBar = new CBar(core);
@@ -73,6 +75,7 @@ CPersonage::CPersonage(qelgame::CGameCore* core, qelcore::CCore* engine) : m_pEn
 CPersonage::~CPersonage() {
     Release();
     if (g_pPersImageLook == &m_ImageLook) g_pPersImageLook = nullptr;
+    CPersonageLook::Forget(*this);
 }
 
 void CPersonage::ResetData() {

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the colour windows need of the character whose look they edit: her body
+// colours, her gender, what she wears, and buying the article a window colours.
+// The game module answers; with nothing installed there is no character, and
+// every answer is a blank.
+#include "ColorConvert.h"
+#include "ItemColors.h"
+
+class CArticle; // only handed back: the windows never look inside
+class CColorObj;
+
+// The body colours, in the order the character keeps them.
+enum EBodyPart { kBodySkin = 0, kBodyEyes = 1, kBodyLips = 2, kBodyHair = 3, kBodyPartCount = 4 };
+
+class ILookEditing {
+public:
+    virtual ~ILookEditing() = default;
+
+    virtual bool HasCharacter() const = 0;
+    // Body colour `part` (an EBodyPart, in range) as she has it now.
+    virtual SColorRGBA BodyColor(int part) const = 0;
+    // Sets it; her drawn look follows at once.
+    virtual void SetBodyColor(int part, const SColorRGBA& color) = 0;
+    // 1 a man (no lip colour), 0 a woman.
+    virtual int Gender() const = 0;
+    // What she wears: one piece and its colours per outfit slot.
+    virtual SImageOutfit Outfit() const = 0;
+    // Brings her drawn look in step with her record before a picture of her.
+    virtual void SyncDrawnLook() = 0;
+    // The model an article is coloured on; null when it has none.
+    virtual CColorObj* ArticlePreview(CArticle& article) const = 0;
+    // Buys the article for her, as its purchase button does.
+    virtual void BuyArticle(CArticle& article) = 0;
+
+    // The game module installs its character's look once she exists and takes it
+    // back when she goes; null puts the blank one back.
+    static void Install(ILookEditing* look);
+    static ILookEditing& Current();
+};
