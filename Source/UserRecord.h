@@ -10,6 +10,7 @@
 
 #include "ProfileState.h"
 #include "SaveInfo.h"
+#include "UserName.h"
 
 struct SUserRecord {
     std::wstring name;
@@ -43,6 +44,4 @@ struct SUserRecord {
 };
 
 constexpr uint32_t kProfileVersion = 0;
-constexpr size_t kUserNameBytes = 60;     // 29 characters and the terminator
-constexpr size_t kMaxUserNameLength = kUserNameBytes / 2 - 1;
 constexpr size_t kEmptyProfileBytes = 560;

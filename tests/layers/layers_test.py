@@ -20,10 +20,12 @@ SMALL_ALLOW = os.path.join(SMALL, "allow.txt")
 # What the small tree's faults report, one line each (and nothing else):
 # a toolkit file reaching a screen header found over the include folders, a
 # header found by <...> in the include folders ahead of its own folder's file of
-# that name, a folder no rule names, an allowed include that is gone.
+# that name (a model one, and a helper of Base, which is toolkit), a folder no
+# rule names, an allowed include that is gone.
 SMALL_REPORTS = {
     "Source/Velmo/Interface/Card.cpp:2: includes Source/Velmo/Velmo.h (toolkit may not include screens)",
     "Source/Velmo/Game/Character/Personage.h:3: includes Source/Util.h (model may not include shell)",
+    "Source/Base/Stream.h:3: includes Source/Util.h (toolkit may not include shell)",
     "Source/Velmo/Game/Stray/Lost.cpp: no layer for this folder (give it one in LAYER_RULES of scripts/check-layers)",
     f"{SMALL_ALLOW}: allowed but gone, remove the line: Source/Objects/Gone.cpp -> Source/Velmo/Velmo.h",
 }
@@ -34,6 +36,7 @@ SMALL_REPORTS = {
 SMALL_ARROWS = [
     "toolkit->model\tSource/Objects/Thing.cpp:2\tSource/Velmo/Game/Character/Personage.h",
     "toolkit->screens\tSource/Velmo/Interface/Card.cpp:2\tSource/Velmo/Velmo.h",
+    "toolkit->shell\tSource/Base/Stream.h:3\tSource/Util.h",
     "model->shell\tSource/Velmo/Game/Character/Personage.h:3\tSource/Util.h",
 ]
 
@@ -59,8 +62,9 @@ code, out, _ = run("--root", SMALL, "--list", "--matrix")
 expect("up includes of the small tree", out[-len(SMALL_ARROWS):], SMALL_ARROWS)
 # Includes of tree files: the engine's from one of its folders into another, the
 # place's of its own folder's Util.h and of the engine, the screens' of the
-# toolkit's Card.h, and the three above.
-expect("include lines counted", out[0], "include lines between tree files: 7; pointing up: 3")
+# toolkit's Card.h, the toolkit's of Base's Stream.h (found over Base's include
+# folder), and the four above.
+expect("include lines counted", out[0], "include lines between tree files: 9; pointing up: 4")
 
 # A freshly written allow list lets every up include through and has no stale
 # line: only the folder without a layer is left.

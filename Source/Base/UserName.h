@@ -3,8 +3,13 @@
 // User names become file names (Users\<name>.dat, Save\<name>.sav,
 // VelmoSaves\<name>.vlm): a name must never reach outside its folder nor be cut
 // differently on disk and in the file's name field.
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+// A profile keeps the name in a fixed field of UTF-16 units.
+constexpr size_t kUserNameBytes = 60;     // 29 characters and the terminator
+constexpr size_t kMaxUserNameLength = kUserNameBytes / 2 - 1;
 
 // The name with control characters, path separators, the characters reserved
 // in file names and code points UTF-16 cannot hold removed, runs of dots made

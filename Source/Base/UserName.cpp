@@ -3,7 +3,6 @@
 
 #include <filesystem>
 
-#include "UserRecord.h"
 #include "qelcore/Log.h"
 #include "qelcore/Path.h"
 #include "qelcore/StringUtil.h"
