@@ -16,8 +16,8 @@ class CColorObj;
 struct SImageOutfit;
 struct SPersImageLook;
 
-// The engine core the module was started with (not owned).
-extern qelgame::CGameCore* g_pGameCore;
+// The engine core the module was started with (not owned): g_pGameCore.
+#include "CoreAccess.h"
 
 // Requirement name -> id; case matters. Ids are never 0.
 extern std::map<std::wstring, int> g_RequirementIds;
