@@ -12,7 +12,7 @@
 #include "PersonageFields.h"
 #include "Ticket.h"
 #include "Velmo.h"
-#include "VelmoRegistry.h"
+#include "ModelRegistry.h"
 
 namespace {
 // A class costs ten hours, ten happiness and ten satiety and tires by ten.

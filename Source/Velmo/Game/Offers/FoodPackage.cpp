@@ -8,7 +8,7 @@
 #include "PersonageFields.h"
 #include "Ticket.h"
 #include "Velmo.h"
-#include "VelmoRegistry.h"
+#include "ModelRegistry.h"
 #include "qelcore/Xml.h"
 
 int CFoodPackage::Load(const TiXmlElement* element, qelgame::CGameCore* core) {

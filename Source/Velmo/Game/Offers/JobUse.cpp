@@ -9,7 +9,7 @@
 #include "Personage.h"
 #include "Ticket.h"
 #include "Velmo.h"
-#include "VelmoRegistry.h"
+#include "ModelRegistry.h"
 #include "qelcore/Log.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/TextManager.h"
