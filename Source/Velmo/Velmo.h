@@ -19,8 +19,8 @@ class CColorObj;
 struct SImageOutfit;
 struct SPersImageLook;
 
-// The engine core the module was started with (not owned).
-extern qelgame::CGameCore* g_pGameCore;
+// The engine core the module was started with (not owned): g_pGameCore.
+#include "CoreAccess.h"
 
 // Effects shared by several screens; a slot whose folder failed to load is null.
 enum EModuleEffect {

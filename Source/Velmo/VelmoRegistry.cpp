@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Definitions of the screen registry. The curtains, the universal hint panel,
-// the module effects and the core pointer are defined with their own code.
+// the module effects, the core pointer (CoreAccess.cpp) and the model's own
+// objects (ModelRegistry.cpp) are defined with their own code.
 #include "VelmoRegistry.h"
 
 CGame* g_pGame = nullptr;
@@ -18,14 +19,11 @@ CCityWayEditor* g_pCityWayEditor = nullptr;
 
 CHint* g_pHint = nullptr;
 CConsole* g_pConsole = nullptr;
-extern CUniHint* g_uniHint;
-CUniHint*& g_pUniHint = g_uniHint;
 CUniHint* g_pPlaceUniHint = nullptr;
 CColorWin* g_pColorWin = nullptr;
 CColorWinMoreFlex* g_pColorWinMoreFlex = nullptr;
 CColorWinMoreFlex* g_pBodyColorWinMoreFlex = nullptr;
 CPacebook* g_pPacebook = nullptr;
-CLevelTasks* g_pLevelTasks = nullptr;
 CCart* g_pCart = nullptr;
 CKitchen* g_pKitchen = nullptr;
 CChooseBodyWin* g_pChooseBodyWin = nullptr;
@@ -48,12 +46,5 @@ CFinalFrame*& g_pFinalFrameFashion = g_FinalFrames[kFinalFashion];
 CFinalFrame*& g_pFinalFrameScience = g_FinalFrames[kFinalScience];
 
 CChooseBodyColorWin* g_pChooseBodyColorWin = nullptr;
-CNightCalculations* g_pNightCalculations = nullptr;
-
-CPersonage* g_pPersonage = nullptr;
-
-std::vector<std::wstring> g_SaveNames;
-
-int g_bAskNewUser = 0;
 int g_CheatBoxOpen = 0;
 std::map<std::wstring, int> g_CheatCommands;

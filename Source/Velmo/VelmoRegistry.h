@@ -3,13 +3,18 @@
 // The screen registry: one module-wide pointer per game screen and shared
 // object. Every pointer is null until CVelmo::Init creates its object and is
 // set back to null when the object is deleted; every user tests it for null.
-// Only forward declarations here, so any file can include this header.
+// Only forward declarations here, so any file can include this header; the
+// core pointer (CoreAccess.h) and the model's own objects (ModelRegistry.h)
+// are declared in their layers and come along.
 #include <array>
 #include <map>
 #include <string>
 #include <vector>
 
-namespace qelgame { class CGameCore; class CBaseObject; class CStaticObject3D; }
+#include "CoreAccess.h"
+#include "ModelRegistry.h"
+
+namespace qelgame { class CBaseObject; class CStaticObject3D; }
 
 class CGame;
 class CBlind;
@@ -20,11 +25,9 @@ class CMainFrame;
 class CCityWayEditor;
 class CHint;
 class CConsole;
-class CUniHint;
 class CColorWin;
 class CColorWinMoreFlex;
 class CPacebook;
-class CLevelTasks;
 class CCart;
 class CKitchen;
 class CChooseBodyWin;
@@ -40,11 +43,8 @@ class CYouLoseScreen;
 class CEndOfGameWin;
 class CFinalFrame;
 class CChooseBodyColorWin;
-class CNightCalculations;
-class CPersonage;
 
-// Not owned: the engine core and the game object.
-extern qelgame::CGameCore* g_pGameCore;
+// Not owned: the game object.
 extern CGame* g_pGame;
 
 // The two curtains (defined with CBlind): the overlay dims, the screen curtain switches screens.
@@ -68,14 +68,12 @@ extern CCityWayEditor* g_pCityWayEditor;
 
 extern CHint* g_pHint;
 extern CConsole* g_pConsole;
-// The universal hint panel (the toolkit's g_uniHint) and the place screens' own one.
-extern CUniHint*& g_pUniHint;
+// The place screens' own hint panel (the universal one is g_pUniHint).
 extern CUniHint* g_pPlaceUniHint;
 extern CColorWin* g_pColorWin;
 extern CColorWinMoreFlex* g_pColorWinMoreFlex;       // mode 0
 extern CColorWinMoreFlex* g_pBodyColorWinMoreFlex;   // mode 1
 extern CPacebook* g_pPacebook;
-extern CLevelTasks* g_pLevelTasks;
 extern CCart* g_pCart;
 extern CKitchen* g_pKitchen;
 extern CChooseBodyWin* g_pChooseBodyWin;
@@ -100,16 +98,7 @@ extern CFinalFrame*& g_pFinalFrameFashion;
 extern CFinalFrame*& g_pFinalFrameScience;
 
 extern CChooseBodyColorWin* g_pChooseBodyColorWin;
-extern CNightCalculations* g_pNightCalculations;
 
-// The player character; made when a user is created or a save is loaded, not by Init.
-extern CPersonage* g_pPersonage;
-
-// The current user's save names.
-extern std::vector<std::wstring> g_SaveNames;
-
-// Set when the current user has no usable character; the world update asks for a new user.
-extern int g_bAskNewUser;
 // The keyword box on the city map is open.
 extern int g_CheatBoxOpen;
 // Keyword -> command id (letter case matters).

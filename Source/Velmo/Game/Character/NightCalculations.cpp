@@ -15,7 +15,7 @@
 #include "BarRubber.h"
 #include "Blind.h"
 #include "Velmo.h"
-#include "VelmoRegistry.h"
+#include "ModelRegistry.h"
 #include "qelcore/Log.h"
 #include "qelcore/StringUtil.h"
 #include "qelcore/Xml.h"

@@ -14,7 +14,6 @@
 #include "Blind.h"
 #include "SoaringDigits.h"
 #include "Velmo.h"
-#include "VelmoRegistry.h"
 
 namespace {
 

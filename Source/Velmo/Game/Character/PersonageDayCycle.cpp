@@ -10,7 +10,8 @@
 #include "BarRubber.h"
 #include "UniHint.h"
 #include "Velmo.h"
-#include "VelmoRegistry.h"
+#include "CoreAccess.h"
+#include "ModelRegistry.h"
 #include "OfferSteps.h"
 #include "qelcore/Log.h"
 

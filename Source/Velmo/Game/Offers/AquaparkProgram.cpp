@@ -4,7 +4,7 @@
 
 #include "OfferSteps.h"
 #include "Personage.h"
-#include "VelmoRegistry.h"
+#include "ModelRegistry.h"
 
 void CAquaparkProgram::BuildHint(CItemHints& hints) const { BuildPriceAndHappinessHint(*this, hints); }
 

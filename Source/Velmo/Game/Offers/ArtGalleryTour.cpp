@@ -5,7 +5,7 @@
 #include "OfferSteps.h"
 #include "Personage.h"
 #include "PersonageFields.h"
-#include "VelmoRegistry.h"
+#include "ModelRegistry.h"
 
 void CArtGalleryTour::BuildHint(CItemHints& hints) const { BuildPriceAndHappinessHint(*this, hints); }
 

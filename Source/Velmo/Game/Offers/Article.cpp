@@ -10,7 +10,7 @@
 #include "Personage.h"
 #include "SoaringDigits.h"
 #include "OfferSteps.h"
-#include "VelmoRegistry.h"
+#include "ModelRegistry.h"
 #include "qelcore/Xml.h"
 #include "qelgame/StaticObject3D.h"
 

@@ -11,7 +11,7 @@
 #include "OfferSteps.h"
 #include "Personage.h"
 #include "Ticket.h"
-#include "VelmoRegistry.h"
+#include "ModelRegistry.h"
 #include "qelcore/Xml.h"
 #include "qelmath/Saturate.h"
 

@@ -8,7 +8,7 @@
 #include "Personage.h"
 #include "PersonageFields.h"
 #include "Velmo.h"
-#include "VelmoRegistry.h"
+#include "ModelRegistry.h"
 #include "qelcore/Xml.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "OfferSteps.h"
 #include "Personage.h"
 #include "Ticket.h"
-#include "VelmoRegistry.h"
+#include "ModelRegistry.h"
 #include "qelcore/Xml.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "OfferSteps.h"
 #include "Personage.h"
 #include "PersonageFields.h"
-#include "VelmoRegistry.h"
+#include "ModelRegistry.h"
 
 namespace {
 constexpr int kTrophyStudent = 17, kTrophyGraduate = 18;

@@ -12,7 +12,7 @@
 #include "Personage.h"
 #include "PersonageFields.h"
 #include "Ticket.h"
-#include "VelmoRegistry.h"
+#include "ModelRegistry.h"
 
 namespace {
 // A class costs ten hours, ten happiness and ten satiety and tires by ten.

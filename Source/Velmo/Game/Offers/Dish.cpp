@@ -7,7 +7,7 @@
 #include "OfferSteps.h"
 #include "Personage.h"
 #include "PersonageFields.h"
-#include "VelmoRegistry.h"
+#include "ModelRegistry.h"
 #include "qelcore/Xml.h"
 
 namespace {

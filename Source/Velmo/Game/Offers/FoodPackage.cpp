@@ -7,7 +7,7 @@
 #include "Personage.h"
 #include "PersonageFields.h"
 #include "Ticket.h"
-#include "VelmoRegistry.h"
+#include "ModelRegistry.h"
 #include "qelcore/Random.h"
 #include "qelcore/Xml.h"
 

@@ -11,7 +11,7 @@
 #include "PersonageFields.h"
 #include "PlaceInterface.h"   // g_StuffObjects, the home's objects
 #include "Ticket.h"
-#include "VelmoRegistry.h"
+#include "ModelRegistry.h"
 
 namespace {
 constexpr int kFridgeGroup = 44;

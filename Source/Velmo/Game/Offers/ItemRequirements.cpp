@@ -2,7 +2,7 @@
 // Requirement checks against the player's achievement flags.
 #include "Item.h"
 #include "Personage.h"
-#include "VelmoRegistry.h"
+#include "ModelRegistry.h"
 
 std::optional<std::span<const int32_t>> CItem::PlayerFlags() const {
     if (!g_pPersonage) return std::nullopt;

@@ -5,7 +5,7 @@
 
 #include "Item.h"
 #include "Personage.h"
-#include "VelmoRegistry.h"
+#include "ModelRegistry.h"
 #include "OfferSteps.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "MessageBoxQueue.h"
 #include "OfferSteps.h"
 #include "Personage.h"
-#include "VelmoRegistry.h"
+#include "ModelRegistry.h"
 #include "qelcore/Xml.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "Personage.h"
 #include "RequirementNames.h"
 #include "Ticket.h"
-#include "VelmoRegistry.h"
+#include "ModelRegistry.h"
 #include "qelcore/Log.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/TextManager.h"

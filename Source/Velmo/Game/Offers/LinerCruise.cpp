@@ -8,7 +8,7 @@
 #include "Personage.h"
 #include "PersonageFields.h"
 #include "Ticket.h"
-#include "VelmoRegistry.h"
+#include "ModelRegistry.h"
 #include "qelcore/Xml.h"
 
 int CLinerCruise::Load(const TiXmlElement* element, qelgame::CGameCore* core) {

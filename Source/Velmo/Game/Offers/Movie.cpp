@@ -5,7 +5,7 @@
 #include "OfferSteps.h"
 #include "Personage.h"
 #include "PersonageFields.h"
-#include "VelmoRegistry.h"
+#include "ModelRegistry.h"
 #include "qelcore/Xml.h"
 
 int CMovie::Load(const TiXmlElement* element, qelgame::CGameCore* core) {

@@ -10,7 +10,7 @@
 #include "Personage.h"
 #include "PersonageFields.h"
 #include "Ticket.h"
-#include "VelmoRegistry.h"
+#include "ModelRegistry.h"
 #include "qelcore/Xml.h"
 
 #include <utility>

@@ -13,7 +13,7 @@
 #include "Personage.h"
 #include "PersonageFields.h"
 #include "Ticket.h"
-#include "VelmoRegistry.h"
+#include "ModelRegistry.h"
 #include "qelcore/Xml.h"
 
 namespace {

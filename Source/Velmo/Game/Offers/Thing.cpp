@@ -6,7 +6,7 @@
 #include "MessageBoxQueue.h"
 #include "OfferSteps.h"
 #include "Personage.h"
-#include "VelmoRegistry.h"
+#include "ModelRegistry.h"
 
 namespace {
 constexpr int kOwnedThingType = 1;

@@ -6,7 +6,7 @@
 #include "MessageBoxQueue.h"
 #include "Personage.h"
 #include "Ticket.h"
-#include "VelmoRegistry.h"
+#include "ModelRegistry.h"
 #include "qelcore/Xml.h"
 
 int CUniversityCourse::Load(const TiXmlElement* element, qelgame::CGameCore* core) {

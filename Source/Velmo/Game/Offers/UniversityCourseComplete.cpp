@@ -4,7 +4,7 @@
 #include "OfferSteps.h"
 #include "Personage.h"
 #include "UniversityCourse.h"
-#include "VelmoRegistry.h"
+#include "ModelRegistry.h"
 
 namespace {
 constexpr int kArtDegree = 1, kDoctoralThesis = 4, kPhdThesis = 5, kSportDegree = 6;

@@ -9,7 +9,7 @@
 #include "PersonageFields.h"
 #include "Ticket.h"
 #include "Velmo.h"
-#include "VelmoRegistry.h"
+#include "ModelRegistry.h"
 #include "qelcore/Xml.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "PersonageFields.h"
 #include "Ticket.h"
 #include "Vehicle.h"
-#include "VelmoRegistry.h"
+#include "ModelRegistry.h"
 
 namespace {
 constexpr int kOwnedYachtType = 27;

@@ -6,7 +6,7 @@
 #include "Item.h"
 #include "Personage.h"
 #include "Velmo.h"
-#include "VelmoRegistry.h"
+#include "ModelRegistry.h"
 #include "qelcore/Log.h"
 #include "qelcore/Xml.h"
 #include "OfferSteps.h"

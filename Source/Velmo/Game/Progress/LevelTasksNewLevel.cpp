@@ -7,7 +7,7 @@
 #include "Personage.h"
 #include "PersonageFields.h"
 #include "Velmo.h"
-#include "VelmoRegistry.h"
+#include "ModelRegistry.h"
 #include "qelcore/Log.h"
 #include "qelcore/StringUtil.h"
 #include "qelgame/GameCore.h"

@@ -4,7 +4,7 @@
 #include "LevelTasks.h"
 #include "MessageBoxQueue.h"
 #include "Personage.h"
-#include "VelmoRegistry.h"
+#include "ModelRegistry.h"
 
 void CLevelTasks::UpdateFromWorld(qelgame::CBaseObject* news, bool onCityMap) {
     if (!g_pLevelTasks || !g_pPersonage) return;

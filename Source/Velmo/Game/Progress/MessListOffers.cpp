@@ -4,7 +4,7 @@
 #include "MessList.h"
 #include "Personage.h"
 #include "Ticket.h"
-#include "VelmoRegistry.h"
+#include "ModelRegistry.h"
 #include "qelcore/StringUtil.h"
 #include "qelgame/StaticObject3D.h"
 

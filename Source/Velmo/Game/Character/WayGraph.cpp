@@ -11,9 +11,9 @@ CWayGraph* g_pWayGraph = nullptr;
 
 namespace {
 
-constexpr const wchar_t* kLogPlace = L"Velmo\\Game\\WayGraph";
+constexpr const wchar_t* kWayGraphLogPlace = L"Velmo\\Game\\WayGraph";
 
-void Warn(const std::wstring& text) { qelcore::LogWarning(text, kLogPlace, 0); }
+void WarnCityWays(const std::wstring& text) { qelcore::LogWarning(text, kWayGraphLogPlace, 0); }
 
 } // namespace
 
@@ -62,14 +62,14 @@ bool CWayGraph::LoadFromBytes(const std::string& bytes, size_t maxPlaces, std::v
     int32_t n = 0;
     reader.I32(n);
     if (n < 0) {
-        Warn(qelcore::FormatWide(L"City ways: %i way points is not a count; the city has no ways.", n));
+        WarnCityWays(qelcore::FormatWide(L"City ways: %i way points is not a count; the city has no ways.", n));
         return false;
     }
     // Checked before anything is allocated: a damaged count must not ask for gigabytes.
     // The points and the matrix take 4 x n x (n + 2) bytes.
     const uint64_t words = static_cast<uint64_t>(n) * (static_cast<uint64_t>(n) + 2);
     if (words > reader.Remaining() / 4) {
-        Warn(qelcore::FormatWide(L"City ways: the file is too short for %i way points; the city has no ways.", n));
+        WarnCityWays(qelcore::FormatWide(L"City ways: the file is too short for %i way points; the city has no ways.", n));
         return false;
     }
     Resize(n);
@@ -89,20 +89,20 @@ bool CWayGraph::LoadFromBytes(const std::string& bytes, size_t maxPlaces, std::v
         }
     }
     if (badLinks)
-        Warn(qelcore::FormatWide(L"City ways: %i link lengths are not usable and were dropped.", badLinks));
+        WarnCityWays(qelcore::FormatWide(L"City ways: %i link lengths are not usable and were dropped.", badLinks));
 
     if (maxPlaces == 0 || !placeIndices) return true;
     int32_t m = 0;
     reader.I32(m);
     if (m < 0 || static_cast<uint64_t>(m) > maxPlaces) {
-        Warn(qelcore::FormatWide(L"City ways: %i place indices for %i places.", m, static_cast<int>(maxPlaces)));
+        WarnCityWays(qelcore::FormatWide(L"City ways: %i place indices for %i places.", m, static_cast<int>(maxPlaces)));
         m = m < 0 ? 0 : static_cast<int32_t>(maxPlaces);
     }
     for (int32_t k = 0; k < m; ++k) {
         int32_t index = -1;
         if (!reader.I32(index)) break;   // later places keep their index
         if (index != -1 && !IsPoint(index)) {
-            Warn(qelcore::FormatWide(L"City ways: place %i names way point %i, which does not exist.", k, index));
+            WarnCityWays(qelcore::FormatWide(L"City ways: place %i names way point %i, which does not exist.", k, index));
             index = -1;
         }
         placeIndices->push_back(index);
