@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "CharacterImages.h"
 #include "KeyedTexts.h"
 #include "RequirementNames.h"
+#include "qelcore/Random.h"
 
 namespace qelgame { class CGameCore; class CBaseObject; class CMouseCursor; }
 class CGame;
-namespace Embervane { class CParticleEffect; }
 namespace qelmath { struct Vec3; }
 class CColorObj;
 struct SImageOutfit;
@@ -22,12 +23,8 @@ struct SPersImageLook;
 // The engine core the module was started with (not owned): g_pGameCore.
 #include "CoreAccess.h"
 
-// Effects shared by several screens; a slot whose folder failed to load is null.
-enum EModuleEffect {
-    kFxProsto1, kFxProsto2, kFxProsto3, kFxProsto4, kFxWinScreen, kFxLoseScreen, kFxFinalScreen,
-    kFxMoney1, kFxMoney2, kFxProgressRadost, kFxProgressGolod, kModuleEffectCount
-};
-extern std::array<Embervane::CParticleEffect*, kModuleEffectCount> g_ModuleEffects;
+// Effects shared by several screens (g_ModuleEffects).
+#include "ModuleEffects.h"
 
 class CVelmo {
 public:
@@ -99,9 +96,9 @@ public:
 
     // Shared effects and random numbers.
     // 0 when the load was cut short (see Step).
-    static int LoadParticleEffects();
-    static void ReleaseParticleEffects();
-    static float RandomFloat();   // 0..1, both ends included (qel::Rand01)
+    static int LoadParticleEffects() { return CModuleEffects::Load(&Step); }
+    static void ReleaseParticleEffects() { CModuleEffects::Release(); }
+    static float RandomFloat() { return qel::Rand01(); }   // 0..1, both ends included
 
     // Save games (PersonageSaveGames.cpp). 1 when the user's save is valid; a
     // save proven bad is deleted with the user's profile, one that cannot be
@@ -111,35 +108,34 @@ public:
     static int FindSaveGames();
     static int EnterMainMenu();
 
-    // Character image catalogues.
-    static void LoadPersImageStuff();
-    static void LoadPersImageClothes();
-    static void LoadPersImageAccessories();
-    static void ReleasePersImages();
+    // Character images live in the model (CharacterImages.h); these keep the module's names.
+    static void LoadPersImageStuff() { CCharacterImages::LoadPersImageStuff(&Step, &IsClosed); }
+    static void LoadPersImageClothes() { CCharacterImages::LoadPersImageClothes(&Step, &IsClosed); }
+    static void LoadPersImageAccessories() { CCharacterImages::LoadPersImageAccessories(&Step, &IsClosed); }
+    static void ReleasePersImages() { CCharacterImages::ReleasePersImages(); }
     // Makes a vehicle the character's current one; with a colour preview also marks its
     // colour record owned and keeps the preview's three colours there.
     static void SetPlayerVehicle(int itemId, const CColorObj* preview);
     // Shows the current vehicle's figure on the map in its kept colours (after a save is loaded).
     static void RefreshPlayerVehicleOnMap();
-    // Body looks 11, 33, 55 and 66 wear the clothes of body types 1, 3, 5 and 6.
-    static int BodyTypeFromLook(int lookId);
-    // Category 101: the accessory for the character's head type; 102..104: the
-    // clothing of group 12..14 for its body type. Null otherwise or without a character.
-    static CColorObj* GetBodyTypeCode(int category, int itemId);
-    // The parts in drawing order before the depth sort, after the hide rules.
+    static int BodyTypeFromLook(int lookId) { return CCharacterImages::BodyTypeFromLook(lookId); }
+    static CColorObj* GetBodyTypeCode(int category, int itemId) {
+        return CCharacterImages::GetBodyTypeCode(category, itemId);
+    }
     static std::vector<CColorObj*> ComposeImageParts(const SPersImageLook& look, const SImageOutfit& outfit,
-                                                     int headOnly, std::array<CColorObj*, 4>* outfitParts);
-    // The same into list (emptied first), so that a figure drawn every frame allocates nothing.
-    static void ComposeImageParts(const SPersImageLook& look, const SImageOutfit& outfit, int headOnly,
-                                  std::array<CColorObj*, 4>* outfitParts, std::vector<CColorObj*>& list);
-    // Orders parts with a model by the model's depth, keeping equal ones in order;
-    // parts without a model keep their places.
-    static void SortImagePartsByDepth(std::vector<CColorObj*>& parts);
-    // Colours and draws the character at position in outfit; returns the four outfit parts.
+                                                     int headOnly, std::array<CColorObj*, 4>* outfitParts) {
+        return CCharacterImages::ComposeImageParts(look, outfit, headOnly, outfitParts);
+    }
+    static void SortImagePartsByDepth(std::vector<CColorObj*>& parts) {
+        CCharacterImages::SortImagePartsByDepth(parts);
+    }
     static std::array<CColorObj*, 4> ApplyImageItems(const qelmath::Vec3& position, SImageOutfit outfit,
-                                                     int keepColours, int headOnly, float lift, int drawShadow);
-    // The same for a look other than the character's (a choice not yet made).
+                                                     int keepColours, int headOnly, float lift, int drawShadow) {
+        return CCharacterImages::ApplyImageItems(position, outfit, keepColours, headOnly, lift, drawShadow);
+    }
     static std::array<CColorObj*, 4> DrawImageLook(const SPersImageLook& look, const qelmath::Vec3& position,
                                                    SImageOutfit outfit, int keepColours, int headOnly, float lift,
-                                                   int drawShadow);
+                                                   int drawShadow) {
+        return CCharacterImages::DrawImageLook(look, position, outfit, keepColours, headOnly, lift, drawShadow);
+    }
 };

@@ -2,12 +2,12 @@
 // Clothes: keys, hint and buying a piece into the wardrobe.
 #include "Clothes.h"
 
+#include "CharacterImages.h"
 #include "ColorObj.h"
 #include "ItemHints.h"
 #include "OfferSteps.h"
 #include "Personage.h"
 #include "PersonageFields.h"
-#include "Velmo.h"
 #include "ModelRegistry.h"
 #include "qelcore/Xml.h"
 
@@ -42,7 +42,7 @@ int CClothes::Purchase(float /*hours*/, int /*showDigit*/) {
     SItemColors entry;
     entry.itemId = m_itemId;
     entry.value = m_charm;
-    const CColorObj* part = CVelmo::GetBodyTypeCode(m_groupId, m_itemId);
+    const CColorObj* part = CCharacterImages::GetBodyTypeCode(m_groupId, m_itemId);
     for (int c = 0; c < 3; ++c) {
         const SColorRGBA color = part ? part->GetColor(c) : SColorRGBA{1.0f, 1.0f, 1.0f, 1.0f};
         entry.colors[4 * c + 0] = color.r;

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Composing and drawing the character image from its look and an outfit.
+#include "CharacterImages.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -9,7 +11,6 @@
 #include "OfferSteps.h"
 #include "PersImageCatalogues.h"
 #include "PersImageLook.h"
-#include "Velmo.h"
 #include "qelgame/BaseGeometryObject.h"
 #include "qelgame/StaticObject3D.h"
 
@@ -59,7 +60,7 @@ float ModelDepth(const CColorObj* part) {
 
 } // namespace
 
-void CVelmo::SortImagePartsByDepth(std::vector<CColorObj*>& parts) {
+void CCharacterImages::SortImagePartsByDepth(std::vector<CColorObj*>& parts) {
     thread_local std::vector<size_t> slots;
     slots.clear();
     for (size_t i = 0; i < parts.size(); ++i)
@@ -90,7 +91,7 @@ void DrawShadow(qelgame::CBaseGeometryObject& shadow, const qelmath::Vec3& posit
 
 } // namespace
 
-int CVelmo::BodyTypeFromLook(int lookId) {
+int CCharacterImages::BodyTypeFromLook(int lookId) {
     switch (lookId) {
     case 11: return 1;
     case 33: return 3;
@@ -100,7 +101,7 @@ int CVelmo::BodyTypeFromLook(int lookId) {
     }
 }
 
-CColorObj* CVelmo::GetBodyTypeCode(int category, int itemId) {
+CColorObj* CCharacterImages::GetBodyTypeCode(int category, int itemId) {
     const SPersImageLook* look = g_pPersImageLook;
     if (!look) return nullptr;
     if (category == kAccessoryCategory) return AccessoryPart(look->gender, look->headType, itemId);
@@ -109,8 +110,8 @@ CColorObj* CVelmo::GetBodyTypeCode(int category, int itemId) {
     return nullptr;
 }
 
-void CVelmo::ComposeImageParts(const SPersImageLook& look, const SImageOutfit& outfit, int headOnly,
-                               std::array<CColorObj*, 4>* outfitParts, std::vector<CColorObj*>& list) {
+void CCharacterImages::ComposeImageParts(const SPersImageLook& look, const SImageOutfit& outfit, int headOnly,
+                                         std::array<CColorObj*, 4>* outfitParts, std::vector<CColorObj*>& list) {
     const int g = look.gender;
     const int bodyType = BodyTypeFromLook(look.lookId);
     std::array<CColorObj*, 4> worn = {
@@ -137,22 +138,22 @@ void CVelmo::ComposeImageParts(const SPersImageLook& look, const SImageOutfit& o
     }
 }
 
-std::vector<CColorObj*> CVelmo::ComposeImageParts(const SPersImageLook& look, const SImageOutfit& outfit,
-                                                  int headOnly, std::array<CColorObj*, 4>* outfitParts) {
+std::vector<CColorObj*> CCharacterImages::ComposeImageParts(const SPersImageLook& look, const SImageOutfit& outfit,
+                                                            int headOnly, std::array<CColorObj*, 4>* outfitParts) {
     std::vector<CColorObj*> list;
     ComposeImageParts(look, outfit, headOnly, outfitParts, list);
     return list;
 }
 
-std::array<CColorObj*, 4> CVelmo::ApplyImageItems(const qelmath::Vec3& position, SImageOutfit outfit,
-                                                  int keepColours, int headOnly, float lift, int drawShadow) {
+std::array<CColorObj*, 4> CCharacterImages::ApplyImageItems(const qelmath::Vec3& position, SImageOutfit outfit,
+                                                            int keepColours, int headOnly, float lift, int drawShadow) {
     if (!g_pPersImageLook) return {};
     return DrawImageLook(*g_pPersImageLook, position, outfit, keepColours, headOnly, lift, drawShadow);
 }
 
-std::array<CColorObj*, 4> CVelmo::DrawImageLook(const SPersImageLook& lookRef, const qelmath::Vec3& position,
-                                                SImageOutfit outfit, int keepColours, int headOnly, float lift,
-                                                int drawShadow) {
+std::array<CColorObj*, 4> CCharacterImages::DrawImageLook(const SPersImageLook& lookRef,
+                                                          const qelmath::Vec3& position, SImageOutfit outfit,
+                                                          int keepColours, int headOnly, float lift, int drawShadow) {
     const SPersImageLook* look = &lookRef;
     MarkWornItems(*look, outfit);
 

@@ -4,9 +4,12 @@
 // seen twice keeps the part stored first.
 #include <memory>
 
+#include "CharacterImages.h"
+
 #include "ColorObj.h"
 #include "PersImageCatalogues.h"
-#include "Velmo.h"
+#include "CoreAccess.h"
+#include "qelcore/Random.h"
 #include "qelcore/Xml.h"
 
 std::array<PersImageGroups, 2> g_PersImageStuff;
@@ -52,8 +55,8 @@ void ColourByGroup(CColorObj& part, int group, int gender) {
     case kImageBody:
     case kImageHead: SetBothColours(part, 0.86f, 0.65f, 0.62f); break;
     case kImageHair:
-        if (CVelmo::RandomFloat() < 0.33f) SetBothColours(part, 0.15f, 0.1f, 0.06f);
-        else if (CVelmo::RandomFloat() >= 0.66f) SetBothColours(part, 0.76f, 0.52f, 0.31f);
+        if (qel::Rand01() < 0.33f) SetBothColours(part, 0.15f, 0.1f, 0.06f);
+        else if (qel::Rand01() >= 0.66f) SetBothColours(part, 0.76f, 0.52f, 0.31f);
         else SetBothColours(part, 0.41f, 0.26f, 0.29f);
         break;
     case kImageFace: SetBothColours(part, 0.68f, 0.42f, 0.195f); break;
@@ -65,7 +68,7 @@ void ColourByGroup(CColorObj& part, int group, int gender) {
 }
 
 void RandomFirstColour(CColorObj& part) {
-    const float r = CVelmo::RandomFloat(), g = CVelmo::RandomFloat(), b = CVelmo::RandomFloat();
+    const float r = qel::Rand01(), g = qel::Rand01(), b = qel::Rand01();
     part.SetColor(r, g, b, 1.0f);
 }
 
@@ -91,53 +94,55 @@ CColorObj* FindImagePart(const PersImageItems* items, int itemId) {
     return it == items->end() ? nullptr : it->second;
 }
 
-void CVelmo::LoadPersImageStuff() {
+void CCharacterImages::LoadPersImageStuff(StepFn step, StepFn closed) {
     for (auto& groups : g_PersImageStuff) DeleteParts(groups);
     for (int g : {kImageBody, kImageHead, kImageHair, kImageFace}) {
         g_PersImageStuff[kMale].try_emplace(g);
         g_PersImageStuff[kFemale].try_emplace(g);
     }
     g_PersImageStuff[kFemale].try_emplace(kImageExtra);
-    ReadCatalogue(L"Data\\Velmo\\XMLs\\PersImageStuff.xml", L"PersImageStuff", [](int gender, const TiXmlElement* e) {
-        if (IsClosed()) return;   // the window closed during the load
+    const auto storePart = [step, closed](int gender, const TiXmlElement* e) {
+        if (closed()) return;   // the window closed during the load
         if (!qelxml::HasAttrExact(e, L"GroupID") || !qelxml::HasAttrExact(e, L"ItemID")) return;
         const int group = qelxml::AttrIntExact(e, L"GroupID");
         if (CColorObj* part = StoreNew(g_PersImageStuff[gender][group], qelxml::AttrIntExact(e, L"ItemID"), e))
             ColourByGroup(*part, group, gender);
-        Step();
-    });
+        step();
+    };
+    ReadCatalogue(L"Data\\Velmo\\XMLs\\PersImageStuff.xml", L"PersImageStuff", storePart);
 }
 
-void CVelmo::LoadPersImageAccessories() {
+void CCharacterImages::LoadPersImageAccessories(StepFn step, StepFn closed) {
     g_PersImageAccessories.Clear();
     // Only the entries: a part's models load when a figure first wears it.
     ReadCatalogue(L"Data\\Velmo\\XMLs\\PersImageAccessoriesStuff.xml", L"PersImageAccessoriesStuff",
-                  [](int gender, const TiXmlElement* e) {
-                      if (IsClosed()) return;
+                  [closed](int gender, const TiXmlElement* e) {
+                      if (closed()) return;
                       if (!qelxml::HasAttrExact(e, L"HeadType") || !qelxml::HasAttrExact(e, L"ItemID")) return;
                       g_PersImageAccessories.Add(gender, qelxml::AttrIntExact(e, L"HeadType"),
                                                  qelxml::AttrIntExact(e, L"ItemID"), *e);
                   });
-    Step();
+    step();
 }
 
-void CVelmo::LoadPersImageClothes() {
+void CCharacterImages::LoadPersImageClothes(StepFn step, StepFn closed) {
     for (auto& groups : g_PersImageClothes) DeleteParts(groups);
     // The clothes file shares its root name with the image-part file.
     int read = 0;
-    ReadCatalogue(L"Data\\Velmo\\XMLs\\PersImageClothesStuff.xml", L"PersImageStuff", [&read](int gender, const TiXmlElement* e) {
-        if (IsClosed()) return;
+    const auto storePart = [&read, step, closed](int gender, const TiXmlElement* e) {
+        if (closed()) return;
         if (!qelxml::HasAttrExact(e, L"GroupID") || !qelxml::HasAttrExact(e, L"BodyType") ||
             !qelxml::HasAttrExact(e, L"ItemID"))
             return;
         const std::pair<int, int> key{qelxml::AttrIntExact(e, L"BodyType"), qelxml::AttrIntExact(e, L"GroupID")};
         if (CColorObj* part = StoreNew(g_PersImageClothes[gender][key], qelxml::AttrIntExact(e, L"ItemID"), e))
             RandomFirstColour(*part);
-        if (++read % kPartsPerStep == 0) Step();
-    });
+        if (++read % kPartsPerStep == 0) step();
+    };
+    ReadCatalogue(L"Data\\Velmo\\XMLs\\PersImageClothesStuff.xml", L"PersImageStuff", storePart);
 }
 
-void CVelmo::ReleasePersImages() {
+void CCharacterImages::ReleasePersImages() {
     for (auto& groups : g_PersImageStuff) DeleteParts(groups);
     g_PersImageAccessories.Clear();
     for (auto& groups : g_PersImageClothes) DeleteParts(groups);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The effects several screens share, and the module's unit random number.
+#include "ModuleEffects.h"
+
+#include "CoreAccess.h"
 #include "Effect/ParticleEffect.h"
-#include "Velmo.h"
 #include "qelcore/Log.h"
-#include "qelcore/Random.h"
 
 std::array<Embervane::CParticleEffect*, kModuleEffectCount> g_ModuleEffects{};
 
@@ -24,10 +24,10 @@ const wchar_t* const kEffectFolders[kModuleEffectCount] = {
 };
 } // namespace
 
-int CVelmo::LoadParticleEffects() {
-    ReleaseParticleEffects();
+int CModuleEffects::Load(int (*step)()) {
+    Release();
     for (auto& fx : g_ModuleEffects) fx = new Embervane::CParticleEffect(g_pGameCore);
-    if (!Step()) return 0;
+    if (!step()) return 0;
     for (size_t slot = 0; slot < g_ModuleEffects.size(); ++slot) {
         Embervane::CParticleEffect*& fx = g_ModuleEffects[slot];
         if (fx->LoadEffect(kEffectFolders[slot], 0, 11)) {
@@ -36,21 +36,17 @@ int CVelmo::LoadParticleEffects() {
             delete fx;
             fx = nullptr;
             qelcore::InitError(L"Load ParticleEffect from %s", kEffectFolders[slot]);
-            qelcore::ErrorAddFileAndLine(L"VelmoEffects.cpp", __LINE__);
+            qelcore::ErrorAddFileAndLine(L"ModuleEffects.cpp", __LINE__);
             qelcore::AddDebugError();
         }
-        if (!Step()) return 0;
+        if (!step()) return 0;
     }
     return 1;
 }
 
-void CVelmo::ReleaseParticleEffects() {
+void CModuleEffects::Release() {
     for (auto& fx : g_ModuleEffects) {
         delete fx;
         fx = nullptr;
     }
-}
-
-float CVelmo::RandomFloat() {
-    return qel::Rand01();
 }
