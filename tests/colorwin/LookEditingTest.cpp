@@ -7,6 +7,7 @@
 #include "ChooseBodyColorWin.h"
 #include "FlexFixture.h"
 #include "LookEditing.h"
+#include "qelgame/GUIBaseObject.h"
 #include "qelgame/GUISlider.h"
 
 namespace cwtest {
@@ -19,6 +20,9 @@ public:
     std::array<SColorRGBA, 4> body{};
     std::vector<int> edits; // the part of each SetBodyColor, in order
     int syncs = 0;
+    std::vector<qelmath::Vec3> drawnAt; // each figure drawn, with the syncs before it
+    std::vector<int> syncsBeforeDraw;
+    std::array<CColorObj*, 4> worn{};
     CColorObj* preview = nullptr;
     std::vector<CArticle*> bought;
 
@@ -34,6 +38,11 @@ public:
     int Gender() const override { return gender; }
     SImageOutfit Outfit() const override { return {}; }
     void SyncDrawnLook() override { ++syncs; }
+    std::array<CColorObj*, 4> DrawFigure(const qelmath::Vec3& position) override {
+        drawnAt.push_back(position);
+        syncsBeforeDraw.push_back(syncs);
+        return worn;
+    }
     CColorObj* ArticlePreview(CArticle&) const override { return preview; }
     void BuyArticle(CArticle& article) override { bought.push_back(&article); }
 };
@@ -169,7 +178,26 @@ TEST_F(FakeLookTest, WithoutACharacterThePickerAndTheWindowLeaveTheLookAlone) {
     win->Render();
     EXPECT_TRUE(look.edits.empty());
     EXPECT_EQ(look.syncs, 0);
+    EXPECT_TRUE(look.drawnAt.empty());
     ExpectColor(CharacterBodyColor(0), {1.0f, 1.0f, 1.0f, 1.0f});
+}
+
+// The stand picture is the look's own figure, brought in step first, drawn where
+// the stand is; its worn pieces are what the figure answers.
+TEST_F(FakeLookTest, TheStandShowsTheLooksFigureAtTheStand) {
+    CColorObj top(core.get()), shoes(core.get());
+    look.worn = {nullptr, &top, nullptr, &shoes};
+    qelgame::CGUIBaseObject stand(core.get());
+    stand.SetPosition3D(212.0f, 0.0f, -87.0f);
+    EXPECT_EQ(DrawCharacterOnStand(&stand), look.worn);
+    ASSERT_EQ(look.drawnAt.size(), 1u);
+    EXPECT_FLOAT_EQ(look.drawnAt[0].x, stand.GetPosition3D().x);
+    EXPECT_FLOAT_EQ(look.drawnAt[0].z, stand.GetPosition3D().z);
+    EXPECT_EQ(look.syncsBeforeDraw, std::vector<int>{1});
+
+    look.present = false;
+    EXPECT_EQ(DrawCharacterOnStand(&stand), (std::array<CColorObj*, 4>{}));
+    EXPECT_EQ(look.drawnAt.size(), 1u);
 }
 
 } // namespace cwtest

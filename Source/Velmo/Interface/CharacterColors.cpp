@@ -2,7 +2,6 @@
 #include "CharacterColors.h"
 
 #include "LookEditing.h"
-#include "Velmo.h"
 #include "qelgame/GUIBaseObject.h"
 
 namespace {
@@ -46,5 +45,5 @@ std::array<CColorObj*, 4> DrawCharacterOnStand(qelgame::CGUIBaseObject* stand) {
     // The worn pieces are the catalogue's shared objects: each picture paints
     // them in the character's own colours, or they show whoever set them last
     // (after a start, the catalogue's first colours).
-    return CVelmo::ApplyImageItems(stand->GetPosition3D(), look.Outfit(), 0, 0, 0.0f, 0);
+    return look.DrawFigure(stand->GetPosition3D());
 }

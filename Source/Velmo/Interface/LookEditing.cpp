@@ -11,6 +11,7 @@ public:
     int Gender() const override { return 0; }
     SImageOutfit Outfit() const override { return {}; }
     void SyncDrawnLook() override {}
+    std::array<CColorObj*, 4> DrawFigure(const qelmath::Vec3&) override { return {}; }
     CColorObj* ArticlePreview(CArticle&) const override { return nullptr; }
     void BuyArticle(CArticle&) override {}
 };

@@ -7,6 +7,9 @@
 #include "ColorConvert.h"
 #include "ItemColors.h"
 
+#include <array>
+
+namespace qelmath { struct Vec3; }
 class CArticle; // only handed back: the windows never look inside
 class CColorObj;
 
@@ -28,6 +31,9 @@ public:
     virtual SImageOutfit Outfit() const = 0;
     // Brings her drawn look in step with her record before a picture of her.
     virtual void SyncDrawnLook() = 0;
+    // Draws her at position in what she wears, each piece in her own colours;
+    // the four worn pieces (an outfit slot each, null where none).
+    virtual std::array<CColorObj*, 4> DrawFigure(const qelmath::Vec3& position) = 0;
     // The model an article is coloured on; null when it has none.
     virtual CColorObj* ArticlePreview(CArticle& article) const = 0;
     // Buys the article for her, as its purchase button does.

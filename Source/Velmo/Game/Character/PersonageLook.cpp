@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Article.h"
+#include "CharacterImages.h"
 #include "Personage.h"
 #include "PersonageFields.h"
 
@@ -62,6 +63,11 @@ SImageOutfit CPersonageLook::Outfit() const {
 
 void CPersonageLook::SyncDrawnLook() {
     if (m_character) m_character->SyncImageLook();
+}
+
+std::array<CColorObj*, 4> CPersonageLook::DrawFigure(const qelmath::Vec3& position) {
+    if (!m_character) return {};
+    return CCharacterImages::ApplyImageItems(position, Outfit(), 0, 0, 0.0f, 0);
 }
 
 CColorObj* CPersonageLook::ArticlePreview(CArticle& article) const { return article.m_preview.get(); }

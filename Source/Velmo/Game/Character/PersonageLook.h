@@ -23,6 +23,7 @@ public:
     int Gender() const override;
     SImageOutfit Outfit() const override;
     void SyncDrawnLook() override;
+    std::array<CColorObj*, 4> DrawFigure(const qelmath::Vec3& position) override;
     CColorObj* ArticlePreview(CArticle& article) const override;
     void BuyArticle(CArticle& article) override;
 
