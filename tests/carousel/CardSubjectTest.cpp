@@ -80,6 +80,7 @@ TEST_F(CardSubjectTest, RequirementsAreCheckedAgainstTheSubjectsFlags)
     for (const Case& k : cases) {
         rwtest::CFakeCardSubject offer;
         offer.requirements = {L"ExpertWaiter"};
+        offer.requirementIds = {{L"ExpertWaiter", waiter}};
         offer.hasPlayer = k.hasPlayer;
         offer.flags = k.flags;
         CCarousel& c = Show({&offer});

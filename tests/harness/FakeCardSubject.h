@@ -2,6 +2,7 @@
 #pragma once
 // A card subject made of plain fields, for card tests that need no game object.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,6 +23,11 @@ public:
     const std::wstring& CardPriceText() const override { return price; }
     const std::wstring& CardClickSound() const override { return clickSound; }
     const std::vector<std::wstring>& CardRequirements() const override { return requirements; }
+    int RequirementId(const std::wstring& requirement) const override
+    {
+        const auto it = requirementIds.find(requirement);
+        return it == requirementIds.end() ? 0 : it->second;
+    }
     std::optional<std::span<const int32_t>> PlayerFlags() const override
     {
         if (!hasPlayer) return std::nullopt;
@@ -45,6 +51,7 @@ public:
     int id = 0;
     std::wstring name, description, iconFile, iconName, price, clickSound;
     std::vector<std::wstring> requirements;
+    std::map<std::wstring, int> requirementIds;   // absent: names no requirement
     bool hasPlayer = true;
     std::vector<int32_t> flags;
     SJobCardState job;

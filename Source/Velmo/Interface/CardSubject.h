@@ -37,6 +37,8 @@ public:
     virtual const std::wstring& CardClickSound() const = 0;
     // Requirement names; the card checks them against achievement flags.
     virtual const std::vector<std::wstring>& CardRequirements() const = 0;
+    // The achievement flag a requirement name stands for; 0 when it names none.
+    virtual int RequirementId(const std::wstring& name) const = 0;
     // The achievement flags (-1 free) of the player the card is checked for; none without a player.
     virtual std::optional<std::span<const int32_t>> PlayerFlags() const = 0;
     virtual SJobCardState JobCardState() const = 0;

@@ -9,7 +9,6 @@
 #include "Carousel.h"
 #include "Ticket.h"
 #include "TicketCourse.h"
-#include "Velmo.h"
 #include "qelcore/Log.h"
 #include "qelgame/StaticObject3D.h"
 
@@ -38,7 +37,7 @@ void CTicket::UpdateRequirementState(int silent, std::span<const int32_t> flags)
         return;
     }
     for (const std::wstring& name : requirements) {
-        const int id = CVelmo::GetRequirementId(name);
+        const int id = m_subject->RequirementId(name);
         // Id 0 names no requirement: a zeroed flag slot must not satisfy it.
         if (id == 0 || std::find(held.begin(), held.end(), id) == held.end()) {
             m_state = kUnqualified;

@@ -71,7 +71,8 @@ public:
     const std::wstring& CardPriceText() const override;
     const std::wstring& CardClickSound() const override { return m_clickSound; }
     const std::vector<std::wstring>& CardRequirements() const override { return m_requirements; }
-    // The player character's flags (ItemRequirements.cpp).
+    // The requirement table's id and the player character's flags (ItemRequirements.cpp).
+    int RequirementId(const std::wstring& name) const override;
     std::optional<std::span<const int32_t>> PlayerFlags() const override;
     SJobCardState JobCardState() const override { return {}; }
     CTicket* CardTicket() const override { return m_ticket; }

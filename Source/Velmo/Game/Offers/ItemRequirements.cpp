@@ -3,6 +3,9 @@
 #include "Item.h"
 #include "Personage.h"
 #include "ModelRegistry.h"
+#include "RequirementNames.h"
+
+int CItem::RequirementId(const std::wstring& name) const { return CRequirementNames::GetRequirementId(name); }
 
 std::optional<std::span<const int32_t>> CItem::PlayerFlags() const {
     if (!g_pPersonage) return std::nullopt;
