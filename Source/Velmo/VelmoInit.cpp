@@ -32,6 +32,7 @@
 #include "Item.h"
 #include "Hint.h"
 #include "LevelTasks.h"
+#include "VelmoTaskScreens.h"
 #include "ContentsLetter.h"
 #include "ManOfTheYearWin.h"
 #include "MessFromAdvisor.h"
@@ -118,19 +119,8 @@ void LoadWayEditor(qelgame::CGameCore* core) {
 // The level tasks hand the new level's letter to the friend's window, keep the map's buttons off
 // while a letter is read, and open the man-of-the-year letter at level 18.
 void InstallLetterHooks() {
-    CLevelTasks::SHooks& hooks = CLevelTasks::s_Hooks;
-    hooks.friendWindowState = [] {
-        if (!g_pMessFromFriend) return static_cast<int>(CLevelTasks::kWindowAbsent);
-        return static_cast<int>(g_pMessFromFriend->GetVisible() ? CLevelTasks::kWindowVisible : CLevelTasks::kWindowHidden);
-    };
-    hooks.composeTaskMessage = [](int level, qelgame::CBaseObject* avatar, const std::wstring& title,
-                                  const std::wstring& text) {
-        if (g_pMessFromFriend) g_pMessFromFriend->ComposeTaskMessage(level, avatar, title, text);
-    };
-    hooks.disableMapButtons = [] { SetCityMapButtonsEnabled(0); };
-    hooks.openManOfTheYear = [] {
-        if (g_pManOfTheYearWin) g_pManOfTheYearWin->Show();
-    };
+    static CVelmoTaskScreens s_taskScreens;
+    ITaskScreens::Install(&s_taskScreens);
     CMainFrame::s_showManOfTheYear = [] {
         if (g_pManOfTheYearWin) g_pManOfTheYearWin->Show();
     };

@@ -22,6 +22,7 @@
 #include "Hint.h"
 #include "Item.h"
 #include "LevelTasks.h"
+#include "TaskScreens.h"
 #include "ManOfTheYearWin.h"
 #include "MessFromFriend.h"
 #include "MessageBox.h"
@@ -93,10 +94,7 @@ int CVelmo::DeleteGameObjects() {
     DeleteAndClear(g_pChooseBodyColorWin);
     // The message from a friend and the man-of-the-year window come after it, then the trophy
     // award window, the welcome screen, the way editor and the city map.
-    CLevelTasks::s_Hooks.friendWindowState = nullptr;
-    CLevelTasks::s_Hooks.composeTaskMessage = nullptr;
-    CLevelTasks::s_Hooks.disableMapButtons = nullptr;
-    CLevelTasks::s_Hooks.openManOfTheYear = nullptr;
+    ITaskScreens::Install(nullptr);
     CMainFrame::s_showManOfTheYear = nullptr;
     DeleteAndClear(g_pMessFromFriend);
     DeleteAndClear(g_pManOfTheYearWin);

@@ -16,6 +16,7 @@
 #include "MessFromFriend.h"
 #include "Personage.h"
 #include "PersonageFields.h"
+#include "TaskScreens.h"
 #include "TabFriends.h"
 #include "VelmoRegistry.h"
 #include "VelmoEndings.h"
@@ -74,18 +75,17 @@ TEST_F(LevelEndInit, TheStartMakesTheLettersWiresTheScreensAndTheReleaseUnwiresT
     EXPECT_EQ(CParentForYouWinScreenAndYouLoseScreen::s_drawFriendCard, &CTabFriends::RenderFriendCard);
 
     // The level tasks see the friend's window and hand it the letter; Ctrl+M and level 18 open the award.
-    CLevelTasks::SHooks& hooks = CLevelTasks::s_Hooks;
-    ASSERT_TRUE(hooks.friendWindowState && hooks.composeTaskMessage && hooks.disableMapButtons && hooks.openManOfTheYear);
-    EXPECT_EQ(hooks.friendWindowState(), CLevelTasks::kWindowHidden);
+    ITaskScreens& screens = ITaskScreens::Current();
+    EXPECT_EQ(screens.FriendWindowState(), ITaskScreens::kWindowHidden);
     CPersonage personage(core.get(), nullptr);
     personage.ResetData();
     g_pPersonage = &personage;
-    hooks.composeTaskMessage(3, CVelmo::GetListEntryValue(3), L"Title", L"Text");
+    screens.ComposeTaskMessage(3, L"Title", L"Text");
     EXPECT_TRUE(g_pMessFromFriend->GetVisible());
-    EXPECT_EQ(hooks.friendWindowState(), CLevelTasks::kWindowVisible);
+    EXPECT_EQ(screens.FriendWindowState(), ITaskScreens::kWindowVisible);
     EXPECT_EQ(static_cast<qelgame::CBaseObject*>(g_pMessFromFriend->GetAvatar()), CVelmo::GetListEntryValue(3))
         << "the friend's portrait comes into the letter";
-    hooks.disableMapButtons();
+    screens.DisableMapButtons();
     g_pMainFrame->MakeDeferredScreen();   // the map made after the letter keeps its buttons off
     ASSERT_NE(g_pMainFrame->m_pBMenu, nullptr);
     EXPECT_FALSE(g_pMainFrame->m_pBMenu->GetEnable());
@@ -93,13 +93,16 @@ TEST_F(LevelEndInit, TheStartMakesTheLettersWiresTheScreensAndTheReleaseUnwiresT
     ASSERT_NE(CMainFrame::s_showManOfTheYear, nullptr);
     CMainFrame::s_showManOfTheYear();
     EXPECT_TRUE(g_pManOfTheYearWin->GetVisible());
+    g_pManOfTheYearWin->SetVisible(0);
+    screens.OpenManOfTheYear();
+    EXPECT_TRUE(g_pManOfTheYearWin->GetVisible());
 
     g_pPersonage = nullptr;   // the test's own
     CVelmo::DeleteGameObjects();
     EXPECT_EQ(g_pYouWinScreen, nullptr);
     EXPECT_EQ(g_pMessFromFriend, nullptr);
-    EXPECT_FALSE(hooks.friendWindowState || hooks.composeTaskMessage || hooks.disableMapButtons ||
-                 hooks.openManOfTheYear);
+    EXPECT_NE(&ITaskScreens::Current(), &screens) << "the game's task screens are taken back";
+    EXPECT_EQ(ITaskScreens::Current().FriendWindowState(), ITaskScreens::kWindowAbsent);
     EXPECT_EQ(CMainFrame::s_showManOfTheYear, nullptr);
     EXPECT_EQ(CMainFrame::s_endScreen(CBlind::kSlotYouWin, -1), nullptr);
     EXPECT_EQ(EndOfGameTarget(), nullptr);

@@ -58,7 +58,7 @@ TEST_F(TasksAdvanceTest, FinishingLevelTwentyEndsTheTasksWithoutNewMusic) {
     Data().level = 20;
     tasks->Update(nullptr, 0);
     core->GetSound()->StopAll();
-    letters.clear();
+    screens.letters.clear();
     tasks->Update(nullptr, 0);
     EXPECT_EQ(Data().level, 21);
     EXPECT_FALSE(Playing(L"track_game01"));
@@ -66,7 +66,7 @@ TEST_F(TasksAdvanceTest, FinishingLevelTwentyEndsTheTasksWithoutNewMusic) {
     const float bar = Data().taskBar;
     for (int i = 0; i < 3; ++i) tasks->Update(nullptr, 0);
     EXPECT_EQ(Data().level, 21);
-    EXPECT_TRUE(letters.empty());
+    EXPECT_TRUE(screens.letters.empty());
     EXPECT_FLOAT_EQ(Data().taskBar, bar);
 }
 
@@ -96,26 +96,23 @@ TEST_F(TasksAdvanceTest, EachNewLevelOpensItsPlaces) {
     for (int t : {4, 5, 9, 17, 19}) EXPECT_EQ(fields.PlaceOpen(t), 0) << "no level opens type " << t;
 }
 
-TEST_F(TasksAdvanceTest, LevelEighteenOpensTheManOfTheYearWhenItExists) {
+TEST_F(TasksAdvanceTest, ArrivingAtLevelEighteenOpensTheManOfTheYearWithTheMapButtonsOff) {
     Data().level = 16;
-    AdvanceOnce();   // 17, without that window
-    AdvanceOnce();   // 18, still without it: nothing to open
-    int opened = 0;
-    CLevelTasks::s_Hooks.openManOfTheYear = [&] { ++opened; };
-    const int disabled = buttonsDisabled;
-    Data().level = 17;
-    AdvanceOnce();
-    EXPECT_EQ(opened, 1);
-    EXPECT_GE(buttonsDisabled, disabled + 1);
-    AdvanceOnce();   // 19: no window
-    EXPECT_EQ(opened, 1);
+    AdvanceOnce();   // 17
+    EXPECT_EQ(screens.manOfTheYearOpened, 0);
+    const int disabled = screens.buttonsDisabled;
+    AdvanceOnce();   // 18
+    EXPECT_EQ(screens.manOfTheYearOpened, 1);
+    EXPECT_GE(screens.buttonsDisabled, disabled + 1);
+    AdvanceOnce();   // 19
+    EXPECT_EQ(screens.manOfTheYearOpened, 1);
 }
 
-TEST_F(TasksAdvanceTest, EveryAdvanceIsSavedThroughTheMainMenuWhenItIsThere) {
+TEST_F(TasksAdvanceTest, EveryAdvanceIsSavedThroughTheMainMenuWhenItSaves) {
     std::vector<int> savedLevels;
-    CLevelTasks::s_Hooks.savePlayer = [&] {
+    screens.menuSave = [&] {
         savedLevels.push_back(Data().level);
-        return 1;
+        return true;
     };
     AdvanceOnce();
     AdvanceOnce();

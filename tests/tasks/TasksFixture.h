@@ -2,7 +2,7 @@
 #pragma once
 // A headless core working in a temporary folder that sees the game's data
 // (so saves land there), the game's texts and requirement names, the two game
-// tracks as silent music, a named player character, and level-task hooks that
+// tracks as silent music, a named player character, and fake task screens that
 // record what the tasks ask of the screens.
 #include "LogCount.h"
 #include "SilentWav.h"
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../toolkit/ToolkitFixture.h"
+#include "FakeTaskScreens.h"
 #include "Item.h"
 #include "LevelTasks.h"
 #include "Personage.h"
@@ -27,11 +28,6 @@
 #include "qelgame/TextManager.h"
 
 namespace tasks_test {
-
-struct SLetter {
-    int level;
-    std::wstring title, text;
-};
 
 class TasksTest : public tktest::ToolkitTest {
 protected:
@@ -51,18 +47,11 @@ protected:
         qelcore::WriteUtf16Field(L"Tess", Data().name, std::size(Data().name));
         Data().daySwitches[0] = 1;
         g_LevelAdvanceArmed = 0;
-        CLevelTasks::s_Hooks.friendWindowState = [this] { return friendWindow; };
-        CLevelTasks::s_Hooks.composeTaskMessage = [this](int level, qelgame::CBaseObject*, const std::wstring& title,
-                                                         const std::wstring& text) {
-            letters.push_back({level, title, text});
-        };
-        CLevelTasks::s_Hooks.disableMapButtons = [this] { ++buttonsDisabled; };
         g_offerHooks.setTrophy = [this](int t, float p) { trophies.push_back({t, p}); };
         logStart = qelcore::GetLogEntries().size();
     }
     void TearDown() override {
         tasks.reset();
-        CLevelTasks::s_Hooks = {};
         g_offerHooks = {};
         g_LevelAdvanceArmed = 0;
         g_pPersonage = nullptr;
@@ -90,9 +79,7 @@ protected:
 
     std::unique_ptr<CPersonage> personage;
     std::unique_ptr<CLevelTasks> tasks;
-    int friendWindow = CLevelTasks::kWindowHidden;
-    int buttonsDisabled = 0;
-    std::vector<SLetter> letters;
+    rwtest::CFakeTaskScreens screens;   // installed while the test runs
     std::vector<std::pair<int, float>> trophies;
     size_t logStart = 0;
 

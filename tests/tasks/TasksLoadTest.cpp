@@ -51,7 +51,7 @@ TEST_F(TasksTest, AFileThatCannotBeUsedLeavesNoLevelsAndSaysSo) {
         EXPECT_GT(LogCount(qelcore::LogLevel::Error), errors) << c.what;
         // Nothing to do then, whatever the character's level.
         t.Update(nullptr, 0);
-        EXPECT_TRUE(letters.empty());
+        EXPECT_TRUE(screens.letters.empty());
     }
 }
 

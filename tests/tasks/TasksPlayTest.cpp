@@ -84,9 +84,9 @@ protected:
 TEST_F(TasksPlayTest, FromLevelZeroToLevelTwoWithJobsAndAKeyword) {
     Data().tutorialStep = 11;   // the tutorial's job step: the car showroom opens with the first job
     Frames(3);
-    ASSERT_EQ(letters.size(), 1u);
-    EXPECT_EQ(letters[0].level, 0);
-    EXPECT_EQ(letters[0].text, L"Get a job\nTake a job paying $12 or more");
+    ASSERT_EQ(screens.letters.size(), 1u);
+    EXPECT_EQ(screens.letters[0].level, 0);
+    EXPECT_EQ(screens.letters[0].text, L"Get a job\nTake a job paying $12 or more");
     EXPECT_FLOAT_EQ(Data().taskBar, 0.0f);
 
     // The street artist works at the gallery, which level 0 does not open.
@@ -103,9 +103,9 @@ TEST_F(TasksPlayTest, FromLevelZeroToLevelTwoWithJobsAndAKeyword) {
     EXPECT_TRUE(Playing(L"track_game01"));
     EXPECT_EQ(Data().placeOpen[25], 1);
     Frames(1);
-    ASSERT_EQ(letters.size(), 2u);
-    EXPECT_EQ(letters[1].level, 1);
-    EXPECT_EQ(letters[1].text, L"Take a job paying $14 or more\nBuy a photo camera");
+    ASSERT_EQ(screens.letters.size(), 2u);
+    EXPECT_EQ(screens.letters[1].level, 1);
+    EXPECT_EQ(screens.letters[1].text, L"Take a job paying $14 or more\nBuy a photo camera");
 
     EXPECT_EQ(TakeJob(3), 1);   // the gallery is open now
     Frames(2);
@@ -122,8 +122,8 @@ TEST_F(TasksPlayTest, FromLevelZeroToLevelTwoWithJobsAndAKeyword) {
     EXPECT_FALSE(Playing(L"track_game01"));
     EXPECT_EQ(Data().placeOpen[18], 1);
     Frames(1);
-    ASSERT_EQ(letters.size(), 3u);
-    EXPECT_EQ(letters[2].level, 2);
+    ASSERT_EQ(screens.letters.size(), 3u);
+    EXPECT_EQ(screens.letters[2].level, 2);
 
     // Both jobs are in the feed, the newest first.
     ASSERT_EQ(feed.Count(), 2);
@@ -157,11 +157,11 @@ TEST_F(TasksPlayTest, TheWorldRunsTheTasksOnlyWhenNothingElseIsGoingOn) {
     };
     for (const Case& c : cases) {
         tasks->ResetDone();
-        letters.clear();
+        screens.letters.clear();
         c.set();
         CLevelTasks::UpdateFromWorld(nullptr, c.onMap);
         c.undo();
-        EXPECT_EQ(letters.size(), c.runs ? 1u : 0u) << c.what;
+        EXPECT_EQ(screens.letters.size(), c.runs ? 1u : 0u) << c.what;
     }
 }
 

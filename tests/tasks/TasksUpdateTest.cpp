@@ -30,6 +30,27 @@ TEST_F(TasksTest, TasksAreDoneExactlyWhenTheirFlagIsHeld) {
     EXPECT_EQ(list.tasks[0]->done, 0);
 }
 
+TEST_F(TasksTest, EachNewlyDoneTaskBringsTheNetworksNewsUnlessNewsIsOff) {
+    struct Case {
+        int noNews;
+        size_t news;
+    };
+    qelgame::CBaseObject caller(core.get());
+    qelgame::CBaseObject* place = &caller;
+    for (const Case c : {Case{0, 2}, Case{1, 0}}) {
+        LoadLevels({{"SubTaskGetJob", "PhotoCamera", "TV"}});
+        screens.news.clear();
+        SetFlag(L"SubTaskGetJob");
+        SetFlag(L"PhotoCamera");
+        tasks->CheckLevel(0, place, c.noNews);
+        tasks->CheckLevel(0, place, c.noNews);   // already done: no news again
+        ASSERT_EQ(screens.news.size(), c.news) << c.noNews;
+        for (qelgame::CBaseObject* object : screens.news) EXPECT_EQ(object, place) << "the news closes the caller";
+        personage->RemoveFlagByName(L"SubTaskGetJob");
+        personage->RemoveFlagByName(L"PhotoCamera");
+    }
+}
+
 TEST_F(TasksTest, TheFlagScanStopsAtTheFirstFreeSlot) {
     LoadLevels({{"SubTaskGetJob"}});
     // A hole before the flag (a record not kept packed) hides it.
@@ -89,26 +110,26 @@ TEST_F(TasksTest, ALevelAlreadyDoneAdvancesOneUpdateLaterNotInTheSameOne) {
     tasks->Update(nullptr, 0);
     EXPECT_EQ(Data().level, 3);
     // Past the levels read: the update does nothing at all.
-    letters.clear();
+    screens.letters.clear();
     for (int i = 0; i < 3; ++i) tasks->Update(nullptr, 0);
     EXPECT_EQ(Data().level, 3);
-    EXPECT_TRUE(letters.empty());
+    EXPECT_TRUE(screens.letters.empty());
 }
 
 TEST_F(TasksTest, NoTaskIsCheckedWhileTheFriendLetterIsOpenOrWithoutThatWindow) {
     LoadLevels({{"SubTaskGetJob"}, {}});
     SetFlag(L"SubTaskGetJob");
-    for (int state : {CLevelTasks::kWindowVisible, CLevelTasks::kWindowAbsent}) {
-        friendWindow = state;
+    for (int state : {ITaskScreens::kWindowVisible, ITaskScreens::kWindowAbsent}) {
+        screens.friendWindow = state;
         for (int i = 0; i < 3; ++i) tasks->Update(nullptr, 0);
         EXPECT_EQ(tasks->Level(0)->tasks[0]->done, 0) << state;
         EXPECT_EQ(Data().level, 0);
     }
-    CLevelTasks::s_Hooks.friendWindowState = nullptr;   // no window at all
+    ITaskScreens::Install(nullptr);   // no screens at all
     tasks->Update(nullptr, 0);
     EXPECT_EQ(tasks->Level(0)->tasks[0]->done, 0);
-    friendWindow = CLevelTasks::kWindowHidden;
-    CLevelTasks::s_Hooks.friendWindowState = [this] { return friendWindow; };
+    screens.friendWindow = ITaskScreens::kWindowHidden;
+    ITaskScreens::Install(&screens);
     tasks->Update(nullptr, 0);
     tasks->Update(nullptr, 0);
     EXPECT_EQ(Data().level, 1);
@@ -118,19 +139,19 @@ TEST_F(TasksTest, EachLevelsLetterIsShownOnceAndAgainAfterALoad) {
     LoadLevels({{"SubTaskGetJob", "PhotoCamera"}, {"TV"}});
     tasks->Update(nullptr, 0);
     tasks->Update(nullptr, 0);
-    ASSERT_EQ(letters.size(), 1u);
-    EXPECT_EQ(letters[0].level, 0);
-    EXPECT_EQ(letters[0].title, L"Tasks for the new level");
-    EXPECT_EQ(letters[0].text, L"Get a job\nBuy a photo camera");
-    EXPECT_EQ(buttonsDisabled, 1);
+    ASSERT_EQ(screens.letters.size(), 1u);
+    EXPECT_EQ(screens.letters[0].level, 0);
+    EXPECT_EQ(screens.letters[0].title, L"Tasks for the new level");
+    EXPECT_EQ(screens.letters[0].text, L"Get a job\nBuy a photo camera");
+    EXPECT_EQ(screens.buttonsDisabled, 1);
     SetFlag(L"SubTaskGetJob");
     SetFlag(L"PhotoCamera");
     tasks->Update(nullptr, 0);
     tasks->Update(nullptr, 0);   // advance to level 1
     tasks->Update(nullptr, 0);   // its letter
-    ASSERT_EQ(letters.size(), 2u);
-    EXPECT_EQ(letters[1].level, 1);
-    EXPECT_EQ(letters[1].text, L"Buy a TV set");
+    ASSERT_EQ(screens.letters.size(), 2u);
+    EXPECT_EQ(screens.letters[1].level, 1);
+    EXPECT_EQ(screens.letters[1].text, L"Buy a TV set");
     // A save is loaded: the letter of the current level comes again and the marks are derived anew.
     SetFlag(L"TV");
     tasks->Update(nullptr, 0);
@@ -142,18 +163,18 @@ TEST_F(TasksTest, EachLevelsLetterIsShownOnceAndAgainAfterALoad) {
     EXPECT_EQ(g_LevelAdvanceArmed, 0);
     personage->RemoveFlagByName(L"TV");   // the loaded character has not bought one
     tasks->Update(nullptr, 0);
-    ASSERT_EQ(letters.size(), 3u);
-    EXPECT_EQ(letters[2].level, 1);
+    ASSERT_EQ(screens.letters.size(), 3u);
+    EXPECT_EQ(screens.letters[2].level, 1);
     EXPECT_EQ(tasks->Level(1)->done, 0);
     EXPECT_EQ(Data().level, 1);
 }
 
 TEST_F(TasksTest, WithoutTheFriendWindowNoLetterIsComposed) {
     LoadLevels({{"SubTaskGetJob"}});
-    friendWindow = CLevelTasks::kWindowAbsent;
+    screens.friendWindow = ITaskScreens::kWindowAbsent;
     tasks->Update(nullptr, 0);
-    EXPECT_TRUE(letters.empty());
-    EXPECT_EQ(buttonsDisabled, 0);
+    EXPECT_TRUE(screens.letters.empty());
+    EXPECT_EQ(screens.buttonsDisabled, 0);
     EXPECT_EQ(tasks->TasksShown(), 1) << "the letter counts as shown; it is not tried every frame";
 }
 

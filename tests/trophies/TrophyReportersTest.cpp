@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 
+#include "FakeTaskScreens.h"
 #include "LevelTasks.h"
 #include "OfferSteps.h"
 #include "TrophyFixture.h"
@@ -49,13 +50,12 @@ const SReporter kReporters[] = {
          // Empty levels are done at once: two updates arm and take the advance.
          std::ofstream("QuickLevels.xml") << "<Tasks><Level/><Level/><Level/></Tasks>";
          CLevelTasks tasks(nullptr);
-         CLevelTasks::s_Hooks.friendWindowState = [] { return static_cast<int>(CLevelTasks::kWindowHidden); };
+         rwtest::CFakeTaskScreens screens;   // the friend's window there and hidden
          ASSERT_EQ(tasks.Load(L"QuickLevels.xml"), 3);
          p.Data().daysCounter = 2;
          p.Data().daySwitches[0] = 1;
          const int level = p.Data().level;
          for (int i = 0; i < 4 && p.Data().level == level; ++i) tasks.Update(nullptr, 0);
-         CLevelTasks::s_Hooks = {};
          g_LevelAdvanceArmed = 0;
      }},
     {"SkillFlagsMaster", 22, 100.0f,

@@ -5,13 +5,13 @@
 
 #include "Item.h"
 #include "Personage.h"
-#include "Velmo.h"
+#include "RequirementNames.h"
+#include "TaskScreens.h"
 #include "ModelRegistry.h"
 #include "qelcore/Log.h"
 #include "qelcore/Xml.h"
 #include "OfferSteps.h"
 
-CLevelTasks::SHooks CLevelTasks::s_Hooks;
 int g_LevelAdvanceArmed = 0;
 
 namespace {
@@ -52,10 +52,6 @@ SLevelTaskList* CLevelTasks::Level(int level) const {
     return level >= 0 && level < LevelCount() ? m_levels[static_cast<size_t>(level)].get() : nullptr;
 }
 
-int CLevelTasks::FriendWindowState() const {
-    return s_Hooks.friendWindowState ? s_Hooks.friendWindowState() : kWindowAbsent;
-}
-
 void CLevelTasks::CheckLevel(int level, qelgame::CBaseObject* news, int noNews) {
     SLevelTaskList* list = Level(level);
     if (!list || list->done || !g_pPersonage) return;
@@ -63,10 +59,10 @@ void CLevelTasks::CheckLevel(int level, qelgame::CBaseObject* news, int noNews) 
     for (auto& task : list->tasks) {
         if (!task->done) {
             // A name missing from the requirement table (id 0) is never done.
-            const int id = CVelmo::GetRequirementId(task->name);
+            const int id = CRequirementNames::GetRequirementId(task->name);
             if (id != 0 && g_pPersonage->HasFlag(id)) {
                 task->done = 1;
-                if (!noNews) CVelmo::ShowPacebookNews(news);
+                if (!noNews) ITaskScreens::Current().ShowTaskNews(news);
             }
         }
         all = all && task->done;
@@ -83,7 +79,7 @@ void CLevelTasks::Update(qelgame::CBaseObject* news, int noNews) {
         m_tasksShown = 1;
         ShowNewLevelTasks();
     }
-    if (FriendWindowState() == kWindowHidden) CheckLevel(d.level, news, noNews);
+    if (ITaskScreens::Current().FriendWindowState() == ITaskScreens::kWindowHidden) CheckLevel(d.level, news, noNews);
     if (list->done) {
         if (!g_LevelAdvanceArmed) g_LevelAdvanceArmed = 1;
         else Advance();

@@ -4,8 +4,8 @@
 // read from Tasks.xml. A task is a requirement name and is done once the
 // player character holds that flag. When every task of the current level is
 // done the level advances (one update after it was found done): the music
-// changes, the new level opens its places and the player is saved.
-#include <functional>
+// changes, the new level opens its places and the player is saved. What
+// they ask of the screens goes through ITaskScreens.
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,19 +32,6 @@ public:
     static constexpr int kLevels = 21;          // levels 0..20; 21 means all done
     static constexpr size_t kNameUnits = 199;
     static constexpr size_t kLetterUnits = 1024;
-
-    // What the level tasks ask of screens outside them. Each screen fills in
-    // its hook when it comes to exist; an unset hook means "no such screen".
-    enum EWindowState { kWindowAbsent = -1, kWindowHidden = 0, kWindowVisible = 1 };
-    struct SHooks {
-        std::function<int()> friendWindowState;   // the friend-letter window, an EWindowState
-        // Shows a level's task letter: level, the friend's picture, title, text.
-        std::function<void(int, qelgame::CBaseObject*, const std::wstring&, const std::wstring&)> composeTaskMessage;
-        std::function<void()> disableMapButtons;  // the city map's two buttons
-        std::function<void()> openManOfTheYear;   // set only while that window exists
-        std::function<int()> savePlayer;          // the main menu's save (with the feed)
-    };
-    static SHooks s_Hooks;
 
     explicit CLevelTasks(qelgame::CGameCore* core) : m_core(core) {}
     ~CLevelTasks() = default;
@@ -80,7 +67,6 @@ public:
     bool LevelNewsPending() const;
 
 private:
-    int FriendWindowState() const;
     void Advance();
     void PlayLevelMusic(int level) const;
     void SavePlayer() const;

@@ -6,7 +6,7 @@
 #include "LevelTasks.h"
 #include "Personage.h"
 #include "PersonageFields.h"
-#include "Velmo.h"
+#include "TaskScreens.h"
 #include "ModelRegistry.h"
 #include "qelcore/Log.h"
 #include "qelcore/StringUtil.h"
@@ -52,9 +52,10 @@ void CLevelTasks::ShowNewLevelTasks() {
     const int level = g_pPersonage->Data().level;
     const std::wstring title = Text(m_core, L"k_messbox", L"t_title_TaskForNewLevel");
     const std::wstring text = LetterText(level);
-    if (FriendWindowState() == kWindowAbsent) return;
-    if (s_Hooks.disableMapButtons) s_Hooks.disableMapButtons();
-    if (s_Hooks.composeTaskMessage) s_Hooks.composeTaskMessage(level, CVelmo::GetListEntryValue(level), title, text);
+    ITaskScreens& screens = ITaskScreens::Current();
+    if (screens.FriendWindowState() == ITaskScreens::kWindowAbsent) return;
+    screens.DisableMapButtons();
+    screens.ComposeTaskMessage(level, title, text);
 }
 
 void CLevelTasks::SetupNewLevel() {
@@ -69,9 +70,9 @@ void CLevelTasks::SetupNewLevel() {
     // The home screen's buttons grow with the levels.
     if (d.level == 1) fields.HomeButton(EHomeButton::Eat) = fields.HomeButton(EHomeButton::Wear) = 1;
     if (d.level == 4) fields.HomeButton(EHomeButton::Rest) = 1;
-    if (d.level == kManOfTheYearLevel && s_Hooks.openManOfTheYear) {
-        if (s_Hooks.disableMapButtons) s_Hooks.disableMapButtons();
-        s_Hooks.openManOfTheYear();
+    if (d.level == kManOfTheYearLevel) {
+        ITaskScreens::Current().DisableMapButtons();
+        ITaskScreens::Current().OpenManOfTheYear();
     }
 }
 
@@ -84,10 +85,7 @@ void CLevelTasks::PlayLevelMusic(int level) const {
 }
 
 void CLevelTasks::SavePlayer() const {
-    if (s_Hooks.savePlayer) {
-        s_Hooks.savePlayer();
-        return;
-    }
+    if (ITaskScreens::Current().SavePlayer()) return;
     if (!g_pPersonage) return;
     const SPersonageData& d = g_pPersonage->Data();
     const std::wstring name = qelcore::ReadUtf16Field(d.name, std::size(d.name));

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "Velmo.h"
+#include "CoreAccess.h"
 #include "qelgame/GUISlider.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/TextManager.h"

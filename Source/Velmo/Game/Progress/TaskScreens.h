@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the level tasks ask of the screens: the friend-letter window, the task
+// letter, the city map's buttons, the man-of-the-year letter, the social
+// network's news and the save of an advance. The screens install theirs when
+// the game objects are made and take it back at release; with none installed
+// no screen exists: no window, nothing shown, the tasks save on their own.
+#include <string>
+
+namespace qelgame { class CBaseObject; }
+
+class ITaskScreens {
+public:
+    enum EWindowState { kWindowAbsent = -1, kWindowHidden = 0, kWindowVisible = 1 };
+
+    virtual ~ITaskScreens() = default;
+
+    // The friend-letter window, an EWindowState.
+    virtual int FriendWindowState() const = 0;
+    // Shows a level's task letter in the friend's window, with that level's friend.
+    virtual void ComposeTaskMessage(int level, const std::wstring& title, const std::wstring& text) = 0;
+    // Turns the city map's two buttons off while a letter is read.
+    virtual void DisableMapButtons() = 0;
+    // Opens the man-of-the-year letter where that window exists.
+    virtual void OpenManOfTheYear() = 0;
+    // A task done: the social network's news closes the given object.
+    virtual void ShowTaskNews(qelgame::CBaseObject* news) = 0;
+    // Saves the player the screens' way (the main menu's save, with the feed);
+    // false leaves the save to the tasks.
+    virtual bool SavePlayer() = 0;
+
+    // The screens the tasks use from now on; null goes back to the absent ones.
+    static void Install(ITaskScreens* screens);
+    static ITaskScreens& Current();
+};

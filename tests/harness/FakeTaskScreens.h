@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Task screens for the level tasks' tests, installed while they live: the test
+// sets the friend window's state and the main menu's save, and reads
+// back the letters, button switches, man-of-the-year openings and news.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "TaskScreens.h"
+
+namespace rwtest {
+
+class CFakeTaskScreens final : public ITaskScreens {
+public:
+    struct SLetter {
+        int level;
+        std::wstring title, text;
+    };
+
+    CFakeTaskScreens() { ITaskScreens::Install(this); }
+    ~CFakeTaskScreens() override {
+        if (&ITaskScreens::Current() == this) ITaskScreens::Install(nullptr);
+    }
+    CFakeTaskScreens(const CFakeTaskScreens&) = delete;
+    CFakeTaskScreens& operator=(const CFakeTaskScreens&) = delete;
+
+    int FriendWindowState() const override { return friendWindow; }
+    void ComposeTaskMessage(int level, const std::wstring& title, const std::wstring& text) override {
+        letters.push_back({level, title, text});
+    }
+    void DisableMapButtons() override { ++buttonsDisabled; }
+    void OpenManOfTheYear() override { ++manOfTheYearOpened; }
+    void ShowTaskNews(qelgame::CBaseObject* object) override { news.push_back(object); }
+    bool SavePlayer() override { return menuSave ? menuSave() : false; }
+
+    int friendWindow = kWindowHidden;
+    int buttonsDisabled = 0;
+    int manOfTheYearOpened = 0;
+    std::vector<SLetter> letters;
+    std::vector<qelgame::CBaseObject*> news;
+    std::function<bool()> menuSave;   // none: the tasks save on their own
+};
+
+} // namespace rwtest
