@@ -9,6 +9,7 @@
 #include "LoadProgress.h"
 #include "MenuWindows.h"
 #include "QuitSaveFailure.h"
+#include "ShellSaveHost.h"
 #include "UserList.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
@@ -60,6 +61,8 @@ float g_EffectVolume = 0.5f;
 namespace {
 
 int g_SoundLoadSteps = 0;
+// What the save code asks of the shell while a game lives.
+CShellSaveHost g_gameSaveHost;
 
 void ClearShellServices() {
     g_pShellCore = nullptr;
@@ -135,6 +138,7 @@ void ResetGameGlobals() {
 CGame::CGame() {
     CVelmo::ResetGlobals(this);
     IGameFlow::Install(this);
+    ISaveHost::Install(&g_gameSaveHost);
     ClearShellServices();
     g_pCursor = nullptr;
     g_pUserList = nullptr;
@@ -146,6 +150,7 @@ CGame::~CGame() {
     DeleteOwned();
     ClearShellServices();
     if (&IGameFlow::Current() == this) IGameFlow::Install(nullptr);
+    if (&ISaveHost::Current() == &g_gameSaveHost) ISaveHost::Install(nullptr);
 }
 
 qelgame::CGameCore* CGame::GetCore() const { return g_pShellCore; }

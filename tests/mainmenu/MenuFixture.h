@@ -10,6 +10,7 @@
 #include "Game.h"
 #include "GameApp.h"
 #include "Personage.h"
+#include "ShellSaveHostScope.h"
 #include "UserList.h"
 #include "VelmoRegistry.h"
 #include "WelcomeScreen.h"
@@ -120,6 +121,7 @@ protected:
     } saved;
     std::unique_ptr<qelgame::CMouseCursor> cursor;
     std::unique_ptr<CWelcomeScreen> menu;
+    rwtest::CShellSaveHostScope saveHost;
 };
 
 } // namespace menu_test

@@ -4,6 +4,7 @@
 #include "GameApp.h"
 #include "GameIni.h"
 #include "SaveFixture.h"
+#include "ShellSaveHostScope.h"
 #include "UserName.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
@@ -48,6 +49,7 @@ protected:
 
     std::wstring m_oldFolder, m_oldIni;
     SUserRecord m_oldUser;
+    rwtest::CShellSaveHostScope m_saveHost;
 };
 
 TEST_F(SaveGames, ValidSaveIsKept) {

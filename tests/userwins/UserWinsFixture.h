@@ -17,6 +17,7 @@
 #include "MessageBox.h"
 #include "MessageBoxQueue.h"
 #include "Personage.h"
+#include "ShellSaveHostScope.h"
 #include "UserList.h"
 #include "UserWindows.h"
 #include "VelmoRegistry.h"
@@ -125,6 +126,7 @@ protected:
     std::unique_ptr<CUserList> users;
     std::wstring savedFolder;
     bool textsLoaded = false;
+    rwtest::CShellSaveHostScope saveHost;
 };
 
 } // namespace uwtest

@@ -8,8 +8,8 @@
 #include <memory>
 #include <system_error>
 
-#include "GameApp.h"
 #include "Personage.h"
+#include "SaveHost.h"
 #include "UserName.h"
 #include "WayGraph.h"
 #include "qelcore/Log.h"
@@ -54,7 +54,8 @@ fs::path SaveTarget(const std::wstring& path) {
 std::wstring CPersonage::SaveFilePath(const std::wstring& name, const std::wstring& userFolder) {
     // The record's name may come from any file on disk: it is cleaned as a
     // profile's name is and the result must stay inside VelmoSaves.
-    return UserFileIn(userFolder.empty() ? g_UserFolder : userFolder, L"VelmoSaves", name, L".vlm");
+    const std::wstring folder = userFolder.empty() ? ISaveHost::Current().UserFolder() : userFolder;
+    return UserFileIn(folder, L"VelmoSaves", name, L".vlm");
 }
 
 ESaveCheck CPersonage::CheckSaveFile(const std::wstring& path, int32_t* pathCount) {

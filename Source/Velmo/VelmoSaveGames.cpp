@@ -5,10 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "Game.h"
-#include "GameApp.h"
-#include "GameIni.h"
 #include "Personage.h"
+#include "SaveHost.h"
 #include "UserName.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
@@ -23,7 +21,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::wstring UserFolder() { return g_UserFolder.empty() ? L"." : g_UserFolder; }
+std::wstring SaveGamesUserFolder() {
+    const std::wstring folder = ISaveHost::Current().UserFolder();
+    return folder.empty() ? L"." : folder;
+}
 
 // Moves the file the path names (letter case ignored) aside to <name>.bad, so
 // that a save found bad at start-up can still be recovered by hand; false when
@@ -49,7 +50,7 @@ bool EndsWithVlm(const std::wstring& name) {
 } // namespace
 
 int CVelmo::CheckSaveGame(const std::wstring& name) {
-    const std::wstring path = CPersonage::SaveFilePath(name, UserFolder());
+    const std::wstring path = CPersonage::SaveFilePath(name, SaveGamesUserFolder());
     if (path.empty()) return 0;
     const ESaveCheck check = CPersonage::CheckSaveFile(path);
     if (check == ESaveCheck::Valid) return 1;
@@ -59,13 +60,12 @@ int CVelmo::CheckSaveGame(const std::wstring& name) {
                             __LINE__);
         return 0;
     }
-    const std::wstring iniPath = GetIniPath();
-    if (!iniPath.empty() && IniReadString(iniPath, L"Game", L"PlayerName", L"") == name) g_bAskNewUser = 1;
+    if (ISaveHost::Current().SettingsPlayerName(L"") == name) g_bAskNewUser = 1;
     // The user leaves the list, but a bad sector must not wipe them: both files
     // are kept as <name>.bad.
     if (!MoveAside(path))
         qelcore::LogError(L"When trying to delete user .sav file some error occuired!", L"Velmo", __LINE__);
-    if (!MoveAside(UserFileIn(UserFolder(), L"Users", name, L".dat")))
+    if (!MoveAside(UserFileIn(SaveGamesUserFolder(), L"Users", name, L".dat")))
         qelcore::LogError(L"When trying to delete user .dat file some error occuired!", L"Velmo", __LINE__);
     return 0;
 }
@@ -73,7 +73,7 @@ int CVelmo::CheckSaveGame(const std::wstring& name) {
 int CVelmo::FindSaveGames() {
     g_SaveNames.clear();
     std::vector<std::wstring> names;
-    const fs::path folder = qelcore::ResolvePath(UserFolder() + L"\\VelmoSaves");
+    const fs::path folder = qelcore::ResolvePath(SaveGamesUserFolder() + L"\\VelmoSaves");
     std::error_code ec;
     if (!folder.empty())
         for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
@@ -97,8 +97,8 @@ int CVelmo::FindSaveGames() {
 int CVelmo::EnterMainMenu() {
     // The rest needs the main menu's name label and loader.
     if (!g_pWelcomeScreen || !g_pWelcomeScreen->GetUserNameLabel()) return 1;
-    const std::wstring iniPath = GetIniPath();
-    if (!iniPath.empty()) g_CurrentUser.name = IniReadString(iniPath, L"Game", L"PlayerName", g_CurrentUser.name);
+    ISaveHost& host = ISaveHost::Current();
+    host.SetCurrentUserName(host.SettingsPlayerName(host.CurrentUserName()));
     g_pWelcomeScreen->ShowUserName();
     if (!FindSaveGames()) g_bAskNewUser = 1;
     g_pWelcomeScreen->LoadPersonage();

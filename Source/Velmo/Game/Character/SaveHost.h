@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the save code asks of the program that runs it: the per-user folder
+// the saves live under and the current user's name, as the settings keep it.
+// The shell installs its host when it makes the game; with none installed an
+// empty host answers (no folder, no user, no settings).
+#include <string>
+
+class ISaveHost {
+public:
+    virtual ~ISaveHost() = default;
+
+    // The per-user folder; empty when none was chosen.
+    virtual std::wstring UserFolder() const = 0;
+    // The name of the user playing now.
+    virtual std::wstring CurrentUserName() const = 0;
+    virtual void SetCurrentUserName(const std::wstring& name) = 0;
+    // The player name the settings file keeps; fallback when there is none.
+    virtual std::wstring SettingsPlayerName(const std::wstring& fallback) const = 0;
+
+    // The host the save code uses from now on; null goes back to the empty one.
+    static void Install(ISaveHost* host);
+    static ISaveHost& Current();
+};
