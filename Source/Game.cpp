@@ -135,6 +135,7 @@ void ResetGameGlobals() {
 CGame::CGame() {
     CVelmo::ResetGlobals(this);
     IGameFlow::Install(this);
+    IUserProfiles::Install(&m_profiles);
     ClearShellServices();
     g_pCursor = nullptr;
     g_pUserList = nullptr;
@@ -146,6 +147,7 @@ CGame::~CGame() {
     DeleteOwned();
     ClearShellServices();
     if (&IGameFlow::Current() == this) IGameFlow::Install(nullptr);
+    if (&IUserProfiles::Current() == &m_profiles) IUserProfiles::Install(nullptr);
 }
 
 qelgame::CGameCore* CGame::GetCore() const { return g_pShellCore; }

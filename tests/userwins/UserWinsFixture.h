@@ -17,6 +17,7 @@
 #include "MessageBox.h"
 #include "MessageBoxQueue.h"
 #include "Personage.h"
+#include "ShellUserProfiles.h"
 #include "UserList.h"
 #include "UserWindows.h"
 #include "VelmoRegistry.h"
@@ -58,6 +59,7 @@ protected:
         g_CurrentUser.Clear();
         users = std::make_unique<CUserList>(g_UserFolder);
         g_pUserList = users.get();
+        IUserProfiles::Install(&profiles);
     }
     void TearDown() override {
         DeleteMessageBoxes();
@@ -69,6 +71,7 @@ protected:
         if (g_pPersonage) g_pPersonage->Release();
         delete g_pPersonage;
         g_pPersonage = nullptr;
+        IUserProfiles::Install(nullptr);
         g_pUserList = nullptr;
         users.reset();
         g_CurrentUser.Clear();
@@ -123,6 +126,7 @@ protected:
     CMessageBox* TopBox() const { return MessageBoxQueue().empty() ? nullptr : MessageBoxQueue().front(); }
 
     std::unique_ptr<CUserList> users;
+    CShellUserProfiles profiles;   // the screens reach the list above through it
     std::wstring savedFolder;
     bool textsLoaded = false;
 };
