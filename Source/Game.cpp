@@ -139,6 +139,7 @@ CGame::CGame() {
     CVelmo::ResetGlobals(this);
     IGameFlow::Install(this);
     ISaveHost::Install(&g_gameSaveHost);
+    IUserProfiles::Install(&m_profiles);
     ClearShellServices();
     g_pCursor = nullptr;
     g_pUserList = nullptr;
@@ -151,6 +152,7 @@ CGame::~CGame() {
     ClearShellServices();
     if (&IGameFlow::Current() == this) IGameFlow::Install(nullptr);
     if (&ISaveHost::Current() == &g_gameSaveHost) ISaveHost::Install(nullptr);
+    if (&IUserProfiles::Current() == &m_profiles) IUserProfiles::Install(nullptr);
 }
 
 qelgame::CGameCore* CGame::GetCore() const { return g_pShellCore; }

@@ -5,6 +5,7 @@
 // the front-end state machine, device changes asked by the options menus,
 // the quit path, and the user and [Game] settings saved on the way out.
 #include "GameFlow.h"
+#include "ShellUserProfiles.h"
 #include "UserRecord.h"
 
 namespace qelgame {
@@ -59,6 +60,7 @@ private:
     void SavePlayerOnce();
     void ChangeState();
 
+    CShellUserProfiles m_profiles;   // installed for the screens while the game lives
     bool m_playerSaved = false;
     std::wstring m_playerUnsavedIn;   // the save's folder when the ending's write failed
 };

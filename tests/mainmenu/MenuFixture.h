@@ -9,6 +9,7 @@
 #include "Blind.h"
 #include "Game.h"
 #include "GameApp.h"
+#include "ShellUserProfiles.h"
 #include "Personage.h"
 #include "ShellSaveHostScope.h"
 #include "UserList.h"
@@ -33,6 +34,7 @@ protected:
         cursor = std::make_unique<qelgame::CMouseCursor>(core.get());
         core->GetSound()->Init(0);
         core->GetSound()->LoadSoundList(L"DataLoc\\Sounds\\Sounds.xml");
+        IUserProfiles::Install(&profiles);
         saved = {g_CurrentUser, g_UserFolder, g_DevParams, g_NewDevParams};
         g_UserFolder = qelcore::ToWide(dir);
         g_CurrentUser = SUserRecord();
@@ -61,6 +63,7 @@ protected:
         g_DevParams = saved.dev;
         g_NewDevParams = saved.newDev;
         cursor.reset();
+        IUserProfiles::Install(nullptr);
         VelmoTest::TearDown();
     }
     // One frame: the input takes its events, then the menu updates and draws.
@@ -120,6 +123,7 @@ protected:
         qelcore::SDevInitParams dev, newDev;
     } saved;
     std::unique_ptr<qelgame::CMouseCursor> cursor;
+    CShellUserProfiles profiles;   // the screens reach the shell's current user through it
     std::unique_ptr<CWelcomeScreen> menu;
     rwtest::CShellSaveHostScope saveHost;
 };

@@ -18,6 +18,7 @@
 #include "MessageBoxQueue.h"
 #include "Personage.h"
 #include "ShellSaveHostScope.h"
+#include "ShellUserProfiles.h"
 #include "UserList.h"
 #include "UserWindows.h"
 #include "VelmoRegistry.h"
@@ -59,6 +60,7 @@ protected:
         g_CurrentUser.Clear();
         users = std::make_unique<CUserList>(g_UserFolder);
         g_pUserList = users.get();
+        IUserProfiles::Install(&profiles);
     }
     void TearDown() override {
         DeleteMessageBoxes();
@@ -70,6 +72,7 @@ protected:
         if (g_pPersonage) g_pPersonage->Release();
         delete g_pPersonage;
         g_pPersonage = nullptr;
+        IUserProfiles::Install(nullptr);
         g_pUserList = nullptr;
         users.reset();
         g_CurrentUser.Clear();
@@ -124,6 +127,7 @@ protected:
     CMessageBox* TopBox() const { return MessageBoxQueue().empty() ? nullptr : MessageBoxQueue().front(); }
 
     std::unique_ptr<CUserList> users;
+    CShellUserProfiles profiles;   // the screens reach the list above through it
     std::wstring savedFolder;
     bool textsLoaded = false;
     rwtest::CShellSaveHostScope saveHost;

@@ -6,12 +6,10 @@
 #include "ChangePlayerWin.h"
 #include "CreateUserWin.h"
 #include "CurveMan.h"
-#include "Game.h"
-#include "GameApp.h"
 #include "MainMenuLink.h"
 #include "MessageBoxQueue.h"
 #include "Personage.h"
-#include "UserList.h"
+#include "UserProfiles.h"
 #include "UserWindows.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
@@ -27,22 +25,13 @@ namespace {
 const wchar_t* const kPlace = L"Source\\Velmo\\Game\\ChangePlayerWin";
 constexpr size_t kMaxNameLength = 511;
 
-std::wstring UserFolder() { return g_UserFolder.empty() ? L"." : g_UserFolder; }
-
 // True when the file (letter case ignored) is gone now.
 bool DeleteSaveFile(const std::wstring& name) {
-    const std::filesystem::path file = qelcore::ResolvePath(CPersonage::SaveFilePath(name, UserFolder()));
+    const std::filesystem::path file = qelcore::ResolvePath(CPersonage::SaveFilePath(name, IUserProfiles::Current().UserFolder()));
     std::error_code ec;
     const bool removed = !file.empty() && std::filesystem::remove(file, ec) && !ec;
     qelcore::InvalidatePathCache();
     return removed;
-}
-
-// The profile leaves the list (or the list would write it again at shutdown) and its file goes.
-bool RemoveProfile(const std::wstring& name) {
-    if (g_pUserList) return g_pUserList->RemoveUser(name);
-    CUserList users(UserFolder());   // no list loaded: only the file goes
-    return users.RemoveUser(name);
 }
 
 // The character of the user who is gone: released without saving.
@@ -108,12 +97,13 @@ void CChangePlayerWin::OnDelete() {
 
 void CChangePlayerWin::OnOk() {
     const std::wstring name = SelectedName();
-    if (!name.empty() && name != g_CurrentUser.name) {
-        g_CurrentUser.name = name;
+    IUserProfiles& profiles = IUserProfiles::Current();
+    if (!name.empty() && name != profiles.CurrentUserName()) {
+        profiles.SetCurrentUserName(name);
         DropCharacter();
         LoadCharacterFromMenu();
     }
-    SetMainMenuUserName(g_CurrentUser.name);
+    SetMainMenuUserName(profiles.CurrentUserName());
     Hide();
 }
 
@@ -127,13 +117,15 @@ void CChangePlayerWin::DeleteSelectedUser() {
 
     if (!DeleteSaveFile(name))
         qelcore::LogError(L"When trying to delete user .sav file some error occuired!", kPlace, __LINE__);
-    if (!RemoveProfile(name))
+    if (!IUserProfiles::Current().RemoveUser(name))
         qelcore::LogError(L"When trying to delete user .dat file some error occuired!", kPlace, __LINE__);
 
     // The current user gone: no character to save under its name, and the menu asks for a new user.
-    if (!g_CurrentUser.name.empty() && qelcore::EqualsNoCaseAscii(g_CurrentUser.name, name)) {
+    IUserProfiles& profiles = IUserProfiles::Current();
+    const std::wstring current = profiles.CurrentUserName();
+    if (!current.empty() && qelcore::EqualsNoCaseAscii(current, name)) {
         DropCharacter();
-        g_CurrentUser.name.clear();
+        profiles.SetCurrentUserName(L"");
         SetMainMenuUserName(L"");
     }
 }

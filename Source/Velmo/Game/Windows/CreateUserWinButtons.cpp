@@ -4,14 +4,12 @@
 
 #include "ChangePlayerWin.h"
 #include "CreateUserWin.h"
-#include "Game.h"
-#include "GameApp.h"
 #include "MainMenuLink.h"
 #include "MessageBoxQueue.h"
 #include "Pacebook.h"
 #include "Personage.h"
-#include "UserList.h"
 #include "UserName.h"
+#include "UserProfiles.h"
 #include "VelmoRegistry.h"
 #include "qelcore/Log.h"
 #include "qelcore/StringUtil.h"
@@ -30,8 +28,7 @@ bool IsListedPlayer(const std::wstring& name) {
 }
 
 bool HasProfile(const std::wstring& name) {
-    SUserRecord found;
-    return g_pUserList && g_pUserList->Find(name, found) >= 0;
+    return IUserProfiles::Current().HasProfile(name);
 }
 
 void SelectInPlayerList(const std::wstring& name) {
@@ -75,7 +72,7 @@ void CCreateUserWin::ProcessButtons() {
 }
 
 void CCreateUserWin::CreateUser(const std::wstring& name) {
-    g_CurrentUser.name = name;
+    IUserProfiles::Current().SetCurrentUserName(name);
     SetMainMenuUserName(name);
     // A new character replaces the old one; the old user's own file stays as it was.
     if (g_pPersonage) {
@@ -91,12 +88,7 @@ void CCreateUserWin::CreateUser(const std::wstring& name) {
     // The social network follows the new player (its career cards go back to the start).
     if (g_pPacebook) g_pPacebook->ResetForUser();
     if (!SaveCharacterFromMenu()) qelcore::LogError(L"The new user's character was not saved.", kPlace, __LINE__);
-    g_CurrentUser.fullScreen = static_cast<uint32_t>(g_DevParams.FullScreen);
-    g_CurrentUser.width = static_cast<uint32_t>(g_DevParams.Width);
-    g_CurrentUser.height = static_cast<uint32_t>(g_DevParams.Height);
-    g_CurrentUser.wide = static_cast<uint32_t>(g_DevParams.Wide);
-    g_CurrentUser.modeNumber = static_cast<uint32_t>(g_ModeIndex + 1);   // counted from 1
-    if (g_pUserList) g_pUserList->SaveUser(g_CurrentUser);
+    IUserProfiles::Current().SaveNewUser();
     // The player's vehicle on the map, the social network's user data and the place screens'
     // carousels are reset with the screens that own them.
 }

@@ -8,9 +8,8 @@
 #include "ChooseGender.h"
 #include "CreateUserWin.h"
 #include "VelmoEndings.h"
-#include "Game.h"
 #include "GameFlow.h"
-#include "UserList.h"
+#include "UserProfiles.h"
 #include "VelmoRegistry.h"
 #include "WelcomeScreen.h"
 
@@ -73,6 +72,7 @@ void HandleNewUserRequest()
 
 void QuitFromMenu()
 {
-    if (g_pUserList && !g_CurrentUser.name.empty()) g_pUserList->SaveUser(g_CurrentUser);
+    IUserProfiles& profiles = IUserProfiles::Current();
+    if (!profiles.CurrentUserName().empty()) profiles.SaveCurrentUser();
     IGameFlow::Current().RequestQuit();
 }

@@ -5,7 +5,7 @@
 
 #include "ChangePlayerWin.h"
 #include "CurveMan.h"
-#include "Game.h"
+#include "UserProfiles.h"
 #include "MaxAnim.h"
 #include "VelmoRegistry.h"
 #include "qelgame/GUILabel.h"
@@ -82,7 +82,7 @@ void CWelcomeScreen::ReleaseMenuObjects()
 
 void CWelcomeScreen::ShowUserName()
 {
-    if (m_userName) m_userName->SetText(g_CurrentUser.name);
+    if (m_userName) m_userName->SetText(IUserProfiles::Current().CurrentUserName());
 }
 
 int CWelcomeScreen::IsEditorCode(const std::deque<unsigned char>& keys)

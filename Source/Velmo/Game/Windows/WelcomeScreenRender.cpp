@@ -5,7 +5,7 @@
 #include "WelcomeScreen.h"
 
 #include "CharacterColors.h"
-#include "Game.h"
+#include "UserProfiles.h"
 #include "MaxAnim.h"
 #include "Personage.h"
 #include "PersonageFields.h"
@@ -35,7 +35,7 @@ int CWelcomeScreen::Render()
     if (render) render->SetZEnable(true);
     RenderScene();
     if (render) render->SetZEnable(false);
-    const bool newsUnseen = !g_CurrentUser.name.empty() && g_pPersonage &&
+    const bool newsUnseen = !IUserProfiles::Current().CurrentUserName().empty() && g_pPersonage &&
                             CPersonageFields(g_pPersonage->Data()).NewsSeen() == 0;
     if (newsUnseen) Draw(m_newMess);
     RenderWaves();

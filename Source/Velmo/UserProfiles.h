@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the screens ask of the game about its players: who plays now, the
+// profile list of this installation and the per-user folder. The game
+// installs its profiles when it is made; with none installed nobody plays
+// and nothing is found, saved or removed.
+#include <string>
+
+class IUserProfiles {
+public:
+    virtual ~IUserProfiles() = default;
+
+    // The name of the player playing now (empty: none chosen).
+    virtual std::wstring CurrentUserName() const = 0;
+    virtual void SetCurrentUserName(const std::wstring& name) = 0;
+    // A profile of that name is in the list (letter case of A..Z ignored).
+    virtual bool HasProfile(const std::wstring& name) const = 0;
+    // The current player's profile into the list and its file.
+    virtual bool SaveCurrentUser() = 0;
+    // The same, taking the display mode in force first (a new player).
+    virtual bool SaveNewUser() = 0;
+    // The profile leaves the list and its file goes (the file only with no
+    // list loaded); true when the file was deleted.
+    virtual bool RemoveUser(const std::wstring& name) = 0;
+    // The per-user folder ("." when none is set).
+    virtual std::wstring UserFolder() const = 0;
+
+    // The profiles the screens use from now on; null goes back to the empty one.
+    static void Install(IUserProfiles* profiles);
+    static IUserProfiles& Current();
+};
