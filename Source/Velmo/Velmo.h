@@ -22,12 +22,7 @@ struct SPersImageLook;
 // The engine core the module was started with (not owned): g_pGameCore.
 #include "CoreAccess.h"
 
-// Effects shared by several screens; a slot whose folder failed to load is null.
-enum EModuleEffect {
-    kFxProsto1, kFxProsto2, kFxProsto3, kFxProsto4, kFxWinScreen, kFxLoseScreen, kFxFinalScreen,
-    kFxMoney1, kFxMoney2, kFxProgressRadost, kFxProgressGolod, kModuleEffectCount
-};
-extern std::array<Embervane::CParticleEffect*, kModuleEffectCount> g_ModuleEffects;
+#include "ModuleEffects.h"
 
 class CVelmo {
 public:
