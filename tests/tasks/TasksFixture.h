@@ -6,6 +6,7 @@
 // record what the tasks ask of the screens.
 #include "LogCount.h"
 #include "SilentWav.h"
+#include "FakeOfferReports.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -57,13 +58,11 @@ protected:
             letters.push_back({level, title, text});
         };
         CLevelTasks::s_Hooks.disableMapButtons = [this] { ++buttonsDisabled; };
-        g_offerHooks.setTrophy = [this](int t, float p) { trophies.push_back({t, p}); };
         logStart = qelcore::GetLogEntries().size();
     }
     void TearDown() override {
         tasks.reset();
         CLevelTasks::s_Hooks = {};
-        g_offerHooks = {};
         g_LevelAdvanceArmed = 0;
         g_pPersonage = nullptr;
         personage.reset();
@@ -93,7 +92,8 @@ protected:
     int friendWindow = CLevelTasks::kWindowHidden;
     int buttonsDisabled = 0;
     std::vector<SLetter> letters;
-    std::vector<std::pair<int, float>> trophies;
+    rwtest::CFakeOfferReports reports;
+    std::vector<std::pair<int, float>>& trophies = reports.trophies;
     size_t logStart = 0;
 
 private:
