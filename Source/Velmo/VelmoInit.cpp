@@ -30,6 +30,7 @@
 #include "GameFlow.h"
 #include "GiveTrophyWin.h"
 #include "Item.h"
+#include "OfferScreens.h"
 #include "Hint.h"
 #include "LevelTasks.h"
 #include "VelmoTaskScreens.h"
@@ -309,9 +310,8 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     g_pBootyWin->LoadForm();
     CBootyWin::s_menuTarget = g_pWelcomeScreen;
     // Every trophy report of the game goes through the window's bookkeeping from now on.
-    g_offerHooks.setTrophy = [](int trophy, float percent) {
-        if (g_pBootyWin) g_pBootyWin->SetTrophyProgress(trophy, percent);
-    };
+    static COfferScreens s_offerScreens;
+    IOfferReports::Install(&s_offerScreens);
     if (!Step()) return 1;
     g_pMessFromFriend = new CMessFromFriend(core);
     g_pMessFromFriend->LoadForm();

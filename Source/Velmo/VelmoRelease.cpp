@@ -28,6 +28,7 @@
 #include "MessageBox.h"
 #include "MessageBoxQueue.h"
 #include "NightCalculations.h"
+#include "OfferReports.h"
 #include "Personage.h"
 #include "Place.h"
 #include "PlaceInterface.h"
@@ -141,7 +142,7 @@ int CVelmo::DeleteGameObjects() {
     g_LevelAdvanceArmed = 0;
     DeleteAndClear(g_pCart);
     DeleteAndClear(g_pCreateUserWin);
-    g_offerHooks.setTrophy = nullptr;   // reports keep the value in the record again
+    IOfferReports::Install(nullptr);   // reports keep the value in the record again
     CBootyWin::s_menuTarget = nullptr;
     DeleteAndClear(g_pBootyWin);
     ReleasePersImages();

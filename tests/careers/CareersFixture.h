@@ -15,6 +15,7 @@
 #include "HintMenu.h"
 #include "HintMenuSlot.h"
 #include "Item.h"
+#include "OfferScreens.h"
 #include "Personage.h"
 #include "PersonageFields.h"
 #include "TutorialHints.h"
@@ -47,9 +48,7 @@ protected:
         g_pPersonage = personage.get();
         g_pBootyWin = new CBootyWin(core.get());
         g_pBootyWin->LoadForm();
-        g_offerHooks.setTrophy = [](int trophy, float percent) {
-            if (g_pBootyWin) g_pBootyWin->SetTrophyProgress(trophy, percent);
-        };
+        IOfferReports::Install(&offerScreens);
         CVelmo::InitRequirementNames();
         qelgame::CalculateInterfaceKoef(core.get());
         ASSERT_EQ(core->GetInput()->Init(reinterpret_cast<qelcore::HWND>(1)), 0);
@@ -60,7 +59,7 @@ protected:
     void TearDown() override {
         TearDownRound();
         cursor.reset();
-        g_offerHooks = {};
+        IOfferReports::Install(nullptr);
         delete g_pBootyWin;
         g_pBootyWin = nullptr;
         g_pPersonage = nullptr;
@@ -129,6 +128,7 @@ protected:
 
     std::unique_ptr<CPersonage> personage;
     std::unique_ptr<qelgame::CMouseCursor> cursor;
+    COfferScreens offerScreens;
 };
 
 } // namespace careers_test

@@ -5,6 +5,7 @@
 #include "Item.h"
 #include "Job.h"
 #include "MessageBoxQueue.h"
+#include "OfferScreens.h"
 #include "Ticket.h"
 
 namespace {
@@ -16,6 +17,7 @@ protected:
     void SetUp() override {
         FeedTest::SetUp();
         CMessageBox::SetCore(core.get());
+        IOfferReports::Install(&screens);
         LoadTemplates(R"(<Text Key="messType_gotJob">UserName got ItemName at LocationName.</Text>
 <Text Key="messType_visitedCircusProgram">UserName saw ItemName.</Text>)");
         ASSERT_EQ(core->GetTextManager()->Load(Write(
@@ -37,12 +39,15 @@ protected:
         carousel->m_offerTickets.push_back(card);
     }
     void TearDown() override {
-        g_offerHooks = {};
+        IOfferReports::Install(nullptr);
         carousel.reset();
         DeleteMessageBoxes();
         CMessageBox::ClearCore();
         FeedTest::TearDown();
     }
+    // A line about the job, as an offer reports it.
+    void Post(const std::wstring& itemName) { IOfferReports::Current().PostFeed(13, itemName, L"", job, {}, {}); }
+    COfferScreens screens;
     std::unique_ptr<CCarousel> carousel;
     CJob job;
     CTicket* card = nullptr;
@@ -68,33 +73,34 @@ TEST_F(FeedOffersTest, TakingAJobPostsALineWithThePlayerTheJobAndThePlace) {
 
 TEST_F(FeedOffersTest, PostsNeedACardAndACharacterAndStopWhenTheFeedGoes) {
     feed.ConnectOffers();
-    ASSERT_TRUE(g_offerHooks.postFeed);
-    g_offerHooks.postFeed(13, L"the clowns", L"", job);
+    ASSERT_EQ(CMessList::OffersFeed(), &feed);
+    Post(L"the clowns");
     EXPECT_EQ(Texts(), std::vector<std::wstring>{L"Ann saw the clowns."});
     EXPECT_EQ(feed.Record(0).Icon(), nullptr) << "a card without an icon gives a line without one";
     job.m_ticket = nullptr;
-    g_offerHooks.postFeed(13, L"no card", L"", job);
+    Post(L"no card");
     job.m_ticket = card;
     g_pPersonage = nullptr;
-    g_offerHooks.postFeed(13, L"no character", L"", job);
+    Post(L"no character");
     g_pPersonage = personage.get();
     EXPECT_EQ(feed.Count(), 1);
     feed.Clear();
-    EXPECT_FALSE(g_offerHooks.postFeed) << "a cleared feed takes no more posts";
-    EXPECT_FALSE(g_offerHooks.postFeedStats);
+    EXPECT_EQ(CMessList::OffersFeed(), nullptr);
+    Post(L"after the clear");
+    EXPECT_EQ(feed.Count(), 0) << "a cleared feed takes no more posts";
 }
 
 TEST_F(FeedOffersTest, ASecondFeedTakesOverThePosts) {
     CMessList second;
     feed.ConnectOffers();
     second.ConnectOffers();
-    feed.DisconnectOffers();   // no longer the connected one: leaves the hook alone
-    ASSERT_TRUE(g_offerHooks.postFeed);
-    g_offerHooks.postFeed(13, L"the acrobats", L"", job);
+    feed.DisconnectOffers();   // no longer the connected one: leaves the connection alone
+    ASSERT_EQ(CMessList::OffersFeed(), &second);
+    Post(L"the acrobats");
     EXPECT_EQ(feed.Count(), 0);
     EXPECT_EQ(second.Count(), 1);
     second.Clear();
-    EXPECT_FALSE(g_offerHooks.postFeed);
+    EXPECT_EQ(CMessList::OffersFeed(), nullptr);
 }
 
 } // namespace
@@ -104,8 +110,7 @@ namespace {
 TEST_F(FeedOffersTest, ACompletedCourseNamesTheSkillAndItsGain) {
     LoadTemplates(R"(<Text Key="messType_graduated">UserName: ItemName, StatsName +AddStatsValue</Text>)");
     feed.ConnectOffers();
-    ASSERT_TRUE(g_offerHooks.postFeedStats);
-    g_offerHooks.postFeedStats(3, L"Economics", L"", L"Intelligence", L"25", job);
+    IOfferReports::Current().PostFeed(3, L"Economics", L"", job, L"Intelligence", L"25");
     feed.PostOffer(3, L"Arts", L"", job);
     EXPECT_EQ(Texts(), (std::vector<std::wstring>{L"Ann: Arts, StatsName +AddStatsValue",
                                                   L"Ann: Economics, Intelligence +25"}));

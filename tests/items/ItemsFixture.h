@@ -5,6 +5,7 @@
 // fresh player character; the trophy and feed reports are recorded.
 #include "LogCount.h"
 #include "SilentWav.h"
+#include "FakeOfferReports.h"
 #include "backend/headless/SilentSoundBackend.h"
 #include <gtest/gtest.h>
 
@@ -27,12 +28,6 @@
 
 namespace items_test {
 
-struct SFeedPost {
-    int type;
-    std::wstring item, location;
-    const CItem* source;
-};
-
 class ItemsTest : public tktest::ToolkitTest {
 protected:
     void SetUp() override {
@@ -47,12 +42,8 @@ protected:
         logStart = qelcore::GetLogEntries().size();
         personage = std::make_unique<CPersonage>(nullptr, nullptr);
         g_pPersonage = personage.get();
-        g_offerHooks.setTrophy = [this](int t, float p) { trophies.push_back({t, p}); };
-        g_offerHooks.postFeed = [this](int type, const std::wstring& item, const std::wstring& location,
-                                       const CItem& source) { feed.push_back({type, item, location, &source}); };
     }
     void TearDown() override {
-        g_offerHooks = {};
         g_pPersonage = nullptr;
         personage.reset();
         DeleteMessageBoxes();
@@ -91,8 +82,9 @@ protected:
     }
 
     std::unique_ptr<CPersonage> personage;
-    std::vector<std::pair<int, float>> trophies;
-    std::vector<SFeedPost> feed;
+    rwtest::CFakeOfferReports reports;
+    std::vector<std::pair<int, float>>& trophies = reports.trophies;
+    std::vector<rwtest::SFeedPost>& feed = reports.feed;
     size_t logStart = 0;
 
 private:

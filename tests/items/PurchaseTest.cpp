@@ -35,7 +35,7 @@ TEST_F(PurchaseTest, TrophiesGoToTheWindowOrElseIntoTheRecord) {
     ReportTrophy(23, 100.0f);
     EXPECT_EQ(trophies, (std::vector<std::pair<int, float>>{{23, 100.0f}}));
     EXPECT_FLOAT_EQ(Data().trophies[23], 0.0f) << "the window keeps it";
-    g_offerHooks.setTrophy = nullptr;
+    IOfferReports::Install(nullptr);
     ReportTrophy(23, 50.0f);
     EXPECT_FLOAT_EQ(Data().trophies[23], 50.0f);
     ReportTrophy(100, 50.0f);   // no such trophy: logged, nothing written

@@ -185,13 +185,6 @@ namespace {
 class CourseFeedTest : public KindsTest {};
 
 TEST_F(CourseFeedTest, TheFeedNamesTheFirstSkillRaised) {
-    struct SPost { std::wstring stats, value; };
-    std::vector<SPost> posts;
-    g_offerHooks.postFeedStats = [&](int type, const std::wstring&, const std::wstring&, const std::wstring& stats,
-                                     const std::wstring& value, const CItem&) {
-        EXPECT_EQ(type, 1);
-        posts.push_back({stats, value});
-    };
     struct SCase { float charm, intelligence, practicality; const wchar_t* stats; const wchar_t* value; };
     const SCase cases[] = {
         {0.0f, 40.9f, 10.0f, L"Intelligence", L"40"},
@@ -200,7 +193,6 @@ TEST_F(CourseFeedTest, TheFeedNamesTheFirstSkillRaised) {
         {0.0f, 0.0f, 0.0f, nullptr, nullptr},
     };
     for (const SCase& c : cases) {
-        posts.clear();
         feed.clear();
         personage->ResetData();
         Data().collegeClasses[1] = 1;
@@ -212,16 +204,10 @@ TEST_F(CourseFeedTest, TheFeedNamesTheFirstSkillRaised) {
         course.m_addPracticality = c.practicality;
         Attach(course, kTicketOwned);
         ASSERT_EQ(course.Use(), 1);
-        if (c.stats) {
-            ASSERT_EQ(posts.size(), 1u);
-            EXPECT_EQ(posts[0].stats, c.stats);
-            EXPECT_EQ(posts[0].value, c.value);
-            EXPECT_TRUE(feed.empty());
-        } else {
-            EXPECT_TRUE(posts.empty());
-            ASSERT_EQ(feed.size(), 1u) << "no gain: the plain message";
-            EXPECT_EQ(feed[0].type, 1);
-        }
+        ASSERT_EQ(feed.size(), 1u);
+        EXPECT_EQ(feed[0].type, 1);
+        EXPECT_EQ(feed[0].statsName, c.stats ? c.stats : L"") << "no gain: the plain message";
+        EXPECT_EQ(feed[0].statsValue, c.value ? c.value : L"");
     }
 }
 

@@ -7,6 +7,7 @@
 // place slot; frames run the real world update.
 #include "LogCount.h"
 #include "SilentWav.h"
+#include "FakeOfferReports.h"
 #include "SoundCalls.h"
 #include <gtest/gtest.h>
 
@@ -65,7 +66,6 @@ protected:
         g_pUniHint->Load();
         g_blind = new CBlind(core.get());
         g_pOverlayBlind = new CBlind(core.get());
-        g_offerHooks.setTrophy = [this](int t, float p) { trophies.push_back({t, p}); };
         logStart = qelcore::GetLogEntries().size();
     }
     void TearDown() override
@@ -75,7 +75,6 @@ protected:
         g_pSubCarousel = nullptr;
         CPlaceInterface::s_cityMapTarget = nullptr;
         g_placeTutorial = {};
-        g_offerHooks = {};
         DeleteMessageBoxes();
         g_soaringDigits.Clear();
         g_soaringDigits.SetCore(nullptr);
@@ -176,7 +175,8 @@ protected:
 
     std::unique_ptr<CPersonage> personage;
     std::vector<std::unique_ptr<CPlace>> places;
-    std::vector<std::pair<int, float>> trophies;
+    rwtest::CFakeOfferReports reports;
+    std::vector<std::pair<int, float>>& trophies = reports.trophies;
     size_t logStart = 0;
 
 private:

@@ -36,7 +36,7 @@ TEST_F(TasksAdvanceTest, AQuickLevelEarnsTrophyFour) {
         if (c.trophy) EXPECT_EQ(trophies, (std::vector<std::pair<int, float>>{{4, 100.0f}})) << c.days;
         else EXPECT_TRUE(trophies.empty()) << c.days;
     }
-    g_offerHooks.setTrophy = nullptr;   // no trophies window: no trophy, and no harm
+    IOfferReports::Install(nullptr);   // no trophies window: no trophy, and no harm
     AdvanceOnce();
 }
 

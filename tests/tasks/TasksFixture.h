@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../toolkit/ToolkitFixture.h"
+#include "FakeOfferReports.h"
 #include "FakeTaskScreens.h"
 #include "Item.h"
 #include "LevelTasks.h"
@@ -47,12 +48,10 @@ protected:
         qelcore::WriteUtf16Field(L"Tess", Data().name, std::size(Data().name));
         Data().daySwitches[0] = 1;
         g_LevelAdvanceArmed = 0;
-        g_offerHooks.setTrophy = [this](int t, float p) { trophies.push_back({t, p}); };
         logStart = qelcore::GetLogEntries().size();
     }
     void TearDown() override {
         tasks.reset();
-        g_offerHooks = {};
         g_LevelAdvanceArmed = 0;
         g_pPersonage = nullptr;
         personage.reset();
@@ -80,7 +79,8 @@ protected:
     std::unique_ptr<CPersonage> personage;
     std::unique_ptr<CLevelTasks> tasks;
     rwtest::CFakeTaskScreens screens;   // installed while the test runs
-    std::vector<std::pair<int, float>> trophies;
+    rwtest::CFakeOfferReports reports;
+    std::vector<std::pair<int, float>>& trophies = reports.trophies;
     size_t logStart = 0;
 
 private:

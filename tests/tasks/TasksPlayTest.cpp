@@ -10,6 +10,7 @@
 #include "Job.h"
 #include "MessList.h"
 #include "MessageBoxQueue.h"
+#include "OfferScreens.h"
 #include "TasksFixture.h"
 #include "Ticket.h"
 
@@ -40,8 +41,10 @@ protected:
         carousel->Load(L"Data\\Velmo\\XMLs\\Ticket.xml", offers, -288.0f);
         feed.Init(core.get());
         feed.ConnectOffers();
+        IOfferReports::Install(&screens);   // the lines go to the feed
     }
     void TearDown() override {
+        IOfferReports::Install(nullptr);
         feed.Clear();
         carousel.reset();
         jobs.clear();
@@ -78,6 +81,7 @@ protected:
     std::vector<std::unique_ptr<CItem>> jobs;
     std::unique_ptr<CCarousel> carousel;
     CMessList feed;
+    COfferScreens screens;
     int messages = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "BootyWin.h"
 #include "GiveTrophyWin.h"
 #include "Item.h"
+#include "OfferScreens.h"
 #include "Personage.h"
 #include "VelmoRegistry.h"
 #include "qelcore/InputSystem.h"
@@ -31,9 +32,7 @@ protected:
         g_pGiveTrophyWin->LoadForm();
         g_pBootyWin = new CBootyWin(core.get());
         g_pBootyWin->LoadForm();
-        g_offerHooks.setTrophy = [](int trophy, float percent) {
-            if (g_pBootyWin) g_pBootyWin->SetTrophyProgress(trophy, percent);
-        };
+        IOfferReports::Install(&offerScreens);
         qelgame::CalculateInterfaceKoef(core.get());
         ASSERT_EQ(core->GetInput()->Init(reinterpret_cast<qelcore::HWND>(1)), 0);
         ASSERT_EQ(core->GetInput()->Acquire(), 0);
@@ -42,7 +41,7 @@ protected:
     }
     void TearDown() override {
         cursor.reset();
-        g_offerHooks = {};
+        IOfferReports::Install(nullptr);
         delete g_pGiveTrophyWin;
         g_pGiveTrophyWin = nullptr;
         delete g_pBootyWin;
@@ -85,6 +84,7 @@ protected:
 
     std::unique_ptr<CPersonage> personage;
     std::unique_ptr<qelgame::CMouseCursor> cursor;
+    COfferScreens offerScreens;
 };
 
 } // namespace trophy_test

@@ -84,7 +84,7 @@ TEST_P(Reporters, ReachTheTrophiesWindow) {
 }
 
 TEST_P(Reporters, WithoutTheWindowKeepTheValueInTheRecord) {
-    g_offerHooks.setTrophy = nullptr;
+    IOfferReports::Install(nullptr);
     const SReporter& r = GetParam();
     r.run(*personage);
     EXPECT_FLOAT_EQ(Trophy(r.trophy), r.want);

@@ -15,6 +15,7 @@
 #include "ItemColors.h"
 #include "PersImageCatalogues.h"
 #include "PersImageLook.h"
+#include "FakeOfferReports.h"
 #include "Item.h"
 #include "Personage.h"
 #include "VelmoFixture.h"
@@ -235,15 +236,14 @@ TEST_F(PersImage, ApplyMarksRangeEndsAndColoursTheOutfit) {
 }
 
 TEST_F(PersImage, TheEighthRangeEndWornCompletesTheWardrobeTrophy) {
-    std::vector<std::pair<int, float>> trophies;
-    g_offerHooks.setTrophy = [&](int t, float p) { trophies.emplace_back(t, p); };
+    rwtest::CFakeOfferReports reports;
+    const std::vector<std::pair<int, float>>& trophies = reports.trophies;
     std::fill(marks, marks + 8, 1);
     marks[7] = 0;   // only the last shoes are missing
     CVelmo::ApplyImageItems(qelmath::Vec3(0, 200, 0), Outfit(20001, 21001, 22001, 23001), 0, 0, 0.0f, 0);
     EXPECT_TRUE(trophies.empty());
     CVelmo::ApplyImageItems(qelmath::Vec3(0, 200, 0), Outfit(-1, -1, -1, 23012), 0, 0, 0.0f, 0);
     EXPECT_EQ(trophies, (std::vector<std::pair<int, float>>{{19, 100.0f}}));
-    g_offerHooks = {};
 }
 
 TEST_F(PersImage, NothingWithoutACharacter) {

@@ -7,14 +7,14 @@
 #include <string>
 
 #include "ColorObj.h"
+#include "HomeObjects.h"
 #include "NeedBars.h"
-#include "PlaceInterface.h"
 #include "Effect/ParticleEffect.h"
 #include "Personage.h"
 #include "Bar.h"
 #include "BarRubber.h"
 #include "Blind.h"
-#include "Velmo.h"
+#include "ModuleEffects.h"
 #include "ModelRegistry.h"
 #include "qelcore/Log.h"
 #include "qelcore/StringUtil.h"

@@ -12,8 +12,8 @@
 #include "Bar.h"
 #include "BarRubber.h"
 #include "Blind.h"
+#include "ModuleEffects.h"
 #include "SoaringDigits.h"
-#include "Velmo.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "ColorObj.h"
+#include "HomeObjects.h"
 #include "MessageBoxQueue.h"
 #include "OfferSteps.h"
 #include "Personage.h"
 #include "PersonageFields.h"
-#include "PlaceInterface.h"   // g_StuffObjects, the home's objects
 #include "Ticket.h"
 #include "ModelRegistry.h"
 

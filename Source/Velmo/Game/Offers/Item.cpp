@@ -12,8 +12,6 @@
 #include "qelgame/GameSoundSystem.h"
 #include "qelgame/TextManager.h"
 
-SOfferHooks g_offerHooks;
-
 namespace {
 
 std::wstring Cut(std::wstring text, size_t units) {

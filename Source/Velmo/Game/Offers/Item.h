@@ -102,22 +102,6 @@ public:
     std::vector<std::wstring> m_requirements;   // requirement keys in file order
 };
 
-// Where offers report to the trophies window and the message feed. Those
-// screens install these when they exist; an unset one is skipped, as a missing
-// screen is.
-struct SOfferHooks {
-    std::function<void(int trophy, float percent)> setTrophy;
-    // A feed message of a type about an item (its card gives the icon object).
-    std::function<void(int messageType, const std::wstring& itemName, const std::wstring& location,
-                       const CItem& item)> postFeed;
-    // The same with a skill name and gain (a completed course); when unset,
-    // postFeed is used without them.
-    std::function<void(int messageType, const std::wstring& itemName, const std::wstring& location,
-                       const std::wstring& statsName, const std::wstring& statsValue, const CItem& item)>
-        postFeedStats;
-};
-extern SOfferHooks g_offerHooks;
-
 // The item a card shows; null for none or for a subject that is not an offer.
 inline CItem* ItemOf(ICardSubject* subject) { return dynamic_cast<CItem*>(subject); }
 

@@ -4,9 +4,9 @@
 
 #include <utility>
 
+#include "BuildingTypes.h"
 #include "ItemHints.h"
 #include "KeyedTexts.h"
-#include "Place.h"
 #include "qelcore/Xml.h"
 
 CJob::~CJob() = default;

@@ -5,6 +5,7 @@
 #include "OfferSteps.h"
 #include "Job.h"
 #include "MessageBoxQueue.h"
+#include "OfferReports.h"
 #include "Personage.h"
 #include "RequirementNames.h"
 #include "Ticket.h"
@@ -89,6 +90,6 @@ int CJob::Use() {
         d.placeHighlight[kCityHallType] = 0;
         d.placeHighlight[m_placeType] = 1;
     }
-    if (g_offerHooks.postFeed) g_offerHooks.postFeed(0, m_name, KeyedText(m_core, L"k_places", m_placeName), *this);
+    IOfferReports::Current().PostFeed(0, m_name, KeyedText(m_core, L"k_places", m_placeName), *this, {}, {});
     return 1;
 }

@@ -7,6 +7,7 @@
 #include "Item.h"
 #include "ItemHints.h"
 #include "MessageBoxQueue.h"
+#include "OfferReports.h"
 #include "Personage.h"
 #include "PersonageFields.h"
 #include "RequirementNames.h"
@@ -39,9 +40,7 @@ void SetCardState(const CItem& item, int state) {
 }
 
 void ReportTrophy(int trophy, float percent) {
-    if (g_offerHooks.setTrophy) g_offerHooks.setTrophy(trophy, percent);
-    // Without the trophies window the progress is still kept in the record.
-    else if (g_pPersonage) CPersonageFields(g_pPersonage->Data()).Trophy(trophy) = percent;
+    IOfferReports::Current().SetTrophy(trophy, percent);
 }
 
 void ReportTrophy(SPersonageData& record, int trophy, float percent) {
@@ -52,10 +51,7 @@ void ReportTrophy(SPersonageData& record, int trophy, float percent) {
 void PostOfferFeed(const CItem& item, int type, const std::wstring& itemName, const std::wstring& location,
                    const std::wstring& statsName, const std::wstring& statsValue) {
     if (!item.m_ticket || !g_pPersonage) return;
-    if (g_offerHooks.postFeedStats && !(statsName.empty() && statsValue.empty()))
-        g_offerHooks.postFeedStats(type, itemName, location, statsName, statsValue, item);
-    else if (g_offerHooks.postFeed)
-        g_offerHooks.postFeed(type, itemName, location, item);
+    IOfferReports::Current().PostFeed(type, itemName, location, item, statsName, statsValue);
 }
 
 void RefreshCarouselRequirements(const CItem& item) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildingTypes.h"
 #include "CurtainTarget.h"
 #include "LocationAnimNode.h"
 #include "qelgame/BaseObject.h"
@@ -22,16 +23,6 @@ class CFurnitureStoreInterface;
 class CClothesStoreInterface;
 class CCarousel;
 
-// Place types 1..28 by type key ("dom_1" .. "layner", letter case ignored); -1 for any other key.
-int GetBuildingType(const std::wstring& typeKey);
-// The type key of a place type; empty outside 1..28.
-const wchar_t* GetBuildingTypeKey(int buildingType);
-constexpr int kBuildingTypeCount = 28;
-constexpr int kClothesStoreType = 7;   // "mag_odejda"
-// 1..28: the types that index the character's per-type tables.
-inline bool IsPlaceType(int type) { return type >= 1 && type <= kBuildingTypeCount; }
-// 1..3: the homes (low house, hotel, house).
-inline bool IsHomeType(int type) { return type >= 1 && type <= 3; }
 
 // Places whose offers are used up for a day (cinema, club, courses, trips):
 // their cards are offered again every morning.

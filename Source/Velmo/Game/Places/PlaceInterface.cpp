@@ -33,8 +33,6 @@ std::array<int, kKitchenStuffRecords> g_kitchenPreviewSlots = [] {
 }();
 int g_lastHomePreviewId = -1;
 int g_lastKitchenPreviewId = -1;
-std::map<int, CColorObj*> g_StuffObjects;
-std::map<int, CColorObj*> g_KitchenStuffObjects;
 ICurtainTarget* CPlaceInterface::s_cityMapTarget = nullptr;
 
 namespace {

@@ -12,6 +12,7 @@
 
 #include "CarouselOwner.h"
 #include "DoYouWantWorkWin.h"
+#include "HomeObjects.h"
 #include "PersonageData.h"
 #include "WorkPlaceOwner.h"
 #include "WorkingWin.h"
@@ -47,10 +48,6 @@ extern std::array<int, kHomeStuffRecords> g_homePreviewSlots;
 extern std::array<int, kKitchenStuffRecords> g_kitchenPreviewSlots;
 extern int g_lastHomePreviewId;
 extern int g_lastKitchenPreviewId;
-// Preview objects of home and kitchen furnishings by item id; filled by the home
-// and kitchen screens, not owned; a missing id yields none.
-extern std::map<int, CColorObj*> g_StuffObjects;
-extern std::map<int, CColorObj*> g_KitchenStuffObjects;
 
 // The status bars every place screen draws (owned by this set; null until LoadBars).
 extern CBarRubber* g_barDayTime;

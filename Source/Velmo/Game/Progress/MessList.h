@@ -55,9 +55,11 @@ public:
     // Deletes every line and stops taking the offers' messages.
     void Clear();
 
-    // Makes this feed the one the offers post to (their feed hook) and stops it.
+    // Makes this feed the one the offers post to (through the offer reports) and stops it.
     void ConnectOffers();
     void DisconnectOffers();
+    // The connected feed; null for none.
+    static CMessList* OffersFeed();
     // What an offer posts: the player's name, the item's name, the place and
     // a skill with its gain (empty texts are left out), its card's icon.
     void PostOffer(int type, const std::wstring& itemName, const std::wstring& location, const CItem& item,

@@ -9,28 +9,18 @@
 #include "qelgame/StaticObject3D.h"
 
 namespace {
-const CMessList* s_connected = nullptr;   // the feed the offers' hook posts to
+CMessList* s_connected = nullptr;   // the feed the offers' lines go to
 
 const wchar_t* OrNone(const std::wstring& text) { return text.empty() ? nullptr : text.c_str(); }
 } // namespace
 
-void CMessList::ConnectOffers() {
-    g_offerHooks.postFeed = [this](int type, const std::wstring& itemName, const std::wstring& location,
-                                   const CItem& item) { PostOffer(type, itemName, location, item); };
-    g_offerHooks.postFeedStats = [this](int type, const std::wstring& itemName, const std::wstring& location,
-                                        const std::wstring& statsName, const std::wstring& statsValue,
-                                        const CItem& item) {
-        PostOffer(type, itemName, location, item, statsName, statsValue);
-    };
-    s_connected = this;
-}
+void CMessList::ConnectOffers() { s_connected = this; }
 
 void CMessList::DisconnectOffers() {
-    if (s_connected != this) return;
-    g_offerHooks.postFeed = nullptr;
-    g_offerHooks.postFeedStats = nullptr;
-    s_connected = nullptr;
+    if (s_connected == this) s_connected = nullptr;
 }
+
+CMessList* CMessList::OffersFeed() { return s_connected; }
 
 void CMessList::PostOffer(int type, const std::wstring& itemName, const std::wstring& location, const CItem& item,
                           const std::wstring& statsName, const std::wstring& statsValue) {
