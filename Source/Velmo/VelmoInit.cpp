@@ -51,6 +51,7 @@
 #include "TutorialHints.h"
 #include "UniHint.h"
 #include "UserList.h"
+#include "VelmoDayScreens.h"
 #include "VelmoEndings.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
@@ -97,10 +98,8 @@ void LoadCityMap(qelgame::CGameCore* core) {
     g_pMainFrame = new CMainFrame(core);
     g_pMainFrame->DeferScreen();   // the screen is made when the curtain first opens it
     g_pMainFrame->SetVisible(0);
-    CPersonage::s_DayHooks.mapScreenState = [] {
-        if (!g_pMainFrame) return static_cast<int>(CPersonage::kMapAbsent);
-        return static_cast<int>(g_pMainFrame->GetVisible() ? CPersonage::kMapVisible : CPersonage::kMapHidden);
-    };
+    static CDayScreens s_velmoDayScreens;
+    IDayScreens::Install(&s_velmoDayScreens);
     CColorWinMoreFlex::s_cityMapTarget = g_pMainFrame;
     CPlaceInterface::s_cityMapTarget = g_pMainFrame;
 }

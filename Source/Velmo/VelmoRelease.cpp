@@ -38,6 +38,7 @@
 #include "SoaringDigits.h"
 #include "UniHint.h"
 #include "GameFlow.h"
+#include "DayScreens.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "WayGraph.h"
@@ -106,6 +107,7 @@ int CVelmo::DeleteGameObjects() {
     DeleteAndClear(g_pCityWayEditor);
     CColorWinMoreFlex::s_cityMapTarget = nullptr;
     CPlaceInterface::s_cityMapTarget = nullptr;
+    IDayScreens::Install(nullptr);
     DeleteAndClear(g_pMainFrame);
     if (g_pPersonage) {
         g_pPersonage->Release();

@@ -16,7 +16,6 @@ int FuzzSave(const uint8_t* data, size_t size) {
         g->Load(qelcore::Utf8ToWide(SourcePath("DataLoc/Maps/city.map")), 0, nullptr);
         g_pWayGraph = g;
         CVelmo::InitRequirementNames();
-        CPersonage::s_DayHooks.showNews = [] {};
         return g;
     }();
     const std::wstring path = WriteScratch("VelmoSaves/Fuzz.vlm", {reinterpret_cast<const char*>(data), size});

@@ -14,6 +14,7 @@
 #include "PersonageFields.h"
 #include "Place.h"
 #include "UniHint.h"
+#include "VelmoDayScreens.h"
 #include "VelmoRegistry.h"
 #include "qelcore/InputSystem.h"
 #include "qelgame/GameSoundSystem.h"
@@ -50,6 +51,7 @@ protected:
         map = new CMainFrame(core.get());
         map->LoadForm();
         g_pMainFrame = map;
+        IDayScreens::Install(&dayScreens);
         person = new CPersonage(core.get(), nullptr);
         person->ResetData();
         g_pPersonage = person;
@@ -58,6 +60,7 @@ protected:
     void TearDown() override {
         g_pPersonage = nullptr;
         delete person;
+        IDayScreens::Install(nullptr);
         g_pMainFrame = nullptr;
         delete map;
         for (CPlace* place : g_Places) delete place;
@@ -109,6 +112,7 @@ protected:
 
     std::unique_ptr<qelgame::CMouseCursor> cursor;
     CMainFrame* map = nullptr;
+    CDayScreens dayScreens;
     CPersonage* person = nullptr;
     size_t loadEntries = 0;
 };

@@ -8,22 +8,12 @@
 
 namespace day_test {
 
-namespace {
-int g_mapState = CPersonage::kMapVisible;
-int g_news = 0;
-int g_renewed = 0;
-} // namespace
-
 class DayCycle : public DayTest {
 protected:
     void SetUp() override {
         DayTest::SetUp();
         CVelmo::InitRequirementNames();
-        g_mapState = CPersonage::kMapVisible;
-        g_news = g_renewed = 0;
-        CPersonage::s_DayHooks.mapScreenState = [] { return g_mapState; };
-        CPersonage::s_DayHooks.showNews = [] { ++g_news; };
-        CPersonage::s_DayHooks.renewDailyOffers = [] { ++g_renewed; };
+        UseFakeDayScreens();
         g_pPersonage = personage.get();
     }
     void TearDown() override {
@@ -63,7 +53,7 @@ class DayStates : public DayCycle, public ::testing::WithParamInterface<SStateCa
 
 TEST_P(DayStates, OneTenthOfASecond) {
     const SStateCase& c = GetParam();
-    g_mapState = c.map;
+    dayScreens.map = c.map;
     Data().dayState = c.state;
     Data().dayTimeLeft = c.dayLeft;
     Data().nightProgress = c.progress;
@@ -181,7 +171,7 @@ TEST_P(DayNews, AtTheEndOfTheMorning) {
     const SPersonageData before = Data();
     personage->Update(0.1f, nullptr);
     EXPECT_EQ(Data().dayState, CPersonage::kDayIdle);
-    EXPECT_EQ(g_news, c.wantNews);
+    EXPECT_EQ(dayScreens.news, c.wantNews);
     if (c.wantDaysUsed >= 0) EXPECT_EQ(Data().levelDaysUsed[c.level], c.wantDaysUsed);
     else EXPECT_EQ(std::memcmp(before.levelDaysUsed, Data().levelDaysUsed, sizeof before.levelDaysUsed), 0);
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../toolkit/ToolkitFixture.h"
+#include "DayScreens.h"
 #include "MessageBoxQueue.h"
 #include "Personage.h"
 #include "PersonageHud.h"
@@ -27,6 +28,25 @@
 #include "qelgame/TextManager.h"
 
 namespace day_test {
+
+// The day's screens as a test sets them: a map in a given state, and the
+// news and daily offers counted; the places at the doors are those of `doors`
+// (none without).
+class CFakeDayScreens final : public IDayScreens {
+public:
+    int MapScreenState() const override { return map; }
+    void ShowNews() override { ++news; }
+    void RenewDailyOffers() override { ++renewed; }
+    std::optional<int> DoorOfBuilding(int type) const override {
+        return doors ? doors->DoorOfBuilding(type) : std::nullopt;
+    }
+    EEntry EnterPlaceAt(int wayPoint) override { return doors ? doors->EnterPlaceAt(wayPoint) : kNoEntry; }
+
+    int map = CPersonage::kMapVisible;
+    int news = 0;
+    int renewed = 0;
+    IDayScreens* doors = nullptr;
+};
 
 class DayTest : public tktest::ToolkitTest {
 protected:
@@ -42,7 +62,7 @@ protected:
         personage = std::make_unique<CPersonage>(core.get(), nullptr);
     }
     void TearDown() override {
-        CPersonage::s_DayHooks = {};
+        IDayScreens::Install(nullptr);
         g_PlaceHudBars = {};
         personage.reset();
         DeleteMessageBoxes();
@@ -53,6 +73,8 @@ protected:
     }
 
     SPersonageData& Data() { return personage->Data(); }
+    // The test's own screens in place of the game's.
+    void UseFakeDayScreens() { IDayScreens::Install(&dayScreens); }
     // The message keys of the boxes now queued, read back from their texts.
     std::vector<std::wstring> Messages() const {
         std::vector<std::wstring> keys;
@@ -70,6 +92,7 @@ protected:
     }
 
     std::unique_ptr<CPersonage> personage;
+    CFakeDayScreens dayScreens;
     size_t logStart = 0;
 
 private:

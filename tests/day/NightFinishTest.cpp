@@ -79,7 +79,7 @@ TEST_F(NightFinish, AfterTheDayChangeForward) {
     EXPECT_FLOAT_EQ(Data().nightProgress, 0.0f);
     EXPECT_FLOAT_EQ(Data().morningTimer, 0.0f);
     EXPECT_EQ(Data().levelDaysUsed[0], 1);
-    EXPECT_EQ(g_nightNews, 0) << "finishing for a save opens no screen";
+    EXPECT_EQ(dayScreens.news, 0) << "finishing for a save opens no screen";
     EXPECT_EQ(SleepAgain(), std::make_pair(2, 17)) << "one lived day and one day of interest per night";
     EXPECT_EQ(Data().levelDaysUsed[0], 2);
 }

@@ -10,18 +10,12 @@
 
 namespace day_test {
 
-inline int g_nightMapState = CPersonage::kMapVisible;
-inline int g_nightNews = 0;
-
 class NightTest : public DayTest {
 protected:
     void SetUp() override {
         DayTest::SetUp();
         CVelmo::InitRequirementNames();
-        g_nightMapState = CPersonage::kMapVisible;
-        g_nightNews = 0;
-        CPersonage::s_DayHooks.mapScreenState = [] { return g_nightMapState; };
-        CPersonage::s_DayHooks.showNews = [] { ++g_nightNews; };
+        UseFakeDayScreens();
         g_pPersonage = personage.get();
         personage->Load();
         night = std::make_unique<CNightCalculations>(core.get());

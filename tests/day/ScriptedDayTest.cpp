@@ -10,6 +10,7 @@
 #include "Blind.h"
 #include "MainFrame.h"
 #include "Place.h"
+#include "VelmoDayScreens.h"
 
 namespace day_test {
 
@@ -25,6 +26,7 @@ protected:
             g_Places.push_back(place);
         }
         cityMap.ReadWayGraph();   // the map holds the graph the walk uses
+        dayScreens.doors = &gameScreens;   // the walk enters the places above
         savedCurtain = g_blind;
         g_blind = &curtain;
     }
@@ -40,6 +42,7 @@ protected:
     CMainFrame cityMap{nullptr};
     CBlind curtain{nullptr};   // the screen curtain: arrival opens the place through it
     CBlind* savedCurtain = nullptr;
+    CDayScreens gameScreens;
 };
 
 TEST_F(ScriptedDay, MorningToMorning) {

@@ -7,28 +7,25 @@
 #include "Carousel.h"
 #include "Place.h"
 #include "Ticket.h"
+#include "VelmoDayScreens.h"
 #include "VelmoRegistry.h"
 
 namespace day_test {
-
-namespace {
-int g_renewed = 0;
-}
 
 class StartOfDay : public DayTest {
 protected:
     void SetUp() override {
         DayTest::SetUp();
         CVelmo::InitRequirementNames();
-        g_renewed = 0;
-        CPersonage::s_DayHooks.renewDailyOffers = [] { ++g_renewed; };
+        UseFakeDayScreens();
     }
 };
 
-// Without a test hook the step runs on the places themselves: cards of the
+// With the game's screens the step runs on the places themselves: cards of the
 // daily-offer types come back, every other place keeps its cards' states.
 TEST_F(StartOfDay, CardsOfDailyOfferPlacesAreOfferedAgain) {
-    CPersonage::s_DayHooks.renewDailyOffers = nullptr;
+    CDayScreens gameScreens;
+    IDayScreens::Install(&gameScreens);
     const std::vector<CPlace*> saved = g_Places;
     std::vector<std::unique_ptr<CPlace>> places;
     std::vector<std::unique_ptr<CCarousel>> carousels;
@@ -75,7 +72,7 @@ TEST_F(StartOfDay, CountersSwitchesAndPlaceStates) {
     const int32_t want[] = {0, 1, 0, 1, 12, 9, 0, 1};
     EXPECT_TRUE(std::equal(std::begin(want), std::end(want), d.placeStates));
     EXPECT_TRUE(Playing(L"nachalo_dnya"));
-    EXPECT_EQ(g_renewed, 1);
+    EXPECT_EQ(dayScreens.renewed, 1);
 }
 
 // The daily trophy and its counter start again each day until it is complete.

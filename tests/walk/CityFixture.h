@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A character on a city graph of the test's own, with places at chosen doors.
-// The module-wide graph and place list are swapped in for the test and back.
+// The module-wide graph and place list are swapped in for the test and back,
+// with the game's day screens finding the places.
 #include <memory>
 #include <vector>
 
 #include "Blind.h"
 #include "CurtainTarget.h"
 #include "Place.h"
+#include "VelmoDayScreens.h"
 #include "VelmoRegistry.h"
 #include "WalkFixture.h"
 #include "WayGraph.h"
@@ -34,8 +36,10 @@ protected:
         g_pWayGraph = nullptr;
         m_savedCurtain = g_blind;
         g_blind = &curtain;
+        IDayScreens::Install(&m_dayScreens);
     }
     void TearDown() override {
+        IDayScreens::Install(nullptr);
         g_blind = m_savedCurtain;
         for (CPlace* p : g_Places) delete p;
         g_Places.clear();
@@ -71,6 +75,7 @@ protected:
 
 private:
     CBlind* m_savedCurtain = nullptr;
+    CDayScreens m_dayScreens;
     CWayGraph* m_savedGraph = nullptr;
     std::vector<CPlace*> m_savedPlaces;
 };

@@ -306,7 +306,7 @@ namespace walk_test {
 // Arrival at a door: the character is in the place only when the curtain took the start;
 // otherwise it is idle at the door (clicks count again), or, with the curtain busy, waits there.
 TEST_F(Walk, ArrivalEntersOnlyThroughACurtainThatTakesTheStart) {
-    enum EWorld { kEnterable, kNoPlace, kNoCurtain };
+    enum EWorld { kEnterable, kNoPlace, kNoCurtain, kNoScreens };
     const struct {
         const char* what;
         EWorld world;
@@ -316,7 +316,9 @@ TEST_F(Walk, ArrivalEntersOnlyThroughACurtainThatTakesTheStart) {
         {"a place the curtain opens", kEnterable, CPersonage::kDayInPlace, true},
         {"no building at the door", kNoPlace, CPersonage::kDayIdle, false},
         {"no curtain", kNoCurtain, CPersonage::kDayIdle, false},
+        {"no day screens to find the place", kNoScreens, CPersonage::kDayIdle, false},
     };
+    CDayScreens gameScreens;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         for (CPlace* p : g_Places) delete p;
@@ -325,6 +327,7 @@ TEST_F(Walk, ArrivalEntersOnlyThroughACurtainThatTakesTheStart) {
         curtain.m_slots[CBlind::kSlotPlace] = nullptr;
         CPlace* place = c.world == kNoPlace ? nullptr : AddPlace(5, 1);
         if (c.world == kNoCurtain) g_blind = nullptr;
+        IDayScreens::Install(c.world == kNoScreens ? nullptr : &gameScreens);
         D().dayState = CPersonage::kDayIdle;
         D().currentWayPoint = 0;
         ASSERT_EQ(pers->WalkToWayPoint(1), 1);

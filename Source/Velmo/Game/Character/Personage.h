@@ -91,18 +91,8 @@ public:
         kDayIdle = 0, kDayWalkToPlace = 1, kDayWalkHome = 2, kDayNight = 3, kDayInPlace = 4,
         kDayFallingAsleep = 5, kDayMorning = 6
     };
-    // The city map screen as the day cycle sees it.
+    // The city map screen as the day cycle sees it (IDayScreens::MapScreenState).
     enum EMapScreen { kMapAbsent = -1, kMapHidden = 0, kMapVisible = 1 };
-    // What the day cycle asks of screens outside the character. Each screen
-    // fills in its hook when it comes to exist; an empty hook means "no such
-    // screen", except the news, which then goes to CVelmo::ShowPacebookNews.
-    struct SDayHooks {
-        int (*mapScreenState)() = nullptr;     // an EMapScreen
-        void (*showNews)() = nullptr;          // replaces the social network's news
-        void (*renewDailyOffers)() = nullptr;  // offers used yesterday are offered again
-    };
-    static SDayHooks s_DayHooks;
-    static int MapScreenState();
 
     // Spends day time and changes the needs (costs are negative); 1 when done.
     // Refused (0, "DayTimeIsOver", nothing changed) unless the hours asked for

@@ -16,8 +16,6 @@
 #include "qelgame/StaticObject3D.h"
 #include "qelgame/TriangleObject3D.h"
 
-CPersonage::SDayHooks CPersonage::s_DayHooks;
-
 namespace {
 
 float Clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
@@ -64,11 +62,6 @@ void FloatMoney(int amount)
 void CPersonage::PlaySound(const wchar_t* name) const
 {
     if (m_pGameCore && m_pGameCore->GetSound()) m_pGameCore->GetSound()->Play(name, 0.0f, 0);
-}
-
-int CPersonage::MapScreenState()
-{
-    return s_DayHooks.mapScreenState ? s_DayHooks.mapScreenState() : kMapAbsent;
 }
 
 int CPersonage::SpendTime(float dDay, float dHappiness, float dSatiety, float dFatigue)

@@ -6,10 +6,9 @@
 #include <algorithm>
 
 #include "NightCalculations.h"
-#include "Place.h"
 #include "BarRubber.h"
+#include "DayScreens.h"
 #include "UniHint.h"
-#include "Velmo.h"
 #include "CoreAccess.h"
 #include "ModelRegistry.h"
 #include "OfferSteps.h"
@@ -39,7 +38,7 @@ void StartNightScreen()
 void CPersonage::Update(float dt, qelgame::CMouseCursor* cursor)
 {
     SPersonageData& d = m_Data;
-    const int map = MapScreenState();
+    const int map = IDayScreens::Current().MapScreenState();
     switch (d.dayState) {
     case kDayWalkToPlace:
     case kDayWalkHome:
@@ -135,8 +134,7 @@ void CPersonage::StartNewDay()
     }
     UpdateBank();
     if (d.livedDays == 5) SetFlagByName(L"LiveInTownAbove5Days");
-    if (s_DayHooks.renewDailyOffers) s_DayHooks.renewDailyOffers();
-    else RenewDailyOffers();
+    IDayScreens::Current().RenewDailyOffers();
 }
 
 int CPersonage::CountDayForLevel()
@@ -155,7 +153,6 @@ int CPersonage::CountDayForLevel()
 void CPersonage::OpenNews(int times)
 {
     for (int i = 0; i < times; ++i) {
-        if (s_DayHooks.showNews) s_DayHooks.showNews();
-        else CVelmo::ShowPacebookNews(nullptr);
+        IDayScreens::Current().ShowNews();
     }
 }

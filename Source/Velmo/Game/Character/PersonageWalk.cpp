@@ -3,11 +3,7 @@
 // eats it from the back; the last element is the way point being left.
 #include "Personage.h"
 
-#include "Blind.h"
-#include "CurtainTarget.h"
-#include "MainFrame.h"
-#include "Place.h"
-#include "VelmoRegistry.h"
+#include "DayScreens.h"
 #include "WayGraph.h"
 #include "qelcore/Log.h"
 
@@ -23,28 +19,6 @@ const CWayGraph* Graph() { return g_pWayGraph && g_pWayGraph->Count() > 0 ? g_pW
 
 // A speed from the record, or its default when the record's cannot move anyone.
 float UsableSpeed(float speed, float fallback) { return speed > 0.0f && speed < 1e30f ? speed : fallback; }
-
-CPlace* FirstPlace(bool (*match)(const CPlace&, int), int value) {
-    for (CPlace* place : g_Places)
-        if (place && match(*place, value)) return place;
-    return nullptr;
-}
-
-bool HasWayPoint(const CPlace& place, int wayPoint) { return place.m_wayPointIndex == wayPoint; }
-bool HasBuildingType(const CPlace& place, int type) { return place.m_buildingType == type; }
-
-enum class EEntry { Entering, CurtainBusy, CannotEnter };
-
-// Opens the place through the screen curtain, which closes the map on the way. Busy: the
-// curtain runs something else and takes no start now.
-EEntry OpenThroughCurtain(CPlace* place) {
-    auto* target = dynamic_cast<ICurtainTarget*>(static_cast<qelgame::CBaseObject*>(place));
-    if (!g_blind || !target) return EEntry::CannotEnter;
-    if (g_blind->m_alpha != 0.0f) return EEntry::CurtainBusy;
-    g_blind->m_slots[CBlind::kSlotMainFrame] = dynamic_cast<ICurtainTarget*>(g_pMainFrame);
-    g_blind->Start(1.0f, 7.0f, 0.1f, target);
-    return EEntry::Entering;
-}
 
 } // namespace
 
@@ -103,8 +77,8 @@ void CPersonage::GoHome() {
         d.dayState = kDayNight;
         return;
     }
-    const CPlace* home = FirstPlace(HasBuildingType, d.homeType);
-    if (!home) {
+    const std::optional<int> homeDoor = IDayScreens::Current().DoorOfBuilding(d.homeType);
+    if (!homeDoor) {
         qelcore::InitError(L"TiedNode is not defined!");
         qelcore::ErrorAddFileAndLine(kLogPlace, __LINE__);
         qelcore::AddDebugError();
@@ -114,7 +88,7 @@ void CPersonage::GoHome() {
     d.walkProgress = 0.0f;
     m_Path.clear();
     if (const CWayGraph* graph = Graph())
-        FindShortestPath(d.currentWayPoint, home->m_wayPointIndex, m_Path, graph->Rows(), graph->Count());
+        FindShortestPath(d.currentWayPoint, *homeDoor, m_Path, graph->Rows(), graph->Count());
     d.pathCount = static_cast<int32_t>(m_Path.size());
     if (m_Path.empty()) d.dayState = kDayNight;   // already there, or no way home: the night starts here
 }
@@ -138,14 +112,14 @@ void CPersonage::UpdateWalk(float dt, int homeward) {
         if (m_Path.size() == 1) {
             d.currentWayPoint = static_cast<int32_t>(m_Path.front());
             PlaceAtCurrentWayPoint();
-            CPlace* place = homeward ? nullptr : FirstPlace(HasWayPoint, d.currentWayPoint);
-            const EEntry entry = place ? OpenThroughCurtain(place) : EEntry::CannotEnter;
+            const IDayScreens::EEntry entry =
+                homeward ? IDayScreens::kNoEntry : IDayScreens::Current().EnterPlaceAt(d.currentWayPoint);
             // A busy curtain: the character waits at the door and knocks again next frame.
-            if (entry != EEntry::CurtainBusy) m_Path.clear();
+            if (entry != IDayScreens::kCurtainBusy) m_Path.clear();
             if (homeward) d.dayState = kDayNight;
-            else if (entry == EEntry::Entering) d.dayState = kDayInPlace;
+            else if (entry == IDayScreens::kEntering) d.dayState = kDayInPlace;
             // No building at this door, or one that cannot open: idle there, so clicks count again.
-            else if (entry == EEntry::CannotEnter) d.dayState = kDayIdle;
+            else if (entry == IDayScreens::kNoEntry) d.dayState = kDayIdle;
         }
         d.pathCount = static_cast<int32_t>(m_Path.size());
         return;

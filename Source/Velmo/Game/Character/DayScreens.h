@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the character's day and walk ask of the screens: the city map's
+// state, the news, the daily offers, and the places at the map's doors. The
+// screens install theirs when the city map is made; with none installed a
+// do-nothing one answers (no map, no places, nothing shown).
+#include <optional>
+
+class IDayScreens {
+public:
+    // How a walk that stops at a door goes on.
+    enum EEntry {
+        kEntering = 0,     // the place opens (the curtain takes it in)
+        kCurtainBusy = 1,  // the curtain runs something else: knock again later
+        kNoEntry = 2,      // no place at this door, or one that cannot open
+    };
+
+    virtual ~IDayScreens() = default;
+
+    // The city map screen, a CPersonage::EMapScreen.
+    virtual int MapScreenState() const = 0;
+    // Replaces the social network's news.
+    virtual void ShowNews() = 0;
+    // Offers used yesterday are offered again.
+    virtual void RenewDailyOffers() = 0;
+    // The way point at the door of the first place of this building type; none without one.
+    virtual std::optional<int> DoorOfBuilding(int buildingType) const = 0;
+    // Opens the place whose door is at this way point.
+    virtual EEntry EnterPlaceAt(int wayPoint) = 0;
+
+    // The screens the day uses from now on; null goes back to the do-nothing ones.
+    static void Install(IDayScreens* screens);
+    static IDayScreens& Current();
+};

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "VelmoDayScreens.h"
+
+#include "Blind.h"
+#include "CurtainTarget.h"
+#include "MainFrame.h"
+#include "Personage.h"
+#include "Place.h"
+#include "Velmo.h"
+#include "VelmoRegistry.h"
+
+namespace {
+
+CPlace* FirstPlaceWhere(bool (*match)(const CPlace&, int), int value) {
+    for (CPlace* place : g_Places)
+        if (place && match(*place, value)) return place;
+    return nullptr;
+}
+
+bool DoorIsAt(const CPlace& place, int wayPoint) { return place.m_wayPointIndex == wayPoint; }
+bool BuildingIs(const CPlace& place, int type) { return place.m_buildingType == type; }
+
+} // namespace
+
+int CDayScreens::MapScreenState() const {
+    if (!g_pMainFrame) return CPersonage::kMapAbsent;
+    return g_pMainFrame->GetVisible() ? CPersonage::kMapVisible : CPersonage::kMapHidden;
+}
+
+void CDayScreens::ShowNews() { CVelmo::ShowPacebookNews(nullptr); }
+
+void CDayScreens::RenewDailyOffers() { ::RenewDailyOffers(); }
+
+std::optional<int> CDayScreens::DoorOfBuilding(int buildingType) const {
+    const CPlace* place = FirstPlaceWhere(BuildingIs, buildingType);
+    if (!place) return std::nullopt;
+    return place->m_wayPointIndex;
+}
+
+// Opens the place through the screen curtain, which closes the map on the way.
+IDayScreens::EEntry CDayScreens::EnterPlaceAt(int wayPoint) {
+    CPlace* place = FirstPlaceWhere(DoorIsAt, wayPoint);
+    if (!place) return kNoEntry;
+    auto* target = dynamic_cast<ICurtainTarget*>(static_cast<qelgame::CBaseObject*>(place));
+    if (!g_blind || !target) return kNoEntry;
+    if (g_blind->m_alpha != 0.0f) return kCurtainBusy;
+    g_blind->m_slots[CBlind::kSlotMainFrame] = dynamic_cast<ICurtainTarget*>(g_pMainFrame);
+    g_blind->Start(1.0f, 7.0f, 0.1f, target);
+    return kEntering;
+}
