@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "Effect/ParticleEffect.h"
+#include "ModuleEffects.h"
 #include "OfferSteps.h"
 #include "SoaringDigits.h"
-#include "Velmo.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/GameSoundSystem.h"
 #include "qelmath/Saturate.h"
