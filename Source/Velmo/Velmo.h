@@ -100,7 +100,7 @@ public:
     static void ReleaseParticleEffects() { CModuleEffects::Release(); }
     static float RandomFloat() { return qel::Rand01(); }   // 0..1, both ends included
 
-    // Save games (PersonageSaveGames.cpp). 1 when the user's save is valid; a
+    // Save games (VelmoSaveGames.cpp). 1 when the user's save is valid; a
     // save proven bad is deleted with the user's profile, one that cannot be
     // opened is kept and answers 0.
     static int CheckSaveGame(const std::wstring& name);
