@@ -41,7 +41,7 @@ protected:
         carousel->Load(L"Data\\Velmo\\XMLs\\Ticket.xml", offers, -288.0f);
         feed.Init(core.get());
         feed.ConnectOffers();
-        IOfferReports::Install(&screens);   // the lines go to the feed
+        IOfferReports::Install(&offerScreens);   // the lines go to the feed
     }
     void TearDown() override {
         IOfferReports::Install(nullptr);
@@ -81,7 +81,7 @@ protected:
     std::vector<std::unique_ptr<CItem>> jobs;
     std::unique_ptr<CCarousel> carousel;
     CMessList feed;
-    COfferScreens screens;
+    COfferScreens offerScreens;
     int messages = 0;
 };
 

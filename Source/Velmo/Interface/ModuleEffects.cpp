@@ -5,6 +5,8 @@
 #include "Effect/ParticleEffect.h"
 #include "qelcore/Log.h"
 
+std::array<Embervane::CParticleEffect*, kModuleEffectCount> g_ModuleEffects{};
+
 namespace {
 // In slot order: screens refer to the effects by slot.
 const wchar_t* const kEffectFolders[kModuleEffectCount] = {

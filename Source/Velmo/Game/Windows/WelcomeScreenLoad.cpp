@@ -32,7 +32,7 @@ qelgame::CStaticObject3D* LoadModel(qelgame::CGameCore* core, const wchar_t* nam
     return nullptr;
 }
 
-template <class T> void DeleteAndClear(T*& p)
+template <class T> void DeleteWelcomePart(T*& p)
 {
     delete p;
     p = nullptr;
@@ -118,7 +118,7 @@ void CWelcomeScreen::CreateMenuAnims()
         CMaxAnim*& anim = m_anims[static_cast<size_t>(i)];
         delete anim;
         anim = new CMaxAnim(m_core);
-        if (!anim->Load(kSceneFile, kAnimNames[i], kAnimFile, kAnimNames[i], 0)) DeleteAndClear(anim);
+        if (!anim->Load(kSceneFile, kAnimNames[i], kAnimFile, kAnimNames[i], 0)) DeleteWelcomePart(anim);
     }
 }
 
@@ -146,10 +146,10 @@ void CWelcomeScreen::ForgetChildren()
 
 void CWelcomeScreen::ReleaseForm()
 {
-    for (CMaxAnim*& anim : m_anims) DeleteAndClear(anim);
-    for (auto** model : {&m_sun1, &m_sun2, &m_alphaModel, &m_alphaUser, &m_newsIcon}) DeleteAndClear(*model);
+    for (CMaxAnim*& anim : m_anims) DeleteWelcomePart(anim);
+    for (auto** model : {&m_sun1, &m_sun2, &m_alphaModel, &m_alphaUser, &m_newsIcon}) DeleteWelcomePart(*model);
     for (auto& group : m_clouds)
-        for (auto*& cloud : group) DeleteAndClear(cloud);
+        for (auto*& cloud : group) DeleteWelcomePart(cloud);
     if (m_messListReady) {
         m_messList.Clear();
         m_messList.SetScrollBar(nullptr);
