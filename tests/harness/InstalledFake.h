@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Base of a test's fake hook: installed for as long as the fake lives, and the
+// one installed before it (if it was this one's) cleared when it goes.
+#include "Installed.h"
+
+namespace rwtest {
+
+template <class Interface>
+class TInstalledFake : public Interface {
+public:
+    TInstalledFake(const TInstalledFake&) = delete;
+    TInstalledFake& operator=(const TInstalledFake&) = delete;
+
+protected:
+    TInstalledFake() { Interface::Install(this); }
+    ~TInstalledFake() override {
+        if (Interface::IsInstalled(this)) Interface::Install(nullptr);
+    }
+};
+
+} // namespace rwtest
