@@ -41,7 +41,7 @@ public:
         // their sounds are played once here rather than inside the measured frames.
         qelgame::CGameSoundSystem* sound = m_scene.Core()->GetSound();
         for (int v = 0; v < CMapTraffic::kVehicleCount; ++v)
-            if (CMoveOnCurveFrameAnimObj* vehicle = g_pMainFrame->m_traffic.Vehicle(static_cast<CMapTraffic::EVehicle>(v)))
+            if (CMoveOnCurveFrameAnimObj* vehicle = g_pMainFrame->m_movers.m_traffic.Vehicle(static_cast<CMapTraffic::EVehicle>(v)))
                 if (!vehicle->GetSoundName().empty()) {
                     sound->Play(vehicle->GetSoundName());
                     sound->Stop(vehicle->GetSoundName());
@@ -56,10 +56,10 @@ public:
         d.fatigue = 0.0f;
         d.satiety = 80.0f;
         d.nightProgress = fast ? 0.3f : 0.0f;
-        g_pMainFrame->m_rainTimer = 0.5f;
+        g_pMainFrame->m_weather.m_rainTimer = 0.5f;
         for (int i = 0; i < CMapUfos::kGroups; ++i) {
             d.mapEventsDone[i] = 1;
-            if (!g_pMainFrame->m_ufos.Flying(i)) g_pMainFrame->m_ufos.StartFlight(i);
+            if (!g_pMainFrame->m_movers.m_ufos.Flying(i)) g_pMainFrame->m_movers.m_ufos.StartFlight(i);
         }
         if (d.dayState != CPersonage::kDayIdle) return;
         const long before = g_allocations.load();

@@ -169,7 +169,7 @@ void CVelmo::ExecuteCheatCommand() {
     g_CheatBoxOpen = !g_CheatBoxOpen;
     // The box is the map's: a developer's keyword may come before the map was first shown.
     if (g_CheatBoxOpen && g_pMainFrame) g_pMainFrame->MakeDeferredScreen();
-    auto* box = g_pMainFrame ? dynamic_cast<qelgame::CGUIEditBox*>(g_pMainFrame->m_pCheatBox) : nullptr;
+    auto* box = g_pMainFrame ? dynamic_cast<qelgame::CGUIEditBox*>(g_pMainFrame->m_cheats.m_pCheatBox) : nullptr;
     if (g_CheatBoxOpen) {
         // Opening: the screen dims and stays dim until the keyword is run.
         if (!g_pOverlayBlind || g_pOverlayBlind->m_active || g_pOverlayBlind->m_alpha > 0.0f) return;

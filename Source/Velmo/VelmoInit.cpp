@@ -117,13 +117,10 @@ void LoadWayEditor(qelgame::CGameCore* core) {
 }
 
 // The level tasks hand the new level's letter to the friend's window, keep the map's buttons off
-// while a letter is read, and open the man-of-the-year letter at level 18.
+// while a letter is read, and open the man-of-the-year letter at level 18 (the map's Ctrl+M too).
 void InstallLetterHooks() {
     static CVelmoTaskScreens s_taskScreens;
     ITaskScreens::Install(&s_taskScreens);
-    CMainFrame::s_showManOfTheYear = [] {
-        if (g_pManOfTheYearWin) g_pManOfTheYearWin->Show();
-    };
 }
 
 // The network makes its two career letters with its form and keeps them inert behind it while one is up.

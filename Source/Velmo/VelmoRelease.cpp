@@ -97,7 +97,6 @@ int CVelmo::DeleteGameObjects() {
     // The message from a friend and the man-of-the-year window come after it, then the trophy
     // award window, the welcome screen, the way editor and the city map.
     ITaskScreens::Install(nullptr);
-    CMainFrame::s_showManOfTheYear = nullptr;
     DeleteAndClear(g_pMessFromFriend);
     DeleteAndClear(g_pManOfTheYearWin);
     DeleteAndClear(g_pGiveTrophyWin);

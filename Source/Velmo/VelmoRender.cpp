@@ -185,8 +185,8 @@ int CVelmo::Render() {
     // The console when visible; the keyword box when open.
     if (g_pWelcomeScreen) g_pWelcomeScreen->RenderTopObjects();
     if (Visible(g_pConsole)) g_pConsole->Render();
-    if (g_CheatBoxOpen && g_pMainFrame && g_pMainFrame->m_pCheatBox) {
-        qelgame::CGUIBaseObject* box = g_pMainFrame->m_pCheatBox;
+    if (g_CheatBoxOpen && g_pMainFrame && g_pMainFrame->m_cheats.m_pCheatBox) {
+        qelgame::CGUIBaseObject* box = g_pMainFrame->m_cheats.m_pCheatBox;
         if (!box->GetVisible()) {
             box->SetVisible(1);
             box->SetFocus(true);

@@ -173,10 +173,10 @@ int CVelmo::Update(float dt, qelgame::CMouseCursor* cursor) {
     if (g_blind) g_blind->Update(dt);
     ExecuteCheatCommand();
     // The keyword box over other screens.
-    if (g_CheatBoxOpen && g_pMainFrame && !g_pMainFrame->GetVisible() && g_pMainFrame->m_pCheatBox) {
-        g_pMainFrame->m_pCheatBox->SetVisible(1);
-        g_pMainFrame->m_pCheatBox->SetFocus(true);
-        g_pMainFrame->m_pCheatBox->Update(dt, cursor);
+    if (g_CheatBoxOpen && g_pMainFrame && !g_pMainFrame->GetVisible() && g_pMainFrame->m_cheats.m_pCheatBox) {
+        g_pMainFrame->m_cheats.m_pCheatBox->SetVisible(1);
+        g_pMainFrame->m_cheats.m_pCheatBox->SetFocus(true);
+        g_pMainFrame->m_cheats.m_pCheatBox->Update(dt, cursor);
     }
     UpdateSecondChain(dt, cursor);
     if (g_pWelcomeScreen) g_pWelcomeScreen->UpdateWindowButtons(dt, cursor);

@@ -79,8 +79,8 @@ TEST_F(CityMap, ReleasingTheMapForgetsItsGraph) {
     EXPECT_EQ(map->Graph().Count(), 0);
     EXPECT_TRUE(g_MapFigures.empty());
     EXPECT_EQ(g_pCurrentMapFigure, nullptr);
-    EXPECT_EQ(map->m_pStormCloud, nullptr);
-    EXPECT_TRUE(map->m_clouds.empty());
+    EXPECT_EQ(map->m_weather.m_pStormCloud, nullptr);
+    EXPECT_TRUE(map->m_sky.m_clouds.empty());
     // Only the places remain on the map's draw list.
     EXPECT_EQ(g_MapObjects.size(), g_Places.size());
     map->ReleaseMapObjects();   // twice is harmless

@@ -17,22 +17,22 @@ namespace city_test {
 
 TEST_F(CityMap, TheShippedMapLoadsEveryLayerModelAndFigureWithoutAComplaint) {
     EXPECT_EQ(loadEntries, 0u) << "the load logged warnings or errors";
-    for (auto* child : {map->m_pMap, map->m_pUpPartMap, map->m_pUpPartMapNight, map->m_pBMenu, map->m_pBPacebook,
-                        map->m_pEveningSky, map->m_pMorningSky, map->m_pWaves1, map->m_pWaves2, map->m_pSun,
-                        map->m_pRedSun, map->m_pMoon, map->m_pGamePanel, map->m_pGamePanel2, map->m_pGamePanel3,
-                        map->m_pDiskBelowPers, map->m_pCheatBox})
+    for (auto* child : {map->m_pMap, map->m_sky.m_pUpPartMap, map->m_sky.m_pUpPartMapNight, map->m_hud.m_pBMenu, map->m_hud.m_pBPacebook,
+                        map->m_sky.m_pEveningSky, map->m_sky.m_pMorningSky, map->m_water.m_pWaves1, map->m_water.m_pWaves2, map->m_sky.m_pSun,
+                        map->m_sky.m_pRedSun, map->m_sky.m_pMoon, map->m_hud.m_pGamePanel, map->m_hud.m_pGamePanel2, map->m_hud.m_pGamePanel3,
+                        map->m_hud.m_pDiskBelowPers, map->m_cheats.m_pCheatBox})
         EXPECT_NE(child, nullptr);
-    for (auto* model : {map->m_pStormCloud, map->m_pEveningTint, map->m_pMorningTint, map->m_pStar1, map->m_pStar2,
-                        map->m_pWayMarker, map->m_pIconWork, map->m_pIconHome, map->m_pIconPlayer, map->m_pHaloWork,
-                        map->m_pHaloHome, map->m_pHaloPlayer, map->m_pFountainBase, map->m_pMessageIcon,
-                        map->m_pMessageNote})
+    for (auto* model : {map->m_weather.m_pStormCloud, map->m_sky.m_pEveningTint, map->m_sky.m_pMorningTint, map->m_sky.m_pStar1, map->m_sky.m_pStar2,
+                        map->m_ways.m_pWayMarker, map->m_icons.m_pIconWork, map->m_icons.m_pIconHome, map->m_icons.m_pIconPlayer, map->m_icons.m_pHaloWork,
+                        map->m_icons.m_pHaloHome, map->m_icons.m_pHaloPlayer, map->m_water.m_pFountainBase, map->m_hud.m_pMessageIcon,
+                        map->m_hud.m_pMessageNote})
         EXPECT_NE(model, nullptr);
-    EXPECT_NE(map->m_pFountain1, nullptr);
-    EXPECT_NE(map->m_pFountain2, nullptr);
-    EXPECT_EQ(map->m_clouds.size(), 7u);
-    EXPECT_EQ(map->m_lampLights.size(), 18u);
-    EXPECT_EQ(map->m_scenery.size(), 17u + 9u + 25u);
-    EXPECT_NE(map->m_pRain, nullptr);
+    EXPECT_NE(map->m_water.m_pFountain1, nullptr);
+    EXPECT_NE(map->m_water.m_pFountain2, nullptr);
+    EXPECT_EQ(map->m_sky.m_clouds.size(), 7u);
+    EXPECT_EQ(map->m_sky.m_lampLights.size(), 18u);
+    EXPECT_EQ(map->m_scenery.m_scenery.size(), 17u + 9u + 25u);
+    EXPECT_NE(map->m_weather.m_pRain, nullptr);
     EXPECT_EQ(map->m_closed, 1);
     // The legs and one figure per vehicle id 5.. of OnMapCharacters.xml.
     ASSERT_EQ(g_MapFigures.size(), 12u);
@@ -113,10 +113,10 @@ TEST_F(CityMap, WithoutItsLayoutOrItsFigureListTheMapStillLoadsTheRest) {
     g_pMainFrame = &bare;
     bare.LoadForm();
     EXPECT_EQ(bare.m_pMap, nullptr);
-    EXPECT_EQ(bare.m_pCheatBox, nullptr);
-    EXPECT_NE(bare.m_pStormCloud, nullptr);
-    EXPECT_EQ(bare.m_clouds.size(), 7u);
-    EXPECT_NE(bare.m_pRain, nullptr);
+    EXPECT_EQ(bare.m_cheats.m_pCheatBox, nullptr);
+    EXPECT_NE(bare.m_weather.m_pStormCloud, nullptr);
+    EXPECT_EQ(bare.m_sky.m_clouds.size(), 7u);
+    EXPECT_NE(bare.m_weather.m_pRain, nullptr);
     EXPECT_GE(bare.Graph().Count(), 62);
     EXPECT_EQ(g_MapFigures.size(), 1u);   // only the legs
     // With only the legs, a vehicle leaves the character without a figure: an empty entry.

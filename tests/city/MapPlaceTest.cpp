@@ -101,12 +101,12 @@ TEST_F(MapPlaces, AHomeThatIsAlsoTheWorkPlaceShowsBothIcons) {
     CPlace* home = PlaceOfType(2);
     D().homeType = 2;
     Fields().JobSlot(3) = 2;
-    map->m_pIconWork->SetPosition3D(0, 0, 0);
-    map->m_pIconHome->SetPosition3D(0, 0, 0);
+    map->m_icons.m_pIconWork->SetPosition3D(0, 0, 0);
+    map->m_icons.m_pIconHome->SetPosition3D(0, 0, 0);
     map->DrawBuildingIcons();
-    EXPECT_EQ(map->m_pIconWork->GetPosition3D().x, home->GetPosition().x);
-    EXPECT_EQ(map->m_pIconHome->GetPosition3D().z, home->GetPosition().z);
-    EXPECT_EQ(map->m_pHaloWork->GetPosition3D().x, home->GetPosition().x);
+    EXPECT_EQ(map->m_icons.m_pIconWork->GetPosition3D().x, home->GetPosition().x);
+    EXPECT_EQ(map->m_icons.m_pIconHome->GetPosition3D().z, home->GetPosition().z);
+    EXPECT_EQ(map->m_icons.m_pHaloWork->GetPosition3D().x, home->GetPosition().x);
 }
 
 TEST_F(MapPlaces, TheFigureStandsAtTheWalkPositionWithItsIconAbove) {
@@ -117,8 +117,8 @@ TEST_F(MapPlaces, TheFigureStandsAtTheWalkPositionWithItsIconAbove) {
     ASSERT_NE(legs, nullptr);
     EXPECT_EQ(legs->GetPosition3D().x, 12.0f);
     EXPECT_EQ(legs->GetPosition3D().z, -40.0f);
-    EXPECT_FLOAT_EQ(map->m_pIconPlayer->GetPosition3D().z, -39.8f);
-    EXPECT_FLOAT_EQ(map->m_pHaloPlayer->GetPosition3D().z, -39.9f);
+    EXPECT_FLOAT_EQ(map->m_icons.m_pIconPlayer->GetPosition3D().z, -39.8f);
+    EXPECT_FLOAT_EQ(map->m_icons.m_pHaloPlayer->GetPosition3D().z, -39.9f);
 }
 
 TEST_F(MapPlaces, AVehicleSwapsTheFigureInTheDrawListAndTurnsItTheWayItDrives) {

@@ -13,6 +13,7 @@
 #include "Game.h"
 #include "BarRubber.h"
 #include "BootyWin.h"
+#include "FakeTaskScreens.h"
 #include "HintAim.h"
 #include "HintMenu.h"
 #include "HintMenuSlot.h"
@@ -27,7 +28,6 @@ namespace city_test {
 namespace {
 
 SScreen g_endOfGame;
-int g_lettersShown = 0;
 
 } // namespace
 
@@ -50,7 +50,6 @@ protected:
         delete g_pHintMenu;
         g_pHintMenu = nullptr;
         CMainFrame::s_endScreen = savedEnd;
-        CMainFrame::s_showManOfTheYear = nullptr;
         g_pBootyWin = nullptr;
         g_pLevelTasks = nullptr;
         trophies.reset();
@@ -149,7 +148,7 @@ TEST_F(MapTutorial, EachMapHintPointsIntoWhatItNamesAndItsBoxStaysOffIt) {
         std::vector<rwtest::SRect> named{};   // of a hint naming several things: none singled out
     } cases[] = {
         {-1, "HOME, the first home", building(1)},
-        {1, "the social network button", rwtest::RectOf(map->m_pBPacebook)},
+        {1, "the social network button", rwtest::RectOf(map->m_hud.m_pBPacebook)},
         {2, "the cafe", building(5)},
         {7, "the character's home", building(2)},
         {9, "the city hall", building(4)},
@@ -162,7 +161,7 @@ TEST_F(MapTutorial, EachMapHintPointsIntoWhatItNamesAndItsBoxStaysOffIt) {
         map->Update(0.0f, cursor.get());
         ASSERT_TRUE(g_TutorialHints.IsBusy());
         EXPECT_TRUE(rwtest::HintAimsAt(*menu, c.rect,
-                                       {rwtest::RectOf(map->m_pBMenu), rwtest::RectOf(map->m_pBPacebook)}));
+                                       {rwtest::RectOf(map->m_hud.m_pBMenu), rwtest::RectOf(map->m_hud.m_pBPacebook)}));
         const qelmath::Vec3 tip = menu->GetArrowBase();
         for (const rwtest::SRect& one : c.named)
             EXPECT_FALSE(tip.x > one[0] && tip.x < one[2] && tip.z > one[1] && tip.z < one[3])
@@ -188,8 +187,8 @@ TEST_F(MapTutorial, AHintAtABuildingCoversLessOfTheOtherBuildingsThanABoxMinding
     CHintMenu* menu = static_cast<CHintMenuSlot*>(g_pHintMenu)->Menu();
     // What no hint box may cover: the map's buttons and the HUD's panels.
     std::vector<hintplace::SRect> buttonRects;
-    const qelgame::CGUIBaseObject* kept[] = {map->m_pBMenu,      map->m_pBPacebook, map->m_pGamePanel,
-                                             map->m_pGamePanel2, map->m_pGamePanel3, person->m_pMoneyBack};
+    const qelgame::CGUIBaseObject* kept[] = {map->m_hud.m_pBMenu,      map->m_hud.m_pBPacebook, map->m_hud.m_pGamePanel,
+                                             map->m_hud.m_pGamePanel2, map->m_hud.m_pGamePanel3, person->m_pMoneyBack};
     for (const qelgame::CGUIBaseObject* control : kept) {
         hintplace::SRect r{};
         if (control && control->GetRect(r.left, r.bottom, r.right, r.top)) buttonRects.push_back(r);
@@ -298,10 +297,10 @@ TEST_F(MapTutorial, TheEndOfTheGameOpensItsWindowThroughTheCurtainOnlyWhenItExis
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotMainFrame], map);
 }
 
-TEST_F(MapTutorial, CtrlMShowsTheLetterAndDisablesTheMapButtonsOnlyWithCheats) {
+// Ctrl+M takes the level tasks' way to the letter: the map's buttons off, then the letter.
+TEST_F(MapTutorial, CtrlMOpensTheLetterAndDisablesTheMapButtonsOnlyWithCheats) {
     Step() = 20;
-    g_lettersShown = 0;
-    CMainFrame::s_showManOfTheYear = [] { ++g_lettersShown; };
+    rwtest::CFakeTaskScreens screens;
     const auto press = [&] {
         Key(0x1D, true);
         Key(0x32, true);
@@ -312,16 +311,15 @@ TEST_F(MapTutorial, CtrlMShowsTheLetterAndDisablesTheMapButtonsOnlyWithCheats) {
         NextInput();
     };
     press();
-    EXPECT_EQ(g_lettersShown, 0) << "cheats off";
+    EXPECT_EQ(screens.manOfTheYearOpened, 0) << "cheats off";
     flow.cheat = true;
     g_CheatBoxOpen = 1;
     press();
-    EXPECT_EQ(g_lettersShown, 0) << "the keyword box open";
+    EXPECT_EQ(screens.manOfTheYearOpened, 0) << "the keyword box open";
     g_CheatBoxOpen = 0;
     press();
-    EXPECT_EQ(g_lettersShown, 1);
-    EXPECT_EQ(map->m_pBMenu->GetEnable(), 0);
-    EXPECT_EQ(map->m_pBPacebook->GetEnable(), 0);
+    EXPECT_EQ(screens.manOfTheYearOpened, 1);
+    EXPECT_EQ(screens.buttonsDisabled, 1);
     EXPECT_EQ(g_blind->m_active, 0) << "no curtain";
 }
 

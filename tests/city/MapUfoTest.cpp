@@ -14,7 +14,7 @@ namespace city_test {
 
 class MapUfos : public CityMap {
 protected:
-    CMapUfos& Ufos() { return map->m_ufos; }
+    CMapUfos& Ufos() { return map->m_movers.m_ufos; }
     // Draws of one call of the UFO drawing.
     size_t DrawsOfOneDrawing() {
         auto* device = static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());

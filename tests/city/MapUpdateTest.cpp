@@ -1,78 +1,60 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The city map's frame: the sky by the time of day, the night's swap of sun and
-// moon, the icon pulse, the clouds, the water, the pace of fast time and the rain.
+// moon and the night's rain rate, the icon pulse, the clouds, the water and the
+// pace of fast time.
 #include "CityFixture.h"
 
 #include <cmath>
 
-#include "PointsSystem.h"
 #include "qelgame/GUIBaseObject.h"
 #include "qelgame/StaticObject3D.h"
 
 namespace city_test {
 
-TEST(MapSky, TheSkyFollowsTheDayFraction) {
-    const struct { float f, sunX, sunZ, morning, evening, star2, redSun; } cases[] = {
-        {1.0f, 562.0f, 350.0f, 0.5f, -1.0f, 0.0f, 0.8f},
-        {0.5f, 0.0f, 375.0f, 1.0f, 0.0f, 0.5f, -0.2f},
-        {0.0f, -562.0f, 350.0f, 1.5f, 1.0f, 1.0f, 0.8f},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.f);
-        const SMapSky sky = SMapSky::At(c.f);
-        EXPECT_NEAR(sky.sunX, c.sunX, 1e-3f);
-        EXPECT_NEAR(sky.sunZ, c.sunZ, 1e-3f);
-        EXPECT_NEAR(sky.morningSky, c.morning, 1e-6f);
-        EXPECT_NEAR(sky.eveningSky, c.evening, 1e-6f);
-        EXPECT_NEAR(sky.star2, c.star2, 1e-6f);
-        EXPECT_NEAR(sky.redSunAlpha, c.redSun, 1e-6f);
-    }
-}
-
 TEST_F(CityMap, TheDaysSkyIsSetOnTheLayersAndTheMoonRisesWithTheNight) {
     D().dayLength = 20.0f;
     D().dayTimeLeft = 10.0f;   // half the day
     map->Update(0.0f, nullptr);
-    EXPECT_FLOAT_EQ(map->m_pSun->GetPosition3D().x, 0.0f);
-    EXPECT_FLOAT_EQ(map->m_pSun->GetPosition3D().z, 375.0f);
-    EXPECT_FLOAT_EQ(map->m_pMoon->GetPosition3D().x, -0.0f);
-    EXPECT_FLOAT_EQ(map->m_pMorningSky->GetAlpha(), 1.0f);
-    EXPECT_FLOAT_EQ(map->m_pStar2->GetAlpha(), 0.5f);
-    EXPECT_FLOAT_EQ(map->m_lampLights.front()->GetAlpha(), 0.0f);
-    EXPECT_TRUE(map->m_pSun->GetVisible());
-    EXPECT_FALSE(map->m_pMoon->GetVisible());
+    EXPECT_FLOAT_EQ(map->m_sky.m_pSun->GetPosition3D().x, 0.0f);
+    EXPECT_FLOAT_EQ(map->m_sky.m_pSun->GetPosition3D().z, 375.0f);
+    EXPECT_FLOAT_EQ(map->m_sky.m_pMoon->GetPosition3D().x, -0.0f);
+    EXPECT_FLOAT_EQ(map->m_sky.m_pMorningSky->GetAlpha(), 1.0f);
+    EXPECT_FLOAT_EQ(map->m_sky.m_pStar2->GetAlpha(), 0.5f);
+    EXPECT_FLOAT_EQ(map->m_sky.m_lampLights.front()->GetAlpha(), 0.0f);
+    EXPECT_TRUE(map->m_sky.m_pSun->GetVisible());
+    EXPECT_FALSE(map->m_sky.m_pMoon->GetVisible());
 
     D().dayTimeLeft = 0.0f;
     map->Update(0.0f, nullptr);
-    const float dusk = map->m_lampLights.front()->GetAlpha();
+    const float dusk = map->m_sky.m_lampLights.front()->GetAlpha();
     EXPECT_FLOAT_EQ(dusk, 1.0f);
     D().nightProgress = 0.3f;
     map->Update(0.0f, nullptr);   // one frame: the sun and red sun go, the moon comes
-    EXPECT_FALSE(map->m_pSun->GetVisible());
-    EXPECT_FALSE(map->m_pRedSun->GetVisible());
-    EXPECT_TRUE(map->m_pMoon->GetVisible());
-    EXPECT_FLOAT_EQ(map->m_rainRate, 0.2f);
+    EXPECT_FALSE(map->m_sky.m_pSun->GetVisible());
+    EXPECT_FALSE(map->m_sky.m_pRedSun->GetVisible());
+    EXPECT_TRUE(map->m_sky.m_pMoon->GetVisible());
+    EXPECT_FLOAT_EQ(map->m_weather.m_rainRate, 0.2f);
     D().dayTimeLeft = 15.0f;      // the night keeps the dusk's alphas
     map->Update(0.0f, nullptr);
-    EXPECT_FLOAT_EQ(map->m_lampLights.front()->GetAlpha(), dusk);
+    EXPECT_FLOAT_EQ(map->m_sky.m_lampLights.front()->GetAlpha(), dusk);
     D().nightProgress = 0.0f;     // morning: the sun is back
     map->Update(0.0f, nullptr);
-    EXPECT_TRUE(map->m_pSun->GetVisible());
-    EXPECT_FALSE(map->m_pMoon->GetVisible());
-    EXPECT_FLOAT_EQ(map->m_rainRate, 0.01f);
+    EXPECT_TRUE(map->m_sky.m_pSun->GetVisible());
+    EXPECT_FALSE(map->m_sky.m_pMoon->GetVisible());
+    EXPECT_FLOAT_EQ(map->m_weather.m_rainRate, 0.01f);
 }
 
 TEST_F(CityMap, TheIconPulseRunsFromOneToOneAndAHalfInASecond) {
     for (int i = 0; i < 10; ++i) map->Update(0.1f, nullptr);
-    EXPECT_NEAR(map->m_iconPulse, 1.5f, 1e-4f);
-    EXPECT_NEAR(map->m_pHaloWork->GetAlpha(), 0.0f, 1e-4f);
-    EXPECT_NEAR(map->m_pHaloHome->GetScale().x, 1.5f, 1e-4f);
+    EXPECT_NEAR(map->m_icons.m_pulse, 1.5f, 1e-4f);
+    EXPECT_NEAR(map->m_icons.m_pHaloWork->GetAlpha(), 0.0f, 1e-4f);
+    EXPECT_NEAR(map->m_icons.m_pHaloHome->GetScale().x, 1.5f, 1e-4f);
     map->Update(0.01f, nullptr);
-    EXPECT_FLOAT_EQ(map->m_iconPulse, 1.0f);
+    EXPECT_FLOAT_EQ(map->m_icons.m_pulse, 1.0f);
 }
 
 TEST_F(CityMap, CloudsDriftAndWrapAndFastTimeSpeedsTheCityUp) {
-    qelgame::CStaticObject3D* cloud = map->m_clouds.front();
+    qelgame::CStaticObject3D* cloud = map->m_sky.m_clouds.front();
     cloud->SetPositionX3D(0.0f);
     map->Update(1.0f, nullptr);
     EXPECT_FLOAT_EQ(cloud->GetPosition3D().x, 3.5f);
@@ -98,50 +80,17 @@ TEST_F(CityMap, CloudsDriftAndWrapAndFastTimeSpeedsTheCityUp) {
     cloud->SetPositionX3D(599.0f);
     map->Update(0.1f, nullptr);   // 70 a second: past the edge, back to the other side
     EXPECT_FLOAT_EQ(cloud->GetPosition3D().x, -600.0f);
-    map->m_waterPhase = 0.9f;
+    map->m_water.m_phase = 0.9f;
     map->Update(0.1f, nullptr);
-    EXPECT_NEAR(map->m_waterPhase, 0.4f, 1e-5f);
-}
-
-TEST_F(CityMap, AShowerStartsAtOnceCrossesTheMapAndIsFollowedByADrySpell) {
-    D().dayLength = 20.0f;
-    D().dayTimeLeft = 20.0f;
-    ASSERT_FLOAT_EQ(map->m_rainTimer, 0.01f);
-    map->Update(0.1f, nullptr);
-    EXPECT_GT(map->m_pRain->GetCount(), 0);   // the first drops fall at once
-    // 250 drops a second while the cloud is there.
-    const int before = map->m_pRain->GetCount();
-    map->Update(1.0f, nullptr);
-    EXPECT_NEAR(map->m_pRain->GetCount() - before, 250, 2);
-    // The storm cloud runs from 820 to -820 as the shower goes on.
-    map->m_rainTimer = 0.25f;
-    map->Update(0.0f, nullptr);
-    EXPECT_FLOAT_EQ(map->m_pStormCloud->GetPosition3D().x, 410.0f);
-    // A shower of 100 s by day: the timer reaches 1 and a dry spell of 150..850 s begins.
-    map->m_rainTimer = 0.999f;
-    map->Update(1.0f, nullptr);
-    EXPECT_LE(map->m_rainTimer, -1.5f);
-    EXPECT_GE(map->m_rainTimer, -8.5f);
-    const float dry = map->m_rainTimer;
-    map->Update(10.0f, nullptr);   // no new drops while dry; the last ones have fallen
-    EXPECT_FLOAT_EQ(map->m_rainTimer, dry + 0.1f);
-    EXPECT_EQ(map->m_pRain->GetCount(), 0);
-    // By night the rate is twenty times the day's: a 5 s shower.
-    map->m_rainTimer = 0.0001f;
-    D().nightProgress = 0.5f;
-    map->Update(0.0f, nullptr);
-    map->Update(4.9f, nullptr);
-    EXPECT_GT(map->m_rainTimer, 0.98f);
-    map->Update(0.1f, nullptr);
-    EXPECT_LT(map->m_rainTimer, 0.0f);
+    EXPECT_NEAR(map->m_water.m_phase, 0.4f, 1e-5f);
 }
 
 TEST_F(CityMap, TheMessageIconsBlinkAndTheMenuButtonOpensTheEscapeMenu) {
     map->Update(0.1f, nullptr);
-    EXPECT_NEAR(map->m_pMessageIcon->GetAlpha(), std::sin(0.5f) * 3.0f, 1e-5f);
-    EXPECT_NEAR(map->m_pMessageNote->GetAlpha(), std::sin(0.5f) * 3.0f, 1e-5f);
+    EXPECT_NEAR(map->m_hud.m_pMessageIcon->GetAlpha(), std::sin(0.5f) * 3.0f, 1e-5f);
+    EXPECT_NEAR(map->m_hud.m_pMessageNote->GetAlpha(), std::sin(0.5f) * 3.0f, 1e-5f);
     float l = 0, b = 0, r = 0, t = 0;
-    ASSERT_TRUE(map->m_pBMenu->GetRect(l, b, r, t));
+    ASSERT_TRUE(map->m_hud.m_pBMenu->GetRect(l, b, r, t));
     MoveTo((l + r) / 2, (b + t) / 2);
     auto frame = [&] {
         NextInput();

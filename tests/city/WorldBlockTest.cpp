@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(WorldBlock, TheMapsFrameRunsWithThePlacesAndTheCharacterAndSortsTheMap) {
-    qelgame::CStaticObject3D* cloud = map->m_clouds.front();
+    qelgame::CStaticObject3D* cloud = map->m_sky.m_clouds.front();
     const float x = cloud->GetPosition3D().x;
     Fields().PlaceHighlight(26) = 1;
     MoveTo(PlaceOfType(26)->GetPosition().x, PlaceOfType(26)->GetPosition().z);
@@ -55,7 +55,7 @@ TEST_F(WorldBlock, TheAirplanesAreDrawnUnderTheHud) {
     const qelmath::Vec3 hud = person->m_pDayTimeBar->m_background->GetPosition3D();
     std::vector<uint32_t> planes;
     for (CMapTraffic::EVehicle which : {CMapTraffic::kAirplane1, CMapTraffic::kAirplane2}) {
-        CMoveOnCurveFrameAnimObj* plane = map->m_traffic.Vehicle(which);
+        CMoveOnCurveFrameAnimObj* plane = map->m_movers.m_traffic.Vehicle(which);
         ASSERT_TRUE(plane && plane->GetFrameAnim());
         plane->StartMoving();
         plane->Update(0.1f, nullptr);
@@ -86,7 +86,7 @@ TEST_F(WorldBlock, TheAirplanesAreDrawnUnderTheHud) {
 
 TEST_F(WorldBlock, AFrontEndMenuOverTheMapHoldsItsFrame) {
     flow.state = GS_ESC;
-    qelgame::CStaticObject3D* cloud = map->m_clouds.front();
+    qelgame::CStaticObject3D* cloud = map->m_sky.m_clouds.front();
     const float x = cloud->GetPosition3D().x;
     CVelmo::Update(0.1f, cursor.get());
     EXPECT_EQ(cloud->GetPosition3D().x, x);
@@ -117,7 +117,7 @@ TEST_F(WorldBlock, EnterOpensTheKeywordBoxOverADimmedMapAndEnterAgainRunsIt) {
     g_pConsole = &console;
     flow.cheat = true;
     CVelmo::InitCheatCommands();
-    auto* box = dynamic_cast<qelgame::CGUIEditBox*>(map->m_pCheatBox);
+    auto* box = dynamic_cast<qelgame::CGUIEditBox*>(map->m_cheats.m_pCheatBox);
     ASSERT_NE(box, nullptr);
     const auto tapEnter = [&] {
         Key(0x1C, true);

@@ -55,14 +55,14 @@ protected:
         map = new CMainFrame(core.get());
         mapMenu = std::make_unique<qelgame::CGUIBaseObject>(core.get());
         mapNetwork = std::make_unique<qelgame::CGUIBaseObject>(core.get());
-        map->m_pBMenu = mapMenu.get();
-        map->m_pBPacebook = mapNetwork.get();
+        map->m_hud.m_pBMenu = mapMenu.get();
+        map->m_hud.m_pBPacebook = mapNetwork.get();
         g_pMainFrame = map;
         logStart = qelcore::GetLogEntries().size();
     }
     void TearDown() override {
         g_pMainFrame = nullptr;
-        map->m_pBMenu = map->m_pBPacebook = nullptr;
+        map->m_hud.m_pBMenu = map->m_hud.m_pBPacebook = nullptr;
         delete map;
         for (CBlind* c : {g_blind, g_pOverlayBlind})
             if (c) std::fill(std::begin(c->m_slots), std::end(c->m_slots), nullptr);

@@ -87,13 +87,10 @@ TEST_F(LevelEndInit, TheStartMakesTheLettersWiresTheScreensAndTheReleaseUnwiresT
         << "the friend's portrait comes into the letter";
     screens.DisableMapButtons();
     g_pMainFrame->MakeDeferredScreen();   // the map made after the letter keeps its buttons off
-    ASSERT_NE(g_pMainFrame->m_pBMenu, nullptr);
-    EXPECT_FALSE(g_pMainFrame->m_pBMenu->GetEnable());
-    EXPECT_FALSE(g_pMainFrame->m_pBPacebook->GetEnable());
-    ASSERT_NE(CMainFrame::s_showManOfTheYear, nullptr);
-    CMainFrame::s_showManOfTheYear();
-    EXPECT_TRUE(g_pManOfTheYearWin->GetVisible());
-    g_pManOfTheYearWin->SetVisible(0);
+    ASSERT_NE(g_pMainFrame->m_hud.m_pBMenu, nullptr);
+    EXPECT_FALSE(g_pMainFrame->m_hud.m_pBMenu->GetEnable());
+    EXPECT_FALSE(g_pMainFrame->m_hud.m_pBPacebook->GetEnable());
+    ASSERT_FALSE(g_pManOfTheYearWin->GetVisible());
     screens.OpenManOfTheYear();
     EXPECT_TRUE(g_pManOfTheYearWin->GetVisible());
 
@@ -103,7 +100,6 @@ TEST_F(LevelEndInit, TheStartMakesTheLettersWiresTheScreensAndTheReleaseUnwiresT
     EXPECT_EQ(g_pMessFromFriend, nullptr);
     EXPECT_NE(&ITaskScreens::Current(), &screens) << "the game's task screens are taken back";
     EXPECT_EQ(ITaskScreens::Current().FriendWindowState(), ITaskScreens::kWindowAbsent);
-    EXPECT_EQ(CMainFrame::s_showManOfTheYear, nullptr);
     EXPECT_EQ(CMainFrame::s_endScreen(CBlind::kSlotYouWin, -1), nullptr);
     EXPECT_EQ(EndOfGameTarget(), nullptr);
     EXPECT_EQ(FinalFrameTarget(kFinalSport), nullptr);

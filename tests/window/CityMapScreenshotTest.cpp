@@ -130,7 +130,7 @@ TEST_F(CityMapScreenshot, TheMapByDayShowsTheSeaTheStreetsAndTheBuildings) {
     EXPECT_GT(Share(440, -100, 500, 100, sea), 0.6f);      // the sea along the east edge
     EXPECT_GT(Share(-440, -240, -400, -200, grass), 0.3f);  // the town's green
     // A palm on the beach: its crown's green over the sand.
-    const qelmath::Vec3 palm = g_pMainFrame->m_palms.front()->GetPosition();
+    const qelmath::Vec3 palm = g_pMainFrame->m_scenery.m_palms.front()->GetPosition();
     EXPECT_GT(Share(palm.x - 6, palm.z + 14, palm.x + 6, palm.z + 30, grass), 0.2f);
     // A building stands where its model is: not the ground's green there.
     const qelmath::Vec3 bank = g_Places[25]->GetPosition();
@@ -144,8 +144,8 @@ TEST_F(CityMapScreenshot, AtHalfTheNightTheMoonAndTheLightsShow) {
     d.dayState = CPersonage::kDayNight;
     d.nightProgress = 0.5f;
     Shoot("map_night_direct.png");
-    EXPECT_TRUE(g_pMainFrame->m_pMoon->GetVisible());
-    EXPECT_FALSE(g_pMainFrame->m_pSun->GetVisible());
+    EXPECT_TRUE(g_pMainFrame->m_sky.m_pMoon->GetVisible());
+    EXPECT_FALSE(g_pMainFrame->m_sky.m_pSun->GetVisible());
     // The buildings stand over the night layer and light their own windows: the electronics store's
     // shop window, low on its front, glows warm in the dark (its glass is blue by day).
     const auto warm = [](const Rgb& c) { return c[0] > 50 && c[0] > c[2] + 12; };

@@ -155,8 +155,8 @@ int CPlace::Update(float dt, qelgame::CMouseCursor* cursor) {
 // The building stands over the map's night layer, so its own lit windows are drawn over it, as
 // bright as that layer and at the building's (pulsing) scale.
 void CPlace::RenderLitWindows() {
-    if (!m_pNightModel || !g_pMainFrame || !g_pMainFrame->m_pUpPartMapNight) return;
-    const float lit = g_pMainFrame->m_pUpPartMapNight->GetAlpha();
+    if (!m_pNightModel || !g_pMainFrame || !g_pMainFrame->m_sky.m_pUpPartMapNight) return;
+    const float lit = g_pMainFrame->m_sky.m_pUpPartMapNight->GetAlpha();
     if (lit < 0.01f) return;
     m_pNightModel->SetScale(m_pMapObject->GetScale());
     m_pNightModel->SetAlpha(lit);

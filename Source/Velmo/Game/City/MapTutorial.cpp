@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The map's first step each frame: the end of the game, once its word is set,
-// and the tutorial's map hints, each shown at the step it belongs to.
-#include "MainFrame.h"
+#include "MapTutorial.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <iterator>
+#include <span>
 
 #include "BarRubber.h"
 #include "Blind.h"
@@ -9,6 +13,8 @@
 #include "GiveTrophyWin.h"
 #include "LevelTasks.h"
 #include "ManOfTheYearWin.h"
+#include "MapHud.h"
+#include "MapIcons.h"
 #include "MessFromFriend.h"
 #include "Personage.h"
 #include "PersonageFields.h"
@@ -17,30 +23,14 @@
 #include "qelgame/GUIBackground.h"
 #include "qelgame/StaticObject3D.h"
 
-#include <algorithm>
-#include <array>
-#include <initializer_list>
-#include <iterator>
-#include <span>
-
 namespace {
 
 constexpr int kFirstGate = 0, kSecondGate = 1, kThirdGate = 2;
+constexpr int kFirstHome = 1, kCityHall = 4, kCafe = 5;
 
 void ShowNext(const qelmath::Vec3& at = {}) { g_TutorialHints.ShowNextHint(at.x, at.y, at.z, 1, 1, 4); }
 
 bool Shown(const qelgame::CGUIForm* window) { return window && window->GetVisible(); }
-
-// The map's buttons, which no hint box may hide (a missing one: an empty rectangle, which hides nothing).
-std::array<hintplace::SRect, 2> Buttons(const qelgame::CGUIBaseObject* menu, const qelgame::CGUIBaseObject* network) {
-    std::array<hintplace::SRect, 2> rects{};
-    const qelgame::CGUIBaseObject* controls[] = {menu, network};
-    for (size_t i = 0; i < rects.size(); ++i) {
-        hintplace::SRect& r = rects[i];
-        if (controls[i]) controls[i]->GetRect(r.left, r.bottom, r.right, r.top);
-    }
-    return rects;
-}
 
 // The next hint with its arrow on a control of the map.
 void ShowAtControl(const qelgame::CGUIBaseObject* control, std::span<const hintplace::SRect> keepFree) {
@@ -65,8 +55,6 @@ bool SpanOf(std::initializer_list<const qelgame::CStaticObject3D*> models, hintp
     return any;
 }
 
-constexpr int kFirstHome = 1, kCityHall = 4, kCafe = 5;
-
 // A won level's trophies and the next level's letter come first; a hint
 // under them could not be read.
 bool LevelNewsOver() {
@@ -74,33 +62,40 @@ bool LevelNewsOver() {
     return !Shown(g_pGiveTrophyWin) && !Shown(g_pMessFromFriend) && !Shown(g_pManOfTheYearWin);
 }
 
+// The hint names two bars, the day time at the top and the satiety at the bottom: its arrow goes
+// between them, into the column of bars, and its box keeps off both.
+void ShowAtBars(const std::array<hintplace::SRect, 2>& buttons) {
+    const CBarRubber* day = g_pPersonage->m_pDayTimeBar;
+    const CBar* satiety = g_pPersonage->m_pSatietyBar;
+    std::array<hintplace::SRect, 4> free{buttons[0], buttons[1]};
+    if (day && satiety && SpanOf({day->m_background, day->m_backgroundForScale, day->m_backgroundForMove}, free[2]) &&
+        SpanOf({satiety->m_background}, free[3]) && free[3].top < free[2].bottom)
+        g_TutorialHints.ShowNextHintAt(std::min(free[2].left, free[3].left), free[3].top,
+                                       std::max(free[2].right, free[3].right), free[2].bottom, free);
+    else ShowNext();
+}
+
 } // namespace
 
-void CMainFrame::UpdateTutorial() {
+void CMapTutorial::Update() const {
     if (!g_pPersonage || g_TutorialHints.IsBusy() || g_pPersonage->Data().dayState != 0) return;
+    const SPersonageData& d = g_pPersonage->Data();
     CPersonageFields fields(g_pPersonage->Data());
-    if (fields.GameOver() && g_blind && !g_blind->m_active) {
-        if (ICurtainTarget* end = s_endScreen(CBlind::kSlotEndOfGame, -1)) {
-            g_blind->m_slots[CBlind::kSlotMainFrame] = this;
-            g_blind->m_slots[CBlind::kSlotEndOfGame] = end;
-            g_blind->Start(1.0f, 7.0f, 0.1f, nullptr);
-        }
-    }
-    const std::array<hintplace::SRect, 2> buttons = Buttons(m_pBMenu, m_pBPacebook);
+    const std::array<hintplace::SRect, 2> buttons = m_hud.ButtonRects();
     // A hint at a building also keeps the HUD free: it may stand far from its building, where the panels are.
     std::array<hintplace::SRect, 6> hud{buttons[0], buttons[1]};
-    const qelgame::CGUIBaseObject* panels[] = {m_pGamePanel, m_pGamePanel2, m_pGamePanel3, g_pPersonage->m_pMoneyBack};
+    const qelgame::CGUIBaseObject* panels[] = {m_hud.m_pGamePanel, m_hud.m_pGamePanel2, m_hud.m_pGamePanel3,
+                                               g_pPersonage->m_pMoneyBack};
     for (size_t i = 0; i < std::size(panels); ++i)
         if (hintplace::SRect& r = hud[i + 2]; panels[i]) panels[i]->GetRect(r.left, r.bottom, r.right, r.top);
     const auto showAtBuilding = [&](int type) { g_TutorialHints.ShowNextHintAtBuilding(type, hud); };
-    const int home = g_pPersonage->Data().homeType >= 1 && g_pPersonage->Data().homeType <= 3
-                         ? g_pPersonage->Data().homeType
-                         : kFirstHome;
-    switch (g_pPersonage->Data().tutorialStep) {
+    const int home = d.homeType >= 1 && d.homeType <= 3 ? d.homeType : kFirstHome;
+    const qelgame::CStaticObject3D* work = m_icons.m_pIconWork;
+    switch (d.tutorialStep) {
     case -1: showAtBuilding(kFirstHome); break;
     case 1:
         // The hint asks for the network: its button works and looks it while the hint is up.
-        ShowAtControl(m_pBPacebook, buttons);
+        ShowAtControl(m_hud.m_pBPacebook, buttons);
         fields.SocialNetworkButton() = 1;
         break;
     case 2:
@@ -115,23 +110,12 @@ void CMainFrame::UpdateTutorial() {
         showAtBuilding(home);
         fields.TutorialGate(kSecondGate) = 1;
         break;
-    case 16: {
-        // The hint names two bars, the day time at the top and the satiety at the bottom: its arrow
-        // goes between them, into the column of bars, and its box keeps off both.
-        const CBarRubber* day = g_pPersonage->m_pDayTimeBar;
-        const CBar* satiety = g_pPersonage->m_pSatietyBar;
-        std::array<hintplace::SRect, 4> free{buttons[0], buttons[1]};
-        if (day && satiety &&
-            SpanOf({day->m_background, day->m_backgroundForScale, day->m_backgroundForMove}, free[2]) &&
-            SpanOf({satiety->m_background}, free[3]) && free[3].top < free[2].bottom)
-            g_TutorialHints.ShowNextHintAt(std::min(free[2].left, free[3].left), free[3].top,
-                                           std::max(free[2].right, free[3].right), free[2].bottom, free);
-        else ShowNext();
+    case 16:
+        ShowAtBars(buttons);
         fields.SocialNetworkButton() = 1;
         break;
-    }
     case 17:
-        if (g_pPersonage->Data().daysCounter > 2 && g_blind && !g_blind->m_slots[CBlind::kSlotPacebook]) ShowNext();
+        if (d.daysCounter > 2 && g_blind && !g_blind->m_slots[CBlind::kSlotPacebook]) ShowNext();
         break;
     case 9:
         // The morning's letter first: its OK shows this hint too.
@@ -143,14 +127,14 @@ void CMainFrame::UpdateTutorial() {
     case 12:
         // The network shows this hint as it closes to the map; when a won level
         // closes it into the won screen instead, the map shows it on return.
-        if (m_pIconWork && LevelNewsOver()) {
-            ShowNext(m_pIconWork->GetPosition3D());
+        if (work && LevelNewsOver()) {
+            ShowNext(work->GetPosition3D());
             fields.TutorialPrompt(0) = 0;
             fields.TutorialPrompt(1) = 0;
         }
         break;
     case 13:
-        if (m_pIconWork) ShowNext(m_pIconWork->GetPosition3D());
+        if (work) ShowNext(work->GetPosition3D());
         fields.TutorialGate(kThirdGate) = 0;
         fields.SocialNetworkButton() = 0;
         break;
