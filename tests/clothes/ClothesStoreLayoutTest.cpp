@@ -6,6 +6,7 @@
 
 #include "ColorObj.h"
 #include "PlaceInterface.h"
+#include "PlaceStatusBars.h"
 #include "UniCard.h"
 #include "qelcore/RenderSystem.h"
 #include "qelcore/StringUtil.h"
@@ -95,7 +96,7 @@ TEST_F(ClothesTest, CardNamesAndPricesAreReadableOnTheirCards) {
 // stepped aside, are either wholly on screen or not drawn at all.
 TEST_F(ClothesTest, WhilePaintingNothingCoversAnythingAndAllIsOnScreen) {
     CPlaceInterface::LoadBars(core.get());
-    ASSERT_NE(g_moneyBack, nullptr);
+    ASSERT_NE(CPlaceStatusBars::Shared().MoneyBack(), nullptr);
     g_pColorWinMoreFlex = new CColorWinMoreFlex(core.get());
     g_pColorWinMoreFlex->LoadFromXml(core.get(), 0, L"Data\\Velmo\\XMLs\\ColorPresets\\ColorBody.xml");
     ASSERT_NE(EnterStore(), nullptr);
@@ -129,7 +130,7 @@ TEST_F(ClothesTest, WhilePaintingNothingCoversAnythingAndAllIsOnScreen) {
     }
 
     const SRect presets = RectOf(g_pColorWinMoreFlex->GetChild(L"PresetsBack"));
-    EXPECT_FALSE(presets.Overlaps(RectOf(g_moneyBack))) << "the money over the presets";
+    EXPECT_FALSE(presets.Overlaps(RectOf(CPlaceStatusBars::Shared().MoneyBack()))) << "the money over the presets";
     const SRect screen{-512.0f, -384.0f, 512.0f, 384.0f};
     EXPECT_TRUE(presets.Inside(screen));
 

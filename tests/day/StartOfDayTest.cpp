@@ -6,6 +6,7 @@
 
 #include "Carousel.h"
 #include "Place.h"
+#include "PlaceInterface.h"
 #include "Ticket.h"
 #include "VelmoDayScreens.h"
 #include "VelmoRegistry.h"
@@ -21,32 +22,34 @@ protected:
     }
 };
 
-// With the game's screens the step runs on the places themselves: cards of the
+// With the game's screens the step runs on the places' own screens: cards of the
 // daily-offer types come back, every other place keeps its cards' states.
 TEST_F(StartOfDay, CardsOfDailyOfferPlacesAreOfferedAgain) {
     CDayScreens gameScreens;
     IDayScreens::Install(&gameScreens);
     const std::vector<CPlace*> saved = g_Places;
     std::vector<std::unique_ptr<CPlace>> places;
-    std::vector<std::unique_ptr<CCarousel>> carousels;
     for (int type = 1; type <= kBuildingTypeCount; ++type) {
         auto place = std::make_unique<CPlace>(nullptr, nullptr);
         place->m_buildingType = type;
-        auto carousel = std::make_unique<CCarousel>(nullptr, nullptr);
+        place->m_pPlaceInterface = new CPlaceInterface(core.get(), place.get());
+        CCarousel* carousel = place->OfferCarousel();
+        ASSERT_NE(carousel, nullptr) << "the place screen's carousel";
         for (int state : {CTicket::kAvailable, CTicket::kOwned, CTicket::kUnqualified}) {
-            carousel->m_offerTickets.push_back(new CTicket(nullptr, carousel.get()));
+            carousel->m_offerTickets.push_back(new CTicket(nullptr, carousel));
             carousel->m_offerTickets.back()->m_state = state;
         }
-        place->m_pOfferCarousel = carousel.get();
         g_Places.push_back(place.get());
         places.push_back(std::move(place));
-        carousels.push_back(std::move(carousel));
     }
-    g_Places.push_back(nullptr);   // a place without a screen yet is skipped
+    CPlace unmade(nullptr, nullptr);   // a daily-offer place whose screen is not made yet is skipped
+    unmade.m_buildingType = 12;
+    g_Places.push_back(&unmade);
+    g_Places.push_back(nullptr);
     personage->StartNewDay();
     for (const auto& place : places) {
         const bool daily = RenewsOffersDaily(place->m_buildingType);
-        const auto& cards = place->m_pOfferCarousel->Tickets();
+        const auto& cards = place->OfferCarousel()->Tickets();
         EXPECT_EQ(cards[1]->m_state, daily ? CTicket::kAvailable : CTicket::kOwned) << place->m_buildingType;
         EXPECT_EQ(cards[2]->m_state, daily ? CTicket::kAvailable : CTicket::kUnqualified) << place->m_buildingType;
     }

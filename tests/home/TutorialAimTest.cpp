@@ -10,6 +10,7 @@
 #include "Carousel.h"
 #include "HomeFixture.h"
 #include "PlaceTutorial.h"
+#include "PlaceStatusBars.h"
 #include "Ticket.h"
 #include "TutorialHints.h"
 #include "UniHint.h"
@@ -125,7 +126,7 @@ TEST_F(TutorialAim, ThePlaceHintsPointAtTheCardTheMoneyAndTakeTheJob)
         EXPECT_EQ(Data().tutorialStep, c.step + 1);
         rwtest::SRect target{};
         if (c.type == kCityHall) target = rwtest::RectOf(screen->Child(L"BOk"));
-        else if (c.step == 5) target = rwtest::RectOf(g_labelMoney);
+        else if (c.step == 5) target = rwtest::RectOf(CPlaceStatusBars::Shared().Money());
         else {
             qelmath::Vec3 low, high;
             screen->Carousel()->CurrentTicket()->CurrentBackground()->GetAABBox(low, high, 1);
@@ -189,7 +190,7 @@ TEST_F(TutorialAim, TheWorkHintsPointAtWorkAndLeaveTheOtherButtonsFree)
     Data().tutorialStep = 14;
     CPlace* dealer = MakePlace(kCarDealer);
     Enter(dealer);
-    CDoYouWantWorkWin* popup = dealer->m_pPlaceInterface ? dealer->m_pPlaceInterface->m_workPopup.get() : nullptr;
+    CDoYouWantWorkWin* popup = dealer->m_pPlaceInterface ? dealer->m_pPlaceInterface->Work().Popup() : nullptr;
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->GetVisible());
     ASSERT_TRUE(WaitForHint());
@@ -204,7 +205,7 @@ TEST_F(TutorialAim, TheWorkHintsPointAtWorkAndLeaveTheOtherButtonsFree)
     g_TutorialHints.FinishHint();
     for (int i = 0; i < 100 && !hints->GetQueue().empty(); ++i) g_TutorialHints.Update(0.05f, nullptr);
     Click(popup->Button(CDoYouWantWorkWin::kBWork));
-    CWorkingWin* shift = dealer->m_pPlaceInterface->m_workingWin.get();
+    CWorkingWin* shift = dealer->m_pPlaceInterface->Work().Shift();
     ASSERT_NE(shift, nullptr);
     ASSERT_TRUE(WaitForHint());
     EXPECT_EQ(Data().tutorialStep, 16);

@@ -10,12 +10,15 @@
 #include "Effect/ParticleEffect.h"
 #include "PersonageHud.h"
 #include "PlacesFixture.h"
+#include "PlaceStatusBars.h"
 #include "Ticket.h"
 #include "qelcore/Random.h"
 #include "qelgame/GUIBackground.h"
 #include "qelgame/InterfaceView.h"
 
 namespace places_test {
+
+CPlaceStatusBars& Hud() { return CPlaceStatusBars::Shared(); }
 
 class PlaceBank : public PlaceTest {
 protected:
@@ -76,23 +79,23 @@ TEST_F(PlaceBank, AWithdrawalThatReachesTenThousandCompletesTheMoneyTrophy)
 TEST_F(PlaceBank, TheStatusBarsFollowTheCharacterAndGroupTheMoney)
 {
     CPlaceInterface::LoadBars(core.get());
-    ASSERT_NE(g_barDayTime, nullptr);
-    ASSERT_NE(g_labelMoney, nullptr);
-    EXPECT_EQ(g_PlaceHudBars.satiety, g_barSatiety);
+    ASSERT_NE(Hud().DayTime(), nullptr);
+    ASSERT_NE(Hud().Money(), nullptr);
+    EXPECT_EQ(g_PlaceHudBars.satiety, Hud().Satiety());
     personage->m_pHappinessBar = new CBar(core.get());
     personage->m_pHappinessBar->m_maximum = 100.0f;
     personage->m_pHappinessBar->SetProgress(64.0f);
-    g_barSatiety->SetProgress(33.0f);
+    Hud().Satiety()->SetProgress(33.0f);
     Data().money = 1234567;
     CPlaceInterface::UpdateHudBars(0.02f, nullptr);
-    EXPECT_FLOAT_EQ(g_barHappiness->GetProgress(), 64.0f);
-    EXPECT_FLOAT_EQ(g_barSatiety->GetProgress(), 33.0f);   // the character has no satiety bar: kept
-    EXPECT_EQ(g_labelMoney->GetText(), CVelmo::FormatBigNumber(L"1234567"));
-    EXPECT_NE(g_labelMoney->GetText(), L"1234567");
+    EXPECT_FLOAT_EQ(Hud().Happiness()->GetProgress(), 64.0f);
+    EXPECT_FLOAT_EQ(Hud().Satiety()->GetProgress(), 33.0f);   // the character has no satiety bar: kept
+    EXPECT_EQ(Hud().Money()->GetText(), CVelmo::FormatBigNumber(L"1234567"));
+    EXPECT_NE(Hud().Money()->GetText(), L"1234567");
     delete personage->m_pHappinessBar;
     personage->m_pHappinessBar = nullptr;
     CPlaceInterface::ReleaseObjects();
-    EXPECT_EQ(g_barDayTime, nullptr);
+    EXPECT_EQ(Hud().DayTime(), nullptr);
     EXPECT_EQ(g_PlaceHudBars.happiness, nullptr);
 }
 
@@ -100,7 +103,7 @@ TEST_F(PlaceBank, TheStatusBarsFollowTheCharacterAndGroupTheMoney)
 TEST_F(PlaceBank, EachStatusBarsIconStandsOnTheBar)
 {
     CPlaceInterface::LoadBars(core.get());
-    for (CBar* bar : std::initializer_list<CBar*>{g_barDayTime, g_barHappiness, g_barFatigue, g_barSatiety}) {
+    for (CBar* bar : std::initializer_list<CBar*>{Hud().DayTime(), Hud().Happiness(), Hud().Fatigue(), Hud().Satiety()}) {
         ASSERT_TRUE(bar && bar->m_background);
         qelmath::Vec3 lo, hi;
         bar->m_background->GetAABBox(lo, hi, 1);
@@ -116,7 +119,7 @@ TEST_F(PlaceBank, EachStatusBarsIconStandsOnTheBar)
 TEST_F(PlaceBank, EachBarsRiseAndFallEffectCoversNoBar)
 {
     CPlaceInterface::LoadBars(core.get());
-    const std::initializer_list<CBar*> bars = {g_barDayTime, g_barHappiness, g_barFatigue, g_barSatiety};
+    const std::initializer_list<CBar*> bars = {Hud().DayTime(), Hud().Happiness(), Hud().Fatigue(), Hud().Satiety()};
     auto& dev = *static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
     const qelgame::CInterfaceViewScope view(core->GetRender(), true);
     std::vector<rwtest::SDrawnBox> drawn;
@@ -172,10 +175,10 @@ TEST_F(PlaceBank, BarNamesMatchExactlyAndTheMoneyNamesInAnyCase)
     fs::current_path(dir);
     CPlaceInterface::LoadBars(core.get());
     fs::current_path(tree);
-    EXPECT_EQ(g_barDayTime, nullptr);
-    EXPECT_NE(g_barHappiness, nullptr);
-    EXPECT_NE(g_labelMoney, nullptr);
-    EXPECT_NE(g_moneyBack, nullptr);
+    EXPECT_EQ(Hud().DayTime(), nullptr);
+    EXPECT_NE(Hud().Happiness(), nullptr);
+    EXPECT_NE(Hud().Money(), nullptr);
+    EXPECT_NE(Hud().MoneyBack(), nullptr);
     CPlaceInterface::ReleaseObjects();
 }
 
@@ -187,7 +190,7 @@ TEST_F(PlaceBank, AtTheBankThePanelIsDrawnAfterTheCarouselsAndBeforeTheStatusBar
     auto handle = [](const qelgame::CGUIBaseObject* w) { return w->GetModel()->GetTexture(0)->Handle(); };
     const uint32_t card = screen->Carousel()->Tickets()[0]->CurrentBackground()->GetTexture(0)->Handle();
     const uint32_t bank = handle(screen->Child(L"BankTextSubstrate0"));
-    const uint32_t money = handle(g_moneyBack);
+    const uint32_t money = handle(Hud().MoneyBack());
     const size_t start = dev->Draws().size();
     screen->Render();
     auto first = [&](uint32_t texture) {

@@ -122,11 +122,11 @@ TEST_F(PlaceScreen, ThePreviewTakesTheSlotOfTheOwnedObjectAndSoundsOncePerChange
     const int firstId = GroupItem()->ItemID();
     EXPECT_EQ(g_selectedGoods.itemType, 18);
     EXPECT_EQ(g_selectedGoods.itemId, firstId);
-    EXPECT_EQ(g_homePreviewSlots[18], firstId);
-    EXPECT_EQ(g_homePreviewSlots[20], 20001);
+    EXPECT_EQ(screen->Preview().HomeSlot(18), firstId);
+    EXPECT_EQ(screen->Preview().HomeSlot(20), 20001);
     Click(screen->Child(L"BPlus"));
     Frames(60);
-    EXPECT_EQ(g_homePreviewSlots[18], GroupItem()->ItemID());
+    EXPECT_EQ(screen->Preview().HomeSlot(18), GroupItem()->ItemID());
     EXPECT_NE(GroupItem()->ItemID(), firstId);
     EXPECT_EQ(Played("S_predmet"), 1u);
     g_StuffObjects.clear();
@@ -173,7 +173,7 @@ TEST_F(PlaceScreen, ThePieceBeingColouredStaysInThePreview)
     for (int frames : {1, 60}) {
         Frames(frames);
         EXPECT_EQ(g_selectedGoods.itemId, id) << frames;
-        EXPECT_EQ(g_homePreviewSlots[19], id) << frames;
+        EXPECT_EQ(screen->Preview().HomeSlot(19), id) << frames;
     }
     g_pColorWinMoreFlex->Hide();
     g_StuffObjects.clear();

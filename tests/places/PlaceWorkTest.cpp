@@ -30,8 +30,8 @@ TEST_F(PlaceWork, AJobHoldersVisitAsksTheQuestionThenWorksAndShops)
     CPlace* dealer = MakePlace(19);
     CPlaceInterface* screen = Enter(dealer);
     ASSERT_NE(screen, nullptr);
-    CDoYouWantWorkWin* popup = screen->m_workPopup.get();
-    CWorkingWin* shift = screen->m_workingWin.get();
+    CDoYouWantWorkWin* popup = screen->Work().Popup();
+    CWorkingWin* shift = screen->Work().Shift();
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(shift, nullptr);
     EXPECT_TRUE(popup->GetVisible());
@@ -62,9 +62,9 @@ TEST_F(PlaceWork, AtTheOfficeTheShiftWindowOpensAtOnce)
     HoldJobAt(20, 30);
     CPlaceInterface* screen = Enter(MakePlace(20));
     ASSERT_NE(screen, nullptr);
-    EXPECT_TRUE(screen->m_workingWin->GetVisible());
-    EXPECT_FALSE(screen->m_workPopup->GetVisible());
-    EXPECT_EQ(screen->m_workPopup->ShownPlaceIcon(), nullptr);
+    EXPECT_TRUE(screen->Work().Shift()->GetVisible());
+    EXPECT_FALSE(screen->Work().Popup()->GetVisible());
+    EXPECT_EQ(screen->Work().Popup()->ShownPlaceIcon(), nullptr);
 }
 
 TEST_F(PlaceWork, EveryPlaceScreenMakesBothWorkWindows)
@@ -74,8 +74,8 @@ TEST_F(PlaceWork, EveryPlaceScreenMakesBothWorkWindows)
         CPlace* place = MakePlace(type);
         place->CreateInterface();
         ASSERT_NE(place->m_pPlaceInterface, nullptr);
-        EXPECT_NE(place->m_pPlaceInterface->m_workingWin, nullptr);
-        EXPECT_NE(place->m_pPlaceInterface->m_workPopup, nullptr);
+        EXPECT_NE(place->m_pPlaceInterface->Work().Shift(), nullptr);
+        EXPECT_NE(place->m_pPlaceInterface->Work().Popup(), nullptr);
         EXPECT_EQ(place->m_pPlaceInterface->WorkBuildingType(), type);
         EXPECT_EQ(place->m_pPlaceInterface->WorkPlaceTarget(), static_cast<ICurtainTarget*>(place));
     }

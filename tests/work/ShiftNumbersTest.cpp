@@ -12,6 +12,7 @@
 #include "BarRubber.h"
 #include "DrawnNumbers.h"
 #include "PlaceInterface.h"
+#include "PlaceStatusBars.h"
 #include "WorkFixture.h"
 #include "qelgame/GUIBackground.h"
 #include "qelgame/GUILabel.h"
@@ -19,6 +20,8 @@
 #include "qelgame/TriangleObject3D.h"
 
 namespace work_test {
+
+CPlaceStatusBars& Hud() { return CPlaceStatusBars::Shared(); }
 namespace {
 
 using rwtest::SDrawnBox;
@@ -54,7 +57,7 @@ TEST_F(ShiftNumbers, StayClearOfTheStatusBarsTheMoneyPanelTheTitleAndEachOther) 
     CPlaceInterface::LoadBars(core.get());
     OpenWorkingWin();
     std::vector<SDrawnBox> hud;
-    for (const CBar* bar : std::initializer_list<const CBar*>{g_barDayTime, g_barHappiness, g_barSatiety, g_barFatigue}) {
+    for (const CBar* bar : std::initializer_list<const CBar*>{Hud().DayTime(), Hud().Happiness(), Hud().Satiety(), Hud().Fatigue()}) {
         ASSERT_NE(bar, nullptr);
         SDrawnBox area;
         Grow(area, bar->m_background);
@@ -62,9 +65,9 @@ TEST_F(ShiftNumbers, StayClearOfTheStatusBarsTheMoneyPanelTheTitleAndEachOther) 
         Grow(area, bar->m_hintTrigger);
         hud.push_back(area);
     }
-    ASSERT_NE(g_moneyBack, nullptr);
+    ASSERT_NE(Hud().MoneyBack(), nullptr);
     SDrawnBox money;
-    Grow(money, g_moneyBack->GetModel());
+    Grow(money, Hud().MoneyBack()->GetModel());
     hud.push_back(money);
     const qelgame::CGUILabel* title = working->Label(CWorkingWin::kLTitle);
     ASSERT_NE(title, nullptr);

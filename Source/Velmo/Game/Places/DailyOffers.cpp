@@ -21,8 +21,9 @@ bool RenewsOffersDaily(int buildingType) {
 
 void RenewDailyOffers() {
     for (CPlace* place : g_Places) {
-        if (!place || !place->m_pOfferCarousel || !RenewsOffersDaily(place->m_buildingType)) continue;
-        for (CTicket* ticket : place->m_pOfferCarousel->Tickets())
+        CCarousel* carousel = place ? place->OfferCarousel() : nullptr;
+        if (!carousel || !RenewsOffersDaily(place->m_buildingType)) continue;
+        for (CTicket* ticket : carousel->Tickets())
             if (ticket) ticket->m_state = CTicket::kAvailable;
     }
 }

@@ -52,6 +52,11 @@ void CPlace::DeleteMapModels()
     DeleteAndClear(m_pTrigger);
 }
 
+CCarousel* CPlace::OfferCarousel() const
+{
+    return m_pPlaceInterface ? m_pPlaceInterface->Carousel() : nullptr;
+}
+
 // The scene owns every object it holds, whatever its class.
 void CPlace::Release(int)
 {

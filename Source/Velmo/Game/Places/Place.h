@@ -148,8 +148,8 @@ public:
     CClothesStoreInterface* m_pClothesStore[2] = {};   // by the character's gender
     // The clothes store of the character's gender; null elsewhere (PlaceClothesStore.cpp).
     CClothesStoreInterface* ClothesStore() const;
-    // The carousel of the place screen's offers, set by the screen when it is made; not owned.
-    CCarousel* m_pOfferCarousel = nullptr;
+    // The carousel of the place screen's offers; null until the screen is made.
+    CCarousel* OfferCarousel() const;
 
 private:
     void DeleteMapModels();

@@ -3,12 +3,11 @@
 // shared state of all place screens.
 #include "PlaceInterface.h"
 
-#include "Bar.h"
-#include "BarRubber.h"
 #include "Carousel.h"
 #include "GlobalCurves.h"
 #include "Item.h"
 #include "Place.h"
+#include "PlaceStatusBars.h"
 #include "Ticket.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/GameSoundSystem.h"
@@ -18,21 +17,7 @@ qelgame::CGameCore* g_pPlaceGameCore = nullptr;
 CCarousel* g_pSubCarousel = nullptr;
 int g_offerHintTicket = -1;
 int g_subOfferHintTicket = -1;
-int g_placeFadeStarted = 0;
-float g_placeFade = 0.0f;
 SCartEntry g_selectedGoods{-1, -1, 0};
-std::array<int, kHomeStuffRecords> g_homePreviewSlots = [] {
-    std::array<int, kHomeStuffRecords> a{};
-    a.fill(-1);
-    return a;
-}();
-std::array<int, kKitchenStuffRecords> g_kitchenPreviewSlots = [] {
-    std::array<int, kKitchenStuffRecords> a{};
-    a.fill(-1);
-    return a;
-}();
-int g_lastHomePreviewId = -1;
-int g_lastKitchenPreviewId = -1;
 ICurtainTarget* CPlaceInterface::s_cityMapTarget = nullptr;
 
 namespace {
@@ -91,29 +76,25 @@ CItem* CPlaceInterface::CurrentGroupItem() const
 int CPlaceInterface::Load(int flags)
 {
     qelgame::CGUIForm::Load(flags);
-    if (m_workingWin) m_workingWin->Load(flags);
-    if (m_workPopup) m_workPopup->Load(flags);
+    m_work.Load(flags);
     if (m_carousel) m_carousel->LoadTickets(flags);
-    for (CBar* bar : {static_cast<CBar*>(g_barDayTime), g_barHappiness, g_barFatigue, g_barSatiety})
-        if (bar) bar->LoadEffects();
+    CPlaceStatusBars::Shared().LoadEffects();
     return 1;
 }
 
 int CPlaceInterface::UnLoad(int flags)
 {
     qelgame::CGUIForm::UnLoad(flags);
-    if (m_workingWin) m_workingWin->UnLoad(flags);
-    if (m_workPopup) m_workPopup->UnLoad(flags);
+    m_work.UnLoad(flags);
     if (m_carousel) m_carousel->UnLoadTickets(flags);
-    for (CBar* bar : {static_cast<CBar*>(g_barDayTime), g_barHappiness, g_barFatigue, g_barSatiety})
-        if (bar) bar->ReleaseEffects();
+    CPlaceStatusBars::Shared().ReleaseEffects();
     return 1;
 }
 
 void CPlaceInterface::ReInit()
 {
     qelgame::CGUIForm::ReInit();
-    if (m_workingWin) m_workingWin->ReInit();
+    m_work.ReInit();
     ForEachTicket(m_carousel.get(), [](CTicket* ticket) {
         if (qelgame::CStaticObject3D* back = ticket->CurrentBackground()) back->ReInit();
         if (ticket->m_icon) ticket->m_icon->ReInit();

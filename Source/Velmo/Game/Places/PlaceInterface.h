@@ -11,23 +11,20 @@
 #include <vector>
 
 #include "CarouselOwner.h"
-#include "DoYouWantWorkWin.h"
 #include "HomeObjects.h"
 #include "PersonageData.h"
+#include "PlacePreview.h"
+#include "PlaceWork.h"
 #include "WorkPlaceOwner.h"
-#include "WorkingWin.h"
 #include "qelgame/GUIForm.h"
 
 namespace qelgame {
-class CGUIBackground;
 class CGUIButton;
 class CGUILabel;
 class CMouseCursor;
 } // namespace qelgame
 class CBar;
-class CBarRubber;
 class CCarousel;
-class CColorObj;
 class CItem;
 class CPlace;
 class ICurtainTarget;
@@ -39,29 +36,13 @@ extern qelgame::CGameCore* g_pPlaceGameCore;
 extern CCarousel* g_pSubCarousel;        // the group now browsed (an item's own carousel), not owned
 extern int g_offerHintTicket;            // ticket whose hint was shown last; -1 none
 extern int g_subOfferHintTicket;
-extern int g_placeFadeStarted;
-extern float g_placeFade;                // fade-in of the electronics store's home preview
 extern SCartEntry g_selectedGoods;       // the previewed offer: GroupID, ItemID; -1 none
 constexpr float g_carouselBaseY = -288.0f;
-// Electronics preview: object id by furnishing slot, -1 empty; rebuilt each frame.
-extern std::array<int, kHomeStuffRecords> g_homePreviewSlots;
-extern std::array<int, kKitchenStuffRecords> g_kitchenPreviewSlots;
-extern int g_lastHomePreviewId;
-extern int g_lastKitchenPreviewId;
-
-// The status bars every place screen draws (owned by this set; null until LoadBars).
-extern CBarRubber* g_barDayTime;
-extern CBar* g_barHappiness;
-extern CBar* g_barFatigue;
-extern CBar* g_barSatiety;
-extern qelgame::CGUIBackground* g_moneyBack;
-extern qelgame::CGUILabel* g_labelMoney;
 
 class CPlaceInterface : public qelgame::CGUIForm, public IWorkPlaceOwner {
 public:
     enum EState { kBrowse = 0, kColourLeaving = 1, kColourOpen = 2, kEnteringGroup = 3, kGroup = 4, kLeaving = 5 };
     static constexpr const wchar_t* kLayoutFile = L"Data\\Velmo\\XMLs\\PlaceInterface.xml";
-    static constexpr const wchar_t* kBarsFile = L"Data\\Velmo\\XMLs\\PlaceInterfaceBars.xml";
 
     CPlaceInterface(qelgame::CGameCore* core, CPlace* place);
     ~CPlaceInterface() override;
@@ -90,7 +71,7 @@ public:
     static void LoadGoods(CGoodsList& list, const std::wstring& path, std::unique_ptr<CItem> prototype);
     static void ReleaseSharedObjects();
 
-    // The status bars.
+    // The status bars every place screen shares (CPlaceStatusBars::Shared).
     static void LoadBars(qelgame::CGameCore* core);
     static void UpdateHudBars(float dt, qelgame::CMouseCursor* cursor);
     static void RenderBars();
@@ -109,8 +90,9 @@ public:
     const std::vector<CGoodsList>& Goods() const { return m_goods; }
     int State() const { return m_state; }
     int PanelChoice() const { return m_panelChoice; }
-    float PreviewBlend() const { return m_previewBlend; }
+    const CPlacePreview& Preview() const { return m_preview; }
     CBar* BankBar() const { return m_bankBar.get(); }
+    CPlaceWork& Work() { return m_work; }
     qelgame::CGUIBaseObject* Child(const wchar_t* name) const { return GetChild(name); }
 
     CPlace* m_place;
@@ -133,9 +115,6 @@ public:
     qelgame::CGUILabel* m_lBankText0 = nullptr;
     qelgame::CGUILabel* m_lBankText1 = nullptr;
     qelgame::CGUIButton* m_bMoneyWithdrawal = nullptr;
-    // The work shift window and the work-or-not popup, made by LoadForm; owned.
-    std::unique_ptr<CWorkingWin> m_workingWin;
-    std::unique_ptr<CDoYouWantWorkWin> m_workPopup;
 
     // IWorkPlaceOwner: what the two work windows ask of the place screen.
     int WorkBuildingType() const override { return PlaceType(); }
@@ -154,32 +133,30 @@ protected:
     std::vector<CGoodsList> m_goods;
     std::unique_ptr<CCarousel> m_carousel;
     SCarouselOwner m_owner;
+    CPlaceWork m_work;   // made by LoadForm
 
 private:
     void FindChildren();
     void ShowTutorialHint(int type, int step);
     void UpdateBankTexts();
     void StepState(float dt);
-    void StepBrowse();
-    void StepColourLeaving();
-    void StepEnteringGroup();
+    void StepBrowse(float dt);
+    void StepColourLeaving(float dt);
+    void StepEnteringGroup(float dt);
     void StepGroup();
     void SwapOfferAndNextPanels();
     void FollowCarouselPanel(CCarousel* carousel);
     void FollowPanelCurve(float z);
     void UpdateOfferHint(float dt);
-    void UpdateHomePreview();
-    void UpdatePreviewBlend(float dt);
+    void StepPreview(float dt);
     void Leave();
-    void RenderElectronicsPreview();
     CItem* CurrentItem() const;
     CItem* CurrentGroupItem() const;
 
     int m_panelChoice = 0;
     std::unique_ptr<CBar> m_bankBar;
     int m_state = kBrowse;
-    float m_previewBlend = 0.5f;
-    float m_stepDt = 0.0f;   // the frame time the state step runs with
+    CPlacePreview m_preview;
     // What the bank labels show, so their texts are set only on a change.
     int m_bankShownDeposit = -1;
     float m_bankShownInterest = -1.0f;

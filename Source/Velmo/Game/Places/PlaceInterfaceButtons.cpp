@@ -38,7 +38,7 @@ void CPlaceInterface::ProcessButtons()
 {
     if (qelgame::IsClicked(m_bOk)) {
         g_offerHintTicket = -1;
-        g_placeFadeStarted = 1;
+        m_preview.StartFade();
         if (CItem* item = CurrentItem()) {
             if (g_pSubCarousel) {
                 CItem* groupItem = CurrentGroupItem();
@@ -69,7 +69,7 @@ void CPlaceInterface::ProcessButtons()
         g_selectedGoods.price = 0;
     }
     if (!qelgame::IsClicked(m_bNext)) return;
-    g_placeFadeStarted = 1;
+    m_preview.StartFade();
     if (m_state == kGroup) {
         const CItem* offer = CurrentGroupItem();
         if (offer && g_pPersonage && Affordable(offer)) {

@@ -83,13 +83,10 @@ void CPlaceInterface::LoadForm(qelgame::CGameCore* core)
     m_carousel->Load(CCarousel::kOfferLayout, items, g_carouselBaseY);
     if (PlaceType() == 4) m_carousel->m_phase = 4.0f;
 
-    m_workingWin = std::make_unique<CWorkingWin>(core, this);
-    m_workingWin->LoadForm();
-    m_workPopup = std::make_unique<CDoYouWantWorkWin>(core, this);
-    m_workPopup->LoadForm();
+    m_work.Make(core, this);
     if (row) GetPlaceText(row->buttonKey, row->placeKey);
     SetVisible(0);
-    m_previewBlend = 0.5f;
+    m_preview = CPlacePreview{};
     m_panelChoice = 0;
 }
 
@@ -98,8 +95,7 @@ void CPlaceInterface::GetPlaceText(const wchar_t* buttonKey, const wchar_t* plac
     qelgame::CTextManager* texts = g_pPlaceGameCore ? g_pPlaceGameCore->GetTextManager() : nullptr;
     if (!texts) return;
     if (m_bOk) m_bOk->SetText(texts->GetText(L"k_place_bok_text", buttonKey));
-    if (m_workingWin && m_workingWin->Label(CWorkingWin::kLTitle))
-        m_workingWin->Label(CWorkingWin::kLTitle)->SetText(texts->GetText(L"k_places", placeKey));
+    m_work.SetTitle(texts->GetText(L"k_places", placeKey));
 }
 
 // The carousel is emptied first: its tickets point at the goods.
@@ -118,7 +114,6 @@ int CPlaceInterface::ReleaseGoods()
             if (item->m_ownCarousel.get() == g_pSubCarousel) g_pSubCarousel = nullptr;
     m_goods.clear();
     m_bankBar.reset();
-    m_workingWin.reset();
-    m_workPopup.reset();
+    m_work.Release();
     return 0;
 }

@@ -37,7 +37,7 @@ void CPlaceInterface::Open()
         g_selectedGoods = SCartEntry{};
         g_selectedGoods.itemType = -1;
         g_selectedGoods.itemId = -1;
-        g_homePreviewSlots.fill(-1);
+        m_preview.Reset();
         const int type = PlaceType();
         if (type == 8 || type == 14 || type == 15 || type == 17 || type == 18 || type == 19 || type == 22 ||
             type == 27)
@@ -55,8 +55,6 @@ void CPlaceInterface::Open()
         g_offerHintTicket = -1;
         g_subOfferHintTicket = -1;
         PlaySound(L"Panel_open");
-        g_placeFade = 0.0f;
-        g_placeFadeStarted = 0;
     }
     if (m_notWorkingWin) m_notWorkingWin->SetVisible(office ? 1 : 0);
     if (m_lNotWorkingWin) m_lNotWorkingWin->SetVisible(office ? 1 : 0);

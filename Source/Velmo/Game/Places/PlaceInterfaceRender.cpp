@@ -28,7 +28,7 @@ int CPlaceInterface::Render()
 {
     if (GetVisible()) {
         const int type = PlaceType();
-        if (type == 15) RenderElectronicsPreview();
+        if (type == 15) m_preview.Render();
         const SPersonageData* d = g_pPersonage ? &g_pPersonage->Data() : nullptr;
         if (m_bOk && type != 4 && type != 9 && type != 10 && type != 11)
             m_bOk->SetAlpha(!d || d->tutorialStep < 6 ? 0.5f : 1.0f);
@@ -62,7 +62,6 @@ int CPlaceInterface::Render()
         // The colour window stands in front of the whole screen, the status bars too.
         if (g_pColorWinMoreFlex) g_pColorWinMoreFlex->Render();
     }
-    Draw(m_workingWin.get());
-    Draw(m_workPopup.get());
+    m_work.Render();
     return 0;
 }

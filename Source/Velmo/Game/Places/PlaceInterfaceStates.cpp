@@ -62,7 +62,7 @@ void CPlaceInterface::SwapOfferAndNextPanels()
     if (Idle(hide) && Idle(show)) show->Start();
 }
 
-void CPlaceInterface::StepBrowse()
+void CPlaceInterface::StepBrowse(float dt)
 {
     if (PlaceType() == 20) return;
     SwapOfferAndNextPanels();
@@ -70,14 +70,14 @@ void CPlaceInterface::StepBrowse()
         g_pSubCarousel = nullptr;
         if (Idle(g_curveCarouselPanel)) Start({g_curveCarouselPanel});
         if (Idle(g_curveCancelButton)) Start({g_curveCancelButton});
-        Step(g_curveCarouselPanel, m_stepDt);
+        Step(g_curveCarouselPanel, dt);
         FollowCarouselPanel(m_carousel.get());
     } else if (g_curveGroupPanel) {
         FollowPanelCurve(g_curveGroupPanel->GetCurrentPoint().z);
     }
 }
 
-void CPlaceInterface::StepColourLeaving()
+void CPlaceInterface::StepColourLeaving(float dt)
 {
     if (!g_pSubCarousel) {
         if (Idle(g_curveOfferPanel)) {
@@ -86,7 +86,7 @@ void CPlaceInterface::StepColourLeaving()
             if (g_pColorWinMoreFlex && !ColourWindowVisible() && article)
                 g_pColorWinMoreFlex->ShowForArticle(article, 1, 1);
         }
-        Step(g_curveCarouselPanel, m_stepDt);
+        Step(g_curveCarouselPanel, dt);
         FollowCarouselPanel(m_carousel.get());
         return;
     }
@@ -99,9 +99,9 @@ void CPlaceInterface::StepColourLeaving()
     }
 }
 
-void CPlaceInterface::StepEnteringGroup()
+void CPlaceInterface::StepEnteringGroup(float dt)
 {
-    Step(g_curveCarouselPanel, m_stepDt);
+    Step(g_curveCarouselPanel, dt);
     FollowCarouselPanel(m_carousel.get());
     if (!Idle(g_curveNextButton)) return;
     if (AtEnd(g_curveCarouselPanel)) g_curveCarouselPanel->StartBack();
@@ -128,17 +128,16 @@ void CPlaceInterface::StepGroup()
 
 void CPlaceInterface::StepState(float dt)
 {
-    m_stepDt = dt;
     switch (m_state) {
-    case kBrowse: StepBrowse(); break;
-    case kColourLeaving: StepColourLeaving(); break;
+    case kBrowse: StepBrowse(dt); break;
+    case kColourLeaving: StepColourLeaving(dt); break;
     case kColourOpen:
         if (!g_pColorWinMoreFlex || Idle(g_pColorWinMoreFlex->GetCurve(CColorWinMoreFlex::kMain))) {
             m_state = kBrowse;
             Start({g_curveCarouselPanel, g_curveCancelButton});
         }
         break;
-    case kEnteringGroup: StepEnteringGroup(); break;
+    case kEnteringGroup: StepEnteringGroup(dt); break;
     case kGroup: StepGroup(); break;
     case kLeaving:
         Step(g_curveCarouselPanel, dt);

@@ -13,6 +13,7 @@
 #include "PersonageFields.h"
 #include "Place.h"
 #include "PlaceCurves.h"
+#include "PlaceStatusBars.h"
 #include "PlaceTutorial.h"
 #include "Ticket.h"
 #include "UniHint.h"
@@ -21,7 +22,6 @@
 #include "qelgame/GUILabel.h"
 #include "qelgame/StaticObject3D.h"
 
-#include <algorithm>
 #include <array>
 #include <span>
 
@@ -77,7 +77,7 @@ void CPlaceInterface::ShowTutorialHint(int type, int step)
         return;
     }
     if (step == 5) {
-        if (rectOf(g_labelMoney, target)) TutorialShowNextHintAt(target, *this, kHintKeepClear, OfferLines().Rects());
+        if (rectOf(CPlaceStatusBars::Shared().Money(), target)) TutorialShowNextHintAt(target, *this, kHintKeepClear, OfferLines().Rects());
         else TutorialShowNextHintAt(nullptr);
         return;
     }
@@ -157,12 +157,9 @@ int CPlaceInterface::Update(float dt, qelgame::CMouseCursor* cursor)
         if (g_curveBackButton) FollowX(m_bBack, g_curveBackButton->GetCurrentPoint().x);
 
         UpdateOfferHint(dt);
-        if (type == 15) UpdateHomePreview();
-        UpdatePreviewBlend(dt);
-        if (g_placeFadeStarted) g_placeFade = std::min(1.0f, g_placeFade + 2.0f * dt);
+        StepPreview(dt);
     }
-    if (m_workingWin) m_workingWin->Update(dt, cursor);
-    if (m_workPopup) m_workPopup->Update(dt, cursor);
+    m_work.Update(dt, cursor);
     return 0;
 }
 
@@ -184,9 +181,9 @@ void CPlaceInterface::UpdateOfferHint(float dt)
 // Back to the map through the curtain, or the work-or-not popup at the workplace.
 void CPlaceInterface::Leave()
 {
-    if (g_pPersonage && m_workPopup && PlaceType() == CPersonageFields(g_pPersonage->Data()).JobPlaceType()) {
+    if (g_pPersonage && m_work.Popup() && PlaceType() == CPersonageFields(g_pPersonage->Data()).JobPlaceType()) {
         SetVisible(0);
-        m_workPopup->SetVisible(1);
+        m_work.ShowPopup();
         return;
     }
     if (!g_blind || g_blind->m_alpha != 0.0f) return;

@@ -6,13 +6,9 @@
 
 ICurtainTarget* CPlaceInterface::WorkPlaceTarget() { return m_place; }
 
-void CPlaceInterface::ShowWorkPopup() {
-    if (m_workPopup) m_workPopup->SetVisible(1);
-}
+void CPlaceInterface::ShowWorkPopup() { m_work.ShowPopup(); }
 
-void CPlaceInterface::ShowWorkingWin() {
-    if (m_workingWin) m_workingWin->SetVisible(1);
-}
+void CPlaceInterface::ShowWorkingWin() { m_work.ShowShift(); }
 
 void CPlaceInterface::ShowNextHint(const qelgame::CGUIBaseObject* target, const qelgame::CGUIForm& window,
                                    std::span<const wchar_t* const> keepClear) {

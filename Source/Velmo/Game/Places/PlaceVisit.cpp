@@ -135,10 +135,8 @@ void CPlace::OnVisit()
         return;
     }
     if (workplace && m_pPlaceInterface) {
-        qelgame::CGUIForm* offer = m_buildingType == CWorkingWin::kOfficeType
-                                       ? static_cast<qelgame::CGUIForm*>(m_pPlaceInterface->m_workingWin.get())
-                                       : m_pPlaceInterface->m_workPopup.get();
-        if (offer) {
+        const bool office = m_buildingType == CWorkingWin::kOfficeType;
+        if (qelgame::CGUIForm* offer = m_pPlaceInterface->Work().FirstWindow(office)) {
             offer->SetVisible(1);
             return;
         }
@@ -201,8 +199,7 @@ void CPlace::OnLeave()
     m_closed = 1;
     if (m_pPlaceInterface) {
         m_pPlaceInterface->SetVisible(0);
-        if (m_pPlaceInterface->m_workPopup) m_pPlaceInterface->m_workPopup->SetVisible(0);
-        if (m_pPlaceInterface->m_workingWin) m_pPlaceInterface->m_workingWin->SetVisible(0);
+        m_pPlaceInterface->Work().Hide();
     }
     LeaveClothesStores();
     if (g_pUniHint) g_pUniHint->Hide();

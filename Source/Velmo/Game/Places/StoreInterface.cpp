@@ -130,10 +130,7 @@ void CStoreInterface::LoadForm(qelgame::CGameCore* core)
     m_cartCarousel->m_dragGain = 0.155f;
     m_cartCarousel->m_spacing = 0.25f;
 
-    m_workingWin = std::make_unique<CWorkingWin>(core, this);
-    m_workingWin->LoadForm();
-    m_workPopup = std::make_unique<CDoYouWantWorkWin>(core, this);
-    m_workPopup->LoadForm();
+    m_work.Make(core, this);
     SetVisible(0);
 }
 

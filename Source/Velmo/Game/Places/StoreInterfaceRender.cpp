@@ -51,8 +51,7 @@ void CStoreInterface::BuildPreview(float)
 int CStoreInterface::Render()
 {
     if (!GetVisible()) {
-        if (m_workingWin) m_workingWin->Render();
-        if (m_workPopup) m_workPopup->Render();
+        m_work.Render();
         return 0;
     }
     qelcore::CRenderSystem* render = m_core ? m_core->GetRender() : nullptr;
@@ -77,7 +76,6 @@ int CStoreInterface::Render()
     if (m_tweens[kCart].GetState() == CManipulator::kAtEnd) m_cartCarousel->ScrollCards();
     if (g_pColorWinMoreFlex) g_pColorWinMoreFlex->Render();
     RenderBars();
-    if (m_workingWin) m_workingWin->Render();
-    if (m_workPopup) m_workPopup->Render();
+    m_work.Render();
     return 0;
 }

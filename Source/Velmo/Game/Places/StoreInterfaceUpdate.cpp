@@ -62,8 +62,7 @@ int CStoreInterface::Update(float dt, qelgame::CMouseCursor* cursor)
         }
         BuildPreview(dt);
     }
-    if (m_workingWin) m_workingWin->Update(dt, cursor);
-    if (m_workPopup) m_workPopup->Update(dt, cursor);
+    m_work.Update(dt, cursor);
     return 0;
 }
 
