@@ -41,6 +41,7 @@ public:
         return doors ? doors->DoorOfBuilding(type) : std::nullopt;
     }
     EEntry EnterPlaceAt(int wayPoint) override { return doors ? doors->EnterPlaceAt(wayPoint) : kNoEntry; }
+    void ShowVehicle(int, const float (&)[12]) override {}
 
     int map = CPersonage::kMapVisible;
     int news = 0;
