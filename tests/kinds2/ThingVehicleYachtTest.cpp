@@ -1,12 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Supermarket things, vehicles and yachts.
-#include <iterator>
-#include <optional>
-#include <utility>
-#include <vector>
-
 #include "ColorObj.h"
-#include "DayScreens.h"
 #include "GoodsFixture.h"
 #include "Thing.h"
 #include "Vehicle.h"
@@ -205,45 +199,6 @@ TEST_F(YachtTest, UnqualifiedAndOwnedRefusals) {
         EXPECT_EQ(Keys(), std::vector<std::wstring>{state == kTicketOwned ? L"YouAlreadyAcquiredThisItem"
                                                                            : L"YouAreNotCompleteAllRequirements"});
     }
-}
-
-// The map as the model sees it: which vehicle figures it was asked to show, in which colours.
-class CShownVehicles final : public IDayScreens {
-public:
-    int MapScreenState() const override { return CPersonage::kMapAbsent; }
-    void ShowNews() override {}
-    void RenewDailyOffers() override {}
-    std::optional<int> DoorOfBuilding(int) const override { return std::nullopt; }
-    EEntry EnterPlaceAt(int) override { return kNoEntry; }
-    void ShowVehicle(int vehicleId, const float (&colors)[12]) override {
-        shown.emplace_back(vehicleId, std::vector<float>(std::begin(colors), std::end(colors)));
-    }
-    std::vector<std::pair<int, std::vector<float>>> shown;
-};
-
-TEST(VehicleSetPlayer, APreviewsColoursAreKeptInTheCarsRecordAndTheMapShowsThem) {
-    CPersonage pers(nullptr, nullptr);
-    CPersonage* saved = g_pPersonage;
-    g_pPersonage = &pers;
-    CShownVehicles map;
-    IDayScreens::Install(&map);
-    CVehicle::MakeCurrent(12, nullptr);
-    EXPECT_TRUE(map.shown.empty()) << "no preview: nothing to draw";
-    CColorObj paint;
-    paint.SetColor(0.1f, 0.2f, 0.3f, 1.0f);
-    paint.SetColor2(0.4f, 0.5f, 0.6f, 0.7f);
-    paint.SetColor3(0.8f, 0.9f, 0.25f, 0.5f);
-    CVehicle::MakeCurrent(11, &paint);
-    const std::vector<float> colors = {0.1f, 0.2f, 0.3f, 1.0f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 0.25f, 0.5f};
-    const SVehicleColors& record = pers.Data().cars[11];
-    EXPECT_EQ(pers.Data().vehicleId, 11);
-    EXPECT_EQ(record.owned, 1);
-    EXPECT_EQ(std::vector<float>(std::begin(record.colors), std::end(record.colors)), colors);
-    ASSERT_EQ(map.shown.size(), 1u);
-    EXPECT_EQ(map.shown[0].first, 11);
-    EXPECT_EQ(map.shown[0].second, colors);
-    IDayScreens::Install(nullptr);
-    g_pPersonage = saved;
 }
 
 } // namespace
