@@ -113,9 +113,6 @@ public:
     static void LoadPersImageClothes() { CCharacterImages::LoadPersImageClothes(&Step, &IsClosed); }
     static void LoadPersImageAccessories() { CCharacterImages::LoadPersImageAccessories(&Step, &IsClosed); }
     static void ReleasePersImages() { CCharacterImages::ReleasePersImages(); }
-    // Makes a vehicle the character's current one; with a colour preview also marks its
-    // colour record owned and keeps the preview's three colours there.
-    static void SetPlayerVehicle(int itemId, const CColorObj* preview);
     // Shows the current vehicle's figure on the map in its kept colours (after a save is loaded).
     static void RefreshPlayerVehicleOnMap();
     static int BodyTypeFromLook(int lookId) { return CCharacterImages::BodyTypeFromLook(lookId); }

@@ -48,3 +48,5 @@ IDayScreens::EEntry CDayScreens::EnterPlaceAt(int wayPoint) {
     g_blind->Start(1.0f, 7.0f, 0.1f, target);
     return kEntering;
 }
+
+void CDayScreens::ShowVehicle(int vehicleId, const float (&colors)[12]) { CMainFrame::ShowFigure(vehicleId, colors); }

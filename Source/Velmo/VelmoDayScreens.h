@@ -11,4 +11,5 @@ public:
     void RenewDailyOffers() override;
     std::optional<int> DoorOfBuilding(int buildingType) const override;
     EEntry EnterPlaceAt(int wayPoint) override;
+    void ShowVehicle(int vehicleId, const float (&colors)[12]) override;
 };

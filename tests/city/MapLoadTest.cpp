@@ -8,6 +8,7 @@
 
 #include "ColorObj.h"
 #include "SimpleFrameAnim.h"
+#include "Vehicle.h"
 #include "qelgame/GUIBaseObject.h"
 #include "qelcore/Path.h"
 #include "qelgame/StaticObject3D.h"
@@ -121,7 +122,7 @@ TEST_F(CityMap, WithoutItsLayoutOrItsFigureListTheMapStillLoadsTheRest) {
     EXPECT_EQ(g_MapFigures.size(), 1u);   // only the legs
     // With only the legs, a vehicle leaves the character without a figure: an empty entry.
     CColorObj paint;
-    CVelmo::SetPlayerVehicle(10, &paint);
+    CVehicle::MakeCurrent(10, &paint);
     EXPECT_EQ(g_pCurrentMapFigure, nullptr);
     EXPECT_NE(std::find(g_MapObjects.begin(), g_MapObjects.end(), nullptr), g_MapObjects.end());
     CVelmo::SortMapObjects();

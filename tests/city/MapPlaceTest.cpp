@@ -9,6 +9,7 @@
 #include "ColorObj.h"
 #include "PlaceTutorial.h"
 #include "SimpleFrameAnim.h"
+#include "Vehicle.h"
 #include "qelgame/StaticObject3D.h"
 
 namespace city_test {
@@ -123,13 +124,13 @@ TEST_F(MapPlaces, TheFigureStandsAtTheWalkPositionWithItsIconAbove) {
 
 TEST_F(MapPlaces, AVehicleSwapsTheFigureInTheDrawListAndTurnsItTheWayItDrives) {
     // No item: only the id changes.
-    CVelmo::SetPlayerVehicle(11, nullptr);
+    CVehicle::MakeCurrent(11, nullptr);
     EXPECT_EQ(D().vehicleId, 11);
     EXPECT_EQ(g_pCurrentMapFigure, g_MapFigures[0]);
     // A bought car: its figure in the legs' entry, in the car's colours.
     CColorObj paint;
     paint.SetColor(0.1f, 0.2f, 0.3f, 1.0f);
-    CVelmo::SetPlayerVehicle(11, &paint);
+    CVehicle::MakeCurrent(11, &paint);
     auto* car = dynamic_cast<CColorObj*>(g_MapFigures[11]);
     ASSERT_EQ(g_pCurrentMapFigure, car);
     EXPECT_NE(std::find(g_MapObjects.begin(), g_MapObjects.end(), car), g_MapObjects.end());
@@ -154,7 +155,7 @@ TEST_F(MapPlaces, AVehicleSwapsTheFigureInTheDrawListAndTurnsItTheWayItDrives) {
     CVelmo::RefreshPlayerVehicleOnMap();
     EXPECT_FLOAT_EQ(car->GetColor(0).b, 0.3f);
     // An id without a figure leaves an empty entry.
-    CVelmo::SetPlayerVehicle(42, &paint);
+    CVehicle::MakeCurrent(42, &paint);
     EXPECT_EQ(g_pCurrentMapFigure, nullptr);
     EXPECT_NE(std::find(g_MapObjects.begin(), g_MapObjects.end(), nullptr), g_MapObjects.end());
 }

@@ -11,13 +11,16 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../toolkit/ToolkitFixture.h"
 #include "DayScreens.h"
 #include "MessageBoxQueue.h"
+#include "ModelRegistry.h"
 #include "Personage.h"
 #include "PersonageHud.h"
 #include "SoaringDigits.h"
@@ -41,11 +44,15 @@ public:
         return doors ? doors->DoorOfBuilding(type) : std::nullopt;
     }
     EEntry EnterPlaceAt(int wayPoint) override { return doors ? doors->EnterPlaceAt(wayPoint) : kNoEntry; }
+    void ShowVehicle(int vehicleId, const float (&colors)[12]) override {
+        vehicles.emplace_back(vehicleId, std::vector<float>(std::begin(colors), std::end(colors)));
+    }
 
     int map = CPersonage::kMapVisible;
     int news = 0;
     int renewed = 0;
     IDayScreens* doors = nullptr;
+    std::vector<std::pair<int, std::vector<float>>> vehicles;   // shown on the map, with their colours
 };
 
 class DayTest : public tktest::ToolkitTest {
@@ -64,6 +71,7 @@ protected:
     void TearDown() override {
         IDayScreens::Install(nullptr);
         g_PlaceHudBars = {};
+        if (g_pPersonage == personage.get()) g_pPersonage = nullptr;
         personage.reset();
         DeleteMessageBoxes();
         g_soaringDigits.Clear();

@@ -133,7 +133,7 @@ TEST(VehicleSetPlayer, WithoutPreviewOnlyTheCurrentIdChanges) {
     CPersonage pers(nullptr, nullptr);
     CPersonage* saved = g_pPersonage;
     g_pPersonage = &pers;
-    CVelmo::SetPlayerVehicle(12, nullptr);
+    CVehicle::MakeCurrent(12, nullptr);
     EXPECT_EQ(pers.Data().vehicleId, 12);
     EXPECT_EQ(pers.Data().cars[12].owned, 0);
     g_pPersonage = saved;

@@ -18,9 +18,10 @@ SMALL = os.path.join(ROOT, "tests", "data", "layers")
 SMALL_ALLOW = os.path.join(SMALL, "allow.txt")
 
 # What the small tree's faults report, one line each (and nothing else):
-# a toolkit file reaching a screen header found over the include folders, a
+# a toolkit file reaching a screen header by a path from its own folder, a
 # header found by <...> in the include folders ahead of its own folder's file of
-# that name (a model one, and a helper of Base, which is toolkit), a folder no
+# that name (a model one, and a helper of Base, which is toolkit: a header is
+# resolved over the shell's folders, the widest that include it), a folder no
 # rule names, an allowed include that is gone.
 SMALL_REPORTS = {
     "Source/Velmo/Interface/Card.cpp:2: includes Source/Velmo/Velmo.h (toolkit may not include screens)",
@@ -31,8 +32,9 @@ SMALL_REPORTS = {
 }
 # Every up include of the small tree, the allowed one too. Not in it: a "..."
 # include that its own folder answers before the include folders (Places/Util.h,
-# not the shell's Util.h), and the engine's "Util.h", which the engine's own
-# include folders do not reach.
+# not the shell's Util.h), the card's bare "Velmo.h", which the toolkit's include
+# folders do not reach (it does not compile), and the engine's "Util.h", which the
+# engine's own include folders do not reach.
 SMALL_ARROWS = [
     "toolkit->model\tSource/Objects/Thing.cpp:2\tSource/Velmo/Game/Character/Personage.h",
     "toolkit->screens\tSource/Velmo/Interface/Card.cpp:2\tSource/Velmo/Velmo.h",

@@ -13,6 +13,7 @@ public:
     void RenewDailyOffers() override {}
     std::optional<int> DoorOfBuilding(int) const override { return std::nullopt; }
     EEntry EnterPlaceAt(int) override { return kNoEntry; }
+    void ShowVehicle(int, const float (&)[12]) override {}
 };
 
 CAbsentDayScreens g_absentDayScreens;

@@ -27,6 +27,8 @@ public:
     virtual std::optional<int> DoorOfBuilding(int buildingType) const = 0;
     // Opens the place whose door is at this way point.
     virtual EEntry EnterPlaceAt(int wayPoint) = 0;
+    // Puts the figure of this vehicle, in these three RGBA colours, on the city map.
+    virtual void ShowVehicle(int vehicleId, const float (&colors)[12]) = 0;
 
     // The screens the day uses from now on; null goes back to the do-nothing ones.
     static void Install(IDayScreens* screens);

@@ -2,13 +2,17 @@
 // Vehicles: keys, description, hint and the purchase.
 #include "Vehicle.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "ColorObj.h"
+#include "DayScreens.h"
 #include "ItemHints.h"
 #include "MessageBoxQueue.h"
 #include "OfferSteps.h"
 #include "Personage.h"
 #include "PersonageFields.h"
 #include "Ticket.h"
-#include "Velmo.h"
 #include "ModelRegistry.h"
 #include "qelcore/Xml.h"
 
@@ -50,6 +54,23 @@ void CVehicle::BuildHint(CItemHints& hints) const {
     hints.AddRequirements(m_requirements);
 }
 
+void CVehicle::MakeCurrent(int itemId, const CColorObj* preview) {
+    if (!g_pPersonage) return;
+    SPersonageData& d = g_pPersonage->Data();
+    d.vehicleId = itemId;
+    if (!preview) return;
+    float colors[12];
+    for (int c = 0; c < 3; ++c) {
+        const SColorRGBA& rgba = preview->GetColor(c);
+        const float values[4] = {rgba.r, rgba.g, rgba.b, rgba.a};
+        for (int k = 0; k < 4; ++k) colors[c * 4 + k] = values[k];
+    }
+    SVehicleColors& record = CPersonageFields(d).Vehicle(EVehicleKind::Car, itemId);   // bad ids are logged
+    record.owned = 1;
+    std::copy(std::begin(colors), std::end(colors), record.colors);
+    IDayScreens::Current().ShowVehicle(itemId, colors);
+}
+
 int CVehicle::Purchase(float /*hours*/, int /*showDigit*/) {
     if (!g_pPersonage || !m_ticket) return 0;
     if (m_ticket->m_state == kTicketUnqualified) {
@@ -69,7 +90,7 @@ int CVehicle::Purchase(float /*hours*/, int /*showDigit*/) {
     if (m_speed >= kFastSpeed) g_pPersonage->SetFlagByName(L"SubTaskBuyFastestCar");
     if (m_itemId == kFastestCarId) ReportTrophy(kFastestCarTrophy, 100.0f);
     if (m_carMark) g_pPersonage->SetFlagByName(L"Car");
-    if (m_preview) CVelmo::SetPlayerVehicle(m_itemId, m_preview.get());
+    if (m_preview) MakeCurrent(m_itemId, m_preview.get());
     int owned = 0;
     for (int id = kFirstTrophyCar; id <= kLastTrophyCar; ++id) owned += d.cars[id].owned != 0 ? 1 : 0;
     ReportTrophy(kCarsTrophy, static_cast<float>(owned) / 6.0f * 100.0f);
