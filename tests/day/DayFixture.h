@@ -17,6 +17,7 @@
 
 #include "../toolkit/ToolkitFixture.h"
 #include "DayScreens.h"
+#include "InstalledFake.h"
 #include "MessageBoxQueue.h"
 #include "Personage.h"
 #include "PersonageHud.h"
@@ -32,7 +33,7 @@ namespace day_test {
 // The day's screens as a test sets them: a map in a given state, and the
 // news and daily offers counted; the places at the doors are those of `doors`
 // (none without).
-class CFakeDayScreens final : public IDayScreens {
+class CFakeDayScreens final : public rwtest::TInstalledFake<IDayScreens> {
 public:
     int MapScreenState() const override { return map; }
     void ShowNews() override { ++news; }

@@ -4,9 +4,13 @@
 // state, the news, the daily offers, and the places at the map's doors. The
 // screens install theirs when the city map is made; with none installed a
 // do-nothing one answers (no map, no places, nothing shown).
+#include "Installed.h"
+
 #include <optional>
 
-class IDayScreens {
+class CAbsentDayScreens;
+
+class IDayScreens : public TInstalled<IDayScreens, CAbsentDayScreens> {
 public:
     // How a walk that stops at a door goes on.
     enum EEntry {
@@ -27,8 +31,14 @@ public:
     virtual std::optional<int> DoorOfBuilding(int buildingType) const = 0;
     // Opens the place whose door is at this way point.
     virtual EEntry EnterPlaceAt(int wayPoint) = 0;
+};
 
-    // The screens the day uses from now on; null goes back to the do-nothing ones.
-    static void Install(IDayScreens* screens);
-    static IDayScreens& Current();
+// No screens: no map, nothing to show or renew, no place at any door.
+class CAbsentDayScreens final : public IDayScreens {
+public:
+    int MapScreenState() const override;
+    void ShowNews() override {}
+    void RenewDailyOffers() override {}
+    std::optional<int> DoorOfBuilding(int) const override { return std::nullopt; }
+    EEntry EnterPlaceAt(int) override { return kNoEntry; }
 };
