@@ -150,9 +150,9 @@ CGame::~CGame() {
     CVelmo::Release();
     DeleteOwned();
     ClearShellServices();
-    if (&IGameFlow::Current() == this) IGameFlow::Install(nullptr);
-    if (&ISaveHost::Current() == &g_gameSaveHost) ISaveHost::Install(nullptr);
-    if (&IUserProfiles::Current() == &m_profiles) IUserProfiles::Install(nullptr);
+    if (IGameFlow::IsInstalled(this)) IGameFlow::Install(nullptr);
+    if (ISaveHost::IsInstalled(&g_gameSaveHost)) ISaveHost::Install(nullptr);
+    if (IUserProfiles::IsInstalled(&m_profiles)) IUserProfiles::Install(nullptr);
 }
 
 qelgame::CGameCore* CGame::GetCore() const { return g_pShellCore; }

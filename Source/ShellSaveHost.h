@@ -4,7 +4,7 @@
 // current user record and the [Game] settings.
 #include "SaveHost.h"
 
-class CShellSaveHost final : public ISaveHost {
+class CShellSaveHost : public ISaveHost {
 public:
     std::wstring UserFolder() const override;
     std::wstring CurrentUserName() const override;

@@ -97,6 +97,7 @@ int CCreditsMenu::LoadProperty(TiXmlElement* element, int a, int b) {
     m_transition.Stop();
     m_plus = GetChild(L"BPlus");
     m_minus = GetChild(L"BMinus");
+    BindPageButtons();
     return result;
 }
 

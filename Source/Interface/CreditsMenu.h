@@ -33,6 +33,7 @@ public:
 
 private:
     void ReadPages(TiXmlElement* pages);
+    void BindPageButtons();
     qelcore::CFont m_titleFont;
     qelcore::CFont m_textFont;
     CMenuTransition m_transition;

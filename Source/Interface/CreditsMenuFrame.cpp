@@ -27,14 +27,17 @@ int CCreditsMenu::UpdateTransition(float dt) {
     return 1;
 }
 
+void CCreditsMenu::BindPageButtons() {
+    if (m_plus) BindClick(L"BPlus", [this] { NextPage(); });
+    if (m_minus) BindClick(L"BMinus", [this] { PrevPage(); });
+}
+
 int CCreditsMenu::Update(float dt, qelgame::CMouseCursor* cursor) {
     if (m_transition.State() != 0) {
         UpdateTransition(dt);
         return 0;
     }
-    const int result = CGUIForm::Update(dt, cursor);
-    if (m_plus && m_plus->IsClicked()) NextPage();
-    if (m_minus && m_minus->IsClicked()) PrevPage();
+    const int result = CGUIForm::Update(dt, cursor);   // the page buttons turn the page
     if (m_transition.State() == 0 && EscapePressed(*this)) CreditsBCOk();
     return result;
 }

@@ -4,6 +4,7 @@
 // force and requests to change it (taken at the game's next state change),
 // the quit, the cheat switch and the loading screen's step. The game installs
 // itself when it is made; with none installed a do-nothing flow answers.
+#include "Installed.h"
 
 // Front-end states (the game's current, next and return state).
 enum EGameState : int {
@@ -13,7 +14,9 @@ enum EGameState : int {
     GS_TRANSIT_99 = 99, GS_LOADING = 100,
 };
 
-class IGameFlow {
+class CAbsentGameFlow;
+
+class IGameFlow : public TInstalled<IGameFlow, CAbsentGameFlow> {
 public:
     virtual ~IGameFlow() = default;
 
@@ -28,8 +31,15 @@ public:
     virtual bool CheatOn() const = 0;
     // One step of the loading screen's progress (nothing without one).
     virtual void LoadStep() = 0;
+};
 
-    // The flow the screens use from now on; null goes back to the do-nothing one.
-    static void Install(IGameFlow* flow);
-    static IGameFlow& Current();
+// No game: nothing is loaded, no request goes anywhere, the cheats are off.
+class CAbsentGameFlow final : public IGameFlow {
+public:
+    int State() const override { return GS_LOADING; }
+    void RequestState(int) override {}
+    void RequestState(int, int) override {}
+    void RequestQuit() override {}
+    bool CheatOn() const override { return false; }
+    void LoadStep() override {}
 };

@@ -4,9 +4,13 @@
 // profile list of this installation and the per-user folder. The game
 // installs its profiles when it is made; with none installed nobody plays
 // and nothing is found, saved or removed.
+#include "Installed.h"
+
 #include <string>
 
-class IUserProfiles {
+class CAbsentUserProfiles;
+
+class IUserProfiles : public TInstalled<IUserProfiles, CAbsentUserProfiles> {
 public:
     virtual ~IUserProfiles() = default;
 
@@ -24,8 +28,16 @@ public:
     virtual bool RemoveUser(const std::wstring& name) = 0;
     // The per-user folder ("." when none is set).
     virtual std::wstring UserFolder() const = 0;
+};
 
-    // The profiles the screens use from now on; null goes back to the empty one.
-    static void Install(IUserProfiles* profiles);
-    static IUserProfiles& Current();
+// No game: nobody plays, no list, nothing written.
+class CAbsentUserProfiles final : public IUserProfiles {
+public:
+    std::wstring CurrentUserName() const override { return {}; }
+    void SetCurrentUserName(const std::wstring&) override {}
+    bool HasProfile(const std::wstring&) const override { return false; }
+    bool SaveCurrentUser() override { return false; }
+    bool SaveNewUser() override { return false; }
+    bool RemoveUser(const std::wstring&) override { return false; }
+    std::wstring UserFolder() const override { return L"."; }
 };

@@ -6,6 +6,7 @@
 #include "CharacterColors.h"
 #include "ChooseBodyColorWin.h"
 #include "FlexFixture.h"
+#include "InstalledFake.h"
 #include "LookEditing.h"
 #include "qelgame/GUIBaseObject.h"
 #include "qelgame/GUISlider.h"
@@ -13,7 +14,7 @@
 namespace cwtest {
 
 // A character reduced to four body colours, a gender and a shopping list.
-class CFakeLook final : public ILookEditing {
+class CFakeLook final : public rwtest::TInstalledFake<ILookEditing> {
 public:
     bool present = true;
     int gender = 0;
@@ -49,14 +50,8 @@ public:
 
 class FakeLookTest : public FlexTest {
 protected:
-    void SetUp() override {
-        FlexTest::SetUp();
-        saved = &ILookEditing::Current();
-        ILookEditing::Install(&look);
-    }
     void TearDown() override {
         picker.reset();
-        ILookEditing::Install(saved);
         FlexTest::TearDown();
     }
     void PickerFrame() {
@@ -73,7 +68,6 @@ protected:
     }
 
     CFakeLook look;
-    ILookEditing* saved = nullptr;
     std::unique_ptr<CChooseBodyColorWin> picker;
 };
 

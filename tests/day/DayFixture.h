@@ -19,6 +19,7 @@
 
 #include "../toolkit/ToolkitFixture.h"
 #include "DayScreens.h"
+#include "InstalledFake.h"
 #include "MessageBoxQueue.h"
 #include "ModelRegistry.h"
 #include "Personage.h"
@@ -35,7 +36,7 @@ namespace day_test {
 // The day's screens as a test sets them: a map in a given state, and the
 // news and daily offers counted; the places at the doors are those of `doors`
 // (none without).
-class CFakeDayScreens final : public IDayScreens {
+class CFakeDayScreens final : public rwtest::TInstalledFake<IDayScreens> {
 public:
     int MapScreenState() const override { return map; }
     void ShowNews() override { ++news; }

@@ -2,19 +2,13 @@
 #pragma once
 // A game flow for the screens' tests, installed while it lives: the test sets
 // the state in force and the cheat switch, and reads back what was asked.
+#include "InstalledFake.h"
 #include "GameFlow.h"
 
 namespace rwtest {
 
-class CFakeGameFlow final : public IGameFlow {
+class CFakeGameFlow final : public TInstalledFake<IGameFlow> {
 public:
-    CFakeGameFlow() { IGameFlow::Install(this); }
-    ~CFakeGameFlow() override {
-        if (&IGameFlow::Current() == this) IGameFlow::Install(nullptr);
-    }
-    CFakeGameFlow(const CFakeGameFlow&) = delete;
-    CFakeGameFlow& operator=(const CFakeGameFlow&) = delete;
-
     int State() const override { return state; }
     void RequestState(int n) override { next = n; }
     void RequestState(int n, int b) override {

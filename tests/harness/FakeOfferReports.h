@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "InstalledFake.h"
 #include "OfferReports.h"
 
 namespace rwtest {
@@ -16,15 +17,8 @@ struct SFeedPost {
     const CItem* source;
 };
 
-class CFakeOfferReports final : public IOfferReports {
+class CFakeOfferReports final : public TInstalledFake<IOfferReports> {
 public:
-    CFakeOfferReports() { IOfferReports::Install(this); }
-    ~CFakeOfferReports() override {
-        if (&IOfferReports::Current() == this) IOfferReports::Install(nullptr);
-    }
-    CFakeOfferReports(const CFakeOfferReports&) = delete;
-    CFakeOfferReports& operator=(const CFakeOfferReports&) = delete;
-
     void SetTrophy(int trophy, float percent) override { trophies.emplace_back(trophy, percent); }
     void PostFeed(int type, const std::wstring& itemName, const std::wstring& location, const CItem& item,
                   const std::wstring& statsName, const std::wstring& statsValue) override {

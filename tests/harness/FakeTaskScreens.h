@@ -7,23 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "InstalledFake.h"
 #include "TaskScreens.h"
 
 namespace rwtest {
 
-class CFakeTaskScreens final : public ITaskScreens {
+class CFakeTaskScreens final : public TInstalledFake<ITaskScreens> {
 public:
     struct SLetter {
         int level;
         std::wstring title, text;
     };
-
-    CFakeTaskScreens() { ITaskScreens::Install(this); }
-    ~CFakeTaskScreens() override {
-        if (&ITaskScreens::Current() == this) ITaskScreens::Install(nullptr);
-    }
-    CFakeTaskScreens(const CFakeTaskScreens&) = delete;
-    CFakeTaskScreens& operator=(const CFakeTaskScreens&) = delete;
 
     int FriendWindowState() const override { return friendWindow; }
     void ComposeTaskMessage(int level, const std::wstring& title, const std::wstring& text) override {

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of a test's fake hook: installed for as long as the fake lives, and the
-// one installed before it (if it was this one's) cleared when it goes.
+// one installed before it (if it was this one's) cleared when it goes. Base is
+// the interface itself, or a real implementation a test installs as it is.
 #include "Installed.h"
 
 namespace rwtest {
 
-template <class Interface>
-class TInstalledFake : public Interface {
+template <class Interface, class Base = Interface>
+class TInstalledFake : public Base {
 public:
     TInstalledFake(const TInstalledFake&) = delete;
     TInstalledFake& operator=(const TInstalledFake&) = delete;

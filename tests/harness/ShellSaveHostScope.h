@@ -2,21 +2,11 @@
 #pragma once
 // The shell's save host, installed while it lives: for the tests that save
 // and list users' files with the shell's folder and user but no game made.
+#include "InstalledFake.h"
 #include "ShellSaveHost.h"
 
 namespace rwtest {
 
-class CShellSaveHostScope {
-public:
-    CShellSaveHostScope() { ISaveHost::Install(&m_host); }
-    ~CShellSaveHostScope() {
-        if (&ISaveHost::Current() == &m_host) ISaveHost::Install(nullptr);
-    }
-    CShellSaveHostScope(const CShellSaveHostScope&) = delete;
-    CShellSaveHostScope& operator=(const CShellSaveHostScope&) = delete;
-
-private:
-    CShellSaveHost m_host;
-};
+class CShellSaveHostScope final : public TInstalledFake<ISaveHost, CShellSaveHost> {};
 
 } // namespace rwtest

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SaveFixture.h"
+#include "InstalledFake.h"
 #include "SaveHost.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
@@ -12,15 +13,8 @@
 namespace {
 
 // A host whose answers the test chooses; installed while it lives.
-class CChosenSaveHost final : public ISaveHost {
+class CChosenSaveHost final : public rwtest::TInstalledFake<ISaveHost> {
 public:
-    CChosenSaveHost() { ISaveHost::Install(this); }
-    ~CChosenSaveHost() override {
-        if (&ISaveHost::Current() == this) ISaveHost::Install(nullptr);
-    }
-    CChosenSaveHost(const CChosenSaveHost&) = delete;
-    CChosenSaveHost& operator=(const CChosenSaveHost&) = delete;
-
     std::wstring UserFolder() const override { return folder; }
     std::wstring CurrentUserName() const override { return user; }
     void SetCurrentUserName(const std::wstring& name) override { user = name; }

@@ -38,6 +38,7 @@ int CChooseBodyColorWin::LoadFromXml()
         qelcore::AddDebugError();
     } else {
         MakeButtons();
+        BindButtons();
     }
     m_closed = 1;
     SetVisible(0);
@@ -129,26 +130,35 @@ void CChooseBodyColorWin::SetSlidersFromColor(const SColorRGBA& c)
     ShowColorOnSliders(c, m_sliderHue, m_sliderSaturation, m_sliderLight);
 }
 
+void CChooseBodyColorWin::BindButtons()
+{
+    for (int i = 0; i < kSmallButtons; ++i) BindClick(L"BSmall" + std::to_wstring(i), [this, i] { PickSwatch(false, i); });
+    for (int i = 0; i < kBigButtons; ++i) BindClick(L"BBig" + std::to_wstring(i), [this, i] { PickSwatch(true, i); });
+    BindClick(L"BDone", [this] { HandOverToCityMap(); });
+}
+
+void CChooseBodyColorWin::PickSwatch(bool big, int index)
+{
+    if (big != (m_threeColors != 0)) return;
+    const CColorButton* swatch = big ? m_big[static_cast<size_t>(index)].get() : m_small[static_cast<size_t>(index)].get();
+    if (!swatch) return;
+    SetSlidersFromColor(swatch->GetColor());
+    m_currentPart = index;
+}
+
+// The city map takes slot 3 of the overlay curtain; without it nothing is handed over.
+void CChooseBodyColorWin::HandOverToCityMap()
+{
+    if (!g_pOverlayBlind || !CColorWinMoreFlex::s_cityMapTarget) return;
+    g_pOverlayBlind->m_slots[CBlind::kSlotMainFrame] = CColorWinMoreFlex::s_cityMapTarget;
+    g_pOverlayBlind->m_slots[CBlind::kSlotBodyColor] = this;
+    g_pOverlayBlind->Start(1.0f, 7.0f, 0.1f, nullptr);
+}
+
 int CChooseBodyColorWin::Update(float dt, qelgame::CMouseCursor* cursor)
 {
     if (!GetVisible()) return 0;
-    qelgame::CGUIForm::Update(dt, cursor);
-    auto pick = [this](auto& buttons) {
-        for (size_t i = 0; i < buttons.size(); ++i)
-            if (buttons[i] && qelgame::IsClicked(buttons[i]->GetLayoutButton())) {
-                SetSlidersFromColor(buttons[i]->GetColor());
-                m_currentPart = static_cast<int>(i);
-                return;
-            }
-    };
-    if (m_threeColors) pick(m_big);
-    else pick(m_small);
-    // The city map takes slot 3 of the overlay curtain; without it nothing is handed over.
-    if (qelgame::IsClicked(m_bDone) && g_pOverlayBlind && CColorWinMoreFlex::s_cityMapTarget) {
-        g_pOverlayBlind->m_slots[CBlind::kSlotMainFrame] = CColorWinMoreFlex::s_cityMapTarget;
-        g_pOverlayBlind->m_slots[CBlind::kSlotBodyColor] = this;
-        g_pOverlayBlind->Start(1.0f, 7.0f, 0.1f, nullptr);
-    }
+    qelgame::CGUIForm::Update(dt, cursor);   // the swatches' and BDone's handlers
     ApplySliders();
     return 0;
 }

@@ -60,6 +60,10 @@ public:
 private:
     void FindChildren();
     void MakeButtons();
+    void BindButtons();
+    // A swatch of the layout in use clicked: the sliders take its colour and it is the part edited.
+    void PickSwatch(bool big, int index);
+    void HandOverToCityMap();
     void PlacePlates();
     // The body colour a big button edits (0, 1, 3).
     static int BigButtonBodyColor(int i) { return i == 2 ? 3 : i; }

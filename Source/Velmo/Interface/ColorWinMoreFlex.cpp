@@ -62,6 +62,7 @@ int CColorWinMoreFlex::LoadFromXml(qelgame::CGameCore* core, int fourSwatches, c
         qelcore::AddDebugError();
     }
     FindChildren();
+    if (result >= 0) BindButtons();
     if (m_bOk) m_bOk->AddPositionX3D(-70.0f);
     if (m_bGetPreset) m_bGetPreset->AddPositionX3D(70.0f);
     if (presetsPath) m_presets = LoadColorPresets(presetsPath, fourSwatches, core);
@@ -76,6 +77,16 @@ int CColorWinMoreFlex::LoadFromXml(qelgame::CGameCore* core, int fourSwatches, c
     SetVisible(0);
     m_characterMode = 0;
     return result < 0 ? result : 0;
+}
+
+// The clicks are taken where the frame's Update reaches them: OK both before the
+// cards move and once the slides are known, the card request before the cards.
+void CColorWinMoreFlex::BindButtons()
+{
+    m_clicks = {};
+    BindClick(L"BOk", [this] { m_clicks.ok = true; });
+    BindClick(L"BBack", [this] { m_clicks.back = true; });
+    BindClick(L"BGetPreset", [this] { m_clicks.getPreset = true; });
 }
 
 void CColorWinMoreFlex::FindChildren()

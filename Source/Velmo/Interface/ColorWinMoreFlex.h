@@ -130,6 +130,7 @@ private:
     void CopyPresetToPersonage();
     void CopyPersonageToPreset(CColorPreset& card);
     void UpdateSlides(float dt);
+    void BindButtons();
     void MoveWidgets();
     void HandOverToCityMap();
     void HandOverToBodyChooser();
@@ -158,6 +159,10 @@ private:
     int m_presetCount = 0;
     int m_taken = -1;
     int m_prevTaken = -1;
+    struct SClicks {
+        bool ok = false, back = false, getPreset = false;
+    };
+    SClicks m_clicks;   // this frame's, set by the buttons' handlers
     int m_returning = -1;
     std::vector<int> m_drawOrder;
     std::vector<float> m_depthKeys;   // the sort's work buffer

@@ -48,9 +48,10 @@ int CColorWinMoreFlex::SwatchOfBodyColor(int mode, int body)
 int CColorWinMoreFlex::Update(float dt, qelgame::CMouseCursor* cursor)
 {
     if (!GetVisible()) return 0;
+    m_clicks = {};
     qelgame::CGUIForm::Update(dt, cursor);
-    if (qelgame::IsClicked(m_bOk)) OnOk();
-    const bool requested = qelgame::IsClicked(m_bGetPreset);
+    if (m_clicks.ok) OnOk();
+    const bool requested = m_clicks.getPreset;
     if (requested || (m_taken < 0 && m_curves[kPresets]->GetState() == CCurveMan::kAtEnd)) TakeCard(requested);
     if (m_scroller) m_scroller->Update(dt, cursor);
     SortPresetsByDepth();
@@ -239,11 +240,11 @@ void CColorWinMoreFlex::HandOverToBodyChooser()
 void CColorWinMoreFlex::UpdateSlides(float dt)
 {
     const bool slidIn = m_curves[kMain]->GetState() == CCurveMan::kAtEnd;
-    if (slidIn && qelgame::IsClicked(m_bOk)) {
+    if (slidIn && m_clicks.ok) {
         if (m_characterMode) HandOverToCityMap();
         Hide();
     }
-    if (slidIn && qelgame::IsClicked(m_bBack)) {
+    if (slidIn && m_clicks.back) {
         if (m_characterMode) HandOverToBodyChooser();
         Hide();
     }

@@ -4,6 +4,7 @@
 // colours, her gender, what she wears, and buying the article a window colours.
 // The game module answers; with nothing installed there is no character, and
 // every answer is a blank.
+#include "Installed.h"
 #include "ColorConvert.h"
 #include "ItemColors.h"
 
@@ -16,7 +17,9 @@ class CColorObj;
 // The body colours, in the order the character keeps them.
 enum EBodyPart { kBodySkin = 0, kBodyEyes = 1, kBodyLips = 2, kBodyHair = 3, kBodyPartCount = 4 };
 
-class ILookEditing {
+class CAbsentLookEditing;
+
+class ILookEditing : public TInstalled<ILookEditing, CAbsentLookEditing> {
 public:
     virtual ~ILookEditing() = default;
 
@@ -38,9 +41,18 @@ public:
     virtual CColorObj* ArticlePreview(CArticle& article) const = 0;
     // Buys the article for her, as its purchase button does.
     virtual void BuyArticle(CArticle& article) = 0;
+};
 
-    // The game module installs its character's look once she exists and takes it
-    // back when she goes; null puts the blank one back.
-    static void Install(ILookEditing* look);
-    static ILookEditing& Current();
+// No character: white body colours that take no edit, no outfit, nothing to buy.
+class CAbsentLookEditing final : public ILookEditing {
+public:
+    bool HasCharacter() const override { return false; }
+    SColorRGBA BodyColor(int) const override { return {1.0f, 1.0f, 1.0f, 1.0f}; }
+    void SetBodyColor(int, const SColorRGBA&) override {}
+    int Gender() const override { return 0; }
+    SImageOutfit Outfit() const override { return {}; }
+    void SyncDrawnLook() override {}
+    std::array<CColorObj*, 4> DrawFigure(const qelmath::Vec3&) override { return {}; }
+    CColorObj* ArticlePreview(CArticle&) const override { return nullptr; }
+    void BuyArticle(CArticle&) override {}
 };

@@ -4,9 +4,13 @@
 // state, the news, the daily offers, and the places at the map's doors. The
 // screens install theirs when the city map is made; with none installed a
 // do-nothing one answers (no map, no places, nothing shown).
+#include "Installed.h"
+
 #include <optional>
 
-class IDayScreens {
+class CAbsentDayScreens;
+
+class IDayScreens : public TInstalled<IDayScreens, CAbsentDayScreens> {
 public:
     // How a walk that stops at a door goes on.
     enum EEntry {
@@ -29,8 +33,15 @@ public:
     virtual EEntry EnterPlaceAt(int wayPoint) = 0;
     // Puts the figure of this vehicle, in these three RGBA colours, on the city map.
     virtual void ShowVehicle(int vehicleId, const float (&colors)[12]) = 0;
+};
 
-    // The screens the day uses from now on; null goes back to the do-nothing ones.
-    static void Install(IDayScreens* screens);
-    static IDayScreens& Current();
+// No screens: no map, nothing to show or renew, no place at any door.
+class CAbsentDayScreens final : public IDayScreens {
+public:
+    int MapScreenState() const override;
+    void ShowNews() override {}
+    void RenewDailyOffers() override {}
+    std::optional<int> DoorOfBuilding(int) const override { return std::nullopt; }
+    EEntry EnterPlaceAt(int) override { return kNoEntry; }
+    void ShowVehicle(int, const float (&)[12]) override {}
 };

@@ -32,7 +32,7 @@ void CPersonageLook::Forget(const CPersonage& character) {
     CPersonageLook& look = FollowedLook();
     if (look.m_character != &character) return;
     look.m_character = nullptr;
-    if (&Current() == &look) Install(nullptr);
+    if (IsInstalled(&look)) Install(nullptr);
 }
 
 SColorRGBA CPersonageLook::BodyColor(int part) const {

@@ -4,9 +4,13 @@
 // the saves live under and the current user's name, as the settings keep it.
 // The shell installs its host when it makes the game; with none installed an
 // empty host answers (no folder, no user, no settings).
+#include "Installed.h"
+
 #include <string>
 
-class ISaveHost {
+class CAbsentSaveHost;
+
+class ISaveHost : public TInstalled<ISaveHost, CAbsentSaveHost> {
 public:
     virtual ~ISaveHost() = default;
 
@@ -17,8 +21,13 @@ public:
     virtual void SetCurrentUserName(const std::wstring& name) = 0;
     // The player name the settings file keeps; fallback when there is none.
     virtual std::wstring SettingsPlayerName(const std::wstring& fallback) const = 0;
+};
 
-    // The host the save code uses from now on; null goes back to the empty one.
-    static void Install(ISaveHost* host);
-    static ISaveHost& Current();
+// No program: saves go under the working folder and nobody is playing.
+class CAbsentSaveHost final : public ISaveHost {
+public:
+    std::wstring UserFolder() const override { return {}; }
+    std::wstring CurrentUserName() const override { return {}; }
+    void SetCurrentUserName(const std::wstring&) override {}
+    std::wstring SettingsPlayerName(const std::wstring& fallback) const override { return fallback; }
 };

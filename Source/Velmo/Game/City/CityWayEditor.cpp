@@ -58,6 +58,7 @@ void CCityWayEditor::LoadForm(const CWayGraph& graph, const std::vector<int>& do
         *slot = GetChild(name);
         if (*slot) (*slot)->SetPosition3D(400.0f, 200.0f, z);
     }
+    BindButtons();
     m_pMarker = LoadEditorModel(GetCore(), L"Dvigalka");
     m_pBar = LoadEditorModel(GetCore(), L"kanat");
     if (m_pBar) m_pBar->SetRender2D(0);

@@ -64,6 +64,7 @@ public:
     std::wstring m_saveFile = L"DataLoc\\Maps\\city.map";
 
 private:
+    void BindButtons();
     void LeftClick(bool ctrl);
     void DeleteSelection();
     int FindNear(const qelmath::Vec3& p, int skip) const;   // 0-based; -1 none

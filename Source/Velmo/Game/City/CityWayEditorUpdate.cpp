@@ -35,23 +35,31 @@ int CCityWayEditor::FindNear(const qelmath::Vec3& p, int skip) const {
     return -1;
 }
 
+void CCityWayEditor::BindButtons() {
+    if (m_pBClose)
+        BindClick(L"BClose", [this] {
+            if (!g_pOverlayBlind) return;
+            g_pOverlayBlind->m_slots[CBlind::kSlotWelcome] = s_menuScreen;
+            g_pOverlayBlind->m_slots[CBlind::kSlotMenuMusic] = this;
+            g_pOverlayBlind->Start(1.0f, 7.0f, 0.1f, nullptr);
+        });
+    // The map's own graph stays as it was read; the file is read again at the next start.
+    if (m_pBSave)
+        BindClick(L"BSave", [this] {
+            if (Save(m_saveFile) && g_pPersonage) g_pPersonage->ResetPosition();
+        });
+    if (m_pBClear)
+        BindClick(L"BClear", [this] {
+            m_selection = 0;
+            m_points.clear();
+            std::fill(m_doors.begin(), m_doors.end(), -1);
+        });
+}
+
 int CCityWayEditor::Update(float dt, qelgame::CMouseCursor* cursor) {
     if (cursor) m_cursorPoint = cursor->GetPosition3D(1);
     m_cursorPoint.y = CWayGraph::kPointHeight;
-    CGUIForm::Update(dt, cursor);
-
-    if (qelgame::IsClicked(m_pBClose) && g_pOverlayBlind) {
-        g_pOverlayBlind->m_slots[CBlind::kSlotWelcome] = s_menuScreen;
-        g_pOverlayBlind->m_slots[CBlind::kSlotMenuMusic] = this;
-        g_pOverlayBlind->Start(1.0f, 7.0f, 0.1f, nullptr);
-    }
-    // The map's own graph stays as it was read; the file is read again at the next start.
-    if (qelgame::IsClicked(m_pBSave) && Save(m_saveFile) && g_pPersonage) g_pPersonage->ResetPosition();
-    if (qelgame::IsClicked(m_pBClear)) {
-        m_selection = 0;
-        m_points.clear();
-        std::fill(m_doors.begin(), m_doors.end(), -1);
-    }
+    CGUIForm::Update(dt, cursor);   // the buttons' handlers
 
     const qelcore::CInputSystem* input = GetCore() ? GetCore()->GetInput() : nullptr;
     if (!input) return 0;

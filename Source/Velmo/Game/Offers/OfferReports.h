@@ -4,11 +4,15 @@
 // progress and a line in the message feed. The screens install themselves when
 // the module starts; with none installed a trophy's progress goes straight into
 // the player's record and feed lines go nowhere, as with no such screens.
+#include "Installed.h"
+
 #include <string>
 
 class CItem;
 
-class IOfferReports {
+class CAbsentOfferReports;
+
+class IOfferReports : public TInstalled<IOfferReports, CAbsentOfferReports> {
 public:
     virtual ~IOfferReports() = default;
 
@@ -18,8 +22,12 @@ public:
     // skill name and gain for a completed course, both empty otherwise.
     virtual void PostFeed(int messageType, const std::wstring& itemName, const std::wstring& location,
                           const CItem& item, const std::wstring& statsName, const std::wstring& statsValue) = 0;
+};
 
-    // The reports the offers use from now on; null goes back to the absent one.
-    static void Install(IOfferReports* reports);
-    static IOfferReports& Current();
+// No trophies window and no feed: the progress is still kept in the record.
+class CAbsentOfferReports final : public IOfferReports {
+public:
+    void SetTrophy(int trophy, float percent) override;
+    void PostFeed(int, const std::wstring&, const std::wstring&, const CItem&, const std::wstring&,
+                  const std::wstring&) override {}
 };

@@ -33,6 +33,7 @@ void CContentsLetter::LoadForm() {
         qelcore::AddDebugError();
     } else {
         m_ok = GetChild(L"BOk");
+        BindLetterOk(*this, m_fade);
         m_text = GetChildAs<qelgame::CGUILabel>(L"LText");
         m_icon = GetChild(L"Icon");
         if (m_ok) m_ok->AddPosition(0.0f, 0.0f, -kOkDrop);
@@ -67,7 +68,7 @@ void CContentsLetter::Show(int level, int branch) {
 }
 
 int CContentsLetter::Update(float dt, qelgame::CMouseCursor* cursor) {
-    UpdateLetterWindow(*this, m_fade, m_ok, dt, cursor);
+    UpdateLetterWindow(*this, m_fade, dt, cursor);
     return 0;
 }
 

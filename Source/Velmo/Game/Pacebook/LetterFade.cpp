@@ -51,11 +51,15 @@ void ShowLetterWindow(qelgame::CGUIForm& form, CLetterFade& fade) {
     fade.Start();
 }
 
-bool UpdateLetterWindow(qelgame::CGUIForm& form, CLetterFade& fade, qelgame::CGUIBaseObject* ok, float dt,
-                        qelgame::CMouseCursor* cursor) {
+void BindLetterOk(qelgame::CGUIForm& form, CLetterFade& fade) {
+    form.BindClick(L"BOk", [&fade] {
+        if (!fade.Leaving()) fade.Back();
+    });
+}
+
+bool UpdateLetterWindow(qelgame::CGUIForm& form, CLetterFade& fade, float dt, qelgame::CMouseCursor* cursor) {
     if (!form.GetVisible()) return false;
     form.qelgame::CGUIForm::Update(dt, cursor);
-    if (!fade.Leaving() && qelgame::IsClicked(ok)) fade.Back();
     fade.Update(dt);
     form.SetAlpha(fade.Alpha());
     if (!fade.Idle()) return false;

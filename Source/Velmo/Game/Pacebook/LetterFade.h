@@ -6,7 +6,7 @@
 #include <memory>
 
 class CCurveMan;
-namespace qelgame { class CGUIForm; class CGUIBaseObject; class CMouseCursor; }
+namespace qelgame { class CGUIForm; class CMouseCursor; }
 
 class CLetterFade {
 public:
@@ -37,8 +37,10 @@ private:
 
 // The common show: visible at alpha 0, fading in.
 void ShowLetterWindow(qelgame::CGUIForm& form, CLetterFade& fade);
-// The common update of a shown letter: the form's own update, OK sends it back
-// (pressed while it fades in, once it is in), the fade sets the form's alpha, and the
-// letter hides once faded out. True on the frame it hides.
-bool UpdateLetterWindow(qelgame::CGUIForm& form, CLetterFade& fade, qelgame::CGUIBaseObject* ok, float dt,
-                        qelgame::CMouseCursor* cursor);
+// Binds the letter's OK, once its layout loaded: OK sends it back (pressed while it
+// fades in, once it is in); a further OK changes nothing.
+void BindLetterOk(qelgame::CGUIForm& form, CLetterFade& fade);
+// The common update of a shown letter: the form's own update (where OK is taken),
+// the fade sets the form's alpha, and the letter hides once faded out. True on the
+// frame it hides.
+bool UpdateLetterWindow(qelgame::CGUIForm& form, CLetterFade& fade, float dt, qelgame::CMouseCursor* cursor);

@@ -20,6 +20,7 @@ void CManOfTheYearWin::LoadForm() {
     } else {
         m_back = GetChild(L"Back");
         m_ok = GetChild(L"BOk");
+        BindLetterOk(*this, m_fade);
         m_text = GetChildAs<qelgame::CGUILabel>(L"LText");
     }
     SetVisible(0);
@@ -46,7 +47,7 @@ void CManOfTheYearWin::Hide() {
 }
 
 int CManOfTheYearWin::Update(float dt, qelgame::CMouseCursor* cursor) {
-    if (!UpdateLetterWindow(*this, m_fade, m_ok, dt, cursor)) return 0;
+    if (!UpdateLetterWindow(*this, m_fade, dt, cursor)) return 0;
     // Faded out: the map is usable again unless a friend's letter still waits to be read.
     if (!g_pMessFromFriend || !g_pMessFromFriend->GetVisible()) SetCityMapButtonsEnabled(1);
     return 0;

@@ -40,6 +40,7 @@ void CMessFromAdvisor::LoadForm() {
     } else {
         m_back = GetChild(L"Back");
         m_ok = GetChild(L"BOk");
+        BindLetterOk(*this, m_fade);
         for (int i = 0; i < kCareerLetters; ++i) m_avatars[static_cast<size_t>(i)] = GetChild(AvatarName(i));
         m_title = GetChildAs<qelgame::CGUILabel>(L"Title");
         m_nameLabel = GetChildAs<qelgame::CGUILabel>(L"Name");
@@ -78,7 +79,7 @@ void CMessFromAdvisor::Hide() {
 }
 
 int CMessFromAdvisor::Update(float dt, qelgame::CMouseCursor* cursor) {
-    UpdateLetterWindow(*this, m_fade, m_ok, dt, cursor);
+    UpdateLetterWindow(*this, m_fade, dt, cursor);
     return 0;
 }
 

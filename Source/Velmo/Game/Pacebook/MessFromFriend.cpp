@@ -34,6 +34,10 @@ void CMessFromFriend::LoadForm() {
     } else {
         m_back = GetChild(L"Back");
         m_ok = GetChild(L"BOk");
+        // An OK pressed while the letter fades in counts too (it goes once it is in); only the first one acts.
+        BindClick(L"BOk", [this] {
+            if (!m_fade.Leaving()) SendBack();
+        });
         m_title = GetChildAs<qelgame::CGUILabel>(L"Title");
         m_nameLabel = GetChildAs<qelgame::CGUILabel>(L"Name");
         m_aboutTitle = GetChildAs<qelgame::CGUILabel>(L"AboutTitle");
@@ -90,19 +94,19 @@ void CMessFromFriend::Close() {
     m_avatar = nullptr;
 }
 
+void CMessFromFriend::SendBack() {
+    m_fade.Back();
+    SetCityMapButtonsEnabled(1);
+    if (g_pPersonage && g_pPersonage->Data().tutorialStep == kTutorialStep) {
+        g_TutorialHints.ShowNextHintAtBuilding(kCityHallType);   // the morning's: find a job there
+        CPersonageFields fields(g_pPersonage->Data());
+        fields.TutorialPrompt(0) = fields.TutorialPrompt(1) = 0;
+    }
+}
+
 int CMessFromFriend::Update(float dt, qelgame::CMouseCursor* cursor) {
     if (!GetVisible()) return 0;
     qelgame::CGUIForm::Update(dt, cursor);
-    // An OK pressed while the letter fades in counts too (it goes once it is in); only the first one acts.
-    if (!m_fade.Leaving() && qelgame::IsClicked(m_ok)) {
-        m_fade.Back();
-        SetCityMapButtonsEnabled(1);
-        if (g_pPersonage && g_pPersonage->Data().tutorialStep == kTutorialStep) {
-            g_TutorialHints.ShowNextHintAtBuilding(kCityHallType);   // the morning's: find a job there
-            CPersonageFields fields(g_pPersonage->Data());
-            fields.TutorialPrompt(0) = fields.TutorialPrompt(1) = 0;
-        }
-    }
     m_fade.Update(dt);
     if (m_avatar) m_avatar->SetAlpha(m_fade.RawAlpha());
     SetAlpha(m_fade.Alpha());

@@ -36,6 +36,8 @@ public:
     qelgame::CBaseGeometryObject* GetAvatar() const { return m_avatar; }
 
 private:
+    // OK: the letter goes, the map's buttons come back, and the tutorial's morning hint follows.
+    void SendBack();
     void Close();
 
     CLetterFade m_fade;

@@ -20,6 +20,9 @@ CPacebook::SLetterHooks CPacebook::s_letters;
 
 namespace {
 const wchar_t* const kPlace = L"Source\\Velmo\\Game\\Pacebook\\Pacebook";
+// The tab buttons in tab order.
+constexpr std::array<const wchar_t*, CPacebook::kTabCount> kTabButtonNames{L"BMenuCareer", L"BMenuTasks",
+                                                                           L"BMenuFriends", L"BMenuStats"};
 } // namespace
 
 CPacebook::CPacebook(qelgame::CGameCore* core)
@@ -58,6 +61,7 @@ int CPacebook::LoadForm()
     } else {
         KorectOpornPoint3D(qelmath::Vec3(0.0f, 0.0f, 0.0f), 1);
         FindChildren();
+        BindButtons();
     }
     if (s_letters.create) s_letters.create(m_core);
     SelectTab(kTabTasks);
@@ -84,9 +88,15 @@ void CPacebook::FindChildren()
     m_tabBack = GetChild(L"TabBack");
     m_bMenu = GetChild(L"BMenu");
     m_bMap = GetChild(L"BMap");
-    m_tabButtons = {GetChild(L"BMenuCareer"), GetChild(L"BMenuTasks"), GetChild(L"BMenuFriends"),
-                    GetChild(L"BMenuStats")};
+    for (size_t i = 0; i < kTabButtonNames.size(); ++i) m_tabButtons[i] = GetChild(kTabButtonNames[i]);
     m_userName = GetChildAs<qelgame::CGUILabel>(L"LUserName");
+}
+
+void CPacebook::BindButtons()
+{
+    BindClick(L"BMenu", [this] { OpenMenu(); });
+    BindClick(L"BMap", [this] { m_mapRequested = true; });
+    for (int i = 0; i < kTabCount; ++i) BindClick(kTabButtonNames[static_cast<size_t>(i)], [this, i] { ChooseTab(i); });
 }
 
 void CPacebook::LoadBars()

@@ -112,11 +112,13 @@ public:
 
 private:
     void FindChildren();
+    void BindButtons();
+    void OpenMenu();
+    void ChooseTab(int tab);
     void LoadBars();
     void MarkFriendCards();
     void UpdateControls(float dt, qelgame::CMouseCursor* cursor);
     void UpdateMapButton();
-    void UpdateTabButtons();
     void UpdateZoom(float dt);
     void UpdateBars(float dt);
     void UpdateTabHints();
@@ -139,6 +141,7 @@ private:
     qelgame::CGUILabel* m_money;
     qelgame::CStaticObject3D* m_headIcon = nullptr;
     int m_menuRequested = 0;
+    bool m_mapRequested = false; // the map button clicked: acted on after the frame's other controls
     int m_moneyShown = -1;       // what the money label shows
     int m_hintedTab = -1;        // the tab button whose hint is up
 };

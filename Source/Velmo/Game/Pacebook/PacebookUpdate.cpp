@@ -55,19 +55,15 @@ int CPacebook::Update(float dt, qelgame::CMouseCursor* cursor)
 void CPacebook::UpdateControls(float dt, qelgame::CMouseCursor* cursor)
 {
     UpdateTutorial();
-    qelgame::CGUIForm::Update(dt, cursor);   // the buttons' events
-    if (qelgame::IsClicked(m_bMenu)) {
-        m_menuRequested = 1;
-        if (m_core && m_core->GetInput()) m_core->GetInput()->ClearAllState();
-        IGameFlow::Current().RequestState(GS_ESC, GS_WORLD);
-    }
+    m_mapRequested = false;
+    qelgame::CGUIForm::Update(dt, cursor);   // the buttons' handlers
     // Escape leaves the network the way its map button does; while a front menu
     // is over the network the key is that menu's.
     qelcore::CInputSystem* input = m_core ? m_core->GetInput() : nullptr;
     const bool escape = IGameFlow::Current().State() == GS_WORLD && input &&
                         input->IsVKey(qelcore::vk::ESCAPE, qelcore::INPUT_PRESSED);
-    if (qelgame::IsClicked(m_bMap) || escape) UpdateMapButton();
-    UpdateTabButtons();
+    if (m_mapRequested || escape) UpdateMapButton();
+    m_mapRequested = false;
     if (CPacebookTab* tab = Tab(m_currentTab)) tab->Update(dt, cursor);
     UpdateZoom(dt);
     UpdateBars(dt);
@@ -121,14 +117,18 @@ void CPacebook::UpdateMapButton()
     }
 }
 
-void CPacebook::UpdateTabButtons()
+void CPacebook::OpenMenu()
 {
-    for (int i = 0; i < kTabCount; ++i) {
-        if (!qelgame::IsClicked(m_tabButtons[static_cast<size_t>(i)])) continue;
-        if (g_pPersonage && g_pPersonage->Data().tutorialStep == 12) g_TutorialHints.FinishHint();
-        SelectTab(i);
-        if (m_core && m_core->GetSound()) m_core->GetSound()->Play(L"Obraz", 0.0f, 1);
-    }
+    m_menuRequested = 1;
+    if (m_core && m_core->GetInput()) m_core->GetInput()->ClearAllState();
+    IGameFlow::Current().RequestState(GS_ESC, GS_WORLD);
+}
+
+void CPacebook::ChooseTab(int tab)
+{
+    if (g_pPersonage && g_pPersonage->Data().tutorialStep == 12) g_TutorialHints.FinishHint();
+    SelectTab(tab);
+    if (m_core && m_core->GetSound()) m_core->GetSound()->Play(L"Obraz", 0.0f, 1);
 }
 
 void CPacebook::UpdateZoom(float dt)

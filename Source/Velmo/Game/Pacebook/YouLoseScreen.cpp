@@ -40,6 +40,7 @@ void CYouLoseScreen::LoadForm() {
     } else {
         m_back = GetChild(L"Back");
         m_next = GetChild(L"BNext");
+        BindClick(L"BNext", [this] { CurtainToCityMap(CBlind::kSlotYouLose, this); });
     }
     for (int i = 0; i < kSceneParts; ++i)
         m_scene[static_cast<size_t>(i)] = LoadScenePart(m_core, kSceneModel, ::kSceneParts[i], kSceneAnim);
@@ -114,7 +115,6 @@ int CYouLoseScreen::Update(float dt, qelgame::CMouseCursor* cursor) {
     if (auto* fx = Gloom()) fx->Update(dt, nullptr);
     UpdateCurves(dt);
     if (g_pUniHint) g_pUniHint->Update(dt, cursor);
-    if (qelgame::IsClicked(m_next)) CurtainToCityMap(CBlind::kSlotYouLose, this);
     return 0;
 }
 

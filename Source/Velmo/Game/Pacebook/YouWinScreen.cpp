@@ -63,6 +63,7 @@ void CYouWinScreen::LoadForm() {
         m_sun0 = GetChild(L"Sun0");
         m_sun1 = GetChild(L"Sun1");
         m_next = GetChild(L"BNext");
+        BindClick(L"BNext", [this] { CurtainToCityMap(CBlind::kSlotYouWin, this); });
     }
     for (int i = 0; i < kSceneParts; ++i)
         m_scene[static_cast<size_t>(i)] = LoadScenePart(m_core, kSceneModel, ::kSceneParts[i], kSceneAnim);
@@ -181,7 +182,6 @@ int CYouWinScreen::Update(float dt, qelgame::CMouseCursor* cursor) {
     // The hint panel is this screen's while it is open.
     if (g_pUniHint) g_pUniHint->Update(dt, cursor);
     UpdateTutorial();
-    if (qelgame::IsClicked(m_next)) CurtainToCityMap(CBlind::kSlotYouWin, this);
     return 0;
 }
 

@@ -82,6 +82,9 @@ int CCart::LoadForm()
         qelcore::InitError(L"%s", kLayoutFile);
         qelcore::ErrorAddFileAndLine(kPlace, __LINE__);
         qelcore::AddDebugError();
+    } else {
+        // Checkout empties the list: taken at the end of the frame's Update, after the list is laid out.
+        BindClick(L"BCheckout", [this] { m_checkoutClicked = true; });
     }
     FindChildren();
     m_triggerTemplate = std::make_unique<qelgame::CTriangleObject3D>(m_core);

@@ -108,5 +108,6 @@ private:
     std::vector<std::unique_ptr<SCartCard>> m_entries;
     uint64_t m_owner = 0;   // the serial of the character whose picks these are; 0 for none
     int m_shownTotal = -1;
+    bool m_checkoutClicked = false;   // this frame, by the checkout button's handler
     int m_pricesDrawn = 0;
 };

@@ -4,6 +4,7 @@
 #include "Cart.h"
 
 #include <string>
+#include <utility>
 
 #include "CardScroller.h"
 #include "GlobalCurves.h"
@@ -45,6 +46,7 @@ void CCart::PlaceControls()
 int CCart::Update(float dt, qelgame::CMouseCursor* cursor)
 {
     if (!GetVisible()) return 0;
+    m_checkoutClicked = false;
     qelgame::CGUIForm::Update(dt, cursor);
     for (CCurveMan* curve : {g_cartCurveA, g_cartCurveB, g_cartCurveC})
         if (curve) curve->Update(dt);
@@ -64,7 +66,7 @@ int CCart::Update(float dt, qelgame::CMouseCursor* cursor)
         m_shownTotal = g_clothesCartTotal;
         m_sumLabel->SetText(L"$" + std::to_wstring(g_clothesCartTotal));
     }
-    if (qelgame::IsClicked(m_checkout)) {
+    if (std::exchange(m_checkoutClicked, false)) {
         Checkout();
         if (m_afterCheckout) m_afterCheckout();
     }

@@ -59,12 +59,26 @@ void CClothesStoreInterface::FindChildren()
     for (int s = 0; s < kSlots; ++s) {
         const std::wstring part = kSlotNames[s];
         m_backs[s] = GetChild(L"Back" + part);
-        m_left[s] = button(L"BLeft" + part);
-        m_right[s] = button(L"BRight" + part);
-        m_paint[s] = button(L"BPaint" + std::to_wstring(s));
-        m_undress[s] = button(L"BUndress" + std::to_wstring(s));
+        const std::wstring left = L"BLeft" + part, right = L"BRight" + part;
+        const std::wstring paint = L"BPaint" + std::to_wstring(s), undress = L"BUndress" + std::to_wstring(s);
+        m_left[s] = button(left);
+        m_right[s] = button(right);
+        m_paint[s] = button(paint);
+        m_undress[s] = button(undress);
+        // The arrows turn their row at once; the rest is taken in HandleButtons' order.
+        BindClick(left, [this, s] {
+            if (m_scrollers[s]) m_scrollers[s]->StepForward(0.75f);
+        });
+        BindClick(right, [this, s] {
+            if (m_scrollers[s]) m_scrollers[s]->StepBack(0.75f);
+        });
+        BindClick(paint, [this, s] { m_clicks.paint = s; });
+        BindClick(undress, [this, s] {
+            if (UndressAllowed(s)) TakeOff(s);
+        });
     }
     m_exit = button(L"BExit");
+    BindClick(L"BExit", [this] { m_clicks.exit = true; });
 }
 
 void CClothesStoreInterface::LoadForm(int set)

@@ -115,6 +115,7 @@ private:
     void ForgetPicks();
     void HandleUndress(float dt, qelgame::CMouseCursor* cursor);
     void TakeOff(int slot);
+    bool UndressAllowed(int slot) const;
     // ClothesStoreUpdate.cpp
     void StepScrollers(float dt, qelgame::CMouseCursor* cursor);
     void SortDrawOrder(int slot);
@@ -134,6 +135,11 @@ private:
     int m_set = 0;
     int m_leaving = 0;
     bool m_coveredLastFrame = false;   // a hint or the overlay was over the store
+    struct SClicks {
+        bool exit = false;
+        int paint = -1;   // the slot whose paint button was clicked
+    };
+    SClicks m_clicks;   // this frame's, set by the buttons' handlers
     qelgame::CGUIBaseObject* m_background = nullptr;
     qelgame::CGUIBaseObject* m_persBase = nullptr;
     std::array<qelgame::CGUIBaseObject*, kSlots> m_backs{};

@@ -123,17 +123,21 @@ void CClothesStoreInterface::ForgetPicks()
     }
 }
 
+bool CClothesStoreInterface::UndressAllowed(int slot) const
+{
+    const int id = m_tryOn[slot].itemId;
+    return id != -1 && id != kBareId[slot] && m_scrollers[slot] && m_scrollers[slot]->GetTouched();
+}
+
+// A click takes the piece off (its handler); the button greys as it stood before the click.
 void CClothesStoreInterface::HandleUndress(float dt, qelgame::CMouseCursor* cursor)
 {
     for (int s = 0; s < kSlots; ++s) {
         qelgame::CGUIButton* button = m_undress[s];
         if (!button) continue;
+        const bool enabled = UndressAllowed(s);
         button->Update(dt, cursor);
-        const int id = m_tryOn[s].itemId;
-        const bool enabled = id != -1 && id != kBareId[s] && m_scrollers[s] && m_scrollers[s]->GetTouched();
-        const bool pressed = enabled && button->IsEnabled() && qelgame::IsClicked(button);
         Grey(button, enabled);
-        if (pressed) TakeOff(s);
     }
 }
 

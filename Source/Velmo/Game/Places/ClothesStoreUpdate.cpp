@@ -102,16 +102,13 @@ void CClothesStoreInterface::UpdateHint()
 
 void CClothesStoreInterface::HandleButtons(float dt, qelgame::CMouseCursor* cursor)
 {
+    m_clicks = {};
     if (m_exit) m_exit->Update(dt, cursor);
-    for (int s = 0; s < kSlots; ++s) {
+    for (int s = 0; s < kSlots; ++s)
         for (qelgame::CGUIButton* b : {m_left[s], m_right[s], m_paint[s]})
             if (b) b->Update(dt, cursor);
-        if (!m_scrollers[s]) continue;
-        if (qelgame::IsClicked(m_left[s])) m_scrollers[s]->StepForward(0.75f);
-        if (qelgame::IsClicked(m_right[s])) m_scrollers[s]->StepBack(0.75f);
-    }
     HandleUndress(dt, cursor);
-    const bool exitPressed = qelgame::IsClicked(m_exit);
+    const bool exitPressed = m_clicks.exit;
     if (exitPressed && AtEnd(m_curves[kPanel3].get()) && g_pPersonage) {
         // What is worn counts, not what was only tried on.
         SPersonageData& d = g_pPersonage->Data();
@@ -129,8 +126,7 @@ void CClothesStoreInterface::HandleButtons(float dt, qelgame::CMouseCursor* curs
     Grey(m_paint[3], Touched(3));
 
     if (exitPressed && AtEnd(m_curves[kExit].get())) m_curves[kExit]->StartBack();
-    for (int s = 0; s < kSlots; ++s)
-        if (qelgame::IsClicked(m_paint[s]) && AtEnd(m_curves[kButton3].get())) StartPainting(s);
+    if (m_clicks.paint >= 0 && AtEnd(m_curves[kButton3].get())) StartPainting(m_clicks.paint);
 }
 
 bool CClothesStoreInterface::Touched(int slot) const

@@ -58,6 +58,20 @@ void CHomeInterface::FindChildren()
     m_buyButton = GetChild(L"BBuyAppartment");
 }
 
+void CHomeInterface::BindButtons()
+{
+    BindClick(kButtonNames[kSleep], [this] { Sleep(); });
+    BindClick(kButtonNames[kEat], [this] { OpenKitchen(); });
+    BindClick(kButtonNames[kRest], [this] { Rest(); });
+    BindClick(kButtonNames[kBook], [this] { OpenBook(); });
+    BindClick(kButtonNames[kWear], [this] {
+        m_tween.StartBack();
+        m_pending = kPendingWear;
+    });
+    BindClick(kButtonNames[kAwards], [this] { OpenAwards(); });
+    BindClick(kButtonNames[kExit], [this] { Leave(); });
+}
+
 void CHomeInterface::LoadForm()
 {
     Release();
@@ -67,6 +81,7 @@ void CHomeInterface::LoadForm()
         qelcore::AddDebugError();
     } else {
         FindChildren();
+        BindButtons();
         if (auto* awards = m_buttons[kAwards]) {
             const float x = awards->GetPosition3D().x;
             m_awardsRecord = {x + 250.0f, x - 30.0f, x};

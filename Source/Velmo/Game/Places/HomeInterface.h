@@ -95,7 +95,7 @@ private:
     void ReleasePet();
     void SlidePanel();
     void UpdateButtons(float dt, qelgame::CMouseCursor* cursor);
-    void HandleButtons();
+    void BindButtons();
     void Sleep();
     void OpenKitchen();
     void Rest();

@@ -51,8 +51,7 @@ int CHomeInterface::Update(float dt, qelgame::CMouseCursor* cursor)
             TutorialShowNextHintAt(m_buttons[step == kTutorialShowPanel ? kExit : kSleep],
                                    {m_buttons[kBook], m_buttons[kSleep], m_buttons[kEat], m_buttons[kRest],
                                     m_buttons[kWear], m_buttons[kAwards], m_buttons[kExit]});
-        UpdateButtons(dt, cursor);
-        HandleButtons();
+        UpdateButtons(dt, cursor);   // a click runs its button's action
         if (m_wardrobe) m_wardrobe->Update(dt, cursor);
         if (g_pKitchen) g_pKitchen->Update(dt, cursor);
         StepPending(dt);
@@ -84,21 +83,6 @@ void CHomeInterface::UpdateButtons(float dt, qelgame::CMouseCursor* cursor)
         qelgame::CGUIButton* button = m_buttons[static_cast<size_t>(b)];
         if (button && fields.HomeButton(MarkOf(b))) button->Update(dt, cursor);
     }
-}
-
-void CHomeInterface::HandleButtons()
-{
-    auto pressed = [this](EButton b) { return m_buttons[b] && m_buttons[b]->IsClicked(); };
-    if (pressed(kSleep)) Sleep();
-    if (pressed(kEat)) OpenKitchen();
-    if (pressed(kRest)) Rest();
-    if (pressed(kBook)) OpenBook();
-    if (pressed(kWear)) {
-        m_tween.StartBack();
-        m_pending = kPendingWear;
-    }
-    if (pressed(kAwards)) OpenAwards();
-    if (pressed(kExit)) Leave();
 }
 
 bool CHomeInterface::CurtainFree() const { return g_blind && m_place && g_blind->m_alpha == 0.0f; }

@@ -63,6 +63,7 @@ void CKitchen::LoadForm()
     } else {
         KorectOpornPoint2D(512.0f, 384.0f, 0.0f, 1, 1);
         FindChildren();
+        BindClick(L"BBack", [this] { Close(); });
     }
     LoadModels();
     SetVisible(0);

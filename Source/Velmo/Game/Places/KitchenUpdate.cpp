@@ -31,8 +31,7 @@ void CKitchen::Close()
 int CKitchen::Update(float dt, qelgame::CMouseCursor* cursor)
 {
     if (!GetVisible()) return 0;
-    qelgame::CGUIForm::Update(dt, cursor);
-    if (m_bBack && m_bBack->IsClicked()) Close();
+    qelgame::CGUIForm::Update(dt, cursor);   // BBack closes
     // Only once the kitchen has faded in: no packet is eaten through the fade.
     if (PacketModel(1) && PacketModel(1)->GetAlpha() > kFadedIn && g_pPersonage && cursor) EatAt(cursor);
     return 0;

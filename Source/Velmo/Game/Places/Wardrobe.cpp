@@ -97,16 +97,22 @@ void CWardrobe::FindChildren()
     m_barName = GetChildAs<qelgame::CGUILabel>(L"LCharisma");
     m_base = GetChild(L"BaseUnderPers");
     if (m_base) m_baseRest = m_base->GetPosition3D();
+    // The clicks are taken in HandleButtons and HandleUndress, once the frame's slides moved.
     m_accept = button(L"BAccept");
+    BindClick(L"BAccept", [this] { m_clicks.accept = true; });
     m_back = button(L"BBack");
+    BindClick(L"BBack", [this] { m_clicks.back = true; });
     for (int s = 0; s < kSlots; ++s) {
         const std::wstring n = std::to_wstring(s);
         m_underBody[s] = GetChild(L"UnderBody" + n);
         m_underText[s] = GetChild(L"UnderTextCharmVal" + n);
         m_charmLabels[s] = GetChildAs<qelgame::CGUILabel>(L"LCharmVal" + n);
         m_left[s] = button(L"BLeft0" + n);
+        BindClick(L"BLeft0" + n, [this, s] { m_clicks.left[s] = true; });
         m_right[s] = button(L"BRight0" + n);
+        BindClick(L"BRight0" + n, [this, s] { m_clicks.right[s] = true; });
         m_undress[s] = button(L"BUndress" + n);
+        BindClick(L"BUndress" + n, [this, s] { m_clicks.undress[s] = true; });
     }
 }
 

@@ -139,4 +139,9 @@ private:
     std::array<int, kSlots> m_charm{};
     std::array<int, kSlots> m_shownCharm{};   // what each label shows, so its text is set on a change only
     int m_accepted = 0;                        // 1 after BAccept, 2 after BBack: the bonus is no longer browsed
+    struct SClicks {
+        bool accept = false, back = false;
+        std::array<bool, kSlots> left{}, right{}, undress{};
+    };
+    SClicks m_clicks;   // this frame's, set by the buttons' handlers
 };

@@ -58,6 +58,7 @@ void Follow(qelgame::CGUIBaseObject* control, CCurveMan* curve)
 int CWardrobe::Update(float dt, qelgame::CMouseCursor* cursor)
 {
     if (!GetVisible()) return 0;
+    m_clicks = {};
     qelgame::CGUIForm::Update(dt, cursor);
     if (g_pPersonage && m_bar) {
         const SPersonageData& d = g_pPersonage->Data();
@@ -142,7 +143,7 @@ void CWardrobe::HandleButtons(float /*dt*/, qelgame::CMouseCursor* /*cursor*/)
     // Only a wardrobe that has come in can go: a press before would be taken without the
     // slide out starting, and every button would be dead from then on.
     const bool inPlace = AtEnd(closing);
-    if (qelgame::IsClicked(m_accept) && m_accepted == 0 && inPlace) {
+    if (m_clicks.accept && m_accepted == 0 && inPlace) {
         if (g_pPersonage) {
             SPersonageData& d = g_pPersonage->Data();
             for (int s = 0; s < kSlots; ++s)
@@ -152,7 +153,7 @@ void CWardrobe::HandleButtons(float /*dt*/, qelgame::CMouseCursor* /*cursor*/)
         m_accepted = 1;
         UpdateSkillFlags();
     }
-    if (qelgame::IsClicked(m_back) && m_accepted == 0 && inPlace) {
+    if (m_clicks.back && m_accepted == 0 && inPlace) {
         // Browsing wrote the bonus; going back puts back what she wore and its charm.
         if (g_pPersonage) {
             SPersonageData& d = g_pPersonage->Data();
@@ -164,15 +165,15 @@ void CWardrobe::HandleButtons(float /*dt*/, qelgame::CMouseCursor* /*cursor*/)
     }
     for (int s = 0; s < kSlots; ++s) {
         if (!m_scrollers[s]) continue;
-        if (qelgame::IsClicked(m_left[s])) m_scrollers[s]->StepForward(2.5f);
-        if (qelgame::IsClicked(m_right[s])) m_scrollers[s]->StepBack(2.5f);
+        if (m_clicks.left[s]) m_scrollers[s]->StepForward(2.5f);
+        if (m_clicks.right[s]) m_scrollers[s]->StepBack(2.5f);
     }
 }
 
 void CWardrobe::HandleUndress()
 {
     for (int s = 0; s < kSlots; ++s)
-        if (qelgame::IsClicked(m_undress[s]) && m_scrollers[s]) m_scrollers[s]->SelectCard(0);
+        if (m_clicks.undress[s] && m_scrollers[s]) m_scrollers[s]->SelectCard(0);
 }
 
 void CWardrobe::UpdateCharmLabels()

@@ -5,11 +5,15 @@
 // network's news and the save of an advance. The screens install theirs when
 // the game objects are made and take it back at release; with none installed
 // no screen exists: no window, nothing shown, the tasks save on their own.
+#include "Installed.h"
+
 #include <string>
 
 namespace qelgame { class CBaseObject; }
 
-class ITaskScreens {
+class CAbsentTaskScreens;
+
+class ITaskScreens : public TInstalled<ITaskScreens, CAbsentTaskScreens> {
 public:
     enum EWindowState { kWindowAbsent = -1, kWindowHidden = 0, kWindowVisible = 1 };
 
@@ -28,8 +32,15 @@ public:
     // Saves the player the screens' way (the main menu's save, with the feed);
     // false leaves the save to the tasks.
     virtual bool SavePlayer() = 0;
+};
 
-    // The screens the tasks use from now on; null goes back to the absent ones.
-    static void Install(ITaskScreens* screens);
-    static ITaskScreens& Current();
+// No screens: no friend window, nothing to show or open, no save of theirs.
+class CAbsentTaskScreens final : public ITaskScreens {
+public:
+    int FriendWindowState() const override { return kWindowAbsent; }
+    void ComposeTaskMessage(int, const std::wstring&, const std::wstring&) override {}
+    void DisableMapButtons() override {}
+    void OpenManOfTheYear() override {}
+    void ShowTaskNews(qelgame::CBaseObject*) override {}
+    bool SavePlayer() override { return false; }
 };

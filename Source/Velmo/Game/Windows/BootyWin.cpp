@@ -38,8 +38,17 @@ void CBootyWin::LoadForm() {
 void CBootyWin::FindChildren() {
     m_back = GetChild(L"Back");
     m_furniture = GetChild(L"Furniture");
-    m_filterButtons = {GetChild(L"BBootyAll"), GetChild(L"BBootyHaved"), GetChild(L"BBootyMissed")};
+    static constexpr std::array<const wchar_t*, kFilterCount> kFilterNames{L"BBootyAll", L"BBootyHaved",
+                                                                         L"BBootyMissed"};
+    for (int f = 0; f < kFilterCount; ++f) {
+        m_filterButtons[f] = GetChild(kFilterNames[f]);
+        BindClick(kFilterNames[f], [this, f] {
+            m_filter = f;
+            ApplyFilter();
+        });
+    }
     m_exit = GetChild(L"BExit");
+    BindClick(L"BExit", [this] { Exit(); });
     m_slider = GetChildAs<qelgame::CGUISlider>(L"Slider");
     m_title = GetChild(L"LTitle");
 }

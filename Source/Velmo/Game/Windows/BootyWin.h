@@ -59,7 +59,6 @@ public:
     void RebuildFilterLists();
     void ApplyFilter();
     void SetSliderStep(int filter);
-    void HandleButtons();
     void LayoutCards(const std::vector<CBootyCard*>& cards, float dt);
 
     // The main menu's curtain target: BExit opens it when the window was opened from the menu.

@@ -39,17 +39,6 @@ void CBootyWin::SetSliderStep(int filter) {
     m_slider->SetSliderStep(kRowStep * n - kViewHeight > 0.0f ? kRowStep / (kRowStep * n - 12.0f - kViewHeight) : 0.0f);
 }
 
-void CBootyWin::HandleButtons() {
-    for (int f = 0; f < kFilterCount; ++f) {
-        if (m_filterButtons[f] && m_filterButtons[f]->IsClicked()) {
-            m_filter = f;
-            ApplyFilter();
-            return;
-        }
-    }
-    if (m_exit && m_exit->IsClicked()) Exit();
-}
-
 bool CBootyWin::OpenFromPlace(CPlace* place) {
     if (!g_blind || !place || g_blind->m_alpha != 0.0f) return false;
     SetReturnPlace(place->m_buildingType);
@@ -101,7 +90,6 @@ void CBootyWin::ScrollByWheel() {
 int CBootyWin::Update(float dt, qelgame::CMouseCursor* cursor) {
     if (!GetVisible()) return 0;
     qelgame::CGUIForm::Update(dt, cursor);
-    HandleButtons();
     ScrollByWheel();
     LayoutCards(FilterCards(m_filter), dt);
     return 0;

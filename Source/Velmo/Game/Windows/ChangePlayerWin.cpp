@@ -39,6 +39,7 @@ void CChangePlayerWin::LoadForm() {
         m_bCancel = GetChild(L"BCancel");
         m_list = GetChildAs<qelgame::CGUIList>(L"ListName");
         g_pChangePlayerList = m_list;
+        BindButtons();
     }
     FillUserList();
     SetVisible(0);

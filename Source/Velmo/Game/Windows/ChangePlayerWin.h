@@ -46,6 +46,7 @@ public:
 
 private:
     void UpdateButtons();
+    void BindButtons();
     void OnCreate();
     void OnDelete();
     void OnOk();

@@ -34,6 +34,8 @@ bool DeleteSaveFile(const std::wstring& name) {
     return removed;
 }
 
+bool NewPlayerWindowUp() { return g_pCreateUserWin && g_pCreateUserWin->GetVisible(); }
+
 // The character of the user who is gone: released without saving.
 void DropCharacter() {
     if (!g_pPersonage) return;
@@ -48,7 +50,7 @@ int CChangePlayerWin::Update(float dt, qelgame::CMouseCursor* cursor) {
     if (!GetVisible()) return 0;
     qelgame::CGUIForm::Update(dt, cursor);
     SlideWindow(*this, Curve(), dt);
-    if (!g_pCreateUserWin || !g_pCreateUserWin->GetVisible()) UpdateButtons();
+    if (!NewPlayerWindowUp()) UpdateButtons();
     if (Curve().GetState() == CCurveMan::kIdle) {
         SetVisible(0);
         // Left with nobody: the new-player window has the menu now and gives it back itself.
@@ -62,10 +64,19 @@ void CChangePlayerWin::UpdateButtons() {
         const int any = m_list->GetCount() > 0;
         for (qelgame::CGUIBaseObject* b : {m_bOk, m_bCancel, m_bDelete}) b->SetEnable(any);
     }
-    if (qelgame::IsClicked(m_bCreate)) OnCreate();
-    if (qelgame::IsClicked(m_bDelete)) OnDelete();
-    if (qelgame::IsClicked(m_bOk)) OnOk();
-    if (qelgame::IsClicked(m_bCancel)) Hide();
+}
+
+// While the new-player window is up, this one's buttons do nothing.
+void CChangePlayerWin::BindButtons() {
+    const auto bind = [this](const wchar_t* name, void (CChangePlayerWin::*act)()) {
+        BindClick(name, [this, act] {
+            if (!NewPlayerWindowUp()) (this->*act)();
+        });
+    };
+    bind(L"BCreate", &CChangePlayerWin::OnCreate);
+    bind(L"BDelete", &CChangePlayerWin::OnDelete);
+    bind(L"BOk", &CChangePlayerWin::OnOk);
+    bind(L"BCancel", &CChangePlayerWin::Hide);
 }
 
 std::wstring CChangePlayerWin::SelectedName() const {

@@ -75,8 +75,9 @@ void CChooseBodyWin::ReleaseFigure(SFigureRecord& record) {
 
 int CChooseBodyWin::LoadForm() {
     ReleaseWindow();
-    LoadWindowLayout(*this, kLayout, 1, kPlace, __LINE__);
+    const bool loaded = LoadWindowLayout(*this, kLayout, 1, kPlace, __LINE__) == 0;
     FindChildren();
+    if (loaded) BindButtons();
     BuildTurntables();
     for (int g = 0; g < kGenders; ++g) {
         BuildGender(g);

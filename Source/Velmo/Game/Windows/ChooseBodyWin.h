@@ -82,7 +82,9 @@ private:
     void BuildGender(int gender);
     qelgame::CTriangleObject3D* NewStand();
     void SortDrawn(int gender);
-    void StepButtons(int gender);
+    void BindButtons();
+    // Turns the current gender's heads or bodies one step.
+    void Step(bool heads, bool forward);
     void OnOk();
     void OnBack();
     void StoreLook(int gender);

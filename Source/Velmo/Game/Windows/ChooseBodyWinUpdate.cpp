@@ -93,21 +93,26 @@ int CChooseBodyWin::DrawFront(int g) const {
 int CChooseBodyWin::Update(float dt, qelgame::CMouseCursor* cursor) {
     if (!GetVisible()) return 0;
     qelgame::CGUIForm::Update(dt, cursor);
-    const int g = Gender();
-    if (g >= 0) StepButtons(g);
-    if (qelgame::IsClicked(m_bOk)) OnOk();
-    if (qelgame::IsClicked(m_bBack)) OnBack();
     UpdateTurntables(dt);
     return 0;
 }
 
-void CChooseBodyWin::StepButtons(int g) {
-    CTurntable& heads = m_turntables[g == 0 ? kFemaleHeads : kMaleHeads];
-    CTurntable& bodies = m_turntables[g == 0 ? kFemaleBodies : kMaleBodies];
-    if (qelgame::IsClicked(m_bHeadLeft)) heads.StepForward();
-    if (qelgame::IsClicked(m_bHeadRight)) heads.StepBack();
-    if (qelgame::IsClicked(m_bBodyLeft)) bodies.StepForward();
-    if (qelgame::IsClicked(m_bBodyRight)) bodies.StepBack();
+void CChooseBodyWin::BindButtons() {
+    BindClick(L"BHeadLeft", [this] { Step(true, true); });
+    BindClick(L"BHeadRight", [this] { Step(true, false); });
+    BindClick(L"BBodyLeft", [this] { Step(false, true); });
+    BindClick(L"BBodyRight", [this] { Step(false, false); });
+    BindClick(L"BOk", [this] { OnOk(); });
+    BindClick(L"BBack", [this] { OnBack(); });
+}
+
+void CChooseBodyWin::Step(bool heads, bool forward) {
+    const int g = Gender();
+    if (g < 0) return;
+    CTurntable& turntable = heads ? m_turntables[g == 0 ? kFemaleHeads : kMaleHeads]
+                                  : m_turntables[g == 0 ? kFemaleBodies : kMaleBodies];
+    if (forward) turntable.StepForward();
+    else turntable.StepBack();
 }
 
 void CChooseBodyWin::OnOk() {

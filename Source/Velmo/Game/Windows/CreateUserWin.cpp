@@ -32,6 +32,9 @@ int CCreateUserWin::LoadForm() {
         m_editBox = GetChildAs<qelgame::CGUIEditBox>(L"EditBox");
         m_bOk = GetChild(L"BOk");
         m_bCancel = GetChild(L"BCancel");
+        // Taken after the window's slide of the frame, when ProcessButtons runs.
+        BindClick(L"BOk", [this] { m_okClicked = true; });
+        BindClick(L"BCancel", [this] { m_cancelClicked = true; });
     }
     // Hidden until asked for: nothing of it shows over the first frame of the menu.
     SetVisible(0);

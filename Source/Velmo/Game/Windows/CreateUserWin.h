@@ -49,4 +49,6 @@ private:
     qelgame::CGUIBaseObject* m_bCancel = nullptr;
     int m_nameEmpty = 0;
     int m_mode = 0;
+    bool m_okClicked = false;     // clicked this frame, not taken yet
+    bool m_cancelClicked = false;
 };

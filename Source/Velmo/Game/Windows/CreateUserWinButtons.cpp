@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The new-player window's OK and Cancel, the name rules, and the new user.
 #include <iterator>
+#include <utility>
 
 #include "ChangePlayerWin.h"
 #include "CreateUserWin.h"
@@ -50,9 +51,11 @@ std::wstring CCreateUserWin::RefusalOf(const std::wstring& name) {
 }
 
 void CCreateUserWin::ProcessButtons() {
+    const bool ok = std::exchange(m_okClicked, false);
+    const bool cancel = std::exchange(m_cancelClicked, false);
     if (m_bOk) m_bOk->SetEnable(!m_nameEmpty);
     if (m_bCancel) m_bCancel->SetEnable(m_mode == 0);
-    if (qelgame::IsClicked(m_bOk) && m_editBox && !m_editBox->GetText().empty()) {
+    if (ok && m_editBox && !m_editBox->GetText().empty()) {
         std::wstring name = m_editBox->GetText();
         if (name.size() > 511) name.resize(511);
         name.erase(name.find_last_not_of(L' ') + 1);
@@ -68,7 +71,7 @@ void CCreateUserWin::ProcessButtons() {
         Close();
         SelectInPlayerList(name);
     }
-    if (qelgame::IsClicked(m_bCancel)) Close();
+    if (cancel) Close();
 }
 
 void CCreateUserWin::CreateUser(const std::wstring& name) {

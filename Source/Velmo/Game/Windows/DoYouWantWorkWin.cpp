@@ -64,6 +64,9 @@ void CDoYouWantWorkWin::FindChildren() {
     m_icons = {GetChild(L"WorkIco"), GetChild(L"DontWorkIco")};
     m_buttons = {GetChildAs<qelgame::CGUIButton>(L"BWork"), GetChildAs<qelgame::CGUIButton>(L"BDoSomethingElse"),
                  GetChildAs<qelgame::CGUIButton>(L"BExit")};
+    BindClick(L"BWork", [this] { Decide(kBWork); });
+    BindClick(L"BDoSomethingElse", [this] { Decide(kBDoSomethingElse); });
+    BindClick(L"BExit", [this] { Decide(kBExit); });
     for (int i = 0; i < kPlaceIcons; ++i) m_placeIcons[i] = GetChild(kPlaceIconNames[i]);
     if (m_backs[2]) {
         const float z = m_backs[2]->GetPosition3D().z;

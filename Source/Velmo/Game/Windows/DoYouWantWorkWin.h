@@ -48,7 +48,8 @@ private:
     void FindChildren();
     void SlideParts();
     void UpdateButtons(float dt, qelgame::CMouseCursor* cursor);
-    void Decide();
+    // A button's click, taken while nothing is chosen yet.
+    void Decide(EButton clicked);
     void Leave();
     void HandOver();
 

@@ -33,8 +33,7 @@ int CDoYouWantWorkWin::Update(float dt, qelgame::CMouseCursor* cursor) {
         if (m_slide.GetState() == CManipulator::kAtEnd && TutorialStep() == kTutorialAskWork && m_owner)
             m_owner->ShowNextHint(m_buttons[kBWork], *this, kHintKeepClear);
         SlideParts();
-        UpdateButtons(dt, cursor);
-        if (m_choice == kNone) Decide();
+        UpdateButtons(dt, cursor);   // a click decides
         if (m_choice != kNone) HandOver();
         // The popup comes back after each shift: a career card the shift reached opens the
         // network on its career tab, closing the place.
@@ -68,17 +67,15 @@ void CDoYouWantWorkWin::UpdateButtons(float dt, qelgame::CMouseCursor* cursor) {
     if (m_buttons[kBExit] && Allowed(kLeaveGate)) m_buttons[kBExit]->Update(dt, cursor);
 }
 
-void CDoYouWantWorkWin::Decide() {
-    if (!g_pPersonage) return;
-    const auto clicked = [&](EButton b, int gate) {
-        return m_buttons[b] && (gate < 0 || Allowed(gate)) && m_buttons[b]->IsClicked();
-    };
-    if (clicked(kBWork, -1)) {
+// Only a button that got its update (UpdateButtons: the gates allow it) is clicked.
+void CDoYouWantWorkWin::Decide(EButton clicked) {
+    if (!g_pPersonage || m_choice != kNone) return;
+    if (clicked == kBWork) {
         if (TutorialStep() == kTutorialChooseWork && m_owner) m_owner->FinishHint();
         m_choice = kWork;
-    } else if (clicked(kBDoSomethingElse, kSomethingElseGate)) {
+    } else if (clicked == kBDoSomethingElse) {
         m_choice = kSomethingElse;
-    } else if (clicked(kBExit, kLeaveGate)) {
+    } else if (clicked == kBExit) {
         Leave();
     }
 }

@@ -40,6 +40,7 @@ void CGiveTrophyWin::LoadForm() {
         m_ok = GetChild(L"BOk");
         m_title = GetChild(L"LTitle");
         m_text = GetChildAs<qelgame::CGUILabel>(L"LText");
+        BindClick(L"BOk", [this] { m_curve->StartBack(); });
     }
     m_plate = new qelgame::CTriangleObject3D(m_core);
     if (m_plate->LoadModel(kPlateFile, L"Plane02", 9, 0) < 0) {
@@ -88,7 +89,6 @@ void CGiveTrophyWin::CloseNow() {
 int CGiveTrophyWin::Update(float dt, qelgame::CMouseCursor* cursor) {
     if (!GetVisible()) return 0;
     qelgame::CGUIForm::Update(dt, cursor);
-    if (m_ok && m_ok->IsClicked()) m_curve->StartBack();
     m_curve->Update(dt);
     m_popupAlpha = std::clamp(m_curve->GetCurrentPoint().x, 0.0f, 1.0f);
     SetAlpha(m_popupAlpha);

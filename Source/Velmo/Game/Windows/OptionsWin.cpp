@@ -3,7 +3,6 @@
 #include "OptionsWin.h"
 
 #include "qelcore/Log.h"
-#include "qelgame/GUIBaseObject.h"
 
 void COptionsWin::LoadForm() {
     Release(0);
@@ -13,12 +12,8 @@ void COptionsWin::LoadForm() {
     } else {
         m_pBOk = GetChild(L"BOk");
         m_pBCancel = GetChild(L"BCancel");
+        BindClick(L"BOk", [this] { SetVisible(0); });
+        BindClick(L"BCancel", [this] { SetVisible(0); });
     }
     SetVisible(0);
-}
-
-int COptionsWin::Update(float dt, qelgame::CMouseCursor* cursor) {
-    const int result = CGUIForm::Update(dt, cursor);
-    if (qelgame::IsClicked(m_pBOk) || qelgame::IsClicked(m_pBCancel)) SetVisible(0);
-    return result;
 }

@@ -11,7 +11,6 @@ public:
     ~COptionsWin() override { Release(0); }
 
     void LoadForm();
-    int Update(float dt, qelgame::CMouseCursor* cursor) override;
 
     qelgame::CGUIBaseObject* m_pBOk = nullptr;
     qelgame::CGUIBaseObject* m_pBCancel = nullptr;

@@ -4,6 +4,7 @@
 #include "WorkingWin.h"
 
 #include "Effect/ParticleEffect.h"
+#include "ModelRegistry.h"
 #include "Velmo.h"
 #include "WorkPlaceOwner.h"
 #include "qelcore/Log.h"
@@ -62,6 +63,12 @@ void CWorkingWin::FindChildren() {
                                                L"LWage", L"LWageVal", L"LSomeBonus", L"LSomeBonusVal"};
     for (int i = 0; i < kLabelCount; ++i) m_labels[i] = GetChildAs<qelgame::CGUILabel>(names[i]);
     m_bBack = GetChildAs<qelgame::CGUIButton>(L"BBack");
+    BindClick(L"BWork", [this] {
+        if (g_pPersonage) WorkShift();
+    });
+    BindClick(L"BBack", [this] {
+        if (m_closing == 0) m_closing = 1;
+    });
     if (m_bBack) {
         const float x = m_bBack->GetPosition3D().x;
         m_backRecord = {x + 250.0f, x - 30.0f, x};

@@ -36,8 +36,6 @@ int CWorkingWin::Update(float dt, qelgame::CMouseCursor* cursor) {
             g_pPersonage->Data().tutorialStep == kTutorialShowShift && m_owner)
             m_owner->ShowNextHint(m_ok, *this, kHintKeepClear);
         qelgame::CGUIForm::Update(dt, cursor);
-        if (m_ok && m_ok->IsClicked() && g_pPersonage) WorkShift();
-        if (m_bBack && m_bBack->IsClicked() && m_closing == 0) m_closing = 1;
         SyncBar(dt);
         if (m_closing == 1) StepClosing();
         ShowBonus();
