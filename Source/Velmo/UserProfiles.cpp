@@ -13,6 +13,7 @@ public:
     bool SaveNewUser() override { return false; }
     bool RemoveUser(const std::wstring&) override { return false; }
     std::wstring UserFolder() const override { return L"."; }
+    bool ReloadCurrentUserOptions(SUserOptions&) override { return false; }
 };
 
 CAbsentUserProfiles g_absentUserProfiles;

@@ -4,7 +4,17 @@
 // profile list of this installation and the per-user folder. The game
 // installs its profiles when it is made; with none installed nobody plays
 // and nothing is found, saved or removed.
+#include <cstdint>
 #include <string>
+
+#include "DisplaySettings.h"
+
+// A player's options as the profile keeps them.
+struct SUserOptions {
+    uint32_t modeNumber = 0;   // the display-mode list's entry counted from 1; 0: none chosen
+    SVolumes volumes;
+    SDisplayMode mode;         // width or height 0: none kept
+};
 
 class IUserProfiles {
 public:
@@ -24,6 +34,10 @@ public:
     virtual bool RemoveUser(const std::wstring& name) = 0;
     // The per-user folder ("." when none is set).
     virtual std::wstring UserFolder() const = 0;
+    // The current player's record read again from the list, its display mode
+    // first set to the one in force (a profile not found keeps that and its
+    // own options); false with no list loaded, when nothing is read.
+    virtual bool ReloadCurrentUserOptions(SUserOptions& out) = 0;
 
     // The profiles the screens use from now on; null goes back to the empty one.
     static void Install(IUserProfiles* profiles);
