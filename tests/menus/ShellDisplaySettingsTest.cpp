@@ -23,6 +23,7 @@ TEST_F(DisplaySettings, TheGameGivesItsModeInForceWhileItLives) {
     EXPECT_EQ(mode.width, 1024);
     EXPECT_EQ(mode.height, 768);
     EXPECT_EQ(mode.wide, 1);
+    g_pCursor = nullptr;   // lent by the fixture: not the game's to delete
     game.reset();
     EXPECT_EQ(IDisplaySettings::Current().ModeInForce().width, 0) << "no game: the mode is unknown";
 }
