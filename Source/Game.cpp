@@ -2,7 +2,7 @@
 #include "Game.h"
 
 #include "AppConfig.h"
-#include "FrontMenu.h"
+#include "HintMenuSlot.h"
 #include "FrontMenus.h"
 #include "GameApp.h"
 #include "GameIni.h"
@@ -45,7 +45,6 @@ CFrontMenu* g_pSaveOptionsMenu = nullptr;
 CFrontMenu* g_pEscMenu = nullptr;
 CFrontMenu* g_pCreditsMenu = nullptr;
 CFrontMenu* g_pExitMenu = nullptr;
-CFrontMenu* g_pHintMenu = nullptr;
 int g_GameState = GS_LOADING;
 int g_NextState = GS_LOADING;
 int g_ReturnState = GS_LOADING;
@@ -140,6 +139,8 @@ CGame::CGame() {
     IGameFlow::Install(this);
     ISaveHost::Install(&g_gameSaveHost);
     IUserProfiles::Install(&m_profiles);
+    IDisplaySettings::Install(&m_display);
+    IFrontEndMenus::Install(&m_frontEndMenus);
     ClearShellServices();
     g_pCursor = nullptr;
     g_pUserList = nullptr;
@@ -153,6 +154,8 @@ CGame::~CGame() {
     if (IGameFlow::IsInstalled(this)) IGameFlow::Install(nullptr);
     if (ISaveHost::IsInstalled(&g_gameSaveHost)) ISaveHost::Install(nullptr);
     if (IUserProfiles::IsInstalled(&m_profiles)) IUserProfiles::Install(nullptr);
+    if (IDisplaySettings::IsInstalled(&m_display)) IDisplaySettings::Install(nullptr);
+    if (IFrontEndMenus::IsInstalled(&m_frontEndMenus)) IFrontEndMenus::Install(nullptr);
 }
 
 qelgame::CGameCore* CGame::GetCore() const { return g_pShellCore; }

@@ -5,6 +5,8 @@
 // the front-end state machine, device changes asked by the options menus,
 // the quit path, and the user and [Game] settings saved on the way out.
 #include "GameFlow.h"
+#include "ShellDisplaySettings.h"
+#include "ShellFrontEndMenus.h"
 #include "ShellUserProfiles.h"
 #include "UserRecord.h"
 
@@ -60,7 +62,10 @@ private:
     void SavePlayerOnce();
     void ChangeState();
 
-    CShellUserProfiles m_profiles;   // installed for the screens while the game lives
+    // Installed for the screens while the game lives.
+    CShellUserProfiles m_profiles;
+    CShellDisplaySettings m_display;
+    CShellFrontEndMenus m_frontEndMenus;
     bool m_playerSaved = false;
     std::wstring m_playerUnsavedIn;   // the save's folder when the ending's write failed
 };
@@ -93,7 +98,6 @@ extern CFrontMenu* g_pSaveOptionsMenu;
 extern CFrontMenu* g_pEscMenu;
 extern CFrontMenu* g_pCreditsMenu;
 extern CFrontMenu* g_pExitMenu;
-extern CFrontMenu* g_pHintMenu;
 extern int g_GameState;
 extern int g_NextState;
 extern int g_ReturnState;

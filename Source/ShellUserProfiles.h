@@ -13,4 +13,5 @@ public:
     bool SaveNewUser() override;
     bool RemoveUser(const std::wstring& name) override;
     std::wstring UserFolder() const override;
+    bool ReloadCurrentUserOptions(SUserOptions& out) override;
 };

@@ -42,17 +42,14 @@ bool LoadHintMenu(qelgame::CGameCore* core) {
         qelcore::LogError(L"Load hint menu");
         return false;
     }
+    // The screens' frames pass no cursor: the box follows the game's.
+    menu->SetCursor(g_pCursor);
     delete g_pHintMenu;
     g_pHintMenu = new CHintMenuSlot(std::move(menu));
     return true;
 }
 
 } // namespace
-
-CHintMenu* HintMenu() {
-    auto* slot = dynamic_cast<CHintMenuSlot*>(g_pHintMenu);
-    return slot ? slot->Menu() : nullptr;
-}
 
 bool LoadFrontMenus(qelgame::CGameCore* core) {
     return LoadMenu<COptionsMenu>(core, g_pOptionsMenu, L"Data\\Interface\\OptionsMenu.xml", L"Load options menu.") &&

@@ -6,7 +6,17 @@
 // and nothing is found, saved or removed.
 #include "Installed.h"
 
+#include <cstdint>
 #include <string>
+
+#include "DisplaySettings.h"
+
+// A player's options as the profile keeps them.
+struct SUserOptions {
+    uint32_t modeNumber = 0;   // the display-mode list's entry counted from 1; 0: none chosen
+    SVolumes volumes;
+    SDisplayMode mode;         // width or height 0: none kept
+};
 
 class CAbsentUserProfiles;
 
@@ -28,6 +38,10 @@ public:
     virtual bool RemoveUser(const std::wstring& name) = 0;
     // The per-user folder ("." when none is set).
     virtual std::wstring UserFolder() const = 0;
+    // The current player's record read again from the list, its display mode
+    // first set to the one in force (a profile not found keeps that and its
+    // own options); false with no list loaded, when nothing is read.
+    virtual bool ReloadCurrentUserOptions(SUserOptions& out) = 0;
 };
 
 // No game: nobody plays, no list, nothing written.
@@ -40,4 +54,5 @@ public:
     bool SaveNewUser() override { return false; }
     bool RemoveUser(const std::wstring&) override { return false; }
     std::wstring UserFolder() const override { return L"."; }
+    bool ReloadCurrentUserOptions(SUserOptions&) override { return false; }
 };

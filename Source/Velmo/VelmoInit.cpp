@@ -26,7 +26,7 @@
 #include "ColorWinMoreFlex.h"
 #include "ChooseGender.h"
 #include "CreateUserWin.h"
-#include "Game.h"
+#include "HintMenuSlot.h"
 #include "GameFlow.h"
 #include "GiveTrophyWin.h"
 #include "Item.h"
@@ -50,7 +50,7 @@
 #include "SoaringDigits.h"
 #include "TutorialHints.h"
 #include "UniHint.h"
-#include "UserList.h"
+#include "UserProfiles.h"
 #include "VelmoDayScreens.h"
 #include "VelmoEndings.h"
 #include "Velmo.h"
@@ -197,7 +197,7 @@ CGame* CVelmo::ResetGlobals(CGame* game) {
 
 int CVelmo::Init(qelgame::CGameCore* core) {
     if (IsClosed()) return 1;   // the window was closed before the load got here
-    if (g_pUserList) g_pUserList->SaveUser(g_CurrentUser);
+    IUserProfiles::Current().SaveCurrentUser();
     if (!DeleteBeforeLoad()) return 1;
     g_pGameCore = core;
     if (!LoadParticleEffects()) return 1;

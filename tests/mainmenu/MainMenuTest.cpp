@@ -2,7 +2,6 @@
 // The main menu: its layout and scene, the buttons and what each one asks of
 // the shell, the drifting scene, the music, and the hidden editor code.
 #include "CityWayEditor.h"
-#include "FrontMenu.h"
 #include "MaxAnim.h"
 #include "MenuFixture.h"
 #include "PersonageFields.h"
@@ -10,19 +9,6 @@
 #include "qelgame/StaticObject3D.h"
 
 namespace menu_test {
-
-namespace {
-
-// Stands in for the shell's options menu, which the menu only tests for presence.
-class COptionsStandIn : public CFrontMenu {
-public:
-    bool Update(float, qelgame::CMouseCursor*) override { return true; }
-    bool Render() override { return true; }
-    void Show(int) override {}
-    bool ReInit() override { return true; }
-};
-
-} // namespace
 
 TEST_F(MenuTest, LoadsEveryChildSceneModelAndAnimationWithoutErrors) {
     for (const wchar_t* name : {L"Okno1", L"UserSubstrate", L"UserFurniture", L"UserFurniture2", L"YouHaveNewMess",
@@ -56,41 +42,43 @@ TEST_F(MenuTest, LoadsEveryChildSceneModelAndAnimationWithoutErrors) {
 }
 
 TEST_F(MenuTest, EachButtonAsksTheShellForItsMenuAndDisablesTheMenu) {
-    COptionsStandIn options;
-    g_pOptionsMenu = &options;
     struct SCase {
         const wchar_t* button;
-        int state;       // the state asked for by the click (0: none)
-        int ret;         // the state to return to (0: none)
-        int disabled;    // the five menu buttons were disabled
+        bool optionsMenu;   // the shell has an options menu
+        int state;          // the state asked for by the click (0: none)
+        int ret;            // the state to return to (0: none)
+        int disabled;       // the five menu buttons were disabled
+        int credits;        // the credits were told to go back to the main menu
     } cases[] = {
-        {L"BOptions", GS_OPTIONS, GS_WORLD, 1},
-        {L"BCredits", GS_CREDITS, GS_WORLD, 1},
-        {L"BExit", GS_QUIT, 0, 0},   // the menu's exit quits without the exit question
-        {L"BAwards", 0, 0, 0},       // nothing while the trophies window does not exist
+        {L"BOptions", true, GS_OPTIONS, GS_WORLD, 1, 0},
+        {L"BOptions", false, 0, 0, 0, 0},   // no options menu: the button does nothing
+        {L"BCredits", true, GS_CREDITS, GS_WORLD, 1, 1},
+        {L"BExit", true, GS_QUIT, 0, 0, 0},   // the menu's exit quits without the exit question
+        {L"BAwards", true, 0, 0, 0, 0},       // nothing while the trophies window does not exist
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(qelcore::WideToUtf8(c.button));
         menu->SetEnable(1);
+        menus.optionsMenu = c.optionsMenu;
+        menus.creditsFromMainMenu = 0;
         flow.next = flow.back = 0;
         g_QuitRequest = 0;
         Click(c.button);
         EXPECT_EQ(flow.next, c.state);
         EXPECT_EQ(flow.back, c.ret);
         EXPECT_EQ(Child(L"BPlay")->GetEnable(), !c.disabled);
+        EXPECT_EQ(menus.creditsFromMainMenu, c.credits);
         EXPECT_EQ(g_QuitRequest, 0) << "no exit question";
     }
-    g_pOptionsMenu = nullptr;
 }
 
 TEST_F(MenuTest, OptionsAndCreditsInOneFrameOpenOnlyTheOptions) {
-    COptionsStandIn options;
-    g_pOptionsMenu = &options;
+    menus.optionsMenu = true;
     Stack(L"BCredits", L"BOptions");
     flow.next = 0;
     Click(L"BOptions");
     EXPECT_EQ(flow.next, GS_OPTIONS);
-    g_pOptionsMenu = nullptr;
+    EXPECT_EQ(menus.creditsFromMainMenu, 0);
 }
 
 TEST_F(MenuTest, HiddenWidgetsStayDrawnAndComeBackWithSetEnable) {

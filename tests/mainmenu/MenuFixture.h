@@ -7,8 +7,10 @@
 
 #include "../velmo/VelmoFixture.h"
 #include "Blind.h"
+#include "FakeFrontEndMenus.h"
 #include "Game.h"
 #include "GameApp.h"
+#include "ShellDisplaySettings.h"
 #include "ShellUserProfiles.h"
 #include "Personage.h"
 #include "ShellSaveHostScope.h"
@@ -35,6 +37,7 @@ protected:
         core->GetSound()->Init(0);
         core->GetSound()->LoadSoundList(L"DataLoc\\Sounds\\Sounds.xml");
         IUserProfiles::Install(&profiles);
+        IDisplaySettings::Install(&display);
         saved = {g_CurrentUser, g_UserFolder, g_DevParams, g_NewDevParams};
         g_UserFolder = qelcore::ToWide(dir);
         g_CurrentUser = SUserRecord();
@@ -64,6 +67,7 @@ protected:
         g_NewDevParams = saved.newDev;
         cursor.reset();
         IUserProfiles::Install(nullptr);
+        IDisplaySettings::Install(nullptr);
         VelmoTest::TearDown();
     }
     // One frame: the input takes its events, then the menu updates and draws.
@@ -124,6 +128,8 @@ protected:
     } saved;
     std::unique_ptr<qelgame::CMouseCursor> cursor;
     CShellUserProfiles profiles;   // the screens reach the shell's current user through it
+    CShellDisplaySettings display;   // and its display mode and volumes
+    rwtest::CFakeFrontEndMenus menus;
     std::unique_ptr<CWelcomeScreen> menu;
     rwtest::CShellSaveHostScope saveHost;
 };

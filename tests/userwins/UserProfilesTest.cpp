@@ -25,6 +25,10 @@ TEST(UserProfiles, WithNoneInstalledNobodyPlaysAndNothingIsKept) {
     EXPECT_FALSE(absent.HasProfile(L"Ann"));
     EXPECT_FALSE(absent.RemoveUser(L"Ann"));
     EXPECT_EQ(absent.UserFolder(), L".");
+    SUserOptions options;
+    options.modeNumber = 7;
+    EXPECT_FALSE(absent.ReloadCurrentUserOptions(options));
+    EXPECT_EQ(options.modeNumber, 7u) << "nothing read";
 }
 
 TEST(UserProfiles, TheShellsAnswerFromItsListAndRemoveTheFileEvenWithoutOne) {
@@ -63,6 +67,67 @@ TEST(UserProfiles, TheShellsAnswerFromItsListAndRemoveTheFileEvenWithoutOne) {
     g_ModeIndex = savedMode;
     g_CurrentUser = savedUser;
     g_UserFolder = savedFolder;
+    fs::remove_all(dir);
+}
+
+// A player's options come back from the list; a player not in it keeps its own
+// and takes the display mode in force, which the list's entry replaces.
+TEST(UserProfiles, TheCurrentPlayersOptionsAreReadAgainFromTheList) {
+    const fs::path dir = rwtest::MakeTempFolder("rw_user_options");
+    const SUserRecord savedUser = g_CurrentUser;
+    const qelcore::SDevInitParams savedDev = g_DevParams;
+    g_DevParams.FullScreen = 0;
+    g_DevParams.Width = 800;
+    g_DevParams.Height = 600;
+    g_DevParams.Wide = 1;
+    CShellUserProfiles shell;
+    SUserOptions options;
+    g_CurrentUser = SUserRecord();
+    g_CurrentUser.name = L"Ann";
+    EXPECT_FALSE(shell.ReloadCurrentUserOptions(options)) << "no list loaded";
+    EXPECT_EQ(g_CurrentUser.width, 0u);
+    {
+        CUserList list(dir.wstring());
+        SUserRecord ann;
+        ann.name = L"Ann";
+        ann.soundVolume = 0.1f;
+        ann.musicVolume = 0.2f;
+        ann.effectVolume = 0.3f;
+        ann.modeNumber = 3;
+        ann.fullScreen = 1;
+        ann.width = 1280;
+        ann.height = 1024;
+        ASSERT_TRUE(list.SaveUser(ann));
+        g_pUserList = &list;
+
+        g_CurrentUser.name = L"aNN";
+        ASSERT_TRUE(shell.ReloadCurrentUserOptions(options));
+        EXPECT_EQ(options.modeNumber, 3u);
+        EXPECT_FLOAT_EQ(options.volumes.sound, 0.1f);
+        EXPECT_FLOAT_EQ(options.volumes.music, 0.2f);
+        EXPECT_FLOAT_EQ(options.volumes.effect, 0.3f);
+        EXPECT_EQ(options.mode.fullScreen, 1);
+        EXPECT_EQ(options.mode.width, 1280);
+        EXPECT_EQ(options.mode.height, 1024);
+        EXPECT_EQ(options.mode.wide, 0);
+        EXPECT_EQ(g_CurrentUser.width, 1280u) << "the current record is the list's";
+
+        g_CurrentUser = SUserRecord();
+        g_CurrentUser.name = L"Bob";
+        g_CurrentUser.soundVolume = 0.7f;
+        g_CurrentUser.modeNumber = 2;
+        ASSERT_TRUE(shell.ReloadCurrentUserOptions(options));
+        EXPECT_EQ(options.modeNumber, 2u);
+        EXPECT_FLOAT_EQ(options.volumes.sound, 0.7f);
+        EXPECT_EQ(options.mode.fullScreen, 0);
+        EXPECT_EQ(options.mode.width, 800);
+        EXPECT_EQ(options.mode.height, 600);
+        EXPECT_EQ(options.mode.wide, 1);
+        EXPECT_EQ(g_CurrentUser.height, 600u);
+        g_pUserList = nullptr;
+    }
+    g_CurrentUser = savedUser;
+    g_DevParams = savedDev;
     fs::remove_all(dir);
 }
 

@@ -2,7 +2,7 @@
 // The world update's chain on the real registry: a message box in the queue
 // takes the frame from the place block, while the every-frame parts still run.
 #include "AppConfig.h"
-#include "FrontMenu.h"
+#include "HintMenuSlot.h"
 #include "Game.h"
 #include "MessageBox.h"
 #include "MessageBoxQueue.h"

@@ -7,7 +7,6 @@
 #include "CityWayEditor.h"
 #include "CurveMan.h"
 #include "GameFlow.h"
-#include "GameApp.h"
 #include "MenuWindows.h"
 #include "VelmoRegistry.h"
 #include "qelcore/InputSystem.h"

@@ -3,17 +3,14 @@
 // the current user, with the user's options applied after a good load.
 #include "WelcomeScreen.h"
 
-#include "FrontMenu.h"
-#include "Game.h"
+#include "DisplaySettings.h"
 #include "GameFlow.h"
-#include "GameApp.h"
 #include "LevelTasks.h"
 #include "MessageBoxQueue.h"
 #include "NightCalculations.h"
-#include "OptionsMenu.h"
 #include "Pacebook.h"
 #include "Personage.h"
-#include "UserList.h"
+#include "UserProfiles.h"
 #include "VelmoRegistry.h"
 #include "WayGraph.h"
 #include "qelcore/Log.h"
@@ -36,7 +33,7 @@ std::wstring NameOf(const CPersonage& p)
 // The file was refused: the user is gone and a new one is asked for.
 void DropCurrentUser()
 {
-    g_CurrentUser.name.clear();
+    IUserProfiles::Current().SetCurrentUserName({});
     g_bAskNewUser = 1;
 }
 
@@ -86,14 +83,15 @@ int CWelcomeScreen::LoadPersonage()
 {
     if (g_pLevelTasks) g_pLevelTasks->ResetDone();
     if (g_pPersonage) return 1;
-    if (g_CurrentUser.name.empty()) {
+    const std::wstring user = IUserProfiles::Current().CurrentUserName();
+    if (user.empty()) {
         // No user, no character: the new-player window comes first.
         g_bAskNewUser = 1;
         return 1;
     }
     g_pPersonage = new CPersonage(m_core, nullptr);
     g_pPersonage->Path().clear();
-    qelcore::WriteUtf16Field(g_CurrentUser.name, g_pPersonage->Data().name, std::size(g_pPersonage->Data().name));
+    qelcore::WriteUtf16Field(user, g_pPersonage->Data().name, std::size(g_pPersonage->Data().name));
     if (ReadSaveFile()) ApplyUserOptions();
     g_pPersonage->Load();
     g_pPersonage->Update(0.0f, nullptr);
@@ -108,7 +106,8 @@ int CWelcomeScreen::LoadPersonage()
 
 int CWelcomeScreen::ReadSaveFile()
 {
-    const std::wstring path = CPersonage::SaveFilePath(g_CurrentUser.name);
+    const std::wstring user = IUserProfiles::Current().CurrentUserName();
+    const std::wstring path = CPersonage::SaveFilePath(user);
     switch (CPersonage::CheckSaveFile(path)) {
     case ESaveCheck::Unopenable:
         qelcore::LogInfo(L"Personage Data don't loaded.", kSource, __LINE__);
@@ -127,48 +126,34 @@ int CWelcomeScreen::ReadSaveFile()
     // The file may be a copy of another user's: the character is always this user's.
     SPersonageData& d = g_pPersonage->Data();
     d.name[std::size(d.name) - 1] = 0;
-    qelcore::WriteUtf16Field(g_CurrentUser.name, d.name, std::size(d.name));
+    qelcore::WriteUtf16Field(user, d.name, std::size(d.name));
     return 1;
 }
 
 void CWelcomeScreen::ApplyUserOptions()
 {
-    if (!g_pUserList) return;
-    SUserRecord& user = g_CurrentUser;
-    user.fullScreen = static_cast<uint32_t>(g_DevParams.FullScreen);
-    user.width = static_cast<uint32_t>(g_DevParams.Width);
-    user.height = static_cast<uint32_t>(g_DevParams.Height);
-    user.wide = static_cast<uint32_t>(g_DevParams.Wide);
-    const std::wstring name = user.name;   // Find writes over the record it searches with
-    g_pUserList->Find(name, user);
+    SUserOptions user;
+    if (!IUserProfiles::Current().ReloadCurrentUserOptions(user)) return;
+    IDisplaySettings& display = IDisplaySettings::Current();
 
-    if (user.modeNumber >= 1) {   // counted from 1
-        g_ModeIndex = static_cast<int>(user.modeNumber) - 1;
-        if (g_pOptionsMenu) g_pOptionsMenu->SelectMode(g_ModeIndex);
-        else g_ChosenModeIndex = g_ModeIndex;
-    }
+    if (user.modeNumber >= 1) display.ChooseMode(static_cast<int>(user.modeNumber) - 1);   // counted from 1
 
-    g_SoundVolume = user.soundVolume;
-    g_MusicVolume = user.musicVolume;
-    g_EffectVolume = user.effectVolume;
+    display.KeepVolumes(user.volumes);
     if (qelgame::CGameSoundSystem* sound = m_core ? m_core->GetSound() : nullptr) {
-        sound->SetVolume(0, g_SoundVolume);
-        sound->SetVolume(2, g_EffectVolume);
-        sound->SetVolume(1, g_MusicVolume);
+        sound->SetVolume(0, user.volumes.sound);
+        sound->SetVolume(2, user.volumes.effect);
+        sound->SetVolume(1, user.volumes.music);
     }
 
     // A profile without a display size keeps the mode in force.
-    if (user.width == 0 || user.height == 0) return;
-    g_NewDevParams = g_DevParams;
-    g_NewDevParams.FullScreen = static_cast<int>(user.fullScreen);
-    g_NewDevParams.Width = static_cast<int>(user.width);
-    g_NewDevParams.Height = static_cast<int>(user.height);
-    g_NewDevParams.Wide = static_cast<int>(user.wide);
-    const bool sameSize = g_NewDevParams.FullScreen == g_DevParams.FullScreen &&
-                          g_NewDevParams.Width == g_DevParams.Width && g_NewDevParams.Height == g_DevParams.Height;
+    if (user.mode.width == 0 || user.mode.height == 0) return;
+    const SDisplayMode now = display.ModeInForce();
+    display.PrepareMode(user.mode);
+    const bool sameSize =
+        user.mode.fullScreen == now.fullScreen && user.mode.width == now.width && user.mode.height == now.height;
     int request = 0;
     if (!sameSize) request = GS_ASK_MODE;
-    else if (g_NewDevParams.Wide != g_DevParams.Wide) request = GS_ASK_WIDE;
+    else if (user.mode.wide != now.wide) request = GS_ASK_WIDE;
     if (!request) return;
     IGameFlow::Current().RequestState(request, GS_WORLD);
 }

@@ -7,13 +7,14 @@
 
 #include "Blind.h"
 #include "BootyWin.h"
-#include "Game.h"
+#include "DisplaySettings.h"
+#include "FrontEndMenus.h"
 #include "GameFlow.h"
-#include "GameApp.h"
 #include "MaxAnim.h"
 #include "MenuWindows.h"
 #include "Personage.h"
 #include "PersonageFields.h"
+#include "UserProfiles.h"
 #include "VelmoRegistry.h"
 #include "qelcore/InputSystem.h"
 #include "qelcore/Log.h"
@@ -51,7 +52,7 @@ int CWelcomeScreen::UpdateButtons()
 {
     if (qelgame::IsClicked(m_bPlay)) OnPlay();
     // The options menu takes the frame: no other button counts with it.
-    if (qelgame::IsClicked(m_bOptions) && g_pOptionsMenu) {
+    if (qelgame::IsClicked(m_bOptions) && IFrontEndMenus::Current().HasOptionsMenu()) {
         HideMenuWidgets();
         IGameFlow::Current().RequestState(GS_OPTIONS, GS_WORLD);
         return 0;
@@ -66,14 +67,16 @@ int CWelcomeScreen::UpdateButtons()
     if (qelgame::IsClicked(m_bCredits)) {
         HideMenuWidgets();
         IGameFlow::Current().RequestState(GS_CREDITS, GS_WORLD);
-        g_CreditsFromOptions = 0;
+        IFrontEndMenus::Current().CreditsFromMainMenu();
     }
     if (qelgame::IsClicked(m_bChangeUser)) OnChangeUser();
     if (qelgame::IsClicked(m_bExit)) QuitFromMenu();
     qelcore::CInputSystem* input = Input(m_core);
     if (IGameFlow::Current().CheatOn() && input && input->IsKey(qelcore::dik::F11, qelcore::INPUT_PRESSED)) {
-        g_NewDevParams = g_DevParams;
-        g_NewDevParams.FullScreen = !g_DevParams.FullScreen;
+        IDisplaySettings& display = IDisplaySettings::Current();
+        SDisplayMode mode = display.ModeInForce();
+        mode.fullScreen = !mode.fullScreen;
+        display.PrepareMode(mode);
         IGameFlow::Current().RequestState(GS_ASK_MODE);
     }
     return 1;
@@ -90,7 +93,8 @@ void CWelcomeScreen::OnPlay()
 {
     if (g_pPersonage) {
         CPersonageFields(g_pPersonage->Data()).NewsSeen() = 1;
-        if (!g_CurrentUser.name.empty() && g_CurrentUser.name != CharacterName()) {
+        const std::wstring user = IUserProfiles::Current().CurrentUserName();
+        if (!user.empty() && user != CharacterName()) {
             // Another user's character: kept in its own file before it goes.
             if (!SaveBeforeLeaving()) return;
             g_pPersonage->Release();
@@ -98,7 +102,7 @@ void CWelcomeScreen::OnPlay()
             g_pPersonage = nullptr;
         }
     }
-    if (g_CurrentUser.name.empty()) {
+    if (IUserProfiles::Current().CurrentUserName().empty()) {
         // Nobody to play as: a new player first.
         HideMenuWidgets();
         ShowCreateUserWindow(1);

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "Game.h"
 #include "qelcore/InputSystem.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/MouseCursor.h"
@@ -64,7 +63,7 @@ int CHintMenu::Update(float dt, qelgame::CMouseCursor* cursor) {
 // box clicks. Only that release is spent: keys of the same frame still count.
 void CHintMenu::TakeClickOverBox() {
     qelcore::CInputSystem* input = m_core ? m_core->GetInput() : nullptr;
-    const qelgame::CMouseCursor* cursor = m_cursor ? m_cursor : g_pCursor;
+    const qelgame::CMouseCursor* cursor = m_cursor;
     if (!input || !cursor || !input->IsButton(0, qelcore::INPUT_RELEASED)) return;
     float left = 0, bottom = 0, right = 0, top = 0;
     const qelmath::Vec3 at = cursor->GetPosition3D(1);
@@ -111,7 +110,7 @@ int CHintMenu::Update(float dt, int inputFlag) {
             SetOpacity(request.alpha);
             if (m_boxPlaced && m_arrowShown) MoveArrow(dt);
             if (request.state == HINT_SHOWN) {
-                m_box->SetCursor(m_cursor ? m_cursor : g_pCursor);
+                m_box->SetCursor(m_cursor);
                 result = m_box->Update(dt, inputFlag);
                 if (inputFlag) TakeClickOverBox();
                 if (result < 0) {

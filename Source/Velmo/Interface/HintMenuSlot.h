@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hint menu behind the game object's menu slot (g_pHintMenu). The game
-// object only re-initialises and deletes it; the world's frame render draws
+// object makes, re-initialises and deletes it; the world's frame render draws
 // it through the slot's Render; the tutorial reaches it with HintMenu().
 #include <memory>
 #include "FrontMenu.h"
@@ -22,6 +22,9 @@ public:
 private:
     std::unique_ptr<CHintMenu> m_menu;
 };
+
+// The slot the game object fills while its menus live (null before and after).
+extern CFrontMenu* g_pHintMenu;
 
 // The hint menu in g_pHintMenu, or null.
 CHintMenu* HintMenu();

@@ -53,7 +53,7 @@ public:
     void Release();
     // Whether the shown box's check box is ticked (0 without a box).
     int GetObject() const;
-    // The cursor the box takes its clicks from (default: the game's cursor).
+    // The cursor the box takes its clicks from until a frame passes its own.
     void SetCursor(qelgame::CMouseCursor* cursor) { m_cursor = cursor; }
 
     // What the menu holds, for its callers and tests.
