@@ -85,7 +85,7 @@ void RunOnCharacter(int id, CPersonage& p) {
     }
     switch (id) {
     case kCheatMoney:
-        d.money += 1000000;
+        p.Wallet().Earn(1000000);
         g_soaringDigits.Add({426.0f, 0.0f, 358.0f}, {0.0f, 0.0f, 10000.0f}, 8, 1000000, {0.0f, -1.0f, 0.0f}, 4.0f,
                             0.05f);
         break;

@@ -88,6 +88,24 @@ TEST_F(CartTest, CheckoutPaysWithJustEnoughMoneyAndRefusesOneLess) {
     }
 }
 
+TEST_F(CartTest, APieceAnswersItsPriceOrTheRefusalAndShowsNoDigitOfItsOwn) {
+    CClothes* piece = Piece(22001);
+    ASSERT_NE(piece, nullptr);
+    struct Case { int extra; ERefusal refusal; };
+    for (const Case c : {Case{-1, ERefusal::NotEnoughMoney}, Case{0, ERefusal::None}}) {
+        SCOPED_TRACE(c.extra);
+        Data().money = piece->m_cost + c.extra;
+        g_soaringDigits.Clear();
+        const SPurchase bought = piece->BuyPiece();
+        EXPECT_EQ(bought.refusal, c.refusal);
+        EXPECT_EQ(bought.paid, bought.Done() ? piece->m_cost : 0);
+        EXPECT_EQ(Data().money, piece->m_cost + c.extra - bought.paid);
+        EXPECT_EQ(Data().ownedClothes[2][0].itemId, bought.Done() ? 22001 : -1);
+        EXPECT_TRUE(g_soaringDigits.Digits().empty());
+        DeleteMessageBoxes();
+    }
+}
+
 TEST_F(CartTest, TheSliderWorksFromTheFourthCard) {
     const int ids[] = {21001, 22001, 23001, 20001};
     for (int n = 0; n < 4; ++n) {

@@ -82,6 +82,29 @@ TEST_F(BuyHome, RefusalsAndAConfirmationWithNothingPendingChangeNothing)
     EXPECT_EQ(Played("Error_Pokypki"), 1u);
 }
 
+TEST_F(BuyHome, ThePurchaseAnswersThePriceOrTheRefusal)
+{
+    struct SCase { int money; ERefusal refusal; int paid; int homeAfter; };
+    for (const SCase c : {SCase{499, ERefusal::NotEnoughMoney, 0, 2}, SCase{500, ERefusal::None, 500, 1}}) {
+        SCOPED_TRACE(c.money);
+        Data().homeType = 2;
+        Data().money = c.money;
+        CPlace* place = MakePlace(1);
+        Enter(place);
+        Click(place->m_pBuyAppartmentWin->GetChild(L"BBuyAppartment"));
+        const SPurchase bought = CBuyAppartmentWin::BuyChosenHome();
+        DeleteMessageBoxes();
+        EXPECT_EQ(bought.refusal, c.refusal);
+        EXPECT_EQ(bought.paid, c.paid);
+        EXPECT_EQ(Data().money, c.money - c.paid);
+        EXPECT_EQ(Data().homeType, c.homeAfter);
+        EXPECT_EQ(CBuyAppartmentWin::BuyChosenHome().refusal, ERefusal::NothingToDo) << "the choice is used up";
+        Frames(100);
+        g_Places.clear();
+        places.clear();
+    }
+}
+
 TEST_F(BuyHome, TheNotEnoughMoneyBoxIsShown)
 {
     Data().homeType = 2;

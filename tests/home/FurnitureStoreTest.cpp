@@ -95,6 +95,26 @@ TEST_F(FurnitureStore, PayingWithExactlyTheTotalLeavesNothingAndRecordsThePieces
     EXPECT_EQ(Played("Sovershenie_pokypki"), 1u);
 }
 
+TEST_F(FurnitureStore, PayingAnswersTheTotalOrRefusesOneShortAndKeepsTheCart)
+{
+    Put(22, 5004, 82);
+    Put(23, 7001, 90);
+    Data().money = 82 + 90 - 1;
+    const SPurchase refused = store->Pay();
+    EXPECT_EQ(refused.refusal, ERefusal::NotEnoughMoney);
+    EXPECT_EQ(refused.paid, 0);
+    EXPECT_EQ(Data().money, 82 + 90 - 1);
+    EXPECT_EQ(store->Cart().size(), 2u);
+    EXPECT_EQ(g_CartTotal, 82 + 90);
+    EXPECT_EQ(Fields().HomeStuff(22).itemId, -1);
+
+    Data().money = 82 + 90;
+    const SPurchase paid = store->Pay();
+    EXPECT_TRUE(paid.Done());
+    EXPECT_EQ(paid.paid, 82 + 90);
+    EXPECT_EQ(Data().money, 0);
+}
+
 TEST_F(FurnitureStore, FivePiecesAtLevelSeventeenAskForTheInteriorSubTask)
 {
     struct SCase { int pieces, level; bool set; } const cases[] = {{5, 17, true}, {4, 17, false}, {5, 16, false}};

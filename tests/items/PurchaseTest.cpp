@@ -14,19 +14,23 @@ struct SPayCase {
     float dayLeft, hours;
     const wchar_t* message;   // null: paid
     const wchar_t* sound;
+    ERefusal refusal;
 };
 
 const SPayCase kPayCases[] = {
-    {"money equal to the cost is enough", 30, 30, 10.0f, 0.0f, nullptr, L"Sovershenie_pokypki"},
-    {"one less than the cost refuses", 29, 30, 10.0f, 0.0f, L"NotEnoughMoney", L"Error_Pokypki"},
-    {"hours equal to the day time left refuse", 100, 30, 5.0f, 5.0f, L"DayTimeIsOver", L"Konec_dnya"},
-    {"negative hours count by their size", 100, 30, 5.0f, -5.0f, L"DayTimeIsOver", L"Konec_dnya"},
-    {"hours just below the day time left pass", 100, 30, 5.0f, 4.9f, nullptr, L"Sovershenie_pokypki"},
-    {"no hours with no day left refuse", 100, 30, 0.0f, 0.0f, L"DayTimeIsOver", L"Konec_dnya"},
-    {"no hours with some day left pass", 100, 30, 0.01f, 0.0f, nullptr, L"Sovershenie_pokypki"},
+    {"money equal to the cost is enough", 30, 30, 10.0f, 0.0f, nullptr, L"Sovershenie_pokypki", ERefusal::None},
+    {"one less than the cost refuses", 29, 30, 10.0f, 0.0f,
+     L"NotEnoughMoney", L"Error_Pokypki", ERefusal::NotEnoughMoney},
+    {"hours equal to the day time left refuse", 100, 30, 5.0f, 5.0f,
+     L"DayTimeIsOver", L"Konec_dnya", ERefusal::DayTimeIsOver},
+    {"negative hours count by their size", 100, 30, 5.0f, -5.0f,
+     L"DayTimeIsOver", L"Konec_dnya", ERefusal::DayTimeIsOver},
+    {"hours just below the day time left pass", 100, 30, 5.0f, 4.9f, nullptr, L"Sovershenie_pokypki", ERefusal::None},
+    {"no hours with no day left refuse", 100, 30, 0.0f, 0.0f, L"DayTimeIsOver", L"Konec_dnya", ERefusal::DayTimeIsOver},
+    {"no hours with some day left pass", 100, 30, 0.01f, 0.0f, nullptr, L"Sovershenie_pokypki", ERefusal::None},
     {"short of money and time: the money refusal comes first", 10, 30, 0.0f, 1.0f, L"NotEnoughMoney",
-     L"Error_Pokypki"},
-    {"a free offer with no money passes", 0, 0, 1.0f, 0.0f, nullptr, L"Sovershenie_pokypki"},
+     L"Error_Pokypki", ERefusal::NotEnoughMoney},
+    {"a free offer with no money passes", 0, 0, 1.0f, 0.0f, nullptr, L"Sovershenie_pokypki", ERefusal::None},
 };
 
 class PurchaseTest : public ItemsTest {};
@@ -71,6 +75,24 @@ TEST_F(PurchaseTest, PayStepTable) {
             ASSERT_EQ(g_soaringDigits.Digits().size(), 1u);
         }
     }
+}
+
+TEST_F(PurchaseTest, BuyAnswersWhatItTookOrWhyItRefused) {
+    for (const SPayCase& c : kPayCases) {
+        SCOPED_TRACE(c.what);
+        Data().money = c.money;
+        Data().dayTimeLeft = c.dayLeft;
+        CArticle article;
+        article.m_cost = c.cost;
+
+        const SPurchase bought = article.Buy(c.hours, 0);
+
+        EXPECT_EQ(bought.refusal, c.refusal);
+        EXPECT_EQ(bought.paid, bought.Done() ? c.cost : 0);
+        EXPECT_EQ(Data().money, c.money - bought.paid) << "the money moves by what the answer says, and only then";
+    }
+    g_pPersonage = nullptr;
+    EXPECT_EQ(CArticle().Buy(0.0f, 0).refusal, ERefusal::NoCharacter);
 }
 
 TEST_F(PurchaseTest, FloatingDigitShowsTheCostFromTheMoneyCorner) {

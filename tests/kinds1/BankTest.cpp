@@ -118,6 +118,39 @@ TEST_F(BankTest, TenThousandInHandAfterALoanOrWithdrawalIsTheTrophy) {
     EXPECT_EQ(trophies, (std::vector<std::pair<int, float>>{{11, 100.0f}}));
 }
 
+TEST_F(BankTest, EachOperationAnswersWhatItMovedOrWhyNot) {
+    struct SCase {
+        const char* what;
+        int operation, amount, money;
+        float loan, deposit;
+        ERefusal refusal;
+        int paid;   // negative: the character was paid
+    };
+    const SCase cases[] = {
+        {"deposit of the whole balance", CBankAccount::kDeposit, 300, 300, 0.0f, 0.0f, ERefusal::None, 300},
+        {"deposit one beyond the balance", CBankAccount::kDeposit, 301, 300, 0.0f, 0.0f, ERefusal::NotEnoughMoney, 0},
+        {"deposit from a debt", CBankAccount::kDeposit, 0, -5, 0.0f, 0.0f, ERefusal::NotEnoughMoney, 0},
+        {"loan", CBankAccount::kLoan, 500, 20, 0.0f, 0.0f, ERefusal::None, -500},
+        {"second loan", CBankAccount::kLoan, 500, 20, 70.0f, 0.0f, ERefusal::SecondLoan, 0},
+        {"repay with the exact loan in hand", CBankAccount::kRepay, 0, 70, 70.0f, 0.0f, ERefusal::None, 70},
+        {"repay one short", CBankAccount::kRepay, 0, 69, 70.0f, 0.0f, ERefusal::NotEnoughMoney, 0},
+        {"repay a part of a unit short", CBankAccount::kRepay, 0, 70, 70.5f, 0.0f, ERefusal::NotEnoughMoney, 0},
+        {"repay without a loan", CBankAccount::kRepay, 0, 70, 0.0f, 0.0f, ERefusal::NothingToDo, 0},
+        {"withdraw", CBankAccount::kWithdrawal, 0, 10, 0.0f, 250.0f, ERefusal::None, -250},
+        {"withdraw without a deposit", CBankAccount::kWithdrawal, 0, 10, 0.0f, 0.0f, ERefusal::NothingToDo, 0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Data().money = c.money;
+        Data().loan = c.loan;
+        Data().deposit = c.deposit;
+        const SPurchase done = Op(c.operation, c.amount)->Run();
+        EXPECT_EQ(done.refusal, c.refusal);
+        EXPECT_EQ(done.paid, c.paid);
+        EXPECT_EQ(Data().money, c.money - c.paid);
+    }
+}
+
 TEST_F(BankTest, CardRefusalsComeFirst) {
     struct SCase { int state, result; std::vector<std::wstring> boxes; };
     for (const SCase& c : {SCase{kTicketOwned, 0, {L"YouAlreadyAcquiredThisItem"}}, SCase{kTicketUnqualified, 1, {}}}) {

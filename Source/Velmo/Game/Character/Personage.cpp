@@ -89,7 +89,7 @@ void CPersonage::ResetData() {
     d.lookId = -1;
     std::fill(std::begin(d.lookParts), std::end(d.lookParts), -1);
     d.currentWayPoint = 61;
-    d.money = 15;
+    CWallet(d.money).Start();
     d.reserved69C = -1;
     d.homeWalkSpeed = 800.0f;
     d.dayTimeLeft = 25.0f;

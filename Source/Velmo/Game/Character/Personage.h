@@ -9,6 +9,7 @@
 
 #include "PersImageLook.h"
 #include "PersonageData.h"
+#include "Wallet.h"
 
 namespace qelcore { class CCore; }
 namespace qelgame {
@@ -41,6 +42,8 @@ public:
     uint64_t Serial() const { return m_Serial; }
     SPersonageData& Data() { return m_Data; }
     const SPersonageData& Data() const { return m_Data; }
+    // The money of the record, with its rules.
+    CWallet Wallet() { return CWallet(m_Data.money); }
     // Way-point indices, destination first: the last one is the point being left.
     std::vector<uint32_t>& Path() { return m_Path; }
     const std::vector<uint32_t>& Path() const { return m_Path; }

@@ -40,7 +40,7 @@ void CPersonage::UpdateBank() {
         if (paid > 0)
             g_soaringDigits.Add(qelmath::Vec3(426.0f, 0.0f, 358.0f), qelmath::Vec3(0.0f, 0.0f, -10000.0f), kMoneyIcon,
                                 paid, qelmath::Vec3(0.0f, -1.0f, 0.0f), 4.0f, 0.05f);
-        d.money = qelmath::SaturatingAdd(d.money, paid);
+        Wallet().Earn(paid);
         d.depositCarry -= static_cast<float>(paid);
         if (m_pGameCore && m_pGameCore->GetSound()) m_pGameCore->GetSound()->Play(L"Pol_deneg", 0.0f, 1);
         // Trophies 11 (money earned by work, 10,000) and 21 (deposit income, 500).
@@ -52,8 +52,7 @@ void CPersonage::UpdateBank() {
         d.loanLossTotal = qelmath::SaturatingAdd(d.loanLossTotal, WholePart(interest));
         d.loanCarry += interest;
         const int32_t payment = qelmath::SaturatingAdd(WholePart(d.loanCarry), d.loanInstalment);
-        if (d.money < payment) return;
-        d.money = qelmath::SaturatingAdd(d.money, -static_cast<int64_t>(payment));
+        if (!Wallet().Pay(payment).Done()) return;   // the instalment waits for a day with the money
         d.loan -= static_cast<float>(d.loanInstalment);
         d.loanCarry -= static_cast<float>(WholePart(d.loanCarry));
         if (d.loan <= 0.0f) {

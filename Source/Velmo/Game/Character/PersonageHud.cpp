@@ -106,7 +106,7 @@ void CPersonage::UpdateHud(float dt, qelgame::CMouseCursor* cursor, int mapState
     if (m_pMoneyBack) m_pMoneyBack->Update(dt, cursor);
     if (m_pMoneyLabel) {
         // Formatted and laid out again only when the sum changes.
-        const int32_t shown = std::min(d.money, kMoneyShownMax);
+        const int32_t shown = CWallet::Shown(d.money);
         if (shown != m_MoneyShown) {
             m_pMoneyLabel->SetText(shown);
             m_pMoneyLabel->SetText(CKeyedTexts::FormatBigNumber(m_pMoneyLabel->GetText()));

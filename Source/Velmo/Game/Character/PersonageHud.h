@@ -29,8 +29,6 @@ extern SPlaceHudBars g_PlaceHudBars;
 
 // The layout of the character's HUD.
 constexpr const wchar_t* kPersonageHudFile = L"Data\\Velmo\\XMLs\\Personage.xml";
-// The money counter shows at most this many units.
-constexpr int kMoneyShownMax = 9999999;
 
 // A floating number for a shift's pay: it falls from under the money counter's
 // panel (top right), so that it crosses neither the counter nor the status bars

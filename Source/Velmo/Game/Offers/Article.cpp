@@ -76,21 +76,30 @@ void CArticle::BuildHint(CItemHints& hints) const {
 
 int CArticle::Use() { return Purchase(0.0f, 1); }
 
-int CArticle::Purchase(float hours, int showDigit) {
-    if (!g_pPersonage) return 0;   // nobody to pay
-    SPersonageData& data = g_pPersonage->Data();
-    if (data.money < m_cost) {
+int CArticle::Purchase(float hours, int showDigit) { return Buy(hours, showDigit).Done() ? 1 : 0; }
+
+SPurchase CArticle::Buy(float hours, int showDigit) {
+    if (!g_pPersonage) return SPurchase::Refused(ERefusal::NoCharacter);
+    CWallet wallet = g_pPersonage->Wallet();
+    // The money refusal comes before the time refusal.
+    SPurchase bought = SPurchase::Refused(ERefusal::NotEnoughMoney);
+    if (wallet.CanAfford(m_cost))
+        bought = std::fabs(hours) < g_pPersonage->Data().dayTimeLeft ? wallet.Pay(m_cost)
+                                                                     : SPurchase::Refused(ERefusal::DayTimeIsOver);
+    switch (bought.refusal) {
+    case ERefusal::None:
+        if (showDigit) ShowMoneyDigit(-bought.paid);
+        PlaySound(L"Sovershenie_pokypki");
+        break;
+    case ERefusal::NotEnoughMoney:
         ShowMessage(L"NotEnoughMoney", 1);
         PlaySound(L"Error_Pokypki");
-        return 0;
-    }
-    if (!(std::fabs(hours) < data.dayTimeLeft)) {
+        break;
+    case ERefusal::DayTimeIsOver:
         ShowMessage(L"DayTimeIsOver", 1);
         PlaySound(L"Konec_dnya");
-        return 0;
+        break;
+    default: break;
     }
-    data.money -= m_cost;
-    if (showDigit) ShowMoneyDigit(-m_cost);
-    PlaySound(L"Sovershenie_pokypki");
-    return 1;
+    return bought;
 }

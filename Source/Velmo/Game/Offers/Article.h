@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Item.h"
+#include "Purchase.h"
 
 class CColorObj;
 
@@ -28,7 +29,9 @@ public:
     // The shared pay step: refuses with "NotEnoughMoney" when the money is below
     // the cost and with "DayTimeIsOver" when |hours| is not below the day time
     // left (nothing is taken then); else takes the money, shows the floating
-    // digit when showDigit is set and plays the purchase sound. 1 when paid.
+    // digit when showDigit is set and plays the purchase sound.
+    SPurchase Buy(float hours, int showDigit);
+    // Buy for a plain article, 1 when paid; kinds add their own effects.
     virtual int Purchase(float hours, int showDigit);
 
     // The colour preview's parts (1 also without a preview).

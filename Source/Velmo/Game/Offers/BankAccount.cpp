@@ -49,26 +49,30 @@ void CBankAccount::BuildHint(CItemHints& hints) const {
 
 int CBankAccount::Purchase(float /*hours*/, int /*showDigit*/) {
     if (const int done = CardCheckA(*this); done >= 0) return done;
-    if (!g_pPersonage) return 0;
-    switch (m_operation) {
-    case kLoan:
-        if (g_pPersonage->Data().loan != 0.0f) return 0;   // one loan at a time, quietly
-        TakeLoan();
-        break;
-    case kDeposit: PutOnDeposit(); break;
-    case kWithdrawal: Withdraw(); break;
-    case kRepay: Repay(); break;
-    default: break;
-    }
+    const SPurchase done = Run();
+    if (done.refusal == ERefusal::NoCharacter || done.refusal == ERefusal::SecondLoan) return 0;   // quietly
     RefreshCards();
     return 1;
 }
 
-void CBankAccount::TakeLoan() {
+SPurchase CBankAccount::Run() {
+    if (!g_pPersonage) return SPurchase::Refused(ERefusal::NoCharacter);
+    switch (m_operation) {
+    case kLoan: return TakeLoan();
+    case kDeposit: return PutOnDeposit();
+    case kWithdrawal: return Withdraw();
+    case kRepay: return Repay();
+    default: return SPurchase::Refused(ERefusal::NothingToDo);
+    }
+}
+
+SPurchase CBankAccount::TakeLoan() {
     SPersonageData& d = g_pPersonage->Data();
+    if (d.loan != 0.0f) return SPurchase::Refused(ERefusal::SecondLoan);
     d.loan = static_cast<float>(m_amount);
     d.loanRate = m_rate;
-    d.money = qelmath::SaturatingAdd(d.money, qelmath::SaturateToInt(d.loan));
+    const int32_t lent = qelmath::SaturateToInt(d.loan);
+    g_pPersonage->Wallet().Earn(lent);
     PlaySound(L"Pol_deneg");
     g_pPersonage->RemoveFlagByName(L"HaveNotLoans");
     ShowMessage(L"YouJustGotLoan", 1);
@@ -76,13 +80,15 @@ void CBankAccount::TakeLoan() {
     g_pPersonage->SetFlagByName(L"GetCredit");
     g_pPersonage->SetFlagByName(L"SubTaskGetLoanForByAppartmentInHotel");
     ReportRichWhenRich(d);
+    return SPurchase::Paid(-lent);
 }
 
-void CBankAccount::PutOnDeposit() {
+SPurchase CBankAccount::PutOnDeposit() {
     SPersonageData& d = g_pPersonage->Data();
-    if (d.money < m_amount) {
+    const SPurchase paid = g_pPersonage->Wallet().Pay(m_amount);
+    if (!paid.Done()) {
         ShowMessage(L"NotEnoughMoneyForDepositOpen", 1);
-        return;
+        return paid;
     }
     if (d.deposit == 0.0f) {
         ShowMessage(L"YouJustOpenDeposit", 1);
@@ -90,30 +96,36 @@ void CBankAccount::PutOnDeposit() {
     } else {
         ShowMessage(L"YouJustReplenishAccount", 1);
     }
-    d.money -= m_amount;
-    d.deposit += static_cast<float>(m_amount);
+    d.deposit += static_cast<float>(paid.paid);
     if (m_rate > d.depositRate) d.depositRate = m_rate;
     // The flag's name promises a million; a hundred thousand earns it.
     if (d.deposit >= kBigDeposit) g_pPersonage->SetFlagByName(L"OneMillionDollars");
+    return paid;
 }
 
-void CBankAccount::Withdraw() {
+SPurchase CBankAccount::Withdraw() {
     SPersonageData& d = g_pPersonage->Data();
-    if (!(d.deposit > 0.0f)) return;
-    d.money = qelmath::SaturatingAdd(d.money, qelmath::SaturateToInt(d.deposit));
+    if (!(d.deposit > 0.0f)) return SPurchase::Refused(ERefusal::NothingToDo);
+    const int32_t taken = qelmath::SaturateToInt(d.deposit);
+    g_pPersonage->Wallet().Earn(taken);
     d.deposit = 0.0f;   // the rate stays for the next deposit
     PlaySound(L"Pol_deneg");
     ShowMessage(L"YouAreWithdrawalDeposit", 1);
     ReportRichWhenRich(d);
+    return SPurchase::Paid(-taken);
 }
 
-void CBankAccount::Repay() {
+SPurchase CBankAccount::Repay() {
     SPersonageData& d = g_pPersonage->Data();
-    if (!(d.loan > 0.0f) || d.loan > static_cast<float>(d.money)) return;
-    d.money = qelmath::SaturatingAdd(d.money, -static_cast<int64_t>(qelmath::SaturateToInt(d.loan)));
+    if (!(d.loan > 0.0f)) return SPurchase::Refused(ERefusal::NothingToDo);
+    // A part of a unit still owed is a whole unit more to afford.
+    if (!g_pPersonage->Wallet().CanAfford(qelmath::SaturateToInt(std::ceil(d.loan))))
+        return SPurchase::Refused(ERefusal::NotEnoughMoney);
+    const SPurchase repaid = g_pPersonage->Wallet().Pay(qelmath::SaturateToInt(d.loan));
     d.loan = 0.0f;
     g_pPersonage->SetFlagByName(L"HaveNotLoans");
     ShowMessage(L"YouAreRepayLoan", 1);
+    return repaid;
 }
 
 void CBankAccount::RefreshCards() { RefreshCarouselRequirements(*this); }

@@ -14,6 +14,9 @@ public:
     // Runs the operation (the pay step is not used); 0 only for a refused card
     // or a second loan, else 1, also when the operation did not apply.
     int Purchase(float hours, int showDigit) override;
+    // The operation itself, without the card's check: what it moved (a loan or
+    // a withdrawal pays the character: negative) or why it was refused.
+    SPurchase Run();
 
     int m_operation = kLoan;
     int m_amount = 0;           // Amount
@@ -21,10 +24,10 @@ public:
     float m_rate = 0.0f;        // Rate, percent per day
 
 private:
-    void TakeLoan();
-    void PutOnDeposit();
-    void Withdraw();
-    void Repay();
+    SPurchase TakeLoan();
+    SPurchase PutOnDeposit();
+    SPurchase Withdraw();
+    SPurchase Repay();
     // Every card of this card's carousel checks its requirements again.
     void RefreshCards();
 };

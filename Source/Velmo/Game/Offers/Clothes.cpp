@@ -35,8 +35,11 @@ void CClothes::BuildHint(CItemHints& hints) const {
     if (m_charm >= 1) hints.AddValue(static_cast<float>(m_charm), L"t_charm");
 }
 
-int CClothes::Purchase(float /*hours*/, int /*showDigit*/) {
-    if (!g_pPersonage || !CArticle::Purchase(0.0f, 0)) return 0;
+int CClothes::Purchase(float /*hours*/, int /*showDigit*/) { return BuyPiece().Done() ? 1 : 0; }
+
+SPurchase CClothes::BuyPiece() {
+    const SPurchase bought = Buy(0.0f, 0);
+    if (!bought.Done()) return bought;
     g_pPersonage->SpendTime(0.0f, m_happiness, 0.0f, 0.0f);
     SPersonageData& d = g_pPersonage->Data();
     SItemColors entry;
@@ -63,7 +66,7 @@ int CClothes::Purchase(float /*hours*/, int /*showDigit*/) {
         OwnedInGroup(d, 104) >= 5)
         g_pPersonage->SetFlagByName(L"FiveOutfits");
     PostOfferFeed(*this, 4, m_nameWithArticle, {});
-    return 1;
+    return bought;
 }
 
 void CClothes::SetGroupFlags() const {

@@ -9,7 +9,11 @@ public:
     CClothes() : CArticle(kItemClothes) {}
     int Load(const TiXmlElement* element, qelgame::CGameCore* core) override;
     void BuildHint(CItemHints& hints) const override;
+    // BuyPiece, 1 when bought.
     int Purchase(float hours, int showDigit) override;
+    // Pays (no floating digit: the cart shows one for all its pieces), then puts
+    // the piece into the wardrobe and on the character.
+    SPurchase BuyPiece();
 
     int m_charm = 0;   // Charm
 

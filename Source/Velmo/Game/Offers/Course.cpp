@@ -53,7 +53,7 @@ void CCourse::ShowProgress(int classes) const {
 int CCourse::Enter() {
     // The fee is checked before the class is spent, so a player who cannot pay
     // loses nothing.
-    if (g_pPersonage->Data().money < m_cost) {
+    if (!g_pPersonage->Wallet().CanAfford(m_cost)) {
         ShowMessage(L"NotEnoughMoney", 1);
         PlaySound(L"Error_Pokypki");
         return 0;

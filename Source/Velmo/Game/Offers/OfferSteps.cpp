@@ -97,7 +97,7 @@ void TradeIn(const CItem& item, int ownedType) {
             const int amount =
                 qelmath::SaturateToInt(g_pPersonage->RemMemForPurchasedItem(ownedType, ticket->m_subject->ItemID()));
             ShowMoneyDigit(amount);
-            g_pPersonage->Data().money = qelmath::SaturatingAdd(g_pPersonage->Data().money, amount);
+            g_pPersonage->Wallet().Earn(amount);
         }
         return;   // only the first owned card is given back
     }

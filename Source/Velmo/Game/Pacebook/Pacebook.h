@@ -34,7 +34,6 @@ public:
     static constexpr const wchar_t* kBarsFile = L"Data\\Velmo\\XMLs\\Pacebook\\PaceBars.xml";
     enum ETab { kTabCareer = 0, kTabTasks = 1, kTabFriends = 2, kTabStats = 3, kTabCount = 4 };
     enum EReturn { kReturnToMap = 0, kReturnToHome = 1 };
-    static constexpr int kMoneyShown = 9999999;   // more is shown as this
 
     // The two letters drawn over the network (the career letter and the advisor's). Their windows
     // are made by their own code; the network reaches them through these, each may be unset.

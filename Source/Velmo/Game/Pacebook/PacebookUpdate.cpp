@@ -158,7 +158,7 @@ void CPacebook::UpdateBars(float dt)
     }
     m_dayTime->Update(dt, nullptr, 0);
     m_moneyBack->Update(dt, nullptr);
-    const int money = std::min(g_pPersonage->Data().money, kMoneyShown);
+    const int money = CWallet::Shown(g_pPersonage->Data().money);
     if (money != m_moneyShown) {
         m_moneyShown = money;
         wchar_t text[32];

@@ -198,23 +198,22 @@ int CBuyAppartmentWin::Update(float dt, qelgame::CMouseCursor* cursor)
     return 0;
 }
 
-void CBuyAppartmentWin::OnBuyConfirmed()
+SPurchase CBuyAppartmentWin::BuyChosenHome()
 {
-    if (!g_pPersonage || s_chosenHome == -1) return;
+    if (!g_pPersonage) return SPurchase::Refused(ERefusal::NoCharacter);
+    if (s_chosenHome == -1) return SPurchase::Refused(ERefusal::NothingToDo);
     const int home = s_chosenHome;
     CPlace* place = s_pendingPlace;
     s_chosenHome = -1;
     s_pendingPlace = nullptr;
-    if (home < 1 || home > 3) return;
-    SPersonageData& d = g_pPersonage->Data();
-    const int price = Price(home);
-    if (d.money < price) {
+    if (home < 1 || home > 3) return SPurchase::Refused(ERefusal::NothingToDo);
+    const SPurchase bought = g_pPersonage->Wallet().Pay(Price(home));
+    if (!bought.Done()) {
         ShowMessage(L"NotEnoughMoney", 1);
         PlaySound(L"Error_Pokypki");
-        return;
+        return bought;
     }
-    d.money -= price;
-    ShowMoneyDigit(-price);
+    ShowMoneyDigit(-bought.paid);
     PlaySound(L"Sovershenie_pokypki");
     WriteHome(*g_pPersonage, home);
     // The place closes and opens again under the curtain, now as the character's home.
@@ -222,6 +221,7 @@ void CBuyAppartmentWin::OnBuyConfirmed()
         g_blind->m_slots[CBlind::kSlotPlaceVisit] = place;
         g_blind->Start(1.0f, 7.0f, 0.1f, place);
     }
+    return bought;
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "CurtainTarget.h"
+#include "Purchase.h"
 #include "qelgame/GUIForm.h"
 
 namespace qelgame {
@@ -43,7 +44,9 @@ public:
     int Render() override;
 
     // The message box's confirm: buys the chosen home; always clears the pending purchase.
-    static void OnBuyConfirmed();
+    static void OnBuyConfirmed() { BuyChosenHome(); }
+    // Buys the chosen home; what was paid, or why nothing was.
+    static SPurchase BuyChosenHome();
     static int ChosenHome() { return s_chosenHome; }
     static int Price(int home);   // 500, 1500, 5000; 0 outside 1..3
     CPlace* Place() const { return m_place; }

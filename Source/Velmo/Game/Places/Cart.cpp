@@ -147,8 +147,7 @@ void CCart::OnCardClicked(int index)
 void CCart::Checkout()
 {
     if (!g_pPersonage) return;
-    SPersonageData& d = g_pPersonage->Data();
-    if (g_clothesCartTotal > d.money) {
+    if (!g_pPersonage->Wallet().CanAfford(g_clothesCartTotal)) {
         ShowMessage(L"NotEnoughMoney", 1);
         if (m_core && m_core->GetSound()) m_core->GetSound()->Play(L"Error_Pokypki", 0.0f, 1);
         return;
@@ -157,9 +156,7 @@ void CCart::Checkout()
     const size_t pieces = m_entries.size();
     while (!m_entries.empty()) {
         if (auto* clothes = dynamic_cast<CClothes*>(m_entries.front()->item)) {
-            const int before = d.money;
-            clothes->Purchase(0.0f, 1);
-            paid += before - d.money;
+            paid += clothes->BuyPiece().paid;
         }
         RemoveCard(0);
     }

@@ -80,7 +80,7 @@ void CPlaceInterface::ShowBankPanel(float dt, qelgame::CMouseCursor* cursor)
     }
     const int deposit = static_cast<int>(d.deposit);
     g_soaringDigits.Add({426.0f, 0.0f, 358.0f}, {0.0f, 0.0f, 10000.0f}, 8, deposit, {0.0f, -1.0f, 0.0f}, 4.0f, 0.05f);
-    d.money += deposit;
+    g_pPersonage->Wallet().Earn(deposit);
     d.deposit = 0.0f;
     UpdateBankTexts();   // the message box takes the next frames
     PlaySound(L"Pol_deneg");

@@ -11,6 +11,7 @@
 
 #include "Manipulator.h"
 #include "PersonageData.h"
+#include "Purchase.h"
 #include "PlaceInterface.h"
 
 namespace qelgame {
@@ -59,6 +60,10 @@ public:
     // The cart card the slider value shows: index v x (n - 1), truncated; 0 for one card.
     static int SliderIndex(float value, int count);
 
+    // The pay button: buys the whole cart, records the pieces and sells back the
+    // ones they replace; what was paid, or why nothing was.
+    SPurchase Pay();
+
 private:
     void FindStoreChildren();
     void ShowTotal();
@@ -78,7 +83,6 @@ private:
     void StepToColour();
     void OpenColourStep();
     void BuildPreview(float dt);
-    void Pay();
     void RecordPiece(const SCartEntry& entry);
     void SellBack(int goodsType, int ownedType);
 

@@ -31,13 +31,15 @@ int OwnedType(int goodsType)
 
 } // namespace
 
-void CStoreInterface::Pay()
+SPurchase CStoreInterface::Pay()
 {
-    if (!g_pPersonage) return;
+    if (!g_pPersonage) return SPurchase::Refused(ERefusal::NoCharacter);
     SPersonageData& d = g_pPersonage->Data();
-    if (d.money < g_CartTotal) {
+    CWallet wallet = g_pPersonage->Wallet();
+    // Checked first, taken last: the pieces sold back are paid before the cart is.
+    if (!wallet.CanAfford(g_CartTotal)) {
         ShowMessage(L"NotEnoughMoney", 1);
-        return;
+        return SPurchase::Refused(ERefusal::NotEnoughMoney);
     }
     PlaySound(L"Sovershenie_pokypki");
     g_pPersonage->SetFlagByName(L"SubTaskBuyFurniture");
@@ -52,11 +54,12 @@ void CStoreInterface::Pay()
     d.happiness = std::clamp(d.happiness + happiness, 0.0f, 100.0f);
     g_pPersonage->MoveHudBarsSmoothly();
     m_cart.clear();
-    d.money -= g_CartTotal;
-    ShowMoneyDigit(-g_CartTotal);
+    const SPurchase paid = wallet.Pay(g_CartTotal);
+    ShowMoneyDigit(-paid.paid);
     g_CartTotal = 0;
     ShowTotal();
     EmptyCartCarousel();
+    return paid;
 }
 
 void CStoreInterface::RecordPiece(const SCartEntry& entry)
@@ -106,7 +109,7 @@ void CStoreInterface::SellBack(int goodsType, int ownedType)
             if (!variant->m_subject) return;
             const int amount = static_cast<int>(g_pPersonage->RemMemForPurchasedItem(static_cast<uint32_t>(ownedType),
                                                                                     variant->m_subject->ItemID()));
-            g_pPersonage->Data().money += amount;
+            g_pPersonage->Wallet().Earn(amount);
             ShowMoneyDigit(amount);
             return;
         }

@@ -68,7 +68,7 @@ void CWorkingWin::WorkShift() {
     const qelmath::Vec3 burst = CoinBurstStart();
     StartAt(m_coins, burst.x, burst.y, burst.z);
     FloatMoney(pay);
-    d.money = qelmath::SaturatingAdd(d.money, pay);
+    g_pPersonage->Wallet().Earn(pay);
     d.totalEarned = qelmath::SaturatingAdd(d.totalEarned, pay);
     PlaySound(L"Pol_deneg");
     if (d.money >= kRichMoney) ReportTrophy(kMoneyTrophy, 100.0f);
