@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The bank's deposit panel, the status bars every place screen shows, and a
 // purchase refused for want of day time.
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "ArtGalleryTour.h"
@@ -74,6 +76,18 @@ TEST_F(PlaceBank, AWithdrawalThatReachesTenThousandCompletesTheMoneyTrophy)
     EXPECT_EQ(Data().money, 10050);
     ASSERT_EQ(trophies.size(), 1u);
     EXPECT_EQ(trophies[0], std::make_pair(11, 100.0f));
+}
+
+// A deposit past the int range (a save edited or grown over years) shows and pays
+// the range's end; the money stops there too.
+TEST_F(PlaceBank, ADepositPastTheIntRangePaysUpToTheRangesEnd)
+{
+    CPlaceInterface* screen = EnterBank(1.0e12f, 1.0f);
+    EXPECT_EQ(Text(L"LBankText0", screen), CVelmo::FormatBigNumber(Keyed(L"t_deposit_amount") + L"2147483647"));
+    Data().money = 5;
+    Click(screen->Child(L"BMoneyWithdrawal"));
+    EXPECT_EQ(Data().money, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(Data().deposit, 0.0f);
 }
 
 TEST_F(PlaceBank, TheStatusBarsFollowTheCharacterAndGroupTheMoney)

@@ -21,6 +21,7 @@
 #include "qelgame/GUILabel.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/TextManager.h"
+#include "qelmath/Saturate.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ const wchar_t* FirstVisitHintKey(int type)
 void CPlaceInterface::UpdateBankTexts()
 {
     const SPersonageData& d = g_pPersonage->Data();
-    const int deposit = static_cast<int>(d.deposit);
+    const int deposit = qelmath::SaturateToInt(d.deposit);
     if (m_lBankText0 && deposit != m_bankShownDeposit) {
         m_bankShownDeposit = deposit;
         m_lBankText0->SetText(
@@ -78,7 +79,7 @@ void CPlaceInterface::ShowBankPanel(float dt, qelgame::CMouseCursor* cursor)
         effect->Clear();
         effect->Start(1);
     }
-    const int deposit = static_cast<int>(d.deposit);
+    const int deposit = qelmath::SaturateToInt(d.deposit);
     g_soaringDigits.Add({426.0f, 0.0f, 358.0f}, {0.0f, 0.0f, 10000.0f}, 8, deposit, {0.0f, -1.0f, 0.0f}, 4.0f, 0.05f);
     g_pPersonage->Wallet().Earn(deposit);
     d.deposit = 0.0f;

@@ -29,7 +29,7 @@ void Scroll(CCarousel* carousel, int step)
 bool Affordable(const CItem* offer)
 {
     const auto* article = dynamic_cast<const CArticle*>(offer);
-    return !article || article->Cost() <= g_pPersonage->Data().money;
+    return !article || g_pPersonage->Wallet().CanAfford(article->Cost());
 }
 
 } // namespace
