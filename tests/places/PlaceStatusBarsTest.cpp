@@ -76,6 +76,10 @@ TEST_F(PlaceStatusBars, TheMoneyLabelIsRebuiltOnlyForANewSum)
     bars.Load(core.get());
     bars.Update(0.02f, nullptr, personage.get());
     EXPECT_EQ(bars.Money()->GetText(), CVelmo::FormatBigNumber(L"2750000"));
+    // Past the counters' cap the label shows the cap, as the map's counter does.
+    Data().money = 12345678;
+    bars.Update(0.02f, nullptr, personage.get());
+    EXPECT_EQ(bars.Money()->GetText(), CVelmo::FormatBigNumber(L"9999999"));
 }
 
 } // namespace places_test

@@ -6,6 +6,7 @@
 #include "Personage.h"
 #include "PersonageHud.h"
 #include "Velmo.h"
+#include "Wallet.h"
 #include "qelcore/Log.h"
 #include "qelcore/StringUtil.h"
 #include "qelcore/Xml.h"
@@ -103,7 +104,8 @@ void CPlaceStatusBars::Update(float dt, qelgame::CMouseCursor* cursor, const CPe
     CopyProgress(m_satiety.get(), p.m_pSatietyBar, dt, cursor);
     if (m_moneyBack) m_moneyBack->Update(dt, cursor);
     if (m_money) {
-        const int money = p.Data().money;
+        // Capped as every money counter is.
+        const int money = CWallet::Shown(p.Data().money);
         if (money != m_moneyShown) {
             m_money->SetText(money);
             m_money->SetText(CVelmo::FormatBigNumber(m_money->GetText()));
