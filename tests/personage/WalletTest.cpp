@@ -23,7 +23,7 @@ struct SMoneyCase {
     ERefusal refusal;   // Pay only
 };
 
-const SMoneyCase kCases[] = {
+const SMoneyCase kMoneyCases[] = {
     {"paying the exact balance leaves nothing", 250, EOp::Pay, 250, true, 0, ERefusal::None},
     {"one more than the balance is refused", 250, EOp::Pay, 251, false, 250, ERefusal::NotEnoughMoney},
     {"a free offer with nothing in hand passes", 0, EOp::Pay, 0, true, 0, ERefusal::None},
@@ -37,7 +37,7 @@ const SMoneyCase kCases[] = {
 };
 
 TEST(Wallet, PayEarnAndAffordTable) {
-    for (const SMoneyCase& c : kCases) {
+    for (const SMoneyCase& c : kMoneyCases) {
         SCOPED_TRACE(c.what);
         int32_t money = c.balance;
         CWallet wallet(money);
