@@ -644,6 +644,8 @@ TEST_F(GLRenderTest, WindowDestroyedBeforeTheRenderSystemIsReleased) {
 TEST_F(GLRenderTest, ContextBoundWithoutItsWindowFinishesTheQueuedDraw) {
     // What the release after the window relies on: the context bound again, the draw it still
     // holds finished, no error; and nothing bound once the binding forgets its context.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "x11") != 0) GTEST_SKIP() << "bound without a window under X only, not " << driver;
     CGLWindowlessBinding binding;
     binding.Learn(SDL_GL_GetCurrentContext());
     const uint8_t rgba[4] = {255, 255, 255, 255};
