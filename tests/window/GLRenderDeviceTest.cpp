@@ -3,6 +3,7 @@
 // texture transform, blending, the interface camera, text and screenshots,
 // checked by reading the pixels back.
 #include <gtest/gtest.h>
+#include <epoxy/gl.h>
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "qelcore/StringUtil.h"
 #include "qelcore/TextureLoader.h"
 #include "SkipOrFail.h"
+#include "backend/gl/GLWindowlessBinding.h"
 
 using namespace qelcore;
 
@@ -635,6 +637,33 @@ TEST_F(GLRenderTest, WindowDestroyedBeforeTheRenderSystemIsReleased) {
     EXPECT_LT(render->DrawPrimitive(PT_TRIANGLELIST, 0, 1), 0);
     vb.Release();
     render->Release();
+    tex.Release();
+    render.reset();
+}
+
+TEST_F(GLRenderTest, ContextBoundWithoutItsWindowFinishesTheQueuedDraw) {
+    // What the release after the window relies on: the context bound again, the draw it still
+    // holds finished, no error; and nothing bound once the binding forgets its context.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "x11") != 0) GTEST_SKIP() << "bound without a window under X only, not " << driver;
+    CGLWindowlessBinding binding;
+    binding.Learn(SDL_GL_GetCurrentContext());
+    const uint8_t rgba[4] = {255, 255, 255, 255};
+    CTexture tex;
+    ASSERT_EQ(render->CreateTextureRGBA(L"t", 1, 1, rgba, tex), 0);
+    render->BindTexture(0, tex);
+    Rect2D(0, 0, 640, 480, 0xFF20A040u, L"MT_TEXTURE");
+    SDL_DestroyWindow(window);
+    window = nullptr;
+    ASSERT_EQ(SDL_GL_GetCurrentContext(), nullptr);
+    ASSERT_TRUE(binding.Bind());
+    ASSERT_NE(glGetString(GL_VERSION), nullptr);
+    glFinish();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    binding.Unbind();
+    ASSERT_TRUE(binding.Bind()) << "bound again after unbinding";
+    binding.Forget();
+    EXPECT_FALSE(binding.Bind()) << "no context to bind";
     tex.Release();
     render.reset();
 }

@@ -62,6 +62,7 @@ bool CGLRenderDevice::Init(HWND window) {
         return false;
     }
     SDL_GL_MakeCurrent(m_window, m_context);
+    m_windowless.Learn(m_context);
     GetDrawableSize(m_boundW, m_boundH);
     if (epoxy_gl_version() < 33) {
         LogError(L"OpenGL 3.3 is not available.");
@@ -117,18 +118,24 @@ bool CGLRenderDevice::ReInit(HWND window) {
 
 bool CGLRenderDevice::Current() const { return m_context && SDL_GL_GetCurrentContext() == m_context; }
 
-// The window may be gone already (destroying it unbinds the context): GL
-// objects are then freed with the context alone.
+// The window may be gone already (destroying it unbinds the context): the
+// context is then bound without a drawable. The queued work is finished
+// before the context goes: Mesa's llvmpipe deadlocks its rasteriser threads
+// when the display closes while they still have a frame to draw.
 void CGLRenderDevice::Release() {
     m_heldLayers = 0;
     if (!m_context) return;
-    if (Current()) {
+    const bool windowless = !Current() && m_windowless.Bind();
+    if (Current() || windowless) {
         for (CGLShaderProgram& program : m_programs) program.Destroy();
         if (m_vao) glDeleteVertexArrays(1, &m_vao);
         if (m_streamVbo) glDeleteBuffers(1, &m_streamVbo);
         if (m_nearestSampler) glDeleteSamplers(1, &m_nearestSampler);
-        SDL_GL_MakeCurrent(m_window, nullptr);
+        glFinish();
+        if (windowless) m_windowless.Unbind();
+        else SDL_GL_MakeCurrent(m_window, nullptr);
     }
+    m_windowless.Forget();
     m_vao = m_streamVbo = m_nearestSampler = 0;
     m_nearestBound = false;
     m_textures.clear();

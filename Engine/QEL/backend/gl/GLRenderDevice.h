@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 #include <vector>
 #include "backend/gl/GLShaderProgram.h"
+#include "backend/gl/GLWindowlessBinding.h"
 #include "qelcore/ColorLayer.h"
 #include "qelcore/DrawFootprint.h"
 #include "qelcore/RenderDevice.h"
@@ -81,6 +82,7 @@ private:
 
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
+    CGLWindowlessBinding m_windowless;  // for the release once the window is gone
     CGLShaderProgram m_programs[SShaderVariant::kCount];
     CGLShaderProgram* m_program = nullptr;   // the one in use
     bool m_programFailed[SShaderVariant::kCount] = {};
