@@ -50,3 +50,14 @@ void CModuleEffects::Release() {
         fx = nullptr;
     }
 }
+
+void CModuleEffects::UpdateClones(std::span<Embervane::CParticleEffect*> clones, float dt) {
+    for (Embervane::CParticleEffect*& effect : clones) {
+        if (!effect) continue;
+        effect->Update(dt, nullptr);
+        if (effect->IsEffectWorkEnd()) {
+            delete effect;
+            effect = nullptr;
+        }
+    }
+}

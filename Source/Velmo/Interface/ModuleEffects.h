@@ -3,6 +3,7 @@
 // The particle effects several screens share, one loaded prototype per slot.
 // Screens start clones of a prototype; the prototypes themselves stay idle.
 #include <array>
+#include <span>
 
 namespace Embervane { class CParticleEffect; }
 
@@ -20,4 +21,7 @@ public:
     static int Load(int (*step)());
     // Deletes every prototype and nulls its slot; a second call finds nothing.
     static void Release();
+    // Steps each clone a screen owns by dt; one that has played out is deleted
+    // and its place nulled.
+    static void UpdateClones(std::span<Embervane::CParticleEffect*> clones, float dt);
 };

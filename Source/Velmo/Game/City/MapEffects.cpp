@@ -2,20 +2,14 @@
 #include "MapEffects.h"
 
 #include "Effect/ParticleEffect.h"
+#include "ModuleEffects.h"
 
 void CMapEffects::Add(Embervane::CParticleEffect* effect) {
     if (effect) m_effects.push_back(effect);
 }
 
 void CMapEffects::Update(float dt) {
-    for (Embervane::CParticleEffect*& effect : m_effects) {
-        if (!effect) continue;
-        effect->Update(dt, nullptr);
-        if (effect->IsEffectWorkEnd()) {
-            delete effect;
-            effect = nullptr;
-        }
-    }
+    CModuleEffects::UpdateClones(m_effects, dt);
     std::erase(m_effects, nullptr);
 }
 

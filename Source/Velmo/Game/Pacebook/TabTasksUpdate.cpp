@@ -10,6 +10,7 @@
 #include "Effect/ParticleEffect.h"
 #include "LevelTasks.h"
 #include "MainFrame.h"
+#include "ModuleEffects.h"
 #include "Pacebook.h"
 #include "Personage.h"
 #include "TabTasks.h"
@@ -111,14 +112,7 @@ void CTabTasks::UpdateTaskFades(float dt)
 
 void CTabTasks::UpdateEffects(float dt)
 {
-    for (Embervane::CParticleEffect*& effect : m_effects) {
-        if (!effect) continue;
-        effect->Update(dt, nullptr);
-        if (effect->IsEffectWorkEnd()) {
-            delete effect;
-            effect = nullptr;
-        }
-    }
+    CModuleEffects::UpdateClones(m_effects, dt);
 }
 
 void CTabTasks::UpdateStars(float dt)
