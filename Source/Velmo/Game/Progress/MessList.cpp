@@ -87,7 +87,7 @@ std::wstring CMessList::BuildMessageText(int type, const wchar_t* userName, cons
 void CMessList::AddMessage(const std::wstring& text, qelgame::CStaticObject3D* icon, int height,
                            const std::wstring& iconName, int ownsIcon) {
     m_records.push_front(
-        std::make_unique<CMessListItem>(g_pMessListCore, text, icon, height, iconName, ownsIcon, m_label));
+        std::make_unique<CMessListItem>(text, icon, height, iconName, ownsIcon, m_label));
     if (m_scrollBar) m_scrollBar->SetValue(0.0f);
     while (m_records.size() > static_cast<size_t>(kMaxRecords)) m_records.pop_back();
 }

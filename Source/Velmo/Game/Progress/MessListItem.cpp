@@ -14,9 +14,9 @@ std::wstring CutToField(const std::wstring& text) {
 }
 } // namespace
 
-CMessListItem::CMessListItem(qelgame::CGameCore* core, const std::wstring& text, qelgame::CStaticObject3D* icon,
-                             int height, const std::wstring& iconName, int ownsIcon, qelgame::CGUILabel* label)
-    : m_core(core), m_text(CutToField(text)), m_iconName(CutToField(iconName)), m_icon(icon), m_label(label),
+CMessListItem::CMessListItem(const std::wstring& text, qelgame::CStaticObject3D* icon, int height,
+                             const std::wstring& iconName, int ownsIcon, qelgame::CGUILabel* label)
+    : m_text(CutToField(text)), m_iconName(CutToField(iconName)), m_icon(icon), m_label(label),
       m_height(height), m_ownsIcon(ownsIcon) {}
 
 CMessListItem::~CMessListItem() {

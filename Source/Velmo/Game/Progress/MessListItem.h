@@ -6,15 +6,15 @@
 
 #include "qelmath/Vec.h"
 
-namespace qelgame { class CGameCore; class CStaticObject3D; class CGUILabel; }
+namespace qelgame { class CStaticObject3D; class CGUILabel; }
 
 class CMessListItem {
 public:
     // Texts longer than the saved fields (511 units) are cut.
     static constexpr size_t kFieldUnits = 512;
 
-    CMessListItem(qelgame::CGameCore* core, const std::wstring& text, qelgame::CStaticObject3D* icon, int height,
-                  const std::wstring& iconName, int ownsIcon, qelgame::CGUILabel* label);
+    CMessListItem(const std::wstring& text, qelgame::CStaticObject3D* icon, int height, const std::wstring& iconName,
+                  int ownsIcon, qelgame::CGUILabel* label);
     ~CMessListItem();
     CMessListItem(const CMessListItem&) = delete;
     CMessListItem& operator=(const CMessListItem&) = delete;
@@ -33,7 +33,6 @@ public:
     qelmath::Vec3 m_position{0.0f, 0.0f, 0.0f};
 
 private:
-    qelgame::CGameCore* m_core;
     std::wstring m_text;
     std::wstring m_iconName;
     qelgame::CStaticObject3D* m_icon;
