@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "CharacterImages.h"
+#include "CityPlaces.h"
 #include "KeyedTexts.h"
+#include "MapDrawOrder.h"
 #include "RequirementNames.h"
+#include "SaveGames.h"
 #include "qelcore/Random.h"
 
 namespace qelgame { class CGameCore; class CBaseObject; class CMouseCursor; }
@@ -28,7 +31,7 @@ struct SPersImageLook;
 
 class CVelmo {
 public:
-    // Start and release (VelmoInit.cpp, VelmoRelease.cpp).
+    // Start, frame and release of the module as a whole (Velmo.cpp).
     // Fills the text sections and clears the final screens; keeps the game object.
     static CGame* ResetGlobals(CGame* game);
     // The long load: every catalogue, shared object and screen, in a fixed order. Always 1.
@@ -42,27 +45,24 @@ public:
     static int Step();
     // The game has released the module since ResetGlobals.
     static int IsClosed();
-    static void SetClosed(int closed);
-    // Init's own deletion of what a previous load made; 0 when the module is closed.
-    static int DeleteBeforeLoad();
 
-    // Buildings (VelmoBuildings.cpp).
+    // The city's places (CityPlaces.h).
     // Appends one place per Building element; 0 when the file does not load (logged),
     // -1 when the load was cut short (see Step).
-    static int LoadBuildings(const std::wstring& path);
+    static int LoadBuildings(const std::wstring& path) { return CCityPlaces::Load(path); }
     // Each place's location scene and screens are made when the curtain first opens it.
-    static void DeferPlaceScreens();
+    static void DeferPlaceScreens() { CCityPlaces::DeferScreens(); }
     // The door way point of the first place of that building type; -1 when none.
-    static int FindBuildingById(int buildingType);
-    static void HideBuildings();
-    static void ShowBuildings();
+    static int FindBuildingById(int buildingType) { return CCityPlaces::DoorOf(buildingType); }
+    static void HideBuildings() { CCityPlaces::SetShownOnMap(0); }
+    static void ShowBuildings() { CCityPlaces::SetShownOnMap(1); }
     // The picture of the n-th friend card of the social network; null outside the list.
     static qelgame::CBaseObject* GetListEntryValue(int n);
 
-    // The frame (VelmoUpdate.cpp, VelmoRender.cpp, VelmoMapObjects.cpp). Both return 1.
+    // The frame. Both return 1.
     static int Update(float dt, qelgame::CMouseCursor* cursor);
     static int Render();
-    // Orders g_MapDrawOrder by the objects' depth, ascending (ExchangeSort.h).
+    // Orders g_MapDrawOrder by the objects' depth, ascending (MapDrawOrder.h).
     static void SortMapObjects();
     // Draws the map objects from the deepest to the nearest.
     static void DrawMapObjects();
@@ -100,13 +100,13 @@ public:
     static void ReleaseParticleEffects() { CModuleEffects::Release(); }
     static float RandomFloat() { return qel::Rand01(); }   // 0..1, both ends included
 
-    // Save games (VelmoSaveGames.cpp). 1 when the user's save is valid; a
-    // save proven bad is deleted with the user's profile, one that cannot be
-    // opened is kept and answers 0.
-    static int CheckSaveGame(const std::wstring& name);
+    // Save games (SaveGames.h). 1 when the user's save is valid; a save proven
+    // bad is moved aside with the user's profile, one that cannot be opened is
+    // kept and answers 0.
+    static int CheckSaveGame(const std::wstring& name) { return CSaveGames::Check(name); }
     // Fills g_SaveNames with the users whose saves are valid; 0 when none exists.
-    static int FindSaveGames();
-    static int EnterMainMenu();
+    static int FindSaveGames() { return CSaveGames::FindValid(); }
+    static int EnterMainMenu() { return CSaveGames::EnterMainMenu(); }
 
     // Character images live in the model (CharacterImages.h); these keep the module's names.
     static void LoadPersImageStuff() { CCharacterImages::LoadPersImageStuff(&Step, &IsClosed); }
@@ -135,4 +135,8 @@ public:
                                                    int drawShadow) {
         return CCharacterImages::DrawImageLook(look, position, outfit, keepColours, headOnly, lift, drawShadow);
     }
+
+private:
+    // The map's depth order, sorted every map frame.
+    static inline CMapDrawOrder s_mapDrawOrder;
 };

@@ -5,6 +5,7 @@
 
 #include "BarRubber.h"
 #include "Blind.h"
+#include "CheatTable.h"
 #include "Console.h"
 #include "MainFrame.h"
 #include "qelgame/GUIEditBox.h"
@@ -135,6 +136,11 @@ void RunOnCharacter(int id, CPersonage& p) {
 }
 
 } // namespace
+
+void CVelmo::InitCheatCommands() {
+    int id = kCheatFirstId;
+    for (const wchar_t* keyword : CheatKeywordTable()) g_CheatCommands.emplace(keyword, id++);
+}
 
 const wchar_t* CVelmo::CheatKeyword(int id) {
     for (const auto& [keyword, commandId] : g_CheatCommands)

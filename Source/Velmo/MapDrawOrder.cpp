@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The city map's objects drawn back to front: a depth key per object, taken
-// by the object's exact type, and the draw pass over the sorted order.
-#include <utility>
+#include "MapDrawOrder.h"
+
 #include <typeinfo>
 
 #include "ColorObj.h"
@@ -11,14 +10,12 @@
 #include "Palm.h"
 #include "Place.h"
 #include "SimpleFrameAnim.h"
-#include "Velmo.h"
-#include "VelmoRegistry.h"
 #include "qelgame/StaticObject3D.h"
 
 namespace {
 
 // The z of the object's position; 0 for null and for types without a listed position.
-float DepthKey(const qelgame::CBaseObject* object) {
+float MapDepthKey(const qelgame::CBaseObject* object) {
     if (!object) return 0.0f;
     const std::type_info& type = typeid(*object);
     if (type == typeid(qelgame::CStaticObject3D))
@@ -41,21 +38,20 @@ bool IsDrawnOnMap(const qelgame::CBaseObject* object) {
 
 } // namespace
 
-void CVelmo::SortMapObjects() {
-    static std::vector<float> keys;   // kept between frames
-    keys.resize(g_MapObjects.size());
-    g_MapDrawOrder.clear();
-    for (size_t i = 0; i < g_MapObjects.size(); ++i) {
-        g_MapDrawOrder.push_back(static_cast<int>(i));
-        keys[i] = DepthKey(g_MapObjects[i]);
+void CMapDrawOrder::Sort(const std::vector<qelgame::CBaseObject*>& objects, std::vector<int>& order) {
+    m_keys.resize(objects.size());
+    order.clear();
+    for (size_t i = 0; i < objects.size(); ++i) {
+        order.push_back(static_cast<int>(i));
+        m_keys[i] = MapDepthKey(objects[i]);
     }
-    ExchangeSortAscending(keys, g_MapDrawOrder);
+    ExchangeSortAscending(m_keys, order);
 }
 
-void CVelmo::DrawMapObjects() {
-    if (g_MapDrawOrder.size() != g_MapObjects.size()) return;
-    for (auto it = g_MapDrawOrder.rbegin(); it != g_MapDrawOrder.rend(); ++it) {
-        qelgame::CBaseObject* object = g_MapObjects[static_cast<size_t>(*it)];
+void CMapDrawOrder::Draw(const std::vector<qelgame::CBaseObject*>& objects, const std::vector<int>& order) {
+    if (order.size() != objects.size()) return;
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        qelgame::CBaseObject* object = objects[static_cast<size_t>(*it)];
         if (object && IsDrawnOnMap(object)) object->Render();
     }
 }

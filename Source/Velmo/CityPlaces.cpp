@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The city's buildings: the places read from Buildings.xml, the lookup of a
-// building's door way point, and switching the buildings on the map.
+#include "CityPlaces.h"
+
 #include <memory>
 
-#include "Pacebook.h"
 #include "Place.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
@@ -40,17 +39,17 @@ CPlace* ReadPlace(const TiXmlElement* e, bool* cut) {
 
 } // namespace
 
-int CVelmo::LoadBuildings(const std::wstring& path) {
+int CCityPlaces::Load(const std::wstring& path) {
     qelxml::CXmlDocument doc;
     if (!doc.Load(path)) {
         qelcore::InitError(L"%s don't loaded.", path.c_str());
-        qelcore::ErrorAddFileAndLine(L"VelmoBuildings.cpp", __LINE__);
+        qelcore::ErrorAddFileAndLine(L"CityPlaces.cpp", __LINE__);
         qelcore::AddDebugError();
         return 0;
     }
-    if (!Step()) return -1;
+    if (!CVelmo::Step()) return -1;
     const TiXmlElement* list = qelxml::FirstChildElementUpper(&doc.Doc(), L"Buildings");
-    if (!Step()) return -1;
+    if (!CVelmo::Step()) return -1;
     bool cut = false;
     for (const TiXmlElement* e = qelxml::FirstChildElementAny(list); e; e = qelxml::NextSiblingElementAny(e)) {
         if (qelcore::ToLowerAscii(qelxml::ElementName(e)) != L"building") continue;
@@ -61,37 +60,32 @@ int CVelmo::LoadBuildings(const std::wstring& path) {
         if (!IsPlaceType(place->m_buildingType))
             qelcore::LogWarning(qelcore::FormatWide(L"Building %s has type %i, not 1..28: it stays closed.",
                                                     place->m_typeKey.c_str(), place->m_buildingType),
-                                L"VelmoBuildings.cpp", __LINE__);
+                                L"CityPlaces.cpp", __LINE__);
         place->LoadMapModels();
         g_MapObjects.push_back(place);
-        if (!Step()) return -1;
+        if (!CVelmo::Step()) return -1;
     }
     return 1;
 }
 
-void CVelmo::DeferPlaceScreens() {
+void CCityPlaces::DeferScreens() {
     CPlace::ForgetMissedRefreshes();
     for (CPlace* place : g_Places) place->DeferScreens();
 }
 
-int CVelmo::FindBuildingById(int buildingType) {
+int CCityPlaces::DoorOf(int buildingType) {
     for (const CPlace* place : g_Places)
         if (place->m_buildingType == buildingType) return place->m_wayPointIndex;
     return -1;
 }
 
-void CVelmo::HideBuildings() {
+void CCityPlaces::SetShownOnMap(int shown) {
     for (CPlace* place : g_Places)
-        place->SetMapModelsVisible(0);
+        place->SetMapModelsVisible(shown);
 }
 
-void CVelmo::ShowBuildings() {
+CPlace* CCityPlaces::OpenPlace() {
     for (CPlace* place : g_Places)
-        place->SetMapModelsVisible(1);
-}
-
-qelgame::CBaseObject* CVelmo::GetListEntryValue(int n) {
-    // The friends' pictures live on the social network's friends tab.
-    if (!g_pPacebook || n < 0 || n >= static_cast<int>(g_FriendAvatars.size())) return nullptr;
-    return g_FriendAvatars[static_cast<size_t>(n)];
+        if (place->m_closed == 0) return place;
+    return nullptr;
 }

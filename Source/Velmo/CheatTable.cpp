@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The console keywords and their command ids.
+#include "CheatTable.h"
+
 #include <iterator>
 
-#include "Velmo.h"
 #include "VelmoCheats.h"
-#include "VelmoRegistry.h"
 
 namespace {
 // Ids 101.. in this order.
@@ -21,10 +20,7 @@ const wchar_t* const kCheatKeywords[] = {
     L"ExpertPhotoModel", L"ExpertWardenUniversity", L"ExpertProducer", L"ExpertOwnBigBusiness",
     L"ExpertDirectorOfStadium", L"ExpertDesigner", L"ExpertHeadOfDevelopmentNanotech",
 };
-static_assert(std::size(kCheatKeywords) == 58);
+static_assert(std::size(kCheatKeywords) == kCheatLastId - kCheatFirstId + 1);
 } // namespace
 
-void CVelmo::InitCheatCommands() {
-    int id = kCheatFirstId;
-    for (const wchar_t* keyword : kCheatKeywords) g_CheatCommands.emplace(keyword, id++);
-}
+std::span<const wchar_t* const> CheatKeywordTable() { return kCheatKeywords; }

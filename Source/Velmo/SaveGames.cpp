@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The saves of all users: the start-up check, the list of valid ones and the
-// entry into the main menu.
+#include "SaveGames.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -8,7 +8,6 @@
 #include "Personage.h"
 #include "SaveHost.h"
 #include "UserName.h"
-#include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "WelcomeScreen.h"
 #include "qelcore/Log.h"
@@ -49,7 +48,7 @@ bool EndsWithVlm(const std::wstring& name) {
 
 } // namespace
 
-int CVelmo::CheckSaveGame(const std::wstring& name) {
+int CSaveGames::Check(const std::wstring& name) {
     const std::wstring path = CPersonage::SaveFilePath(name, SaveGamesUserFolder());
     if (path.empty()) return 0;
     const ESaveCheck check = CPersonage::CheckSaveFile(path);
@@ -70,7 +69,7 @@ int CVelmo::CheckSaveGame(const std::wstring& name) {
     return 0;
 }
 
-int CVelmo::FindSaveGames() {
+int CSaveGames::FindValid() {
     g_SaveNames.clear();
     std::vector<std::wstring> names;
     const fs::path folder = qelcore::ResolvePath(SaveGamesUserFolder() + L"\\VelmoSaves");
@@ -90,17 +89,17 @@ int CVelmo::FindSaveGames() {
     }
     std::sort(names.begin(), names.end());
     for (const std::wstring& name : names)
-        if (CheckSaveGame(name)) g_SaveNames.push_back(name);
+        if (Check(name)) g_SaveNames.push_back(name);
     return 1;
 }
 
-int CVelmo::EnterMainMenu() {
+int CSaveGames::EnterMainMenu() {
     // The rest needs the main menu's name label and loader.
     if (!g_pWelcomeScreen || !g_pWelcomeScreen->GetUserNameLabel()) return 1;
     ISaveHost& host = ISaveHost::Current();
     host.SetCurrentUserName(host.SettingsPlayerName(host.CurrentUserName()));
     g_pWelcomeScreen->ShowUserName();
-    if (!FindSaveGames()) g_bAskNewUser = 1;
+    if (!FindValid()) g_bAskNewUser = 1;
     g_pWelcomeScreen->LoadPersonage();
     if (g_pGameCore && g_pGameCore->GetSound()) g_pGameCore->GetSound()->Play(L"track_menu");
     return 1;
