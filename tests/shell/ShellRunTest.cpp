@@ -206,10 +206,10 @@ TEST(ShellRun, RowsNameTheFileAndTheLineOfTheCallThatFiledThem) {
         const char* call;      // what the named line calls
     } cases[] = {
         {L"WinMain. Beg.", L"Source/EntryPoint.cpp", "LogInfo("},
-        {L"Init window [OK].", L"Source/GameAppInit.cpp", "LogInfo("},
+        {L"Init window [OK].", L"Source/GameApp.cpp", "LogInfo("},
         {L"game.ini: [Video] Width=abc", L"Source/GameIni.cpp", "LogWarning("},
-        {L"Start game [OK].", L"Source/GameAppRun.cpp", "LogInfo("},
-        {L"SoundSys Release OK.", L"Source/GameAppRelease.cpp", "LogInfo("},
+        {L"Start game [OK].", L"Source/GameApp.cpp", "LogInfo("},
+        {L"SoundSys Release OK.", L"Source/GameApp.cpp", "LogInfo("},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(qelcore::WideToUtf8(c.text));
