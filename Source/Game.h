@@ -4,6 +4,7 @@
 // light and cursor, the sounds and menus loaded behind the loading screen,
 // the front-end state machine, device changes asked by the options menus,
 // the quit path, and the user and [Game] settings saved on the way out.
+#include "DisplayModeChange.h"
 #include "GameFlow.h"
 #include "ShellDisplaySettings.h"
 #include "ShellFrontEndMenus.h"
@@ -52,9 +53,6 @@ public:
 private:
     void UpdateCursor();
     void PickCurrentUser();
-    void UpdateNewMode();
-    void FinishWideSwitch();
-    void FinishRevert();
     void StopAllGameSounds();
     // State 9: the sounds stop and the player is saved; false (the game ends).
     bool Quit();
@@ -66,6 +64,8 @@ private:
     CShellUserProfiles m_profiles;
     CShellDisplaySettings m_display;
     CShellFrontEndMenus m_frontEndMenus;
+    // The answers to the options menus' device changes.
+    CDisplayModeChange m_modeChange{*this};
     bool m_playerSaved = false;
     std::wstring m_playerUnsavedIn;   // the save's folder when the ending's write failed
 };
