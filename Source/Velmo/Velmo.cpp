@@ -87,7 +87,6 @@
 #include "qelcore/ColorLayer.h"
 #include "qelcore/InputSystem.h"
 #include "qelcore/RenderSystem.h"
-#include "qelfile/FileSystem.h"
 #include "qelgame/GUIBaseObject.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/GameSoundSystem.h"
