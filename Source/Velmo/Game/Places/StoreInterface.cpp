@@ -104,8 +104,7 @@ void CStoreInterface::LoadForm(qelgame::CGameCore* core)
     }
     for (int t = 0; t < kTweenCount; ++t) m_tweens[static_cast<size_t>(t)].SetSpeed(kTweenSpeeds[t]);
 
-    m_owner = SCarouselOwner{};
-    m_owner.placeType = PlaceType();
+    m_offers.SetOwner(PlaceType());
     m_cartOwner = SCarouselOwner{};
     m_cartOwner.placeType = PlaceType();
     m_cartOwner.goods = &m_cart;
@@ -114,15 +113,12 @@ void CStoreInterface::LoadForm(qelgame::CGameCore* core)
         for (const wchar_t* file : {kGoodsFile, kCartGoodsFile}) {
             CGoodsList list;
             LoadGoods(list, file, std::make_unique<CHousewares>());
-            m_goods.push_back(std::move(list));
+            m_offers.AddGoods(std::move(list));
         }
     }
-    std::vector<ICardSubject*> goods;
-    if (!m_goods.empty())
-        for (const auto& item : m_goods[0]) goods.push_back(item.get());
-    m_carousel->Load(CCarousel::kOfferLayout, goods, g_carouselBaseY);
-    m_carousel->m_pathStart = -418.0f;
-    m_carousel->m_pathEnd = 182.0f;
+    m_offers.LoadCards(CCarousel::kOfferLayout, g_carouselBaseY);
+    Carousel()->m_pathStart = -418.0f;
+    Carousel()->m_pathEnd = 182.0f;
     // The cart shows no card until a piece is put in.
     m_cartCarousel->Load(kCartTicketFile, {}, kCartRest);
     m_cartCarousel->m_pathStart = kCartRest - 150.0f;
@@ -215,8 +211,8 @@ void CStoreInterface::PutSelectedInCart()
             m_cart.erase(same);
         }
         m_cart.push_back(g_selectedGoods);
-        if (m_goods.size() > 1)
-            for (const auto& item : m_goods[1])
+        if (Goods().size() > 1)
+            for (const auto& item : Goods()[1])
                 if (item->ItemID() == g_selectedGoods.itemId) {
                     m_cartCarousel->AddItem(item.get());
                     break;

@@ -77,7 +77,7 @@ void CStoreInterface::RecordPiece(const SCartEntry& entry)
     if (entry.itemType == kCabinets) {
         if (entry.itemId == 9002 || entry.itemId == 9003) p.SetFlagByName(L"YouNeedCabinetWithPedestal");
         else p.RemoveFlagByName(L"YouNeedCabinetWithPedestal");
-        for (CTicket* t : m_carousel->Tickets()) t->UpdateRequirementState(0);
+        for (CTicket* t : Carousel()->Tickets()) t->UpdateRequirementState(0);
     }
     if (const int owned = OwnedType(entry.itemType); owned >= 0) {
         SellBack(entry.itemType, owned);
@@ -98,7 +98,7 @@ void CStoreInterface::RecordPiece(const SCartEntry& entry)
 // The first owned variant of the type's group goes back to the shop for what was kept of its price.
 void CStoreInterface::SellBack(int goodsType, int ownedType)
 {
-    for (CTicket* card : m_carousel->Tickets()) {
+    for (CTicket* card : Carousel()->Tickets()) {
         const CItem* item = ItemOf(card->m_subject);
         if (!item || item->GroupID() != goodsType) continue;
         CCarousel* variants = item->m_ownCarousel.get();

@@ -66,7 +66,7 @@ int CStoreInterface::Render()
         id = -1;
     }
     qelgame::CGUIForm::Render();
-    if (m_carousel->m_row > -590.0f) m_carousel->ScrollCards();
+    if (Carousel()->m_row > -590.0f) Carousel()->ScrollCards();
     if (g_pVariantCarousel && m_mode != kGoods && m_mode != kColour) g_pVariantCarousel->ScrollCards();
     // The cart's frame goes with the cart: not left standing while the cart has slid away.
     if (m_cartPanel && m_tweens[kCart].GetState() != CManipulator::kIdle) {

@@ -43,7 +43,7 @@ int CStoreInterface::Update(float dt, qelgame::CMouseCursor* cursor)
     if (GetVisible()) {
         qelgame::CGUIForm::Update(dt, cursor);
         if (m_mode == kGoods) UpdateCartSlider();
-        m_carousel->Update(dt, cursor);
+        Carousel()->Update(dt, cursor);
         if (m_mode != kGoods && g_pVariantCarousel) g_pVariantCarousel->Update(dt, cursor);
         if (m_mode == kGoods && m_cartCarousel->Count() > 0) m_cartCarousel->Update(dt, cursor);
         HandleFirstButtons();
@@ -51,7 +51,7 @@ int CStoreInterface::Update(float dt, qelgame::CMouseCursor* cursor)
         HandleNext();
         for (ETween t : {kPanel, kVariantsSlide, kTotal, kGoodsSlide, kNext, kExit, kExit2, kCart, kPay})
             m_tweens[t].Update(dt);
-        if (m_carousel->m_selection != -1) g_StoreFadeStarted = 1;
+        if (Carousel()->m_selection != -1) g_StoreFadeStarted = 1;
         if (g_StoreFadeStarted && m_previewAlpha < 1.0f) m_previewAlpha = std::min(1.0f, m_previewAlpha + 2.0f * dt);
         FollowTweens();
         StepMode();
@@ -95,7 +95,7 @@ void CStoreInterface::StepCarousel(CCarousel* carousel, int delta)
 
 void CStoreInterface::HandleFirstButtons()
 {
-    CCarousel* browsed = m_mode == kGoods ? m_carousel.get() : m_mode == kVariants ? g_pVariantCarousel : nullptr;
+    CCarousel* browsed = m_mode == kGoods ? Carousel() : m_mode == kVariants ? g_pVariantCarousel : nullptr;
     if (Clicked(m_bUp)) StepSlider(-1.0f);
     else if (Clicked(m_bDown)) StepSlider(1.0f);
     else if (Clicked(m_bPlus)) StepCarousel(browsed, 1);
@@ -153,7 +153,7 @@ void CStoreInterface::HandleNext()
     g_StoreFadeStarted = 1;
     if (m_tweens[kNext].GetState() != CManipulator::kAtEnd) return;
     if (m_mode == kGoods) {
-        CTicket* card = m_carousel->CurrentTicket();
+        CTicket* card = Carousel()->CurrentTicket();
         CItem* item = card ? ItemOf(card->m_subject) : nullptr;
         if (!item || card->m_state == CTicket::kUnqualified) {
             ShowMessage(L"YouCantBuyItNow", 1);
@@ -199,7 +199,7 @@ void CStoreInterface::FollowTweens()
             o->SetVisible(nextShown);
         }
     ApplyBezierTween(m_tweens[kPanel], kSlideA, m_panelDownCurved, ETweenAxis::Z);
-    m_carousel->SetCardValue(BezierTweenValue(kSlideA, m_tweens[kGoodsSlide].GetT()) + g_carouselBaseY);
+    Carousel()->SetCardValue(BezierTweenValue(kSlideA, m_tweens[kGoodsSlide].GetT()) + g_carouselBaseY);
     ApplyBezierTween(m_tweens[kPay], m_payRecord, m_bPay, ETweenAxis::X);
     ApplyBezierTween(m_tweens[kExit], m_exitRecord, m_bExit, ETweenAxis::X);
     ApplyBezierTween(m_tweens[kExit2], m_exit2Record, m_bExit2, ETweenAxis::X);
