@@ -116,6 +116,8 @@ void CBuyAppartmentWin::LoadForm()
         qelcore::AddDebugError();
     } else {
         FindChildren();
+        BindClick(L"BBuyAppartment", [this] { AskToBuy(); });
+        BindClick(L"BExit", [this] { LeaveToMap(); });
     }
     for (qelgame::CGUIBaseObject* o : {m_backSmall, static_cast<qelgame::CGUIBaseObject*>(m_bBuy)})
         if (o) o->AddPositionZ3D(-158.0f);
@@ -178,24 +180,30 @@ int CBuyAppartmentWin::UnLoad(int flags)
     return 1;
 }
 
+// The buttons' handlers run inside the form's update, so a hidden dialog takes no click.
 int CBuyAppartmentWin::Update(float dt, qelgame::CMouseCursor* cursor)
 {
     if (!GetVisible()) return 0;
     qelgame::CGUIForm::Update(dt, cursor);
-    if (m_bBuy && m_bBuy->IsClicked() && m_place) {
-        s_chosenHome = m_place->m_buildingType;
-        s_pendingPlace = m_place;
-        ShowMessage(L"DoYouRealyWantToBuyNewAppartment", 0);
-        SetTopMessageBoxOwner(&CBuyAppartmentWin::OnBuyConfirmed);
-    }
-    if (m_bExit && m_bExit->IsClicked()) {
-        if (g_pPersonage) g_pPersonage->Data().dayState = CPersonage::kDayIdle;
-        if (g_blind) {
-            g_blind->m_slots[CBlind::kSlotMainFrame] = CPlaceInterface::s_cityMapTarget;
-            g_blind->Start(1.0f, 7.0f, 0.1f, m_place);
-        }
-    }
     return 0;
+}
+
+void CBuyAppartmentWin::AskToBuy()
+{
+    if (!m_place) return;
+    s_chosenHome = m_place->m_buildingType;
+    s_pendingPlace = m_place;
+    ShowMessage(L"DoYouRealyWantToBuyNewAppartment", 0);
+    SetTopMessageBoxOwner(&CBuyAppartmentWin::OnBuyConfirmed);
+}
+
+void CBuyAppartmentWin::LeaveToMap()
+{
+    if (g_pPersonage) g_pPersonage->Data().dayState = CPersonage::kDayIdle;
+    if (g_blind) {
+        g_blind->m_slots[CBlind::kSlotMainFrame] = CPlaceInterface::s_cityMapTarget;
+        g_blind->Start(1.0f, 7.0f, 0.1f, m_place);
+    }
 }
 
 SPurchase CBuyAppartmentWin::BuyChosenHome()

@@ -53,6 +53,8 @@ public:
 
 private:
     void FindChildren();
+    void AskToBuy();
+    void LeaveToMap();
     void RenderOffer(int home);
 
     CPlace* m_place;

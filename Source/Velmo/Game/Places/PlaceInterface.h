@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The screen of a place the player has entered: the carousel of the place's
-// offers, the hint of the offer in view, the action button, offer groups with
-// a carousel of their own, the colour step, the bank panel and the status bars.
+// The screen of a place the player has entered: the place's offers (their
+// carousel, the offer in view and its hint, CPlaceOffers), the action button,
+// offer groups with a carousel of their own, the colour step, the bank panel
+// (CPlaceBankPanel) and the status bars.
 // Panels slide on the six shared place curves; leaving slides them out and
 // returns to the city map through the curtain.
 #include <array>
@@ -13,6 +14,8 @@
 #include "CarouselOwner.h"
 #include "HomeObjects.h"
 #include "PersonageData.h"
+#include "PlaceBankPanel.h"
+#include "PlaceOffers.h"
 #include "PlacePreview.h"
 #include "PlaceWork.h"
 #include "WorkPlaceOwner.h"
@@ -28,8 +31,6 @@ class CCarousel;
 class CItem;
 class CPlace;
 class ICurtainTarget;
-
-using CGoodsList = std::vector<std::unique_ptr<CItem>>;
 
 // --- Shared by every place screen ---
 extern qelgame::CGameCore* g_pPlaceGameCore;
@@ -77,21 +78,19 @@ public:
     static void RenderBars();
     static void ReleaseObjects();
 
-    // The bank panel and the first-visit hint.
-    void ShowBankPanel(float dt, qelgame::CMouseCursor* cursor);
-    void RenderBankPanel();
+    // The hint shown on a first visit to a place.
     void ShowPlaceHint();
     static void OnPlaceHintFinished();
 
     // The city map as the curtain's map slot takes it; set by the map screen.
     static ICurtainTarget* s_cityMapTarget;
 
-    CCarousel* Carousel() const { return m_carousel.get(); }
-    const std::vector<CGoodsList>& Goods() const { return m_goods; }
+    CCarousel* Carousel() const { return m_offers.Carousel(); }
+    const std::vector<CGoodsList>& Goods() const { return m_offers.Goods(); }
     int State() const { return m_state; }
-    int PanelChoice() const { return m_panelChoice; }
+    int PanelChoice() const { return m_offers.PanelChoice(); }
     const CPlacePreview& Preview() const { return m_preview; }
-    CBar* BankBar() const { return m_bankBar.get(); }
+    CBar* BankBar() const { return m_offers.Bar(); }
     CPlaceWork& Work() { return m_work; }
     qelgame::CGUIBaseObject* Child(const wchar_t* name) const { return GetChild(name); }
 
@@ -110,11 +109,6 @@ public:
     qelgame::CGUIBaseObject* m_frontFrame = nullptr;
     qelgame::CGUIBaseObject* m_notWorkingWin = nullptr;
     qelgame::CGUILabel* m_lNotWorkingWin = nullptr;
-    qelgame::CGUIBaseObject* m_bankSubstrate0 = nullptr;
-    qelgame::CGUIBaseObject* m_bankSubstrate1 = nullptr;
-    qelgame::CGUILabel* m_lBankText0 = nullptr;
-    qelgame::CGUILabel* m_lBankText1 = nullptr;
-    qelgame::CGUIButton* m_bMoneyWithdrawal = nullptr;
 
     // IWorkPlaceOwner: what the two work windows ask of the place screen.
     int WorkBuildingType() const override { return PlaceType(); }
@@ -130,15 +124,20 @@ public:
 
 protected:
     static void PlaySound(const wchar_t* name);
-    std::vector<CGoodsList> m_goods;
-    std::unique_ptr<CCarousel> m_carousel;
-    SCarouselOwner m_owner;
+    CPlaceOffers m_offers;
     CPlaceWork m_work;   // made by LoadForm
 
 private:
+    // The buttons whose clicks wait for ProcessButtons, bit by bit.
+    enum EClick : unsigned { kClickOk = 1u, kClickPlus = 2u, kClickMinus = 4u, kClickBack = 8u, kClickNext = 16u };
+
     void FindChildren();
+    void BindButtons();
+    void TakeOffer();
+    void LeaveGroup();
+    void PressNext();
+    void StartLeaving();
     void ShowTutorialHint(int type, int step);
-    void UpdateBankTexts();
     void StepState(float dt);
     void StepBrowse(float dt);
     void StepColourLeaving(float dt);
@@ -147,17 +146,11 @@ private:
     void SwapOfferAndNextPanels();
     void FollowCarouselPanel(CCarousel* carousel);
     void FollowPanelCurve(float z);
-    void UpdateOfferHint(float dt);
     void StepPreview(float dt);
     void Leave();
-    CItem* CurrentItem() const;
-    CItem* CurrentGroupItem() const;
 
-    int m_panelChoice = 0;
-    std::unique_ptr<CBar> m_bankBar;
     int m_state = kBrowse;
+    unsigned m_clicks = 0;   // EClick bits of this frame
     CPlacePreview m_preview;
-    // What the bank labels show, so their texts are set only on a change.
-    int m_bankShownDeposit = -1;
-    float m_bankShownInterest = -1.0f;
+    CPlaceBankPanel m_bank;
 };

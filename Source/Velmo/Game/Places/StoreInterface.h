@@ -2,17 +2,19 @@
 #pragma once
 // The furniture store's screen: a carousel of goods (groups of variants), a
 // colour step for the chosen variant, a cart of one piece per goods type shown
-// in a list beside the preview room (the pieces standing among what the
-// character owns), and paying for the whole cart at once with 30 % back for
-// each piece a new one replaces.
+// in a list beside the preview room (CStoreCart; CStorePreviewRoom, the pieces
+// standing among what the character owns), its modes and slides, and paying for
+// the whole cart at once with 30 % back for each piece a new one replaces.
 #include <array>
 #include <memory>
 #include <vector>
 
 #include "Manipulator.h"
 #include "PersonageData.h"
-#include "Purchase.h"
 #include "PlaceInterface.h"
+#include "Purchase.h"
+#include "StoreCart.h"
+#include "StorePreviewRoom.h"
 
 namespace qelgame {
 class CGUISlider;
@@ -53,22 +55,28 @@ public:
 
     int Mode() const { return m_mode; }
     int ReturnMode() const { return m_returnMode; }
-    float PreviewAlpha() const { return m_previewAlpha; }
-    const std::vector<SCartEntry>& Cart() const { return m_cart; }
-    CCarousel* CartCarousel() const { return m_cartCarousel.get(); }
+    float PreviewAlpha() const { return m_room.Alpha(); }
+    const std::vector<SCartEntry>& Cart() const { return m_cart.Entries(); }
+    CCarousel* CartCarousel() const { return m_cart.Carousel(); }
     const CManipulator& Tween(ETween t) const { return m_tweens[t]; }
     // The cart card the slider value shows: index v x (n - 1), truncated; 0 for one card.
-    static int SliderIndex(float value, int count);
+    static int SliderIndex(float value, int count) { return CStoreCart::SliderIndex(value, count); }
 
     // The pay button: buys the whole cart, records the pieces and sells back the
     // ones they replace; what was paid, or why nothing was.
     SPurchase Pay();
 
 private:
+    // The buttons whose clicks wait for their turn in Update, bit by bit.
+    enum EStoreClick : unsigned {
+        kStoreUp = 1u, kStoreDown = 2u, kStorePlus = 4u, kStoreMinus = 8u,
+        kStorePay = 16u, kStoreExit = 32u, kStoreExit2 = 64u, kStoreNext = 128u
+    };
+
     void FindStoreChildren();
+    void BindStoreButtons();
+    bool Took(EStoreClick click) const { return (m_storeClicks & click) != 0; }
     void ShowTotal();
-    void EmptyCartCarousel();
-    void UpdateCartSlider();
     void HandleFirstButtons();
     void StepSlider(float direction);
     void StepCarousel(CCarousel* carousel, int delta);
@@ -82,17 +90,14 @@ private:
     void StepToVariants();
     void StepToColour();
     void OpenColourStep();
-    void BuildPreview(float dt);
     void RecordPiece(const SCartEntry& entry);
     void SellBack(int goodsType, int ownedType);
 
-    std::vector<SCartEntry> m_cart;
-    std::unique_ptr<CCarousel> m_cartCarousel;
-    SCarouselOwner m_cartOwner;
+    CStoreCart m_cart;
+    CStorePreviewRoom m_room;
     int m_mode = kGoods;
     int m_returnMode = 0;
-    float m_previewAlpha = 0.0f;
-    int m_lastSliderIndex = -1;
+    unsigned m_storeClicks = 0;   // EStoreClick bits of this frame
     std::array<CManipulator, kTweenCount> m_tweens;
     qelgame::CGUILabel* m_moneyToPay = nullptr;
     qelgame::CGUIButton *m_bPay = nullptr, *m_bExit = nullptr, *m_bExit2 = nullptr;

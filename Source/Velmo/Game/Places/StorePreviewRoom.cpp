@@ -1,38 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The furniture store's preview room and its drawing.
-#include "Carousel.h"
+#include "StorePreviewRoom.h"
+
+#include <algorithm>
+
 #include "ColorObj.h"
-#include "ColorWinMoreFlex.h"
 #include "Personage.h"
+#include "PlaceInterface.h"
 #include "StoreInterface.h"
 #include "VelmoRegistry.h"
-#include "qelcore/RenderSystem.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/GameSoundSystem.h"
-#include "qelgame/StaticObject3D.h"
 
 namespace {
-constexpr float kCartPanelDepth = 250.0f;
 
-CColorObj* PreviewObject(int id)
+CColorObj* PreviewRoomObject(int id)
 {
     const auto found = g_StuffObjects.find(id);
     return found == g_StuffObjects.end() ? nullptr : found->second;
 }
+
 } // namespace
 
-// What the preview shows by goods type: the chosen piece, then the cart, then what the character owns.
-void CStoreInterface::BuildPreview(float)
+void CStorePreviewRoom::Build(const std::vector<SCartEntry>& cart)
 {
     const int type = g_selectedGoods.itemType;
     if (g_selectedGoods.itemId != -1 && type >= 0 && type < kHomeStuffRecords) {
         if (g_selectedGoods.itemId != g_LastSoundedItemId) {
-            PlaySound(L"S_predmet");
+            if (g_pPlaceGameCore && g_pPlaceGameCore->GetSound())
+                g_pPlaceGameCore->GetSound()->Play(L"S_predmet", 0.0f, 1);
             g_LastSoundedItemId = g_selectedGoods.itemId;
         }
         g_StorePreview[static_cast<size_t>(type)] = g_selectedGoods.itemId;
     }
-    for (const SCartEntry& e : m_cart)
+    for (const SCartEntry& e : cart)
         if (e.itemType >= 0 && e.itemType < kHomeStuffRecords && g_StorePreview[static_cast<size_t>(e.itemType)] == -1)
             g_StorePreview[static_cast<size_t>(e.itemType)] = e.itemId;
     if (!g_pPersonage) return;
@@ -40,7 +40,7 @@ void CStoreInterface::BuildPreview(float)
     for (size_t slot = 0; slot < g_StorePreview.size(); ++slot) {
         const SFurnishing& owned = d.homeStuff[slot];
         if (owned.itemId == -1 || g_StorePreview[slot] != -1) continue;
-        CColorObj* object = PreviewObject(owned.itemId);
+        CColorObj* object = PreviewRoomObject(owned.itemId);
         if (!object) continue;
         object->SetColor(owned.colors[0], owned.colors[1], owned.colors[2], owned.colors[3]);
         object->SetColor2(owned.colors[4], owned.colors[5], owned.colors[6], owned.colors[7]);
@@ -48,34 +48,20 @@ void CStoreInterface::BuildPreview(float)
     }
 }
 
-int CStoreInterface::Render()
+void CStorePreviewRoom::Fade(float dt)
 {
-    if (!GetVisible()) {
-        m_work.Render();
-        return 0;
-    }
-    qelcore::CRenderSystem* render = m_core ? m_core->GetRender() : nullptr;
-    if (render) render->SetZEnable(false);
+    if (g_StoreFadeStarted && m_alpha < 1.0f) m_alpha = std::min(1.0f, m_alpha + 2.0f * dt);
+}
+
+void CStorePreviewRoom::Render()
+{
     for (int& id : g_StorePreview) {
         if (id == -1) continue;
-        if (CColorObj* object = PreviewObject(id)) {
-            object->SetAlpha(m_previewAlpha);
+        if (CColorObj* object = PreviewRoomObject(id)) {
+            object->SetAlpha(m_alpha);
             object->Render();
             object->SetAlpha(1.0f);
         }
         id = -1;
     }
-    qelgame::CGUIForm::Render();
-    if (m_carousel->m_row > -590.0f) m_carousel->ScrollCards();
-    if (g_pVariantCarousel && m_mode != kGoods && m_mode != kColour) g_pVariantCarousel->ScrollCards();
-    // The cart's frame goes with the cart: not left standing while the cart has slid away.
-    if (m_cartPanel && m_tweens[kCart].GetState() != CManipulator::kIdle) {
-        m_cartPanel->SetPositionY3D(kCartPanelDepth);
-        m_cartPanel->Render();
-    }
-    if (m_tweens[kCart].GetState() == CManipulator::kAtEnd) m_cartCarousel->ScrollCards();
-    if (g_pColorWinMoreFlex) g_pColorWinMoreFlex->Render();
-    RenderBars();
-    m_work.Render();
-    return 0;
 }
