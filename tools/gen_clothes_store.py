@@ -149,7 +149,7 @@ def cart_objects():
 # --- wardrobe widgets: a pink line with the Charisma bar on top, the figure in
 # the middle on its base, one strip per wear row, labels on the left, arrows at the sides.
 WR_BASE_Z = -150
-# The pink line runs below the status bars and the money panel (kLineZ in WardrobeUpdate.cpp): a
+# The pink line runs below the status bars and the money panel (kLineZ in Wardrobe.cpp): a
 # short rail under the Charisma bar, not a stripe across the screen.
 WR_LINE_Z = 215
 WR_LINE_WIDTH = 260

@@ -3,6 +3,7 @@
 
 #include "Blind.h"
 #include "CurtainTarget.h"
+#include "DailyOffers.h"
 #include "MainFrame.h"
 #include "Personage.h"
 #include "Place.h"

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Carousel.h"
+#include "DailyOffers.h"
 #include "Place.h"
 #include "PlaceInterface.h"
 #include "Ticket.h"

@@ -47,22 +47,22 @@ TEST_P(DeferredScreens, TheFirstOpenMakesThemAndTheNextReusesThem)
     CPlace* place = MakePlace(c.type);
     place->DeferScreens();
     EXPECT_EQ(Screen(*place), nullptr);
-    EXPECT_TRUE(place->m_sceneObjects.empty());
+    EXPECT_TRUE(place->m_scene.m_objects.empty());
 
     Enter(place);
     EXPECT_EQ(place->ScreensDeferred(), 0);
     const void* screen = Screen(*place);
     ASSERT_NE(screen, nullptr);
-    const size_t objects = place->m_sceneObjects.size();
+    const size_t objects = place->m_scene.m_objects.size();
     EXPECT_EQ(objects > 0, c.scene);
-    const qelgame::CBaseObject* firstObject = objects ? place->m_sceneObjects.front() : nullptr;
+    const qelgame::CBaseObject* firstObject = objects ? place->m_scene.m_objects.front() : nullptr;
 
     place->OnLeave();
     Enter(place);
     EXPECT_EQ(Screen(*place), screen);
-    EXPECT_EQ(place->m_sceneObjects.size(), objects);
+    EXPECT_EQ(place->m_scene.m_objects.size(), objects);
     if (objects) {
-        EXPECT_EQ(place->m_sceneObjects.front(), firstObject);
+        EXPECT_EQ(place->m_scene.m_objects.front(), firstObject);
     }
     for (const auto& e : Errors()) ADD_FAILURE() << qelcore::WideToUtf8(e);
 }

@@ -21,10 +21,10 @@ class LocationScene : public PlaceTest {
 protected:
     void LoadScene(CPlace& place, const std::string& stat, const std::string& xaf)
     {
-        if (!stat.empty()) place.LoadBackStatObjs(Write("Location.xml", stat).c_str());
+        if (!stat.empty()) place.m_scene.LoadBackStatObjs(Write("Location.xml", stat).c_str());
         if (!xaf.empty()) {
             const std::wstring anims = qelcore::Utf8ToWide(kDemoXaf);
-            place.LoadXafScene(Write("XAF_Location.xml", xaf).c_str(), anims.c_str());
+            place.m_scene.LoadXafScene(Write("XAF_Location.xml", xaf).c_str(), anims.c_str());
         }
     }
 };
@@ -40,13 +40,13 @@ TEST_F(LocationScene, EveryElementKindMakesItsObjectAndBadOnesAreLeftOut)
   <JustVertObj XMLFile="Data\Velmo\Animations\Toolkit2\NoSuchLibrary.xml" Name="demo_wave"/>
   <Painting Name="demo_card"/>
 </LocationBackStatObjs>)", "");
-    ASSERT_EQ(place->m_sceneObjects.size(), 3u);
-    EXPECT_NE(dynamic_cast<qelgame::CStaticObject3D*>(place->m_sceneObjects[0]), nullptr);
-    auto* cloud = dynamic_cast<CCloud*>(place->m_sceneObjects[1]);
+    ASSERT_EQ(place->m_scene.m_objects.size(), 3u);
+    EXPECT_NE(dynamic_cast<qelgame::CStaticObject3D*>(place->m_scene.m_objects[0]), nullptr);
+    auto* cloud = dynamic_cast<CCloud*>(place->m_scene.m_objects[1]);
     ASSERT_NE(cloud, nullptr);
     EXPECT_FLOAT_EQ(cloud->m_speed, 2.2f);
     EXPECT_FLOAT_EQ(cloud->GetDriftX(), cloud->GetPosition3D().x);
-    auto* vert = dynamic_cast<qelgame::CModelAnimation3D*>(place->m_sceneObjects[2]);
+    auto* vert = dynamic_cast<qelgame::CModelAnimation3D*>(place->m_scene.m_objects[2]);
     ASSERT_NE(vert, nullptr);
     EXPECT_FLOAT_EQ(vert->GetPosition3D().z, -120.0f);
     EXPECT_EQ(LogCount(L"Load Animations Data\\Velmo\\Animations\\Toolkit2\\NoSuchLibrary.xml"), 1u);
@@ -55,13 +55,13 @@ TEST_F(LocationScene, EveryElementKindMakesItsObjectAndBadOnesAreLeftOut)
 TEST_F(LocationScene, MissingFilesLoadAnEmptySceneAndAMissingSceneInfoIsLogged)
 {
     CPlace* place = MakePlace(5);
-    place->LoadBackStatObjs(L"Data\\Velmo\\XMLs\\LocationBackStatObjXMLs\\NoSuchLocation.xml");
-    place->LoadXafScene(L"NoSuchScene.xml", L"NoSuchAnimation.xaf");
+    place->m_scene.LoadBackStatObjs(L"Data\\Velmo\\XMLs\\LocationBackStatObjXMLs\\NoSuchLocation.xml");
+    place->m_scene.LoadXafScene(L"NoSuchScene.xml", L"NoSuchAnimation.xaf");
     LoadScene(*place, "<LocationBackStatObjs><StatObj Name=\"demo_sofa\"/></LocationBackStatObjs>", "");
-    EXPECT_TRUE(place->m_sceneObjects.empty());
+    EXPECT_TRUE(place->m_scene.m_objects.empty());
     EXPECT_TRUE(Errors().empty());
     LoadScene(*place, "", "<MaxAnimation><Node name=\"demo_card\"/></MaxAnimation>");
-    EXPECT_TRUE(place->m_sceneObjects.empty());
+    EXPECT_TRUE(place->m_scene.m_objects.empty());
     EXPECT_EQ(LogCount(L"Bad .xaf animation file! Can't read SceneInfo!"), 1u);
 }
 
@@ -75,14 +75,14 @@ TEST_F(LocationScene, NodesTakeThePlacesPausesUnlessTheyMustNotWait)
   <Node name="no_such_node"/>
   <Node/>
 </MaxAnimation>)");
-    ASSERT_EQ(place->m_animNodes.size(), 2u);
-    ASSERT_EQ(place->m_sceneObjects.size(), 2u);
-    EXPECT_EQ(place->m_animNodes[0].name, L"demo_card");
-    EXPECT_EQ(place->m_animNodes[0].pauseMax, 0.0f);
-    EXPECT_EQ(place->m_animNodes[1].pauseMin, 2.5f);
-    EXPECT_EQ(place->m_animNodes[1].pauseMax, 10.0f);
+    ASSERT_EQ(place->m_scene.m_animNodes.size(), 2u);
+    ASSERT_EQ(place->m_scene.m_objects.size(), 2u);
+    EXPECT_EQ(place->m_scene.m_animNodes[0].name, L"demo_card");
+    EXPECT_EQ(place->m_scene.m_animNodes[0].pauseMax, 0.0f);
+    EXPECT_EQ(place->m_scene.m_animNodes[1].pauseMin, 2.5f);
+    EXPECT_EQ(place->m_scene.m_animNodes[1].pauseMax, 10.0f);
     // The model of the scene is the file name of SceneInfo with the extension .QELM.
-    auto* anim = dynamic_cast<CMaxAnim*>(place->m_sceneObjects[0]);
+    auto* anim = dynamic_cast<CMaxAnim*>(place->m_scene.m_objects[0]);
     ASSERT_NE(anim, nullptr);
     ASSERT_NE(anim->GetModel(), nullptr);
     EXPECT_EQ(anim->GetModel()->GetModelFile(), L"Vm_toolkit2_demo.QELM");
@@ -96,8 +96,8 @@ TEST_F(LocationScene, PauseRangesByPlaceType)
     for (const auto& c : cases) {
         CPlace* place = MakePlace(c.type);
         place->LoadLocations();
-        EXPECT_EQ(place->m_pauseMin, c.min) << c.type;
-        EXPECT_EQ(place->m_pauseMax, c.max) << c.type;
+        EXPECT_EQ(place->m_scene.m_pauseMin, c.min) << c.type;
+        EXPECT_EQ(place->m_scene.m_pauseMax, c.max) << c.type;
     }
 }
 
@@ -135,20 +135,20 @@ TEST_F(LocationScene, LowerObjectsDrawFirstAndEqualHeightsKeepTheirOrder)
   <StatObj Name="demo_sofa_shadow"/><StatObj Name="demo_sofa"/><StatObj Name="demo_card"/>
   <StatObj Name="c_demo_sofa"/><StatObj Name="demo_flag"/>
 </LocationBackStatObjs>)", "");
-    std::vector<qelgame::CBaseObject*> before = place->m_sceneObjects;
+    std::vector<qelgame::CBaseObject*> before = place->m_scene.m_objects;
     ASSERT_EQ(before.size(), 5u);
-    place->SortLocationObjects();
+    place->m_scene.SortObjects();
     // Heights 201, 200, 200, 199, 200: the lowest first, the highest last.
-    EXPECT_EQ(place->m_sceneObjects.front(), before[3]);
-    EXPECT_EQ(place->m_sceneObjects.back(), before[0]);
+    EXPECT_EQ(place->m_scene.m_objects.front(), before[3]);
+    EXPECT_EQ(place->m_scene.m_objects.back(), before[0]);
     // Only equal heights: nothing moves.
     CPlace* flat = MakePlace(6);
     LoadScene(*flat, R"(<LocationBackStatObjs FileName="Vm_toolkit2_demo.QELM">
   <StatObj Name="demo_sofa"/><StatObj Name="demo_card"/><StatObj Name="demo_flag"/>
 </LocationBackStatObjs>)", "");
-    before = flat->m_sceneObjects;
-    flat->SortLocationObjects();
-    EXPECT_EQ(flat->m_sceneObjects, before);
+    before = flat->m_scene.m_objects;
+    flat->m_scene.SortObjects();
+    EXPECT_EQ(flat->m_scene.m_objects, before);
 }
 
 TEST_F(LocationScene, TheSceneMovesAndDrawsOnlyWhileThePlaceIsOpen)
@@ -156,7 +156,7 @@ TEST_F(LocationScene, TheSceneMovesAndDrawsOnlyWhileThePlaceIsOpen)
     CPlace* place = MakePlace(5);
     LoadScene(*place, R"(<LocationBackStatObjs FileName="Vm_toolkit2_demo.QELM">
   <Cloud FileName="Vm_toolkit2_demo.QELM" Name="demo_card"/></LocationBackStatObjs>)", "");
-    auto* cloud = dynamic_cast<CCloud*>(place->m_sceneObjects.at(0));
+    auto* cloud = dynamic_cast<CCloud*>(place->m_scene.m_objects.at(0));
     ASSERT_NE(cloud, nullptr);
     const float x = cloud->GetDriftX();
     place->UpdateAnimations(1.0f, 1.0f);

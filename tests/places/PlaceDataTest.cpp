@@ -41,9 +41,9 @@ TEST_F(PlaceData, EveryPlaceLoadsItsSceneAndItsMapModelsCleanly)
         ASSERT_NE(place->m_pTrigger, nullptr);
         EXPECT_TRUE(place->m_pTrigger->IsLoaded());
         const bool scene = type > 3 && type != 7;
-        EXPECT_EQ(place->m_sceneObjects.empty(), !scene);
-        EXPECT_EQ(place->m_animNodes.empty(), !scene);
-        for (const qelgame::CBaseObject* object : place->m_sceneObjects) kinds.insert(typeid(*object).name());
+        EXPECT_EQ(place->m_scene.m_objects.empty(), !scene);
+        EXPECT_EQ(place->m_scene.m_animNodes.empty(), !scene);
+        for (const qelgame::CBaseObject* object : place->m_scene.m_objects) kinds.insert(typeid(*object).name());
     }
     EXPECT_TRUE(Errors().empty()) << (Errors().empty() ? "" : qelcore::WideToUtf8(Errors().front()));
     for (const std::type_info* kind : {&typeid(qelgame::CStaticObject3D), &typeid(CCloud), &typeid(CMaxAnim),
@@ -84,9 +84,9 @@ TEST_F(PlaceData, EveryBuildingAndEveryPlaceTypesRoomIsAPictureOfItsOwn)
 
         place->LoadLocations();
         const qelgame::CStaticObject3D* wall = nullptr;
-        for (const qelgame::CBaseObject* object : place->m_sceneObjects)
+        for (const qelgame::CBaseObject* object : place->m_scene.m_objects)
             if (object->GetName().ends_with(L"_wall")) wall = dynamic_cast<const qelgame::CStaticObject3D*>(object);
-        if (place->m_sceneObjects.empty()) continue;   // homes and the clothes store have screens of their own
+        if (place->m_scene.m_objects.empty()) continue;   // homes and the clothes store have screens of their own
         ASSERT_NE(wall, nullptr);
         const std::string room = PictureBytes(wall->GetTexture()->name);
         EXPECT_GT(room.size(), 5000u);   // a furnished room, not a flat colour
@@ -108,7 +108,7 @@ TEST_F(PlaceData, TheNodesWithSoundsAreInTheirScenes)
         CPlace* place = MakePlace(c.type);
         place->LoadLocations();
         bool found = false;
-        for (const SLocationAnimNode& node : place->m_animNodes) found = found || node.name == c.node;
+        for (const SLocationAnimNode& node : place->m_scene.m_animNodes) found = found || node.name == c.node;
         EXPECT_TRUE(found) << qelcore::WideToUtf8(c.node);
         EXPECT_EQ(g_SceneObjectSounds.count(c.node), 1u);
     }

@@ -64,7 +64,7 @@ TEST_F(VelmoInit, FillsTheRegistryFromTheShippedDataWithoutErrors)
         EXPECT_NE(std::find(g_MapObjects.begin(), g_MapObjects.end(), place), g_MapObjects.end());
         // Its scene and screens wait for the curtain's first opening.
         EXPECT_EQ(place->ScreensDeferred(), 1) << qelcore::WideToUtf8(place->m_typeKey);
-        EXPECT_TRUE(place->m_sceneObjects.empty());
+        EXPECT_TRUE(place->m_scene.m_objects.empty());
         EXPECT_EQ(place->m_pPlaceInterface, nullptr);
         EXPECT_EQ(place->m_pHomeInterface, nullptr);
         EXPECT_EQ(place->m_pClothesStore[0], nullptr);

@@ -27,11 +27,15 @@ bool NetworkButtonOn() { return g_pPersonage && CPersonageFields(g_pPersonage->D
 
 } // namespace
 
-void CMapHud::FindChildren(const qelgame::CGUIForm& layout) {
+void CMapHud::FindChildren(qelgame::CGUIForm& layout) {
     for (auto [slot, name] : {std::pair{&m_pBMenu, L"BMenu"}, {&m_pBPacebook, L"BPacebook"},
                               {&m_pGamePanel, L"GamePanel"}, {&m_pGamePanel2, L"GamePanel2"},
                               {&m_pGamePanel3, L"GamePanel3"}, {&m_pDiskBelowPers, L"DiskBelowPers"}})
         *slot = layout.GetChild(name);
+    // The HUD updates its two buttons itself (Update), so the handlers run there; the
+    // network's button is updated only while the network is open to the character.
+    layout.BindClick(L"BMenu", [] { IGameFlow::Current().RequestState(GS_ESC, GS_WORLD); });
+    layout.BindClick(L"BPacebook", [this] { OpenNetwork(); });
 }
 
 void CMapHud::Load(const CMapModels& models) {
@@ -43,8 +47,6 @@ void CMapHud::Update(float dt, qelgame::CMouseCursor* cursor) {
     const bool networkOn = NetworkButtonOn();
     if (m_pBMenu) m_pBMenu->Update(dt, cursor);
     if (m_pBPacebook && networkOn) m_pBPacebook->Update(dt, cursor);
-    if (qelgame::IsClicked(m_pBMenu)) IGameFlow::Current().RequestState(GS_ESC, GS_WORLD);
-    if (networkOn && qelgame::IsClicked(m_pBPacebook)) OpenNetwork();
     m_messagePhase += 5.0f * dt;
     const float alpha = std::sin(m_messagePhase) * 3.0f;
     for (qelgame::CStaticObject3D* icon : {m_pMessageIcon, m_pMessageNote})

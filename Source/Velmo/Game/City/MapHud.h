@@ -28,9 +28,10 @@ public:
     CMapHud(const CMapHud&) = delete;
     CMapHud& operator=(const CMapHud&) = delete;
 
-    void FindChildren(const qelgame::CGUIForm& layout);
+    // Finds the HUD's controls in the map's layout and binds its two buttons' clicks.
+    void FindChildren(qelgame::CGUIForm& layout);
     void Load(const CMapModels& models);
-    // The buttons and their clicks, the message icons' blink.
+    // The buttons (their clicks run their handlers), the message icons' blink.
     void Update(float dt, qelgame::CMouseCursor* cursor);
     void Draw() const;
     // The two buttons; a map not made yet takes the state when it is.

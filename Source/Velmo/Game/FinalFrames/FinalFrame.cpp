@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A career's ending picture: its layout, the figure's parts and face plates, the hint
+// that leads back to the career tab, and the picture drawn with the character in it (the
+// skin part tinted with the character's skin colour, the career's outfit, the head on top).
 #include "FinalFrame.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "Blind.h"
 #include "BootyWin.h"
+#include "ColorObj.h"
+#include "ItemColors.h"
 #include "Personage.h"
 #include "PersonageFields.h"
 #include "TutorialHints.h"
+#include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "qelcore/Log.h"
 #include "qelcore/RenderSystem.h"
@@ -47,6 +54,11 @@ void CFinalFrame::LoadFiles(const wchar_t* form, const wchar_t* place, const wch
         qelcore::AddDebugError();
     } else {
         m_close = GetChild(L"BClose");
+        BindClick(L"BClose", [this] {
+            if (m_return != kReturnNone) return;
+            CloseHint();
+            ReturnToCareerTab();
+        });
     }
     PrepareForm();
     LoadFigure(figure);
@@ -188,10 +200,42 @@ int CFinalFrame::UnLoad(int flags) {
 int CFinalFrame::Update(float dt, qelgame::CMouseCursor* cursor) {
     if (!GetVisible()) return 0;
     qelgame::CGUIForm::Update(dt, cursor);
-    if (qelgame::IsClicked(m_close) && m_return == kReturnNone) {
-        CloseHint();
-        ReturnToCareerTab();
-    }
     if (m_return == kReturnPending) TryReturn();
+    return 0;
+}
+
+int CFinalFrame::FigureKind() const {
+    if (!g_pPersonage) return -1;
+    const SPersonageData& d = g_pPersonage->Data();
+    if (d.gender == 1) return CVelmo::BodyTypeFromLook(d.lookId) == 3 ? kHeadManMuscular : kHeadMan;
+    return d.gender == 0 ? kHeadWoman : -1;
+}
+
+qelgame::CStaticObject3D* CFinalFrame::DrawnSkin() const {
+    const int kind = FigureKind();
+    return kind < 0 ? nullptr : m_figure[kSkinMan + kind];
+}
+
+qelgame::CStaticObject3D* CFinalFrame::DrawnOutfit() const {
+    const int kind = FigureKind();
+    return kind < 0 ? nullptr : m_figure[kMan + kind];
+}
+
+int CFinalFrame::Render() {
+    if (!GetVisible()) return 0;
+    qelgame::CGUIForm::Render();
+    const int kind = FigureKind();
+    if (kind < 0) return 0;
+    qelcore::CRenderSystem* render = m_core ? m_core->GetRender() : nullptr;
+    if (render) render->SetZEnable(true);
+    const SPersonageData& d = g_pPersonage->Data();
+    const SColorRGBA skin{d.bodyColors[0], d.bodyColors[1], d.bodyColors[2], d.bodyColors[3]};
+    if (qelgame::CStaticObject3D* part = m_figure[kSkinMan + kind]) part->RenderShadow(0, 0, 1.0f, CColorObj::ToArgb(skin));
+    if (qelgame::CStaticObject3D* part = m_figure[kMan + kind]) part->Render();
+    SImageOutfit outfit{};
+    static_assert(sizeof outfit == sizeof d.lookColors);
+    std::memcpy(&outfit, d.lookColors, sizeof outfit);
+    CVelmo::ApplyImageItems(m_head[kind], outfit, 0, 1, 0.0f, 0);
+    if (render) render->SetZEnable(false);
     return 0;
 }

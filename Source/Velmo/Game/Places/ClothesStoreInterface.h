@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "ClothesStoreSlides.h"
+#include "ClothesStoreTryOn.h"
 #include "DoYouWantWorkWin.h"
 #include "ItemColors.h"
 #include "WorkPlaceOwner.h"
@@ -38,11 +40,8 @@ public:
     static constexpr float kRowZ[kSlots] = {227.0f, 49.0f, -124.0f, -288.0f};
     // Nothing bought in the slot; accessories have none.
     static constexpr int kBareId[kSlots] = {-1, 21000, 22000, 23000};
-    enum ECurve {
-        kButton0, kButton1, kButton2, kButton3, kEntry, kAside,
-        kScroller0, kScroller1, kScroller2, kScroller3,
-        kPanel0, kPanel1, kPanel2, kPanel3, kExit, kCurveCount
-    };
+    using ECurve = CClothesStoreSlides::ECurve;
+    using enum CClothesStoreSlides::ECurve;
     using CardList = std::vector<std::unique_ptr<CUniCard>>;
 
     CClothesStoreInterface(qelgame::CGameCore* core, CPlace* place);
@@ -78,7 +77,7 @@ public:
     int Set() const { return m_set; }
     const CardList& Cards(int slot) const { return m_cards[static_cast<size_t>(slot)]; }
     CCardScroller* Scroller(int slot) const { return m_scrollers[static_cast<size_t>(slot)].get(); }
-    CCurveMan* Curve(ECurve c) const { return m_curves[c].get(); }
+    CCurveMan* Curve(ECurve c) const { return m_slides.Get(c); }
     const SItemColors& TryOn(int slot) const { return m_tryOn[slot]; }
     static int LastPicked(int slot) { return s_lastPicked[slot]; }
     qelgame::CGUIButton* PaintButton(int slot) const { return m_paint[static_cast<size_t>(slot)]; }
@@ -93,18 +92,13 @@ public:
     std::unique_ptr<CWorkingWin> m_workingWin;
 
 private:
-    // ClothesStoreInterface.cpp
     void FindChildren();
     void BuildScrollers();
-    // ClothesStoreCurves.cpp
-    void BuildCurves();
-    void SetOpeningChain();
-    void SetPaintChain();
-    void StepCurvesAndExit(float dt);
+    // The slides step; once all have slid out the store closes, or the colour window
+    // takes over while painting.
+    void StepSlides(float dt);
     void StepPainting();
     void PlaceControls();
-    void PlayPanelSounds();
-    // ClothesStoreTryOn.cpp
     CUniCard* CurrentCard(int slot) const;
     void TryOnPicked();
     void SwitchShoeForm();
@@ -116,7 +110,6 @@ private:
     void HandleUndress(float dt, qelgame::CMouseCursor* cursor);
     void TakeOff(int slot);
     bool UndressAllowed(int slot) const;
-    // ClothesStoreUpdate.cpp
     void StepScrollers(float dt, qelgame::CMouseCursor* cursor);
     void SortDrawOrder(int slot);
     void UpdateHint();
@@ -126,7 +119,6 @@ private:
     static void Grey(qelgame::CGUIButton* button, bool enabled);
     void StartPainting(int slot);
     void RenderFigure();
-    // ClothesStoreOpen.cpp
     void RenderRow(int slot);
     bool TextsClear(int slot, size_t drawn) const;
     qelmath::Vec3 FigureAnchor();
@@ -154,8 +146,8 @@ private:
     std::array<std::vector<int>, kSlots> m_drawOrder;
     std::array<std::vector<float>, kSlots> m_depthKeys;   // the sort's work buffers
     std::array<std::vector<uint8_t>, kSlots> m_textsShown;
-    std::array<std::unique_ptr<CCurveMan>, kCurveCount> m_curves;
-    SItemColors m_tryOn[kSlots];
+    CClothesStoreSlides m_slides;
+    CClothesStoreTryOn m_tryOn;
     int m_lastBrowseSound = -1;
     CItem* m_hintItem = nullptr;   // the item the hint shows now
 
@@ -166,5 +158,4 @@ private:
     static CArticle* s_paintArticle;
     static qelgame::CStaticObject3D* s_paintCard;
     static CColorObj* s_figureParts[kSlots];
-    static int s_lastScrollerState[kSlots];
 };

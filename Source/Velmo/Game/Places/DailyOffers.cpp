@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The offers of a day: what was used yesterday is offered again each morning.
+#include "DailyOffers.h"
+
 #include <algorithm>
 #include <iterator>
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "HomePet.h"
 #include "Manipulator.h"
 #include "qelgame/GUIForm.h"
 
@@ -42,8 +43,6 @@ public:
     enum EPending { kPendingNone = 0, kPendingWear = 1, kPendingEat = 2 };
     // The seven buttons in the order of the character's button marks.
     enum EButton { kBook, kSleep, kEat, kRest, kWear, kAwards, kExit, kButtonCount };
-    // The pet's motions: five of the body, two of the tail.
-    enum EPetChoice { kPetDown, kPetLeft, kPetRight, kPetUp1, kPetUp2, kPetTail1, kPetTail2, kPetChoiceCount };
 
     // Made with the core and the home screen when LoadForm runs; the wardrobe's
     // close sets the home's pending action back to none. Unset: BWear does nothing.
@@ -80,10 +79,10 @@ public:
     CPlace* Place() const { return m_place; }
     qelgame::CGUIButton* Button(EButton b) const { return m_buttons[b]; }
     const CManipulator& PanelTween() const { return m_tween; }
-    int PetOwned() const { return m_petOwned; }
-    int PetChoice() const { return m_petChoice; }
-    float PetCountdown() const { return m_petCountdown; }
-    CMaxAnim* PetMotion(int choice) const;
+    int PetOwned() const { return m_pet.Owned(); }
+    int PetChoice() const { return m_pet.Choice(); }
+    float PetCountdown() const { return m_pet.Countdown(); }
+    CMaxAnim* PetMotion(int choice) const { return m_pet.Motion(choice); }
     size_t SparkleCount() const { return m_sparkles.size(); }
     IHomeWardrobe* Wardrobe() const { return m_wardrobe.get(); }
     // The kitchen's fade, 0 hidden .. 1 shown (one kitchen, shared by the homes).
@@ -91,8 +90,6 @@ public:
 
 private:
     void FindChildren();
-    void LoadPet();
-    void ReleasePet();
     void SlidePanel();
     void UpdateButtons(float dt, qelgame::CMouseCursor* cursor);
     void BindButtons();
@@ -103,12 +100,9 @@ private:
     void OpenAwards();
     void Leave();
     void StepPending(float dt);
-    void UpdatePet(float dt);
-    void ChoosePetMotion();
     void UpdateSparkles(float dt);
     void RenderKitchen();
     void RenderPanel();
-    void RenderPet();
     bool CurtainFree() const;
     void StartCurtain(int slot, ICurtainTarget* target);
 
@@ -126,12 +120,7 @@ private:
     std::array<float, 3> m_exitRecord{};
     int m_pending = kPendingNone;
     std::unique_ptr<IHomeWardrobe> m_wardrobe;
-    int m_petOwned = 0;
-    qelgame::CModelAnimation3D* m_petBody = nullptr;
-    std::array<qelgame::CModelAnimation3D*, 2> m_petTails{};
-    std::array<CMaxAnim*, 5> m_petMotions{};
-    int m_petChoice = 0;
-    float m_petCountdown = 0.0f;
+    CHomePet m_pet;
     int m_wasVisible = 0;
     std::vector<Embervane::CParticleEffect*> m_sparkles;
 };

@@ -1,56 +1,134 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The pet raccoon of the home screen: every 3 to 5 seconds one of seven
-// motions, five of the body (vertex animations driving the body model) and
-// two of the tail. Only a character who owns the raccoon sees it.
-#include "HomeInterface.h"
+// The home's pet raccoon: its models, the motion chosen every few seconds, drawing it.
+#include "HomePet.h"
+
 #include "MaxAnim.h"
 #include "Velmo.h"
+#include "qelcore/Log.h"
 #include "qelcore/Random.h"
+#include "qelgame/AnimModelManager.h"
+#include "qelgame/GameCore.h"
 #include "qelgame/ModelAnimation3D.h"
 
 namespace {
+
 constexpr float kPetSideLow = -380.0f;
 constexpr float kPetSideRange = 600.0f;
+constexpr const wchar_t* kPetLogPlace = L"Velmo\\Game\\HomeInterface";
+constexpr const wchar_t* kPetMotionNames[5] = {L"enout_anim_niz", L"enout_anim_lv", L"enout_anim_pr",
+                                               L"enout_anim_verh_01", L"enout_anim_verh_02"};
+constexpr const wchar_t* kPetModelAnimations[3] = {L"enout_tors_01", L"enout_hvost_01", L"enout_hvost_02"};
+
+float NextPetCountdown() { return 3.0f + 2.0f * qel::Rand01(); }
+
 } // namespace
 
-void CHomeInterface::UpdatePet(float dt)
+CHomePet::CHomePet() : m_countdown(NextPetCountdown()) {}
+
+void CHomePet::Load(qelgame::CGameCore* core)
 {
-    if (!m_petOwned) return;
-    m_petCountdown -= dt;
-    if (m_petCountdown < 0.0f) ChoosePetMotion();
-    if (m_petChoice >= kPetTail1) {
-        if (auto* tail = m_petTails[static_cast<size_t>(m_petChoice - kPetTail1)]) tail->Update(dt, nullptr);
-        return;
+    qelgame::CAnimModelManager* library = core ? core->GetAnimModelManager() : nullptr;
+    if (!library || !library->LoadAnimations(L"Data\\Velmo\\Animations\\VertexAnimations\\RaccoonAnim.xml")) {
+        qelcore::InitError(L"Load Animations RaccoonAnim.xml failed!");
+        qelcore::ErrorAddFileAndLine(kPetLogPlace, 128);
+        qelcore::AddDebugError();
     }
-    if (m_petBody) m_petBody->Update(dt, nullptr);
-    if (CMaxAnim* motion = PetMotion(m_petChoice)) motion->Update(dt, nullptr);
+    qelgame::CModelAnimation3D* models[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        auto* anim = new qelgame::CModelAnimation3D(core);
+        if (anim->LoadAnimation(kPetModelAnimations[i], 3, 0) <= 0) {
+            qelcore::InitError(L"Load vertex anim %s", kPetModelAnimations[i]);
+            qelcore::ErrorAddFileAndLine(kPetLogPlace, 136);
+            qelcore::AddDebugError();
+            delete anim;
+            continue;
+        }
+        anim->SetRender2D(0);
+        models[i] = anim;
+    }
+    m_body = models[0];
+    m_tails = {models[1], models[2]};
+    for (size_t i = 0; i < m_motions.size(); ++i) {
+        auto* motion = new CMaxAnim(core);
+        if (!motion->Load(L"Vm_plushki_02_00.QELM", L"enout_tors_01", L"Data\\Velmo\\Animations\\Vm_plushki_01.xaf",
+                          kPetMotionNames[i], 0)) {
+            delete motion;
+            continue;
+        }
+        // Without a speed a motion would hold its first frame.
+        motion->SetSpeed(1.0f);
+        if (m_body) motion->SetTarget(m_body);
+        m_motions[i] = motion;
+    }
 }
 
-void CHomeInterface::ChoosePetMotion()
+void CHomePet::Release()
 {
-    m_petCountdown = 3.0f + 2.0f * qel::Rand01();
-    m_petChoice = static_cast<int>(qel::Rand01() * 6.99f);
-    if (m_petChoice >= kPetTail1) {
-        if (auto* tail = m_petTails[static_cast<size_t>(m_petChoice - kPetTail1)])
-            tail->PlayBlend(m_petChoice == kPetTail1 ? L"enout_hvost_01" : L"enout_hvost_02", 1, 0, 0.0f, 0, 0);
+    delete m_body;
+    m_body = nullptr;
+    for (auto*& tail : m_tails) {
+        delete tail;
+        tail = nullptr;
+    }
+    for (auto*& motion : m_motions) {
+        delete motion;
+        motion = nullptr;
+    }
+}
+
+void CHomePet::Reset()
+{
+    m_choice = 0;
+    m_owned = 0;
+    m_countdown = NextPetCountdown();
+}
+
+CMaxAnim* CHomePet::Motion(int choice) const
+{
+    return choice >= 0 && choice < 5 ? m_motions[static_cast<size_t>(choice)] : nullptr;
+}
+
+qelgame::CModelAnimation3D* CHomePet::Tail(int choice) const
+{
+    return m_tails[static_cast<size_t>(choice - kTail1)];
+}
+
+void CHomePet::Update(float dt)
+{
+    if (!m_owned) return;
+    m_countdown -= dt;
+    if (m_countdown < 0.0f) ChooseMotion();
+    if (m_choice >= kTail1) {
+        if (auto* tail = Tail(m_choice)) tail->Update(dt, nullptr);
         return;
     }
-    if (CMaxAnim* motion = PetMotion(m_petChoice)) {
-        const bool side = m_petChoice == kPetLeft || m_petChoice == kPetRight;
+    if (m_body) m_body->Update(dt, nullptr);
+    if (CMaxAnim* motion = Motion(m_choice)) motion->Update(dt, nullptr);
+}
+
+void CHomePet::ChooseMotion()
+{
+    m_countdown = NextPetCountdown();
+    m_choice = static_cast<int>(qel::Rand01() * 6.99f);
+    if (m_choice >= kTail1) {
+        if (auto* tail = Tail(m_choice))
+            tail->PlayBlend(m_choice == kTail1 ? L"enout_hvost_01" : L"enout_hvost_02", 1, 0, 0.0f, 0, 0);
+        return;
+    }
+    if (CMaxAnim* motion = Motion(m_choice)) {
+        const bool side = m_choice == kLeft || m_choice == kRight;
         motion->SetPositionZ3D(side ? kPetSideRange * CVelmo::RandomFloat() + kPetSideLow : 0.0f);
         motion->PlayOnce();
     }
-    if (m_petBody) m_petBody->PlayBlend(L"enout_tors_01", 1, 0, 0.0f, 0, 0);
+    if (m_body) m_body->PlayBlend(L"enout_tors_01", 1, 0, 0.0f, 0, 0);
 }
 
-// Drawn only while the pet is owned: after a change of player the last
-// player's motion must not show.
-void CHomeInterface::RenderPet()
+void CHomePet::Render()
 {
-    if (!m_petOwned) return;
-    if (m_petChoice >= kPetTail1) {
-        if (auto* tail = m_petTails[static_cast<size_t>(m_petChoice - kPetTail1)]) tail->Render();
+    if (!m_owned) return;
+    if (m_choice >= kTail1) {
+        if (auto* tail = Tail(m_choice)) tail->Render();
         return;
     }
-    if (CMaxAnim* motion = PetMotion(m_petChoice)) motion->Render();
+    if (CMaxAnim* motion = Motion(m_choice)) motion->Render();
 }

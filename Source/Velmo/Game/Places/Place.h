@@ -9,7 +9,7 @@
 
 #include "BuildingTypes.h"
 #include "CurtainTarget.h"
-#include "LocationAnimNode.h"
+#include "PlaceLocationScene.h"
 #include "qelgame/BaseObject.h"
 #include "qelmath/Vec.h"
 
@@ -22,13 +22,6 @@ class CBuyAppartmentWin;
 class CFurnitureStoreInterface;
 class CClothesStoreInterface;
 class CCarousel;
-
-
-// Places whose offers are used up for a day (cinema, club, courses, trips):
-// their cards are offered again every morning.
-bool RenewsOffersDaily(int buildingType);
-// The start-of-day step: every card of those places' screens back to available.
-void RenewDailyOffers();
 
 // Seconds between two newly unlocked buildings shown on the map (a console keyword shortens it).
 extern float g_FireworksInterval;
@@ -46,7 +39,7 @@ public:
 
     // The building model's position, or the origin without one.
     qelmath::Vec3 GetPosition() const;
-    // The map share (PlaceMap.cpp). Loads the building, greyed, highlight and lit-window models
+    // The map share. Loads the building, greyed, highlight and lit-window models
     // and the click trigger of m_typeKey; each that fails is logged and left out.
     void LoadMapModels();
     // The map loads and unloads the building, locked and highlight models with its own (the
@@ -64,7 +57,7 @@ public:
     void SetClickSound(const std::wstring& name);
     const wchar_t* GetClickSound() const { return m_clickSound; }
 
-    // --- Visit, leave, screens and the location scene (PlaceVisit.cpp, PlaceLocations.cpp) ---
+    // --- Visit, leave, screens and the location scene ---
     void CreateInterface();
     // The start leaves the location scene and the screens to the first visit: the curtain makes
     // them, under cover, when it first opens the place.
@@ -89,12 +82,9 @@ public:
     // 0 when the load was cut short by the module closing during its loading step.
     int LoadLocations();
     void LoadLocationScene();
-    void LoadBackStatObjs(const wchar_t* xmlFile);
-    void LoadXafScene(const wchar_t* sceneFile, const wchar_t* animationFile);
-    void SortLocationObjects();
+    // The scene plays and is drawn only while the player is inside.
     void UpdateAnimations(float dt, float speed);
     void RenderLocation();
-    static void BuildSceneSoundTable();
 
     int GetCurtainClosed() const override { return m_closed; }
     void CurtainShow() override { OnVisit(); }
@@ -113,12 +103,7 @@ public:
     }
     void CurtainLeave() override { OnLeave(); }
 
-    // The location scene: every object is owned and drawn in list order; the
-    // nodes replay some of them after random pauses.
-    std::vector<qelgame::CBaseObject*> m_sceneObjects;
-    std::vector<SLocationAnimNode> m_animNodes;
-    float m_pauseMin = 2.5f;
-    float m_pauseMax = 10.0f;
+    CPlaceLocationScene m_scene;
     // --- end of visit and scene share ---
 
     std::wstring m_typeKey;        // "dom_1" .. "layner"
@@ -146,7 +131,7 @@ public:
     CBuyAppartmentWin* m_pBuyAppartmentWin = nullptr;
     CFurnitureStoreInterface* m_pFurnitureStore = nullptr;   // the place screen of the furniture store: not owned twice
     CClothesStoreInterface* m_pClothesStore[2] = {};   // by the character's gender
-    // The clothes store of the character's gender; null elsewhere (PlaceClothesStore.cpp).
+    // The clothes store of the character's gender; null elsewhere.
     CClothesStoreInterface* ClothesStore() const;
     // The carousel of the place screen's offers; null until the screen is made.
     CCarousel* OfferCarousel() const;

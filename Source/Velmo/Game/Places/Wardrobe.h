@@ -92,7 +92,7 @@ public:
     static float SolesShift();
 
 private:
-    // Wardrobe.cpp
+    // Building it.
     void BuildCurves();
     void ChainCurves();
     void FindChildren();
@@ -102,7 +102,7 @@ private:
     void AddEntry(int slot, const SItemColors& record);
     void SelectWorn(int slot);
     void ClearSlots();
-    // WardrobeUpdate.cpp
+    // Its frame and drawing.
     void UpdateCurves(float dt);
     void PlaceControls();
     void HandleButtons(float dt, qelgame::CMouseCursor* cursor);

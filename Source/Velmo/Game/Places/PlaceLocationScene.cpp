@@ -1,22 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The location scene behind a place's screen (static layers, clouds, vertex
-// and key-frame animations, idle animations with their sounds) and the
-// place's models on the city map.
+// Reading a place's location scene from its two XML files, sorting it for
+// drawing, and playing its idle animations.
+#include "PlaceLocationScene.h"
+
+#include "BuildingTypes.h"
 #include "ExchangeSort.h"
 #include "LocationObjects.h"
 #include "MaxAnim.h"
-#include "Place.h"
-#include "Velmo.h"
 #include "qelcore/Log.h"
 #include "qelcore/StringUtil.h"
 #include "qelcore/Xml.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/StaticObject3D.h"
-#include "qelgame/TriangleObject3D.h"
 
 namespace {
 
-constexpr const wchar_t* kLogPlace = L"Source\\Velmo\\Game\\Place";
+constexpr const wchar_t* kSceneLogPlace = L"Source\\Velmo\\Game\\Place";
 constexpr const wchar_t* kSceneFolder = L"Data\\Velmo\\XMLs\\LocationBackStatObjXMLs\\";
 
 // Location number by place type; 0: the type has no scene.
@@ -37,10 +36,14 @@ std::wstring SceneModelFile(const std::wstring& fileName)
     return name + L".QELM";
 }
 
-
 } // namespace
 
-void CPlace::BuildSceneSoundTable()
+CPlaceLocationScene::CPlaceLocationScene(qelgame::CGameCore* core) : m_core(core)
+{
+    if (g_SceneObjectSounds.empty()) BuildSoundTable();
+}
+
+void CPlaceLocationScene::BuildSoundTable()
 {
     g_SceneObjectSounds = {
         {L"Vm_back_23_08", L"Kloyn"},         {L"back_19_object_02", L"Boing747"},
@@ -50,20 +53,18 @@ void CPlace::BuildSceneSoundTable()
     };
 }
 
-int CPlace::LoadLocations()
+void CPlaceLocationScene::Clear()
 {
-    LoadLocationScene();
-    // One loading step per place: a step presents a frame, and a step per object would
-    // add some four hundred frames to the start.
-    if (!CVelmo::Step()) return 0;
-    return 1;
+    m_animNodes.clear();
+    for (qelgame::CBaseObject* object : m_objects) delete object;
+    m_objects.clear();
 }
 
-void CPlace::LoadLocationScene()
+void CPlaceLocationScene::Load(int buildingType)
 {
-    Release(0);
-    if (const int number = LocationNumber(m_buildingType)) {
-        const int type = m_buildingType;
+    Clear();
+    if (const int number = LocationNumber(buildingType)) {
+        const int type = buildingType;
         if (type == 11 || type == 15 || type == 17 || type == 18) m_pauseMin = m_pauseMax = 0.0f;
         else if (type == 23) { m_pauseMin = 0.0f; m_pauseMax = 3.0f; }
         const std::wstring nn = qelcore::FormatWide(L"%.2d", number);
@@ -71,10 +72,10 @@ void CPlace::LoadLocationScene()
         LoadXafScene((kSceneFolder + (L"XAF_Location_" + nn + L".xml")).c_str(),
                      (L"Data\\Velmo\\Animations\\LocationBackAnimations\\Vm_loc_back_" + nn + L"_01.xaf").c_str());
     }
-    if (!m_sceneObjects.empty()) SortLocationObjects();
+    if (!m_objects.empty()) SortObjects();
 }
 
-void CPlace::LoadBackStatObjs(const wchar_t* xmlFile)
+void CPlaceLocationScene::LoadBackStatObjs(const wchar_t* xmlFile)
 {
     qelxml::CXmlDocument doc;
     if (!xmlFile || !doc.Load(xmlFile)) return;
@@ -82,11 +83,11 @@ void CPlace::LoadBackStatObjs(const wchar_t* xmlFile)
     if (!root || !qelxml::HasAttr(root, L"FileName")) return;
     const std::wstring file = qelxml::AttrText(root, L"FileName");
     for (TiXmlElement* e = qelxml::FirstChildElementAny(root); e; e = qelxml::NextSiblingElementAny(e)) {
-        if (qelgame::CBaseObject* object = LoadLocationObject(m_core, e, file)) m_sceneObjects.push_back(object);
+        if (qelgame::CBaseObject* object = LoadLocationObject(m_core, e, file)) m_objects.push_back(object);
     }
 }
 
-void CPlace::LoadXafScene(const wchar_t* sceneFile, const wchar_t* animationFile)
+void CPlaceLocationScene::LoadXafScene(const wchar_t* sceneFile, const wchar_t* animationFile)
 {
     qelxml::CXmlDocument doc;
     if (!sceneFile || !doc.Load(sceneFile)) return;
@@ -94,7 +95,7 @@ void CPlace::LoadXafScene(const wchar_t* sceneFile, const wchar_t* animationFile
     const TiXmlElement* info = max ? qelxml::FirstChildElementUpper(max, L"SceneInfo") : nullptr;
     if (!info) {
         qelcore::InitError(L"Bad .xaf animation file! Can't read SceneInfo!");
-        qelcore::ErrorAddFileAndLine(kLogPlace, __LINE__);
+        qelcore::ErrorAddFileAndLine(kSceneLogPlace, __LINE__);
         qelcore::AddDebugError();
         return;
     }
@@ -107,38 +108,47 @@ void CPlace::LoadXafScene(const wchar_t* sceneFile, const wchar_t* animationFile
         if (!anim->Load(modelFile, name, animationFile, name, 0)) {
             delete anim;
         } else {
-            m_sceneObjects.push_back(anim);
+            m_objects.push_back(anim);
             const bool fixed = qelxml::HasAttr(node, L"DontRandomaze");
             m_animNodes.emplace_back(anim, fixed ? 0.0f : m_pauseMin, fixed ? 0.0f : m_pauseMax, name);
         }
     }
 }
 
-// Lower objects are drawn first; equal heights keep their order.
-void CPlace::SortLocationObjects()
+void CPlaceLocationScene::SortObjects()
 {
     std::vector<float> heights;
-    heights.reserve(m_sceneObjects.size());
-    for (qelgame::CBaseObject* object : m_sceneObjects) {
+    heights.reserve(m_objects.size());
+    for (qelgame::CBaseObject* object : m_objects) {
         // A key-frame animation stands where its keys put it, not at its object's own place.
         if (const auto* anim = dynamic_cast<const CMaxAnim*>(object)) heights.push_back(anim->GetPosition3D().y);
         else if (const auto* geometry = dynamic_cast<const qelgame::CBaseGeometryObject*>(object))
             heights.push_back(geometry->GetPosition3D().y);
         else heights.push_back(0.0f);
     }
-    ExchangeSortAscending(heights, m_sceneObjects);
+    ExchangeSortAscending(heights, m_objects);
 }
 
-void CPlace::UpdateAnimations(float dt, float speed)
+void CPlaceLocationScene::Update(float dt, float speed)
 {
-    if (m_closed) return;
-    for (qelgame::CBaseObject* object : m_sceneObjects) object->Update(dt * speed, nullptr);
+    for (qelgame::CBaseObject* object : m_objects) object->Update(dt * speed, nullptr);
     qelgame::CGameSoundSystem* sound = m_core ? m_core->GetSound() : nullptr;
     for (SLocationAnimNode& node : m_animNodes) node.Update(dt, sound);
 }
 
-void CPlace::RenderLocation()
+void CPlaceLocationScene::Render()
 {
-    if (m_closed) return;
-    for (qelgame::CBaseObject* object : m_sceneObjects) object->Render();
+    for (qelgame::CBaseObject* object : m_objects) object->Render();
+}
+
+int CPlaceLocationScene::LoadResources(int flags)
+{
+    for (qelgame::CBaseObject* object : m_objects)
+        if (!object->Load(flags)) return 0;
+    return 1;
+}
+
+void CPlaceLocationScene::UnLoadResources(int flags)
+{
+    for (qelgame::CBaseObject* object : m_objects) object->UnLoad(flags);
 }
