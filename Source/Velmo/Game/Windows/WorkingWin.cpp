@@ -29,13 +29,13 @@
 
 namespace {
 
-const wchar_t* const kPlace = L"Source\\Velmo\\Game\\WorkingWin";
+const wchar_t* const kWorkingWinPlace = L"Source\\Velmo\\Game\\WorkingWin";
 
 constexpr int kBackGate = 2;   // the tutorial gate that lets the player leave the shift window
 constexpr int kTutorialShowShift = 15;
 // What the hint on WORK leaves free: the other buttons and the shift's job, wage and bonus.
-constexpr const wchar_t* kHintKeepClear[] = {L"BBack",     L"BExit",  L"LTitle",     L"LJob",          L"LJobName",
-                                             L"LWage",     L"LWageVal", L"LSomeBonus", L"LSomeBonusVal"};
+constexpr const wchar_t* kShiftHintKeepClear[] = {L"BBack", L"BExit",    L"LTitle",     L"LJob",         L"LJobName",
+                                                  L"LWage", L"LWageVal", L"LSomeBonus", L"LSomeBonusVal"};
 
 bool BackAllowed(SPersonageData& d) { return CPersonageFields(d).TutorialGate(kBackGate) != 0; }
 
@@ -45,7 +45,7 @@ constexpr int kExpertsForFlag = 20;
 // (at most 330 up against a fall of 620 a second squared: 88, and a coin's half).
 constexpr float kCoinBurstRise = 110.0f;
 
-void StartAt(Embervane::CParticleEffect* fx, float x, float y, float z) {
+void StartShiftEffectAt(Embervane::CParticleEffect* fx, float x, float y, float z) {
     if (!fx) return;
     fx->SetPosition3D(qelmath::Vec3(x, y, z));
     fx->Clear();
@@ -67,7 +67,7 @@ int CWorkingWin::LoadForm() {
     ReleaseForm();
     if (qelgame::CGUIForm::Load(std::wstring(kWorkLayoutFile), 3) != 0) {
         qelcore::InitError(L"%s", kWorkLayoutFile);
-        qelcore::ErrorAddFileAndLine(kPlace, __LINE__);
+        qelcore::ErrorAddFileAndLine(kWorkingWinPlace, __LINE__);
         qelcore::AddDebugError();
     } else {
         FindChildren();
@@ -159,7 +159,7 @@ int CWorkingWin::Update(float dt, qelgame::CMouseCursor* cursor) {
         SlideParts();
         if (m_slide.GetState() == CManipulator::kAtEnd && g_pPersonage &&
             g_pPersonage->Data().tutorialStep == kTutorialShowShift && m_owner)
-            m_owner->ShowNextHint(m_ok, *this, kHintKeepClear);
+            m_owner->ShowNextHint(m_ok, *this, kShiftHintKeepClear);
         qelgame::CGUIForm::Update(dt, cursor);
         SyncBar(dt);
         if (m_closing == 1) StepClosing();
@@ -283,9 +283,9 @@ void CWorkingWin::WorkShift() {
     } else {
         pay = ExpertPay(d.jobWage);
     }
-    StartAt(g_ModuleEffects[kFxMoney2], 307.0f, 200.0f, 344.0f);
+    StartShiftEffectAt(g_ModuleEffects[kFxMoney2], 307.0f, 200.0f, 344.0f);
     const qelmath::Vec3 burst = CoinBurstStart();
-    StartAt(m_coins, burst.x, burst.y, burst.z);
+    StartShiftEffectAt(m_coins, burst.x, burst.y, burst.z);
     FloatMoney(pay);
     g_pPersonage->Wallet().Earn(pay);
     d.totalEarned = qelmath::SaturatingAdd(d.totalEarned, pay);
