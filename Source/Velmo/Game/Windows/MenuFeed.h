@@ -32,7 +32,7 @@ public:
     CMessList& GetList() { return m_list; }
     int IsReady() const { return m_ready; }
     // The feed while it is set up; null before Connect and after Release.
-    CMessList* Ready() { return m_ready ? &m_list : nullptr; }
+    CMessList* ListIfReady() { return m_ready ? &m_list : nullptr; }
 
 private:
     qelgame::CGUIBaseObject* m_newMess = nullptr;

@@ -344,9 +344,9 @@ void CWelcomeScreen::StartGameMusic()
     sound->Play(GameTrack(), 0.5f, 1);
 }
 
-int CWelcomeScreen::SavePersonage() { return m_playerFile.Save(m_feed.Ready()); }
+int CWelcomeScreen::SavePersonage() { return m_playerFile.Save(m_feed.ListIfReady()); }
 
-int CWelcomeScreen::LoadPersonage() { return m_playerFile.Load(m_feed.Ready()); }
+int CWelcomeScreen::LoadPersonage() { return m_playerFile.Load(m_feed.ListIfReady()); }
 
 std::wstring CWelcomeScreen::SavePersonageOrFolder()
 {
