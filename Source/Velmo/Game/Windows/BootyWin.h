@@ -50,12 +50,12 @@ public:
     int Update(float dt, qelgame::CMouseCursor* cursor) override;
     int Render() override;
 
-    // Trophy bookkeeping (BootyWinProgress.cpp).
+    // Trophy bookkeeping.
     void SetTrophyProgress(int id, float percent);
     void RefreshCards();
     void ShowPendingTrophy();
 
-    // The views (BootyWinView.cpp).
+    // The views.
     void RebuildFilterLists();
     void ApplyFilter();
     void SetSliderStep(int filter);

@@ -51,7 +51,7 @@ public:
     int Update(float dt, qelgame::CMouseCursor* cursor) override;
     using CBar::Update;
 
-    // One press of the work button (WorkingWinShift.cpp).
+    // One press of the work button.
     void WorkShift();
     // The pay of an expert's shift: the wage and a fifth of it, fraction dropped toward zero.
     static int ExpertPay(int wage);

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The player file: the character saved under its own name and loaded for
-// the current user, with the user's options applied after a good load.
-#include "WelcomeScreen.h"
+#include "PlayerFile.h"
 
 #include "DisplaySettings.h"
 #include "GameFlow.h"
 #include "LevelTasks.h"
+#include "MessList.h"
 #include "MessageBoxQueue.h"
 #include "NightCalculations.h"
 #include "Pacebook.h"
@@ -20,12 +19,11 @@
 #include "qelgame/GameSoundSystem.h"
 #include "qelgame/TextManager.h"
 
-
 namespace {
 
-const wchar_t* const kSource = L"Source\\Velmo\\Game\\WelcomeScreen";
+const wchar_t* const kPlayerFileSource = L"Source\\Velmo\\Game\\WelcomeScreen";
 
-std::wstring NameOf(const CPersonage& p)
+std::wstring PlayerFileNameOf(const CPersonage& p)
 {
     return qelcore::ReadUtf16Field(p.Data().name, std::size(p.Data().name));
 }
@@ -39,27 +37,27 @@ void DropCurrentUser()
 
 } // namespace
 
-int CWelcomeScreen::SavePersonage()
+int CPlayerFile::Save(CMessList* feed)
 {
     if (g_pNightCalculations && g_pNightCalculations->IsActive()) g_pNightCalculations->Finish();
     if (!g_pPersonage) return 0;
-    const std::wstring name = NameOf(*g_pPersonage);
+    const std::wstring name = PlayerFileNameOf(*g_pPersonage);
     // A nameless character has no file of its own.
     if (name.empty()) return 0;
     // The social network keeps its career cards in the record.
     if (g_pPacebook) g_pPacebook->StoreCareerCards();
-    if (m_messListReady) m_messList.StoreToPersonage();
+    if (feed) feed->StoreToPersonage();
     return g_pPersonage->SaveToFile(CPersonage::SaveFilePath(name));
 }
 
-std::wstring CWelcomeScreen::SavePersonageOrFolder()
+std::wstring CPlayerFile::SaveFolder()
 {
-    const std::wstring name = g_pPersonage ? NameOf(*g_pPersonage) : std::wstring();
-    if (SavePersonage() || name.empty()) return {};
+    const std::wstring name = g_pPersonage ? PlayerFileNameOf(*g_pPersonage) : std::wstring();
+    if (name.empty()) return {};
     return qelcore::ToWide(qelcore::FromWide(CPersonage::SaveFilePath(name)).parent_path());
 }
 
-void CWelcomeScreen::SaveFailedTexts(qelgame::CTextManager* texts, std::wstring& title, std::wstring& text)
+void CPlayerFile::SaveFailedTexts(qelgame::CTextManager* texts, std::wstring& title, std::wstring& text)
 {
     title = L"The game was not saved";
     text = L"Your progress could not be written into the folder below.";
@@ -68,18 +66,16 @@ void CWelcomeScreen::SaveFailedTexts(qelgame::CTextManager* texts, std::wstring&
     text = texts->GetText(L"k_messbox", L"t_mess_SaveFailed");
 }
 
-int CWelcomeScreen::SavePersonageOrTell()
+void CPlayerFile::TellSaveFailed(qelgame::CGameCore* core, const std::wstring& folder)
 {
-    const std::wstring folder = SavePersonageOrFolder();
-    if (folder.empty()) return 1;
     std::wstring title, text;
-    SaveFailedTexts(m_core ? m_core->GetTextManager() : nullptr, title, text);
+    SaveFailedTexts(core ? core->GetTextManager() : nullptr, title, text);
     ShowMessageText(title, text + L"\n" + folder);
-    qelcore::LogError(L"The player could not be saved into " + folder + L"; the player was told.", kSource, __LINE__);
-    return 0;
+    qelcore::LogError(L"The player could not be saved into " + folder + L"; the player was told.", kPlayerFileSource,
+                      __LINE__);
 }
 
-int CWelcomeScreen::LoadPersonage()
+int CPlayerFile::Load(CMessList* feed)
 {
     if (g_pLevelTasks) g_pLevelTasks->ResetDone();
     if (g_pPersonage) return 1;
@@ -100,17 +96,17 @@ int CWelcomeScreen::LoadPersonage()
     // The vehicle on the map (CVelmo::RefreshPlayerVehicleOnMap) and the places' carousels
     // (CPlace::ReleaseInterface) follow the new character once those screens exist.
     if (g_pPacebook) g_pPacebook->ResetForUser();
-    if (m_messListReady) m_messList.RestoreFromPersonage();
+    if (feed) feed->RestoreFromPersonage();
     return 1;
 }
 
-int CWelcomeScreen::ReadSaveFile()
+int CPlayerFile::ReadSaveFile()
 {
     const std::wstring user = IUserProfiles::Current().CurrentUserName();
     const std::wstring path = CPersonage::SaveFilePath(user);
     switch (CPersonage::CheckSaveFile(path)) {
     case ESaveCheck::Unopenable:
-        qelcore::LogInfo(L"Personage Data don't loaded.", kSource, __LINE__);
+        qelcore::LogInfo(L"Personage Data don't loaded.", kPlayerFileSource, __LINE__);
         return 0;
     case ESaveCheck::BadSignature:
     case ESaveCheck::BadSize:
@@ -130,7 +126,7 @@ int CWelcomeScreen::ReadSaveFile()
     return 1;
 }
 
-void CWelcomeScreen::ApplyUserOptions()
+void CPlayerFile::ApplyUserOptions()
 {
     SUserOptions user;
     if (!IUserProfiles::Current().ReloadCurrentUserOptions(user)) return;

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The player file: the character saved under its own name, with the message
+// feed copied into the record, and loaded for the current user, with the
+// user's options (display mode, volumes) applied after a good read.
+#include <string>
+
+namespace qelgame {
+class CGameCore; class CTextManager;
+}
+class CMessList;
+
+class CPlayerFile {
+public:
+    explicit CPlayerFile(qelgame::CGameCore* core) : m_core(core) {}
+
+    // Writes the character to its file. 1 when written; 0 when there is no
+    // character, its name is empty, or the write failed (the old file stays).
+    int Save(CMessList* feed);
+    // The current user's character from its file (or new) when none exists. Always 1.
+    int Load(CMessList* feed);
+    // The folder of the character's save file; empty without a character or a name.
+    static std::wstring SaveFolder();
+    // The message box's title and text for a save that failed (k_messbox); the
+    // folder goes below the text. English without a text manager.
+    static void SaveFailedTexts(qelgame::CTextManager* texts, std::wstring& title, std::wstring& text);
+    // The message box that says the save failed and names the folder, and the error row.
+    static void TellSaveFailed(qelgame::CGameCore* core, const std::wstring& folder);
+
+private:
+    // Reads the current user's file over the new character; 1 on a good read.
+    int ReadSaveFile();
+    // The profile's display mode, volumes and mode choice, after a good read.
+    void ApplyUserOptions();
+
+    qelgame::CGameCore* m_core;
+};
