@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ColorWinMoreFlex.h"
 
-#include "ExchangeSort.h"
-
+#include "Blind.h"
+#include "CharacterColors.h"
 #include "ColorObj.h"
 #include "ColorPreset.h"
+#include "LookEditing.h"
+#include "CardColors.h"
+#include "qelcore/InputSystem.h"
 #include "qelcore/Log.h"
 #include "qelgame/GUIButton.h"
 #include "qelgame/GUISlider.h"
@@ -14,28 +17,28 @@
 #include "qelgame/TriangleObject3D.h"
 
 namespace {
-const wchar_t* const kLayout = L"Data\\Velmo\\XMLs\\ColorWinMoreFlex.xml";
-const wchar_t* const kPlace = L"Source\\Velmo\\Interface\\ColorWinMoreFlex";
+const wchar_t* const kColorWinLayout = L"Data\\Velmo\\XMLs\\ColorWinMoreFlex.xml";
+const wchar_t* const kColorWinPlace = L"Source\\Velmo\\Interface\\ColorWinMoreFlex";
+// In character mode the card stands right of the sliders, clear of the panel under
+// them, with its name plates beside it.
+const qelmath::Vec3 kCharacterPresetsPlace(CColorWinMoreFlex::kCharacterPresetsX, 200,
+                                           CColorWinMoreFlex::kCharacterPresetsZ);
+// Character mode: the buttons stand this much higher, right under the lifted
+// sliders' panel, and the row of cards right under them, so that no empty band
+// lies between them.
+constexpr float kCharacterButtonsLiftZ = 144.0f;
+constexpr float kCharacterRowLiftZ = 134.0f;
+// Where the back button's model places it (its curve moves it along x only).
+constexpr float kBackButtonZ = -186.0f;
 } // namespace
 
 ICurtainTarget* CColorWinMoreFlex::s_cityMapTarget = nullptr;
 ICurtainTarget* CColorWinMoreFlex::s_bodyChooserTarget = nullptr;
 ICurtainTarget* CColorWinMoreFlex::s_mainMenuTarget = nullptr;
-int CColorWinMoreFlex::s_lastPresetsState = CCurveMan::kIdle;
 float CColorWinMoreFlex::s_rememberedPresetsZ = 0.0f;
 bool CColorWinMoreFlex::s_hasRememberedZ = false;
 
-CColorWinMoreFlex::CColorWinMoreFlex(qelgame::CGameCore* core) : qelgame::CGUIForm(core, nullptr)
-{
-    using V = qelmath::Vec3;
-    using L = std::initializer_list<V>;
-    m_curves[kMain] = std::make_unique<CCurveMan>(3.0f, L{V(0, 0, -600), V(0, 0, 150), V(0, 0, 0)});
-    m_curves[kPanel] = std::make_unique<CCurveMan>(4.0f, L{V(0, 0, -600), V(0, 0, 150), V(0, 0, 0)});
-    m_curves[kBackButton] = std::make_unique<CCurveMan>(3.0f, L{V(630, 0, 0), V(120, 0, 0), V(150, 0, 0)});
-    m_curves[kTickets] = std::make_unique<CCurveMan>(3.0f, L{V(-330, 0, 0), V(120, 0, 0), V(0, 0, 0)});
-    m_curves[kPresets] = std::make_unique<CCurveMan>(3.0f, L{V(660, 0, 0), V(180, 0, 0), V(300, 0, 0)});
-    m_curves[kObject] = std::make_unique<CCurveMan>(3.0f, L{V(-672, 0, -102), V(-222, 0, -102), V(-342, 0, -102)});
-}
+CColorWinMoreFlex::CColorWinMoreFlex(qelgame::CGameCore* core) : qelgame::CGUIForm(core, nullptr) {}
 
 CColorWinMoreFlex::~CColorWinMoreFlex() { ReleasePresets(); }
 
@@ -43,35 +46,26 @@ void CColorWinMoreFlex::ReleasePresets()
 {
     qelgame::CGUIForm::Release(0);
     FindChildren();   // the children are gone: every pointer becomes null
-    m_presets.clear();
-    m_scroller.reset();
-    m_takeCurve.reset();
-    m_returnCurve.reset();
-    m_drawOrder.clear();
-    m_taken = m_prevTaken = m_returning = -1;
+    m_row.Release();
+    m_prevTaken = -1;
 }
 
 int CColorWinMoreFlex::LoadFromXml(qelgame::CGameCore* core, int fourSwatches, const wchar_t* presetsPath)
 {
     m_core = core;
     ReleasePresets();
-    const int result = qelgame::CGUIForm::Load(std::wstring(kLayout), 3);
+    const int result = qelgame::CGUIForm::Load(std::wstring(kColorWinLayout), 3);
     if (result < 0) {
-        qelcore::InitError(L"Load %s", kLayout);
-        qelcore::ErrorAddFileAndLine(kPlace, 267);
+        qelcore::InitError(L"Load %s", kColorWinLayout);
+        qelcore::ErrorAddFileAndLine(kColorWinPlace, 267);
         qelcore::AddDebugError();
     }
     FindChildren();
     if (result >= 0) BindButtons();
     if (m_bOk) m_bOk->AddPositionX3D(-70.0f);
     if (m_bGetPreset) m_bGetPreset->AddPositionX3D(70.0f);
-    if (presetsPath) m_presets = LoadColorPresets(presetsPath, fourSwatches, core);
-    for (auto& card : m_presets) card->SetOwner(this);
-    m_presetCount = static_cast<int>(m_presets.size());
-    BuildScroller();
-    m_drawOrder.assign(static_cast<size_t>(m_presetCount), 0);
-    for (int i = 0; i < m_presetCount; ++i) m_drawOrder[static_cast<size_t>(i)] = i;
-    m_taken = m_prevTaken = m_returning = -1;
+    m_row.Load(core, presetsPath ? LoadColorPresets(presetsPath, fourSwatches, core) : ColorPresetList{}, this);
+    m_prevTaken = -1;
     m_drawObject = 0;
     m_closed = 1;
     SetVisible(0);
@@ -94,58 +88,16 @@ void CColorWinMoreFlex::FindChildren()
     m_bOk = GetChildAs<qelgame::CGUIButton>(L"BOk");
     m_bBack = GetChild(L"BBack");
     m_bGetPreset = GetChild(L"BGetPreset");
-    m_sliderHue = GetChildAs<qelgame::CGUISlider>(L"SliderHue");
-    m_sliderSaturation = GetChildAs<qelgame::CGUISlider>(L"SliderSaturation");
-    m_sliderLight = GetChildAs<qelgame::CGUISlider>(L"SliderLight");
+    m_sliders.Find(*this);
     m_back0 = GetChild(L"Back0");
     m_back = GetChild(L"Back");
     m_panelDownCurved = GetChild(L"PanelDownCurved");
     m_ticketsBack = GetChild(L"TicketsBack");
     m_presetsBack = GetChild(L"PresetsBack");
     m_stand = GetChild(L"Stand");
-    m_sliderNames = {GetChild(L"LHue"), GetChild(L"LSaturation"), GetChild(L"LLight")};
     m_title = GetChild(L"LTitle");
     m_help = GetChild(L"LHelp");
-    for (int i = 0; i < 4; ++i) {
-        m_substrates[static_cast<size_t>(i)] = GetChild(L"Substrate" + std::to_wstring(i));
-        m_names[static_cast<size_t>(i)] = GetChild(L"Name" + std::to_wstring(i));
-    }
-}
-
-void CColorWinMoreFlex::BuildScroller()
-{
-    using V = qelmath::Vec3;
-    using L = std::initializer_list<V>;
-    m_scroller = std::make_unique<CCardScroller>(m_core, m_presetCount);
-    // The row runs along the middle of its tray (the layout's PanelDownCurved), and its front
-    // card, at 0.85 of the card's size, stands inside the tray's border.
-    constexpr float z = -302.0f;
-    m_scroller->SetMainCurve(new CCurveMan(
-        1.0f, L{V(-300, 0, z), V(-300, 600, z), V(-300, 600, z), V(300, 600, z), V(300, 600, z), V(300, 0, z)}));
-    m_scroller->SetScaleCurveA(new CCurveMan(1.0f, L{V(0.45f, 0, 0), V(1.25f, 0, 0), V(0.45f, 0, 0)}));
-    // The row's middle stands at depth 600, in front of the window (about 200). A further
-    // 600 would put it past the camera (at depth 1000) and the row would never be seen.
-    m_scroller->SetOffset(0, 0, z);
-    m_scroller->SetSpacing(0.132f);
-    m_scroller->SetFollow(16.0f);
-    m_scroller->ClearCardObjects();
-    // A card whose trigger failed to load has nothing to scroll; the scroller
-    // matches its positions to the cards it was given.
-    for (auto& card : m_presets)
-        if (card->GetCardTrigger()) m_scroller->AppendCardObject(card->GetCardTrigger());
-}
-
-CColorPreset* CColorWinMoreFlex::GetPreset(int i) const
-{
-    return i >= 0 && i < static_cast<int>(m_presets.size()) ? m_presets[static_cast<size_t>(i)].get() : nullptr;
-}
-
-int CColorWinMoreFlex::FindPresetByCard(const void* trigger) const
-{
-    if (!trigger) return -1;
-    for (size_t i = 0; i < m_presets.size(); ++i)
-        if (m_presets[i]->GetCardTrigger() == trigger) return static_cast<int>(i);
-    return -1;
+    m_plates.Find(*this);
 }
 
 qelmath::Vec3 CColorWinMoreFlex::StandPoint() const
@@ -155,24 +107,256 @@ qelmath::Vec3 CColorWinMoreFlex::StandPoint() const
     return {p.x + 2.0f, 610.0f, p.z - 4.0f};
 }
 
-void CColorWinMoreFlex::SetSlidersFromColor(const SColorRGBA& c)
+// Showing and closing.
+
+void CColorWinMoreFlex::ShowCommon(const wchar_t* key, int slideArticle, int backVisible)
 {
-    ShowColorOnSliders(c, m_sliderHue, m_sliderSaturation, m_sliderLight);
+    if (m_object)
+        for (auto& card : m_row.GetPresets()) card->SetModeForColorCount(m_object->GetColorParts());
+    SetVisible(1);
+    m_slides.SlideIn(slideArticle && m_article);
+    if (m_bOk && m_core && m_core->GetTextManager()) m_bOk->SetText(m_core->GetTextManager()->GetText(L"k_colorwin", key));
+    if (m_bBack) m_bBack->SetVisible(backVisible);
+    m_prevTaken = -1;   // the sliders and the object take the stand card's colours next update
 }
 
-void CColorWinMoreFlex::SortPresetsByDepth()
+void CColorWinMoreFlex::ShowForObject(CColorObj* object, int slideArticle, int backVisible)
 {
-    const size_t n = m_presets.size();
-    m_drawOrder.resize(n);
-    std::vector<float>& depth = m_depthKeys;   // kept: this runs every frame
-    depth.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-        m_drawOrder[i] = static_cast<int>(i);
-        const CColorPreset& card = *m_presets[i];
-        // A card whose panel failed goes by its trigger, or at the back without either.
-        if (card.GetPanel()) depth[i] = card.GetPanel()->GetPosition3D().y;
-        else if (card.GetCardTrigger()) depth[i] = card.GetCardTrigger()->GetPosition3D().y;
-        else depth[i] = 0.0f;
+    m_article = nullptr;
+    m_owner = nullptr;
+    m_object = object;
+    m_drawObject = 0;
+    ShowCommon(L"t_b_ok", slideArticle, backVisible);
+}
+
+void CColorWinMoreFlex::ShowForArticle(CArticle* article, int slideArticle, int backVisible)
+{
+    m_article = article;
+    m_owner = nullptr;
+    m_object = article ? ILookEditing::Current().ArticlePreview(*article) : nullptr;
+    m_drawObject = article != nullptr;
+    ShowCommon(L"t_b_buy", slideArticle, backVisible);
+}
+
+void CColorWinMoreFlex::ShowForPlace(CColorObj* object, CArticle* article, void* owner, int slideArticle,
+                                     int backVisible)
+{
+    m_article = article;
+    m_owner = owner;
+    m_object = object;
+    m_drawObject = owner != nullptr;
+    ShowCommon(L"t_b_ok", slideArticle, backVisible);
+}
+
+void CColorWinMoreFlex::Hide()
+{
+    if (m_characterMode) return;
+    m_slides.SlideOut();
+}
+
+void CColorWinMoreFlex::ShowForCharacter()
+{
+    m_closed = 0;
+    SetVisible(1);
+    if (m_bOk && m_core && m_core->GetTextManager())
+        m_bOk->SetText(m_core->GetTextManager()->GetText(L"k_createuser", L"t_b_ok"));
+    m_slides.JumpIn();
+    if (m_presetsBack) m_presetsBack->SetPositionX3D(m_slides.Point(kPresets).x);
+    m_characterMode = 1;
+    GiveDefaultBodyColors();
+    if (const CColorPreset* taken = m_row.GetTakenCard()) CopyCardToCharacter(*taken);
+    if (m_presetsBack) {
+        s_rememberedPresetsZ = m_presetsBack->GetPosition3D().z;
+        s_hasRememberedZ = true;
+        m_presetsBack->SetPosition3D(kCharacterPresetsPlace);
     }
-    ExchangeSortAscending(depth, m_drawOrder);
+    if (CColorPreset* taken = m_row.GetTakenCard(); taken && taken->GetCardTrigger())
+        taken->GetCardTrigger()->SetPosition3D(kCharacterPresetsPlace);
+    PlaceNamePlates();
+}
+
+void CColorWinMoreFlex::PlaceNamePlates()
+{
+    // Each plate level with its swatch of the first card's layout (three or four swatches).
+    const CColorPreset* first = GetPreset(0);
+    const bool three = first && first->GetMode() == CColorPreset::kModeThree;
+    m_plates.Place(kCharacterPresetsX + kPlateOffsetX, kCharacterPresetsZ + kStandDropZ, three);
+}
+
+void CColorWinMoreFlex::Close()
+{
+    m_closed = 1;
+    SetVisible(0);
+    m_characterMode = 0;
+    m_object = nullptr;
+    m_slides.Reset();
+    m_row.FinishFlights();
+    if (s_hasRememberedZ) {
+        if (m_presetsBack) m_presetsBack->SetPositionZ3D(s_rememberedPresetsZ);
+        if (CColorPreset* taken = m_row.GetTakenCard(); taken && taken->GetCardTrigger())
+            taken->GetCardTrigger()->SetPositionZ3D(s_rememberedPresetsZ);
+    }
+}
+
+// The frame: OK, taking a card onto the stand, the card flights, applying the
+// sliders' colour, and the slides.
+
+int CColorWinMoreFlex::Update(float dt, qelgame::CMouseCursor* cursor)
+{
+    if (!GetVisible()) return 0;
+    m_clicks = {};
+    qelgame::CGUIForm::Update(dt, cursor);
+    if (m_clicks.ok) OnOk();
+    const bool requested = m_clicks.getPreset;
+    if (requested || (GetTaken() < 0 && m_slides.Get(kPresets)->GetState() == CCurveMan::kAtEnd))
+        TakeCard(requested);
+    if (CCardScroller* scroller = GetScroller()) scroller->Update(dt, cursor);
+    m_row.SortByDepth();
+    m_row.UpdateFlights(dt);
+    for (auto& card : m_row.GetPresets()) card->SyncSwatch(dt);
+    if (CColorPreset* taken = m_row.GetTakenCard()) {
+        taken->HandleInput(cursor);
+        if (GetTaken() != m_prevTaken) {
+            SetSlidersFromColor(taken->SelectedColor());
+            if (m_object) ColorObjectFromCard(*m_object, *taken);
+        }
+    }
+    ApplySliderColor();
+    UpdateSlides(dt);
+    m_prevTaken = GetTaken();
+    return 0;
+}
+
+void CColorWinMoreFlex::OnOk()
+{
+    if (m_characterMode) {
+        HandOverToCityMap();
+    } else if (m_owner) {
+        if (m_slides.IsIn()) Hide();
+    } else if (m_article) {
+        if (m_core && m_core->GetInput()) m_core->GetInput()->ClearAllState();
+        ILookEditing::Current().BuyArticle(*m_article);
+    }
+}
+
+void CColorWinMoreFlex::TakeCard(bool requested)
+{
+    qelcore::CInputSystem* input = m_core ? m_core->GetInput() : nullptr;
+    // The press that asked for the card must not reach the row or the stand card.
+    if (requested && input) input->ClearAllState();
+    const CColorPreset* previous = m_row.GetTakenCard();
+    const qelmath::Vec3 stand = StandPoint();
+    if (!m_row.TakeCurrent(m_presetsBack ? &stand : nullptr)) return;
+    if (m_characterMode) {
+        // The first card on the stand shows the character as she is (a new one in the default
+        // colours, as every screen draws her); a later card gives her its colours over those
+        // of the card going back.
+        CColorPreset& taken = *m_row.GetTakenCard();
+        if (!previous) {
+            CopyCharacterToCard(taken);
+        } else {
+            CopyCardToCharacter(*previous);
+            CopyCardToCharacter(taken);
+        }
+    }
+    if (!requested && input) input->ClearAllState();
+}
+
+void CColorWinMoreFlex::ApplySliderColor()
+{
+    CColorPreset* card = m_row.GetTakenCard();
+    if (!card || !m_sliders.IsComplete()) return;
+    const SColorRGBA c = m_sliders.GetColor();
+    card->SelectedColor() = c;
+    const int swatch = card->GetSelected();
+    if (!m_characterMode && m_object) ColorObjectFromSwatch(*m_object, swatch, c);
+    else if (m_characterMode) SetCharacterBodyColor(BodyColorOfSwatch(card->GetMode(), swatch), c);
+}
+
+void CColorWinMoreFlex::HandOverToCityMap()
+{
+    // The city map takes slot 3; until there is one, the main menu (slot 5) takes the player back.
+    if (!g_blind) return;
+    if (s_cityMapTarget) g_blind->m_slots[CBlind::kSlotMainFrame] = s_cityMapTarget;
+    else if (s_mainMenuTarget) g_blind->m_slots[CBlind::kSlotWelcome] = s_mainMenuTarget;
+    else return;
+    g_blind->m_slots[CBlind::kSlotColorWin] = this;
+    g_blind->Start(1.0f, 7.0f, 0.1f, nullptr);
+}
+
+void CColorWinMoreFlex::HandOverToBodyChooser()
+{
+    if (!g_blind || !s_bodyChooserTarget) return;
+    g_blind->m_slots[CBlind::kSlotColorWin] = this;
+    g_blind->m_slots[CBlind::kSlotChooseBody] = s_bodyChooserTarget;
+    g_blind->Start(1.0f, 7.0f, 0.1f, nullptr);
+}
+
+void CColorWinMoreFlex::UpdateSlides(float dt)
+{
+    const bool slidIn = m_slides.IsIn();
+    if (slidIn && m_clicks.ok) {
+        if (m_characterMode) HandOverToCityMap();
+        Hide();
+    }
+    if (slidIn && m_clicks.back) {
+        if (m_characterMode) HandOverToBodyChooser();
+        Hide();
+    }
+    m_slides.Update(dt);
+    MoveWidgets();
+    if (m_slides.IsOut() && GetVisible()) SetVisible(0);
+}
+
+void CColorWinMoreFlex::MoveWidgets()
+{
+    auto z = [](qelgame::CGUIBaseObject* w, float v) { if (w) w->SetPositionZ3D(v); };
+    auto x = [](qelgame::CGUIBaseObject* w, float v) { if (w) w->SetPositionX3D(v); };
+    const float mainZ = m_slides.Point(kMain).z;
+    const float buttonsLift = m_characterMode ? kCharacterButtonsLiftZ : 0.0f;
+    z(m_bOk, mainZ + buttonsLift);
+    z(m_bGetPreset, mainZ + buttonsLift);
+    z(m_bBack, kBackButtonZ + buttonsLift);
+    const float panelZ = mainZ + (m_characterMode ? kCharacterLiftZ : 0.0f);
+    m_sliders.SetZ(panelZ);
+    z(m_back, panelZ);
+    const float rowLift = m_characterMode ? kCharacterRowLiftZ : 0.0f;
+    if (CCardScroller* scroller = GetScroller()) scroller->SetOffsetZ(mainZ + rowLift);
+    z(m_panelDownCurved, m_slides.Point(kPanel).z + rowLift);
+    x(m_bBack, m_slides.Point(kBackButton).x);
+    x(m_ticketsBack, m_slides.Point(kTickets).x);
+    if (m_object && m_article && m_slides.Get(kObject)->GetState() != CCurveMan::kIdle)
+        m_object->SetPartsPosition(m_slides.Point(kObject));
+    const float presetsX = m_slides.Point(kPresets).x;
+    if (!m_characterMode) x(m_presetsBack, presetsX);
+    CColorPreset* taken = m_row.GetTakenCard();
+    if (m_slides.PresetsCarryCard() && taken && taken->GetCardTrigger()) taken->GetCardTrigger()->SetPositionX3D(presetsX);
+}
+
+// Drawing: the widgets, in character mode the stand with the player figure and the
+// name plates, then the cards and the object.
+
+int CColorWinMoreFlex::Render()
+{
+    if (!GetVisible()) return 0;
+    if (m_characterMode && m_back0) m_back0->Render();
+    for (qelgame::CGUIBaseObject* w : {m_bBack, m_back, m_panelDownCurved, m_ticketsBack, m_presetsBack})
+        if (w) w->Render();
+    m_sliders.Render();
+    for (qelgame::CGUIBaseObject* w : {static_cast<qelgame::CGUIBaseObject*>(m_bOk), m_bGetPreset})
+        if (w) w->Render();
+    if (m_characterMode) RenderCharacterParts();
+    m_row.Render();
+    if (m_drawObject && m_object && m_article) m_object->Render();
+    return 0;
+}
+
+void CColorWinMoreFlex::RenderCharacterParts()
+{
+    for (qelgame::CGUIBaseObject* w : {m_title, m_help})
+        if (w) w->Render();
+    DrawCharacterOnStand(m_stand);
+    const CColorPreset* taken = m_row.GetTakenCard();
+    if (!taken) return;
+    m_plates.Render(taken->GetMode() == CColorPreset::kModeThree);
 }

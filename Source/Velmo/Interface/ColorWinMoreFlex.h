@@ -6,13 +6,14 @@
 // edits the player character's body colours. The player scrolls a row of preset
 // cards, takes one onto a stand, picks a swatch and tunes it on three sliders;
 // every change applies at once.
-#include <array>
-#include <memory>
 #include <vector>
 
+#include "BodyColorPlates.h"
 #include "CardScroller.h"
 #include "ColorConvert.h"
-#include "ColorPresetsFile.h"
+#include "ColorPresetRow.h"
+#include "ColorSliders.h"
+#include "ColorWinSlides.h"
 #include "CurtainTarget.h"
 #include "CurveMan.h"
 #include "qelgame/GUIForm.h"
@@ -27,7 +28,9 @@ class CColorPreset;
 
 class CColorWinMoreFlex : public qelgame::CGUIForm, public ICurtainTarget {
 public:
-    enum ECurve { kMain, kPanel, kBackButton, kTickets, kPresets, kObject, kCurveCount };
+    // The slide curves by name (kMain, kPanel, ...).
+    using ECurve = CColorWinSlides::ECurve;
+    using enum CColorWinSlides::ECurve;
 
     // Screens the curtain hands over to from character creation. They register
     // here once they exist; while one is null that hand-over does nothing.
@@ -60,15 +63,6 @@ public:
     // Character mode has the screen to itself: the panel, the sliders and their names stand this
     // much higher, beside the figure's stand and under the title.
     static constexpr float kCharacterLiftZ = 150.0f;
-    // The z of name plate 0..3 (one per body colour), level with the swatch that holds
-    // that body colour on the card on the stand.
-    static float PlateZ(int plate, bool threeSwatches);
-    // In character mode, the body colour that swatch `swatch` of a card of `mode` holds,
-    // -1 for none; SwatchOfBodyColor is its inverse. The presets file lists a preset's
-    // colours as skin, lips, eyes, hair: the three-swatch card (colours 0, 2 and 3) then
-    // reads skin, eyes and hair, and the four-swatch card takes every entry where it stands.
-    static int BodyColorOfSwatch(int mode, int swatch);
-    static int SwatchOfBodyColor(int mode, int body);
     void Close();
     // Slides out (not in character mode, where only the curtain closes the window).
     void Hide();
@@ -77,7 +71,7 @@ public:
     int Render() override;
 
     // The slider rule: hue slider 360 - hue (kept for a grey), saturation, light.
-    void SetSlidersFromColor(const SColorRGBA& c);
+    void SetSlidersFromColor(const SColorRGBA& c) { m_sliders.ShowColor(c); }
 
     // ICurtainTarget
     int GetCurtainClosed() const override { return m_closed; }
@@ -87,54 +81,45 @@ public:
     int CurtainUnLoad(int flags) override { return UnLoad(flags); }
 
     int IsClosed() const { return m_closed; }
-    CCurveMan* GetCurve(ECurve c) const { return m_curves[c].get(); }
+    CCurveMan* GetCurve(ECurve c) const { return m_slides.Get(c); }
     // The confirm button: a store puts the coloured piece into its cart when it is pressed.
     qelgame::CGUIButton* GetOkButton() const { return m_bOk; }
-    CCurveMan* GetTakeCurve() const { return m_takeCurve.get(); }
-    CCurveMan* GetReturnCurve() const { return m_returnCurve.get(); }
-    CCardScroller* GetScroller() const { return m_scroller.get(); }
-    int GetPresetCount() const { return m_presetCount; }
-    CColorPreset* GetPreset(int i) const;
-    int GetTaken() const { return m_taken; }
-    int GetReturning() const { return m_returning; }
+    CCurveMan* GetTakeCurve() const { return m_row.GetTakeCurve(); }
+    CCurveMan* GetReturnCurve() const { return m_row.GetReturnCurve(); }
+    CCardScroller* GetScroller() const { return m_row.GetScroller(); }
+    int GetPresetCount() const { return m_row.GetCount(); }
+    CColorPreset* GetPreset(int i) const { return m_row.GetPreset(i); }
+    int GetTaken() const { return m_row.GetTaken(); }
+    int GetReturning() const { return m_row.GetReturning(); }
     int IsCharacterMode() const { return m_characterMode; }
     int GetDrawObject() const { return m_drawObject; }
-    const std::vector<int>& GetDrawOrder() const { return m_drawOrder; }
+    const std::vector<int>& GetDrawOrder() const { return m_row.GetDrawOrder(); }
     CArticle* GetArticle() const { return m_article; }
     CColorObj* GetObject() const { return m_object; }
-    qelgame::CGUISlider* GetSliderHue() const { return m_sliderHue; }
-    qelgame::CGUISlider* GetSliderSaturation() const { return m_sliderSaturation; }
-    qelgame::CGUISlider* GetSliderLight() const { return m_sliderLight; }
+    qelgame::CGUISlider* GetSliderHue() const { return m_sliders.GetHue(); }
+    qelgame::CGUISlider* GetSliderSaturation() const { return m_sliders.GetSaturation(); }
+    qelgame::CGUISlider* GetSliderLight() const { return m_sliders.GetLight(); }
     qelmath::Vec3 StandPoint() const;
 
     // Card draw order, lowest panel Y first (a card without a panel goes by its trigger).
-    void SortPresetsByDepth();
+    void SortPresetsByDepth() { m_row.SortByDepth(); }
     // The first preset whose card trigger is this object, -1 for none.
-    int FindPresetByCard(const void* trigger) const;
+    int FindPresetByCard(const void* trigger) const { return m_row.FindByCard(trigger); }
 
 private:
     void ReleasePresets();
     void FindChildren();
-    void BuildScroller();
-    void Open(int slideArticle);
+    void BindButtons();
     void ShowCommon(const wchar_t* section, int slideArticle, int backVisible);
-    void SetCardModes();
     void OnOk();
     void TakeCard(bool requested);
-    void GlideToMiddle();
-    void CentreRow();
-    void UpdateFlights(float dt);
-    void FinishFlights();
-    void ColorObjectFromCard(const CColorPreset& card);
     void ApplySliderColor();
-    void CopyPresetToPersonage();
-    void CopyPersonageToPreset(CColorPreset& card);
     void UpdateSlides(float dt);
-    void BindButtons();
     void MoveWidgets();
     void HandOverToCityMap();
     void HandOverToBodyChooser();
     void RenderCharacterParts();
+    void PlaceNamePlates();
 
     int m_closed = 1;
     qelgame::CGUIButton* m_bOk = nullptr;
@@ -145,41 +130,26 @@ private:
     qelgame::CGUIBaseObject* m_panelDownCurved = nullptr;
     qelgame::CGUIBaseObject* m_ticketsBack = nullptr;
     qelgame::CGUIBaseObject* m_presetsBack = nullptr;
-    qelgame::CGUISlider* m_sliderHue = nullptr;
-    qelgame::CGUISlider* m_sliderSaturation = nullptr;
-    qelgame::CGUISlider* m_sliderLight = nullptr;
-    std::array<std::unique_ptr<CCurveMan>, kCurveCount> m_curves;
-    std::unique_ptr<CCardScroller> m_scroller;
-    std::unique_ptr<CCurveMan> m_takeCurve;
-    std::unique_ptr<CCurveMan> m_returnCurve;
-    ColorPresetList m_presets;
+    CColorSliders m_sliders;
+    CColorWinSlides m_slides;
+    CColorPresetRow m_row;
     CArticle* m_article = nullptr;
     CColorObj* m_object = nullptr;
     void* m_owner = nullptr;
-    int m_presetCount = 0;
-    int m_taken = -1;
     int m_prevTaken = -1;
     struct SClicks {
         bool ok = false, back = false, getPreset = false;
     };
     SClicks m_clicks;   // this frame's, set by the buttons' handlers
-    int m_returning = -1;
-    std::vector<int> m_drawOrder;
-    std::vector<float> m_depthKeys;   // the sort's work buffer
     int m_drawObject = 0;
     int m_characterMode = 0;
+    // Character mode's stand, name plates, title and instruction.
     qelgame::CGUIBaseObject* m_stand = nullptr;
-    std::array<qelgame::CGUIBaseObject*, 4> m_substrates{};
-    std::array<qelgame::CGUIBaseObject*, 4> m_names{};
-    // The sliders' names (hue, saturation, light); the title and instruction of character mode.
-    std::array<qelgame::CGUIBaseObject*, 3> m_sliderNames{};
+    CBodyColorPlates m_plates;
     qelgame::CGUIBaseObject* m_title = nullptr;
     qelgame::CGUIBaseObject* m_help = nullptr;
-    void PlaceNamePlates();
 
-    // Shared by both windows: the presets curve's last state seen, and the Z of
-    // the presets panel before character mode moved it.
-    static int s_lastPresetsState;
+    // Shared by both windows: the Z of the presets panel before character mode moved it.
     static float s_rememberedPresetsZ;
     static bool s_hasRememberedZ;
 };

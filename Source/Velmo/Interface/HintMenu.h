@@ -82,7 +82,7 @@ public:
     qelmath::Vec3 GetArrowPosition() const;
 
 private:
-    // HintMenuLoad.cpp
+    // Loading.
     void Reset();
     bool LoadMessageBox(TiXmlElement* element);
     void ReadEntry(const TiXmlElement* element, SHintMenuEntry& entry) const;
@@ -90,13 +90,13 @@ private:
     std::wstring Text(const std::wstring& key) const;
     // Queues a request for the selected hint and places it at once.
     int Queue(SHintRequest request, int clearQueue);
-    // HintMenuUpdate.cpp
+    // The first request's life.
     bool ApplySelectedTexts(const std::wstring& name);
     void SetOpacity(float alpha);
     void MoveArrow(float dt);
     void DropFirst();
     void TakeClickOverBox();
-    // HintMenuPlace.cpp
+    // Placing the box and the arrow.
     bool Place(const SHintRequest& request);
     void PlaceExplicit(const SHintRequest& request);
     void PlaceAuto(const SHintRequest& request);

@@ -2,8 +2,15 @@
 // The card's parts: building them from a card description.
 #include "Ticket.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Bar.h"
+#include "CardSubject.h"
 #include "Carousel.h"
+#include "Effect/ParticleEffect.h"
+#include "TicketCourse.h"
+#include "qelcore/Log.h"
 #include "qelcore/Xml.h"
 #include "qelgame/GUILabel.h"
 #include "qelgame/StaticObject3D.h"
@@ -158,4 +165,259 @@ bool CTicket::LoadIcon(const std::wstring& file, const std::wstring& name)
     m_icon = LoadStatic(m_core, file, name, 9);
     if (m_icon) m_icon->SetRender2D(0);
     return m_icon != nullptr;
+}
+
+// The card on screen: which background shows, drawing, placing and scaling
+// the parts, and the firework.
+
+int CTicket::BackgroundRow() const
+{
+    const int state = (m_state >= kAvailable && m_state <= kUnqualified) ? m_state : kAvailable;
+    return (IsGoldJob() ? kRowGoldPlain : kRowPlain) + state;
+}
+
+qelgame::CStaticObject3D* CTicket::CurrentBackground() const
+{
+    const int look = (m_look >= 0 && m_look < kLookCount) ? m_look : kLookNormal;
+    return m_backgrounds[BackgroundRow()][look];
+}
+
+int CTicket::Render()
+{
+    RenderBody();
+    RenderTitle();
+    return 0;
+}
+
+void CTicket::RenderTitle()
+{
+    if (m_labelUp) m_labelUp->Render();
+}
+
+void CTicket::RenderBody()
+{
+    if (auto* background = CurrentBackground()) background->Render();
+    if (m_icon && m_iconTrigger) {
+        Vec3 lo, hi;
+        m_iconTrigger->GetAABBox(lo, hi, 1);
+        m_icon->SetPositionX3D(lo.x + (hi.x - lo.x) * 0.5f);
+        m_icon->SetPositionZ3D(lo.z + (hi.z - lo.z) * 0.5f);
+        if (IsListCard()) {
+            m_icon->SetScaleX(0.5f);
+            m_icon->SetScaleZ(0.5f);
+        }
+        m_icon->Render();
+    }
+    if (m_worked == 1 && m_bar)
+        m_bar->Render();
+    else if (m_labelDown)
+        m_labelDown->Render();
+    if (m_firework) m_firework->Render();
+}
+
+void CTicket::UpdatePosition()
+{
+    const Vec3& p = m_position;
+    if (m_clickTrigger) m_clickTrigger->SetPosition3D(p);
+    for (auto& row : m_backgrounds)
+        for (auto* b : row)
+            if (b) b->SetPosition3D(p);
+    if (m_look == kLookPressed) {
+        const Vec3 shifted(p.x + 1.0f, p.y, p.z - 1.0f);
+        for (auto* label : {m_labelUp, m_labelDown})
+            if (label) label->SetPosition3D(shifted);
+        if (m_iconTrigger) m_iconTrigger->SetPosition3D(shifted);
+    }
+    for (auto* label : {m_labelUp, m_labelDown})
+        if (label) label->SetPosition2D(p.x + 512.0f, 384.0f - p.z, 0.0f, 1);
+    if (m_iconTrigger) m_iconTrigger->SetPosition3D(p);
+    if (m_bar) {
+        for (auto* part : {m_bar->m_background, m_bar->m_fill, m_bar->m_icon})
+            if (part) {
+                part->SetPositionX3D(p.x);
+                part->SetPositionZ3D(p.z);
+            }
+        if (auto* pruning = m_bar->m_pruning) {
+            pruning->SetPositionX3D(p.x + 55.0f * pruning->GetScaleZ());
+            pruning->SetPositionZ3D(p.z - 55.0f * pruning->GetScaleZ());
+        }
+    }
+}
+
+void CTicket::SetScaleX(float s)
+{
+    if (m_icon) m_icon->SetScaleX(s);
+    if (m_clickTrigger) m_clickTrigger->SetScaleX(s);
+    for (auto& row : m_backgrounds)
+        for (auto* b : row)
+            if (b) b->SetScaleX(s);
+    for (auto* label : {m_labelUp, m_labelDown})
+        if (label) label->SetScaleX(s);
+    if (m_iconTrigger) m_iconTrigger->SetScaleX(s);
+    if (m_bar)
+        for (auto* part : {m_bar->m_background, m_bar->m_fill, m_bar->m_icon})
+            if (part) part->SetScaleX(s);
+}
+
+void CTicket::SetScaleY(float s)
+{
+    // Models stand in the x-z plane: their screen height is the Z scale; labels use Y.
+    if (m_icon) m_icon->SetScaleZ(s);
+    if (m_clickTrigger) m_clickTrigger->SetScaleZ(s);
+    for (auto& row : m_backgrounds)
+        for (auto* b : row)
+            if (b) b->SetScaleZ(s);
+    // Our labels measure their box's height in Z; the name and the price shrink with the card so that
+    // they stay inside it.
+    for (auto* label : {m_labelUp, m_labelDown})
+        if (label) {
+            label->SetScaleY(s);
+            label->SetScaleZ(s);
+            label->SetTextScale(s);
+        }
+    if (m_iconTrigger) m_iconTrigger->SetScaleZ(s);
+    if (m_bar)
+        for (auto* part : {m_bar->m_background, m_bar->m_fill, m_bar->m_pruning, m_bar->m_icon})
+            if (part) part->SetScaleZ(s);
+}
+
+void CTicket::SetScale(float s)
+{
+    SetScaleX(s);
+    SetScaleY(s);
+}
+
+void CTicket::UpdateEffect(float dt)
+{
+    if (!m_firework) return;
+    if (m_clickTrigger) m_firework->SetPosition3D(m_clickTrigger->GetPosition3D());
+    m_firework->Update(dt, nullptr);
+    if (m_firework->IsEffectWorkEnd()) ReleaseEffect();
+}
+
+void CTicket::ReleaseEffect()
+{
+    delete m_firework;
+    m_firework = nullptr;
+}
+
+void CTicket::StartFirework(Embervane::CParticleEffect* prototype)
+{
+    if (!prototype) return;
+    if (!m_firework) m_firework = prototype->Clone();
+    if (!m_firework) return;
+    m_firework->Clear();
+    m_firework->Start(1);
+}
+
+// The card against its offer and the player character: requirement, job and
+// course checks, gold rows, and the offer's colour preview.
+int CTicket::IsGoldJob() const
+{
+    if (!m_subject) return 0;
+    const SJobCardState job = m_subject->JobCardState();
+    return job.isJob && job.gold ? 1 : 0;
+}
+
+void CTicket::UpdateRequirementState(int silent)
+{
+    if (!m_subject) return;
+    if (const auto flags = m_subject->PlayerFlags()) UpdateRequirementState(silent, *flags);
+}
+
+void CTicket::UpdateRequirementState(int silent, std::span<const int32_t> flags)
+{
+    if (!m_subject) return;
+    std::vector<int> held;
+    for (int32_t id : flags)
+        if (id != -1) held.push_back(id);
+    const std::vector<std::wstring>& requirements = m_subject->CardRequirements();
+    if (requirements.size() > held.size()) {
+        m_state = kUnqualified;
+        return;
+    }
+    for (const std::wstring& name : requirements) {
+        const int id = m_subject->RequirementId(name);
+        // Id 0 names no requirement: a zeroed flag slot must not satisfy it.
+        if (id == 0 || std::find(held.begin(), held.end(), id) == held.end()) {
+            m_state = kUnqualified;
+            return;
+        }
+    }
+    if (silent || m_state != kUnqualified) return;
+    if (m_ownNum != -1) {
+        if (m_owner) m_owner->NotifyTicketChanged(m_ownNum);
+    } else {
+        qelcore::InitError(L"OwnNumInCarousel == -1, some error occuired, some of Tickets do not get own num");
+        qelcore::ErrorAddFileAndLine(L"Ticket.cpp", __LINE__);
+        qelcore::AddDebugError();
+    }
+    // The state stays unqualified until the carousel shows the change.
+    m_newlyQualified = 1;
+}
+
+void CTicket::UpdateJobState()
+{
+    if (!m_subject) return;
+    const SJobCardState job = m_subject->JobCardState();
+    if (!job.isJob || !job.grantsRequirement || !job.hasPlayer) return;
+    if (m_subject->ItemID() == -1) {
+        qelcore::InitError(L"Some Error occuried some where.");
+        qelcore::ErrorAddFileAndLine(L"Ticket.cpp", __LINE__);
+        qelcore::AddDebugError();
+        return;
+    }
+    const bool current = job.held != 0;
+    if (job.experience > 0.0f || current) {
+        m_worked = 1;
+        // Owned means held now: a job left with its experience kept is available again.
+        if (current) m_state = kOwned;
+        else if (m_state == kOwned) m_state = kAvailable;
+    } else {
+        m_worked = 0;
+        if (m_state == kOwned) m_state = kAvailable;
+    }
+}
+
+void CTicket::UpdateJobBar()
+{
+    if (!m_subject) return;
+    if (const SJobCardState job = m_subject->JobCardState(); job.isJob) {
+        if (m_bar) m_bar->SetProgress(job.experience);
+        return;
+    }
+    const auto* course = dynamic_cast<const ICourseCard*>(m_subject);
+    if (!course) return;
+    const int attended = course->Attendance();
+    if (attended < 1) {
+        m_worked = 0;
+        if (m_state == kOwned) m_state = kAvailable;
+    } else {
+        m_worked = 1;
+        m_state = kOwned;
+    }
+    if (!m_bar) return;
+    // A course without lessons shows an empty bar instead of dividing by zero.
+    const int lessons = course->LessonCount();
+    m_bar->SetProgress(lessons > 0 ? static_cast<float>(attended) / lessons * m_bar->m_maximum : 0.0f);
+}
+
+int CTicket::Load(int flags)
+{
+    if (m_icon) m_icon->Load(flags);
+    for (auto& row : m_backgrounds)
+        for (auto* b : row)
+            if (b) b->Load(flags);
+    if (m_subject) m_subject->LoadPreview(flags);
+    return 1;
+}
+
+int CTicket::UnLoad(int flags)
+{
+    if (m_icon) m_icon->UnLoad(flags);
+    for (auto& row : m_backgrounds)
+        for (auto* b : row)
+            if (b) b->UnLoad(flags);
+    if (m_subject) m_subject->UnLoadPreview(flags);
+    return 1;
 }

@@ -65,7 +65,7 @@ public:
     // Clones the prototype unless a firework already plays, then clears and starts it.
     void StartFirework(Embervane::CParticleEffect* prototype);
 
-    // Offer checks against the player character (TicketOffer.cpp).
+    // Offer checks against the player character.
     void UpdateRequirementState(int silent);
     // The same against the given achievement flags (-1 free) instead of the character's.
     void UpdateRequirementState(int silent, std::span<const int32_t> flags);
