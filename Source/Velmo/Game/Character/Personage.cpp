@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cmath>
+#include <limits>
 
 #include "WayGraph.h"
 #include "qelcore/StringUtil.h"
@@ -14,6 +16,16 @@
 #include "BarRubber.h"
 #include "CharacterColors.h"
 #include "PersonageLook.h"
+#include "PersonageHud.h"
+#include "MessageBoxQueue.h"
+#include "SoaringDigits.h"
+#include "qelgame/GameCore.h"
+#include "qelgame/GameSoundSystem.h"
+#include "qelgame/TriangleObject3D.h"
+#include "DayScreens.h"
+#include "PersonageBank.h"
+#include "PersonageDayCycle.h"
+#include "qelcore/Log.h"
 
 namespace {
 
@@ -184,5 +196,359 @@ int CPersonage::AddOwnedClothes(int category, const SItemColors& colors) {
         slot = colors;
         return 1;
     }
+    return 0;
+}
+
+// --- needs and the day-time budget: every action of the player spends day time
+// and changes Happiness, Satiety and Fatigue through SpendTime.
+namespace {
+
+float Clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
+
+constexpr float kBesideBarsGap = 6.0f;
+// The numbers of an action stand still in the band of the bars and fade: one
+// that fell would cross the panels below (a window's title), and a still one
+// stays readable beside the bar it speaks of.
+const qelmath::Vec3 kStill(0.0f, 0.0f, 0.0f);
+
+// The right end of what the place screens' bars cover on screen.
+float BarsRight()
+{
+    return CBar::RightOfBars({g_PlaceHudBars.dayTime, g_PlaceHudBars.happiness, g_PlaceHudBars.satiety,
+                              g_PlaceHudBars.fatigue});
+}
+
+// A number for a change of one need, level with the place screens' matching
+// bar in a column right of all the bars. Without a wobble the numbers of one
+// action stand each beside its own bar (the bars are a number's height apart);
+// an action while the last one's numbers still show gets the next column (the
+// floating-number manager's). Nothing when that bar does not exist.
+void FloatDelta(CBar* bar, float delta, int icon)
+{
+    if (!bar || delta == 0.0f) return;
+    qelmath::Vec3 start = bar->GetIconPosition();
+    const float right = BarsRight();
+    if (right > -std::numeric_limits<float>::max())
+        start.x = right + CSoaringDigits::kIconReachLeft + kBesideBarsGap;
+    g_soaringDigits.Add(start, kStill, icon, static_cast<int>(std::trunc(delta)), qelmath::Vec3(0.0f, -1.0f, 0.0f),
+                        0.0f, 0.05f);
+}
+
+} // namespace
+
+void CPersonage::PlaySound(const wchar_t* name) const
+{
+    if (m_pGameCore && m_pGameCore->GetSound()) m_pGameCore->GetSound()->Play(name, 0.0f, 0);
+}
+
+int CPersonage::SpendTime(float dDay, float dHappiness, float dSatiety, float dFatigue)
+{
+    SPersonageData& d = m_Data;
+    // Not "less than" also refuses a free action once no time is left.
+    if (!(std::fabs(dDay) < d.dayTimeLeft)) {
+        ShowMessage(L"DayTimeIsOver", 1);
+        PlaySound(L"Konec_dnya");
+        return 0;
+    }
+    FloatDelta(g_PlaceHudBars.dayTime, dDay, kSoaringIconTime);
+    FloatDelta(g_PlaceHudBars.happiness, dHappiness, kSoaringIconHappiness);
+    FloatDelta(g_PlaceHudBars.satiety, dSatiety, kSoaringIconSatiety);
+    FloatDelta(g_PlaceHudBars.fatigue, dFatigue, kSoaringIconFatigue);
+
+    d.dayTimeLeft = Clamp(d.dayTimeLeft + dDay, 0.0f, d.dayLength);
+    d.satiety = Clamp(d.satiety + dSatiety, 0.0f, 100.0f);
+    d.happiness = Clamp(d.happiness + dHappiness, 0.0f, 100.0f);
+    d.fatigue += dFatigue;
+    if (d.fatigue > 100.0f) {
+        d.fatigue = 100.0f;
+    } else if (d.fatigue < 0.0f) {
+        d.fatigue = 0.0f;
+        PlaySound(d.gender == 1 ? L"Yctal1" : L"Ystal2");
+    }
+    MoveHudBarsSmoothly();
+    return 1;
+}
+
+// --- walking on the city map: the path is held destination first, so the walk
+// eats it from the back; the last element is the way point being left.
+namespace {
+
+constexpr const wchar_t* kWalkLogPlace = L"Velmo\\Game\\PersonageWalk";
+// A stretch this short is walked at once: dividing by its length would not end.
+constexpr float kShortestStretch = 1e-4f;
+constexpr float kDefaultWalkSpeed = 35.0f;
+constexpr float kDefaultHomeWalkSpeed = 800.0f;
+
+const CWayGraph* Graph() { return g_pWayGraph && g_pWayGraph->Count() > 0 ? g_pWayGraph : nullptr; }
+
+// A speed from the record, or its default when the record's cannot move anyone.
+float UsableSpeed(float speed, float fallback) { return speed > 0.0f && speed < 1e30f ? speed : fallback; }
+
+} // namespace
+
+void CPersonage::PlaceAtCurrentWayPoint() {
+    const CWayGraph* graph = Graph();
+    if (!graph || !graph->IsPoint(m_Data.currentWayPoint)) return;
+    const CVector3& p = graph->Point(m_Data.currentWayPoint);
+    m_Data.walkPos[0] = p.x;
+    m_Data.walkPos[1] = p.z;
+}
+
+void CPersonage::ResetPosition() {
+    m_Data.walkProgress = 0.0f;
+    m_Data.dayState = kDayIdle;
+    m_Data.walkReserved = 0;
+    m_Data.currentWayPoint = 0;
+    m_Data.pathCount = 0;
+    m_Path.clear();
+    PlaceAtCurrentWayPoint();
+}
+
+int CPersonage::WalkToWayPoint(int wayPoint) {
+    const CWayGraph* graph = Graph();
+    if (!graph) return 0;
+    SPersonageData& d = m_Data;
+    if (d.dayState == kDayIdle) {
+        std::vector<uint32_t> path;
+        if (!FindShortestPath(d.currentWayPoint, wayPoint, path, graph->Rows(), graph->Count())) return 0;
+        m_Path = std::move(path);
+        d.walkProgress = 0.0f;
+        d.dayState = kDayWalkToPlace;
+        d.pathCount = static_cast<int32_t>(m_Path.size());
+        return 1;
+    }
+    // Turning while under way: finish the stretch being walked, then go on from
+    // its end toward the new goal. On the last stretch the walk just ends.
+    if (d.dayState != kDayWalkToPlace || m_Path.size() <= 2) return 0;
+    const uint32_t leaving = m_Path.back();
+    const uint32_t reaching = m_Path[m_Path.size() - 2];
+    std::vector<uint32_t> path;
+    if (static_cast<int>(reaching) == wayPoint)
+        path.push_back(reaching);
+    else if (!FindShortestPath(static_cast<int>(reaching), wayPoint, path, graph->Rows(), graph->Count()))
+        return 0;
+    path.push_back(leaving);
+    m_Path = std::move(path);
+    d.pathCount = static_cast<int32_t>(m_Path.size());
+    return 1;
+}
+
+void CPersonage::GoHome() {
+    SPersonageData& d = m_Data;
+    if (d.dayState == kDayWalkHome || d.dayState == kDayNight) return;
+    if (d.homeMarks[0] == 0) d.homeMarks[0] = 1;
+    if (d.homeSwitch) {
+        d.dayState = kDayNight;
+        return;
+    }
+    const std::optional<int> homeDoor = IDayScreens::Current().DoorOfBuilding(d.homeType);
+    if (!homeDoor) {
+        qelcore::InitError(L"TiedNode is not defined!");
+        qelcore::ErrorAddFileAndLine(kWalkLogPlace, __LINE__);
+        qelcore::AddDebugError();
+        return;
+    }
+    d.dayState = kDayWalkHome;
+    d.walkProgress = 0.0f;
+    m_Path.clear();
+    if (const CWayGraph* graph = Graph())
+        FindShortestPath(d.currentWayPoint, *homeDoor, m_Path, graph->Rows(), graph->Count());
+    d.pathCount = static_cast<int32_t>(m_Path.size());
+    if (m_Path.empty()) d.dayState = kDayNight;   // already there, or no way home: the night starts here
+}
+
+void CPersonage::UpdateWalk(float dt, int homeward) {
+    const CWayGraph* graph = Graph();
+    if (!graph || m_Path.empty()) return;
+    SPersonageData& d = m_Data;
+    for (uint32_t point : m_Path) {
+        if (graph->IsPoint(static_cast<int>(point))) continue;
+        qelcore::LogWarning(qelcore::FormatWide(L"The walk leads to way point %i, which the city does not have.",
+                                                static_cast<int>(point)),
+                            kWalkLogPlace, __LINE__);
+        ResetPosition();
+        return;
+    }
+
+    if (d.walkProgress >= 1.0f || m_Path.size() == 1) {
+        d.walkProgress = 0.0f;
+        if (m_Path.size() > 1) m_Path.pop_back();
+        if (m_Path.size() == 1) {
+            d.currentWayPoint = static_cast<int32_t>(m_Path.front());
+            PlaceAtCurrentWayPoint();
+            const IDayScreens::EEntry entry =
+                homeward ? IDayScreens::kNoEntry : IDayScreens::Current().EnterPlaceAt(d.currentWayPoint);
+            // A busy curtain: the character waits at the door and knocks again next frame.
+            if (entry != IDayScreens::kCurtainBusy) m_Path.clear();
+            if (homeward) d.dayState = kDayNight;
+            else if (entry == IDayScreens::kEntering) d.dayState = kDayInPlace;
+            // No building at this door, or one that cannot open: idle there, so clicks count again.
+            else if (entry == IDayScreens::kNoEntry) d.dayState = kDayIdle;
+        }
+        d.pathCount = static_cast<int32_t>(m_Path.size());
+        return;
+    }
+
+    const CVector3& a = graph->Point(static_cast<int>(m_Path.back()));
+    const CVector3& b = graph->Point(static_cast<int>(m_Path[m_Path.size() - 2]));
+    const float length = CVector3::Length(a - b);
+    const float walkSpeed = UsableSpeed(d.walkSpeed, kDefaultWalkSpeed);
+    if (!homeward && length / (walkSpeed * kWalkSpeedFactor) >= d.dayTimeLeft * 0.5f) {
+        // The day cannot pay for this stretch: turn home from the point being left.
+        d.currentWayPoint = static_cast<int32_t>(m_Path.back());
+        GoHome();
+        if (d.dayState != kDayWalkHome) {   // at home already, or no way home: the night starts here
+            m_Path.clear();
+            d.pathCount = 0;
+            d.walkProgress = 0.0f;
+            d.dayState = kDayNight;
+        }
+        PlaceAtCurrentWayPoint();
+        return;
+    }
+    if (length <= kShortestStretch) {
+        d.walkProgress = 1.0f;
+        d.walkPos[0] = b.x;
+        d.walkPos[1] = b.z;
+        return;
+    }
+    const float t = d.walkProgress;
+    d.walkPos[0] = (1.0f - t) * a.x + t * b.x;
+    d.walkPos[1] = (1.0f - t) * a.z + t * b.z;
+    if (homeward) {
+        d.walkProgress += UsableSpeed(d.homeWalkSpeed, kDefaultHomeWalkSpeed) * dt / length;
+    } else {
+        d.walkProgress += kWalkSpeedFactor * walkSpeed * dt / length;
+        d.dayTimeLeft -= kWalkDayHoursPerSecond * dt;
+        d.satiety -= dt * d.walkSatietyRate;
+        d.fatigue += kWalkFatiguePerSecond * dt;
+    }
+    // The map's vehicle figure moves with the walk once the city map draws one.
+}
+
+// --- the day
+
+void CPersonage::Update(float dt, qelgame::CMouseCursor* cursor)
+{
+    SPersonageData& d = m_Data;
+    const int map = IDayScreens::Current().MapScreenState();
+    CPersonageDayCycle(*this).Step(dt, map);
+    UpdateHud(dt, cursor, map);
+    if (d.endlessDay) {
+        d.dayTimeLeft = d.dayLength;
+        if (m_pDayTimeBar) m_pDayTimeBar->SetProgress(d.dayLength);
+    }
+}
+
+void CPersonage::StartNewDay() { CPersonageDayCycle(*this).StartNewDay(); }
+
+int CPersonage::CountDayForLevel() { return CPersonageDayCycle(*this).CountDayForLevel(); }
+
+void CPersonage::OpenNews(int times) { CPersonageDayCycle(*this).OpenNews(times); }
+
+void CPersonage::UpdateBank() { CPersonageBank(m_Data, m_pGameCore).PassDay(); }
+
+// --- the save file
+
+std::wstring CPersonage::SaveFilePath(const std::wstring& name, const std::wstring& userFolder)
+{
+    return CPersonageSaveFile::PathFor(name, userFolder);
+}
+
+ESaveCheck CPersonage::CheckSaveFile(const std::wstring& path, int32_t* pathCount)
+{
+    return CPersonageSaveFile::Check(path, pathCount);
+}
+
+int CPersonage::SaveToFile(const std::wstring& path) { return CPersonageSaveFile(*this).Save(path); }
+
+int CPersonage::LoadFromFile(const std::wstring& path, int wayPointCount)
+{
+    return CPersonageSaveFile(*this).Load(path, wayPointCount);
+}
+
+int CPersonage::ValidateIndices(int wayPointCount) { return CPersonageSaveFile(*this).ValidateIndices(wayPointCount); }
+
+int CPersonage::ValidateNumbers() { return CPersonageSaveFile(*this).ValidateNumbers(); }
+
+// Owned goods and the pending queue of the player character.
+namespace {
+
+constexpr int32_t kFreeSlot = -1;
+
+void LogOwnedGoodsError(const wchar_t* text, int line) {
+    qelcore::InitError(text);
+    qelcore::ErrorAddFileAndLine(L"Velmo\\Game\\PersonageFlags", line);
+    qelcore::AddDebugError();
+}
+
+} // namespace
+
+// --- owned goods
+
+int CPersonage::HasMemForPurchasedItem(int32_t type, int32_t id) const {
+    if (type < 0 || type >= MaxNumOfMemOwnedItemTypes || id == kFreeSlot) return 0;
+    for (const SOwnedItem& item : m_Data.OwnedItems[type])
+        if (item.itemId == id) return 1;
+    return 0;
+}
+
+void CPersonage::SetMemForPurchasedItem(uint32_t type, int32_t id, float value) {
+    if (type >= static_cast<uint32_t>(MaxNumOfMemOwnedItemTypes)) {
+        LogOwnedGoodsError(L"ItemType out of MaxNumOfMemOwnedItemTypes in CPersonage::SetMemForPurchasedItem!", __LINE__);
+        return;
+    }
+    if (id == kFreeSlot || HasMemForPurchasedItem(static_cast<int32_t>(type), id)) return;
+    for (SOwnedItem& item : m_Data.OwnedItems[type]) {
+        if (item.itemId != kFreeSlot) continue;
+        item.value = value;
+        item.itemId = id;
+        return;
+    }
+    LogOwnedGoodsError(L"Overflow of Data.OwnedItems in CPersonage::SetMemForPurchasedItem!", __LINE__);
+}
+
+float CPersonage::RemMemForPurchasedItem(uint32_t type, int32_t id) {
+    if (type >= static_cast<uint32_t>(MaxNumOfMemOwnedItemTypes)) {
+        LogOwnedGoodsError(L"ItemType out of MaxNumOfMemOwnedItemTypes in CPersonage::RemMemForPurchasedItem!", __LINE__);
+        return 0.0f;
+    }
+    // A free slot keeps the value of the item it held: never hand that out.
+    if (id == kFreeSlot) return 0.0f;
+    for (SOwnedItem& item : m_Data.OwnedItems[type]) {
+        if (item.itemId != id) continue;
+        item.itemId = kFreeSlot;
+        return item.value < 0.0f ? 0.0f : item.value;
+    }
+    return 0.0f;
+}
+
+// --- pending values
+
+int CPersonage::AddPending(int32_t id, float value) {
+    if (id == kFreeSlot) return 0;
+    for (SPendingValue& p : m_Data.pending) {
+        if (p.id != kFreeSlot) continue;
+        p.id = id;
+        p.value = value;
+        return 1;
+    }
+    return 0;
+}
+
+CPersonage::SPending CPersonage::TakePending() {
+    for (SPendingValue& p : m_Data.pending) {
+        if (p.id == kFreeSlot) continue;
+        SPending taken{p.id, p.value};
+        p.id = kFreeSlot;
+        p.value = 0.0f;
+        return taken;
+    }
+    return {kFreeSlot, 0.0f};
+}
+
+int CPersonage::HasPending() const {
+    for (const SPendingValue& p : m_Data.pending)
+        if (p.id != kFreeSlot) return 1;
     return 0;
 }

@@ -9,6 +9,8 @@
 
 #include "PersImageLook.h"
 #include "PersonageData.h"
+#include "PersonageFlags.h"
+#include "PersonageSaveFile.h"
 #include "Wallet.h"
 
 namespace qelcore { class CCore; }
@@ -21,14 +23,6 @@ class CMouseCursor;
 } // namespace qelgame
 class CBar;
 class CBarRubber;
-
-// What a look at a save file found.
-enum class ESaveCheck {
-    Valid,
-    Unopenable,     // missing or unreadable: nothing is known about its contents
-    BadSignature,   // proven bad
-    BadSize,        // proven bad: length is not record + 4 x path count
-};
 
 class CPersonage {
 public:
@@ -44,6 +38,8 @@ public:
     const SPersonageData& Data() const { return m_Data; }
     // The money of the record, with its rules.
     CWallet Wallet() { return CWallet(m_Data.money); }
+    // The achievement flags of the record.
+    CPersonageFlags Flags() { return CPersonageFlags(m_Data.flags); }
     // Way-point indices, destination first: the last one is the point being left.
     std::vector<uint32_t>& Path() { return m_Path; }
     const std::vector<uint32_t>& Path() const { return m_Path; }
@@ -64,7 +60,7 @@ public:
     // 0 when the category is full or not one of those.
     int AddOwnedClothes(int category, const SItemColors& colors);
 
-    // --- save file (PersonageSave.cpp)
+    // --- save file (CPersonageSaveFile)
     // VelmoSaves\<name>.vlm under the per-user folder (empty: the working
     // folder) for the name's cleaned form; empty when no file may be made from it.
     static std::wstring SaveFilePath(const std::wstring& name, const std::wstring& userFolder = {});
@@ -84,11 +80,10 @@ public:
     // range, with a warning per field; returns how many fields were corrected.
     int ValidateIndices(int wayPointCount);
     // Brings every float of the record back to a finite value inside the range
-    // its use implies, with a warning per value; returns how many were changed
-    // (PersonageSaveNumbers.cpp).
+    // its use implies, with a warning per value; returns how many were changed.
     int ValidateNumbers();
 
-    // --- day cycle and needs (PersonageDay.cpp)
+    // --- day cycle (CPersonageDayCycle) and needs
     // The record's day state.
     enum EDayState {
         kDayIdle = 0, kDayWalkToPlace = 1, kDayWalkHome = 2, kDayNight = 3, kDayInPlace = 4,
@@ -117,17 +112,15 @@ public:
     void ReInitHud();
     void RenderHud();
     void MoveHudBarsSmoothly();
+    // A sound of the character's day; silent without a game core.
+    void PlaySound(const wchar_t* name) const;
 
 private:
-    void PlaySound(const wchar_t* name) const;
-    void UpdateFallingAsleep(float dt);
-    void UpdateNight(float dt);
-    void UpdateMorning(float dt);
     void UpdateHud(float dt, qelgame::CMouseCursor* cursor, int mapState);
 
 public:
 
-    // --- walking (PersonageWalk.cpp)
+    // --- walking
     // All of these work on the city graph held by g_pWayGraph; without one (or
     // with an empty one) nobody walks.
     // Plans a walk to a way point: from rest it starts one (state 1); while
@@ -149,24 +142,15 @@ public:
     // Map units walked per second are this many times the walking speed.
     static constexpr float kWalkSpeedFactor = 9.0f;
 
-    // --- flags, owned items, pending values, bank (PersonageFlags.cpp, PersonageBank.cpp)
-    // What adding a flag did. AddFlag's own answer (1 for "already there", else
-    // the slot) cannot tell "already there" from "stored in slot 1"; this can.
-    enum class EFlagAdd { Added, Already, Full, Invalid };
-    // 1 when the id is in the list (the scan stops at the first free slot).
-    int HasFlag(int32_t id) const;
-    int IsFlagSet(int32_t id) const { return HasFlag(id); }
-    // 1 when the id was already there; else the slot it went into; 1000 when
-    // nothing was stored (list full, or id -1, which marks a free slot).
-    int AddFlag(int32_t id);
-    EFlagAdd AddFlagResult(int32_t id, int* slot = nullptr);
-    // Removes the id and closes the gap; the last slot becomes free.
-    void RemoveFlag(int32_t id);
-    // By requirement key. A key missing from the requirement table changes
-    // nothing: SetFlagByName answers 1000 then, HasFlagByName 0.
-    int SetFlagByName(const std::wstring& key);
-    void RemoveFlagByName(const std::wstring& key);
-    int HasFlagByName(const std::wstring& key) const;
+    // --- flags (CPersonageFlags), owned items, pending values, bank (CPersonageBank)
+    using EFlagAdd = CPersonageFlags::EAdd;
+    int HasFlag(int32_t id) const { return CPersonageFlags::Has(m_Data.flags, id); }
+    int AddFlag(int32_t id) { return Flags().Add(id); }
+    EFlagAdd AddFlagResult(int32_t id, int* slot = nullptr) { return Flags().AddResult(id, slot); }
+    void RemoveFlag(int32_t id) { Flags().Remove(id); }
+    int SetFlagByName(const std::wstring& key) { return Flags().SetByName(key); }
+    void RemoveFlagByName(const std::wstring& key) { Flags().RemoveByName(key); }
+    int HasFlagByName(const std::wstring& key) const { return CPersonageFlags::HasByName(m_Data.flags, key); }
 
     // Owned goods per item type 0..28, 50 slots each; id -1 is never an item.
     int HasMemForPurchasedItem(int32_t type, int32_t id) const;

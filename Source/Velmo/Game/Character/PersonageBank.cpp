@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The daily bank step: the deposit pays its interest, the loan takes its
-// interest and one instalment.
-#include "Personage.h"
+#include "PersonageBank.h"
 
 #include <algorithm>
 
 #include "Effect/ParticleEffect.h"
 #include "ModuleEffects.h"
 #include "OfferSteps.h"
+#include "PersonageData.h"
+#include "PersonageFlags.h"
 #include "SoaringDigits.h"
+#include "Wallet.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/GameSoundSystem.h"
 #include "qelmath/Saturate.h"
@@ -24,8 +25,8 @@ constexpr int kWorkMoneyTrophy = 11, kDepositTrophy = 21;
 
 } // namespace
 
-void CPersonage::UpdateBank() {
-    SPersonageData& d = m_Data;
+void CPersonageBank::PassDay() {
+    SPersonageData& d = m_d;
     if (d.deposit > 0.0f) {
         const float income = d.depositRate * d.deposit / 100.0f;
         d.depositIncomeTotal = qelmath::SaturatingAdd(d.depositIncomeTotal, WholePart(income));
@@ -40,9 +41,9 @@ void CPersonage::UpdateBank() {
         if (paid > 0)
             g_soaringDigits.Add(qelmath::Vec3(426.0f, 0.0f, 358.0f), qelmath::Vec3(0.0f, 0.0f, -10000.0f), kMoneyIcon,
                                 paid, qelmath::Vec3(0.0f, -1.0f, 0.0f), 4.0f, 0.05f);
-        Wallet().Earn(paid);
+        CWallet(d.money).Earn(paid);
         d.depositCarry -= static_cast<float>(paid);
-        if (m_pGameCore && m_pGameCore->GetSound()) m_pGameCore->GetSound()->Play(L"Pol_deneg", 0.0f, 1);
+        if (m_core && m_core->GetSound()) m_core->GetSound()->Play(L"Pol_deneg", 0.0f, 1);
         // Trophies 11 (money earned by work, 10,000) and 21 (deposit income, 500).
         ReportTrophy(d, kWorkMoneyTrophy, std::min(100.0f, static_cast<float>(d.totalEarned) / 10000.0f * 100.0f));
         ReportTrophy(d, kDepositTrophy, std::min(100.0f, static_cast<float>(d.depositIncomeTotal) / 500.0f * 100.0f));
@@ -52,12 +53,12 @@ void CPersonage::UpdateBank() {
         d.loanLossTotal = qelmath::SaturatingAdd(d.loanLossTotal, WholePart(interest));
         d.loanCarry += interest;
         const int32_t payment = qelmath::SaturatingAdd(WholePart(d.loanCarry), d.loanInstalment);
-        if (!Wallet().Pay(payment).Done()) return;   // the instalment waits for a day with the money
+        if (!CWallet(d.money).Pay(payment).Done()) return;   // the instalment waits for a day with the money
         d.loan -= static_cast<float>(d.loanInstalment);
         d.loanCarry -= static_cast<float>(WholePart(d.loanCarry));
         if (d.loan <= 0.0f) {
             d.loan = 0.0f;
-            SetFlagByName(L"HaveNotLoans");
+            CPersonageFlags(d.flags).SetByName(L"HaveNotLoans");
         }
     }
 }

@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The day state machine: walking, falling asleep, the night, the morning, and
-// the events at the start of each new day.
-#include "Personage.h"
+#include "PersonageDayCycle.h"
 
 #include <algorithm>
 
 #include "NightCalculations.h"
-#include "BarRubber.h"
 #include "DayScreens.h"
 #include "UniHint.h"
 #include "CoreAccess.h"
 #include "ModelRegistry.h"
 #include "OfferSteps.h"
+#include "Personage.h"
 #include "qelcore/Log.h"
 
 namespace {
@@ -35,50 +33,44 @@ void StartNightScreen()
 
 } // namespace
 
-void CPersonage::Update(float dt, qelgame::CMouseCursor* cursor)
+void CPersonageDayCycle::Step(float dt, int mapState)
 {
-    SPersonageData& d = m_Data;
-    const int map = IDayScreens::Current().MapScreenState();
+    SPersonageData& d = m_p.Data();
     switch (d.dayState) {
-    case kDayWalkToPlace:
-    case kDayWalkHome:
-        UpdateWalk(dt, d.dayState == kDayWalkHome ? 1 : 0);
+    case CPersonage::kDayWalkToPlace:
+    case CPersonage::kDayWalkHome:
+        m_p.UpdateWalk(dt, d.dayState == CPersonage::kDayWalkHome ? 1 : 0);
         break;
-    case kDayFallingAsleep:
-        if (map == kMapVisible) UpdateFallingAsleep(dt);
+    case CPersonage::kDayFallingAsleep:
+        if (mapState == CPersonage::kMapVisible) UpdateFallingAsleep(dt);
         break;
-    case kDayNight:
-        if (map == kMapVisible && d.nightProgress < 1.0f) UpdateNight(dt);
+    case CPersonage::kDayNight:
+        if (mapState == CPersonage::kMapVisible && d.nightProgress < 1.0f) UpdateNight(dt);
         break;
-    case kDayMorning:
+    case CPersonage::kDayMorning:
         UpdateMorning(dt);
         break;
     default:
         break;
     }
-    UpdateHud(dt, cursor, map);
-    if (d.endlessDay) {
-        d.dayTimeLeft = d.dayLength;
-        if (m_pDayTimeBar) m_pDayTimeBar->SetProgress(d.dayLength);
-    }
 }
 
-void CPersonage::UpdateFallingAsleep(float dt)
+void CPersonageDayCycle::UpdateFallingAsleep(float dt)
 {
-    SPersonageData& d = m_Data;
+    SPersonageData& d = m_p.Data();
     StartNightScreen();
     HideUniHint();
     d.dayTimeLeft -= kFallAsleepRate * dt;
     if (d.dayTimeLeft > 0.0f) return;
     d.dayTimeLeft = 0.0f;
-    d.dayState = kDayNight;
+    d.dayState = CPersonage::kDayNight;
     d.nightProgress = 0.001f;
     if (g_pNightCalculations) g_pNightCalculations->SetStartFatigue(d.fatigue);
 }
 
-void CPersonage::UpdateNight(float dt)
+void CPersonageDayCycle::UpdateNight(float dt)
 {
-    SPersonageData& d = m_Data;
+    SPersonageData& d = m_p.Data();
     StartNightScreen();
     HideUniHint();
     d.nightProgress += kNightRate * dt;
@@ -89,27 +81,27 @@ void CPersonage::UpdateNight(float dt)
     // The night screen moves the new day on; without one the night would
     // start over and run through day after day.
     if (!g_pNightCalculations) {
-        d.dayState = kDayIdle;
+        d.dayState = CPersonage::kDayIdle;
         OpenNews(CountDayForLevel());
     }
 }
 
-void CPersonage::UpdateMorning(float dt)
+void CPersonageDayCycle::UpdateMorning(float dt)
 {
-    SPersonageData& d = m_Data;
+    SPersonageData& d = m_p.Data();
     HideUniHint();
     d.morningTimer -= kMorningRate * dt;
     d.dayTimeLeft -= kMorningRate * dt;
     if (d.morningTimer > 0.0f) return;
     d.morningTimer = 0.0f;
     if (g_pNightCalculations && g_pNightCalculations->IsActive()) g_pNightCalculations->Close();
-    d.dayState = kDayIdle;
+    d.dayState = CPersonage::kDayIdle;
     OpenNews(CountDayForLevel());
 }
 
-void CPersonage::StartNewDay()
+void CPersonageDayCycle::StartNewDay()
 {
-    SPersonageData& d = m_Data;
+    SPersonageData& d = m_p.Data();
     d.livedDays += 1;
     d.daysCounter += 1;
     d.nightProgress = 0.0f;
@@ -123,23 +115,23 @@ void CPersonage::StartNewDay()
     }
     d.daySwitches[0] = 1;
     qelcore::LogInfo(qelcore::FormatWide(L"A new day begins: %d days lived.", d.livedDays));
-    PlaySound(L"nachalo_dnya");
+    m_p.PlaySound(L"nachalo_dnya");
     if (d.satiety > 0.0f) {
         d.wellFedDays += 1;
         if (d.wellFedDays <= kWellFedDaysForTrophy)
             ReportTrophy(d, kWellFedTrophy, 100.0f * static_cast<float>(d.wellFedDays) / kWellFedDaysForTrophy);
     } else {
-        PlaySound(L"Golod");
+        m_p.PlaySound(L"Golod");
         d.wellFedDays = 0;
     }
-    UpdateBank();
-    if (d.livedDays == 5) SetFlagByName(L"LiveInTownAbove5Days");
+    m_p.UpdateBank();
+    if (d.livedDays == 5) m_p.SetFlagByName(L"LiveInTownAbove5Days");
     IDayScreens::Current().RenewDailyOffers();
 }
 
-int CPersonage::CountDayForLevel()
+int CPersonageDayCycle::CountDayForLevel()
 {
-    SPersonageData& d = m_Data;
+    SPersonageData& d = m_p.Data();
     int news = 0;
     if (d.level >= 0 && d.level < kLevelCount) {
         d.levelDaysUsed[d.level] += 1;
@@ -150,7 +142,7 @@ int CPersonage::CountDayForLevel()
     return news;
 }
 
-void CPersonage::OpenNews(int times)
+void CPersonageDayCycle::OpenNews(int times)
 {
     for (int i = 0; i < times; ++i) {
         IDayScreens::Current().ShowNews();

@@ -11,6 +11,7 @@
 #include "Bar.h"
 #include "BarRubber.h"
 #include "KeyedTexts.h"
+#include "SoaringDigits.h"
 #include "qelcore/Log.h"
 #include "qelcore/StringUtil.h"
 #include "qelcore/Xml.h"
@@ -125,4 +126,13 @@ void CPersonage::RenderHud()
     if (m_pSatietyBar) m_pSatietyBar->Render();
     if (m_pMoneyBack) m_pMoneyBack->Render();
     if (m_pMoneyLabel) m_pMoneyLabel->Render();
+}
+
+// Under the money panel, still as the numbers of an action are beside the bars;
+// a second pay while the first shows stands left of it.
+void FloatMoney(int amount)
+{
+    constexpr float kMoneyWobble = 4.0f;
+    g_soaringDigits.Add(qelmath::Vec3(426.0f, 0.0f, 268.0f), qelmath::Vec3(0.0f, 0.0f, 0.0f), kSoaringIconMoney,
+                        amount, qelmath::Vec3(0.0f, -1.0f, 0.0f), kMoneyWobble, 0.05f);
 }

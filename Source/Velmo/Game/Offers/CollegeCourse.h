@@ -21,6 +21,6 @@ public:
 protected:
     // The instant-course switch finishes a college course at its next class.
     bool FinishesAtOnce() const override { return true; }
-    // The last class: skills, flags, counters, trophies, feed (CollegeCourseComplete.cpp).
+    // The last class: skills, flags, counters, trophies, feed.
     void Complete() override;
 };

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The keys every offer shares, the hint hand-over and sounds.
+// The keys every offer shares, the hint hand-over, sounds and the requirement checks.
 #include "Item.h"
 
 #include "OfferSteps.h"
@@ -11,6 +11,9 @@
 #include "qelgame/GameCore.h"
 #include "qelgame/GameSoundSystem.h"
 #include "qelgame/TextManager.h"
+#include "Personage.h"
+#include "ModelRegistry.h"
+#include "RequirementNames.h"
 
 namespace {
 
@@ -69,4 +72,16 @@ void CItem::ShowHint(CUniHint* panel, qelgame::CGameCore* /*core*/) {
 void CItem::PlaySound(const std::wstring& name) const {
     if (!m_core || !m_core->GetSound()) return;
     m_core->GetSound()->Play(name, 0.0f, 1);
+}
+
+// Requirement checks against the player's achievement flags.
+int CItem::RequirementId(const std::wstring& name) const { return CRequirementNames::GetRequirementId(name); }
+
+std::optional<std::span<const int32_t>> CItem::PlayerFlags() const {
+    if (!g_pPersonage) return std::nullopt;
+    return std::span<const int32_t>(g_pPersonage->Data().flags);
+}
+
+int IsRequirementSatisfied(const std::wstring& key) {
+    return g_pPersonage && g_pPersonage->HasFlagByName(key) ? 1 : 2;
 }

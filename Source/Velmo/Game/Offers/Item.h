@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "CardSubject.h"
+// A purchase or a course that changes a skill re-derives the skill flags.
+#include "SkillFlags.h"
 
 class TiXmlElement;
 class CTicket;
@@ -71,7 +73,7 @@ public:
     const std::wstring& CardPriceText() const override;
     const std::wstring& CardClickSound() const override { return m_clickSound; }
     const std::vector<std::wstring>& CardRequirements() const override { return m_requirements; }
-    // The requirement table's id and the player character's flags (ItemRequirements.cpp).
+    // The requirement table's id and the player character's flags.
     int RequirementId(const std::wstring& name) const override;
     std::optional<std::span<const int32_t>> PlayerFlags() const override;
     SJobCardState JobCardState() const override { return {}; }
@@ -109,5 +111,3 @@ inline CItem* ItemOf(ICardSubject* subject) { return dynamic_cast<CItem*>(subjec
 // flags, else 2 (also for an unknown name or with no player character).
 int IsRequirementSatisfied(const std::wstring& key);
 
-// Re-derives the 36 skill-threshold flags from the player's skills.
-void UpdateSkillFlags();

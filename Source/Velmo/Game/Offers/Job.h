@@ -28,7 +28,7 @@ public:
     std::vector<std::wstring> JobFlags() const;
 
     const std::wstring& CardPriceText() const override { return m_wageText; }
-    // The gold mark and the player's hold on this job (JobUse.cpp).
+    // The gold mark and the player's hold on this job.
     SJobCardState JobCardState() const override;
 
     int m_wage = 0;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// University courses (and the sport classes): keys, hint and the card states.
+// University courses (and the sport classes): keys, hint, the card states and the
+// last class.
 #include "UniversityCourse.h"
 
 #include "ItemHints.h"
@@ -8,6 +9,7 @@
 #include "Ticket.h"
 #include "ModelRegistry.h"
 #include "qelcore/Xml.h"
+#include "OfferSteps.h"
 
 int CUniversityCourse::Load(const TiXmlElement* element, qelgame::CGameCore* core) {
     if (!LoadArticle(element, core)) return 0;
@@ -38,4 +40,22 @@ int CUniversityCourse::Purchase(float /*hours*/, int /*showDigit*/) {
     case kTicketUnqualified: ShowMessage(L"YouAreUnqualified", 1); return 0;
     default: return 0;
     }
+}
+
+// The last class of a university course.
+namespace {
+constexpr int kArtDegree = 1, kDoctoralThesis = 4, kPhdThesis = 5, kSportDegree = 6;
+} // namespace
+
+void CUniversityCourse::Complete() {
+    PlaySound(L"Vm_kursi_end");
+    AddSatisfiedReqFlag(*this);
+    ShowMessage(L"YouAreCompleteCourse", 1);
+    if (m_itemId == kArtDegree) g_pPersonage->SetFlagByName(L"SubTaskGetArtDegree");
+    if (m_itemId == kDoctoralThesis) g_pPersonage->SetFlagByName(L"SubTaskGetDoctoralThesis");
+    if (m_itemId == kSportDegree) g_pPersonage->SetFlagByName(L"SubTaskGetSportDegree");
+    PlaySound(L"Okon_obych");
+    g_pPersonage->SetFlagByName(L"SubTaskCompleteUniversityCourse");
+    const int type = m_itemId == kDoctoralThesis ? 21 : m_itemId == kPhdThesis ? 22 : 3;
+    PostOfferFeed(*this, type, m_name, {});
 }

@@ -23,6 +23,6 @@ public:
 protected:
     explicit CUniversityCourse(int kind) : CCourse(kind) {}
     bool FinishesAtOnce() const override { return false; }
-    // The last class (UniversityCourseComplete.cpp).
+    // The last class.
     void Complete() override;
 };

@@ -31,6 +31,8 @@ float SlideAlpha(float y) { return std::min(1.0f, (y + 25.0f) / 25.0f); }
 
 } // namespace
 
+void CCareerCard::InitNameTable() { FillCareerCardTables(); }
+
 CCareerCard::CCareerCard() { InitNameTable(); }
 
 CCareerCard::~CCareerCard() { Release(); }

@@ -6,18 +6,14 @@
 // it, a click asks the advisor, a click on the envelope asks for the letter.
 // Once the job is reached the card is done: open envelope, tick wiped in.
 // Card index = level x 5 + branch (level 0..2; branch 0 movie .. 4 science).
-#include <map>
 #include <string>
+
+#include "CareerCardTables.h"
 
 class CCurveMan;
 class CWipeMark;
 namespace Embervane { class CParticleEffect; }
 namespace qelgame { class CGameCore; class CMouseCursor; class CStaticObject3D; class CTriangleObject3D; }
-
-// Card index -> card picture, selected picture and expert job (keys 0..14).
-extern std::map<int, std::wstring> g_careerCardPictures;
-extern std::map<int, std::wstring> g_careerCardSelPictures;
-extern std::map<int, std::wstring> g_careerCardJobs;
 
 class CCareerCard {
 public:

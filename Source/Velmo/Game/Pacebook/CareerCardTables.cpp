@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The card tables: picture names by rule, the expert job of every card.
+#include "CareerCardTables.h"
+
 #include "CareerCard.h"
 
 std::map<int, std::wstring> g_careerCardPictures;
@@ -26,11 +28,11 @@ std::wstring PictureName(int level, int branch, const wchar_t* suffix) {
 
 } // namespace
 
-void CCareerCard::InitNameTable() {
+void FillCareerCardTables() {
     if (!g_careerCardJobs.empty()) return;
-    for (int level = 0; level < kLevels; ++level)
-        for (int branch = 0; branch < kBranches; ++branch) {
-            const int index = level * kBranches + branch;
+    for (int level = 0; level < CCareerCard::kLevels; ++level)
+        for (int branch = 0; branch < CCareerCard::kBranches; ++branch) {
+            const int index = level * CCareerCard::kBranches + branch;
             g_careerCardPictures.insert({index, PictureName(level, branch, L"_def")});
             g_careerCardSelPictures.insert({index, PictureName(level, branch, L"_sel")});
             g_careerCardJobs.insert({index, kJobs[level][branch]});

@@ -65,7 +65,7 @@ public:
     bool OnJobChanged(ICurtainTarget* place);
     void ResetForUser();
     void StoreCareerCards();
-    // The career part (PacebookCareer.cpp): the reached cards of the revealed rows count; a chapter
+    // The career part: the reached cards of the revealed rows count; a chapter
     // above the one last shown opens its cards on the career tab (true then).
     void CheckCareerCards();
     bool OpenNewCareerChapter();

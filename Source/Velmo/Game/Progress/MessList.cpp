@@ -1,14 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The message feed: building lines from templates, keeping the ten newest,
-// and laying them out down the main menu's column.
+// laying them out down the main menu's column, keeping them in the player's
+// record and posting the offers' lines.
 #include "MessList.h"
 
 #include <vector>
+#include <algorithm>
 
 #include "CoreAccess.h"
 #include "qelgame/GUISlider.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/TextManager.h"
+#include "Personage.h"
+#include "ModelRegistry.h"
+#include "qelcore/StringUtil.h"
+#include "qelgame/StaticObject3D.h"
+#include "Item.h"
+#include "Ticket.h"
 
 qelgame::CGameCore* g_pMessListCore = nullptr;
 
@@ -123,4 +131,81 @@ void CMessList::Clear() {
     DisconnectOffers();
     m_records.clear();
     m_records.shrink_to_fit();
+}
+
+// The feed in the player character's record: ten slots, oldest line first.
+namespace {
+
+constexpr size_t kSlotUnits = std::size(SFeedRecord{}.text);
+
+// The icon of a restored line; null when the model does not load.
+qelgame::CStaticObject3D* LoadIcon(const std::wstring& name) {
+    if (!g_pMessListCore || name.empty()) return nullptr;   // a line without an icon
+    auto* icon = new qelgame::CStaticObject3D(g_pMessListCore);
+    if (!icon->LoadModel(CMessList::kIconFile, name, 11, 0)) {
+        delete icon;
+        return nullptr;
+    }
+    return icon;
+}
+
+} // namespace
+
+void CMessList::StoreToPersonage() const {
+    if (!g_pPersonage) return;
+    SFeedRecord* slots = g_pPersonage->Data().feed;
+    int slot = 0;
+    for (auto it = m_records.rbegin(); it != m_records.rend() && slot < kFeedRecords; ++it, ++slot) {
+        slots[slot].used = 1;
+        qelcore::WriteUtf16Field((*it)->Text(), slots[slot].text, kSlotUnits);
+        qelcore::WriteUtf16Field((*it)->IconName(), slots[slot].iconName, kSlotUnits);
+        slots[slot].icon = (*it)->IconHeight();
+    }
+    // Slots left over from a longer feed would come back on the next restore.
+    for (; slot < kFeedRecords; ++slot) slots[slot].used = 0;
+}
+
+void CMessList::RestoreFromPersonage() {
+    if (!g_pPersonage) return;
+    ClearRecords();
+    const SFeedRecord* slots = g_pPersonage->Data().feed;
+    for (int slot = 0; slot < kFeedRecords && slots[slot].used; ++slot) {
+        const std::wstring text = qelcore::ReadUtf16Field(slots[slot].text, kSlotUnits);
+        const std::wstring iconName = qelcore::ReadUtf16Field(slots[slot].iconName, kSlotUnits);
+        qelgame::CStaticObject3D* icon = LoadIcon(iconName);
+        AddMessage(text, icon, slots[slot].icon, iconName, 1);
+    }
+}
+
+// The lines the offers post: a job taken, a purchase, a visit.
+namespace {
+CMessList* s_connected = nullptr;   // the feed the offers' lines go to
+
+const wchar_t* OrNone(const std::wstring& text) { return text.empty() ? nullptr : text.c_str(); }
+} // namespace
+
+void CMessList::ConnectOffers() { s_connected = this; }
+
+void CMessList::DisconnectOffers() {
+    if (s_connected == this) s_connected = nullptr;
+}
+
+CMessList* CMessList::OffersFeed() { return s_connected; }
+
+void CMessList::PostOffer(int type, const std::wstring& itemName, const std::wstring& location, const CItem& item,
+                          const std::wstring& statsName, const std::wstring& statsValue) {
+    if (!g_pPersonage || !item.m_ticket) return;
+    const SPersonageData& d = g_pPersonage->Data();
+    const std::wstring user = qelcore::ReadUtf16Field(d.name, std::size(d.name));
+    const std::wstring text = BuildMessageText(type, user.c_str(), itemName.c_str(), OrNone(location),
+                                               OrNone(statsName), OrNone(statsValue));
+    // The card's icon goes with the card when its place is released; the line
+    // keeps a copy of its own (the model data is shared, not loaded again).
+    qelgame::CStaticObject3D* icon = nullptr;
+    if (item.m_ticket->m_icon && item.m_ticket->m_icon->IsLoaded())
+    {
+        icon = new qelgame::CStaticObject3D(*item.m_ticket->m_icon);
+        icon->SetParent(nullptr);
+    }
+    AddMessage(text, icon, kOfferIconHeight, item.m_icoName, icon ? 1 : 0);
 }

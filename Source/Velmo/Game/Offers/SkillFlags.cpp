@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The skill-threshold flags: one flag per skill and threshold reached.
+#include "SkillFlags.h"
+
 #include <array>
 #include <string>
 
-#include "Item.h"
 #include "Personage.h"
 #include "ModelRegistry.h"
 #include "OfferSteps.h"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The save file: the record byte for byte, then the walk path words.
+#include "PersonageSaveFile.h"
+
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -7,6 +8,8 @@
 #include <fstream>
 #include <memory>
 #include <system_error>
+#include <cmath>
+#include <cstddef>
 
 #include "Personage.h"
 #include "SaveHost.h"
@@ -14,6 +17,8 @@
 #include "WayGraph.h"
 #include "qelcore/Log.h"
 #include "qelcore/Path.h"
+#include "qelcore/StringUtil.h"
+#include "qelmath/Saturate.h"
 
 namespace fs = std::filesystem;
 
@@ -51,14 +56,14 @@ fs::path SaveTarget(const std::wstring& path) {
 
 } // namespace
 
-std::wstring CPersonage::SaveFilePath(const std::wstring& name, const std::wstring& userFolder) {
+std::wstring CPersonageSaveFile::PathFor(const std::wstring& name, const std::wstring& userFolder) {
     // The record's name may come from any file on disk: it is cleaned as a
     // profile's name is and the result must stay inside VelmoSaves.
     const std::wstring folder = userFolder.empty() ? ISaveHost::Current().UserFolder() : userFolder;
     return UserFileIn(folder, L"VelmoSaves", name, L".vlm");
 }
 
-ESaveCheck CPersonage::CheckSaveFile(const std::wstring& path, int32_t* pathCount) {
+ESaveCheck CPersonageSaveFile::Check(const std::wstring& path, int32_t* pathCount) {
     // Only what was actually read can prove a file bad; any failure to get at
     // the bytes says nothing about them.
     const fs::path file = Existing(path);
@@ -87,11 +92,13 @@ ESaveCheck CPersonage::CheckSaveFile(const std::wstring& path, int32_t* pathCoun
     return ESaveCheck::Valid;
 }
 
-int CPersonage::SaveToFile(const std::wstring& path) {
-    m_Data.pathCount = static_cast<int32_t>(m_Path.size());
-    std::string bytes(kPersonageDataSize + 4 * m_Path.size(), '\0');
-    std::memcpy(bytes.data(), &m_Data, kPersonageDataSize);
-    if (!m_Path.empty()) std::memcpy(bytes.data() + kPersonageDataSize, m_Path.data(), 4 * m_Path.size());
+int CPersonageSaveFile::Save(const std::wstring& path) {
+    SPersonageData& record = m_p.Data();
+    const std::vector<uint32_t>& walk = m_p.Path();
+    record.pathCount = static_cast<int32_t>(walk.size());
+    std::string bytes(kPersonageDataSize + 4 * walk.size(), '\0');
+    std::memcpy(bytes.data(), &record, kPersonageDataSize);
+    if (!walk.empty()) std::memcpy(bytes.data() + kPersonageDataSize, walk.data(), 4 * walk.size());
 
     if (path.empty()) {
         qelcore::LogError(L"Personage Data don't saved: no save file may be made from the name.", L"Velmo", __LINE__);
@@ -112,9 +119,9 @@ int CPersonage::SaveToFile(const std::wstring& path) {
     return 1;
 }
 
-int CPersonage::LoadFromFile(const std::wstring& path, int wayPointCount) {
+int CPersonageSaveFile::Load(const std::wstring& path, int wayPointCount) {
     int32_t count = 0;
-    const ESaveCheck check = CheckSaveFile(path, &count);
+    const ESaveCheck check = Check(path, &count);
     if (check == ESaveCheck::Unopenable) Info(L"Personage Data don't loaded.", __LINE__);
     if (check != ESaveCheck::Valid) return 0;
     // A path longer than the graph cannot be a walk over it; its words are not even read.
@@ -127,15 +134,15 @@ int CPersonage::LoadFromFile(const std::wstring& path, int wayPointCount) {
         Info(L"Size of save file is bad!", __LINE__);
         return 0;
     }
-    std::memcpy(static_cast<void*>(&m_Data), data.get(), kPersonageDataSize);
-    m_Path = std::move(words);
+    std::memcpy(static_cast<void*>(&m_p.Data()), data.get(), kPersonageDataSize);
+    m_p.Path() = std::move(words);
     if (!pathFits) {
         Warn(L"Saved walk path does not fit the way graph; the walk is dropped.", __LINE__);
-        DropWalk(m_Data, m_Path);
+        DropWalk(m_p.Data(), m_p.Path());
     }
     ValidateIndices(wayPointCount);
     ValidateNumbers();
-    SyncImageLook();
+    m_p.SyncImageLook();
     return 1;
 }
 
@@ -166,25 +173,26 @@ int RepairFeedIconNames(SPersonageData& d) {
 
 } // namespace
 
-int CPersonage::ValidateIndices(int wayPointCount) {
-    SPersonageData& d = m_Data;
+int CPersonageSaveFile::ValidateIndices(int wayPointCount) {
+    SPersonageData& d = m_p.Data();
+    std::vector<uint32_t>& walk = m_p.Path();
     int fixes = 0;
     if (wayPointCount > 0) {
-        bool pathOk = m_Path.size() <= static_cast<size_t>(wayPointCount);
-        for (uint32_t w : m_Path) pathOk = pathOk && w < static_cast<uint32_t>(wayPointCount);
+        bool pathOk = walk.size() <= static_cast<size_t>(wayPointCount);
+        for (uint32_t w : walk) pathOk = pathOk && w < static_cast<uint32_t>(wayPointCount);
         if (!pathOk) {
             Warn(L"Saved walk path does not fit the way graph; the walk is dropped.", __LINE__);
-            DropWalk(d, m_Path);
+            DropWalk(d, walk);
             ++fixes;
         }
         if (d.currentWayPoint < 0 || d.currentWayPoint >= wayPointCount) {
             // Back at rest on the reset point.
             fixes += Keep(&d.currentWayPoint, 0, wayPointCount - 1, 0, L"way point");
-            DropWalk(d, m_Path);
-            PlaceAtCurrentWayPoint();
+            DropWalk(d, walk);
+            m_p.PlaceAtCurrentWayPoint();
         }
     }
-    d.pathCount = static_cast<int32_t>(m_Path.size());
+    d.pathCount = static_cast<int32_t>(walk.size());
     fixes += Keep(&d.level, 0, kLevelCount, 0, L"level");
     fixes += Keep(&d.gender, 0, 1, 1, L"gender");
     fixes += Keep(&d.dayState, 0, 6, 0, L"day state");
@@ -193,5 +201,65 @@ int CPersonage::ValidateIndices(int wayPointCount) {
     if (d.homeType != -1) fixes += Keep(&d.homeType, 1, 3, -1, L"home type");
     fixes += Keep(&d.vehicleId, 0, kVehicleRecords - 1, 0, L"vehicle");
     fixes += RepairFeedIconNames(d);
+    return fixes;
+}
+
+// The floats of a loaded save: any value on disk is possible, but the day step,
+// the bank and the walk convert and add them. Each is brought back to a finite
+// value inside the range its use implies, with a warning row per field.
+namespace {
+
+constexpr float kHuge = 1.0e9f;   // beyond any amount or time the game reaches
+
+struct SFloatField {
+    const wchar_t* name;
+    size_t offset;
+    size_t count;
+    float lo, hi;
+};
+
+#define RW_FLOATS(field, lo, hi) \
+    SFloatField { L## #field, offsetof(SPersonageData, field), sizeof(SPersonageData::field) / sizeof(float), lo, hi }
+
+const SFloatField kFields[] = {
+    RW_FLOATS(bodyColors, -kHuge, kHuge),       RW_FLOATS(homeWalkSpeed, -kHuge, kHuge),
+    RW_FLOATS(walkProgress, -kHuge, kHuge),     RW_FLOATS(walkPos, -kHuge, kHuge),
+    RW_FLOATS(morningTimer, -kHuge, kHuge),     RW_FLOATS(dayTimeLeft, -kHuge, kHuge),
+    RW_FLOATS(happiness, -kHuge, kHuge),        RW_FLOATS(fatigue, -kHuge, kHuge),
+    RW_FLOATS(satiety, -kHuge, kHuge),          RW_FLOATS(intelligence, -kHuge, kHuge),
+    RW_FLOATS(practicality, -kHuge, kHuge),     RW_FLOATS(charm, -kHuge, kHuge),
+    RW_FLOATS(charmBonus, -kHuge, kHuge),       RW_FLOATS(trophies, 0.0f, 100.0f),
+    RW_FLOATS(walkSpeed, -kHuge, kHuge),        RW_FLOATS(walkSatietyRate, -kHuge, kHuge),
+    RW_FLOATS(nightProgress, 0.0f, 1.0f),       RW_FLOATS(jobExperience, 0.0f, 100.0f),
+    RW_FLOATS(jobLossOfTime, -kHuge, kHuge),    RW_FLOATS(jobHappiness, -kHuge, kHuge),
+    RW_FLOATS(loan, 0.0f, kHuge),               RW_FLOATS(deposit, 0.0f, kHuge),
+    RW_FLOATS(loanRate, 0.0f, 100.0f),          RW_FLOATS(depositRate, 0.0f, 100.0f),
+    RW_FLOATS(depositCarry, 0.0f, kHuge),       RW_FLOATS(loanCarry, 0.0f, kHuge),
+    RW_FLOATS(careerCardValuesA, -kHuge, kHuge), RW_FLOATS(careerCardValuesB, -kHuge, kHuge),
+    RW_FLOATS(taskBar, -kHuge, kHuge),          RW_FLOATS(moneySpentOnFood, -kHuge, kHuge),
+    RW_FLOATS(playedTime, 0.0f, kHuge),         RW_FLOATS(dayLength, -kHuge, kHuge),
+    RW_FLOATS(mapEventTimer, -kHuge, kHuge),
+};
+
+#undef RW_FLOATS
+
+} // namespace
+
+int CPersonageSaveFile::ValidateNumbers() {
+    auto* base = reinterpret_cast<unsigned char*>(&m_p.Data());
+    int fixes = 0;
+    for (const SFloatField& f : kFields) {
+        for (size_t i = 0; i < f.count; ++i) {
+            float value;
+            std::memcpy(&value, base + f.offset + i * sizeof(float), sizeof value);
+            if (std::isfinite(value) && value >= f.lo && value <= f.hi) continue;
+            const float kept = qelmath::ClampFinite(value, f.lo, f.hi, f.lo < 0.0f ? 0.0f : f.lo);
+            qelcore::LogWarning(qelcore::FormatWide(L"Saved %s[%i] is not a usable number; %s is used.", f.name,
+                                                    static_cast<int>(i), qelcore::FormatFloat(kept, 2).c_str()),
+                                L"Velmo", __LINE__);
+            std::memcpy(base + f.offset + i * sizeof(float), &kept, sizeof kept);
+            ++fixes;
+        }
+    }
     return fixes;
 }
