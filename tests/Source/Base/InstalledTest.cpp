@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A hook answers with its absent object until something is installed and
 // again once null is; a test's fake is installed while it lives and, going,
-// takes back only its own install.
+// takes back only its own install; so does a final real one held installed.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -110,5 +110,30 @@ TEST_F(Installed, ARealImplementationCanStandAsTheFakesBase) {
         EXPECT_TRUE(IProbe::IsInstalled(&installed));
         EXPECT_EQ(IProbe::Current().Answer(), 7) << "the real object answers as it is";
     }
+    EXPECT_EQ(IProbe::Current().Answer(), -1);
+}
+
+TEST_F(Installed, AFinalRealImplementationIsHeldInstalledAndTakenBackOnlyIfStillItsOwn) {
+    class CFinalProbe final : public IProbe {
+    public:
+        int Answer() const override { return 11; }
+    };
+    {
+        rwtest::TInstalledReal<IProbe, CFinalProbe> held;
+        EXPECT_TRUE(IProbe::IsInstalled(&held.Get()));
+        EXPECT_EQ(IProbe::Current().Answer(), 11);
+    }
+    EXPECT_EQ(IProbe::Current().Answer(), -1) << "going, it leaves the absent object";
+
+    // Another install over it outlives its going.
+    CProbe real(5);
+    std::optional<rwtest::TInstalledReal<IProbe, CFinalProbe>> held;
+    held.emplace();
+    IProbe::Install(&real);
+    held.reset();
+    EXPECT_TRUE(IProbe::IsInstalled(&real));
+    held.emplace();
+    EXPECT_EQ(IProbe::Current().Answer(), 11) << "emplaced again, it installs again";
+    held.reset();
     EXPECT_EQ(IProbe::Current().Answer(), -1);
 }

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the offers post to the feed once it is connected to them.
+#include <optional>
+
 #include "Carousel.h"
 #include "FeedFixture.h"
 #include "Item.h"
 #include "Job.h"
 #include "MessageBoxQueue.h"
 #include "OfferScreens.h"
+#include "ShellHookScopes.h"
 #include "Ticket.h"
 
 namespace {
@@ -17,7 +20,7 @@ protected:
     void SetUp() override {
         FeedTest::SetUp();
         CMessageBox::SetCore(core.get());
-        IOfferReports::Install(&screens);
+        screens.emplace();
         LoadTemplates(R"(<Text Key="messType_gotJob">UserName got ItemName at LocationName.</Text>
 <Text Key="messType_visitedCircusProgram">UserName saw ItemName.</Text>)");
         ASSERT_EQ(core->GetTextManager()->Load(Write(
@@ -39,7 +42,7 @@ protected:
         carousel->m_offerTickets.push_back(card);
     }
     void TearDown() override {
-        IOfferReports::Install(nullptr);
+        screens.reset();
         carousel.reset();
         DeleteMessageBoxes();
         CMessageBox::ClearCore();
@@ -47,7 +50,7 @@ protected:
     }
     // A line about the job, as an offer reports it.
     void Post(const std::wstring& itemName) { IOfferReports::Current().PostFeed(13, itemName, L"", job, {}, {}); }
-    COfferScreens screens;
+    std::optional<rwtest::COfferScreensScope> screens;
     std::unique_ptr<CCarousel> carousel;
     CJob job;
     CTicket* card = nullptr;

@@ -2,6 +2,8 @@
 // A scripted play from level 0 to level 2 with the shipped tasks and jobs: the
 // letters, purchases and console keywords, the two-step advances, the music,
 // the feed, and the save after each advance. The world update's conditions too.
+#include <optional>
+
 #include "Blind.h"
 #include "Carousel.h"
 #include "FakeGameFlow.h"
@@ -11,6 +13,7 @@
 #include "MessList.h"
 #include "MessageBoxQueue.h"
 #include "OfferScreens.h"
+#include "ShellHookScopes.h"
 #include "TasksFixture.h"
 #include "Ticket.h"
 
@@ -41,10 +44,10 @@ protected:
         carousel->Load(L"Data\\Velmo\\XMLs\\Ticket.xml", offers, -288.0f);
         feed.Init(core.get());
         feed.ConnectOffers();
-        IOfferReports::Install(&offerScreens);   // the lines go to the feed
+        offerScreens.emplace();   // the lines go to the feed
     }
     void TearDown() override {
-        IOfferReports::Install(nullptr);
+        offerScreens.reset();
         feed.Clear();
         carousel.reset();
         jobs.clear();
@@ -81,7 +84,7 @@ protected:
     std::vector<std::unique_ptr<CItem>> jobs;
     std::unique_ptr<CCarousel> carousel;
     CMessList feed;
-    COfferScreens offerScreens;
+    std::optional<rwtest::COfferScreensScope> offerScreens;
     int messages = 0;
 };
 

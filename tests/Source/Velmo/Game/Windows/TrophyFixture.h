@@ -3,9 +3,11 @@
 // The shipped data over a headless core, a player character, and the trophies
 // window and the award popup made and loaded as the game's start makes them.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "ShellHookScopes.h"
 #include "VelmoFixture.h"
 #include "BootyCard.h"
 #include "BootyWin.h"
@@ -32,7 +34,7 @@ protected:
         g_pGiveTrophyWin->LoadForm();
         g_pBootyWin = new CBootyWin(core.get());
         g_pBootyWin->LoadForm();
-        IOfferReports::Install(&offerScreens);
+        offerScreens.emplace();
         qelgame::CalculateInterfaceKoef(core.get());
         ASSERT_EQ(core->GetInput()->Init(reinterpret_cast<qelcore::HWND>(1)), 0);
         ASSERT_EQ(core->GetInput()->Acquire(), 0);
@@ -41,7 +43,7 @@ protected:
     }
     void TearDown() override {
         cursor.reset();
-        IOfferReports::Install(nullptr);
+        offerScreens.reset();
         delete g_pGiveTrophyWin;
         g_pGiveTrophyWin = nullptr;
         delete g_pBootyWin;
@@ -84,7 +86,7 @@ protected:
 
     std::unique_ptr<CPersonage> personage;
     std::unique_ptr<qelgame::CMouseCursor> cursor;
-    COfferScreens offerScreens;
+    std::optional<rwtest::COfferScreensScope> offerScreens;
 };
 
 } // namespace trophy_test

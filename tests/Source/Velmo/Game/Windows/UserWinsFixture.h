@@ -4,6 +4,7 @@
 // models, a temporary per-user folder with its own profile list, and the
 // message-box queue: frames run as the world update runs them over the menu.
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <filesystem>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "MessageBox.h"
 #include "MessageBoxQueue.h"
 #include "Personage.h"
+#include "ShellHookScopes.h"
 #include "ShellSaveHostScope.h"
 #include "ShellUserProfiles.h"
 #include "UserList.h"
@@ -60,7 +62,7 @@ protected:
         g_CurrentUser.Clear();
         users = std::make_unique<CUserList>(g_UserFolder);
         g_pUserList = users.get();
-        IUserProfiles::Install(&profiles);
+        profiles.emplace();
     }
     void TearDown() override {
         DeleteMessageBoxes();
@@ -72,7 +74,7 @@ protected:
         if (g_pPersonage) g_pPersonage->Release();
         delete g_pPersonage;
         g_pPersonage = nullptr;
-        IUserProfiles::Install(nullptr);
+        profiles.reset();
         g_pUserList = nullptr;
         users.reset();
         g_CurrentUser.Clear();
@@ -127,7 +129,7 @@ protected:
     CMessageBox* TopBox() const { return MessageBoxQueue().empty() ? nullptr : MessageBoxQueue().front(); }
 
     std::unique_ptr<CUserList> users;
-    CShellUserProfiles profiles;   // the screens reach the list above through it
+    std::optional<rwtest::CShellUserProfilesScope> profiles;   // the screens reach the list above through it
     std::wstring savedFolder;
     bool textsLoaded = false;
     rwtest::CShellSaveHostScope saveHost;
