@@ -87,7 +87,7 @@ TEST(LogFileOf, CutsThePathAtTheLastTopFolder) {
         {"Source/Velmo/Game/Places/Kitchen.cpp", L"Source/Velmo/Game/Places/Kitchen.cpp"},
         {"/home/Source/rw/Engine/Embervane/source/Effect/ParticleEffectLoad.cpp",
          L"Engine/Embervane/source/Effect/ParticleEffectLoad.cpp"},
-        {"/work/rw/tests/Engine/QEL/qelcore/LogFileTest.cpp", L"tests/Engine/QEL/qelcore/LogFileTest.cpp"},
+        {"/work/rw/tests/core/LogFileTest.cpp", L"tests/core/LogFileTest.cpp"},
         {"/opt/MySource/Sources/x.cpp", L"/opt/MySource/Sources/x.cpp"},
         {"/opt/include/Source", L"/opt/include/Source"},
         {"plain.cpp", L"plain.cpp"},
@@ -106,12 +106,12 @@ TEST_F(LogFile, RowsWithoutATypedPlaceNameTheCallersFileAndLine) {
     AddDebugError();
     const auto& entries = GetLogEntries();
     ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0].file, L"tests/Engine/QEL/qelcore/LogFileTest.cpp");
+    EXPECT_EQ(entries[0].file, L"Engine/QEL/qelcore/LogFileTest.cpp") << "cut at the last top folder";
     EXPECT_EQ(entries[0].line, direct);
     EXPECT_EQ(entries[1].text, L"pending row");
-    EXPECT_EQ(entries[1].file, L"tests/Engine/QEL/qelcore/LogFileTest.cpp");
+    EXPECT_EQ(entries[1].file, L"Engine/QEL/qelcore/LogFileTest.cpp");
     EXPECT_EQ(entries[1].line, pending);
-    EXPECT_NE(Core().find("<td>tests/Engine/QEL/qelcore/LogFileTest.cpp</td><td>" + std::to_string(direct) + "</td>"),
+    EXPECT_NE(Core().find("<td>Engine/QEL/qelcore/LogFileTest.cpp</td><td>" + std::to_string(direct) + "</td>"),
               std::string::npos) << Core();
 }
 

@@ -41,9 +41,9 @@ const SCatalogue kCatalogues[] = {
     {L"GroceryStore", [] { return std::make_unique<CFoodPackage>(); }, kItemFoodPackage, 0},
 };
 
-class CatalogueTest : public KindsTest {};
+class ServicesCatalogueTest : public KindsTest {};
 
-TEST_F(CatalogueTest, EveryCatalogueLoadsCleanlyIntoItsKind) {
+TEST_F(ServicesCatalogueTest, EveryCatalogueLoadsCleanlyIntoItsKind) {
     for (const SCatalogue& c : kCatalogues) {
         SCOPED_TRACE(qelcore::WideToUtf8(c.file));
         const size_t errors = LogCount(qelcore::LogLevel::Error, L"");
@@ -81,7 +81,7 @@ TEST_F(CatalogueTest, EveryCatalogueLoadsCleanlyIntoItsKind) {
     }
 }
 
-TEST_F(CatalogueTest, KindKeysAreRead) {
+TEST_F(ServicesCatalogueTest, KindKeysAreRead) {
     std::vector<std::unique_ptr<CItem>> goods;
     ASSERT_GT(LoadGoods(goods, L"Data\\Velmo\\XMLs\\Stuff\\College.xml", std::make_unique<CCollegeCourse>(),
                         core.get()), 0);

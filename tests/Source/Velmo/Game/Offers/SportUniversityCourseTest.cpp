@@ -13,7 +13,7 @@ namespace {
 
 using kinds3_test::VisitsTest;
 
-class CourseTest : public VisitsTest {
+class SportUniversityCourseTest : public VisitsTest {
 protected:
     void SetUp() override {
         VisitsTest::SetUp();
@@ -51,7 +51,7 @@ protected:
     }
 };
 
-TEST_F(CourseTest, ThreeClassesFromEnteringToCompletion) {
+TEST_F(SportUniversityCourseTest, ThreeClassesFromEnteringToCompletion) {
     CSportClass sport;
     CUniversityCourse uni;
     for (int kind = 0; kind < 2; ++kind) {
@@ -107,7 +107,7 @@ TEST_F(CourseTest, ThreeClassesFromEnteringToCompletion) {
     }
 }
 
-TEST_F(CourseTest, EnteringNeverCompletesAndAFeeRefusalSpendsNothing) {
+TEST_F(SportUniversityCourseTest, EnteringNeverCompletesAndAFeeRefusalSpendsNothing) {
     CUniversityCourse course;
     Prepare(course, 0, 1);
     Data().money = 39;
@@ -132,7 +132,7 @@ TEST_F(CourseTest, EnteringNeverCompletesAndAFeeRefusalSpendsNothing) {
     EXPECT_FALSE(Has(L"YogaClass"));
 }
 
-TEST_F(CourseTest, RefusalsByCardState) {
+TEST_F(SportUniversityCourseTest, RefusalsByCardState) {
     struct SCase { int state; int result; std::vector<std::wstring> keys; };
     for (SCase c : {SCase{kTicketUnqualified, 0, {L"YouAreUnqualified"}}, SCase{7, 0, {}}}) {
         SCOPED_TRACE(c.state);
@@ -149,7 +149,7 @@ TEST_F(CourseTest, RefusalsByCardState) {
     EXPECT_EQ(loose.Use(), 0) << "without a card nothing happens";
 }
 
-TEST_F(CourseTest, InstantSwitchFinishesSportCoursesOnly) {
+TEST_F(SportUniversityCourseTest, InstantSwitchFinishesSportCoursesOnly) {
     Data().expert = 1;
     CSportClass sport;
     Prepare(sport, 5, 6);
@@ -170,7 +170,7 @@ TEST_F(CourseTest, InstantSwitchFinishesSportCoursesOnly) {
     EXPECT_FALSE(Has(L"SubTaskCompleteUniversityCourse"));
 }
 
-TEST_F(CourseTest, SportCompletionLengthensTheDayUpToTheBar) {
+TEST_F(SportUniversityCourseTest, SportCompletionLengthensTheDayUpToTheBar) {
     struct SCase { float dayLength, add, barMax, expected; bool trophy; };
     const SCase cases[] = {
         {60.0f, 4.0f, 200.0f, 64.0f, false},
@@ -202,7 +202,7 @@ TEST_F(CourseTest, SportCompletionLengthensTheDayUpToTheBar) {
     }
 }
 
-TEST_F(CourseTest, SportCompletionsCountToNine) {
+TEST_F(SportUniversityCourseTest, SportCompletionsCountToNine) {
     Data().expert = 1;
     for (int n = 1; n <= 10; ++n) {
         SCOPED_TRACE(n);
@@ -221,7 +221,7 @@ TEST_F(CourseTest, SportCompletionsCountToNine) {
     EXPECT_TRUE(Has(L"SubTaskCompleteDanceClasses"));
 }
 
-TEST_F(CourseTest, UniversityCompletionsByItemId) {
+TEST_F(SportUniversityCourseTest, UniversityCompletionsByItemId) {
     struct SCase { int id; const wchar_t* flag; int feedType; };
     const SCase cases[] = {
         {1, L"SubTaskGetArtDegree", 3},
