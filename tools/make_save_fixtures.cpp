@@ -15,7 +15,7 @@
 #include "UserList.h"
 #include "WayGraph.h"
 #include "e2e/FirstDayScript.h"
-#include "personage/ScrambledCharacter.h"
+#include "Source/Velmo/Game/Character/ScrambledCharacter.h"
 #include "qelcore/Path.h"
 #include "qelcore/Random.h"
 #include "qelcore/StringUtil.h"

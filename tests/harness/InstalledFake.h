@@ -20,4 +20,23 @@ protected:
     }
 };
 
+// The same for a real implementation that is final: it is held, not derived
+// from, and installed for as long as this lives. A fixture that installs it in
+// SetUp holds it in a std::optional (emplace in SetUp, reset in TearDown).
+template <class Interface, class Real>
+class TInstalledReal {
+public:
+    TInstalledReal() { Interface::Install(&m_real); }
+    ~TInstalledReal() {
+        if (Interface::IsInstalled(&m_real)) Interface::Install(nullptr);
+    }
+    TInstalledReal(const TInstalledReal&) = delete;
+    TInstalledReal& operator=(const TInstalledReal&) = delete;
+
+    Real& Get() { return m_real; }
+
+private:
+    Real m_real;
+};
+
 } // namespace rwtest

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "../input/RecordingWindowEvents.h"
+#include "RecordingWindowEvents.h"
 #include "qelcore/Backends.h"
 #include "qelcore/DisplayProbe.h"
 #include "qelcore/InputSystem.h"

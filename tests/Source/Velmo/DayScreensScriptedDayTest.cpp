@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A whole day on the authored city: walk from the start point to the cafe,
+// spend time inside, walk home, sleep, and wake the next morning with the
+// night's results applied; then the save of that morning reads back whole.
+#include "NightFixture.h"
+
+#include <filesystem>
+
+#include "WalkCityFixture.h"
+#include "Blind.h"
+#include "MainFrame.h"
+#include "Place.h"
+#include "VelmoDayScreens.h"
+
+namespace day_test {
+
+class ScriptedDay : public NightTest {
+protected:
+    void SetUp() override {
+        NightTest::SetUp();
+        savedPlaces.swap(g_Places);
+        // Every building type in list order, so the map gives each its door.
+        for (int type = 1; type <= kBuildingTypeCount; ++type) {
+            auto* place = new walk_test::CEnterablePlace();
+            place->m_buildingType = type;
+            g_Places.push_back(place);
+        }
+        cityMap.ReadWayGraph();   // the map holds the graph the walk uses
+        dayScreens.doors = &gameScreens;   // the walk enters the places above
+        savedCurtain = g_blind;
+        g_blind = &curtain;
+    }
+    void TearDown() override {
+        g_blind = savedCurtain;
+        cityMap.ReleaseMapObjects();
+        for (CPlace* p : g_Places) delete p;
+        g_Places.clear();
+        g_Places.swap(savedPlaces);
+        NightTest::TearDown();
+    }
+    std::vector<CPlace*> savedPlaces;
+    CMainFrame cityMap{nullptr};
+    CBlind curtain{nullptr};   // the screen curtain: arrival opens the place through it
+    CBlind* savedCurtain = nullptr;
+    CDayScreens gameScreens;
+};
+
+TEST_F(ScriptedDay, MorningToMorning) {
+    ASSERT_NE(g_pWayGraph, nullptr);
+    ASSERT_GE(g_pWayGraph->Count(), 62);
+    const int home = g_Places[0]->m_wayPointIndex;   // dom_1
+    const int cafe = g_Places[4]->m_wayPointIndex;   // kafe
+    ASSERT_GE(home, 0);
+    ASSERT_GE(cafe, 0);
+    SPersonageData& d = Data();
+    d.homeType = 1;
+    d.dayTimeLeft = 40.0f;
+    ASSERT_EQ(d.currentWayPoint, 61);
+
+    // To the cafe: walking costs time and Satiety and tires.
+    ASSERT_EQ(personage->WalkToWayPoint(cafe), 1);
+    ASSERT_TRUE(RunUntil(CPersonage::kDayInPlace));
+    EXPECT_EQ(d.currentWayPoint, cafe);
+    EXPECT_LT(d.dayTimeLeft, 40.0f);
+    EXPECT_LT(d.satiety, 45.0f);
+    EXPECT_GT(d.fatigue, 0.0f);
+
+    // Inside: a meal.
+    const float hoursBefore = d.dayTimeLeft;
+    ASSERT_EQ(personage->SpendTime(-3.0f, 10.0f, 30.0f, 5.0f), 1);
+    EXPECT_FLOAT_EQ(d.dayTimeLeft, hoursBefore - 3.0f);
+    const float fatigueAtBedtime = d.fatigue;
+
+    // Home and to bed.
+    d.dayState = CPersonage::kDayIdle;   // the place screen lets the character out
+    personage->GoHome();
+    ASSERT_EQ(d.dayState, CPersonage::kDayWalkHome);
+    ASSERT_TRUE(RunUntil(CPersonage::kDayNight));
+    EXPECT_EQ(d.currentWayPoint, home);
+    EXPECT_TRUE(personage->Path().empty());
+
+    // The night and whatever morning it costs, then the new day.
+    ASSERT_TRUE(RunUntil(CPersonage::kDayIdle));
+    EXPECT_EQ(d.livedDays, 1);
+    EXPECT_EQ(d.daysCounter, 1);
+    EXPECT_EQ(d.daySwitches[0], 1);
+    EXPECT_EQ(d.levelDaysUsed[0], 1);
+    EXPECT_EQ(d.wellFedDays, 1);
+    EXPECT_FALSE(night->IsActive());
+    const SNightPlan& plan = night->Plan();
+    EXPECT_FLOAT_EQ(plan.startFatigue, fatigueAtBedtime);
+    EXPECT_NEAR(d.dayTimeLeft, d.dayLength * (1.0f - plan.morningLoss / 100.0f), 1e-3);
+    EXPECT_NEAR(d.fatigue, std::max(0.0f, fatigueAtBedtime - d.happiness * 0.5f - 20.0f), 1e-3);
+
+    // The morning's save reads back byte for byte.
+    const std::wstring path = Wide(dir / "VelmoSaves" / "day.vlm");
+    ASSERT_EQ(personage->SaveToFile(path), 1);
+    CPersonage loaded(nullptr, nullptr);
+    ASSERT_EQ(loaded.LoadFromFile(path, g_pWayGraph->Count()), 1);
+    EXPECT_EQ(std::memcmp(&loaded.Data(), &d, sizeof d), 0);
+}
+
+} // namespace day_test

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The places fixture with the home's catalogues, the one kitchen and the
+// shared sparkle effect: a home place is made, owned and entered through the
+// curtain; clicks go to screen pixels the way the player's do.
+#include <memory>
+
+#include "PlacesFixture.h"
+#include "BuyAppartmentWin.h"
+#include "Effect/ParticleEffect.h"
+#include "HomeInterface.h"
+#include "Kitchen.h"
+#include "PlaceInterface.h"
+#include "qelgame/GUIButton.h"
+
+namespace home_test {
+
+class HomeTest : public places_test::PlaceTest {
+protected:
+    void SetUp() override
+    {
+        PlaceTest::SetUp();
+        g_pPlaceGameCore = core.get();
+        CHomeInterface::LoadHomeStuff(core.get(), CHomeInterface::kStuffFile);
+        CKitchen::LoadKitchenStuff(core.get(), CKitchen::kStuffFile);
+        g_pKitchen = new CKitchen(core.get());
+        g_pKitchen->LoadForm();
+        sparkle = std::make_unique<Embervane::CParticleEffect>(core.get());
+        if (sparkle->LoadEffect(L"Data\\Velmo\\ParticleEffects\\Vm_prosto_fx_01", 0, 11) == 1) {
+            sparkle->Stop(2);
+            g_ModuleEffects[kFxProsto1] = sparkle.get();
+        }
+    }
+    void TearDown() override
+    {
+        g_ModuleEffects[kFxProsto1] = nullptr;
+        sparkle.reset();
+        g_Places.clear();
+        places.clear();
+        delete g_pKitchen;
+        g_pKitchen = nullptr;
+        CKitchen::ReleaseStuff();
+        CHomeInterface::ReleaseHomeStuff();
+        CHomeInterface::s_kitchenFade = 0.0f;
+        PlaceTest::TearDown();
+    }
+
+    // The character's home of a type, entered until its panel has slid in.
+    CHomeInterface* EnterHome(int type = 1)
+    {
+        Data().homeType = type;
+        CPlace* place = MakePlace(type);
+        Enter(place);
+        return place->m_pHomeInterface;
+    }
+    // Press and release at a screen point (x right, z up, origin in the middle).
+    void ClickAt(float x, float z)
+    {
+        core->GetInput()->OnMouseMove(static_cast<int>(x + 512), static_cast<int>(384 - z));
+        Frame();
+        core->GetInput()->OnMouseButton(0, true);
+        Frame();
+        core->GetInput()->OnMouseButton(0, false);
+        Frame();
+        core->GetInput()->OnMouseMove(512, 10);
+        Frame();
+    }
+    // Eat: the panel slides out and the kitchen fades in.
+    void OpenKitchen(CHomeInterface* home)
+    {
+        Click(home->Button(CHomeInterface::kEat));
+        Frames(40);
+    }
+
+    std::unique_ptr<Embervane::CParticleEffect> sparkle;
+};
+
+} // namespace home_test

@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A headless core in the source tree with the game's texts, message boxes, the
+// two curtains, the place screens' hint panel, a silent sound list with one
+// file per sound name (so plays can be counted by name) and a player character
+// past the tutorial. Places are made by type and entered through the curtain's
+// place slot; frames run the real world update.
+#include "LogCount.h"
+#include "SilentWav.h"
+#include "FakeOfferReports.h"
+#include "SoundCalls.h"
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ToolkitFixture.h"
+#include "Blind.h"
+#include "Carousel.h"
+#include "Item.h"
+#include "MessageBox.h"
+#include "MessageBoxQueue.h"
+#include "Personage.h"
+#include "PersonageFields.h"
+#include "Place.h"
+#include "PlaceInterface.h"
+#include "PlaceTutorial.h"
+#include "SoaringDigits.h"
+#include "UniHint.h"
+#include "Velmo.h"
+#include "VelmoRegistry.h"
+#include "backend/headless/SilentSoundBackend.h"
+#include "qelcore/RenderSetingsManager.h"
+#include "qelgame/GUILabel.h"
+#include "qelgame/GameSoundSystem.h"
+#include "qelgame/TextManager.h"
+
+namespace places_test {
+
+class PlaceTest : public tktest::ToolkitTest {
+protected:
+    void SetUp() override
+    {
+        ToolkitTest::SetUp();
+        g_pGameCore = core.get();
+        ASSERT_GT(core->GetTextManager()->Load(L"DataLoc/Texts/Texts.xml"), 0);
+        ASSERT_GT(core->GetRender()->GetRenderSetingsManager()->LoadSetingsFromXml(L"Data\\Settings\\BaseSetings.xml", 1),
+                  0);
+        CVelmo::InitTextSections();
+        CVelmo::InitRequirementNames();
+        CMessageBox::SetCore(core.get());
+        g_soaringDigits.SetCore(core.get());
+        InstallSounds();
+        personage = std::make_unique<CPersonage>(nullptr, nullptr);
+        g_pPersonage = personage.get();
+        Fields().OpenAllGates();
+        Data().money = 1000;
+        Data().dayTimeLeft = 40.0f;
+        Data().happiness = 50.0f;
+        Data().satiety = 50.0f;
+        Data().fatigue = 20.0f;
+        g_pPlaceUniHint = new CUniHint(core.get());
+        g_pPlaceUniHint->Load();
+        g_pUniHint = new CUniHint(core.get());
+        g_pUniHint->Load();
+        g_blind = new CBlind(core.get());
+        g_pOverlayBlind = new CBlind(core.get());
+        logStart = qelcore::GetLogEntries().size();
+    }
+    void TearDown() override
+    {
+        g_Places.clear();
+        places.clear();
+        g_pSubCarousel = nullptr;
+        CPlaceInterface::s_cityMapTarget = nullptr;
+        g_placeTutorial = {};
+        DeleteMessageBoxes();
+        g_soaringDigits.Clear();
+        g_soaringDigits.SetCore(nullptr);
+        delete g_blind;
+        g_blind = nullptr;
+        delete g_pOverlayBlind;
+        g_pOverlayBlind = nullptr;
+        delete g_pUniHint;
+        g_pUniHint = nullptr;
+        delete g_pPlaceUniHint;
+        g_pPlaceUniHint = nullptr;
+        g_pPersonage = nullptr;
+        personage.reset();
+        CMessageBox::ClearCore();
+        g_pGameCore = nullptr;
+        ToolkitTest::TearDown();
+    }
+
+    SPersonageData& Data() { return personage->Data(); }
+    CPersonageFields Fields() { return CPersonageFields(personage->Data()); }
+
+    // A place of a type, in g_Places; its screen is made when it is entered.
+    CPlace* MakePlace(int type)
+    {
+        auto place = std::make_unique<CPlace>(core.get(), nullptr);
+        place->m_buildingType = type;
+        place->m_typeKey = GetBuildingTypeKey(type);
+        places.push_back(std::move(place));
+        g_Places.push_back(places.back().get());
+        return places.back().get();
+    }
+
+    // One frame of the game: input, cursor and the world update.
+    void Frame(float dt = 0.02f)
+    {
+        NextFrame(dt);
+        CVelmo::Update(dt, cursor.get());
+    }
+    void Frames(int n, float dt = 0.02f)
+    {
+        for (int i = 0; i < n; ++i) Frame(dt);
+    }
+    // Through the curtain's place slot, then until the panels have come in.
+    CPlaceInterface* Enter(CPlace* place)
+    {
+        g_blind->Start(1.0f, 7.0f, 0.1f, place);
+        for (int i = 0; i < 200 && (place->m_closed || g_blind->m_alpha != 0.0f); ++i) Frame();
+        Frames(60);
+        return place->m_pPlaceInterface;
+    }
+    // Presses and releases the left button over the middle of a control.
+    void Click(const qelgame::CGUIBaseObject* control)
+    {
+        ASSERT_NE(control, nullptr);
+        float l = 0, b = 0, r = 0, t = 0;
+        ASSERT_TRUE(control->GetRect(l, b, r, t));
+        core->GetInput()->OnMouseMove(static_cast<int>((l + r) / 2 + 512), static_cast<int>(384 - (b + t) / 2));
+        Frame();
+        core->GetInput()->OnMouseButton(0, true);
+        Frame();
+        core->GetInput()->OnMouseButton(0, false);
+        Frame();
+        core->GetInput()->OnMouseMove(512, 10);
+    }
+
+    // How many times a sound of that name was started since the last ClearSounds.
+    size_t Played(const std::string& name) const
+    {
+        return rwtest::SamplesPlayed(*core, name);
+    }
+    void ClearSounds() { static_cast<qelgame::CSilentSoundBackend*>(core->GetSound()->GetBackend())->ClearCalls(); }
+
+    // The message keys of the queued boxes, read back from their texts.
+    std::vector<std::wstring> Boxes() const
+    {
+        static const wchar_t* const kKeys[] = {L"NotEnoughMoney", L"DayTimeIsOver", L"YouAreWithdrawalDeposit",
+                                               L"YouAlreadyAcquiredThisItem", L"YouAreNotHungry", L"NoFridge"};
+        std::vector<std::wstring> keys;
+        const auto* texts = core->GetTextManager();
+        for (CMessageBox* box : MessageBoxQueue()) {
+            const std::wstring shown = box->m_message ? box->m_message->GetText() : L"";
+            std::wstring key = L"?";
+            for (const wchar_t* k : kKeys)
+                if (!shown.empty() && texts->GetText(L"k_messbox", std::wstring(L"t_mess_") + k) == shown) key = k;
+            keys.push_back(key);
+        }
+        return keys;
+    }
+    size_t LogCount(const std::wstring& part) const { return rwtest::CountLogSince(logStart, std::nullopt, part); }
+    std::vector<std::wstring> Errors() const
+    {
+        std::vector<std::wstring> out;
+        const auto& all = qelcore::GetLogEntries();
+        for (size_t i = logStart; i < all.size(); ++i)
+            if (all[i].level == qelcore::LogLevel::Error) out.push_back(all[i].text);
+        return out;
+    }
+
+    std::unique_ptr<CPersonage> personage;
+    std::vector<std::unique_ptr<CPlace>> places;
+    rwtest::CFakeOfferReports reports;
+    std::vector<std::pair<int, float>>& trophies = reports.trophies;
+    size_t logStart = 0;
+
+private:
+    void InstallSounds()
+    {
+        std::string list = "<Sounds>\n";
+        int count = 0;
+        for (const char* name :
+             {"Panel_open", "Panel_close", "S_predmet", "Error_Pokypki", "Konec_dnya", "Pol_deneg", "Vm_Salyut",
+              "Sovershenie_pokypki", "Kartochka", "Prok_Kartochki", "Vm_eat", "Okon_obych", "Delfin", "Office",
+              "Yaht_Clube", "avtosalon", "Port", "Aero_clube", "CirkLoc", "Kloyn", "Boing747", "Boing747_2",
+              "Byksir", "Byksir2", "Avto_proezd", "Samalet", "Samalet2", "Obraz", "Feierverk"}) {
+            rwtest::WriteSilentWav(dir / (std::string(name) + ".wav"));
+            list += std::string("<Sound Name=\"") + name + "\" File=\"" + name + ".wav\" Channel=\"0\" Loop=\"0\"/>\n";
+            ++count;
+        }
+        list += "</Sounds>\n";
+        ASSERT_EQ(core->GetSound()->Init(0), 0);
+        ASSERT_EQ(core->GetSound()->LoadSoundList(Write("sounds.xml", list)), count);
+    }
+};
+
+} // namespace places_test

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A headless core working in a temporary folder that sees the game's data
+// (so saves land there), the game's texts and requirement names, the two game
+// tracks as silent music, a named player character, and fake task screens that
+// record what the tasks ask of the screens.
+#include "LogCount.h"
+#include "SilentWav.h"
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ToolkitFixture.h"
+#include "FakeOfferReports.h"
+#include "FakeTaskScreens.h"
+#include "Item.h"
+#include "LevelTasks.h"
+#include "Personage.h"
+#include "Velmo.h"
+#include "VelmoRegistry.h"
+#include "qelcore/Log.h"
+#include "qelcore/StringUtil.h"
+#include "qelgame/GameSoundSystem.h"
+#include "qelgame/TextManager.h"
+
+namespace tasks_test {
+
+class TasksTest : public tktest::ToolkitTest {
+protected:
+    void SetUp() override {
+        ToolkitTest::SetUp();
+        // Work in the temporary folder, with the game's data reachable from it.
+        for (const char* data : {"Data", "DataLoc"})
+            std::filesystem::create_directory_symlink(std::filesystem::path(RW_SOURCE_DIR) / data, dir / data);
+        std::filesystem::current_path(dir);
+        g_pGameCore = core.get();
+        ASSERT_EQ(core->GetTextManager()->Load(L"DataLoc/Texts/Texts.xml"), 1);
+        CVelmo::InitTextSections();
+        CVelmo::InitRequirementNames();
+        InstallMusic();
+        personage = std::make_unique<CPersonage>(nullptr, nullptr);
+        g_pPersonage = personage.get();
+        qelcore::WriteUtf16Field(L"Tess", Data().name, std::size(Data().name));
+        Data().daySwitches[0] = 1;
+        g_LevelAdvanceArmed = 0;
+        logStart = qelcore::GetLogEntries().size();
+    }
+    void TearDown() override {
+        tasks.reset();
+        g_LevelAdvanceArmed = 0;
+        g_pPersonage = nullptr;
+        personage.reset();
+        g_pGameCore = nullptr;
+        ToolkitTest::TearDown();
+    }
+
+    SPersonageData& Data() { return personage->Data(); }
+    // Level tasks read from a file of the given levels (each a list of task names).
+    CLevelTasks& LoadLevels(const std::vector<std::vector<std::string>>& levels) {
+        std::string xml = "<Tasks>";
+        for (const auto& level : levels) {
+            xml += "<Level>";
+            for (const std::string& name : level) xml += "<Task Name=\"" + name + "\"/>";
+            xml += "</Level>";
+        }
+        tasks = std::make_unique<CLevelTasks>(core.get());
+        EXPECT_EQ(tasks->Load(Write("tasks.xml", xml + "</Tasks>")), static_cast<int>(levels.size()));
+        return *tasks;
+    }
+    void SetFlag(const wchar_t* name) { ASSERT_LT(personage->SetFlagByName(name), 1000) << "unknown flag"; }
+    bool Playing(const wchar_t* track) const { return core->GetSound()->IsPlaying(track); }
+    size_t LogCount(qelcore::LogLevel level) const { return rwtest::CountLogSince(logStart, level); }
+
+    std::unique_ptr<CPersonage> personage;
+    std::unique_ptr<CLevelTasks> tasks;
+    rwtest::CFakeTaskScreens screens;   // installed while the test runs
+    rwtest::CFakeOfferReports reports;
+    std::vector<std::pair<int, float>>& trophies = reports.trophies;
+    size_t logStart = 0;
+
+private:
+    void InstallMusic() {
+        rwtest::WriteSilentWav(dir / "quiet.wav");
+        const std::wstring list = Write("sounds.xml", R"(<Sounds>
+<Sound Name="track_game01" File="quiet.wav" Channel="1" Loop="1"/>
+<Sound Name="track_game02" File="quiet.wav" Channel="1" Loop="1"/>
+</Sounds>)");
+        ASSERT_EQ(core->GetSound()->Init(0), 0);
+        ASSERT_EQ(core->GetSound()->LoadSoundList(list), 2);
+    }
+};
+
+} // namespace tasks_test

@@ -1,0 +1,464 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The player file: what a save writes, what a load accepts and refuses (with
+// its log rows), what a good load carries over, and the user's options that
+// come back with it.
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+
+#include "MainMenuFixture.h"
+#include "Blind.h"
+#include "EndOfGameWin.h"
+#include "EscMenu.h"
+#include "MessageBoxQueue.h"
+#include "GameIni.h"
+#include "OptionsMenu.h"
+#include "PersonageFields.h"
+#include "qelgame/GameSoundSystem.h"
+#include "qelgame/ScriptFunctions.h"
+
+namespace menu_test {
+
+namespace {
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+void WriteAll(const fs::path& p, const std::string& bytes) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+std::wstring NameOf(const CPersonage& p) { return qelcore::ReadUtf16Field(p.Data().name, 512); }
+
+} // namespace
+
+class PlayerFile : public MenuTest {
+protected:
+    // The character of the current user, made and named as the menu would.
+    CPersonage& MakeCharacter(const std::wstring& name) {
+        g_pPersonage = new CPersonage(nullptr, nullptr);
+        qelcore::WriteUtf16Field(name, g_pPersonage->Data().name, 512);
+        return *g_pPersonage;
+    }
+    void DropCharacter() {
+        delete g_pPersonage;
+        g_pPersonage = nullptr;
+    }
+    // Loads the current user's character afresh.
+    CPersonage& Reload() {
+        DropCharacter();
+        EXPECT_EQ(menu->LoadPersonage(), 1);
+        EXPECT_NE(g_pPersonage, nullptr);
+        return *g_pPersonage;
+    }
+};
+
+TEST_F(PlayerFile, TheRecordThenThePathWordsAndBackAgain) {
+    struct SCase {
+        std::vector<uint32_t> path;
+        uintmax_t bytes;
+    } cases[] = {{{}, 104140u}, {{7, 3, 12}, 104152u}};
+    g_CurrentUser.name = L"Ann";
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.path.size());
+        CPersonage& saved = MakeCharacter(L"Ann");
+        saved.Data().money = 4321;
+        saved.Data().level = 5;
+        saved.Data().lookId = 3;
+        saved.Path() = c.path;
+        ASSERT_EQ(menu->SavePersonage(), 1);
+        EXPECT_EQ(fs::file_size(SaveFile("Ann")), c.bytes);
+        const std::string bytes = ReadAll(SaveFile("Ann"));
+        int32_t count = -1;
+        std::memcpy(&count, bytes.data() + 0x690, 4);
+        EXPECT_EQ(count, static_cast<int32_t>(c.path.size()));
+
+        CPersonage& loaded = Reload();
+        EXPECT_EQ(std::memcmp(&loaded.Data(), bytes.data(), kPersonageDataSize), 0) << "an equal record";
+        EXPECT_EQ(loaded.Path(), c.path) << "the path words in order";
+        EXPECT_EQ(g_CurrentUser.name, L"Ann");
+        EXPECT_EQ(g_bAskNewUser, 0);
+        DropCharacter();
+    }
+}
+
+TEST_F(PlayerFile, ARefusedFileLeavesADefaultCharacterAndAsksForANewUser) {
+    g_CurrentUser.name = L"Ann";
+    MakeCharacter(L"Ann").Data().money = 99;
+    ASSERT_EQ(menu->SavePersonage(), 1);
+    DropCharacter();
+    const std::string good = ReadAll(SaveFile("Ann"));
+    auto withCount = [&](int32_t n) {
+        std::string b = good;
+        std::memcpy(b.data() + 0x690, &n, 4);
+        return b;
+    };
+    std::string oldVersion = good + "x";   // a bad length as well: the version is looked at first
+    oldVersion[0] = 0x12;
+    struct SCase {
+        const char* what;
+        std::string bytes;
+        const wchar_t* row;
+        const wchar_t* notRow;
+    } cases[] = {
+        {"one byte short", good.substr(0, good.size() - 1), L"Size of save file is bad!", nullptr},
+        {"one byte long", good + "x", L"Size of save file is bad!", nullptr},
+        {"path count -1", withCount(-1), L"Size of save file is bad!", nullptr},
+        {"path count past the file", withCount(0x40000000), L"Size of save file is bad!", nullptr},
+        {"another first word", oldVersion, L"Version of save file, which trying to read, is old.",
+         L"Size of save file is bad!"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteAll(SaveFile("Ann"), c.bytes);
+        g_CurrentUser.name = L"Ann";
+        g_bAskNewUser = 0;
+        logStart = qelcore::GetLogEntries().size();
+        CPersonage& p = Reload();
+        EXPECT_EQ(Logged(c.row), 1);
+        if (c.notRow) { EXPECT_EQ(Logged(c.notRow), 0); }
+        EXPECT_EQ(p.Data().money, CPersonage(nullptr, nullptr).Data().money) << "nothing of the file is taken";
+        EXPECT_EQ(p.Data().lookId, -1);
+        EXPECT_TRUE(g_CurrentUser.name.empty());
+        EXPECT_EQ(g_bAskNewUser, 1);
+        DropCharacter();
+    }
+}
+
+TEST_F(PlayerFile, ACharacterSavedInsideAPlaceStartsOnTheMap) {
+    g_CurrentUser.name = L"Ann";
+    MakeCharacter(L"Ann").Data().dayState = CPersonage::kDayInPlace;
+    ASSERT_EQ(menu->SavePersonage(), 1);
+    EXPECT_EQ(Reload().Data().dayState, CPersonage::kDayIdle);
+}
+
+TEST_F(PlayerFile, ASecondLoadChangesNothing) {
+    g_CurrentUser.name = L"Ann";
+    MakeCharacter(L"Ann").Data().money = 7;
+    ASSERT_EQ(menu->SavePersonage(), 1);
+    g_pPersonage->Data().money = 8;   // the one in memory is newer
+    CPersonage* before = g_pPersonage;
+    g_pUserList = new CUserList(qelcore::ToWide(dir));
+    g_SoundVolume = 0.123f;
+    EXPECT_EQ(menu->LoadPersonage(), 1);
+    EXPECT_EQ(g_pPersonage, before);
+    EXPECT_EQ(g_pPersonage->Data().money, 8);
+    EXPECT_EQ(g_SoundVolume, 0.123f) << "the user's options are not applied again";
+}
+
+TEST_F(PlayerFile, AGoodLoadAppliesTheUsersVolumesAndDisplay) {
+    g_DevParams.FullScreen = 0;
+    g_DevParams.Width = 1024;
+    g_DevParams.Height = 768;
+    g_DevParams.Wide = 0;
+    struct SCase {
+        const char* what;
+        int fullScreen, width, height, wide;
+        int state;   // 0: no request
+    } cases[] = {
+        {"the mode in force", 0, 1024, 768, 0, 0},
+        {"only the wide flag differs", 0, 1024, 768, 1, GS_ASK_WIDE},
+        {"another width", 0, 800, 768, 0, GS_ASK_MODE},
+        {"full screen", 1, 1024, 768, 1, GS_ASK_MODE},
+    };
+    g_pUserList = new CUserList(qelcore::ToWide(dir));
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SUserRecord ann;
+        ann.name = L"Ann";
+        ann.soundVolume = 0.1f;
+        ann.musicVolume = 0.2f;
+        ann.effectVolume = 0.3f;
+        ann.fullScreen = static_cast<uint32_t>(c.fullScreen);
+        ann.width = static_cast<uint32_t>(c.width);
+        ann.height = static_cast<uint32_t>(c.height);
+        ann.wide = static_cast<uint32_t>(c.wide);
+        ann.modeNumber = 3;
+        ASSERT_TRUE(g_pUserList->SaveUser(ann));
+        g_CurrentUser = SUserRecord();
+        g_CurrentUser.name = L"Ann";
+        MakeCharacter(L"Ann");
+        ASSERT_EQ(menu->SavePersonage(), 1);
+        flow.next = flow.back = 0;
+        Reload();
+        auto* sound = core->GetSound();
+        EXPECT_FLOAT_EQ(sound->GetVolume(0), 0.1f) << "channel 0 takes the sound volume";
+        EXPECT_FLOAT_EQ(sound->GetVolume(2), 0.3f) << "channel 2 the effect volume";
+        EXPECT_FLOAT_EQ(sound->GetVolume(1), 0.2f) << "channel 1 the music volume";
+        EXPECT_EQ(g_ModeIndex, 2) << "the profile counts modes from 1";
+        EXPECT_EQ(g_ChosenModeIndex, 2);
+        EXPECT_EQ(flow.next, c.state);
+        if (c.state) {
+            EXPECT_EQ(flow.back, GS_WORLD);
+            EXPECT_EQ(g_NewDevParams.Width, c.width);
+            EXPECT_EQ(g_NewDevParams.Wide, c.wide);
+        }
+        DropCharacter();
+    }
+}
+
+// The failures the player file must not turn into lost progress or a wrong owner.
+TEST_F(PlayerFile, AFailedWriteIsReportedAndKeepsTheOldFileWhole) {
+    g_CurrentUser.name = L"Ann";
+    MakeCharacter(L"Ann").Data().money = 1;
+    ASSERT_EQ(menu->SavePersonage(), 1);
+    const std::string old = ReadAll(SaveFile("Ann"));
+    g_pPersonage->Data().money = 2;
+    // The disk takes no file this big now.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const rlimit small{50000, saved.rlim_max};   // the soft limit only: it can be raised again
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const int result = menu->SavePersonage();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(Logged(L"Personage Data don't saved."), 1);
+    EXPECT_EQ(ReadAll(SaveFile("Ann")), old);
+}
+
+// The escape menu's way out to the main menu: a save that fails is told in a
+// box naming the folder, and the player stays in the game with the progress.
+TEST_F(PlayerFile, AFailedSaveIsToldWithItsFolderAndTheEscMenuDoesNotLeave) {
+    CMessageBox::SetCore(core.get());
+    CEscMenu esc(core.get());
+    g_CurrentUser.name = L"Ann";
+    MakeCharacter(L"Ann").Data().money = 777;
+    WriteAll(dir / "VelmoSaves", "not a folder");   // the folder cannot be made
+    CBlind curtain(core.get());
+    g_blind = &curtain;
+    ASSERT_TRUE(core->GetScript()->Run(L"EscBCExit"));
+    g_blind = nullptr;
+    EXPECT_EQ(curtain.m_active, 0) << "no curtain to the main menu";
+    ASSERT_EQ(MessageBoxQueue().size(), 1u);
+    const CMessageBox& box = *MessageBoxQueue().front();
+    EXPECT_EQ(box.m_title->GetText(), L"The game was not saved");
+    const std::wstring folder = (dir / "VelmoSaves").wstring();
+    EXPECT_NE(box.m_message->GetText().find(folder), std::wstring::npos) << qelcore::WideToUtf8(box.m_message->GetText());
+    EXPECT_EQ(Logged(L"The player could not be saved into " + folder + L"; the player was told."), 1);
+    ASSERT_NE(g_pPersonage, nullptr);
+    EXPECT_EQ(g_pPersonage->Data().money, 777);
+    DeleteMessageBoxes();
+
+    // Saved, the same way out leaves without a word.
+    fs::remove(dir / "VelmoSaves");
+    ASSERT_TRUE(core->GetScript()->Run(L"EscBCExit"));
+    EXPECT_TRUE(MessageBoxQueue().empty());
+    EXPECT_TRUE(fs::exists(dir / "VelmoSaves" / "Ann.vlm"));
+    CMessageBox::ClearCore();
+}
+
+TEST_F(PlayerFile, PlayKeepsACharacterThatCouldNotBeSaved) {
+    // The save folder cannot be made: a file stands in its place.
+    WriteAll(dir / "VelmoSaves", "not a folder");
+    MakeCharacter(L"Bob").Data().money = 555;
+    g_CurrentUser.name = L"Ann";
+    Click(L"BPlay");
+    ASSERT_NE(g_pPersonage, nullptr);
+    EXPECT_EQ(NameOf(*g_pPersonage), L"Bob") << "Bob's progress is not thrown away";
+    EXPECT_EQ(g_pPersonage->Data().money, 555);
+    EXPECT_EQ(Logged(L"The player could not be saved; the player stays."), 1);
+}
+
+TEST_F(PlayerFile, PlaySavesAnotherUsersCharacterUnderItsOwnNameFirst) {
+    SaveCharacter(L"Ann", 4);
+    MakeCharacter(L"Bob").Data().money = 555;
+    g_CurrentUser.name = L"Ann";
+    Click(L"BPlay");
+    ASSERT_TRUE(fs::exists(SaveFile("Bob")));
+    CPersonage bob(nullptr, nullptr);
+    ASSERT_EQ(bob.LoadFromFile(SavePath(L"Bob"), 0), 1);
+    EXPECT_EQ(bob.Data().money, 555);
+    ASSERT_NE(g_pPersonage, nullptr);
+    EXPECT_EQ(NameOf(*g_pPersonage), L"Ann");
+    EXPECT_EQ(g_pPersonage->Data().lookId, 4);
+    EXPECT_EQ(CPersonageFields(g_pPersonage->Data()).NewsSeen(), 0) << "Bob saw the news, not Ann";
+}
+
+TEST_F(PlayerFile, PlayAfterTheEndOfTheGameOpensTheEndOfGameWindowAgain) {
+    g_blind = CreateBlind(core.get());
+    ASSERT_NE(g_blind, nullptr);
+    CEndOfGameWin end(core.get());
+    g_pEndOfGameWin = &end;
+    CPersonage& ann = MakeCharacter(L"Ann");
+    ann.Data().lookId = 2;
+    CPersonageFields(ann.Data()).GameOver() = 1;
+    g_CurrentUser.name = L"Ann";
+    Click(L"BPlay");
+    g_pEndOfGameWin = nullptr;
+    EXPECT_EQ(g_blind->m_active, 1);
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotWelcome], menu.get());
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotEndOfGame], &end);
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotMainFrame], nullptr);
+}
+
+TEST_F(PlayerFile, ACopiedFileTakesTheCurrentUsersName) {
+    SaveCharacter(L"Bob");
+    std::string bytes = ReadAll(SaveFile("Bob"));
+    std::memset(bytes.data() + 0x284, 'X', 1024);   // not even a terminator left
+    WriteAll(SaveFile("Ann"), bytes);
+    g_CurrentUser.name = L"Ann";
+    CPersonage& ann = Reload();
+    EXPECT_EQ(NameOf(ann), L"Ann");
+    EXPECT_EQ(ann.Data().name[511], 0);
+    ASSERT_EQ(menu->SavePersonage(), 1);
+    EXPECT_EQ(ReadAll(SaveFile("Bob")).substr(0, 0x284), bytes.substr(0, 0x284)) << "Bob's file is left alone";
+}
+
+TEST_F(PlayerFile, NoUserNoCharacterAndNoNamelessFile) {
+    g_CurrentUser.name.clear();
+    EXPECT_EQ(menu->LoadPersonage(), 1);
+    EXPECT_EQ(g_pPersonage, nullptr);
+    EXPECT_EQ(g_bAskNewUser, 1);
+
+    MakeCharacter(L"");
+    EXPECT_EQ(menu->SavePersonage(), 0);
+    EXPECT_FALSE(fs::exists(dir / "VelmoSaves" / ".vlm"));
+
+    SaveCharacter(L"Ann");
+    WriteAll(dir / "VelmoSaves" / ".vlm", ReadAll(SaveFile("Ann")));
+    EXPECT_EQ(CVelmo::FindSaveGames(), 1);
+    EXPECT_EQ(g_SaveNames, std::vector<std::wstring>{L"Ann"});
+}
+
+} // namespace menu_test
+
+namespace menu_test {
+
+class MainMenuEntry : public PlayerFile {
+protected:
+    void SetUp() override {
+        PlayerFile::SetUp();
+        oldIni = g_IniName;
+        g_IniName = L"game.ini";
+    }
+    void TearDown() override {
+        g_IniName = oldIni;
+        g_SaveNames.clear();
+        PlayerFile::TearDown();
+    }
+    std::wstring oldIni;
+};
+
+TEST_F(MainMenuEntry, ListsTheSavesTakesTheIniPlayerAndLoadsTheCharacter) {
+    SaveCharacter(L"Ann", 5);
+    ASSERT_TRUE(IniWriteString(GetIniPath(), L"Game", L"PlayerName", L"Ann"));
+    EXPECT_EQ(CVelmo::EnterMainMenu(), 1);
+    EXPECT_EQ(g_CurrentUser.name, L"Ann");
+    EXPECT_EQ(menu->GetUserNameLabel()->GetText(), L"Ann");
+    EXPECT_EQ(g_SaveNames, std::vector<std::wstring>{L"Ann"});
+    EXPECT_EQ(g_bAskNewUser, 0);
+    ASSERT_NE(g_pPersonage, nullptr);
+    EXPECT_EQ(g_pPersonage->Data().lookId, 5);
+
+    // Without any save the new-user window is asked for.
+    DropCharacter();
+    fs::remove(SaveFile("Ann"));
+    qelcore::InvalidatePathCache();
+    EXPECT_EQ(CVelmo::EnterMainMenu(), 1);
+    EXPECT_TRUE(g_SaveNames.empty());
+    EXPECT_EQ(g_bAskNewUser, 1);
+}
+
+} // namespace menu_test
+
+#include "ChangePlayerWin.h"
+#include "ChooseGender.h"
+#include "CreateUserWin.h"
+
+namespace menu_test {
+
+// The menu with the windows it opens.
+class MenuDoors : public PlayerFile {
+protected:
+    void SetUp() override {
+        PlayerFile::SetUp();
+        g_blind = CreateBlind(core.get());
+        ASSERT_NE(g_blind, nullptr);
+        gender = std::make_unique<CChooseGender>(core.get());
+        gender->LoadForm();
+        createUser = std::make_unique<CCreateUserWin>(core.get());
+        createUser->LoadForm();
+        changePlayer = std::make_unique<CChangePlayerWin>(core.get());
+        changePlayer->LoadForm();
+        g_pChooseGender = gender.get();
+        g_pCreateUserWin = createUser.get();
+        g_pChangePlayerWin = changePlayer.get();
+    }
+    void TearDown() override {
+        g_pChooseGender = nullptr;
+        g_pCreateUserWin = nullptr;
+        g_pChangePlayerWin = nullptr;
+        gender.reset();
+        createUser.reset();
+        changePlayer.reset();
+        PlayerFile::TearDown();
+    }
+    void RunCurtain() {
+        for (int i = 0; i < 200; ++i) g_blind->Update(0.02f);
+    }
+    std::unique_ptr<CChooseGender> gender;
+    std::unique_ptr<CCreateUserWin> createUser;
+    std::unique_ptr<CChangePlayerWin> changePlayer;
+};
+
+TEST_F(MenuDoors, PlayWithoutALookOpensTheGenderWindowThroughTheCurtain) {
+    g_CurrentUser.name = L"Ann";   // no file: a new character, no look yet
+    Click(L"BPlay");
+    ASSERT_NE(g_pPersonage, nullptr);
+    EXPECT_EQ(g_pPersonage->Data().lookId, -1);
+    EXPECT_EQ(CPersonageFields(g_pPersonage->Data()).NewsSeen(), 0) << "a character made by Play has not seen the news";
+    RunCurtain();
+    EXPECT_TRUE(gender->GetVisible());
+    EXPECT_FALSE(menu->GetVisible());
+    EXPECT_EQ(menu->IsClosed(), 1);
+}
+
+TEST_F(MenuDoors, PlayWithALookStaysInTheMenuUntilTheMapExists) {
+    SaveCharacter(L"Ann", 2);
+    g_CurrentUser.name = L"Ann";
+    Click(L"BPlay");
+    Click(L"BPlay");   // the first made the character, this one is its Play
+    ASSERT_NE(g_pPersonage, nullptr);
+    EXPECT_EQ(CPersonageFields(g_pPersonage->Data()).NewsSeen(), 1);
+    RunCurtain();
+    EXPECT_TRUE(menu->GetVisible());
+    EXPECT_FALSE(gender->GetVisible());
+}
+
+TEST_F(MenuDoors, PlayWithoutAUserAsksForANewOneThatCannotBeCancelled) {
+    g_CurrentUser.name.clear();
+    Click(L"BPlay");
+    EXPECT_EQ(g_pPersonage, nullptr);
+    EXPECT_TRUE(createUser->GetVisible());
+    EXPECT_EQ(createUser->GetMode(), 1);
+    EXPECT_EQ(Child(L"BPlay")->GetEnable(), 0) << "the menu waits under the window";
+    EXPECT_EQ(Logged(L"Fail start play!"), 0);
+}
+
+TEST_F(MenuDoors, ChangePlayerOpensOnlyAfterTheCharacterIsSafe) {
+    struct SCase {
+        const char* what;
+        bool writable;
+        bool opens;
+    } cases[] = {{"the save is written", true, true}, {"the save fails", false, false}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir / "VelmoSaves");
+        if (!c.writable) WriteAll(dir / "VelmoSaves", "not a folder");
+        changePlayer->SetVisible(0);
+        menu->SetEnable(1);
+        MakeCharacter(L"Ann");
+        g_CurrentUser.name = L"Ann";
+        Click(L"BChangeUser");
+        EXPECT_EQ(changePlayer->GetVisible(), c.opens);
+        EXPECT_EQ(Child(L"BPlay")->GetEnable(), c.opens ? 0 : 1);
+        EXPECT_EQ(fs::is_regular_file(SaveFile("Ann")), c.writable);
+        EXPECT_NE(g_pPersonage, nullptr) << "the character stays either way";
+        DropCharacter();
+    }
+}
+
+} // namespace menu_test

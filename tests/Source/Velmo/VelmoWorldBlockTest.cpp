@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The world update and render with the map shown: the map's own frame, the
+// places and the character, the depth order; a front-end menu over the map
+// stops its block; the way editor's block; the keyword box typed on the map.
+#include "CityMapFixture.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "BarRubber.h"
+#include "CityWayEditor.h"
+#include "Console.h"
+#include "Game.h"
+#include "MoveOnCurveFrameAnimObj.h"
+#include "SimpleFrameAnim.h"
+#include "backend/headless/NullRenderDevice.h"
+#include "qelcore/RenderSystem.h"
+#include "qelgame/GUIEditBox.h"
+#include "qelgame/StaticObject3D.h"
+
+namespace city_test {
+
+class WorldBlock : public CityMap {
+protected:
+    void SetUp() override {
+        CityMap::SetUp();
+        MakeCurtains();
+        map->Show();
+    }
+    void TearDown() override {
+        g_CheatBoxOpen = 0;
+        g_pConsole = nullptr;
+        CityMap::TearDown();
+    }
+};
+
+TEST_F(WorldBlock, TheMapsFrameRunsWithThePlacesAndTheCharacterAndSortsTheMap) {
+    qelgame::CStaticObject3D* cloud = map->m_sky.m_clouds.front();
+    const float x = cloud->GetPosition3D().x;
+    Fields().PlaceHighlight(26) = 1;
+    MoveTo(PlaceOfType(26)->GetPosition().x, PlaceOfType(26)->GetPosition().z);
+    NextInput();
+    EXPECT_EQ(CVelmo::Update(0.1f, cursor.get()), 1);
+    EXPECT_NE(cloud->GetPosition3D().x, x);                       // the map's own frame
+    EXPECT_EQ(PlaceOfType(26)->m_hovered, 1);                      // the places'
+    EXPECT_EQ(g_MapDrawOrder.size(), g_MapObjects.size());         // the depth order
+    EXPECT_EQ(CVelmo::Render(), 1);
+}
+
+// An airplane crossing the top of the map flies under the HUD: every draw of the planes comes before
+// the HUD's panel and bars, and none of the HUD's draws is tested against a depth the planes wrote.
+TEST_F(WorldBlock, TheAirplanesAreDrawnUnderTheHud) {
+    person->Load();
+    ASSERT_TRUE(person->m_pPanelModel && person->m_pDayTimeBar && person->m_pDayTimeBar->m_background);
+    const qelmath::Vec3 hud = person->m_pDayTimeBar->m_background->GetPosition3D();
+    std::vector<uint32_t> planes;
+    for (CMapTraffic::EVehicle which : {CMapTraffic::kAirplane1, CMapTraffic::kAirplane2}) {
+        CMoveOnCurveFrameAnimObj* plane = map->m_movers.m_traffic.Vehicle(which);
+        ASSERT_TRUE(plane && plane->GetFrameAnim());
+        plane->StartMoving();
+        plane->Update(0.1f, nullptr);
+        plane->GetFrameAnim()->SetPosition3D(hud);   // over the day-time bar
+        ASSERT_NE(plane->GetFrameAnim()->CurrentFrame(), nullptr);
+        planes.push_back(plane->GetFrameAnim()->CurrentFrame()->GetTexture(0)->Handle());
+    }
+    const uint32_t panel = person->m_pPanelModel->GetTexture(0)->Handle();
+    ASSERT_EQ(std::count(planes.begin(), planes.end(), panel), 0) << "told apart by their textures";
+    auto* dev = static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
+    dev->ClearRecords();
+    ASSERT_EQ(CVelmo::Render(), 1);
+    int lastPlane = -1, firstHud = -1;
+    bool planeWroteDepth = false;
+    for (size_t i = 0; i < dev->Draws().size(); ++i) {
+        const auto& draw = dev->Draws()[i];
+        if (std::count(planes.begin(), planes.end(), draw.state.texture) > 0) {
+            lastPlane = static_cast<int>(i);
+            planeWroteDepth = planeWroteDepth || draw.state.depthWrite;
+        }
+        if (draw.state.texture == panel && firstHud < 0) firstHud = static_cast<int>(i);
+    }
+    ASSERT_GE(lastPlane, 0) << "the planes are drawn";
+    ASSERT_GE(firstHud, 0) << "the HUD is drawn";
+    EXPECT_LT(lastPlane, firstHud);
+    EXPECT_FALSE(planeWroteDepth);
+}
+
+TEST_F(WorldBlock, AFrontEndMenuOverTheMapHoldsItsFrame) {
+    flow.state = GS_ESC;
+    qelgame::CStaticObject3D* cloud = map->m_sky.m_clouds.front();
+    const float x = cloud->GetPosition3D().x;
+    CVelmo::Update(0.1f, cursor.get());
+    EXPECT_EQ(cloud->GetPosition3D().x, x);
+}
+
+TEST_F(WorldBlock, TheWayEditorsBlockRunsTheEditorOverThePlaces) {
+    map->Hide();
+    CCityWayEditor editor(core.get());
+    editor.LoadForm(map->Graph(), {});
+    g_pCityWayEditor = &editor;
+    editor.ShowWithMenuMusic();
+    const size_t points = editor.m_points.size();
+    MoveTo(300, 300);
+    Button(1, true);
+    NextInput();
+    CVelmo::Update(0.02f, cursor.get());
+    Button(1, false);
+    NextInput();
+    CVelmo::Update(0.02f, cursor.get());
+    EXPECT_EQ(editor.m_points.size(), points + 1);   // a right click adds a point
+    EXPECT_EQ(CVelmo::Render(), 1);
+    g_pCityWayEditor = nullptr;
+}
+
+TEST_F(WorldBlock, EnterOpensTheKeywordBoxOverADimmedMapAndEnterAgainRunsIt) {
+    CConsole console(core.get());
+    console.LoadForm();
+    g_pConsole = &console;
+    flow.cheat = true;
+    CVelmo::InitCheatCommands();
+    auto* box = dynamic_cast<qelgame::CGUIEditBox*>(map->m_cheats.m_pCheatBox);
+    ASSERT_NE(box, nullptr);
+    const auto tapEnter = [&] {
+        Key(0x1C, true);
+        NextInput();
+        CVelmo::Update(0.02f, cursor.get());
+        Key(0x1C, false);
+        NextInput();
+    };
+    tapEnter();
+    ASSERT_EQ(g_CheatBoxOpen, 1);
+    EXPECT_TRUE(box->GetVisible());
+    EXPECT_EQ(g_pOverlayBlind->m_targetAlpha, 0.85f);
+    for (int i = 0; i < 30; ++i) g_pOverlayBlind->Update(0.02f);   // dark: the box waits
+    box->SetText(L"money");
+    const int money = D().money;
+    tapEnter();
+    EXPECT_EQ(g_CheatBoxOpen, 0);
+    EXPECT_FALSE(box->GetVisible());
+    EXPECT_EQ(D().money, money + 1000000);
+    EXPECT_EQ(g_pOverlayBlind->m_opening, 1);
+    // While the console shows, Enter is not the box's.
+    console.Show();
+    tapEnter();
+    EXPECT_EQ(g_CheatBoxOpen, 0);
+}
+
+} // namespace city_test
