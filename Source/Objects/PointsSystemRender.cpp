@@ -9,12 +9,10 @@
 #include "qelgame/GameCore.h"
 
 namespace {
-const wchar_t* const kPlace = L"Source\\Objects\\Points";
 
-void LogPointsError(const wchar_t* text, int line)
-{
+void LogPointsError(const wchar_t* text, qelcore::SourcePlace where = qelcore::SourcePlace::current()) {
     qelcore::InitError(L"%s", text);
-    qelcore::ErrorAddFileAndLine(kPlace, line);
+    qelcore::ErrorAddFileAndLine(where);
     qelcore::AddDebugError();
 }
 
@@ -86,7 +84,7 @@ void PointsSystem::FillVertexBuffer()
     if (!m_buffer.IsValid()) return;
     m_locked = static_cast<float*>(m_buffer.Lock());
     if (!m_locked) {
-        LogPointsError(L"Lock vertex buffer particle.", __LINE__);
+        LogPointsError(L"Lock vertex buffer particle.");
         return;
     }
     for (int i = 0; i < m_count; ++i)
@@ -130,8 +128,7 @@ int PointsSystem::Render()
     render->SetVertexBuffer(0, &m_buffer, 0);
     render->SetRenderState(29, 0);
     render->BindTexture(0, &m_texture);
-    if (render->DrawPrimitive(qelcore::PT_TRIANGLELIST, 0, 2 * m_count) < 0)
-        LogPointsError(L"Render particle.", __LINE__);
+    if (render->DrawPrimitive(qelcore::PT_TRIANGLELIST, 0, 2 * m_count) < 0) LogPointsError(L"Render particle.");
     render->SetTransform(qelcore::TS_VIEW, view);
     render->SetTransform(qelcore::TS_PROJECTION, projection);
     render->SetRenderState(137, 1);

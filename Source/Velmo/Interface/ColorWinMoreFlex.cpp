@@ -15,7 +15,6 @@
 
 namespace {
 const wchar_t* const kLayout = L"Data\\Velmo\\XMLs\\ColorWinMoreFlex.xml";
-const wchar_t* const kPlace = L"Source\\Velmo\\Interface\\ColorWinMoreFlex";
 } // namespace
 
 ICurtainTarget* CColorWinMoreFlex::s_cityMapTarget = nullptr;
@@ -58,7 +57,7 @@ int CColorWinMoreFlex::LoadFromXml(qelgame::CGameCore* core, int fourSwatches, c
     const int result = qelgame::CGUIForm::Load(std::wstring(kLayout), 3);
     if (result < 0) {
         qelcore::InitError(L"Load %s", kLayout);
-        qelcore::ErrorAddFileAndLine(kPlace, 267);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     }
     FindChildren();

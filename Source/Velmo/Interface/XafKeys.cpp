@@ -10,7 +10,6 @@
 #include "qelgame/ModelFile.h"
 
 namespace {
-const wchar_t* const kPlace = L"Source\\Velmo\\Interface\\MaxAnim";
 const wchar_t* const kRangeText[] = {L"AnimKeyAlpha out of range", L"AnimKeyU out of range", L"AnimKeyV out of range",
                                      L"AnimKeyScale out of range", L"AnimKeyVertex out of range"};
 
@@ -21,7 +20,7 @@ int KeyFrame(const TiXmlElement* key, const SMaxAnimData& d, int kind)
     const int last = d.FrameCount() - 1;
     if (frame >= 0 && frame <= last) return frame;
     qelcore::InitError(L"%s", kRangeText[kind]);
-    qelcore::ErrorAddFileAndLine(kPlace, __LINE__);
+    qelcore::ErrorAddFileAndLine();
     qelcore::AddDebugWarning();
     return frame < 0 ? 0 : last;
 }

@@ -8,11 +8,10 @@
 namespace {
 
 constexpr int32_t kFree = -1;
-constexpr const wchar_t* kLogPlace = L"Velmo\\Game\\PersonageFlags";
 
-void LogError(const wchar_t* text, int line) {
+void LogError(const wchar_t* text, qelcore::SourcePlace where = qelcore::SourcePlace::current()) {
     qelcore::InitError(text);
-    qelcore::ErrorAddFileAndLine(kLogPlace, line);
+    qelcore::ErrorAddFileAndLine(where);
     qelcore::AddDebugError();
 }
 
@@ -95,7 +94,7 @@ int CPersonage::HasMemForPurchasedItem(int32_t type, int32_t id) const {
 
 void CPersonage::SetMemForPurchasedItem(uint32_t type, int32_t id, float value) {
     if (type >= static_cast<uint32_t>(MaxNumOfMemOwnedItemTypes)) {
-        LogError(L"ItemType out of MaxNumOfMemOwnedItemTypes in CPersonage::SetMemForPurchasedItem!", __LINE__);
+        LogError(L"ItemType out of MaxNumOfMemOwnedItemTypes in CPersonage::SetMemForPurchasedItem!");
         return;
     }
     if (id == kFree || HasMemForPurchasedItem(static_cast<int32_t>(type), id)) return;
@@ -105,12 +104,12 @@ void CPersonage::SetMemForPurchasedItem(uint32_t type, int32_t id, float value) 
         item.itemId = id;
         return;
     }
-    LogError(L"Overflow of Data.OwnedItems in CPersonage::SetMemForPurchasedItem!", __LINE__);
+    LogError(L"Overflow of Data.OwnedItems in CPersonage::SetMemForPurchasedItem!");
 }
 
 float CPersonage::RemMemForPurchasedItem(uint32_t type, int32_t id) {
     if (type >= static_cast<uint32_t>(MaxNumOfMemOwnedItemTypes)) {
-        LogError(L"ItemType out of MaxNumOfMemOwnedItemTypes in CPersonage::RemMemForPurchasedItem!", __LINE__);
+        LogError(L"ItemType out of MaxNumOfMemOwnedItemTypes in CPersonage::RemMemForPurchasedItem!");
         return 0.0f;
     }
     // A free slot keeps the value of the item it held: never hand that out.

@@ -59,8 +59,7 @@ int CPersonage::ValidateNumbers() {
             if (std::isfinite(value) && value >= f.lo && value <= f.hi) continue;
             const float kept = qelmath::ClampFinite(value, f.lo, f.hi, f.lo < 0.0f ? 0.0f : f.lo);
             qelcore::LogWarning(qelcore::FormatWide(L"Saved %s[%i] is not a usable number; %s is used.", f.name,
-                                                    static_cast<int>(i), qelcore::FormatFloat(kept, 2).c_str()),
-                                L"Velmo", __LINE__);
+                                                    static_cast<int>(i), qelcore::FormatFloat(kept, 2).c_str()));
             std::memcpy(base + f.offset + i * sizeof(float), &kept, sizeof kept);
             ++fixes;
         }

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr const wchar_t* kLogPlace = L"Velmo\\Game\\PersonageWalk";
 // A stretch this short is walked at once: dividing by its length would not end.
 constexpr float kShortestStretch = 1e-4f;
 constexpr float kDefaultWalkSpeed = 35.0f;
@@ -80,7 +79,7 @@ void CPersonage::GoHome() {
     const std::optional<int> homeDoor = IDayScreens::Current().DoorOfBuilding(d.homeType);
     if (!homeDoor) {
         qelcore::InitError(L"TiedNode is not defined!");
-        qelcore::ErrorAddFileAndLine(kLogPlace, __LINE__);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
         return;
     }
@@ -100,8 +99,7 @@ void CPersonage::UpdateWalk(float dt, int homeward) {
     for (uint32_t point : m_Path) {
         if (graph->IsPoint(static_cast<int>(point))) continue;
         qelcore::LogWarning(qelcore::FormatWide(L"The walk leads to way point %i, which the city does not have.",
-                                                static_cast<int>(point)),
-                            kLogPlace, __LINE__);
+                                                static_cast<int>(point)));
         ResetPosition();
         return;
     }

@@ -112,8 +112,7 @@ void CCityWayEditor::DeleteSelection() {
     const int index = removed - 1;
     for (int& door : m_doors) {
         if (door == index) {
-            qelcore::LogWarning(qelcore::FormatWide(L"Way point %i was a door; its place has none now.", index),
-                                L"Source\\Velmo\\Game\\CityWayEditor", __LINE__);
+            qelcore::LogWarning(qelcore::FormatWide(L"Way point %i was a door; its place has none now.", index));
             door = -1;
         } else if (door > index) {
             --door;

@@ -11,7 +11,6 @@
 #include "qelgame/GUILabel.h"
 
 namespace {
-const wchar_t* const kTabTasksPlace = L"Source\\Velmo\\Game\\Pacebook\\TabTasks";
 
 // A star grows from a tenth of its size to full size in half a second, its alpha rising past 1 and settling.
 CCurveMan* StarCurve()
@@ -41,7 +40,7 @@ int CTabTasks::LoadForm()
     Release(0);
     if (qelgame::CGUIForm::Load(std::wstring(kLayoutFile), 1) < 0) {
         qelcore::InitError(L"Load %s", kLayoutFile);
-        qelcore::ErrorAddFileAndLine(kTabTasksPlace, 147);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     } else {
         KorectOpornPoint3D(qelmath::Vec3(0.0f, 0.0f, 0.0f), 1);
@@ -81,7 +80,7 @@ void CTabTasks::LoadBars()
     qelxml::CXmlDocument doc;
     if (!doc.Load(kBarsFile) || !doc.Root()) {
         qelcore::InitError(L"%s don't loaded.", kBarsFile);
-        qelcore::ErrorAddFileAndLine(kTabTasksPlace, 180);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
         return;
     }

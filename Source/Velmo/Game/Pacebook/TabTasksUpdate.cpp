@@ -37,8 +37,7 @@ float CTabTasks::RivalRatio(const SPersonageData& d, int level)
         static bool logged = false;
         if (!logged) {
             logged = true;
-            qelcore::LogWarning(L"Level " + std::to_wstring(level) + L" allows no days: the rival bar stays empty",
-                                L"Source\\Velmo\\Game\\Pacebook\\TabTasks", __LINE__);
+            qelcore::LogWarning(L"Level " + std::to_wstring(level) + L" allows no days: the rival bar stays empty");
         }
         return 0.0f;
     }

@@ -76,8 +76,8 @@ void CClothesStoreInterface::Open(int /*unused*/)
     m_leaving = 0;
     m_lastBrowseSound = -1;
     m_hintItem = nullptr;
-    qelcore::LogInfo(m_set == 1 ? L"Clothes store opened: male catalogues." : L"Clothes store opened: female catalogues.",
-                     L"Velmo\\Game\\ClothesStoreInterface", __LINE__);
+    qelcore::LogInfo(m_set == 1 ? L"Clothes store opened: male catalogues."
+                                : L"Clothes store opened: female catalogues.");
 }
 
 void CClothesStoreInterface::ShowTutorialHint()

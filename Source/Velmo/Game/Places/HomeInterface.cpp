@@ -77,7 +77,7 @@ void CHomeInterface::LoadForm()
     Release();
     if (qelgame::CGUIForm::Load(kLayoutFile, 1) < 0) {
         qelcore::InitError(L"Load %s", kLayoutFile);
-        qelcore::ErrorAddFileAndLine(L"Velmo\\Game\\HomeInterface", 110);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     } else {
         FindChildren();
@@ -110,7 +110,7 @@ void CHomeInterface::LoadPet()
     qelgame::CAnimModelManager* library = m_core ? m_core->GetAnimModelManager() : nullptr;
     if (!library || !library->LoadAnimations(L"Data\\Velmo\\Animations\\VertexAnimations\\RaccoonAnim.xml")) {
         qelcore::InitError(L"Load Animations RaccoonAnim.xml failed!");
-        qelcore::ErrorAddFileAndLine(L"Velmo\\Game\\HomeInterface", 128);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     }
     qelgame::CModelAnimation3D* models[3] = {};
@@ -118,7 +118,7 @@ void CHomeInterface::LoadPet()
         auto* anim = new qelgame::CModelAnimation3D(m_core);
         if (anim->LoadAnimation(kPetModelAnimations[i], 3, 0) <= 0) {
             qelcore::InitError(L"Load vertex anim %s", kPetModelAnimations[i]);
-            qelcore::ErrorAddFileAndLine(L"Velmo\\Game\\HomeInterface", 136);
+            qelcore::ErrorAddFileAndLine();
             qelcore::AddDebugError();
             delete anim;
             continue;
@@ -192,7 +192,7 @@ void CHomeInterface::LoadHomeStuff(qelgame::CGameCore* core, const wchar_t* path
     qelxml::CXmlDocument doc;
     if (!doc.Load(path) || !doc.Root()) {
         qelcore::InitError(L"Load XML file %s", path);
-        qelcore::ErrorAddFileAndLine(L"Velmo\\Game\\HomeInterface", 320);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
         return;
     }

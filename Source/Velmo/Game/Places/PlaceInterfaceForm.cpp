@@ -51,7 +51,7 @@ void CPlaceInterface::LoadForm(qelgame::CGameCore* core)
     ReleaseGoods();
     if (qelgame::CGUIForm::Load(kLayoutFile, 1) < 0) {
         qelcore::InitError(L"Load %s", kLayoutFile);
-        qelcore::ErrorAddFileAndLine(L"Source\\Velmo\\Game\\PlaceInterface", 245);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     } else {
         FindChildren();

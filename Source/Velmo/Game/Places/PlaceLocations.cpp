@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr const wchar_t* kLogPlace = L"Source\\Velmo\\Game\\Place";
 constexpr const wchar_t* kSceneFolder = L"Data\\Velmo\\XMLs\\LocationBackStatObjXMLs\\";
 
 // Location number by place type; 0: the type has no scene.
@@ -94,7 +93,7 @@ void CPlace::LoadXafScene(const wchar_t* sceneFile, const wchar_t* animationFile
     const TiXmlElement* info = max ? qelxml::FirstChildElementUpper(max, L"SceneInfo") : nullptr;
     if (!info) {
         qelcore::InitError(L"Bad .xaf animation file! Can't read SceneInfo!");
-        qelcore::ErrorAddFileAndLine(kLogPlace, __LINE__);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
         return;
     }

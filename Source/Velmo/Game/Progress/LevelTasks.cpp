@@ -25,13 +25,13 @@ int CLevelTasks::Load(const std::wstring& path) {
     qelxml::CXmlDocument doc;
     const TiXmlElement* root = doc.Load(path) ? qelxml::FirstChildElementExact(&doc.Doc(), L"Tasks") : nullptr;
     if (!root) {
-        qelcore::LogError(L"Level tasks not loaded from " + path, L"LevelTasks.cpp", __LINE__);
+        qelcore::LogError(L"Level tasks not loaded from " + path);
         return 0;
     }
     for (const TiXmlElement* level = qelxml::FirstChildElementAny(root); level;
          level = qelxml::NextSiblingElementAny(level)) {
         if (LevelCount() == kLevels) {
-            qelcore::LogWarning(L"Levels after the 21st are ignored in " + path, L"LevelTasks.cpp", __LINE__);
+            qelcore::LogWarning(L"Levels after the 21st are ignored in " + path);
             break;
         }
         auto list = std::make_unique<SLevelTaskList>();

@@ -90,7 +90,7 @@ void CLevelTasks::SavePlayer() const {
     const SPersonageData& d = g_pPersonage->Data();
     const std::wstring name = qelcore::ReadUtf16Field(d.name, std::size(d.name));
     if (name.empty()) {
-        qelcore::LogWarning(L"Level advance not saved: the character has no name", L"LevelTasks.cpp", __LINE__);
+        qelcore::LogWarning(L"Level advance not saved: the character has no name");
         return;
     }
     g_pPersonage->SaveToFile(CPersonage::SaveFilePath(name));

@@ -10,9 +10,7 @@
 #include "qelcore/Xml.h"
 #include "qelgame/GUISlider.h"
 
-namespace {
-const wchar_t* const kPlace = L"Source\\Velmo\\Game\\BootyWin";
-} // namespace
+namespace {} // namespace
 
 ICurtainTarget* CBootyWin::s_menuTarget = nullptr;
 
@@ -24,7 +22,7 @@ void CBootyWin::LoadForm() {
     Release(0);
     if (qelgame::CGUIForm::Load(std::wstring(kLayoutFile), 1) < 0) {
         qelcore::InitError(L"Load %s", kLayoutFile);
-        qelcore::ErrorAddFileAndLine(kPlace, 80);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     } else {
         FindChildren();

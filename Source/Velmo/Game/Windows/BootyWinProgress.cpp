@@ -15,7 +15,6 @@
 #include "qelgame/GUILabel.h"
 
 namespace {
-const wchar_t* const kPlace = L"Source\\Velmo\\Game\\BootyWinProgress";
 
 int WonCount(const SPersonageData& d) {
     int n = 0;
@@ -29,7 +28,7 @@ void CBootyWin::SetTrophyProgress(int id, float percent) {
     if (!g_pPersonage) return;   // nothing to store into before a player is loaded
     if (id < 0 || id >= kTrophyCount) {
         // A bad id would write past the record's trophy table.
-        qelcore::LogError(qelcore::FormatWide(L"Trophy id %d is not 0..%d", id, kTrophyCount - 1), kPlace, __LINE__);
+        qelcore::LogError(qelcore::FormatWide(L"Trophy id %d is not 0..%d", id, kTrophyCount - 1));
         return;
     }
     float& stored = g_pPersonage->Data().trophies[id];

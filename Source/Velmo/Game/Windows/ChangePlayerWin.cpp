@@ -14,7 +14,6 @@ qelgame::CGUIList* g_pChangePlayerList = nullptr;
 
 namespace {
 const wchar_t* const kLayout = L"Data\\Velmo\\XMLs\\ChangePlayerWin.xml";
-const wchar_t* const kPlace = L"Source\\Velmo\\Game\\ChangePlayerWin";
 } // namespace
 
 CChangePlayerWin::CChangePlayerWin(qelgame::CGameCore* core) : qelgame::CGUIForm(core, nullptr) {}
@@ -31,7 +30,7 @@ void CChangePlayerWin::LoadForm() {
     Release(0);
     m_bCreate = m_bDelete = m_bOk = m_bCancel = nullptr;
     m_list = nullptr;
-    if (LoadWindowLayout(*this, kLayout, 3, kPlace, __LINE__) == 0) {
+    if (LoadWindowLayout(*this, kLayout, 3) == 0) {
         KorectOpornPoint3D(qelmath::Vec3(0.0f, 0.0f, 0.0f), 1);
         m_bCreate = GetChild(L"BCreate");
         m_bDelete = GetChild(L"BDelete");

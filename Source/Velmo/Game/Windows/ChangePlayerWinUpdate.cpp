@@ -22,7 +22,6 @@
 
 namespace {
 
-const wchar_t* const kPlace = L"Source\\Velmo\\Game\\ChangePlayerWin";
 constexpr size_t kMaxNameLength = 511;
 
 // True when the file (letter case ignored) is gone now.
@@ -126,10 +125,9 @@ void CChangePlayerWin::DeleteSelectedUser() {
     list->RemoveLine(list->GetSelected());
     if (list->GetCount() > 0) list->SetSelected(0);
 
-    if (!DeleteSaveFile(name))
-        qelcore::LogError(L"When trying to delete user .sav file some error occuired!", kPlace, __LINE__);
+    if (!DeleteSaveFile(name)) qelcore::LogError(L"When trying to delete user .sav file some error occuired!");
     if (!IUserProfiles::Current().RemoveUser(name))
-        qelcore::LogError(L"When trying to delete user .dat file some error occuired!", kPlace, __LINE__);
+        qelcore::LogError(L"When trying to delete user .dat file some error occuired!");
 
     // The current user gone: no character to save under its name, and the menu asks for a new user.
     IUserProfiles& profiles = IUserProfiles::Current();

@@ -12,7 +12,6 @@
 
 namespace {
 const wchar_t* const kLayout = L"Data\\Velmo\\XMLs\\CreateUserWin.xml";
-const wchar_t* const kPlace = L"Source\\Velmo\\Game\\CreateUserWin";
 } // namespace
 
 CCreateUserWin::CCreateUserWin(qelgame::CGameCore* core) : qelgame::CGUIForm(core, nullptr) {
@@ -27,7 +26,7 @@ int CCreateUserWin::LoadForm() {
     Release(0);
     m_editBox = nullptr;
     m_bOk = m_bCancel = nullptr;
-    if (LoadWindowLayout(*this, kLayout, 3, kPlace, __LINE__) == 0) {
+    if (LoadWindowLayout(*this, kLayout, 3) == 0) {
         KorectOpornPoint3D(qelmath::Vec3(0.0f, 0.0f, 0.0f), 1);
         m_editBox = GetChildAs<qelgame::CGUIEditBox>(L"EditBox");
         m_bOk = GetChild(L"BOk");

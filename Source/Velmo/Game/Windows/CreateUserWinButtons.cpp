@@ -19,8 +19,6 @@
 
 namespace {
 
-const wchar_t* const kPlace = L"Source\\Velmo\\Game\\CreateUserWin";
-
 bool IsListedPlayer(const std::wstring& name) {
     if (!g_pChangePlayerList) return false;
     for (int i = 0; i < g_pChangePlayerList->GetCount(); ++i)
@@ -67,7 +65,7 @@ void CCreateUserWin::ProcessButtons() {
         }
         CreateUser(name);
         if (g_pChangePlayerWin) g_pChangePlayerWin->FillUserList();
-        qelcore::LogInfo(qelcore::FormatWide(L"%s user was created!", name.c_str()), kPlace, __LINE__);
+        qelcore::LogInfo(qelcore::FormatWide(L"%s user was created!", name.c_str()));
         Close();
         SelectInPlayerList(name);
     }
@@ -90,7 +88,7 @@ void CCreateUserWin::CreateUser(const std::wstring& name) {
     ClearMainMenuFeed();
     // The social network follows the new player (its career cards go back to the start).
     if (g_pPacebook) g_pPacebook->ResetForUser();
-    if (!SaveCharacterFromMenu()) qelcore::LogError(L"The new user's character was not saved.", kPlace, __LINE__);
+    if (!SaveCharacterFromMenu()) qelcore::LogError(L"The new user's character was not saved.");
     IUserProfiles::Current().SaveNewUser();
     // The player's vehicle on the map, the social network's user data and the place screens'
     // carousels are reset with the screens that own them.

@@ -10,7 +10,6 @@
 #include "qelgame/GUIButton.h"
 
 namespace {
-const wchar_t* const kPlace = L"Source\\Velmo\\Game\\DoYouWantWorkWin";
 
 bool Allowed(int gate) {
     return g_pPersonage && CPersonageFields(g_pPersonage->Data()).TutorialGate(gate) != 0;
@@ -49,7 +48,7 @@ void CDoYouWantWorkWin::LoadForm() {
     m_placeIcons = {};
     if (qelgame::CGUIForm::Load(std::wstring(kLayoutFile), 1) < 0) {
         qelcore::InitError(L"%s", kLayoutFile);
-        qelcore::ErrorAddFileAndLine(kPlace, __LINE__);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     } else {
         FindChildren();

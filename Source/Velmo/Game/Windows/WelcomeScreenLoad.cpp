@@ -13,8 +13,6 @@
 
 namespace {
 
-const wchar_t* const kSource = L"Source\\Velmo\\Game\\WelcomeScreen";
-
 const wchar_t* const kAnimNames[CWelcomeScreen::kMenuAnimCount] = {
     L"title_name", L"play", L"back_loader", L"gorod", L"status_bar",
     L"B_options_def", L"B_options_02_def", L"B_play_def", L"B_exit_def", L"B_CUser_def"};
@@ -49,7 +47,7 @@ int CWelcomeScreen::LoadForm()
 {
     if (qelgame::CGUIForm::Load(std::wstring(kLayoutFile), 1) < 0) {
         qelcore::InitError(L"Load %s.", kLayoutFile);
-        qelcore::ErrorAddFileAndLine(kSource, __LINE__);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     } else {
         FindChildren();

@@ -23,8 +23,6 @@
 
 namespace {
 
-const wchar_t* const kSource = L"Source\\Velmo\\Game\\WelcomeScreen";
-
 std::wstring NameOf(const CPersonage& p)
 {
     return qelcore::ReadUtf16Field(p.Data().name, std::size(p.Data().name));
@@ -75,7 +73,7 @@ int CWelcomeScreen::SavePersonageOrTell()
     std::wstring title, text;
     SaveFailedTexts(m_core ? m_core->GetTextManager() : nullptr, title, text);
     ShowMessageText(title, text + L"\n" + folder);
-    qelcore::LogError(L"The player could not be saved into " + folder + L"; the player was told.", kSource, __LINE__);
+    qelcore::LogError(L"The player could not be saved into " + folder + L"; the player was told.");
     return 0;
 }
 
@@ -109,9 +107,7 @@ int CWelcomeScreen::ReadSaveFile()
     const std::wstring user = IUserProfiles::Current().CurrentUserName();
     const std::wstring path = CPersonage::SaveFilePath(user);
     switch (CPersonage::CheckSaveFile(path)) {
-    case ESaveCheck::Unopenable:
-        qelcore::LogInfo(L"Personage Data don't loaded.", kSource, __LINE__);
-        return 0;
+    case ESaveCheck::Unopenable: qelcore::LogInfo(L"Personage Data don't loaded."); return 0;
     case ESaveCheck::BadSignature:
     case ESaveCheck::BadSize:
         DropCurrentUser();   // the check has logged why

@@ -24,8 +24,6 @@
 
 namespace {
 
-const wchar_t* const kSource = L"Source\\Velmo\\Game\\WelcomeScreen";
-
 qelcore::CInputSystem* Input(qelgame::CGameCore* core) { return core ? core->GetInput() : nullptr; }
 
 std::wstring CharacterName()
@@ -85,7 +83,7 @@ int CWelcomeScreen::UpdateButtons()
 int CWelcomeScreen::SaveBeforeLeaving()
 {
     if (!g_pPersonage || SavePersonage()) return 1;
-    qelcore::LogError(L"The player could not be saved; the player stays.", kSource, __LINE__);
+    qelcore::LogError(L"The player could not be saved; the player stays.");
     return 0;
 }
 
@@ -110,8 +108,7 @@ void CWelcomeScreen::OnPlay()
     }
     LoadPersonage();
     if (!g_pPersonage) {
-        qelcore::LogError(L"Fail start play! Personage do not created!!! Look like some error occuired!", kSource,
-                          __LINE__);
+        qelcore::LogError(L"Fail start play! Personage do not created!!! Look like some error occuired!");
         return;
     }
     if (g_pPersonage->Data().lookId == -1) {

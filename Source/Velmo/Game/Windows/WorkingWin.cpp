@@ -14,9 +14,7 @@
 #include "qelgame/GameSoundSystem.h"
 #include "qelgame/StaticObject3D.h"
 
-namespace {
-const wchar_t* const kPlace = L"Source\\Velmo\\Game\\WorkingWin";
-} // namespace
+namespace {} // namespace
 
 const TweenRecord g_workPanelRecord = {-600.0f, 150.0f, 0.0f};
 
@@ -31,7 +29,7 @@ int CWorkingWin::LoadForm() {
     ReleaseForm();
     if (qelgame::CGUIForm::Load(std::wstring(kWorkLayoutFile), 3) != 0) {
         qelcore::InitError(L"%s", kWorkLayoutFile);
-        qelcore::ErrorAddFileAndLine(kPlace, __LINE__);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     } else {
         FindChildren();
