@@ -9,13 +9,11 @@
 #include "qelgame/GameCore.h"
 
 namespace {
-const wchar_t* const kPlace = L"Source\\Objects\\Points";
 constexpr uint32_t kFvfXyzDiffuseTex1 = 322;
 
-void LogPointsError(const wchar_t* text, int line)
-{
+void LogPointsError(const wchar_t* text, qelcore::SourcePlace where = qelcore::SourcePlace::current()) {
     qelcore::InitError(L"%s", text);
-    qelcore::ErrorAddFileAndLine(kPlace, line);
+    qelcore::ErrorAddFileAndLine(where);
     qelcore::AddDebugError();
 }
 
@@ -63,28 +61,28 @@ int PointsSystem::Create(const SPointsSystemSettings& settings)
 
     qelcore::CRenderSystem* render = m_core ? m_core->GetRender() : nullptr;
     if (!render || render->LoadTexture(m_settings.TextureFile, m_texture, 1, 0) < 0) {
-        LogPointsError(L"No find texture for PointsSystem", __LINE__);
+        LogPointsError(L"No find texture for PointsSystem");
         return 0;
     }
     m_declaration = render->GetDeclarationID(L"XYZDiffuseTex1");
     if (m_declaration == -1) {
-        LogPointsError(L"No find declaration XYZDiffuseTex1", __LINE__);
+        LogPointsError(L"No find declaration XYZDiffuseTex1");
         return 0;
     }
     m_seting = render->GetRenderSetingID(L"MT_PARTICLE");
     if (m_seting == -1) {
-        LogPointsError(L"No find render seting MT_PARTICLE", __LINE__);
+        LogPointsError(L"No find render seting MT_PARTICLE");
         return 0;
     }
     const size_t bytes = static_cast<size_t>(m_capacity) * kVertsPerPoint * kVertexStride;
     if (m_capacity == 0 ||
         render->CreateVertexBuffer(bytes, kVertexStride, 0, kFvfXyzDiffuseTex1, 1, m_buffer) < 0) {
-        LogPointsError(L"reate vertex buffer for particle.", __LINE__);
+        LogPointsError(L"reate vertex buffer for particle.");
         return 0;
     }
     auto* base = static_cast<float*>(m_buffer.Lock());
     if (!base) {
-        LogPointsError(L"Lock vertex buffer particle.", __LINE__);
+        LogPointsError(L"Lock vertex buffer particle.");
         return 1;
     }
     WriteTextureCorners(base, m_capacity);
@@ -229,7 +227,7 @@ void PointsSystem::FillVertexBuffer()
     if (!m_buffer.IsValid()) return;
     m_locked = static_cast<float*>(m_buffer.Lock());
     if (!m_locked) {
-        LogPointsError(L"Lock vertex buffer particle.", __LINE__);
+        LogPointsError(L"Lock vertex buffer particle.");
         return;
     }
     for (int i = 0; i < m_count; ++i)
@@ -274,7 +272,7 @@ int PointsSystem::Render()
     render->SetRenderState(29, 0);
     render->BindTexture(0, &m_texture);
     if (render->DrawPrimitive(qelcore::PT_TRIANGLELIST, 0, 2 * m_count) < 0)
-        LogPointsError(L"Render particle.", __LINE__);
+        LogPointsError(L"Render particle.");
     render->SetTransform(qelcore::TS_VIEW, view);
     render->SetTransform(qelcore::TS_PROJECTION, projection);
     render->SetRenderState(137, 1);

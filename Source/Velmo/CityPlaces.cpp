@@ -43,7 +43,7 @@ int CCityPlaces::Load(const std::wstring& path) {
     qelxml::CXmlDocument doc;
     if (!doc.Load(path)) {
         qelcore::InitError(L"%s don't loaded.", path.c_str());
-        qelcore::ErrorAddFileAndLine(L"CityPlaces.cpp", __LINE__);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
         return 0;
     }
@@ -59,8 +59,7 @@ int CCityPlaces::Load(const std::wstring& path) {
     for (CPlace* place : g_Places) {
         if (!IsPlaceType(place->m_buildingType))
             qelcore::LogWarning(qelcore::FormatWide(L"Building %s has type %i, not 1..28: it stays closed.",
-                                                    place->m_typeKey.c_str(), place->m_buildingType),
-                                L"CityPlaces.cpp", __LINE__);
+                                                    place->m_typeKey.c_str(), place->m_buildingType));
         place->LoadMapModels();
         g_MapObjects.push_back(place);
         if (!CVelmo::Step()) return -1;

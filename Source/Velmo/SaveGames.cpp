@@ -37,8 +37,8 @@ bool MoveAside(const std::wstring& path) {
     std::error_code ec;
     fs::rename(file, bad, ec);
     qelcore::InvalidatePathCache();
-    if (ec) qelcore::LogError(L"Cannot move " + qelcore::ToWide(file) + L" aside: " + qelcore::Utf8ToWide(ec.message()),
-                              L"Velmo", __LINE__);
+    if (ec)
+        qelcore::LogError(L"Cannot move " + qelcore::ToWide(file) + L" aside: " + qelcore::Utf8ToWide(ec.message()));
     return !ec;
 }
 
@@ -55,17 +55,15 @@ int CSaveGames::Check(const std::wstring& name) {
     if (check == ESaveCheck::Valid) return 1;
     if (check == ESaveCheck::Unopenable) {
         // A file that cannot be read now may be readable later: nothing is deleted.
-        qelcore::LogWarning(qelcore::FormatWide(L"Save of user %s cannot be opened.", name.c_str()), L"Velmo",
-                            __LINE__);
+        qelcore::LogWarning(qelcore::FormatWide(L"Save of user %s cannot be opened.", name.c_str()));
         return 0;
     }
     if (ISaveHost::Current().SettingsPlayerName(L"") == name) g_bAskNewUser = 1;
     // The user leaves the list, but a bad sector must not wipe them: both files
     // are kept as <name>.bad.
-    if (!MoveAside(path))
-        qelcore::LogError(L"When trying to delete user .sav file some error occuired!", L"Velmo", __LINE__);
+    if (!MoveAside(path)) qelcore::LogError(L"When trying to delete user .sav file some error occuired!");
     if (!MoveAside(UserFileIn(SaveGamesUserFolder(), L"Users", name, L".dat")))
-        qelcore::LogError(L"When trying to delete user .dat file some error occuired!", L"Velmo", __LINE__);
+        qelcore::LogError(L"When trying to delete user .dat file some error occuired!");
     return 0;
 }
 
@@ -84,7 +82,7 @@ int CSaveGames::FindValid() {
                 names.push_back(file.substr(0, file.size() - 4));
         }
     if (names.empty()) {
-        qelcore::LogInfo(L"No one user save was found!", L"Velmo", __LINE__);
+        qelcore::LogInfo(L"No one user save was found!");
         return 0;
     }
     std::sort(names.begin(), names.end());

@@ -22,4 +22,9 @@ inline std::string SourceLineOf(const qelcore::LogEntry& row) {
     return text;
 }
 
+// Whether the row names a line of the tree that holds `code`: the call that filed it.
+inline bool FiledAt(const qelcore::LogEntry& row, const std::string& code) {
+    return SourceLineOf(row).find(code) != std::string::npos;
+}
+
 } // namespace rwtest

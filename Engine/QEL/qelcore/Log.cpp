@@ -32,11 +32,6 @@ void FilePending(LogLevel level) {
     p = SPending{};
 }
 
-void FileDirect(LogLevel level, const std::wstring& text, const wchar_t* file, int line) {
-    std::lock_guard<std::mutex> guard(Lock());
-    Core().Add(level, text, file ? file : L"", line);
-}
-
 void FileAt(LogLevel level, const std::wstring& text, const SourcePlace& where) {
     const std::wstring file = LogFileOf(where.file_name());
     std::lock_guard<std::mutex> guard(Lock());
@@ -87,12 +82,6 @@ void ErrorAddFileAndLine(SourcePlace where) {
     Pending().line = static_cast<int>(where.line());
 }
 
-void ErrorAddFileAndLine(const wchar_t* file, int line) {
-    std::lock_guard<std::mutex> guard(Lock());
-    Pending().file = file ? file : L"";
-    Pending().line = line;
-}
-
 void AddDebugInfo() { FilePending(LogLevel::Info); }
 void AddDebugWarning() { FilePending(LogLevel::Warning); }
 void AddDebugError() { FilePending(LogLevel::Error); }
@@ -100,9 +89,6 @@ void AddDebugError() { FilePending(LogLevel::Error); }
 void LogInfo(const std::wstring& text, SourcePlace where) { FileAt(LogLevel::Info, text, where); }
 void LogWarning(const std::wstring& text, SourcePlace where) { FileAt(LogLevel::Warning, text, where); }
 void LogError(const std::wstring& text, SourcePlace where) { FileAt(LogLevel::Error, text, where); }
-void LogInfo(const std::wstring& text, const wchar_t* file, int line) { FileDirect(LogLevel::Info, text, file, line); }
-void LogWarning(const std::wstring& text, const wchar_t* file, int line) { FileDirect(LogLevel::Warning, text, file, line); }
-void LogError(const std::wstring& text, const wchar_t* file, int line) { FileDirect(LogLevel::Error, text, file, line); }
 
 const std::vector<LogEntry>& GetLogEntries() { return Core().Entries(); }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine's HTML debug log. A message is built in steps: InitError sets the
-// pending text, ErrorAddFileAndLine its source place (the caller's file and line
-// unless given), AddDebugInfo/Warning/Error files it. Three logs exist: core
+// pending text, ErrorAddFileAndLine its source place (the caller's file and line:
+// never typed by hand, so a row always points at the code that filed it),
+// AddDebugInfo/Warning/Error files it. Three logs exist: core
 // (log.html), sound and video. Each entry is one table row (level, text, source
 // file, line), flushed at once so that a crash keeps the log. Entries filed while a log is not open stay in memory only
 // (errors are echoed to stderr).
@@ -58,7 +59,6 @@ bool InitDebugSystem(const std::wstring& folder, const std::wstring& fileName);
 // %x an unsigned int, %% a percent sign. Never handed to swprintf.
 void InitError(const wchar_t* format, ...);
 void ErrorAddFileAndLine(SourcePlace where = SourcePlace::current());
-void ErrorAddFileAndLine(const wchar_t* file, int line);
 void AddDebugInfo();
 void AddDebugWarning();
 void AddDebugError();
@@ -68,11 +68,6 @@ void AddDebugError();
 void LogInfo(const std::wstring& text, SourcePlace where = SourcePlace::current());
 void LogWarning(const std::wstring& text, SourcePlace where = SourcePlace::current());
 void LogError(const std::wstring& text, SourcePlace where = SourcePlace::current());
-// The same with a place typed by hand; no defaults, so LogInfo(text) takes the
-// caller's place.
-void LogInfo(const std::wstring& text, const wchar_t* file, int line);
-void LogWarning(const std::wstring& text, const wchar_t* file, int line);
-void LogError(const std::wstring& text, const wchar_t* file, int line);
 
 // A compiler's file name as a row shows it: the path from the tree's top folder
 // on ("Source/GameApp.cpp", "Engine/QEL/qelcore/Log.cpp"), whatever the build
@@ -112,7 +107,4 @@ namespace qelvideo {
 bool InitDebugSystemVideo(const std::wstring& folder, const std::wstring& fileName);
 void AddVideoLog(qelcore::LogLevel level, const std::wstring& text);
 const std::vector<qelcore::LogEntry>& GetVideoLogEntries();
-}
-
-// Source place for log entries: the file's path below the tree, without extension.
-#define QEL_LOG_PLACE(name) qelcore::ErrorAddFileAndLine(name, __LINE__)
+} // namespace qelvideo

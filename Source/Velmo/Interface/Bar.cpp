@@ -31,10 +31,9 @@ void Destroy(T*& p)
     p = nullptr;
 }
 
-void LogNotLoaded(const std::wstring& what, int line)
-{
+void LogNotLoaded(const std::wstring& what, qelcore::SourcePlace where = qelcore::SourcePlace::current()) {
     qelcore::InitError(L"%s don't loaded.", what.c_str());
-    qelcore::ErrorAddFileAndLine(L"Bar.cpp", line);
+    qelcore::ErrorAddFileAndLine(where);
     qelcore::AddDebugError();
 }
 
@@ -83,8 +82,7 @@ void CBar::LoadFromFile(const std::wstring& path)
 {
     Release();
     qelxml::CXmlDocument doc;
-    if (!doc.Load(path) || !doc.Root())
-        LogNotLoaded(path, __LINE__);
+    if (!doc.Load(path) || !doc.Root()) LogNotLoaded(path);
     else
         LoadFromXml(doc.Root());
     m_maximum = m_fileMaximum;
@@ -99,7 +97,7 @@ void CBar::ReadChildren(TiXmlElement* description)
     m_fileName = qelxml::AttrText(description, L"FileName");
     if (m_fileName.empty()) {
         qelcore::InitError(L"String FileName is empty.");
-        qelcore::ErrorAddFileAndLine(L"Bar.cpp", __LINE__);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
         return;
     }
@@ -127,7 +125,7 @@ void CBar::LoadPart(qelgame::CStaticObject3D*& slot, TiXmlElement* child)
     slot = new qelgame::CStaticObject3D(m_core);
     if (slot->LoadModel(m_fileName + L".QELM", name, m_modelFlags, 0) <= 0) {
         Destroy(slot);
-        LogNotLoaded(name, __LINE__);
+        LogNotLoaded(name);
     }
 }
 
@@ -139,7 +137,7 @@ void CBar::LoadTrigger(qelgame::CTriangleObject3D*& slot, TiXmlElement* child)
     slot = new qelgame::CTriangleObject3D(m_core);
     if (slot->LoadModel(m_fileName + L".QELT", name, 9, 0) < 0) {
         Destroy(slot);
-        LogNotLoaded(name, __LINE__);
+        LogNotLoaded(name);
     }
 }
 
@@ -209,7 +207,7 @@ void CBar::LoadEffects()
         if (effect->LoadEffect(folder, 0, 11) == 0) {
             Destroy(effect);
             qelcore::InitError(L"Load ParticleEffect from %s", folder.c_str());
-            qelcore::ErrorAddFileAndLine(L"Bar.cpp", __LINE__);
+            qelcore::ErrorAddFileAndLine();
             qelcore::AddDebugError();
             return;
         }

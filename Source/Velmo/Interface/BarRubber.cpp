@@ -65,7 +65,7 @@ void CBarRubber::LoadFromFile(const std::wstring& path)
     qelxml::CXmlDocument doc;
     if (!doc.Load(path) || !doc.Root()) {
         qelcore::InitError(L"%s don't loaded.", path.c_str());
-        qelcore::ErrorAddFileAndLine(L"BarRubber.cpp", __LINE__);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     } else {
         LoadFromXml(doc.Root());

@@ -26,8 +26,7 @@ void LogShownMemory(int slot)
     qelcore::SProcessMemory memory;
     if (!qelcore::ReadProcessMemory(memory)) return;
     qelcore::LogInfo(L"Memory with " + std::wstring(kSlotNames[slot]) + L" shown: " +
-                         qelcore::DescribeProcessMemory(memory) + L".",
-                     L"Blind.cpp", __LINE__);
+                     qelcore::DescribeProcessMemory(memory) + L".");
 }
 
 } // namespace

@@ -72,7 +72,7 @@ void CCarousel::Load(const std::wstring& path, const std::vector<ICardSubject*>&
     if (!m_layout->Load(path)) {
         m_layout.reset();
         qelcore::InitError(L"%s don't loaded.", path.c_str());
-        qelcore::ErrorAddFileAndLine(L"Carousel.cpp", __LINE__);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
         return;
     }

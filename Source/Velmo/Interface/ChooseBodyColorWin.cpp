@@ -10,7 +10,6 @@
 
 namespace {
 const wchar_t* const kLayout = L"Data\\Velmo\\XMLs\\ChooseBodyColorWin.xml";
-const wchar_t* const kPlace = L"Source\\Velmo\\Interface\\ChooseBodyColorWin";
 
 void PlaceZ(qelgame::CGUIBaseObject* w, float z)
 {
@@ -34,7 +33,7 @@ int CChooseBodyColorWin::LoadFromXml()
     FindChildren();
     if (result < 0) {
         qelcore::InitError(L"Load %s", kLayout);
-        qelcore::ErrorAddFileAndLine(kPlace, 178);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     } else {
         MakeButtons();

@@ -6,7 +6,6 @@
 
 namespace {
 const wchar_t* const kLayout = L"Data\\Velmo\\XMLs\\ColorWin.xml";
-const wchar_t* const kPlace = L"Source\\Velmo\\Interface\\ColorWin";
 
 bool Clicked(const qelgame::CGUIBaseObject* b)
 {
@@ -31,7 +30,7 @@ int CColorWin::LoadFromXml()
     const int result = Load(std::wstring(kLayout), 3);
     if (result < 0) {
         qelcore::InitError(L"Load %s", kLayout);
-        qelcore::ErrorAddFileAndLine(kPlace, 110);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     }
     FindChildren();

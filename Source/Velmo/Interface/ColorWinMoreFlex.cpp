@@ -18,7 +18,6 @@
 
 namespace {
 const wchar_t* const kColorWinLayout = L"Data\\Velmo\\XMLs\\ColorWinMoreFlex.xml";
-const wchar_t* const kColorWinPlace = L"Source\\Velmo\\Interface\\ColorWinMoreFlex";
 // In character mode the card stands right of the sliders, clear of the panel under
 // them, with its name plates beside it.
 const qelmath::Vec3 kCharacterPresetsPlace(CColorWinMoreFlex::kCharacterPresetsX, 200,
@@ -57,7 +56,7 @@ int CColorWinMoreFlex::LoadFromXml(qelgame::CGameCore* core, int fourSwatches, c
     const int result = qelgame::CGUIForm::Load(std::wstring(kColorWinLayout), 3);
     if (result < 0) {
         qelcore::InitError(L"Load %s", kColorWinLayout);
-        qelcore::ErrorAddFileAndLine(kColorWinPlace, 267);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     }
     FindChildren();

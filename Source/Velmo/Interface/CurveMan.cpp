@@ -10,8 +10,6 @@ using qelmath::Vec3;
 
 namespace {
 
-const wchar_t* const kSourceFile = L"CurveMan.cpp";
-
 // Binomial coefficient built multiplicatively in double: exact for every degree
 // a 32-bit factorial could handle, and still sane for longer file segments.
 double Binomial(int n, int k)
@@ -108,12 +106,11 @@ void CCurveMan::Reset()
     m_cachedT = -1.0f;
 }
 
-bool CCurveMan::SetDependence(std::unique_ptr<SCurveDependence>& slot, CCurveMan* other, float limit,
-                              int kind, int line)
-{
+bool CCurveMan::SetDependence(std::unique_ptr<SCurveDependence>& slot, CCurveMan* other, float limit, int kind,
+                              qelcore::SourcePlace where) {
     if (!(limit >= 0.0f && limit <= 1.0f) || (kind != 0 && kind != 1)) {
         qelcore::InitError(L"Some incorrect input parameter when try to set Dependence");
-        qelcore::ErrorAddFileAndLine(kSourceFile, line);
+        qelcore::ErrorAddFileAndLine(where);
         qelcore::AddDebugError();
         return false;
     }
@@ -123,12 +120,12 @@ bool CCurveMan::SetDependence(std::unique_ptr<SCurveDependence>& slot, CCurveMan
 
 void CCurveMan::SetStartDependence(CCurveMan* other, float limit, int kind)
 {
-    SetDependence(m_startDep, other, limit, kind, 203);
+    SetDependence(m_startDep, other, limit, kind);
 }
 
 void CCurveMan::SetBackDependence(CCurveMan* other, float limit, int kind)
 {
-    SetDependence(m_backDep, other, limit, kind, 216);
+    SetDependence(m_backDep, other, limit, kind);
 }
 
 bool CCurveMan::DependenceHolds(const SCurveDependence* dep)
@@ -290,7 +287,7 @@ void CCurveMan::ShareSpeed()
         // length is only rounding noise).
         constexpr float kMinLength = 1e-3f;
         if (!(headLength > kMinLength) || !(subLength > kMinLength)) {
-            qelcore::LogWarning(L"ShareSpeed: zero-length curve segment, speed kept", kSourceFile, __LINE__);
+            qelcore::LogWarning(L"ShareSpeed: zero-length curve segment, speed kept");
             continue;
         }
         sub->m_speed = m_speed / (subLength / headLength);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "qelcore/Log.h"
 #include "qelmath/Vec.h"
 
 class CCurveMan;
@@ -76,8 +77,8 @@ public:
 private:
     void TrimPoints(int count);
     void ReadFile(const wchar_t* xmlPath);
-    bool SetDependence(std::unique_ptr<SCurveDependence>& slot, CCurveMan* other, float limit,
-                       int kind, int line);
+    bool SetDependence(std::unique_ptr<SCurveDependence>& slot, CCurveMan* other, float limit, int kind,
+                       qelcore::SourcePlace where = qelcore::SourcePlace::current());
     static bool DependenceHolds(const SCurveDependence* dep);
     void UpdateForward(float dt);
     void UpdateSubCurves(float dt);

@@ -12,7 +12,7 @@ CHint::~CHint()
 
 int CHint::Load()
 {
-    m_frame.Load(m_core, 48, 60, 67);
+    m_frame.Load(m_core);
     delete m_label;
     m_label = nullptr;
     m_reqW = m_reqH = 0.0f;
@@ -20,7 +20,7 @@ int CHint::Load()
     TiXmlElement* root = doc.Load(kLayoutFile) ? doc.Root() : nullptr;
     if (!root || qelxml::ElementName(root) != L"Hint") {
         qelcore::InitError(L"%s don't loaded.", kLayoutFile);
-        qelcore::ErrorAddFileAndLine(L"Hint.cpp", __LINE__);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
         return -1;
     }

@@ -8,13 +8,13 @@
 
 namespace {
 
-qelgame::CStaticObject3D* LoadPiece(qelgame::CGameCore* core, const std::wstring& name, int line)
-{
+qelgame::CStaticObject3D* LoadPiece(qelgame::CGameCore* core, const std::wstring& name,
+                                    qelcore::SourcePlace where = qelcore::SourcePlace::current()) {
     auto* model = new qelgame::CStaticObject3D(core);
     if (model->LoadModel(CHintFrame::kModelFile, name, 11, 0) <= 0) {
         delete model;
         qelcore::InitError(L"%s don't loaded.", name.c_str());
-        qelcore::ErrorAddFileAndLine(L"Hint.cpp", line);
+        qelcore::ErrorAddFileAndLine(where);
         qelcore::AddDebugError();
         return nullptr;
     }
@@ -32,13 +32,11 @@ void Free(qelgame::CStaticObject3D*& model)
 
 CHintFrame::~CHintFrame() { Release(); }
 
-void CHintFrame::Load(qelgame::CGameCore* core, int linePieces, int lineTick, int lineCross)
-{
+void CHintFrame::Load(qelgame::CGameCore* core) {
     Release();
-    for (int i = 0; i < kPieces; ++i)
-        m_pieces[i] = LoadPiece(core, qelcore::FormatWide(L"hint_fon_%.2d", i + 1), linePieces);
-    m_tick = LoadPiece(core, L"hint_est", lineTick);
-    m_cross = LoadPiece(core, L"hint_netu", lineCross);
+    for (int i = 0; i < kPieces; ++i) m_pieces[i] = LoadPiece(core, qelcore::FormatWide(L"hint_fon_%.2d", i + 1));
+    m_tick = LoadPiece(core, L"hint_est");
+    m_cross = LoadPiece(core, L"hint_netu");
 }
 
 void CHintFrame::Release()

@@ -22,7 +22,7 @@ public:
 
     // Loads every piece; a piece that fails is logged ("%s don't loaded.") with
     // the given source lines (frame pieces, tick, cross) and left out.
-    void Load(qelgame::CGameCore* core, int linePieces, int lineTick, int lineCross);
+    void Load(qelgame::CGameCore* core);
     void Release();
     // Places the pieces around (cx, cz) for a rectangle of width x height; the
     // stretch of a piece is (size + pad) / 32.

@@ -32,7 +32,7 @@ void ReadNumberSeparator() {
     auto it = std::find_if(text.begin(), text.end(), [](wchar_t c) { return !CKeyedTexts::IsDigit(c); });
     if (it == text.end()) {
         qelcore::InitError(L"Char for deviding not found!");
-        qelcore::ErrorAddFileAndLine(L"KeyedTexts.cpp", __LINE__);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
         return;
     }

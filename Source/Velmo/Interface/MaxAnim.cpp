@@ -16,7 +16,6 @@
 #include "qelgame/StaticObject3D.h"
 
 namespace {
-const wchar_t* const kPlace = L"Source\\Velmo\\Interface\\MaxAnim";
 constexpr unsigned kKeyPaths = qelfile::PATH_ANIMATIONS | qelfile::PATH_XML;
 
 // Rest positions of a model's first sub-mesh (stride 24, positions first).
@@ -83,7 +82,7 @@ bool CMaxAnim::LoadKeys(const std::wstring& keyFile, const std::wstring& node)
             return true;
         }
         // A short or inconsistent key file would leave frames undefined: the XML serves instead.
-        qelcore::LogWarning(L"Key file refused: " + binary, kPlace, __LINE__);
+        qelcore::LogWarning(L"Key file refused: " + binary);
     }
     std::string text;
     if (!fs->ReadAll(keyFile, kKeyPaths, text)) return false;

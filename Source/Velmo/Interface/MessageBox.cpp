@@ -43,7 +43,7 @@ int CMessageBox::LoadFromXml()
     int result = -1;
     if (Load(std::wstring(kLayoutFile), 3) != 0) {
         qelcore::InitError(L"%s", kLayoutFile);
-        qelcore::ErrorAddFileAndLine(L"MessageBox.cpp", 204);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     } else {
         m_title = GetChildAs<qelgame::CGUILabel>(L"Title");
@@ -57,7 +57,7 @@ int CMessageBox::LoadFromXml()
             result = 0;
         } else {
             qelcore::InitError(L"%s has no BOk: the box could never close", kLayoutFile);
-            qelcore::ErrorAddFileAndLine(L"MessageBox.cpp", __LINE__);
+            qelcore::ErrorAddFileAndLine();
             qelcore::AddDebugError();
         }
     }

@@ -11,8 +11,6 @@
 
 namespace {
 
-const wchar_t* const kSource = L"MessageBox.cpp";
-
 void Queue(const std::wstring& title, const std::wstring& message, int mode)
 {
     auto* box = new CMessageBox(CMessageBox::GetCore());
@@ -58,7 +56,7 @@ void ShowMessage(const std::wstring& key, int mode)
     qelgame::CGameCore* core = CMessageBox::GetCore();
     if (!core) {
         qelcore::InitError(L"gCore is NULL!");
-        qelcore::ErrorAddFileAndLine(kSource, 25);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
         return;
     }
@@ -74,7 +72,7 @@ void ShowMessageText(const std::wstring& title, const std::wstring& message, int
 {
     if (!CMessageBox::GetCore()) {
         qelcore::InitError(L"gCore is NULL!");
-        qelcore::ErrorAddFileAndLine(kSource, 53);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
         return;
     }

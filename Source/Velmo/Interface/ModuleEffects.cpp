@@ -36,7 +36,7 @@ int CModuleEffects::Load(int (*step)()) {
             delete fx;
             fx = nullptr;
             qelcore::InitError(L"Load ParticleEffect from %s", kEffectFolders[slot]);
-            qelcore::ErrorAddFileAndLine(L"ModuleEffects.cpp", __LINE__);
+            qelcore::ErrorAddFileAndLine();
             qelcore::AddDebugError();
         }
         if (!step()) return 0;

@@ -32,7 +32,7 @@ bool CSimpleFrameAnim::LoadFromXml(const std::wstring& path)
     TiXmlElement* root = doc.Load(path) ? doc.Root() : nullptr;
     if (!root || qelxml::ElementName(root) != L"Animation") {
         qelcore::InitError(L"Load %s", path.c_str());
-        qelcore::ErrorAddFileAndLine(L"SimpleFrameAnim.cpp", 289);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
         m_rising = 1;
         return false;

@@ -349,7 +349,7 @@ void CTicket::UpdateRequirementState(int silent, std::span<const int32_t> flags)
         if (m_owner) m_owner->NotifyTicketChanged(m_ownNum);
     } else {
         qelcore::InitError(L"OwnNumInCarousel == -1, some error occuired, some of Tickets do not get own num");
-        qelcore::ErrorAddFileAndLine(L"Ticket.cpp", __LINE__);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     }
     // The state stays unqualified until the carousel shows the change.
@@ -363,7 +363,7 @@ void CTicket::UpdateJobState()
     if (!job.isJob || !job.grantsRequirement || !job.hasPlayer) return;
     if (m_subject->ItemID() == -1) {
         qelcore::InitError(L"Some Error occuried some where.");
-        qelcore::ErrorAddFileAndLine(L"Ticket.cpp", __LINE__);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
         return;
     }

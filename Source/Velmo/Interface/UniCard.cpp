@@ -12,7 +12,6 @@
 
 namespace {
 const wchar_t* const kLayout = L"Data\\Velmo\\XMLs\\UniCard.xml";
-const wchar_t* const kPlace = L"Source\\Velmo\\Interface\\UniCard";
 const wchar_t* const kModels = L"Vm_loc_magaz_shmot_menu_01.QELM";
 const wchar_t* const kTriggers = L"Vm_loc_magaz_shmot_menu_01.QELT";
 constexpr int kLoadFlags = 9;
@@ -65,7 +64,7 @@ int CUniCard::LoadFromXml()
     const int result = qelgame::CGUIForm::Load(std::wstring(kLayout), 1);
     if (result < 0) {
         qelcore::InitError(L"Load %s", kLayout);
-        qelcore::ErrorAddFileAndLine(kPlace, 66);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     } else {
         m_nameLabel = GetChildAs<qelgame::CGUILabel>(L"LName");

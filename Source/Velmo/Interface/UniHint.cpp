@@ -36,7 +36,7 @@ void CUniHint::LoadPool(std::vector<SLine>& pool, void* elementPtr)
 
 void CUniHint::Load()
 {
-    m_frame.Load(m_core, __LINE__, __LINE__, __LINE__);
+    m_frame.Load(m_core);
     qelxml::CXmlDocument doc;
     TiXmlElement* root = doc.Load(kLayoutFile) ? doc.Root() : nullptr;
     if (root) {
@@ -46,7 +46,7 @@ void CUniHint::Load()
     }
     if (!root) {
         qelcore::InitError(L"%s don't loaded.", kLayoutFile);
-        qelcore::ErrorAddFileAndLine(L"UniHint.cpp", __LINE__);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
         LoadPool(m_pools[0], nullptr);
         LoadPool(m_pools[1], nullptr);
@@ -95,7 +95,7 @@ void CUniHint::AddLine(const SHintRecord& r)
         ++m_next[style];
     if (m_next[style] >= static_cast<int>(pool.size())) {
         if (!m_poolWarned) {
-            qelcore::LogWarning(L"Hint lines beyond the label pool are dropped", L"UniHint.cpp", __LINE__);
+            qelcore::LogWarning(L"Hint lines beyond the label pool are dropped");
             m_poolWarned = true;
         }
         return;

@@ -7,9 +7,7 @@
 #include "qelgame/GameCore.h"
 #include "qelgame/ModelAnimation3D.h"
 
-namespace {
-const wchar_t* const kPlace = L"Source\\Velmo\\Interface\\VertWithTransformFromXAF";
-} // namespace
+namespace {} // namespace
 
 CVertWithTransformFromXAF::CVertWithTransformFromXAF(qelgame::CGameCore* core) : CMaxAnim(core), m_gameCore(core) {}
 
@@ -40,7 +38,7 @@ int CVertWithTransformFromXAF::LoadFromXml(TiXmlElement* element, const std::wst
 
     if (!CMaxAnim::Load(modelFile, modelName, xaf, xafName, 9)) {
         qelcore::InitError(L"Load %s at file %s", xafName.c_str(), xaf.c_str());
-        qelcore::ErrorAddFileAndLine(kPlace, __LINE__);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
         ReleaseAll();   // a failed load leaves nothing to draw
         return 0;
@@ -49,7 +47,7 @@ int CVertWithTransformFromXAF::LoadFromXml(TiXmlElement* element, const std::wst
     if (!manager) return 1;   // no library: the static model keeps the placement keys
     if (!manager->LoadAnimations(library)) {
         qelcore::InitError(L"Load Animations %s", library.c_str());
-        qelcore::ErrorAddFileAndLine(kPlace, __LINE__);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
         ReleaseAll();   // a failed load leaves nothing to draw
         return 0;
@@ -58,7 +56,7 @@ int CVertWithTransformFromXAF::LoadFromXml(TiXmlElement* element, const std::wst
     if (!animated->LoadAnimation(vertName, 3, 0)) {
         delete animated;
         qelcore::InitError(L"Load vertex anim %s", vertName.c_str());
-        qelcore::ErrorAddFileAndLine(kPlace, __LINE__);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
         ReleaseAll();   // a failed load leaves nothing to draw
         return 0;

@@ -19,7 +19,6 @@ const TiXmlElement* FindNode(TiXmlElement* root, const std::wstring& name)
     return nullptr;
 }
 
-const wchar_t* const kXafPlace = L"Source\\Velmo\\Interface\\MaxAnim";
 const wchar_t* const kXafRangeText[] = {L"AnimKeyAlpha out of range", L"AnimKeyU out of range", L"AnimKeyV out of range",
                                      L"AnimKeyScale out of range", L"AnimKeyVertex out of range"};
 
@@ -30,7 +29,7 @@ int XafKeyFrame(const TiXmlElement* key, const SMaxAnimData& d, int kind)
     const int last = d.FrameCount() - 1;
     if (frame >= 0 && frame <= last) return frame;
     qelcore::InitError(L"%s", kXafRangeText[kind]);
-    qelcore::ErrorAddFileAndLine(kXafPlace, __LINE__);
+    qelcore::ErrorAddFileAndLine();
     qelcore::AddDebugWarning();
     return frame < 0 ? 0 : last;
 }

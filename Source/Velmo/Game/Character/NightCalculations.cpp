@@ -73,7 +73,7 @@ void CNightCalculations::LoadBars()
     qelxml::CXmlDocument doc;
     if (!doc.Load(kBarsFile) || !doc.Root()) {
         qelcore::InitError(L"%s don't loaded.", kBarsFile);
-        qelcore::ErrorAddFileAndLine(L"NightCalculations", __LINE__);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
         return;
     }

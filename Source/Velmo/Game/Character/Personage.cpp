@@ -273,7 +273,6 @@ int CPersonage::SpendTime(float dDay, float dHappiness, float dSatiety, float dF
 // eats it from the back; the last element is the way point being left.
 namespace {
 
-constexpr const wchar_t* kWalkLogPlace = L"Velmo\\Game\\PersonageWalk";
 // A stretch this short is walked at once: dividing by its length would not end.
 constexpr float kShortestStretch = 1e-4f;
 constexpr float kDefaultWalkSpeed = 35.0f;
@@ -344,7 +343,7 @@ void CPersonage::GoHome() {
     const std::optional<int> homeDoor = IDayScreens::Current().DoorOfBuilding(d.homeType);
     if (!homeDoor) {
         qelcore::InitError(L"TiedNode is not defined!");
-        qelcore::ErrorAddFileAndLine(kWalkLogPlace, __LINE__);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
         return;
     }
@@ -364,8 +363,7 @@ void CPersonage::UpdateWalk(float dt, int homeward) {
     for (uint32_t point : m_Path) {
         if (graph->IsPoint(static_cast<int>(point))) continue;
         qelcore::LogWarning(qelcore::FormatWide(L"The walk leads to way point %i, which the city does not have.",
-                                                static_cast<int>(point)),
-                            kWalkLogPlace, __LINE__);
+                                                static_cast<int>(point)));
         ResetPosition();
         return;
     }
@@ -476,9 +474,9 @@ namespace {
 
 constexpr int32_t kFreeSlot = -1;
 
-void LogOwnedGoodsError(const wchar_t* text, int line) {
+void LogOwnedGoodsError(const wchar_t* text, qelcore::SourcePlace where = qelcore::SourcePlace::current()) {
     qelcore::InitError(text);
-    qelcore::ErrorAddFileAndLine(L"Velmo\\Game\\PersonageFlags", line);
+    qelcore::ErrorAddFileAndLine(where);
     qelcore::AddDebugError();
 }
 
@@ -495,7 +493,7 @@ int CPersonage::HasMemForPurchasedItem(int32_t type, int32_t id) const {
 
 void CPersonage::SetMemForPurchasedItem(uint32_t type, int32_t id, float value) {
     if (type >= static_cast<uint32_t>(MaxNumOfMemOwnedItemTypes)) {
-        LogOwnedGoodsError(L"ItemType out of MaxNumOfMemOwnedItemTypes in CPersonage::SetMemForPurchasedItem!", __LINE__);
+        LogOwnedGoodsError(L"ItemType out of MaxNumOfMemOwnedItemTypes in CPersonage::SetMemForPurchasedItem!");
         return;
     }
     if (id == kFreeSlot || HasMemForPurchasedItem(static_cast<int32_t>(type), id)) return;
@@ -505,12 +503,12 @@ void CPersonage::SetMemForPurchasedItem(uint32_t type, int32_t id, float value) 
         item.itemId = id;
         return;
     }
-    LogOwnedGoodsError(L"Overflow of Data.OwnedItems in CPersonage::SetMemForPurchasedItem!", __LINE__);
+    LogOwnedGoodsError(L"Overflow of Data.OwnedItems in CPersonage::SetMemForPurchasedItem!");
 }
 
 float CPersonage::RemMemForPurchasedItem(uint32_t type, int32_t id) {
     if (type >= static_cast<uint32_t>(MaxNumOfMemOwnedItemTypes)) {
-        LogOwnedGoodsError(L"ItemType out of MaxNumOfMemOwnedItemTypes in CPersonage::RemMemForPurchasedItem!", __LINE__);
+        LogOwnedGoodsError(L"ItemType out of MaxNumOfMemOwnedItemTypes in CPersonage::RemMemForPurchasedItem!");
         return 0.0f;
     }
     // A free slot keeps the value of the item it held: never hand that out.

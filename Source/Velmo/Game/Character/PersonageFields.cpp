@@ -11,8 +11,7 @@ namespace {
 // The answer to a bad index: a fresh empty value, so reads see 0 (or a free
 // record) and writes are lost.
 template <class T> T& Bad(const wchar_t* what, int index, int first, int last) {
-    qelcore::LogError(qelcore::FormatWide(L"%s %i is outside %i..%i; ignored.", what, index, first, last), L"Velmo",
-                      __LINE__);
+    qelcore::LogError(qelcore::FormatWide(L"%s %i is outside %i..%i; ignored.", what, index, first, last));
     static T value;
     value = T{};
     if constexpr (std::is_same_v<T, SFurnishing>) value.itemId = -1;

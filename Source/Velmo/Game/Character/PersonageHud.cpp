@@ -23,10 +23,9 @@ SPlaceHudBars g_PlaceHudBars;
 
 namespace {
 
-void LogHudError(const wchar_t* text, int line)
-{
+void LogHudError(const wchar_t* text, qelcore::SourcePlace where = qelcore::SourcePlace::current()) {
     qelcore::InitError(L"%s", text);
-    qelcore::ErrorAddFileAndLine(L"Personage", line);
+    qelcore::ErrorAddFileAndLine(where);
     qelcore::AddDebugError();
 }
 
@@ -38,9 +37,9 @@ void LoadHudElements(CPersonage& p, TiXmlElement* root)
         if (CBar* bar = NeedBarNamed(name, p.m_pDayTimeBar, p.m_pHappinessBar, p.m_pFatigueBar, p.m_pSatietyBar)) {
             bar->LoadAndReset(e);
         } else if (qelcore::EqualsNoCaseAscii(name, L"MoneyBack")) {
-            if (p.m_pMoneyBack && p.m_pMoneyBack->Load(e, 3) < 0) LogHudError(L"MoneyBack loading.", __LINE__);
+            if (p.m_pMoneyBack && p.m_pMoneyBack->Load(e, 3) < 0) LogHudError(L"MoneyBack loading.");
         } else if (qelcore::EqualsNoCaseAscii(name, L"Money")) {
-            if (p.m_pMoneyLabel && p.m_pMoneyLabel->Load(e, 3) < 0) LogHudError(L"Money loading.", __LINE__);
+            if (p.m_pMoneyLabel && p.m_pMoneyLabel->Load(e, 3) < 0) LogHudError(L"Money loading.");
         }
     }
 }
@@ -59,7 +58,7 @@ void CPersonage::Load()
     qelxml::CXmlDocument doc;
     if (!doc.Load(kPersonageHudFile) || !doc.Root()) {
         qelcore::InitError(L"%s don't loaded.", kPersonageHudFile);
-        qelcore::ErrorAddFileAndLine(L"Personage", __LINE__);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     } else {
         LoadHudElements(*this, doc.Root());

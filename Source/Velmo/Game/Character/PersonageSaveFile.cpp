@@ -24,8 +24,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void Info(const wchar_t* text, int line) { qelcore::LogInfo(text, L"Velmo", line); }
-void Warn(const std::wstring& text, int line) { qelcore::LogWarning(text, L"Velmo", line); }
+void Info(const wchar_t* text, qelcore::SourcePlace where = qelcore::SourcePlace::current()) {
+    qelcore::LogInfo(text, where);
+}
+void Warn(const std::wstring& text, qelcore::SourcePlace where = qelcore::SourcePlace::current()) {
+    qelcore::LogWarning(text, where);
+}
 
 // The file an existing save path names, letter case ignored; empty when none.
 fs::path Existing(const std::wstring& path) { return qelcore::ResolvePath(path); }
@@ -75,7 +79,7 @@ ESaveCheck CPersonageSaveFile::Check(const std::wstring& path, int32_t* pathCoun
     uint32_t signature = 0;
     if (length >= 4 && !in.read(reinterpret_cast<char*>(&signature), 4)) return ESaveCheck::Unopenable;
     if (signature != kPersonageSignature) {
-        Info(L"Version of save file, which trying to read, is old.", __LINE__);
+        Info(L"Version of save file, which trying to read, is old.");
         return ESaveCheck::BadSignature;
     }
     int32_t count = -1;
@@ -85,7 +89,7 @@ ESaveCheck CPersonageSaveFile::Check(const std::wstring& path, int32_t* pathCoun
         if (!in.read(reinterpret_cast<char*>(&count), 4)) return ESaveCheck::Unopenable;
     }
     if (!LengthMatches(length, count)) {
-        Info(L"Size of save file is bad!", __LINE__);
+        Info(L"Size of save file is bad!");
         return ESaveCheck::BadSize;
     }
     if (pathCount) *pathCount = count;
@@ -101,18 +105,18 @@ int CPersonageSaveFile::Save(const std::wstring& path) {
     if (!walk.empty()) std::memcpy(bytes.data() + kPersonageDataSize, walk.data(), 4 * walk.size());
 
     if (path.empty()) {
-        qelcore::LogError(L"Personage Data don't saved: no save file may be made from the name.", L"Velmo", __LINE__);
+        qelcore::LogError(L"Personage Data don't saved: no save file may be made from the name.");
         return 0;
     }
     const fs::path target = SaveTarget(path);
     // Only the save folder itself is ever made, never the folders above it.
     std::error_code ec;
     if (target.has_parent_path() && !fs::is_directory(target.parent_path(), ec)) {
-        Info(L"Save directory does not exist. Creating Save folder.", __LINE__);
+        Info(L"Save directory does not exist. Creating Save folder.");
         fs::create_directory(target.parent_path(), ec);
     }
     if (!qelcore::WriteFileAtomic(target, bytes.data(), bytes.size(), qelcore::EWriteSync::Durable)) {
-        qelcore::LogError(L"Personage Data don't saved.", L"Velmo", __LINE__);
+        qelcore::LogError(L"Personage Data don't saved.");
         return 0;
     }
     qelcore::InvalidatePathCache();
@@ -122,7 +126,7 @@ int CPersonageSaveFile::Save(const std::wstring& path) {
 int CPersonageSaveFile::Load(const std::wstring& path, int wayPointCount) {
     int32_t count = 0;
     const ESaveCheck check = Check(path, &count);
-    if (check == ESaveCheck::Unopenable) Info(L"Personage Data don't loaded.", __LINE__);
+    if (check == ESaveCheck::Unopenable) Info(L"Personage Data don't loaded.");
     if (check != ESaveCheck::Valid) return 0;
     // A path longer than the graph cannot be a walk over it; its words are not even read.
     const bool pathFits = wayPointCount <= 0 || count <= wayPointCount;
@@ -131,13 +135,13 @@ int CPersonageSaveFile::Load(const std::wstring& path, int wayPointCount) {
     std::ifstream in(Existing(path), std::ios::binary);
     if (!in.read(reinterpret_cast<char*>(data.get()), kPersonageDataSize) ||
         (!words.empty() && !in.read(reinterpret_cast<char*>(words.data()), 4 * static_cast<std::streamsize>(words.size())))) {
-        Info(L"Size of save file is bad!", __LINE__);
+        Info(L"Size of save file is bad!");
         return 0;
     }
     std::memcpy(static_cast<void*>(&m_p.Data()), data.get(), kPersonageDataSize);
     m_p.Path() = std::move(words);
     if (!pathFits) {
-        Warn(L"Saved walk path does not fit the way graph; the walk is dropped.", __LINE__);
+        Warn(L"Saved walk path does not fit the way graph; the walk is dropped.");
         DropWalk(m_p.Data(), m_p.Path());
     }
     ValidateIndices(wayPointCount);
@@ -151,7 +155,7 @@ namespace {
 // Puts *value back into lo..hi (to fallback when outside) with a warning; 1 when changed.
 int Keep(int32_t* value, int32_t lo, int32_t hi, int32_t fallback, const wchar_t* what) {
     if (*value >= lo && *value <= hi) return 0;
-    Warn(qelcore::FormatWide(L"Saved %s %i is out of range; %i is used.", what, *value, fallback), __LINE__);
+    Warn(qelcore::FormatWide(L"Saved %s %i is out of range; %i is used.", what, *value, fallback));
     *value = fallback;
     return 1;
 }
@@ -166,8 +170,7 @@ int RepairFeedIconNames(SPersonageData& d) {
         ++lines;
     }
     if (lines == 0) return 0;
-    Warn(qelcore::FormatWide(L"Saved feed: %i icon name(s) without an end; those lines show no icon.", lines),
-         __LINE__);
+    Warn(qelcore::FormatWide(L"Saved feed: %i icon name(s) without an end; those lines show no icon.", lines));
     return 1;
 }
 
@@ -181,7 +184,7 @@ int CPersonageSaveFile::ValidateIndices(int wayPointCount) {
         bool pathOk = walk.size() <= static_cast<size_t>(wayPointCount);
         for (uint32_t w : walk) pathOk = pathOk && w < static_cast<uint32_t>(wayPointCount);
         if (!pathOk) {
-            Warn(L"Saved walk path does not fit the way graph; the walk is dropped.", __LINE__);
+            Warn(L"Saved walk path does not fit the way graph; the walk is dropped.");
             DropWalk(d, walk);
             ++fixes;
         }
@@ -255,8 +258,7 @@ int CPersonageSaveFile::ValidateNumbers() {
             if (std::isfinite(value) && value >= f.lo && value <= f.hi) continue;
             const float kept = qelmath::ClampFinite(value, f.lo, f.hi, f.lo < 0.0f ? 0.0f : f.lo);
             qelcore::LogWarning(qelcore::FormatWide(L"Saved %s[%i] is not a usable number; %s is used.", f.name,
-                                                    static_cast<int>(i), qelcore::FormatFloat(kept, 2).c_str()),
-                                L"Velmo", __LINE__);
+                                                    static_cast<int>(i), qelcore::FormatFloat(kept, 2).c_str()));
             std::memcpy(base + f.offset + i * sizeof(float), &kept, sizeof kept);
             ++fixes;
         }

@@ -11,9 +11,7 @@ CWayGraph* g_pWayGraph = nullptr;
 
 namespace {
 
-constexpr const wchar_t* kWayGraphLogPlace = L"Velmo\\Game\\WayGraph";
-
-void WarnCityWays(const std::wstring& text) { qelcore::LogWarning(text, kWayGraphLogPlace, 0); }
+void WarnCityWays(const std::wstring& text) { qelcore::LogWarning(text); }
 
 } // namespace
 

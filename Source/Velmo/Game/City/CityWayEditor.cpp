@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr const wchar_t* kLogPlace = L"Source\\Velmo\\Game\\CityWayEditor";
-
 qelgame::CStaticObject3D* LoadEditorModel(qelgame::CGameCore* core, const wchar_t* name) {
     auto* model = new qelgame::CStaticObject3D(core);
     if (model->LoadModel(L"minigame_ogorod.QELM", name, 11, 0) > 0) return model;
@@ -57,7 +55,7 @@ void CCityWayEditor::Release(int flags) {
 void CCityWayEditor::LoadForm(const CWayGraph& graph, const std::vector<int>& doors) {
     Release(0);
     if (CGUIForm::Load(std::wstring(kLayoutFile), 3) != 0)
-        qelcore::LogError(qelcore::FormatWide(L"Load %s.", kLayoutFile), kLogPlace, __LINE__);
+        qelcore::LogError(qelcore::FormatWide(L"Load %s.", kLayoutFile));
     struct SPlacedButton { qelgame::CGUIBaseObject** slot; const wchar_t* name; float z; };
     for (auto [slot, name, z] : {SPlacedButton{&m_pBSave, L"BSave", -270.0f}, {&m_pBClear, L"BClear", -350.0f},
                                  {&m_pBClose, L"BClose", -190.0f}}) {
@@ -120,8 +118,7 @@ CWayGraph CCityWayEditor::ToGraph() const {
 bool CCityWayEditor::Save(const std::wstring& path) {
     const std::string bytes = ToGraph().ToBytes(m_doors);
     if (!qelcore::WriteFileAtomic(qelcore::NormalizePath(path), bytes.data(), bytes.size())) {
-        qelcore::LogError(qelcore::FormatWide(L"The city's ways could not be written to %s.", path.c_str()),
-                          kLogPlace, __LINE__);
+        qelcore::LogError(qelcore::FormatWide(L"The city's ways could not be written to %s.", path.c_str()));
         ShowMessage(L"CityMapNotSaved");
         return false;
     }
@@ -246,8 +243,7 @@ void CCityWayEditor::DeleteSelection() {
     const int index = removed - 1;
     for (int& door : m_doors) {
         if (door == index) {
-            qelcore::LogWarning(qelcore::FormatWide(L"Way point %i was a door; its place has none now.", index),
-                                L"Source\\Velmo\\Game\\CityWayEditor", __LINE__);
+            qelcore::LogWarning(qelcore::FormatWide(L"Way point %i was a door; its place has none now.", index));
             door = -1;
         } else if (door > index) {
             --door;

@@ -81,7 +81,7 @@ void CMainFrame::LoadScreen(bool loadSteps) {
     if (CGUIForm::Load(std::wstring(kLayoutFile), 1) == 0) {
         FindChildren();
     } else {
-        qelcore::LogError(qelcore::FormatWide(L"Load %s.", kLayoutFile), CMapModels::kLogPlace, __LINE__);
+        qelcore::LogError(qelcore::FormatWide(L"Load %s.", kLayoutFile));
     }
     const CMapModels models(GetCore(), loadSteps);
     m_figures.Load(GetCore());

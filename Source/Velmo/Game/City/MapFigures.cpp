@@ -74,7 +74,7 @@ void CMapFigures::Show(int vehicleId, const float (&colors)[12]) {
     if (g_MapFigures.empty()) return;
     auto it = std::find(g_MapObjects.begin(), g_MapObjects.end(), g_pCurrentMapFigure);
     if (it == g_MapObjects.end()) {
-        qelcore::LogError(L"Some error with pointers in CVelmo::OnMapRenderObjs!", CMapModels::kLogPlace, __LINE__);
+        qelcore::LogError(L"Some error with pointers in CVelmo::OnMapRenderObjs!");
         return;
     }
     g_pCurrentMapFigure = FigureOf(vehicleId);

@@ -16,7 +16,7 @@ qelgame::CStaticObject3D* CMapModels::New(const wchar_t* file, const std::wstrin
 qelgame::CStaticObject3D* CMapModels::Keep(qelgame::CStaticObject3D* model, const wchar_t* file,
                                            const std::wstring& name, bool onMap) const {
     if (model->LoadModel(file, name, 9, 0) <= 0) {
-        qelcore::LogWarning(qelcore::FormatWide(L"%s can't load.", name.c_str()), kLogPlace, __LINE__);
+        qelcore::LogWarning(qelcore::FormatWide(L"%s can't load.", name.c_str()));
         delete model;
         return nullptr;
     }

@@ -16,7 +16,6 @@ class CStaticObject3D;
 class CMapModels {
 public:
     static constexpr const wchar_t* kFile = L"Vm_main_map.QELM";
-    static constexpr const wchar_t* kLogPlace = L"Source\\Velmo\\Game\\MainFrame";
 
     CMapModels(qelgame::CGameCore* core, bool loadSteps) : m_core(core), m_loadSteps(loadSteps) {}
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr const wchar_t* kPlace = L"Source\\Velmo\\Game\\MainFrame";
 constexpr const wchar_t* kSuffix[CMapUfos::kGroups] = {L"", L"_2"};
 constexpr const wchar_t* kFlights[CMapUfos::kGroups] = {L"Data\\Velmo\\Animations\\Map\\Vm_map_anim_tarelka.xaf",
                                                        L"Data\\Velmo\\Animations\\Map\\Vm_map_anim_tarelka_2.xaf"};
@@ -38,7 +37,7 @@ void CMapUfos::Build(const wchar_t* modelFile) {
         SGroup& group = m_groups[static_cast<size_t>(g)];
         group.saucer = new CSimpleFrameAnim(m_core);
         if (!group.saucer->LoadFromXml(kSaucers[g])) {
-            qelcore::LogWarning(qelcore::FormatWide(L"%s can't load.", kSaucers[g]), kPlace, __LINE__);
+            qelcore::LogWarning(qelcore::FormatWide(L"%s can't load.", kSaucers[g]));
             Destroy(group.saucer);
         } else {
             group.saucer->Play();
@@ -47,7 +46,7 @@ void CMapUfos::Build(const wchar_t* modelFile) {
             const std::wstring name = std::wstring(kPartNames[p]) + kSuffix[g];
             auto* part = new CMaxAnim(m_core);
             if (part->Load(modelFile, name, kFlights[g], name, 0) != 1) {
-                qelcore::LogWarning(qelcore::FormatWide(L"%s can't load.", name.c_str()), kPlace, __LINE__);
+                qelcore::LogWarning(qelcore::FormatWide(L"%s can't load.", name.c_str()));
                 delete part;
                 continue;
             }
@@ -57,7 +56,7 @@ void CMapUfos::Build(const wchar_t* modelFile) {
         if (group.parts[0] && group.saucer) group.parts[0]->SetTarget(group.saucer);
         group.statue = new qelgame::CStaticObject3D(m_core);
         if (group.statue->LoadModel(modelFile, kStatues[g], 9, 0) <= 0) {
-            qelcore::LogWarning(qelcore::FormatWide(L"%s can't load.", kStatues[g]), kPlace, __LINE__);
+            qelcore::LogWarning(qelcore::FormatWide(L"%s can't load.", kStatues[g]));
             Destroy(group.statue);
         }
     }

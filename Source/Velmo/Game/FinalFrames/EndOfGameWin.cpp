@@ -58,7 +58,7 @@ void CEndOfGameWin::LoadForm() {
     Release(0);
     if (qelgame::CGUIForm::Load(std::wstring(kLayoutFile), 1) < 0) {
         qelcore::InitError(L"Load %s", kLayoutFile);
-        qelcore::ErrorAddFileAndLine(L"Source\\Velmo\\Game\\EndOfGameWin", 107);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     } else {
         m_back = GetChild(L"Back");

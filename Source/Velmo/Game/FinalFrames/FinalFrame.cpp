@@ -46,11 +46,12 @@ CFinalFrame::~CFinalFrame() {
     CFinalFrame::ReleaseFaceTextures();
 }
 
-void CFinalFrame::LoadFiles(const wchar_t* form, const wchar_t* place, const wchar_t* figure, const wchar_t* plates) {
+void CFinalFrame::LoadFiles(const wchar_t* form, const wchar_t* figure, const wchar_t* plates,
+                            qelcore::SourcePlace where) {
     m_close = nullptr;
     if (qelgame::CGUIForm::Load(std::wstring(form), 1) < 0) {
         qelcore::InitError(L"Load %s", form);
-        qelcore::ErrorAddFileAndLine(place, 39);
+        qelcore::ErrorAddFileAndLine(where);
         qelcore::AddDebugError();
     } else {
         m_close = GetChild(L"BClose");
@@ -141,7 +142,7 @@ void CFinalFrame::ShowBase() {
     const int face = d.lookParts[CPersonageFields::kFace];
     if (face < 1 || face > kFaces) {
         qelcore::InitError(L"FaceID out of range!");
-        qelcore::ErrorAddFileAndLine(L"Source\\Velmo\\Game\\FinalFrames\\FinalFrame", 178);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
         return;
     }

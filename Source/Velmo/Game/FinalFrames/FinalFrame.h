@@ -9,6 +9,7 @@
 #include <string>
 
 #include "CurtainTarget.h"
+#include "qelcore/Log.h"
 #include "qelgame/GUIForm.h"
 
 namespace qelgame { class CStaticObject3D; class CTriangleObject3D; }
@@ -60,7 +61,8 @@ public:
 
 protected:
     // Loads the form file (logged on failure as the class's source), then the figure and the plates.
-    void LoadFiles(const wchar_t* form, const wchar_t* place, const wchar_t* figure, const wchar_t* plates);
+    void LoadFiles(const wchar_t* form, const wchar_t* figure, const wchar_t* plates,
+                   qelcore::SourcePlace where = qelcore::SourcePlace::current());
     void PrepareForm();
     // The steps every branch shares: open, "chapter_end", the career sub-task, the
     // end-of-chapter hint (or the return at once when it cannot show), then ShowBase.

@@ -16,8 +16,6 @@ CFinalFrameBussiness::CFinalFrameBussiness(qelgame::CGameCore* core) : CFinalFra
     SetHeads(qelmath::Vec3(-32.0f, 0.0f, -285.0f), qelmath::Vec3(-32.0f, 0.0f, -285.0f), qelmath::Vec3(-15.0f, 0.0f, -294.0f));
 }
 
-void CFinalFrameBussiness::LoadForm() {
-    LoadFiles(kFormFile, L"Source\\Velmo\\Game\\FinalFrames\\FinalFrameBussiness", kFigureFile, kPlateFile);
-}
+void CFinalFrameBussiness::LoadForm() { LoadFiles(kFormFile, kFigureFile, kPlateFile); }
 
 void CFinalFrameBussiness::Show() { ShowWithHint(&ReturnFromHint); }

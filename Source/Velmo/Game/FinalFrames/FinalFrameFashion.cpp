@@ -16,8 +16,6 @@ CFinalFrameFashion::CFinalFrameFashion(qelgame::CGameCore* core) : CFinalFrame(c
     SetHeads(qelmath::Vec3(-10.0f, 0.0f, -176.0f), qelmath::Vec3(-10.0f, 0.0f, -178.0f), qelmath::Vec3(-3.0f, 0.0f, -172.0f));
 }
 
-void CFinalFrameFashion::LoadForm() {
-    LoadFiles(kFormFile, L"Source\\Velmo\\Game\\FinalFrames\\FinalFrameFashion", kFigureFile, kPlateFile);
-}
+void CFinalFrameFashion::LoadForm() { LoadFiles(kFormFile, kFigureFile, kPlateFile); }
 
 void CFinalFrameFashion::Show() { ShowWithHint(&ReturnFromHint); }

@@ -17,8 +17,6 @@ CFinalFrameMovie::CFinalFrameMovie(qelgame::CGameCore* core) : CFinalFrame(core,
     SetTipAt(qelmath::Vec3(-300.0f, 0.0f, 78.0f));   // between the stars and the left lamp post
 }
 
-void CFinalFrameMovie::LoadForm() {
-    LoadFiles(kFormFile, L"Source\\Velmo\\Game\\FinalFrames\\FinalFrameMovie", kFigureFile, kPlateFile);
-}
+void CFinalFrameMovie::LoadForm() { LoadFiles(kFormFile, kFigureFile, kPlateFile); }
 
 void CFinalFrameMovie::Show() { ShowWithHint(&ReturnFromHint); }

@@ -17,8 +17,6 @@ CFinalFrameScience::CFinalFrameScience(qelgame::CGameCore* core) : CFinalFrame(c
     SetTipAt(qelmath::Vec3(300.0f, 0.0f, -220.0f));   // the flasks stand low on the left
 }
 
-void CFinalFrameScience::LoadForm() {
-    LoadFiles(kFormFile, L"Source\\Velmo\\Game\\FinalFrames\\FinalFrameScience", kFigureFile, kPlateFile);
-}
+void CFinalFrameScience::LoadForm() { LoadFiles(kFormFile, kFigureFile, kPlateFile); }
 
 void CFinalFrameScience::Show() { ShowWithHint(&ReturnFromHint); }

@@ -17,8 +17,6 @@ CFinalFrameSport::CFinalFrameSport(qelgame::CGameCore* core) : CFinalFrame(core,
     SetTipAt(qelmath::Vec3(-300.0f, 0.0f, -60.0f));   // over the stands, clear of the podium
 }
 
-void CFinalFrameSport::LoadForm() {
-    LoadFiles(kFormFile, L"Source\\Velmo\\Game\\FinalFrames\\FinalFrameSport", kFigureFile, kPlateFile);
-}
+void CFinalFrameSport::LoadForm() { LoadFiles(kFormFile, kFigureFile, kPlateFile); }
 
 void CFinalFrameSport::Show() { ShowWithHint(&ReturnFromHint); }

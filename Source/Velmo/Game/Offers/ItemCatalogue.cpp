@@ -69,20 +69,18 @@ std::unique_ptr<CItem> CreateItemLike(const CItem& prototype) {
 int LoadGoods(std::vector<std::unique_ptr<CItem>>& items, const std::wstring& path,
               std::unique_ptr<CItem> prototype, qelgame::CGameCore* core) {
     if (!prototype) {
-        qelcore::LogWarning(L"Goods of " + path + L" not read: no prototype item", L"ItemCatalogue.cpp", __LINE__);
+        qelcore::LogWarning(L"Goods of " + path + L" not read: no prototype item");
         return 0;
     }
     qelxml::CXmlDocument doc;
     if (!doc.Load(path) || !doc.Root()) return 0;
     const TiXmlElement* root = doc.Root();
     if (!qelxml::HasAttr(root, L"GroupName")) {
-        qelcore::LogWarning(L"Goods of " + path + L" not read: the root has no GroupName", L"ItemCatalogue.cpp",
-                            __LINE__);
+        qelcore::LogWarning(L"Goods of " + path + L" not read: the root has no GroupName");
         return 0;
     }
     if (!CreateItemLike(*prototype)) {
-        qelcore::LogWarning(L"Goods of " + path + L" not read: offers of this class are not made",
-                            L"ItemCatalogue.cpp", __LINE__);
+        qelcore::LogWarning(L"Goods of " + path + L" not read: offers of this class are not made");
         return 0;
     }
     const std::wstring groupName = qelxml::AttrText(root, L"GroupName");

@@ -13,8 +13,7 @@ bool CItemHints::Add(std::wstring text, int alignment, int style, int mark, int 
     if (m_lines.size() >= kMaxLines) {
         if (m_dropped++ == 0)
             qelcore::LogWarning(L"Hint of an offer holds more than " + std::to_wstring(kMaxLines) +
-                                    L" lines; the rest are left out (first dropped: \"" + text + L"\")",
-                                L"ItemHints.cpp", __LINE__);
+                                L" lines; the rest are left out (first dropped: \"" + text + L"\")");
         return false;
     }
     m_lines.push_back(std::make_unique<SHintRecord>(std::move(text), alignment, style, mark, advance, width));

@@ -29,7 +29,7 @@ void CContentsLetter::LoadForm() {
     Release(0);
     if (qelgame::CGUIForm::Load(std::wstring(kLayoutFile), 1) < 0) {
         qelcore::InitError(L"Load %s", kLayoutFile);
-        qelcore::ErrorAddFileAndLine(kLogPlace, 82);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     } else {
         m_ok = GetChild(L"BOk");

@@ -15,7 +15,6 @@ namespace qelgame { class CGUILabel; class CTriangleObject3D; }
 class CContentsLetter : public qelgame::CGUIForm {
 public:
     static constexpr const wchar_t* kLayoutFile = L"Data\\Velmo\\XMLs\\Pacebook\\ContentsLetter.xml";
-    static constexpr const wchar_t* kLogPlace = L"Source\\Velmo\\Game\\Pacebook\\ContentsLetter";
     static constexpr const wchar_t* kSection = L"k_contentsletter";
     static constexpr const wchar_t* kPlateFile = L"Vm_mini_window_plus_01.QELT";
     // The OK button goes this far down, under the text.

@@ -11,7 +11,6 @@ namespace qelgame { class CGUILabel; }
 class CManOfTheYearWin : public qelgame::CGUIForm {
 public:
     static constexpr const wchar_t* kLayoutFile = L"Data\\Velmo\\XMLs\\Pacebook\\ManOfTheYearWin.xml";
-    static constexpr const wchar_t* kLogPlace = L"Source\\Velmo\\Game\\Pacebook\\ManOfTheYearWin";
 
     explicit CManOfTheYearWin(qelgame::CGameCore* core);
     ~CManOfTheYearWin() override;

@@ -35,7 +35,7 @@ void CMessFromAdvisor::LoadForm() {
     Release(0);
     if (qelgame::CGUIForm::Load(std::wstring(kLayoutFile), 3) < 0) {
         qelcore::InitError(L"Load %s", kLayoutFile);
-        qelcore::ErrorAddFileAndLine(kLogPlace, 113);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     } else {
         m_back = GetChild(L"Back");

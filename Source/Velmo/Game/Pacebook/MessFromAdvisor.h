@@ -15,7 +15,6 @@ namespace qelgame { class CGUILabel; }
 class CMessFromAdvisor : public qelgame::CGUIForm {
 public:
     static constexpr const wchar_t* kLayoutFile = L"Data\\Velmo\\XMLs\\Pacebook\\MessFromAdvisor.xml";
-    static constexpr const wchar_t* kLogPlace = L"Source\\Velmo\\Game\\Pacebook\\MessFromAdvisor";
     static constexpr const wchar_t* kSection = L"k_messfromadvisor";
 
     explicit CMessFromAdvisor(qelgame::CGameCore* core);

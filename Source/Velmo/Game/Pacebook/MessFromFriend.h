@@ -14,7 +14,6 @@ namespace qelgame { class CGUILabel; class CBaseObject; class CBaseGeometryObjec
 class CMessFromFriend : public qelgame::CGUIForm {
 public:
     static constexpr const wchar_t* kLayoutFile = L"Data\\Velmo\\XMLs\\Pacebook\\MessFromFriend.xml";
-    static constexpr const wchar_t* kLogPlace = L"Source\\Velmo\\Game\\Pacebook\\MessFromFriend";
     // Where the friend's picture stands in the letter (x, z; y 0).
     static constexpr float kAvatarX = -273.0f, kAvatarZ = 27.0f;
     // The tutorial step whose hint follows the first letter.

@@ -47,7 +47,6 @@ std::array<qelgame::CStaticObject3D*, 21> g_FriendAvatars{};
 CPacebook::SLetterHooks CPacebook::s_letters;
 
 namespace {
-const wchar_t* const kPlace = L"Source\\Velmo\\Game\\Pacebook\\Pacebook";
 // The tab buttons in tab order.
 constexpr std::array<const wchar_t*, CPacebook::kTabCount> kTabButtonNames{L"BMenuCareer", L"BMenuTasks",
                                                                            L"BMenuFriends", L"BMenuStats"};
@@ -84,7 +83,7 @@ int CPacebook::LoadForm()
             if (g_FriendCards[i] && g_FriendCards[i]->LargeAvatar()) g_FriendAvatars[i] = g_FriendCards[i]->LargeAvatar();
     if (qelgame::CGUIForm::Load(std::wstring(kLayoutFile), 1) < 0) {
         qelcore::InitError(L"Load %s", kLayoutFile);
-        qelcore::ErrorAddFileAndLine(kPlace, 323);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     } else {
         KorectOpornPoint3D(qelmath::Vec3(0.0f, 0.0f, 0.0f), 1);
@@ -132,7 +131,7 @@ void CPacebook::LoadBars()
     qelxml::CXmlDocument doc;
     if (!doc.Load(kBarsFile) || !doc.Root()) {
         qelcore::InitError(L"%s don't loaded.", kBarsFile);
-        qelcore::ErrorAddFileAndLine(kPlace, 194);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
         return;
     }
@@ -142,11 +141,11 @@ void CPacebook::LoadBars()
             m_dayTime->LoadAndReset(e);
         } else if (name == L"MoneyBack" && m_moneyBack->Load(e, 3) < 0) {
             qelcore::InitError(L"MoneyBack loading.");
-            qelcore::ErrorAddFileAndLine(kPlace, 214);
+            qelcore::ErrorAddFileAndLine();
             qelcore::AddDebugError();
         } else if (name == L"Money" && m_money->Load(e, 3) < 0) {
             qelcore::InitError(L"Money loading.");
-            qelcore::ErrorAddFileAndLine(kPlace, 222);
+            qelcore::ErrorAddFileAndLine();
             qelcore::AddDebugError();
         }
     }

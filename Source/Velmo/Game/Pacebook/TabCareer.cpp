@@ -57,7 +57,7 @@ int CTabCareer::LoadForm() {
     Release(0);
     if (qelgame::CGUIForm::Load(std::wstring(kLayoutFile), 1) < 0) {
         qelcore::InitError(L"Load %s", kLayoutFile);
-        qelcore::ErrorAddFileAndLine(L"Source\\Velmo\\Game\\Pacebook\\TabCareer", 201);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     } else {
         KorectOpornPoint3D(qelmath::Vec3(0.0f, 0.0f, 0.0f), 1);

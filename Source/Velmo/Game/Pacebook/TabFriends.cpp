@@ -23,9 +23,7 @@
 std::vector<CFriendCard*> g_FriendCards;
 CTabFriends::SCarousel CTabFriends::s_carousel;
 
-namespace {
-const wchar_t* const kPlace = L"Source\\Velmo\\Game\\Pacebook\\TabFriends";
-} // namespace
+namespace {} // namespace
 
 CTabFriends::CTabFriends(qelgame::CGameCore* core) : CPacebookTab(core)
 {
@@ -39,7 +37,7 @@ int CTabFriends::LoadForm()
     Release(0);
     if (qelgame::CGUIForm::Load(std::wstring(kLayoutFile), 1) < 0) {
         qelcore::InitError(L"Load %s", kLayoutFile);
-        qelcore::ErrorAddFileAndLine(kPlace, 37);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     } else {
         KorectOpornPoint3D(qelmath::Vec3(0.0f, 0.0f, 0.0f), 1);

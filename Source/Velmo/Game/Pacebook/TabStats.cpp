@@ -15,7 +15,6 @@
 #include "qelgame/GUILabel.h"
 
 namespace {
-const wchar_t* const kPlace = L"Source\\Velmo\\Game\\Pacebook\\TabStats";
 const wchar_t* const kBarNames[CTabStats::kBarCount] = {L"DayTimeStats", L"Happiness",    L"Fatigue",
                                                         L"Intelligence", L"Practice",     L"Charisma"};
 const wchar_t* const kLabelNames[CTabStats::kBarCount] = {L"ValueDayTime",      L"ValueHappiness",
@@ -44,7 +43,7 @@ int CTabStats::LoadForm()
     Release(0);
     if (qelgame::CGUIForm::Load(std::wstring(kLayoutFile), 1) < 0) {
         qelcore::InitError(L"Load %s", kLayoutFile);
-        qelcore::ErrorAddFileAndLine(kPlace, 63);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     } else {
         KorectOpornPoint3D(qelmath::Vec3(0.0f, 0.0f, 0.0f), 1);
@@ -63,7 +62,7 @@ void CTabStats::LoadBars(const std::wstring& file)
     qelxml::CXmlDocument doc;
     if (!doc.Load(file) || !doc.Root()) {
         qelcore::InitError(L"%s don't loaded.", file.c_str());
-        qelcore::ErrorAddFileAndLine(kPlace, 81);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
         return;
     }

@@ -28,7 +28,6 @@
 #include "qelgame/TextManager.h"
 
 namespace {
-const wchar_t* const kTabTasksPlace = L"Source\\Velmo\\Game\\Pacebook\\TabTasks";
 
 // A star grows from a tenth of its size to full size in half a second, its alpha rising past 1 and settling.
 CCurveMan* StarCurve()
@@ -58,7 +57,7 @@ int CTabTasks::LoadForm()
     Release(0);
     if (qelgame::CGUIForm::Load(std::wstring(kLayoutFile), 1) < 0) {
         qelcore::InitError(L"Load %s", kLayoutFile);
-        qelcore::ErrorAddFileAndLine(kTabTasksPlace, 147);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     } else {
         KorectOpornPoint3D(qelmath::Vec3(0.0f, 0.0f, 0.0f), 1);
@@ -98,7 +97,7 @@ void CTabTasks::LoadBars()
     qelxml::CXmlDocument doc;
     if (!doc.Load(kBarsFile) || !doc.Root()) {
         qelcore::InitError(L"%s don't loaded.", kBarsFile);
-        qelcore::ErrorAddFileAndLine(kTabTasksPlace, 180);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
         return;
     }
@@ -183,8 +182,7 @@ float CTabTasks::RivalRatio(const SPersonageData& d, int level)
         static bool logged = false;
         if (!logged) {
             logged = true;
-            qelcore::LogWarning(L"Level " + std::to_wstring(level) + L" allows no days: the rival bar stays empty",
-                                L"Source\\Velmo\\Game\\Pacebook\\TabTasks", __LINE__);
+            qelcore::LogWarning(L"Level " + std::to_wstring(level) + L" allows no days: the rival bar stays empty");
         }
         return 0.0f;
     }

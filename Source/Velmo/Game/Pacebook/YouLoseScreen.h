@@ -16,7 +16,6 @@ class CYouLoseScreen : public qelgame::CGUIForm,
                        public TCurtainHooks<CYouLoseScreen> {
 public:
     static constexpr const wchar_t* kLayoutFile = L"Data\\Velmo\\XMLs\\YouLoseScreen.xml";
-    static constexpr const wchar_t* kLogPlace = L"Source\\Velmo\\Game\\YouLoseScreen";
     static constexpr const wchar_t* kSceneModel = L"Vm_lose_screen.QELM";
     static constexpr const wchar_t* kSceneAnim = L"Data\\Velmo\\Animations\\Vm_lose_screen.xaf";
     static constexpr int kSceneParts = 2;

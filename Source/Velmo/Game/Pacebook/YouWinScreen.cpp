@@ -56,7 +56,7 @@ void CYouWinScreen::LoadForm() {
     ReleaseForm();
     if (qelgame::CGUIForm::Load(std::wstring(kLayoutFile), 1) < 0) {
         qelcore::InitError(L"Load %s", kLayoutFile);
-        qelcore::ErrorAddFileAndLine(kLogPlace, 261);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     } else {
         m_back = GetChild(L"Back");

@@ -19,7 +19,6 @@ class CYouWinScreen : public qelgame::CGUIForm,
                       public TCurtainHooks<CYouWinScreen> {
 public:
     static constexpr const wchar_t* kLayoutFile = L"Data\\Velmo\\XMLs\\YouWinScreen.xml";
-    static constexpr const wchar_t* kLogPlace = L"Source\\Velmo\\Game\\YouWinScreen";
     static constexpr const wchar_t* kSceneModel = L"Vm_win_screen.QELM";
     static constexpr const wchar_t* kSceneAnim = L"Data\\Velmo\\Animations\\Vm_win_screen.xaf";
     static constexpr int kSceneParts = 9;

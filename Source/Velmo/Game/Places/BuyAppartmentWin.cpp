@@ -112,7 +112,7 @@ void CBuyAppartmentWin::LoadForm()
     Release();
     if (qelgame::CGUIForm::Load(kLayoutFile, 1) < 0) {
         qelcore::InitError(L"Load %s", kLayoutFile);
-        qelcore::ErrorAddFileAndLine(L"Source\\Velmo\\Game\\BuyAppartmentWin", 69);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     } else {
         FindChildren();

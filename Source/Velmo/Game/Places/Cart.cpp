@@ -28,7 +28,6 @@
 int32_t g_clothesCartTotal = 0;
 
 namespace {
-const wchar_t* const kPlace = L"Source\\Velmo\\Game\\Cart";
 constexpr float kIconScale = 0.4f;
 
 int CostOf(const CItem* item)
@@ -85,7 +84,7 @@ int CCart::LoadForm()
     ReleaseEntries();
     if (qelgame::CGUIForm::Load(std::wstring(kLayoutFile), 3) != 0) {
         qelcore::InitError(L"%s", kLayoutFile);
-        qelcore::ErrorAddFileAndLine(kPlace, __LINE__);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     } else {
         // Checkout empties the list: taken at the end of the frame's Update, after the list is laid out.
@@ -165,8 +164,8 @@ void CCart::Checkout()
         }
         RemoveCard(0);
     }
-    qelcore::LogInfo(qelcore::FormatWide(L"Clothes cart checkout: %d pieces, $%d paid.", static_cast<int>(pieces), paid),
-                     kPlace, __LINE__);
+    qelcore::LogInfo(
+        qelcore::FormatWide(L"Clothes cart checkout: %d pieces, $%d paid.", static_cast<int>(pieces), paid));
     // One digit for the whole purchase: the pieces show none of their own.
     if (paid != 0)
         g_soaringDigits.Add(qelmath::Vec3(426, 0, 358), qelmath::Vec3(0, 0, -10000), 8, -paid,

@@ -43,13 +43,11 @@ qelgame::CStaticObject3D* CClothesStoreInterface::s_paintCard = nullptr;
 CColorObj* CClothesStoreInterface::s_figureParts[kSlots] = {};
 
 namespace {
-const wchar_t* const kPlace = L"Velmo\\Game\\ClothesStoreInterface";
 const wchar_t* const kSlotNames[CClothesStoreInterface::kSlots] = {L"Accesories", L"Torso", L"Pants", L"Shoes"};
 
-void LogLoadFailure(const std::wstring& path, int line)
-{
+void LogLoadFailure(const std::wstring& path, qelcore::SourcePlace where = qelcore::SourcePlace::current()) {
     qelcore::InitError(L"Load %s", path.c_str());
-    qelcore::ErrorAddFileAndLine(kPlace, line);
+    qelcore::ErrorAddFileAndLine(where);
     qelcore::AddDebugError();
 }
 } // namespace
@@ -100,7 +98,7 @@ void CClothesStoreInterface::LoadForm(int set)
 {
     ReleaseItems();
     m_set = set;
-    if (qelgame::CGUIForm::Load(std::wstring(kLayoutFile), 3) != 0) LogLoadFailure(kLayoutFile, __LINE__);
+    if (qelgame::CGUIForm::Load(std::wstring(kLayoutFile), 3) != 0) LogLoadFailure(kLayoutFile);
     else FindChildren();
 
     const std::wstring gender = set == 1 ? L"Male" : L"Female";
@@ -126,7 +124,7 @@ void CClothesStoreInterface::LoadItems(const std::wstring& path, CardList& cards
     qelxml::CXmlDocument doc;
     const TiXmlElement* root = doc.Load(path) ? doc.Root() : nullptr;
     if (!root || qelxml::ElementName(root) != L"Items") {
-        LogLoadFailure(path, __LINE__);
+        LogLoadFailure(path);
         return;
     }
     for (const TiXmlElement* e = qelxml::FirstChildElementAny(root); e; e = qelxml::NextSiblingElementAny(e)) {
@@ -255,8 +253,7 @@ void CClothesStoreInterface::Open(int /*unused*/)
     m_leaving = 0;
     m_lastBrowseSound = -1;
     m_hintItem = nullptr;
-    qelcore::LogInfo(m_set == 1 ? L"Clothes store opened: male catalogues." : L"Clothes store opened: female catalogues.",
-                     L"Velmo\\Game\\ClothesStoreInterface", __LINE__);
+    qelcore::LogInfo(m_set == 1 ? L"Clothes store opened: male catalogues." : L"Clothes store opened: female catalogues.");
 }
 
 void CClothesStoreInterface::ShowTutorialHint()

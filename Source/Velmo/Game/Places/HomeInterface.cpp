@@ -78,7 +78,7 @@ void CHomeInterface::LoadForm()
     Release();
     if (qelgame::CGUIForm::Load(kLayoutFile, 1) < 0) {
         qelcore::InitError(L"Load %s", kLayoutFile);
-        qelcore::ErrorAddFileAndLine(L"Velmo\\Game\\HomeInterface", 110);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     } else {
         FindChildren();
@@ -135,7 +135,7 @@ void CHomeInterface::LoadHomeStuff(qelgame::CGameCore* core, const wchar_t* path
     qelxml::CXmlDocument doc;
     if (!doc.Load(path) || !doc.Root()) {
         qelcore::InitError(L"Load XML file %s", path);
-        qelcore::ErrorAddFileAndLine(L"Velmo\\Game\\HomeInterface", 320);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
         return;
     }

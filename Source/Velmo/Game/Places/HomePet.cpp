@@ -14,7 +14,6 @@ namespace {
 
 constexpr float kPetSideLow = -380.0f;
 constexpr float kPetSideRange = 600.0f;
-constexpr const wchar_t* kPetLogPlace = L"Velmo\\Game\\HomeInterface";
 constexpr const wchar_t* kPetMotionNames[5] = {L"enout_anim_niz", L"enout_anim_lv", L"enout_anim_pr",
                                                L"enout_anim_verh_01", L"enout_anim_verh_02"};
 constexpr const wchar_t* kPetModelAnimations[3] = {L"enout_tors_01", L"enout_hvost_01", L"enout_hvost_02"};
@@ -30,7 +29,7 @@ void CHomePet::Load(qelgame::CGameCore* core)
     qelgame::CAnimModelManager* library = core ? core->GetAnimModelManager() : nullptr;
     if (!library || !library->LoadAnimations(L"Data\\Velmo\\Animations\\VertexAnimations\\RaccoonAnim.xml")) {
         qelcore::InitError(L"Load Animations RaccoonAnim.xml failed!");
-        qelcore::ErrorAddFileAndLine(kPetLogPlace, 128);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     }
     qelgame::CModelAnimation3D* models[3] = {};
@@ -38,7 +37,7 @@ void CHomePet::Load(qelgame::CGameCore* core)
         auto* anim = new qelgame::CModelAnimation3D(core);
         if (anim->LoadAnimation(kPetModelAnimations[i], 3, 0) <= 0) {
             qelcore::InitError(L"Load vertex anim %s", kPetModelAnimations[i]);
-            qelcore::ErrorAddFileAndLine(kPetLogPlace, 136);
+            qelcore::ErrorAddFileAndLine();
             qelcore::AddDebugError();
             delete anim;
             continue;

@@ -65,7 +65,7 @@ void CKitchen::LoadForm()
     Release();
     if (qelgame::CGUIForm::Load(kLayoutFile, 1) < 0) {
         qelcore::InitError(L"%s", kLayoutFile);
-        qelcore::ErrorAddFileAndLine(L"Velmo\\Game\\Kitchen", 58);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     } else {
         KorectOpornPoint2D(512.0f, 384.0f, 0.0f, 1, 1);
@@ -121,7 +121,7 @@ void CKitchen::LoadKitchenStuff(qelgame::CGameCore* core, const wchar_t* path)
     qelxml::CXmlDocument doc;
     if (!doc.Load(path) || !doc.Root()) {
         qelcore::InitError(L"Load XML file %s", path);
-        qelcore::ErrorAddFileAndLine(L"Velmo\\Game\\Kitchen", 120);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
         return;
     }

@@ -13,12 +13,10 @@
 
 namespace {
 
-constexpr const wchar_t* kLogPlace = L"Source\\Velmo\\Game\\Place";
-
-void LogFailure(const wchar_t* format, const std::wstring& what, int line)
-{
+void LogFailure(const wchar_t* format, const std::wstring& what,
+                qelcore::SourcePlace where = qelcore::SourcePlace::current()) {
     qelcore::InitError(format, what.c_str());
-    qelcore::ErrorAddFileAndLine(kLogPlace, line);
+    qelcore::ErrorAddFileAndLine(where);
     qelcore::AddDebugError();
 }
 
@@ -36,12 +34,12 @@ qelgame::CBaseObject* LoadVertObj(qelgame::CGameCore* core, TiXmlElement* e)
     const std::wstring name = qelxml::AttrText(e, L"Name");
     qelgame::CAnimModelManager* manager = core ? core->GetAnimModelManager() : nullptr;
     if (!manager || !manager->LoadAnimations(library)) {
-        LogFailure(L"Load Animations %s", library, __LINE__);
+        LogFailure(L"Load Animations %s", library);
         return nullptr;
     }
     auto* model = new qelgame::CModelAnimation3D(core);
     if (!model->LoadAnimation(name, 3, 0)) {
-        LogFailure(L"Load vertex anim %s", name, __LINE__);
+        LogFailure(L"Load vertex anim %s", name);
         delete model;
         return nullptr;
     }

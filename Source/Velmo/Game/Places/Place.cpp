@@ -171,7 +171,6 @@ void CPlace::RenderLocation()
 
 namespace {
 
-constexpr const wchar_t* kLogPlace = L"Source\\Velmo\\Game\\Place";
 constexpr float kHintWidth = 115.0f;
 constexpr float kHintLift = 100.0f;      // the hint stands this far above the building
 constexpr float kPulseDecay = 20.0f;     // per second
@@ -185,8 +184,8 @@ template <class T> T* LoadMapModel(qelgame::CGameCore* core, const wchar_t* file
         return model;
     }
     delete model;
-    if (name.empty()) qelcore::LogError(L"The string which have Type of building is empty.", kLogPlace, __LINE__);
-    else qelcore::LogError(qelcore::FormatWide(L"%s can't load.", name.c_str()), kLogPlace, __LINE__);
+    if (name.empty()) qelcore::LogError(L"The string which have Type of building is empty.");
+    else qelcore::LogError(qelcore::FormatWide(L"%s can't load.", name.c_str()));
     return nullptr;
 }
 

@@ -101,8 +101,7 @@ bool OpenColourForGroupArticle(CArticle* article)
     if (article->GroupID() != 19) return true;
     const auto it = g_StuffObjects.find(article->ItemID());
     if (it == g_StuffObjects.end() || !it->second) {
-        qelcore::LogWarning(qelcore::FormatWide(L"No preview object %i to colour.", article->ItemID()),
-                            L"Source\\Velmo\\Game\\PlaceInterface", __LINE__);
+        qelcore::LogWarning(qelcore::FormatWide(L"No preview object %i to colour.", article->ItemID()));
         return false;
     }
     g_pColorWinMoreFlex->ShowForPlace(it->second, article, nullptr, 1, 1);
@@ -244,7 +243,7 @@ void CPlaceInterface::LoadForm(qelgame::CGameCore* core)
     ReleaseGoods();
     if (qelgame::CGUIForm::Load(kLayoutFile, 1) < 0) {
         qelcore::InitError(L"Load %s", kLayoutFile);
-        qelcore::ErrorAddFileAndLine(L"Source\\Velmo\\Game\\PlaceInterface", 245);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     } else {
         FindChildren();

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr const wchar_t* kSceneLogPlace = L"Source\\Velmo\\Game\\Place";
 constexpr const wchar_t* kSceneFolder = L"Data\\Velmo\\XMLs\\LocationBackStatObjXMLs\\";
 
 // Location number by place type; 0: the type has no scene.
@@ -95,7 +94,7 @@ void CPlaceLocationScene::LoadXafScene(const wchar_t* sceneFile, const wchar_t* 
     const TiXmlElement* info = max ? qelxml::FirstChildElementUpper(max, L"SceneInfo") : nullptr;
     if (!info) {
         qelcore::InitError(L"Bad .xaf animation file! Can't read SceneInfo!");
-        qelcore::ErrorAddFileAndLine(kSceneLogPlace, __LINE__);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
         return;
     }

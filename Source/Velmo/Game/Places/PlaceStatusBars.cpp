@@ -15,15 +15,13 @@
 
 namespace {
 
-constexpr const wchar_t* kStatusBarsLogPlace = L"Source\\Velmo\\Game\\PlaceInterface";
-
 template <class T>
-std::unique_ptr<T> LoadStatusControl(qelgame::CGameCore* core, TiXmlElement* e, const wchar_t* what, int line)
-{
+std::unique_ptr<T> LoadStatusControl(qelgame::CGameCore* core, TiXmlElement* e, const wchar_t* what,
+                                     qelcore::SourcePlace where = qelcore::SourcePlace::current()) {
     auto control = std::make_unique<T>(core);
     if (control->Load(e, 3) < 0) {
         qelcore::InitError(L"%s loading.", what);
-        qelcore::ErrorAddFileAndLine(kStatusBarsLogPlace, line);
+        qelcore::ErrorAddFileAndLine(where);
         qelcore::AddDebugError();
     }
     return control;
@@ -68,10 +66,10 @@ void CPlaceStatusBars::LoadPart(qelgame::CGameCore* core, const std::wstring& na
     else if (name == L"Satiety") LoadStatusBar(m_satiety, core, e);
     else if (lower == L"moneyback") {
         m_moneyBack.reset();
-        m_moneyBack = LoadStatusControl<qelgame::CGUIBackground>(core, e, L"MoneyBack", 91);
+        m_moneyBack = LoadStatusControl<qelgame::CGUIBackground>(core, e, L"MoneyBack");
     } else if (lower == L"money") {
         m_money.reset();
-        m_money = LoadStatusControl<qelgame::CGUILabel>(core, e, L"Money", 99);
+        m_money = LoadStatusControl<qelgame::CGUILabel>(core, e, L"Money");
     }
 }
 

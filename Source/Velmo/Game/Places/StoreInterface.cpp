@@ -137,7 +137,7 @@ void CStoreInterface::LoadForm(qelgame::CGameCore* core)
     ReleaseGoods();
     if (qelgame::CGUIForm::Load(kStoreLayoutFile, 1) < 0) {
         qelcore::InitError(L"Load %s", kStoreLayoutFile);
-        qelcore::ErrorAddFileAndLine(L"Source\\Velmo\\Game\\StoreInterface", 88);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     } else {
         FindStoreChildren();

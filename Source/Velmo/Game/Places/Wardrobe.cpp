@@ -34,17 +34,15 @@
 using qelmath::Vec3;
 
 namespace {
-const wchar_t* const kPlace = L"Source\\Velmo\\Game\\Wardrobe";
 constexpr int kFirstCategory = 101;
 // Every row runs at its own height on the figure (from the figure's middle), so
 // its cards stand by the part of the body they dress.
 // The rows at the heights of head, top, legs and feet of a figure of the models' own size.
 constexpr float kRowHeight[CWardrobe::kSlots] = {130.0f, 35.0f, -30.0f, -72.0f};
 
-void LogLoad(const wchar_t* path, int line)
-{
+void LogLoad(const wchar_t* path, qelcore::SourcePlace where = qelcore::SourcePlace::current()) {
     qelcore::InitError(L"Load %s", path);
-    qelcore::ErrorAddFileAndLine(kPlace, line);
+    qelcore::ErrorAddFileAndLine(where);
     qelcore::AddDebugError();
 }
 
@@ -137,7 +135,7 @@ void CWardrobe::LoadBar()
 {
     qelxml::CXmlDocument doc;
     if (!doc.Load(kBarsFile) || !doc.Root()) {
-        LogLoad(kBarsFile, __LINE__);
+        LogLoad(kBarsFile);
         return;
     }
     TiXmlElement* charisma = qelxml::FirstChildElementUpper(doc.Root(), L"Charisma");
@@ -165,7 +163,7 @@ int CWardrobe::LoadForm()
 {
     Release(0);
     ChainCurves();
-    if (qelgame::CGUIForm::Load(std::wstring(kLayoutFile), 3) != 0) LogLoad(kLayoutFile, __LINE__);
+    if (qelgame::CGUIForm::Load(std::wstring(kLayoutFile), 3) != 0) LogLoad(kLayoutFile);
     else FindChildren();
     LoadBar();
     BuildScrollers();

@@ -34,13 +34,13 @@ int CLevelTasks::Load(const std::wstring& path) {
     qelxml::CXmlDocument doc;
     const TiXmlElement* root = doc.Load(path) ? qelxml::FirstChildElementExact(&doc.Doc(), L"Tasks") : nullptr;
     if (!root) {
-        qelcore::LogError(L"Level tasks not loaded from " + path, L"LevelTasks.cpp", __LINE__);
+        qelcore::LogError(L"Level tasks not loaded from " + path);
         return 0;
     }
     for (const TiXmlElement* level = qelxml::FirstChildElementAny(root); level;
          level = qelxml::NextSiblingElementAny(level)) {
         if (LevelCount() == kLevels) {
-            qelcore::LogWarning(L"Levels after the 21st are ignored in " + path, L"LevelTasks.cpp", __LINE__);
+            qelcore::LogWarning(L"Levels after the 21st are ignored in " + path);
             break;
         }
         auto list = std::make_unique<SLevelTaskList>();
@@ -214,7 +214,7 @@ void CLevelTasks::SavePlayer() const {
     const SPersonageData& d = g_pPersonage->Data();
     const std::wstring name = qelcore::ReadUtf16Field(d.name, std::size(d.name));
     if (name.empty()) {
-        qelcore::LogWarning(L"Level advance not saved: the character has no name", L"LevelTasks.cpp", __LINE__);
+        qelcore::LogWarning(L"Level advance not saved: the character has no name");
         return;
     }
     g_pPersonage->SaveToFile(CPersonage::SaveFilePath(name));

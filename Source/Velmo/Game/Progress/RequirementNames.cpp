@@ -281,7 +281,6 @@ int CRequirementNames::GetRequirementId(const std::wstring& name) {
     if (it != g_RequirementIds.end()) return it->second;
     // Entering the name with id 0 would only waste a flag slot later.
     if (ReportedUnknownRequirementNames().insert(name).second)
-        qelcore::LogWarning(qelcore::FormatWide(L"Unknown requirement name: %s", name.c_str()),
-                            L"RequirementNames.cpp", __LINE__);
+        qelcore::LogWarning(qelcore::FormatWide(L"Unknown requirement name: %s", name.c_str()));
     return 0;
 }

@@ -24,7 +24,6 @@
 
 namespace {
 
-const wchar_t* const kPlace = L"Source\\Velmo\\Game\\BootyWin";
 
 int WonCount(const SPersonageData& d) {
     int n = 0;
@@ -45,7 +44,7 @@ void CBootyWin::LoadForm() {
     Release(0);
     if (qelgame::CGUIForm::Load(std::wstring(kLayoutFile), 1) < 0) {
         qelcore::InitError(L"Load %s", kLayoutFile);
-        qelcore::ErrorAddFileAndLine(kPlace, 80);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     } else {
         FindChildren();
@@ -158,7 +157,7 @@ void CBootyWin::SetTrophyProgress(int id, float percent) {
     if (!g_pPersonage) return;   // nothing to store into before a player is loaded
     if (id < 0 || id >= kTrophyCount) {
         // A bad id would write past the record's trophy table.
-        qelcore::LogError(qelcore::FormatWide(L"Trophy id %d is not 0..%d", id, kTrophyCount - 1), kPlace, __LINE__);
+        qelcore::LogError(qelcore::FormatWide(L"Trophy id %d is not 0..%d", id, kTrophyCount - 1));
         return;
     }
     float& stored = g_pPersonage->Data().trophies[id];

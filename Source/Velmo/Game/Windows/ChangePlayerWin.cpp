@@ -27,7 +27,6 @@
 namespace {
 
 const wchar_t* const kLayout = L"Data\\Velmo\\XMLs\\ChangePlayerWin.xml";
-const wchar_t* const kPlace = L"Source\\Velmo\\Game\\ChangePlayerWin";
 
 constexpr size_t kMaxNameLength = 511;
 
@@ -69,7 +68,7 @@ void CChangePlayerWin::LoadForm() {
     Release(0);
     m_bCreate = m_bDelete = m_bOk = m_bCancel = nullptr;
     m_list = nullptr;
-    if (LoadWindowLayout(*this, kLayout, 3, kPlace, __LINE__) == 0) {
+    if (LoadWindowLayout(*this, kLayout, 3) == 0) {
         KorectOpornPoint3D(qelmath::Vec3(0.0f, 0.0f, 0.0f), 1);
         m_bCreate = GetChild(L"BCreate");
         m_bDelete = GetChild(L"BDelete");
@@ -205,9 +204,9 @@ void CChangePlayerWin::DeleteSelectedUser() {
     if (list->GetCount() > 0) list->SetSelected(0);
 
     if (!DeleteSaveFile(name))
-        qelcore::LogError(L"When trying to delete user .sav file some error occuired!", kPlace, __LINE__);
+        qelcore::LogError(L"When trying to delete user .sav file some error occuired!");
     if (!IUserProfiles::Current().RemoveUser(name))
-        qelcore::LogError(L"When trying to delete user .dat file some error occuired!", kPlace, __LINE__);
+        qelcore::LogError(L"When trying to delete user .dat file some error occuired!");
 
     // The current user gone: no character to save under its name, and the menu asks for a new user.
     IUserProfiles& profiles = IUserProfiles::Current();

@@ -29,7 +29,6 @@
 namespace {
 
 const wchar_t* const kLayout = L"Data\\Velmo\\XMLs\\ChooseBodyWin.xml";
-const wchar_t* const kPlace = L"Source\\Velmo\\Game\\ChooseBodyWin";
 const wchar_t* const kStandFile = L"Vm_loc_magaz_shmot_menu_01.QELT";
 const wchar_t* const kStandObject = L"panel_kartochka_T";
 
@@ -106,7 +105,7 @@ void CChooseBodyWin::ReleaseFigure(SFigureRecord& record) {
 
 int CChooseBodyWin::LoadForm() {
     ReleaseWindow();
-    const bool loaded = LoadWindowLayout(*this, kLayout, 1, kPlace, __LINE__) == 0;
+    const bool loaded = LoadWindowLayout(*this, kLayout, 1) == 0;
     FindChildren();
     if (loaded) BindButtons();
     BuildTurntables();

@@ -10,7 +10,6 @@
 
 namespace {
 const wchar_t* const kLayout = L"Data\\Velmo\\XMLs\\ChooseGender.xml";
-const wchar_t* const kPlace = L"Source\\Velmo\\Game\\ChooseGender";
 } // namespace
 
 CChooseGender::CChooseGender(qelgame::CGameCore* core) : qelgame::CGUIForm(core, nullptr) { SetVisible(0); }
@@ -34,7 +33,7 @@ int CChooseGender::Release() {
 
 int CChooseGender::LoadForm() {
     Release();
-    if (LoadWindowLayout(*this, kLayout, 1, kPlace, __LINE__) == 0) {
+    if (LoadWindowLayout(*this, kLayout, 1) == 0) {
         // In layout order: both clicked in one frame, the later one, male, holds.
         BindClick(L"BFemale", [this] { Choose(0); });
         BindClick(L"BMale", [this] { Choose(1); });

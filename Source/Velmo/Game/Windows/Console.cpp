@@ -30,8 +30,7 @@ void SetText(qelgame::CGUILabel* label, const std::wstring& text) {
 
 void CConsole::LoadForm() {
     Release(0);
-    if (CGUIForm::Load(std::wstring(kLayoutFile), 3) != 0)
-        qelcore::LogError(qelcore::FormatWide(L"%s", kLayoutFile), L"Source\\Velmo\\Game\\Console", __LINE__);
+    if (CGUIForm::Load(std::wstring(kLayoutFile), 3) != 0) qelcore::LogError(qelcore::FormatWide(L"%s", kLayoutFile));
     for (int i = 0; i < kLabelCount; ++i) {
         m_labels[i] = GetChildAs<qelgame::CGUILabel>(kPlaces[i].name);
         if (m_labels[i]) m_labels[i]->SetPosition3D(kColumnX, 200.0f, kPlaces[i].z);

@@ -24,7 +24,6 @@
 namespace {
 
 const wchar_t* const kLayout = L"Data\\Velmo\\XMLs\\CreateUserWin.xml";
-const wchar_t* const kPlace = L"Source\\Velmo\\Game\\CreateUserWin";
 
 bool IsListedPlayer(const std::wstring& name) {
     if (!g_pChangePlayerList) return false;
@@ -60,7 +59,7 @@ int CCreateUserWin::LoadForm() {
     Release(0);
     m_editBox = nullptr;
     m_bOk = m_bCancel = nullptr;
-    if (LoadWindowLayout(*this, kLayout, 3, kPlace, __LINE__) == 0) {
+    if (LoadWindowLayout(*this, kLayout, 3) == 0) {
         KorectOpornPoint3D(qelmath::Vec3(0.0f, 0.0f, 0.0f), 1);
         m_editBox = GetChildAs<qelgame::CGUIEditBox>(L"EditBox");
         m_bOk = GetChild(L"BOk");
@@ -137,7 +136,7 @@ void CCreateUserWin::ProcessButtons() {
         }
         CreateUser(name);
         if (g_pChangePlayerWin) g_pChangePlayerWin->FillUserList();
-        qelcore::LogInfo(qelcore::FormatWide(L"%s user was created!", name.c_str()), kPlace, __LINE__);
+        qelcore::LogInfo(qelcore::FormatWide(L"%s user was created!", name.c_str()));
         Close();
         SelectInPlayerList(name);
     }
@@ -160,7 +159,7 @@ void CCreateUserWin::CreateUser(const std::wstring& name) {
     ClearMainMenuFeed();
     // The social network follows the new player (its career cards go back to the start).
     if (g_pPacebook) g_pPacebook->ResetForUser();
-    if (!SaveCharacterFromMenu()) qelcore::LogError(L"The new user's character was not saved.", kPlace, __LINE__);
+    if (!SaveCharacterFromMenu()) qelcore::LogError(L"The new user's character was not saved.");
     IUserProfiles::Current().SaveNewUser();
     // The player's vehicle on the map, the social network's user data and the place screens'
     // carousels are reset with the screens that own them.

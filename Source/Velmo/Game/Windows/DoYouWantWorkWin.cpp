@@ -14,7 +14,6 @@
 
 namespace {
 
-const wchar_t* const kPlace = L"Source\\Velmo\\Game\\DoYouWantWorkWin";
 
 constexpr int kTutorialAskWork = 14;
 constexpr int kTutorialChooseWork = 15;
@@ -61,7 +60,7 @@ void CDoYouWantWorkWin::LoadForm() {
     m_placeIcons = {};
     if (qelgame::CGUIForm::Load(std::wstring(kLayoutFile), 1) < 0) {
         qelcore::InitError(L"%s", kLayoutFile);
-        qelcore::ErrorAddFileAndLine(kPlace, __LINE__);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     } else {
         FindChildren();

@@ -13,7 +13,6 @@
 #include "qelgame/TriangleObject3D.h"
 
 namespace {
-const wchar_t* const kPlace = L"Source\\Velmo\\Game\\GiveTrophyWin";
 
 Embervane::CParticleEffect* Celebration() { return g_ModuleEffects[kFxWinScreen]; }
 } // namespace
@@ -33,7 +32,7 @@ void CGiveTrophyWin::LoadForm() {
     Release(0);
     if (qelgame::CGUIForm::Load(std::wstring(kLayoutFile), 3) < 0) {
         qelcore::InitError(L"Load %s", kLayoutFile);
-        qelcore::ErrorAddFileAndLine(kPlace, 75);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     } else {
         m_back = GetChild(L"Back");

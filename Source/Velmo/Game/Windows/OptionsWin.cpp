@@ -8,7 +8,7 @@ void COptionsWin::LoadForm() {
     Release(0);
     m_pBOk = m_pBCancel = nullptr;
     if (CGUIForm::Load(std::wstring(kLayoutFile), 3) != 0) {
-        qelcore::LogError(qelcore::FormatWide(L"%s", kLayoutFile), L"Source\\Velmo\\Game\\OptionsWin", __LINE__);
+        qelcore::LogError(qelcore::FormatWide(L"%s", kLayoutFile));
     } else {
         m_pBOk = GetChild(L"BOk");
         m_pBCancel = GetChild(L"BCancel");

@@ -21,7 +21,6 @@
 
 namespace {
 
-const wchar_t* const kPlayerFileSource = L"Source\\Velmo\\Game\\WelcomeScreen";
 
 std::wstring PlayerFileNameOf(const CPersonage& p)
 {
@@ -71,8 +70,7 @@ void CPlayerFile::TellSaveFailed(qelgame::CGameCore* core, const std::wstring& f
     std::wstring title, text;
     SaveFailedTexts(core ? core->GetTextManager() : nullptr, title, text);
     ShowMessageText(title, text + L"\n" + folder);
-    qelcore::LogError(L"The player could not be saved into " + folder + L"; the player was told.", kPlayerFileSource,
-                      __LINE__);
+    qelcore::LogError(L"The player could not be saved into " + folder + L"; the player was told.");
 }
 
 int CPlayerFile::Load(CMessList* feed)
@@ -106,7 +104,7 @@ int CPlayerFile::ReadSaveFile()
     const std::wstring path = CPersonage::SaveFilePath(user);
     switch (CPersonage::CheckSaveFile(path)) {
     case ESaveCheck::Unopenable:
-        qelcore::LogInfo(L"Personage Data don't loaded.", kPlayerFileSource, __LINE__);
+        qelcore::LogInfo(L"Personage Data don't loaded.");
         return 0;
     case ESaveCheck::BadSignature:
     case ESaveCheck::BadSize:

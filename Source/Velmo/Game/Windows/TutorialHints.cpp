@@ -87,8 +87,7 @@ CHintMenu* CTutorialHints::Menu() const {
 // the tutorial (and the level tasks, which wait for it) would stand still.
 bool CTutorialHints::Select(CHintMenu& menu, const std::wstring& key) const {
     if (menu.FindHint(key)) return true;
-    qelcore::LogWarning(qelcore::FormatWide(L"Tutorial hint %s is not in the hint menu.", key.c_str()),
-                        L"Source\\Velmo\\Game\\Windows\\TutorialHints.cpp", __LINE__);
+    qelcore::LogWarning(qelcore::FormatWide(L"Tutorial hint %s is not in the hint menu.", key.c_str()));
     return false;
 }
 

@@ -32,11 +32,11 @@ int RenderOverDimmedScreen(qelgame::CGUIForm& window, CCurveMan& curve) {
     return window.qelgame::CGUIForm::Render();
 }
 
-int LoadWindowLayout(qelgame::CGUIForm& window, const wchar_t* layout, int flags, const wchar_t* place, int line) {
+int LoadWindowLayout(qelgame::CGUIForm& window, const wchar_t* layout, int flags, qelcore::SourcePlace where) {
     const int result = window.qelgame::CGUIForm::Load(std::wstring(layout), flags);
     if (result < 0) {
         qelcore::InitError(L"%s", layout);
-        qelcore::ErrorAddFileAndLine(place, line);
+        qelcore::ErrorAddFileAndLine(where);
         qelcore::AddDebugError();
     }
     return result;

@@ -4,6 +4,8 @@
 // them while the menu is the screen: every frame, visible or not.
 #include <string>
 
+#include "qelcore/Log.h"
+
 namespace qelgame { class CGUIForm; class CMouseCursor; }
 class CCurveMan;
 
@@ -18,4 +20,5 @@ void SlideWindow(qelgame::CGUIForm& window, CCurveMan& curve, float dt);
 int RenderOverDimmedScreen(qelgame::CGUIForm& window, CCurveMan& curve);
 // Loads a window's layout; a failure is logged with the layout's path and the
 // caller's place. The form loader's result (< 0 on failure).
-int LoadWindowLayout(qelgame::CGUIForm& window, const wchar_t* layout, int flags, const wchar_t* place, int line);
+int LoadWindowLayout(qelgame::CGUIForm& window, const wchar_t* layout, int flags,
+                     qelcore::SourcePlace where = qelcore::SourcePlace::current());

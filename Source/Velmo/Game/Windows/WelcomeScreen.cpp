@@ -26,7 +26,6 @@
 
 namespace {
 
-const wchar_t* const kWelcomeSource = L"Source\\Velmo\\Game\\WelcomeScreen";
 
 qelcore::CInputSystem* WelcomeInput(qelgame::CGameCore* core) { return core ? core->GetInput() : nullptr; }
 
@@ -55,7 +54,7 @@ int CWelcomeScreen::LoadForm()
 {
     if (qelgame::CGUIForm::Load(std::wstring(kLayoutFile), 1) < 0) {
         qelcore::InitError(L"Load %s.", kLayoutFile);
-        qelcore::ErrorAddFileAndLine(kWelcomeSource, __LINE__);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     } else {
         FindButtons();
@@ -184,7 +183,7 @@ void CWelcomeScreen::UpdateWindowButtons(float dt, qelgame::CMouseCursor* cursor
 int CWelcomeScreen::SaveBeforeLeaving()
 {
     if (!g_pPersonage || SavePersonage()) return 1;
-    qelcore::LogError(L"The player could not be saved; the player stays.", kWelcomeSource, __LINE__);
+    qelcore::LogError(L"The player could not be saved; the player stays.");
     return 0;
 }
 
@@ -209,8 +208,7 @@ void CWelcomeScreen::OnPlay()
     }
     LoadPersonage();
     if (!g_pPersonage) {
-        qelcore::LogError(L"Fail start play! Personage do not created!!! Look like some error occuired!",
-                          kWelcomeSource, __LINE__);
+        qelcore::LogError(L"Fail start play! Personage do not created!!! Look like some error occuired!");
         return;
     }
     if (g_pPersonage->Data().lookId == -1) {

@@ -29,7 +29,6 @@
 
 namespace {
 
-const wchar_t* const kWorkingWinPlace = L"Source\\Velmo\\Game\\WorkingWin";
 
 constexpr int kBackGate = 2;   // the tutorial gate that lets the player leave the shift window
 constexpr int kTutorialShowShift = 15;
@@ -67,7 +66,7 @@ int CWorkingWin::LoadForm() {
     ReleaseForm();
     if (qelgame::CGUIForm::Load(std::wstring(kWorkLayoutFile), 3) != 0) {
         qelcore::InitError(L"%s", kWorkLayoutFile);
-        qelcore::ErrorAddFileAndLine(kWorkingWinPlace, __LINE__);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     } else {
         FindChildren();

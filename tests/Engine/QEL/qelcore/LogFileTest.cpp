@@ -38,12 +38,14 @@ protected:
 
 TEST_F(LogFile, EntryIsOnDiskBeforeTheLogCloses) {
     InitError(L"Init window [OK].");
-    ErrorAddFileAndLine(L"Source\\GameApp", 312);
+    const int line = __LINE__ + 1;
+    ErrorAddFileAndLine();
     AddDebugInfo();
     // Read while the log is still open: a crash now would keep the line.
     const std::string html = Core();
-    EXPECT_NE(html.find("<td>info</td><td class=\"t\">Init window [OK].</td><td>Source\\GameApp</td><td>312</td>"),
-              std::string::npos) << html;
+    const std::string row = "<td>info</td><td class=\"t\">Init window [OK].</td><td>" +
+                            WideToUtf8(GetLogEntries().at(0).file) + "</td><td>" + std::to_string(line) + "</td>";
+    EXPECT_NE(html.find(row), std::string::npos) << html;
     EXPECT_EQ(html.find("</html>"), std::string::npos);
     ShutdownDebugSystems();
     const std::string closed = Core();
@@ -51,7 +53,7 @@ TEST_F(LogFile, EntryIsOnDiskBeforeTheLogCloses) {
 }
 
 TEST_F(LogFile, TextsAreVerbatimWithOnlyMarkupEscaped) {
-    LogError(L"<b>Tom & Jerry</b> don't \"quote\" \u0416", L"Source\\Velmo\\Game\\Pacebook", 323);
+    LogError(L"<b>Tom & Jerry</b> don't \"quote\" \u0416");
     const std::string html = Core();
     EXPECT_NE(html.find("&lt;b&gt;Tom &amp; Jerry&lt;/b&gt; don't \"quote\" \xD0\x96"), std::string::npos) << html;
     EXPECT_EQ(html.find("<b>Tom"), std::string::npos);
@@ -60,15 +62,16 @@ TEST_F(LogFile, TextsAreVerbatimWithOnlyMarkupEscaped) {
 
 TEST_F(LogFile, PendingMessageIsFiledOnceWithItsLevelAndPlace) {
     InitError(L"%s don't loaded.", L"Vm_gp_01.QELM");
-    ErrorAddFileAndLine(L"Source\\Velmo\\Game\\PlaceInterface", 245);
+    ErrorAddFileAndLine();
     AddDebugWarning();
     AddDebugInfo();  // nothing pending: must not repeat the previous text or place
     const auto& entries = GetLogEntries();
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].level, LogLevel::Warning);
     EXPECT_EQ(entries[0].text, L"Vm_gp_01.QELM don't loaded.");
-    EXPECT_EQ(entries[0].file, L"Source\\Velmo\\Game\\PlaceInterface");
-    EXPECT_EQ(entries[0].line, 245);
+    // The place is the caller's own line, as the tree names it.
+    EXPECT_NE(rwtest::SourceLineOf(entries[0]).find("ErrorAddFileAndLine();"), std::string::npos)
+        << WideToUtf8(entries[0].file) << ":" << entries[0].line;
     EXPECT_EQ(entries[1].text, L"");
     EXPECT_EQ(entries[1].line, 0);
     EXPECT_TRUE(LogHasText(L"Vm_gp_01.QELM don't loaded."));
@@ -156,18 +159,24 @@ TEST_F(LogFile, ReopeningKeepsThePreviousRunAsTheOldLog) {
 // place; information rows stay in the file.
 TEST_F(LogFile, WarningsAndErrorsAreEchoedToStandardError) {
     ::testing::internal::CaptureStderr();
-    LogInfo(L"Init window [OK].", L"Source\\GameApp", 10);
-    LogWarning(L"Single instance: cannot open /x/Risewell.lock", L"SingleInstance", 76);
+    LogInfo(L"Init window [OK].");
+    const int warningLine = __LINE__ + 1;
+    LogWarning(L"Single instance: cannot open /x/Risewell.lock");
     InitError(L"Config file %s: %s", L"DataLoc\\config.xml", L"Error reading end tag. (line 7, column 3)");
-    ErrorAddFileAndLine(L"Source\\AppConfig", 88);
+    const int errorLine = __LINE__ + 1;
+    ErrorAddFileAndLine();
     AddDebugError();
     qelsound::AddSoundLog(LogLevel::Error, L"Mix_OpenAudio: no device");
     const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err,
-              "[log] warning: Single instance: cannot open /x/Risewell.lock (SingleInstance:76)\n"
-              "[log] error: Config file DataLoc\\config.xml: Error reading end tag. (line 7, column 3) "
-              "(Source\\AppConfig:88)\n"
-              "[soundlog] error: Mix_OpenAudio: no device\n");
+    const std::string file = WideToUtf8(GetLogEntries().at(0).file);
+    EXPECT_TRUE(file.ends_with("LogFileTest.cpp")) << file;
+    EXPECT_EQ(err, "[log] warning: Single instance: cannot open /x/Risewell.lock (" + file + ":" +
+                       std::to_string(warningLine) +
+                       ")\n"
+                       "[log] error: Config file DataLoc\\config.xml: Error reading end tag. (line 7, column 3) (" +
+                       file + ":" + std::to_string(errorLine) +
+                       ")\n"
+                       "[soundlog] error: Mix_OpenAudio: no device\n");
 }
 
 TEST_F(LogFile, SoundAndVideoLogsAreSeparateFiles) {
@@ -274,8 +283,8 @@ TEST(LogOnAFullDisk, KeepsItsLastRows) {
         while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
         }
     }
-    for (int i = 0; i < 1000; ++i) LogInfo(L"Row " + std::to_wstring(i) + L" of a game that goes on.", L"Test", i);
-    LogError(L"The player could not be saved: the disk is full.", L"Test", 1000);
+    for (int i = 0; i < 1000; ++i) LogInfo(L"Row " + std::to_wstring(i) + L" of a game that goes on.");
+    LogError(L"The player could not be saved: the disk is full.");
     ShutdownDebugSystems();
     const std::string html = coretest::ReadText(disk / "log.html");
     EXPECT_NE(html.find("Row 999 of a game"), std::string::npos);

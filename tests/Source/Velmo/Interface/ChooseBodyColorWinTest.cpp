@@ -7,6 +7,7 @@
 #include "ColorWinFixture.h"
 #include "ColorWinMoreFlex.h"
 #include "FlexFixture.h"
+#include "LogSourceLine.h"
 #include "Personage.h"
 #include "VelmoRegistry.h"
 #include "qelgame/GUISlider.h"
@@ -190,7 +191,8 @@ TEST_F(PickerTest, AMissingLayoutIsLoggedAndLeavesTheWindowClosed) {
     const auto& e = qelcore::GetLogEntries();
     bool found = false;
     for (size_t i = entriesBefore; i < e.size(); ++i)
-        found |= e[i].text == L"Load Data\\Velmo\\XMLs\\ChooseBodyColorWin.xml" && e[i].line == 178;
+        found |= e[i].text == L"Load Data\\Velmo\\XMLs\\ChooseBodyColorWin.xml" &&
+                 rwtest::FiledAt(e[i], "ErrorAddFileAndLine");
     EXPECT_TRUE(found);
     EXPECT_EQ(lost.GetSmallButton(0), nullptr);
     EXPECT_EQ(lost.IsClosed(), 1);

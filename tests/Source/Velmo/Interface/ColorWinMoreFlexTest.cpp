@@ -3,6 +3,7 @@
 // card modes, the card flights onto the stand and back, OK and Back, and a
 // close while cards are in flight.
 #include "FlexFixture.h"
+#include "LogSourceLine.h"
 
 namespace cwtest {
 
@@ -34,8 +35,8 @@ TEST_F(FlexTest, AMissingLayoutIsLoggedAndTheCardsStillWork) {
     const auto& e = qelcore::GetLogEntries();
     bool found = false;
     for (size_t i = entriesBefore; i < e.size(); ++i)
-        found |= e[i].text == L"Load Data\\Velmo\\XMLs\\ColorWinMoreFlex.xml" && e[i].line == 267 &&
-                 e[i].file == L"Source\\Velmo\\Interface\\ColorWinMoreFlex";
+        found |= e[i].text == L"Load Data\\Velmo\\XMLs\\ColorWinMoreFlex.xml" &&
+                 rwtest::FiledAt(e[i], "ErrorAddFileAndLine");
     EXPECT_TRUE(found);
     EXPECT_EQ(lost.GetChildCount(), 0u);
     EXPECT_EQ(lost.GetPresetCount(), 3);

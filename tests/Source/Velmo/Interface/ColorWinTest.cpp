@@ -2,6 +2,7 @@
 // The colour window: layout, slide-in and slide-out, buttons only once slid in.
 #include "ColorWin.h"
 #include "HeadlessCoreFixture.h"
+#include "LogSourceLine.h"
 #include "qelcore/InputSystem.h"
 #include "qelgame/GUISlider.h"
 #include "qelgame/MouseCursor.h"
@@ -114,8 +115,8 @@ TEST_F(ColorWin, AMissingLayoutIsLoggedAndLeavesNoChildren) {
     const auto& e = qelcore::GetLogEntries();
     bool found = false;
     for (size_t i = entriesBefore; i < e.size(); ++i)
-        found |= e[i].text == L"Load Data\\Velmo\\XMLs\\ColorWin.xml" && e[i].line == 110 &&
-                 e[i].file == L"Source\\Velmo\\Interface\\ColorWin" && e[i].level == qelcore::LogLevel::Error;
+        found |= e[i].text == L"Load Data\\Velmo\\XMLs\\ColorWin.xml" && rwtest::FiledAt(e[i], "ErrorAddFileAndLine") &&
+                 e[i].level == qelcore::LogLevel::Error;
     EXPECT_TRUE(found);
     EXPECT_FALSE(lost.GetVisible());
     EXPECT_EQ(lost.GetChildCount(), 0u);

@@ -7,6 +7,7 @@
 #include "CurveMan.h"
 #include "GameHarness.h"
 #include "GlobalCurves.h"
+#include "LogSourceLine.h"
 #include "qelcore/Log.h"
 #include "qelcore/StringUtil.h"
 
@@ -157,8 +158,9 @@ TEST(CurveMan, BadDependenceIsLoggedAndKeepsTheOldOne)
     const auto& log = qelcore::GetLogEntries();
     ASSERT_EQ(log.size(), before + 3);
     EXPECT_EQ(log.back().text, L"Some incorrect input parameter when try to set Dependence");
-    EXPECT_EQ(log[before].line, 203);
-    EXPECT_EQ(log.back().line, 216);
+    // Each row names the setter that refused: the start's or the back's.
+    EXPECT_TRUE(rwtest::FiledAt(log[before], "m_startDep")) << rwtest::SourceLineOf(log[before]);
+    EXPECT_TRUE(rwtest::FiledAt(log.back(), "m_backDep")) << rwtest::SourceLineOf(log.back());
     EXPECT_EQ(log.back().level, qelcore::LogLevel::Error);
     ASSERT_NE(c.GetStartDependence(), nullptr);
     EXPECT_EQ(c.GetStartDependence()->limit, 0.25f);

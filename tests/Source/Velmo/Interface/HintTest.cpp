@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hint.h"
+#include "LogSourceLine.h"
 #include "ToolkitFixture.h"
 #include "qelgame/StaticObject3D.h"
 
@@ -45,6 +46,6 @@ TEST_F(HintTest, MissingCrossIsLoggedAndTheRestStays)
     bool logged = false;
     const auto& log = qelcore::GetLogEntries();
     for (size_t i = before; i < log.size(); ++i)
-        logged = logged || (log[i].text == L"hint_netu don't loaded." && log[i].line == 67);
+        logged = logged || (log[i].text == L"hint_netu don't loaded." && rwtest::FiledAt(log[i], "hint_netu"));
     EXPECT_TRUE(logged);
 }

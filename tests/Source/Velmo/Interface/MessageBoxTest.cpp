@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Blind.h"
+#include "LogSourceLine.h"
 #include "MessageBoxQueue.h"
 #include "ToolkitFixture.h"
 #include "qelgame/GUIButton.h"
@@ -157,7 +158,8 @@ TEST_F(MessageBoxTest, BoxWithoutItsLayoutIsDroppedAndLaterBoxesShow)
     bool logged = false;
     const auto& log = qelcore::GetLogEntries();
     for (size_t i = before; i < log.size(); ++i)
-        logged = logged || (log[i].text == L"Data\\Velmo\\XMLs\\MessageBox.xml" && log[i].line == 204);
+        logged = logged || (log[i].text == L"Data\\Velmo\\XMLs\\MessageBox.xml" &&
+                            rwtest::FiledAt(log[i], "ErrorAddFileAndLine"));
     EXPECT_TRUE(logged);
     ShowMessage(L"NotEnoughMoney");
     EXPECT_EQ(NoMessageBoxOpen(), 0);
@@ -172,7 +174,9 @@ TEST(MessageBoxNoCore, ShowMessageWithoutACoreLogs)
     const auto& log = qelcore::GetLogEntries();
     ASSERT_EQ(log.size(), before + 2);
     EXPECT_EQ(log[before].text, L"gCore is NULL!");
-    EXPECT_EQ(log[before].line, 25);
-    EXPECT_EQ(log[before + 1].line, 53);
+    // Each row names the call that filed it; the two calls file from their own lines.
+    EXPECT_TRUE(rwtest::FiledAt(log[before], "ErrorAddFileAndLine")) << rwtest::SourceLineOf(log[before]);
+    EXPECT_TRUE(rwtest::FiledAt(log[before + 1], "ErrorAddFileAndLine")) << rwtest::SourceLineOf(log[before + 1]);
+    EXPECT_NE(log[before].line, log[before + 1].line);
     EXPECT_EQ(NoMessageBoxOpen(), 1);
 }

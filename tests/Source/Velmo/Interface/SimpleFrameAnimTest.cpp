@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "LogSourceLine.h"
 #include "SimpleFrameAnim.h"
 #include "ToolkitFixture.h"
 #include "qelgame/StaticObject3D.h"
@@ -103,7 +104,7 @@ TEST_F(FrameAnimTest, WithoutFramesEverythingIsHarmless)
     const size_t before = qelcore::GetLogEntries().size();
     EXPECT_FALSE(anim.LoadFromXml(L"Data\\Velmo\\XMLs\\FrameAnimations\\Nothing.xml"));
     ASSERT_GT(qelcore::GetLogEntries().size(), before);
-    EXPECT_EQ(qelcore::GetLogEntries().back().line, 289);
+    EXPECT_TRUE(rwtest::FiledAt(qelcore::GetLogEntries().back(), "ErrorAddFileAndLine"));
     Write("Empty.xml", "<Animation><Frames FileName='Anim.QELM'/></Animation>");
     EXPECT_TRUE(anim.LoadFromXml(Wide(dir / "Empty.xml")));
     anim.Play();
