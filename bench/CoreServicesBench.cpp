@@ -40,7 +40,7 @@ void BM_LogRowToFile(benchmark::State& state) {
     qelcore::InitDebugSystem(Tree().root.wstring(), L"bench_log.html");
     for (auto _ : state) {
         qelcore::InitError(L"%s don't loaded.", L"Data\\Models\\Vm_gp_01.QELM");
-        qelcore::ErrorAddFileAndLine(L"Source\\Velmo\\Game\\PlaceInterface", 245);
+        qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
     }
     qelcore::ShutdownDebugSystems();

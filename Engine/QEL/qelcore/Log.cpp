@@ -64,12 +64,16 @@ void InitError(const wchar_t* format, ...) {
 
 std::wstring LogFileOf(const char* fileName) {
     const std::string_view path = fileName ? fileName : "";
-    // The last top folder named in the path: the checkout itself may sit below a
-    // folder of the same name.
+    // The last run of top folders named in the path, from its first: the checkout
+    // itself may sit below a folder of the same name, and the tests mirror the
+    // tree (tests/Engine/...), so a top folder right inside another one belongs to it.
     size_t from = std::string_view::npos;
+    bool previousWasTop = false;
     size_t start = 0;
     for (size_t slash = path.find('/'); slash != std::string_view::npos; slash = path.find('/', start)) {
-        if (IsTopFolder(path.substr(start, slash - start))) from = start;
+        const bool top = IsTopFolder(path.substr(start, slash - start));
+        if (top && !previousWasTop) from = start;
+        previousWasTop = top;
         start = slash + 1;
     }
     return Utf8ToWide(from == std::string_view::npos ? path : path.substr(from));

@@ -36,7 +36,7 @@ constexpr SFurnish kHomes[3][4] = {
      {CBuyAppartmentWin::kPlinthRecord, 2001, {0.5f, 0.3f, 0.2f, 1}},
      {CBuyAppartmentWin::kFireplaceRecord, 10001, {0.7f, 0.8f, 0.9f, 1}}},
 };
-constexpr const wchar_t* kPartNames[CBuyAppartmentWin::kPartCount] = {L"c_oboi_01", L"c_steni_02", L"c_pol",
+constexpr const wchar_t* kHomePartNames[CBuyAppartmentWin::kPartCount] = {L"c_oboi_01", L"c_steni_02", L"c_pol",
                                                                      L"c_okno",    L"c_plintys",  L"c_kamin_01"};
 
 void PlaySound(const wchar_t* name)
@@ -127,7 +127,7 @@ void CBuyAppartmentWin::LoadForm()
     }
     for (size_t i = 0; i < m_roomParts.size(); ++i) {
         auto* part = new qelgame::CStaticObject3D(m_core);
-        if (part->LoadModel(kRoomFile, kPartNames[i], 9, 0) <= 0) {
+        if (part->LoadModel(kRoomFile, kHomePartNames[i], 9, 0) <= 0) {
             delete part;
             part = nullptr;
         }

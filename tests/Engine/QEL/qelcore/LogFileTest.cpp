@@ -79,8 +79,8 @@ TEST_F(LogFile, PendingMessageIsFiledOnceWithItsLevelAndPlace) {
 
 // A row's file is the path from the tree's top folder on, however the compiler
 // named the file (absolute, relative to a build folder, or below a folder that
-// happens to share a top folder's name).
-TEST(LogFileOf, CutsThePathAtTheLastTopFolder) {
+// happens to share a top folder's name); a test's file keeps its tests/ folder.
+TEST(LogFileOf, CutsThePathAtTheLastRunOfTopFolders) {
     const struct {
         const char* given;
         const wchar_t* shown;
@@ -91,6 +91,9 @@ TEST(LogFileOf, CutsThePathAtTheLastTopFolder) {
         {"/home/Source/rw/Engine/Embervane/source/Effect/ParticleEffectLoad.cpp",
          L"Engine/Embervane/source/Effect/ParticleEffectLoad.cpp"},
         {"/work/rw/tests/core/LogFileTest.cpp", L"tests/core/LogFileTest.cpp"},
+        {"/work/rw/tests/Engine/QEL/qelcore/LogFileTest.cpp", L"tests/Engine/QEL/qelcore/LogFileTest.cpp"},
+        {"/home/Source/rw/tests/Source/Velmo/VelmoTest.cpp", L"tests/Source/Velmo/VelmoTest.cpp"},
+        {"../tests/Engine/x.cpp", L"tests/Engine/x.cpp"},
         {"/opt/MySource/Sources/x.cpp", L"/opt/MySource/Sources/x.cpp"},
         {"/opt/include/Source", L"/opt/include/Source"},
         {"plain.cpp", L"plain.cpp"},
@@ -109,12 +112,12 @@ TEST_F(LogFile, RowsWithoutATypedPlaceNameTheCallersFileAndLine) {
     AddDebugError();
     const auto& entries = GetLogEntries();
     ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0].file, L"Engine/QEL/qelcore/LogFileTest.cpp") << "cut at the last top folder";
+    EXPECT_EQ(entries[0].file, L"tests/Engine/QEL/qelcore/LogFileTest.cpp") << "cut at the last run of top folders";
     EXPECT_EQ(entries[0].line, direct);
     EXPECT_EQ(entries[1].text, L"pending row");
-    EXPECT_EQ(entries[1].file, L"Engine/QEL/qelcore/LogFileTest.cpp");
+    EXPECT_EQ(entries[1].file, L"tests/Engine/QEL/qelcore/LogFileTest.cpp");
     EXPECT_EQ(entries[1].line, pending);
-    EXPECT_NE(Core().find("<td>Engine/QEL/qelcore/LogFileTest.cpp</td><td>" + std::to_string(direct) + "</td>"),
+    EXPECT_NE(Core().find("<td>tests/Engine/QEL/qelcore/LogFileTest.cpp</td><td>" + std::to_string(direct) + "</td>"),
               std::string::npos) << Core();
 }
 
