@@ -27,7 +27,9 @@ constexpr SSwatchCase kSwatchCases[] = {
 TEST(CardColors, EachSwatchHoldsItsBodyColourAndTheInverseFindsIt) {
     for (const SSwatchCase& c : kSwatchCases) {
         EXPECT_EQ(BodyColorOfSwatch(c.mode, c.swatch), c.body) << c.mode << " swatch " << c.swatch;
-        if (c.body >= 0) EXPECT_EQ(SwatchOfBodyColor(c.mode, c.body), c.swatch) << c.mode << " body " << c.body;
+        if (c.body >= 0) {
+            EXPECT_EQ(SwatchOfBodyColor(c.mode, c.body), c.swatch) << c.mode << " body " << c.body;
+        }
     }
     EXPECT_EQ(SwatchOfBodyColor(CColorPreset::kModeThree, kBodyLips), -1);
     EXPECT_EQ(SwatchOfBodyColor(CColorPreset::kModeFour, kBodyPartCount), -1);
