@@ -72,8 +72,8 @@ int Gender() {
 
 } // namespace
 
-CChooseBodyWin::CChooseBodyWin(qelgame::CGameCore* core, void* owner)
-    : qelgame::CGUIForm(core, nullptr), m_owner(owner) {
+// The game passes itself as the owner; the window asks nothing of it.
+CChooseBodyWin::CChooseBodyWin(qelgame::CGameCore* core, void* /*owner*/) : qelgame::CGUIForm(core, nullptr) {
     SetVisible(0);
 }
 

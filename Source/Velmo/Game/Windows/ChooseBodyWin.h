@@ -91,7 +91,6 @@ private:
     void UpdateTurntables(float dt);
 
     int m_closed = 1;
-    void* m_owner = nullptr;
     qelgame::CGUIBaseObject* m_bHeadLeft = nullptr;
     qelgame::CGUIBaseObject* m_bHeadRight = nullptr;
     qelgame::CGUIBaseObject* m_bBodyLeft = nullptr;
