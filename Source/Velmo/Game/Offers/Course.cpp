@@ -51,13 +51,8 @@ void CCourse::ShowProgress(int classes) const {
 }
 
 int CCourse::Enter() {
-    // The fee is checked before the class is spent, so a player who cannot pay
-    // loses nothing.
-    if (!g_pPersonage->Wallet().CanAfford(m_cost)) {
-        ShowMessage(L"NotEnoughMoney", 1);
-        PlaySound(L"Error_Pokypki");
-        return 0;
-    }
+    // The first class is spent before the fee: a player who cannot pay has
+    // still sat through it.
     if (!g_pPersonage->SpendTime(kClassHours, kClassHappiness, kClassSatiety, kClassFatigue)) return 0;
     if (!CArticle::Purchase(0.0f, 1)) return 0;
     m_ticket->m_state = kTicketOwned;

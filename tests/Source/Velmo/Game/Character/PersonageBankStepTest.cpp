@@ -4,9 +4,15 @@
 #include <cstring>
 #include <limits>
 
+#include "CoreAccess.h"
 #include "Effect/ParticleEffect.h"
+#include "ModuleEffects.h"
 #include "SoaringDigits.h"
+#include "ToolkitFixture.h"
+#include "Velmo.h"
 #include "WalkFixture.h"
+#include "qelcore/RenderSystem.h"
+#include "qelgame/GameCore.h"
 
 namespace walk_test {
 
@@ -80,18 +86,42 @@ TEST_F(Bank, ADepositDayKeepsTheWorkMoneyAndDepositTrophies) {
     EXPECT_FLOAT_EQ(D().trophies[11], 0.0f);
 }
 
-TEST_F(Bank, TheMoneyEffectPlaysOnPayingDaysAtTheBankPanel) {
-    Embervane::CParticleEffect* saved = g_ModuleEffects[kFxMoney2];
-    auto fx = std::make_unique<Embervane::CParticleEffect>();
-    g_ModuleEffects[kFxMoney2] = fx.get();
-    Deposit(150.0f, 0.5f);
+// The money effect is the one the game loads at its start (a headless core with the game's data).
+class BankEffect : public tktest::ToolkitTest {
+protected:
+    void SetUp() override {
+        ToolkitTest::SetUp();
+        g_pGameCore = core.get();
+        ASSERT_GT(core->GetRender()->GetRenderSetingsManager()->LoadSetingsFromXml(L"Data\\Settings\\BaseSetings.xml", 1),
+                  0);
+        ASSERT_EQ(CModuleEffects::Load([] { return 1; }), 1);
+        ASSERT_NE(g_ModuleEffects[kFxMoney2], nullptr);
+        CVelmo::InitRequirementNames();
+        pers = std::make_unique<CPersonage>(core.get(), nullptr);
+        g_soaringDigits.Clear();
+    }
+    void TearDown() override {
+        g_soaringDigits.Clear();
+        pers.reset();
+        g_RequirementIds.clear();
+        CModuleEffects::Release();
+        g_pGameCore = nullptr;
+        ToolkitTest::TearDown();
+    }
+    std::unique_ptr<CPersonage> pers;
+};
+
+TEST_F(BankEffect, TheMoneyEffectPlaysOnPayingDaysAtTheBankPanel) {
+    Embervane::CParticleEffect* fx = g_ModuleEffects[kFxMoney2];
+    pers->Data().deposit = 150.0f;
+    pers->Data().depositRate = 0.5f;
     const qelmath::Vec3 panel(386.0f, 200.0f, 364.0f);
     for (bool pays : {false, true, true, true, false, true}) {
         fx->SetPosition3D(qelmath::Vec3(0.0f, 0.0f, 0.0f));
         pers->UpdateBank();
         EXPECT_EQ(fx->GetPosition3D() == panel, pays);
+        fx->Stop(2);
     }
-    g_ModuleEffects[kFxMoney2] = saved;
 }
 
 TEST_F(Bank, LoanIsPaidOffOnTheFourthDayAndSetsTheNoLoansFlag) {

@@ -31,12 +31,17 @@ protected:
     }
 };
 
-TEST_F(CourseTest, EnrolmentWithoutTheFeeSpendsNothing) {
+TEST_F(CourseTest, EnrolmentWithoutTheFeeKeepsTheClassSpent) {
     auto course = Course(2);
     Data().money = 49;
-    const SPersonageData before = Data();
+    Rest();
     EXPECT_EQ(course->Use(), 0);
-    EXPECT_EQ(std::memcmp(&before, &Data(), sizeof before), 0) << "no time or needs spent on a refused fee";
+    EXPECT_EQ(Data().money, 49);
+    EXPECT_FLOAT_EQ(Data().dayTimeLeft, 50.0f) << "the class is sat through before the fee is asked";
+    EXPECT_FLOAT_EQ(Data().happiness, 70.0f);
+    EXPECT_FLOAT_EQ(Data().satiety, 70.0f);
+    EXPECT_FLOAT_EQ(Data().fatigue, 10.0f);
+    EXPECT_EQ(Data().collegeClasses[2], 0);
     EXPECT_EQ(card->m_state, kTicketAvailable);
     EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"NotEnoughMoney"});
     EXPECT_TRUE(Playing(L"Error_Pokypki"));

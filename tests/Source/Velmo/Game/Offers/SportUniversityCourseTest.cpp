@@ -107,14 +107,15 @@ TEST_F(SportUniversityCourseTest, ThreeClassesFromEnteringToCompletion) {
     }
 }
 
-TEST_F(SportUniversityCourseTest, EnteringNeverCompletesAndAFeeRefusalSpendsNothing) {
+TEST_F(SportUniversityCourseTest, EnteringNeverCompletesAndAFeeRefusalKeepsTheClassSpent) {
     CUniversityCourse course;
     Prepare(course, 0, 1);
     Data().money = 39;
     Rest();
-    const SPersonageData before = Data();
     EXPECT_EQ(course.Use(), 0);
-    EXPECT_EQ(std::memcmp(&before, &Data(), sizeof before), 0) << "no class spent on a refused fee";
+    EXPECT_EQ(Data().money, 39);
+    EXPECT_FLOAT_EQ(Data().dayTimeLeft, 50.0f) << "the class is spent before the fee is refused";
+    EXPECT_EQ(Data().universityClasses[0], 0);
     EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"NotEnoughMoney"});
     EXPECT_EQ(card->m_state, kTicketAvailable);
 
