@@ -1,10 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
+#include <getopt.h>
+
+#include <cctype>
 #include <charconv>
+#include <string_view>
 
 #ifndef RW_VERSION
 #define RW_VERSION "unknown"
+#endif
+// Where faults are reported; empty when the build was given no such address.
+#ifndef RW_BUG_URL
+#define RW_BUG_URL ""
 #endif
 
 CCommandLine g_CommandLine;
@@ -39,39 +47,49 @@ CCommandLine CCommandLine::Parse(const std::vector<std::string>& args) {
         line.m_error = why;
         return line;
     };
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "-h" || arg == "--help") {
+    enum { kSize = 256, kMute };
+    static const option kLongOptions[] = {
+        {"help", no_argument, nullptr, 'h'},       {"version", no_argument, nullptr, 'v'},
+        {"fullscreen", no_argument, nullptr, 'f'}, {"window", no_argument, nullptr, 'w'},
+        {"size", required_argument, nullptr, kSize}, {"mute", no_argument, nullptr, kMute},
+        {nullptr, 0, nullptr, 0},
+    };
+    // getopt_long as every program parses: bundled short options (-fv), --size=WxH, "--" ending the options.
+    std::vector<std::string> words{"risewell"};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(words.size());
+    optind = 0;   // a fresh scan on every call (glibc)
+    opterr = 0;   // the errors are ours to word
+    for (int c; (c = ::getopt_long(argc, argv.data(), ":hvfw", kLongOptions, nullptr)) != -1;) {
+        const std::string given = argv[optind - 1];
+        switch (c) {
+        case 'h':
             line.m_action = EAction::Help;
             return line;
-        }
-        if (arg == "-v" || arg == "--version") {
-            line.m_action = EAction::Version;
-        } else if (arg == "-f" || arg == "--fullscreen") {
-            line.m_fullScreen = 1;
-        } else if (arg == "-w" || arg == "--window") {
-            line.m_fullScreen = 0;
-        } else if (arg == "--mute") {
-            line.m_mute = true;
-        } else if (arg == "--size" || arg.rfind("--size=", 0) == 0) {
-            std::string value;
-            if (arg == "--size") {
-                if (i + 1 == args.size()) return fail("--size needs a value, WIDTHxHEIGHT");
-                value = args[++i];
-            } else {
-                value = arg.substr(7);
-            }
+        case 'v': line.m_action = EAction::Version; break;
+        case 'f': line.m_fullScreen = 1; break;
+        case 'w': line.m_fullScreen = 0; break;
+        case kMute: line.m_mute = true; break;
+        case kSize: {
+            const std::string value = optarg;
             int width = 0, height = 0;
             if (!ParseSize(value, width, height))
                 return fail("--size " + value + ": expected WIDTHxHEIGHT, at least 800x600");
             line.m_width = width;
             line.m_height = height;
-        } else if (!arg.empty() && arg[0] == '-') {
-            return fail("unknown option " + arg);
-        } else {
-            return fail("unexpected argument " + arg);
+            break;
+        }
+        case ':': return fail("--size needs a value, WIDTHxHEIGHT");
+        default:
+            // A short option unknown inside a bundle is named alone.
+            const bool shortOption = optopt > 0 && optopt < 128 && std::isalnum(optopt);
+            return fail("unknown option " + (shortOption ? std::string("-") + static_cast<char>(optopt) : given));
         }
     }
+    if (optind < argc) return fail(std::string("unexpected argument ") + argv[optind]);
     return line;
 }
 
@@ -112,7 +130,8 @@ std::string CCommandLine::UsageText() {
            "  -v, --version       show the version and exit\n"
            "\n"
            "The options apply to this run only; game.ini keeps its settings.\n"
-           "See risewell(6) for the files, the folders and the environment.\n";
+           "See risewell(6) for the files, the folders and the environment.\n" +
+           (std::string_view(RW_BUG_URL).empty() ? std::string() : std::string("Report faults to " RW_BUG_URL ".\n"));
 }
 
 std::string CCommandLine::VersionText() {

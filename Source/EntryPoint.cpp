@@ -114,6 +114,8 @@ int RisewellMain(int argc, char** argv) {
     }
     ResetAppGlobals();
     g_WindowTitle = L"Risewell";
+    // The desktop entry's id (dist/): docks find the launcher of the running game by it.
+    qelcore::SetWindowClass("org.risewell.risewell");
     g_Starting = 1;
     const std::wstring folderProblem = SettleWorkingFolder();
     std::error_code ec;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <mutex>
 
 #include "GameApp.h"
@@ -21,20 +22,32 @@ struct SIniCache {
     std::wstring path;
     std::string bytes;
     CPrivateProfile profile;
+    bool oversizedTold = false;   // the file at path is over its cap and the log said so
 };
 
 std::mutex g_iniMutex;
 SIniCache g_ini;
 
+bool Oversized(const std::filesystem::path& file) {
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(file, ec);
+    return !ec && size > kMaxIniBytes;
+}
+
 // The parsed file under g_iniMutex; an unreadable or oversized file is empty.
+// An oversized file is told once, not at every key read from it.
 const CPrivateProfile& Parsed(const std::wstring& path) {
     std::string bytes;
-    if (!ReadIniBytes(qelcore::FromWide(path), bytes)) bytes.clear();
+    const std::filesystem::path file = qelcore::FromWide(path);
+    const bool oversized = Oversized(file);
+    const bool told = oversized && g_ini.oversizedTold && g_ini.path == path;
+    if (told || !ReadIniBytes(file, bytes)) bytes.clear();
     if (g_ini.path != path || g_ini.bytes != bytes) {
         g_ini.path = path;
         g_ini.profile.ParseText(bytes);
         g_ini.bytes = std::move(bytes);
     }
+    g_ini.oversizedTold = oversized;
     return g_ini.profile;
 }
 

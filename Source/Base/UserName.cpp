@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UserName.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <utility>
 
 #include "qelcore/Log.h"
 #include "qelcore/Path.h"
@@ -9,12 +11,30 @@
 
 namespace {
 
+// Unicode's format characters (category Cf): bidi controls, zero-width marks,
+// tags. Invisible in a name, they would let it pose as another (a reversed
+// "fdp.exe") or make two names that look alike two files.
+constexpr std::pair<uint32_t, uint32_t> kFormatCharacters[] = {
+    {0xAD, 0xAD},         {0x600, 0x605},       {0x61C, 0x61C},     {0x6DD, 0x6DD},     {0x70F, 0x70F},
+    {0x890, 0x891},       {0x8E2, 0x8E2},       {0x180E, 0x180E},   {0x200B, 0x200F},   {0x202A, 0x202E},
+    {0x2060, 0x2064},     {0x2066, 0x206F},     {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
+    {0x110CD, 0x110CD},   {0x13430, 0x1343F},   {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+    {0xE0020, 0xE007F},
+};
+
+bool IsFormatCharacter(uint32_t code) {
+    for (const auto& [first, last] : kFormatCharacters)
+        if (code >= first && code <= last) return true;
+    return false;
+}
+
 bool Dropped(wchar_t c) {
     if (c < 0x20 || c == 0x7F) return true;
     // Lone surrogates and values past U+10FFFF have no UTF-16 or UTF-8 form:
     // the file's name and the stored name would disagree.
     const auto code = static_cast<uint32_t>(c);
     if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return true;
+    if (IsFormatCharacter(code)) return true;
     switch (c) {
     case L'\\': case L'/': case L':': case L'*': case L'?': case L'"': case L'<': case L'>': case L'|':
         return true;

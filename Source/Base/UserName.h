@@ -11,8 +11,9 @@
 constexpr size_t kUserNameBytes = 60;     // 29 characters and the terminator
 constexpr size_t kMaxUserNameLength = kUserNameBytes / 2 - 1;
 
-// The name with control characters, path separators, the characters reserved
-// in file names and code points UTF-16 cannot hold removed, runs of dots made
+// The name with control characters, Unicode format characters (bidi controls,
+// zero-width marks), path separators, the characters reserved in file names
+// and code points UTF-16 cannot hold removed, runs of dots made
 // single, leading and trailing dots and spaces trimmed, and at most 29 UTF-16
 // units kept (a pair above U+FFFF counts two and is never split). Empty when
 // nothing usable is left.

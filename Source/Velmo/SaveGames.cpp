@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "MessageBoxQueue.h"
 #include "Personage.h"
 #include "SaveHost.h"
 #include "UserName.h"
@@ -14,6 +15,7 @@
 #include "qelcore/Path.h"
 #include "qelcore/StringUtil.h"
 #include "qelgame/GameCore.h"
+#include "qelgame/TextManager.h"
 #include "qelgame/GameSoundSystem.h"
 
 namespace fs = std::filesystem;
@@ -27,8 +29,8 @@ std::wstring SaveGamesUserFolder() {
 
 // Moves the file the path names (letter case ignored) aside to <name>.bad, so
 // that a save found bad at start-up can still be recovered by hand; false when
-// one exists and stays.
-bool MoveAside(const std::wstring& path) {
+// one exists and stays. *movedTo names the file it became.
+bool MoveAside(const std::wstring& path, std::wstring* movedTo = nullptr) {
     if (path.empty()) return false;
     const fs::path file = qelcore::ResolvePath(path);
     if (file.empty()) return false;
@@ -39,7 +41,20 @@ bool MoveAside(const std::wstring& path) {
     qelcore::InvalidatePathCache();
     if (ec)
         qelcore::LogError(L"Cannot move " + qelcore::ToWide(file) + L" aside: " + qelcore::Utf8ToWide(ec.message()));
+    else if (movedTo)
+        *movedTo = qelcore::ToWide(bad);
     return !ec;
+}
+
+// The player loses a character here: a message box says whose and where the file now lies.
+void TellSaveRefused(const std::wstring& name, const std::wstring& setAside) {
+    qelcore::LogWarning(L"The save of user " + name + L" could not be read; it is set aside as " + setAside +
+                        L" with the profile.");
+    qelgame::CGameCore* core = CMessageBox::GetCore();
+    if (!core || !core->GetTextManager()) return;
+    std::wstring text = core->GetTextManager()->GetText(L"k_messbox", L"t_mess_SaveRefused");
+    if (const size_t at = text.find(L"{name}"); at != std::wstring::npos) text.replace(at, 6, name);
+    ShowMessageText(core->GetTextManager()->GetText(L"k_messbox", L"t_title_SaveRefused"), text + L"\n" + setAside);
 }
 
 bool EndsWithVlm(const std::wstring& name) {
@@ -61,7 +76,9 @@ int CSaveGames::Check(const std::wstring& name) {
     if (ISaveHost::Current().SettingsPlayerName(L"") == name) g_bAskNewUser = 1;
     // The user leaves the list, but a bad sector must not wipe them: both files
     // are kept as <name>.bad.
-    if (!MoveAside(path)) qelcore::LogError(L"When trying to delete user .sav file some error occuired!");
+    std::wstring setAside;
+    if (!MoveAside(path, &setAside)) qelcore::LogError(L"When trying to delete user .sav file some error occuired!");
+    else TellSaveRefused(name, setAside);
     if (!MoveAside(UserFileIn(SaveGamesUserFolder(), L"Users", name, L".dat")))
         qelcore::LogError(L"When trying to delete user .dat file some error occuired!");
     return 0;

@@ -45,6 +45,14 @@ TEST(CommandLine, EachOptionParsesAndAnythingElseIsAUsageError) {
         {{"--size", "1280x1024px"}, EAction::Usage, {}, {}, {}, false,
          "--size 1280x1024px: expected WIDTHxHEIGHT, at least 800x600"},
         {{"--size", "-800x600"}, EAction::Usage, {}, {}, {}, false, "--size -800x600: expected WIDTHxHEIGHT, at least 800x600"},
+        // As every program: bundled short options, "--" ending the options, an option's unknown value.
+        {{"-fv"}, EAction::Version, 1, {}, {}, false, ""},
+        {{"-wf", "--mute"}, EAction::Run, 1, {}, {}, true, ""},
+        {{"-f", "--"}, EAction::Run, 1, {}, {}, false, ""},
+        {{"--", "-f"}, EAction::Usage, {}, {}, {}, false, "unexpected argument -f"},
+        {{"-fx"}, EAction::Usage, 1, {}, {}, false, "unknown option -x"},
+        {{"--mute=yes"}, EAction::Usage, {}, {}, {}, false, "unknown option --mute=yes"},
+        {{"-wh"}, EAction::Help, 0, {}, {}, false, ""},
     };
     for (const SParseCase& c : cases) {
         std::string shown;

@@ -12,6 +12,7 @@
 #include "GameApp.h"
 #include "GameHarness.h"
 #include "GameIni.h"
+#include "LogCount.h"
 #include "PrivateProfile.h"
 #include "qelcore/Log.h"
 #include "qelcore/Path.h"
@@ -118,11 +119,22 @@ TEST_F(IniTest, UnchangedSettingsAreNotWrittenAgain) {
     EXPECT_EQ(IniReadInt(m_path, L"Game", L"Level", 0), 8);
 }
 
-TEST_F(IniTest, AnOversizedFileIsNotReadAndSaysSo) {
+TEST_F(IniTest, AnOversizedFileIsNotReadAndSaysSoOnce) {
     Write("[Game]\nLevel=4\n" + std::string(kMaxIniBytes, '\n'));
+    const size_t start = qelcore::GetLogEntries().size();
+    const std::wstring row = qelcore::ToWide(m_folder / "game.ini") + L" is larger than its cap of " +
+                             std::to_wstring(kMaxIniBytes) + L" bytes; it is not read.";
+    // The start reads every setting from it, one key at a time.
     EXPECT_EQ(IniReadInt(m_path, L"Game", L"Level", -1), -1);
-    EXPECT_TRUE(qelcore::LogHasText(qelcore::ToWide(m_folder / "game.ini") + L" is larger than its cap of " +
-                                    std::to_wstring(kMaxIniBytes) + L" bytes; it is not read."));
+    EXPECT_EQ(IniReadSetting(m_path, L"Video", L"Width", 1024, 800, 8192), 1024);
+    EXPECT_EQ(IniReadString(m_path, L"Game", L"PlayerName", L""), L"");
+    EXPECT_EQ(rwtest::CountLogSince(start, qelcore::LogLevel::Error, row), 1u);
+    // Mended by hand and grown again: told again.
+    Write("[Game]\nLevel=4\n");
+    EXPECT_EQ(IniReadInt(m_path, L"Game", L"Level", -1), 4);
+    Write("[Game]\nLevel=5\n" + std::string(kMaxIniBytes, '\n'));
+    EXPECT_EQ(IniReadInt(m_path, L"Game", L"Level", -1), -1);
+    EXPECT_EQ(rwtest::CountLogSince(start, qelcore::LogLevel::Error, row), 2u);
 }
 
 TEST_F(IniTest, WindowsLineEndingsStayWindowsLineEndings) {

@@ -160,6 +160,10 @@ TEST_F(UserFiles, NamesNeverNameAFileOutsideUsers) {
         {L"../evil", L"evil"},          {L"a/b\\c", L"abc"},     {L"..\\..\\up", L"up"},
         {L"  Ann. ", L"Ann"},           {L"a..b", L"a.b"},       {L"tab\tname", L"tabname"},
         {L"con:x*?<>|\"", L"conx"},     {L"..", L""},            {L" . / ", L""},
+        // Format characters: a right-to-left override and a zero-width space before "fdp.exe", a soft hyphen,
+        // a byte order mark and a tag character; nothing but them is nothing.
+        {L"\u202E\u200Bfdp.exe", L"fdp.exe"},     {L"An\u00ADn\uFEFF", L"Ann"},   {L"Bo\U000E0041b", L"Bob"},
+        {L"\u2066\u200D\u2069", L""},
     };
     CUserList list(dir.wstring());
     for (const auto& [typed, stored] : cases) {
@@ -171,7 +175,7 @@ TEST_F(UserFiles, NamesNeverNameAFileOutsideUsers) {
     for (const std::string& file : UserFileNames())
         EXPECT_EQ(file.rfind("Users/", 0), 0u) << file;
     EXPECT_TRUE(fs::exists(dir / "Users" / "evil.dat"));
-    EXPECT_EQ(list.Count(), 7u);
+    EXPECT_EQ(list.Count(), 9u);
 }
 
 TEST_F(UserFiles, ALongNameIsCutTo29CharactersInTheFileAndItsName) {

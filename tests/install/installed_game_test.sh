@@ -32,6 +32,11 @@ for size in 16 22 24 32 48 64 128 256; do
   [ "$(file -b "$icon" | grep -o '[0-9]* x [0-9]*')" = "$size x $size" ] || fail "the $size px icon is $(file -b "$icon")"
 done
 grep -q '^Exec=risewell$' "$prefix/share/applications/$id.desktop" || fail "the desktop entry does not start risewell"
+# The game sets its window's class to the entry's id; the entry says so too, for docks that match by class.
+grep -q "^StartupWMClass=$id\$" "$prefix/share/applications/$id.desktop" || fail "the desktop entry names no window class $id"
+# The data folders' notes for developers are not data.
+notes=$(find "$prefix/$data" -name .keep -o -name README.md)
+[ -z "$notes" ] || fail "the data install carries notes: $notes"
 grep -q '<binary>risewell</binary>' "$prefix/share/metainfo/$id.metainfo.xml" || fail "the metadata names another command"
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "the installed desktop entry does not validate"
 appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null ||

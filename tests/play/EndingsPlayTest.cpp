@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every way the desktop can end a running game keeps what the player did: Ann's
 // money changes on the map (the "money" keyword), then the game is ended by a
-// signal or by the window's destruction, playing or paused, and her save is read
-// back with the new money in it.
+// signal (one, or a second one while the first quit is saving) or by the
+// window's destruction, playing or paused, and her save is read back with the
+// new money in it.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "LevelDecisionScript.h"
 #include "Personage.h"
@@ -23,6 +26,10 @@ struct SEnding {
 const SEnding kEndings[] = {
     {"SIGTERM while playing", "+20 signal TERM\n"},
     {"SIGINT while playing", "+20 signal INT\n"},
+    {"SIGHUP while playing (the terminal closed)", "+20 signal HUP\n"},
+    // A session's end: SIGHUP right behind SIGTERM, before the quit has saved.
+    {"SIGHUP during a SIGTERM quit", "+20 signal TERM\n+0 signal HUP\n"},
+    {"SIGTERM twice while minimised", "+20 minimize\n+5 signal TERM\n+0 signal TERM\n"},
     {"SIGTERM while paused", "+20 focus lost\n+5 signal TERM\n"},
     {"SIGTERM while minimised", "+20 minimize\n+5 signal TERM\n"},
     {"window destroyed while playing", "+20 destroy\n"},
@@ -51,6 +58,10 @@ TEST(EndingsPlay, EveryEndingSavesThePlayerAndTheProfile) {
         EXPECT_TRUE(run.RowsOfLevel("error").empty()) << ending.name << "\n" << run.Describe();
         EXPECT_TRUE(run.HasRow("WinApp. OK.")) << ending.name;
         EXPECT_EQ(run.ReadFile("game.ini").find("PlayerName=Ann") != std::string::npos, true) << ending.name;
+        // Every write finished its rename: no temporary file is left behind.
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(run.Folder()))
+            EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos)
+                << ending.name << ": " << entry.path();
     }
 }
 

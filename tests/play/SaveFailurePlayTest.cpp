@@ -42,8 +42,9 @@ void ExpectTheEndTold(const rwtest::CPlayRun& run, const fs::path& folder, const
     EXPECT_EQ(run.ExitCode(), kSaveFailedExitCode) << name << "\n" << run.Describe();
     EXPECT_TRUE(run.HasRow("The game's end could not save into " + folder.string() + "; the player was told."))
         << name << "\n" << run.Describe();
+    // The line names the error itself: the log may lie on the full disk too.
     EXPECT_NE(run.ReadFile("output.txt").find("Risewell could not save the progress into " + folder.string() +
-                                              " (log: "),
+                                              ": No space left on device (log: "),
               std::string::npos)
         << name << "\n" << run.Describe();
     EXPECT_TRUE(run.HasRow("WinApp. OK.")) << name;

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <set>
 
@@ -21,6 +22,19 @@ namespace {
 
 std::mutex g_sweptMutex;
 std::set<std::string> g_swept;   // folders already cleared of stale temporaries this run
+
+std::mutex g_failuresMutex;
+std::map<std::string, int> g_failures;   // folder -> errno of its last write, while that failed
+
+std::string FolderKey(const std::filesystem::path& folder) {
+    return (folder.empty() ? std::filesystem::path(".") : folder).lexically_normal().native();
+}
+
+void NoteOutcome(const std::string& folder, int error) {
+    std::lock_guard<std::mutex> guard(g_failuresMutex);
+    if (error) g_failures[FolderKey(folder)] = error;
+    else g_failures.erase(FolderKey(folder));
+}
 
 std::string FolderOf(const std::filesystem::path& target) {
     const std::filesystem::path parent = target.parent_path();
@@ -64,6 +78,12 @@ bool SyncFolder(const std::string& folder) {
 
 } // namespace
 
+std::wstring LastWriteFailureIn(const std::filesystem::path& folder) {
+    std::lock_guard<std::mutex> guard(g_failuresMutex);
+    const auto it = g_failures.find(FolderKey(folder));
+    return it == g_failures.end() ? std::wstring() : Utf8ToWide(std::strerror(it->second));
+}
+
 bool IsStaleTemporary(const std::string& fileName) {
     const size_t at = fileName.rfind(".tmp");
     if (at == std::string::npos || at == 0 || at + 4 == fileName.size() || fileName.size() - at > 4 + 10) return false;
@@ -82,7 +102,9 @@ bool WriteFileAtomic(const std::filesystem::path& target, const void* data, size
     const std::string temp = target.native() + ".tmp" + std::to_string(::getpid());
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        Fail(target, "create", errno);
+        const int error = errno;
+        NoteOutcome(folder, error);
+        Fail(target, "create", error);
         return false;
     }
     const char* bytes = static_cast<const char*>(data);
@@ -100,6 +122,7 @@ bool WriteFileAtomic(const std::filesystem::path& target, const void* data, size
     if (!error && sync == EWriteSync::Durable && ::fsync(fd) != 0) { error = errno; step = "sync"; }
     if (::close(fd) != 0 && !error) { error = errno; step = "close"; }
     if (!error && ::rename(temp.c_str(), target.c_str()) != 0) { error = errno; step = "rename"; }
+    NoteOutcome(folder, error);
     if (error) {
         ::unlink(temp.c_str());
         Fail(target, step, error);

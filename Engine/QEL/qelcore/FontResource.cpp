@@ -5,6 +5,7 @@
 #include <cwchar>
 #include "qelcore/FixedGlyphSource.h"
 #include "qelcore/FreeTypeGlyphAtlas.h"
+#include "qelcore/Log.h"
 #include "qelcore/Path.h"
 #include "qelcore/RenderPaths.h"
 #include "qelcore/Xml.h"
@@ -135,7 +136,12 @@ std::shared_ptr<IGlyphSource> CFontResource::GetSource(int pixelHeight, bool bol
         bool haveBoldFile = bold && !m_boldTtf.empty();
         auto atlas = std::make_shared<CFreeTypeGlyphAtlas>(haveBoldFile ? m_boldTtf : m_ttf, pixelHeight,
                                                            bold && !haveBoldFile, m_charSet, m_link);
-        if (atlas->IsOpen()) source = atlas;
+        if (atlas->IsOpen()) {
+            source = atlas;
+        } else if (const auto& file = haveBoldFile ? m_boldTtf : m_ttf; m_unreadable.insert(file).second) {
+            // Its texts show boxes: the one row that says why, whatever the sizes asked.
+            LogWarning(L"Font file " + ToWide(file) + L" cannot be read as a font; its texts show boxes.");
+        }
     }
     if (!source) source = std::make_shared<CFixedGlyphSource>(static_cast<float>(pixelHeight));
     m_sources[key] = source;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include "qelcore/GlyphSource.h"
@@ -50,6 +51,7 @@ private:
     bool m_real = false;
     DeviceLinkWeak m_link;
     std::map<std::pair<int, bool>, std::shared_ptr<IGlyphSource>> m_sources;
+    std::set<std::filesystem::path> m_unreadable;   // warned about once each
 };
 
 // "0020-007E,0400-045F" -> the characters; false on a malformed range.

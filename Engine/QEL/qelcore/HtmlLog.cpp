@@ -2,6 +2,7 @@
 #include "qelcore/HtmlLog.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <ctime>
 #include "qelcore/Path.h"
@@ -98,6 +99,12 @@ std::string CHtmlLog::StderrLine(LogLevel level, const std::wstring& text, const
 void CHtmlLog::Close() {
     if (!m_file) return;
     std::fputs("</table>\n</body></html>\n", m_file);
+    std::fflush(m_file);
+    // The room reserved at open and not written is given back: a closed log
+    // takes what its text needs (a truncate to its own length frees the blocks past it).
+    if (const long size = std::ftell(m_file); size >= 0 && ::ftruncate(fileno(m_file), size) != 0) {
+        // Not given back: the log keeps its reserved room, its text is whole.
+    }
     std::fclose(m_file);
     m_file = nullptr;
 }

@@ -126,9 +126,9 @@ std::string ParseVerb(const std::string& line, std::istringstream& in, SScriptLi
         events.push_back(Make(Type::Restored));
     } else if (verb == "destroy" && count(0)) {
         events.push_back(Make(Type::Destroy));
-    } else if (verb == "signal" && count(1) && (args[0] == "TERM" || args[0] == "INT")) {
+    } else if (verb == "signal" && count(1) && (args[0] == "TERM" || args[0] == "INT" || args[0] == "HUP")) {
         SWindowEvent e = Make(Type::Signal);
-        e.code = args[0] == "TERM" ? SIGTERM : SIGINT;
+        e.code = args[0] == "TERM" ? SIGTERM : args[0] == "INT" ? SIGINT : SIGHUP;
         events.push_back(e);
     } else if (verb == "focus" && count(1) && (args[0] == "lost" || args[0] == "gained")) {
         events.push_back(Make(args[0] == "lost" ? Type::FocusLost : Type::FocusGained));

@@ -45,6 +45,11 @@ enum class EWriteSync {
 bool WriteFileAtomic(const std::filesystem::path& target, const void* data, size_t size,
                      EWriteSync sync = EWriteSync::Durable);
 
+// Why the last write into that folder failed ("No space left on device",
+// "Read-only file system"); empty when it succeeded or none was made. For a
+// message that must be useful where the log on the same disk could not be written.
+std::wstring LastWriteFailureIn(const std::filesystem::path& folder);
+
 // True for a file name ending in ".tmp" and digits, as a write that was
 // killed leaves it; the digits are the writer's process id.
 bool IsStaleTemporary(const std::string& fileName);

@@ -46,11 +46,13 @@ CStopEndsChildren::CStopEndsChildren() {
     sigemptyset(&action.sa_mask);
     ::sigaction(SIGTERM, &action, &m_oldTerm);
     ::sigaction(SIGINT, &action, &m_oldInt);
+    ::sigaction(SIGHUP, &action, &m_oldHup);
 }
 
 CStopEndsChildren::~CStopEndsChildren() {
     ::sigaction(SIGTERM, &m_oldTerm, nullptr);
     ::sigaction(SIGINT, &m_oldInt, nullptr);
+    ::sigaction(SIGHUP, &m_oldHup, nullptr);
 }
 
 } // namespace qelcore

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// While it lives, SIGTERM and SIGINT end this process's children and then
+// While it lives, SIGTERM, SIGINT and SIGHUP end this process's children and then
 // the process itself, by that signal. For a blocking call that shows its
 // window from a forked child and waits for it (SDL's X11 message box): the
 // default action would end only the waiting parent and leave the window up.
@@ -19,6 +19,7 @@ public:
 private:
     struct sigaction m_oldTerm {};
     struct sigaction m_oldInt {};
+    struct sigaction m_oldHup {};
 };
 
 } // namespace qelcore

@@ -73,6 +73,8 @@ CWindowSystem::CWindowSystem(std::unique_ptr<IWindowBackend> backend)
 CWindowSystem::~CWindowSystem() {
     // No events now: the owner may already be gone.
     if (m_backend && m_backend->IsCreated()) m_backend->Destroy();
+    // Kept past the window's destruction: the release after it still saves.
+    if (m_created) RemoveStopSignals();
 }
 
 void CWindowSystem::SetInputScript(std::unique_ptr<CInputScript> script) {
@@ -157,7 +159,6 @@ void CWindowSystem::DestroyWnd() {
         m_owner->OnDestroyed();
     }
     if (m_backend->IsCreated()) m_backend->Destroy();
-    RemoveStopSignals();
 }
 
 void CWindowSystem::Minimize() {

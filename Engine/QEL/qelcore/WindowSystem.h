@@ -113,4 +113,9 @@ int ShowCursor(bool show);
 // False when none could be shown (no display, or the headless build).
 bool ShowErrorBox(const std::wstring& title, const std::wstring& text);
 
+// The class the desktop knows the window by (X11 WM_CLASS, Wayland app id):
+// docks tie a running program to its launcher when it is the desktop entry's
+// id. Before the window is made; a class the user set in the environment stays.
+void SetWindowClass(const std::string& desktopId);
+
 } // namespace qelcore

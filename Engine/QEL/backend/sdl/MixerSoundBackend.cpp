@@ -2,17 +2,51 @@
 #include "backend/sdl/MixerSoundBackend.h"
 
 #include "qelcore/Backends.h"
+#include "qelcore/Log.h"
 #include "qelcore/StringUtil.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
 
 namespace qelgame {
 namespace {
 constexpr int kMaxVoices = 256;
+
+// ALSA prints its configuration errors (no card, no default device: eight
+// lines on a machine without sound) to standard error, and SDL then reports
+// the failure itself. They go to the sound log instead.
+extern "C" void AlsaToSoundLog(const char* /*file*/, int /*line*/, const char* function, int /*err*/,
+                               const char* format, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    qelsound::AddSoundLog(qelcore::LogLevel::Info,
+                          qelcore::Utf8ToWide(std::string("ALSA ") + (function ? function : "") + ": " + text));
+}
+
+void RouteAlsaMessagesToTheSoundLog() {
+    static bool routed = false;
+    if (routed) return;
+    routed = true;
+    // Loaded here before SDL loads it: SDL's own dlopen finds this instance, the
+    // handler set. The handle stays open for the program's life.
+    void* alsa = ::dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) return;   // no ALSA: nothing of it to quiet
+    using FHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using FSetHandler = int (*)(FHandler);
+    if (auto set = reinterpret_cast<FSetHandler>(::dlsym(alsa, "snd_lib_error_set_handler"))) set(AlsaToSoundLog);
+}
+
 int MixVolume(float v) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 int Millis(float seconds) { return seconds > 0.0f ? int(std::lround(seconds * 1000.0f)) : 0; }
 } // namespace
@@ -27,6 +61,7 @@ void CMixerSoundBackend::SetError(const char* what) {
 
 bool CMixerSoundBackend::Open(int voices) {
     if (m_open) return true;
+    RouteAlsaMessagesToTheSoundLog();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
         SetError("SDL audio");
         return false;

@@ -3,6 +3,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
+
 
 #include "backend/sdl/SdlEventTranslate.h"
 #include "qelcore/Backends.h"
@@ -35,6 +37,12 @@ bool ShowErrorBox(const std::wstring& title, const std::wstring& text) {
     CStopEndsChildren stop;
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, WideToUtf8(title).c_str(), WideToUtf8(text).c_str(),
                                     nullptr) == 0;
+}
+
+void SetWindowClass(const std::string& desktopId) {
+    // SDL reads them when it makes a window.
+    ::setenv("SDL_VIDEO_X11_WMCLASS", desktopId.c_str(), 0);
+    ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", desktopId.c_str(), 0);
 }
 
 CSDLWindowBackend::~CSDLWindowBackend() {

@@ -48,6 +48,7 @@ TEST(InputScript, EachLineKind) {
         {"3 restore", {{Type::Restored, 0, false, 0, 0, ""}}},
         {"3 signal TERM", {{Type::Signal, SIGTERM, false, 0, 0, ""}}},
         {"3 signal INT", {{Type::Signal, SIGINT, false, 0, 0, ""}}},
+        {"3 signal HUP", {{Type::Signal, SIGHUP, false, 0, 0, ""}}},
         {"3 destroy", {{Type::Destroy, 0, false, 0, 0, ""}}},
     };
     for (const auto& c : cases) {

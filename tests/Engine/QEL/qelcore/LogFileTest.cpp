@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -50,6 +51,19 @@ TEST_F(LogFile, EntryIsOnDiskBeforeTheLogCloses) {
     ShutdownDebugSystems();
     const std::string closed = Core();
     EXPECT_EQ(closed.rfind("</table>\n</body></html>\n"), closed.size() - 24);
+}
+
+// The room reserved at open is the running log's; a closed one takes what its text needs.
+TEST_F(LogFile, AClosedLogTakesOnlyTheRoomItsTextNeeds) {
+    for (int i = 0; i < 100; ++i) LogInfo(L"A row of the start.");
+    ShutdownDebugSystems();
+    for (const char* name : {"log.html", "soundlog.html", "videolog.html"}) {
+        struct stat st {};
+        ASSERT_EQ(::stat((tree.Root() / name).c_str(), &st), 0) << name;
+        const long long onDisk = static_cast<long long>(st.st_blocks) * 512;
+        EXPECT_LE(onDisk, static_cast<long long>(st.st_size) + 64 * 1024)
+            << name << ": " << st.st_size << " bytes of text take " << onDisk << " on disk";
+    }
 }
 
 TEST_F(LogFile, TextsAreVerbatimWithOnlyMarkupEscaped) {
