@@ -246,6 +246,28 @@ TEST_F(FurnitureStore, TheModesFollowTheButtons)
     EXPECT_EQ(store->Cart().back().itemId, 20005);
 }
 
+// Among the variants every button the player needs stands clear of the others (BACK once covered ">").
+TEST_F(FurnitureStore, TheVariantsButtonsStandClearOfEachOther)
+{
+    ShowGroup(9);
+    Next();
+    ASSERT_EQ(store->Mode(), CStoreInterface::kVariants);
+    Frames(100);
+    const wchar_t* const names[] = {L"BExit2", L"BPlus", L"BMinus", L"BNext"};
+    float r[4][4] = {};
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(store->GetChild(names[i])->GetRect(r[i][0], r[i][1], r[i][2], r[i][3]));
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j)
+            EXPECT_FALSE(r[i][0] < r[j][2] && r[j][0] < r[i][2] && r[i][1] < r[j][3] && r[j][1] < r[i][3])
+                << qelcore::WideToUtf8(names[i]) << " covers " << qelcore::WideToUtf8(names[j]);
+    // The cart has slid out: nothing of it shows at the screen's bottom edge.
+    for (const wchar_t* name : {L"Cart", L"cartBUp", L"cartBDown", L"Slider"}) {
+        const qelgame::CGUIBaseObject* part = store->GetChild(name);
+        float l = 0, b = 0, rr = 0, t = 0;
+        EXPECT_TRUE(!part->GetVisible() || (part->GetRect(l, b, rr, t) && t <= -384.0f)) << qelcore::WideToUtf8(name);
+    }
+}
+
 TEST_F(FurnitureStore, AnOwnedVariantIsNotSoldAgain)
 {
     ShowGroup(22);
