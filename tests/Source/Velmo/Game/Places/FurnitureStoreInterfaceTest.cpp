@@ -6,6 +6,9 @@
 #include "HomeFixture.h"
 #include "Item.h"
 #include "Ticket.h"
+#include "PersonageFields.h"
+#include "qelcore/DrawnControls.h"
+#include "qelcore/RenderSystem.h"
 #include "qelgame/GUISlider.h"
 
 namespace home_test {
@@ -63,6 +66,22 @@ TEST_F(FurnitureStore, AHiddenStoreDrawsNothing)
     store->Render();
     EXPECT_EQ(g_StorePreview[9], 3003);   // the preview is emptied only by a drawing
     g_StorePreview.fill(-1);
+}
+
+// A worker's visit leaves the store closed and asks by the work window, which the player must see.
+TEST_F(FurnitureStore, AWorkersVisitDrawsTheWorkWindowOfTheClosedStore)
+{
+    CPersonageFields(Data()).JobSlot(0) = CStoreInterface::kFurnitureStore;
+    place->OnLeave();
+    Enter(place);
+    ASSERT_FALSE(store->GetVisible());
+    qelgame::CGUIForm* offer = store->Work().FirstWindow(false);
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(offer->GetVisible());
+    auto& drawn = core->GetRender()->GetDrawnControls();
+    drawn.BeginFrame();
+    store->Render();
+    EXPECT_NE(drawn.FindTopMost(L"BWork"), nullptr);
 }
 
 TEST_F(FurnitureStore, ASecondPieceOfATypeReplacesTheFirstAndItsPrice)
