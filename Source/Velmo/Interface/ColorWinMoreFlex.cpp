@@ -221,6 +221,10 @@ int CColorWinMoreFlex::Update(float dt, qelgame::CMouseCursor* cursor)
         }
     }
     ApplySliderColor();
+    if (m_characterMode) {
+        const CColorPreset* taken = m_row.GetTakenCard();
+        m_plates.Mark(taken ? BodyColorOfSwatch(taken->GetMode(), taken->GetSelected()) : -1);
+    }
     UpdateSlides(dt);
     m_prevTaken = GetTaken();
     return 0;
