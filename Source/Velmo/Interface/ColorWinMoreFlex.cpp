@@ -125,7 +125,8 @@ void CColorWinMoreFlex::ShowCommon(const wchar_t* key, int slideArticle, int bac
 void CColorWinMoreFlex::SetTitle(const wchar_t* key)
 {
     auto* title = dynamic_cast<qelgame::CGUILabel*>(m_title);
-    if (title && m_core && m_core->GetTextManager()) title->SetText(m_core->GetTextManager()->GetText(L"k_colorwin", key));
+    const qelgame::CTextManager* texts = m_core ? m_core->GetTextManager() : nullptr;
+    if (title && texts && texts->HasText(L"k_colorwin", key)) title->SetText(texts->GetText(L"k_colorwin", key));
 }
 
 void CColorWinMoreFlex::ShowForObject(CColorObj* object, int slideArticle, int backVisible)
