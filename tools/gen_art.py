@@ -12,7 +12,8 @@ The JSON set (see tools/art/DemoForm.json) lists:
              | scene pieces: "gradient" (fill at the top to border at the bottom), "glow" (fill fading out
              from the centre), "sun" (a disc in fill with border rays), "cloud", "skyline" (houses in
              fill, lit windows in border), "houses" (a lower harbour row), "waves" (tiles along x),
-             "trunk" and "crown" (a palm lying along +x: the code turns it upright), "pedestal"
+             "trunk" and "crown" (a palm lying along +x: the code turns it upright), "pedestal",
+             "hues" (a bar whose columns run through the hue slider's colours, border around)
       picto, picto_size, picto_x: a pictogram of tools/art/pictures.py over the shape, at column picto_x
   "models":   [{"file": "X.QELM", "objects": [{"name", "position": [x, y, z],
                  "size": [w, h], "offset": [dx, dz], "texture", "uv": [u0, v0, u1, v1], "color": "AARRGGBB",
@@ -23,6 +24,7 @@ Labels are drawn in DejaVu Sans Bold on the type scale of tools/art/style.py (Pi
 refused when the font has no glyph for one of its characters.
 """
 import argparse
+import colorsys
 import json
 import os
 import struct
@@ -253,10 +255,25 @@ def _pedestal(cv, w, h, fill, border):
                 cv.put(x, y, _mix(border, (255, 255, 255, 255), 0.35))
 
 
+def _hues(cv, w, h, fill, border):
+    """The hue slider's track: each column in the colour the slider gives there (value 0 at the left,
+    360 at the right, full saturation, middle light). The slider runs against the colour wheel:
+    red, magenta, blue, cyan, green, yellow, red."""
+    cv.rect(0, 0, w, h, border, radius=h // 2)
+    r = max(0, h // 2 - 2)
+    for x in range(2, w - 2):
+        value = 360.0 * (x - 2) / max(1, w - 5)
+        red, green, blue = colorsys.hls_to_rgb(((360.0 - value) / 360.0) % 1.0, 0.5, 1.0)
+        c = (round(red * 255), round(green * 255), round(blue * 255), 255)
+        for y in range(2, h - 2):
+            if Canvas._inside_rounded(x, y, 2, 2, w - 2, h - 2, r):
+                cv.put(x, y, c)
+
+
 SCENE_SHAPES = {
     "gradient": lambda cv, w, h, f, b: _gradient(cv, w, h, f, b),
     "glow": _glow, "sun": _sun, "cloud": _cloud, "skyline": _skyline, "houses": _harbour, "waves": _waves,
-    "trunk": _trunk, "crown": _crown, "pedestal": _pedestal,
+    "trunk": _trunk, "crown": _crown, "pedestal": _pedestal, "hues": _hues,
 }
 
 

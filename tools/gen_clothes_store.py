@@ -320,12 +320,33 @@ def name_key(gender, item):
     return "n_cl%s_%d" % ("m" if gender == "Male" else "f", item)
 
 
+# The main colour of each piece's card picture (the largest colour of its glyph, sampled from cico_*.png):
+# the figure wears a picked piece in it, so the piece looks as its card shows.
+CARD_COLOURS = {
+    "Male": {20001: "2196F3", 20002: "646465", 20003: "2B4081", 20004: "DB3B3C", 20005: "BB2525", 20006: "F1E0B4",
+          20011: "D9B463", 20012: "414141", 20015: "C7C7CA", 20019: "FECA27", 21001: "B6E3E9", 21002: "DF8C8C",
+          21003: "64636A", 21004: "004F7D", 21005: "2E4876", 21006: "90AB89", 21011: "84633B", 21012: "9E841A",
+          21021: "FDB1D1", 21022: "3C3C3D", 22001: "164CA0", 22002: "28B6F6", 22003: "787146", 22004: "8C693E",
+          22005: "6A6A71", 22006: "563620", 22007: "A49E8C", 22008: "2B6540", 22009: "26262E", 22010: "402315",
+          23001: "0175BC", 23002: "89CFC8", 23003: "9F6741", 23004: "5E3B23", 23005: "BA8C53", 23006: "223469",
+          23007: "794D30", 23008: "37538B", 23009: "2E2E37", 23010: "81583B", 23011: "CCB16A", 23012: "B06E40"},
+    "Female": {20001: "FADA80", 20002: "53293A", 20003: "C9283C", 20004: "FE605E", 20005: "8441A0", 20006: "F1E0B4",
+          20011: "A09DAC", 20012: "86706B", 20015: "AE7237", 20019: "FECA27", 21001: "F5B2CE", 21002: "CEAFE9",
+          21003: "844F69", 21004: "004F7D", 21005: "2E4876", 21006: "90AB89", 21011: "C58D2E", 21012: "5D0E2E",
+          21021: "FDB1D1", 21022: "24A599", 22001: "164CA0", 22002: "F185B2", 22003: "CA3766", 22004: "26262E",
+          22005: "365199", 22006: "F9D561", 22007: "1C2A55", 22008: "42424C", 22009: "976AB2", 22010: "402315",
+          23001: "F54336", 23002: "FECC80", 23003: "DE7340", 23004: "2E2E38", 23005: "DEC2A0", 23006: "8441A0",
+          23007: "008DC8", 23008: "C5628B", 23009: "791B2E", 23010: "404049", 23011: "CCB16A", 23012: "81583B"},
+}
+
+
 def catalogue_xml(gender, group):
     rows = []
     for item, male, female, cost, charm, joy in CATALOGUE[group]:
         rows.append('  <CClothes Name="%s" ItemID="%d" GroupID="%d" Cost="%d" Charm="%d" Happiness="%d" '
-                    'IcoFile="Vm_clothes_ico_01.QELM" IcoName="ico_%s" Description="d_clothes_%d"/>'
-                    % (name_key(gender, item), item, group, cost, charm, joy, name_key(gender, item)[2:], group))
+                    'IcoFile="Vm_clothes_ico_01.QELM" IcoName="ico_%s" Description="d_clothes_%d" Color="FF%s"/>'
+                    % (name_key(gender, item), item, group, cost, charm, joy, name_key(gender, item)[2:], group,
+                       CARD_COLOURS[gender][item]))
     return ('<?xml version="1.0" encoding="UTF-8"?>\n<!-- %s clothes of group %d (tools/gen_clothes_store.py): '
             'names in k_clothesstore. -->\n<Items>\n%s\n</Items>\n') % (gender, group, "\n".join(rows))
 

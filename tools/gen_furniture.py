@@ -199,7 +199,8 @@ PARTS = [
     ("st_next", "st_next.png", (130, UI_Y, 0), (0, -160), (200, 50), True),
     ("st_pay", "st_pay.png", (380, UI_Y, -150), (0, 0), (170, 50), True),
     ("st_exit", "st_exit.png", (380, UI_Y, -330), (0, 0), (170, 50), True),
-    ("st_exit2", "st_exit2.png", (380, UI_Y, -250), (0, 0), (120, 50), True),
+    # BACK of the variants and the colour step stands where PAY rests (slid out then), above the ">" arrow.
+    ("st_exit2", "st_exit2.png", (380, UI_Y, -185), (0, 0), (120, 50), True),
     ("st_cart", "st_cart.png", (0, UI_Y - 6, 0), (CART_X, CART_Z), (240, 320), False),
     ("st_up", "st_up.png", (0, UI_Y, 0), (CART_X + 104, CART_Z + 130), (40, 32), True),
     ("st_down", "st_down.png", (0, UI_Y, 0), (CART_X + 104, CART_Z - 130), (40, 32), True),
@@ -232,9 +233,10 @@ def store_layout():
             '  <Background Name="Cart" LoadName="st_cart"/>',
             '  <Background Name="TotalToPay" LoadName="st_total"/>',
             '  <Label Name="MoneyToPay">',
-            '    <BaseProperty><Transform Position="%d %d 196" Size="110 32"/></BaseProperty>' % (CART_X + 55, UI_Y + 2),
+            # The sum reads on from "TOTAL" (written in the middle of its plate), not from the plate's far end.
+            '    <BaseProperty><Transform Position="%d %d 196" Size="110 32"/></BaseProperty>' % (CART_X + 95, UI_Y + 2),
             '    <Font Height="20"/>',
-            '    <Text Value="0" HOrientation="RIGHT" VOrientation="CENTER" Color="FFFFE9A0"/>',
+            '    <Text Value="0" HOrientation="LEFT" VOrientation="CENTER" Color="FFFFE9A0"/>',
             '  </Label>',
             '  <Slider Name="Slider" LoadName="st_track"><Range Min="0" Max="1" Value="0" Thumb="st_thumb"/></Slider>',
             '  <Background Name="BackBNext" LoadName="st_back_next"/>',

@@ -6,6 +6,7 @@
 #include "ColorPreset.h"
 #include "CardColors.h"
 #include "qelgame/GUIForm.h"
+#include "qelgame/GUILabel.h"
 
 void CBodyColorPlates::Find(const qelgame::CGUIForm& form)
 {
@@ -32,6 +33,13 @@ void CBodyColorPlates::Render(bool threeSwatches) const
     for (const auto* plates : {&m_substrates, &m_names})
         for (size_t i = 0; i < kPlates; ++i)
             if ((*plates)[i] && !(threeSwatches && i == 2)) (*plates)[i]->Render();
+}
+
+void CBodyColorPlates::MarkName(const std::array<qelgame::CGUIBaseObject*, kPlates>& names, int plate)
+{
+    for (size_t i = 0; i < kPlates; ++i)
+        if (auto* name = dynamic_cast<qelgame::CGUILabel*>(names[i]))
+            name->SetColor(static_cast<int>(i) == plate ? kMarkedName : kPlainName);
 }
 
 float CBodyColorPlates::OffsetZ(int plate, bool threeSwatches)

@@ -19,6 +19,10 @@ public:
     void Place(float x, float cardZ, bool threeSwatches);
     // Every plate but the third of a three-swatch card, which has no swatch beside it.
     void Render(bool threeSwatches) const;
+    // The name of the body colour being edited stands out; -1 marks none.
+    void Mark(int plate) { MarkName(m_names, plate); }
+    static void MarkName(const std::array<qelgame::CGUIBaseObject*, kPlates>& names, int plate);
+    static constexpr unsigned kPlainName = 0xFFF0F0F0u, kMarkedName = 0xFFFFC940u;
     // The height of plate 0..3 (one per body colour) above the card's middle; 0 for a body
     // colour the card has no swatch for (a man's lips), whose plate is not drawn.
     static float OffsetZ(int plate, bool threeSwatches);

@@ -2,6 +2,7 @@
 #include "ChooseBodyColorWin.h"
 
 #include "Blind.h"
+#include "BodyColorPlates.h"
 #include "CharacterColors.h"
 #include "ColorWinMoreFlex.h"
 #include "LookEditing.h"
@@ -159,6 +160,7 @@ int CChooseBodyColorWin::Update(float dt, qelgame::CMouseCursor* cursor)
     if (!GetVisible()) return 0;
     qelgame::CGUIForm::Update(dt, cursor);   // the swatches' and BDone's handlers
     ApplySliders();
+    MarkCurrentName();
     return 0;
 }
 
@@ -176,6 +178,13 @@ void CChooseBodyColorWin::ApplySliders()
         SetCharacterBodyColor(BigButtonBodyColor(m_currentPart), c);
         if (m_big[static_cast<size_t>(m_currentPart)]) m_big[static_cast<size_t>(m_currentPart)]->SetColor(c);
     }
+}
+
+void CChooseBodyColorWin::MarkCurrentName()
+{
+    int body = m_currentPart;
+    if (m_threeColors) body = m_currentPart >= 0 && m_currentPart < kBigButtons ? BigButtonBodyColor(m_currentPart) : -1;
+    CBodyColorPlates::MarkName(m_names, body);
 }
 
 int CChooseBodyColorWin::Render()

@@ -39,6 +39,8 @@ public:
     void SetSlidersFromColor(const SColorRGBA& c);
     // Writes the sliders' colour into the current body colour and its button.
     void ApplySliders();
+    // The name plate of the body colour the sliders edit stands out.
+    void MarkCurrentName();
 
     // ICurtainTarget
     int GetCurtainClosed() const override { return m_closed; }

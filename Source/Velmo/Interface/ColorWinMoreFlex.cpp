@@ -10,6 +10,7 @@
 #include "qelcore/InputSystem.h"
 #include "qelcore/Log.h"
 #include "qelgame/GUIButton.h"
+#include "qelgame/GUILabel.h"
 #include "qelgame/GUISlider.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/StaticObject3D.h"
@@ -115,8 +116,17 @@ void CColorWinMoreFlex::ShowCommon(const wchar_t* key, int slideArticle, int bac
     SetVisible(1);
     m_slides.SlideIn(slideArticle && m_article);
     if (m_bOk && m_core && m_core->GetTextManager()) m_bOk->SetText(m_core->GetTextManager()->GetText(L"k_colorwin", key));
+    SetTitle(L"t_title_paint");
     if (m_bBack) m_bBack->SetVisible(backVisible);
     m_prevTaken = -1;   // the sliders and the object take the stand card's colours next update
+}
+
+// The title at the top of the screen says what the window is for: the character's colours or a paint.
+void CColorWinMoreFlex::SetTitle(const wchar_t* key)
+{
+    auto* title = dynamic_cast<qelgame::CGUILabel*>(m_title);
+    const qelgame::CTextManager* texts = m_core ? m_core->GetTextManager() : nullptr;
+    if (title && texts && texts->HasText(L"k_colorwin", key)) title->SetText(texts->GetText(L"k_colorwin", key));
 }
 
 void CColorWinMoreFlex::ShowForObject(CColorObj* object, int slideArticle, int backVisible)
@@ -162,6 +172,7 @@ void CColorWinMoreFlex::ShowForCharacter()
     m_slides.JumpIn();
     if (m_presetsBack) m_presetsBack->SetPositionX3D(m_slides.Point(kPresets).x);
     m_characterMode = 1;
+    SetTitle(L"t_title");
     GiveDefaultBodyColors();
     if (const CColorPreset* taken = m_row.GetTakenCard()) CopyCardToCharacter(*taken);
     if (m_presetsBack) {
@@ -221,6 +232,10 @@ int CColorWinMoreFlex::Update(float dt, qelgame::CMouseCursor* cursor)
         }
     }
     ApplySliderColor();
+    if (m_characterMode) {
+        const CColorPreset* taken = m_row.GetTakenCard();
+        m_plates.Mark(taken ? BodyColorOfSwatch(taken->GetMode(), taken->GetSelected()) : -1);
+    }
     UpdateSlides(dt);
     m_prevTaken = GetTaken();
     return 0;
@@ -345,6 +360,7 @@ int CColorWinMoreFlex::Render()
     for (qelgame::CGUIBaseObject* w : {static_cast<qelgame::CGUIBaseObject*>(m_bOk), m_bGetPreset})
         if (w) w->Render();
     if (m_characterMode) RenderCharacterParts();
+    else if (m_title) m_title->Render();
     m_row.Render();
     if (m_drawObject && m_object && m_article) m_object->Render();
     return 0;

@@ -111,6 +111,7 @@ private:
     void FindChildren();
     void BindButtons();
     void ShowCommon(const wchar_t* section, int slideArticle, int backVisible);
+    void SetTitle(const wchar_t* key);
     void OnOk();
     void TakeCard(bool requested);
     void ApplySliderColor();

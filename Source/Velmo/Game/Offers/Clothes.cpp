@@ -10,6 +10,7 @@
 #include "PersonageFields.h"
 #include "ModelRegistry.h"
 #include "qelcore/Xml.h"
+#include "qelgame/ModelFile.h"
 
 namespace {
 constexpr int kFirstGroup = 101, kLastGroup = 104;
@@ -25,6 +26,11 @@ int CClothes::Load(const TiXmlElement* element, qelgame::CGameCore* core) {
     SetTextSection(L"k_clothesstore");
     if (!LoadArticle(element, core)) return 0;
     m_charm = qelxml::AttrInt(element, L"Charm", m_charm);
+    uint32_t argb = 0;
+    if (qelxml::HasAttr(element, L"Color") && qelgame::ParseColor(qelxml::AttrText(element, L"Color"), argb))
+        m_cardColor = SColorRGBA{static_cast<float>((argb >> 16) & 0xFFu) / 255.0f,
+                                 static_cast<float>((argb >> 8) & 0xFFu) / 255.0f,
+                                 static_cast<float>(argb & 0xFFu) / 255.0f, 1.0f};
     return 1;
 }
 

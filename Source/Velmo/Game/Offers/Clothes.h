@@ -2,7 +2,10 @@
 #pragma once
 // A piece of clothing of the clothes store: bought, added to the wardrobe of
 // its group and worn at once. Names come from the clothes store's section.
+#include <optional>
+
 #include "Article.h"
+#include "ColorConvert.h"
 
 class CClothes : public CArticle {
 public:
@@ -16,6 +19,8 @@ public:
     SPurchase BuyPiece();
 
     int m_charm = 0;   // Charm
+    // The main colour of the piece's card picture ("Color"): a piece picked in the store is worn in it.
+    std::optional<SColorRGBA> m_cardColor;
 
 private:
     void SetGroupFlags() const;

@@ -314,10 +314,10 @@ int CCart::Render()
 {
     m_pricesDrawn = 0;
     if (!GetVisible()) return 0;
+    // The interface draws in order, not by depth: the back first, the sum and its caption on it.
     for (qelgame::CGUIBaseObject* control :
-         {static_cast<qelgame::CGUIBaseObject*>(m_totalLabel), static_cast<qelgame::CGUIBaseObject*>(m_sumLabel),
-          m_back, static_cast<qelgame::CGUIBaseObject*>(m_checkout),
-          static_cast<qelgame::CGUIBaseObject*>(m_slider)})
+         {m_back, static_cast<qelgame::CGUIBaseObject*>(m_totalLabel), static_cast<qelgame::CGUIBaseObject*>(m_sumLabel),
+          static_cast<qelgame::CGUIBaseObject*>(m_checkout), static_cast<qelgame::CGUIBaseObject*>(m_slider)})
         if (control) control->Render();
     if (g_cartCurveA && g_cartCurveA->GetState() == CCurveMan::kAtEnd) RenderList();
     return 1;

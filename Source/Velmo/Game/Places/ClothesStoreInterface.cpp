@@ -537,7 +537,6 @@ void CClothesStoreInterface::KeepWornShoeForm()
 
 void CClothesStoreInterface::SyncCart()
 {
-    if (!g_pCart) return;
     for (int s = 0; s < kSlots; ++s) {
         const CCardScroller* scroller = m_scrollers[s].get();
         const CUniCard* card = CurrentCard(s);
@@ -545,8 +544,22 @@ void CClothesStoreInterface::SyncCart()
         const int i = scroller->GetCurrentIndex();
         if (i == s_lastPicked[s]) continue;
         s_lastPicked[s] = i;
+        WearCardColour(s, *card);
+        if (!g_pCart) continue;
         g_pCart->RemoveItem(ItemOf(card->GetSubject()));
         g_pCart->AddCard(card->GetIcon(), ItemOf(card->GetSubject()));
+    }
+}
+
+// The figure's part of a piece is shared by every showing of it: a newly picked piece
+// takes its card's colour (a paint changes it after, and buying copies what it shows).
+void CClothesStoreInterface::WearCardColour(int slot, const CUniCard& card)
+{
+    const auto* clothes = dynamic_cast<const CClothes*>(card.GetSubject());
+    if (!clothes || !clothes->m_cardColor) return;
+    if (CColorObj* part = CVelmo::GetBodyTypeCode(kFirstGroup + slot, clothes->ItemID())) {
+        const SColorRGBA& c = *clothes->m_cardColor;
+        part->SetColor(c.r, c.g, c.b, c.a);
     }
 }
 

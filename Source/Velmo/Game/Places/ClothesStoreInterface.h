@@ -105,7 +105,9 @@ private:
     bool IsHeel(int itemId) const;
     void SetShoeForm(bool heels);
     void KeepWornShoeForm();
+    // A newly picked card goes into the cart and the figure wears it in the card's colour.
     void SyncCart();
+    static void WearCardColour(int slot, const CUniCard& card);
     void ForgetPicks();
     void HandleUndress(float dt, qelgame::CMouseCursor* cursor);
     void TakeOff(int slot);

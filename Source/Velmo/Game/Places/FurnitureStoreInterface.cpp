@@ -7,6 +7,11 @@ CFurnitureStoreInterface::~CFurnitureStoreInterface() { CStoreInterface::Release
 
 int CFurnitureStoreInterface::Render()
 {
-    if (GetVisible()) CStoreInterface::Render();
+    if (GetVisible()) {
+        CStoreInterface::Render();
+        return 0;
+    }
+    // A worker's visit asks by the work windows while the store stays closed: they are drawn all the same.
+    Work().Render();
     return 0;
 }

@@ -629,6 +629,11 @@ void CStoreInterface::FollowTweens()
     for (qelgame::CGUIBaseObject* o : {m_cartBack, static_cast<qelgame::CGUIBaseObject*>(m_bUp), static_cast<qelgame::CGUIBaseObject*>(m_bDown)})
         ApplyBezierTween(m_tweens[kCart], kSlideB, o, ETweenAxis::Z);
     ApplyBezierTween(m_tweens[kCart], m_sliderRecord, m_slider, ETweenAxis::Z);
+    // Slid out, the cart would still show its top at the screen's bottom edge, under the other panels.
+    const int cartShown = m_tweens[kCart].GetState() != CManipulator::kIdle;
+    for (qelgame::CGUIBaseObject* o : {m_cartBack, static_cast<qelgame::CGUIBaseObject*>(m_bUp),
+                                       static_cast<qelgame::CGUIBaseObject*>(m_bDown), static_cast<qelgame::CGUIBaseObject*>(m_slider)})
+        if (o) o->SetVisible(cartShown);
     ApplyBezierTween(m_tweens[kTotal], kSlideC, m_totalToPay, ETweenAxis::Z);
     ApplyBezierTween(m_tweens[kTotal], kSlideC, m_moneyToPay, ETweenAxis::Z);
     if (g_pVariantCarousel)

@@ -3,7 +3,9 @@
 // editing body colours, the three-colour layout and the hand-over on Done.
 #include "Blind.h"
 #include "CharacterColors.h"
+#include "BodyColorPlates.h"
 #include "ChooseBodyColorWin.h"
+#include "qelgame/GUILabel.h"
 #include "ColorWinFixture.h"
 #include "ColorWinMoreFlex.h"
 #include "FlexFixture.h"
@@ -126,6 +128,23 @@ TEST_F(PickerTest, ClickingAButtonLoadsItsColourAndMakesItCurrent) {
     win->GetSliderLight()->SetValue(0.8f);
     Frame();
     EXPECT_NEAR(RgbToHsl(Body(3).r, Body(3).g, Body(3).b).light, 0.8f, 1e-4f);
+}
+
+// The name of the body colour the sliders edit stands out from the others.
+TEST_F(PickerTest, TheNameOfTheEditedColourIsMarked) {
+    win->Show();
+    Frame();
+    auto marked = [this] {
+        std::vector<int> names;
+        for (int i = 0; i < 4; ++i)
+            if (const auto* l = dynamic_cast<const qelgame::CGUILabel*>(win->GetChild(L"Name" + std::to_wstring(i)));
+                l && l->GetColor() == CBodyColorPlates::kMarkedName)
+                names.push_back(i);
+        return names;
+    };
+    EXPECT_EQ(marked(), std::vector<int>{1});
+    Click(150, 150 - 32 * 3);
+    EXPECT_EQ(marked(), std::vector<int>{3});
 }
 
 TEST_F(PickerTest, TheThreeColourLayoutSkipsBodyColourTwo) {

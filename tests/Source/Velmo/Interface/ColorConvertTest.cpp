@@ -2,7 +2,10 @@
 // Colour conversion between RGBA and hue/saturation/light and the hue slider rule.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "ColorConvert.h"
+#include "qelcore/TextureLoader.h"
 
 namespace {
 
@@ -93,6 +96,23 @@ TEST(ColorConvert, MissingSlidersReadAsZero) {
     EXPECT_FLOAT_EQ(c.r + c.g + c.b, 0.0f);
     EXPECT_FLOAT_EQ(c.a, 1.0f);
     ShowColorOnSliders({1, 0, 0, 1}, nullptr, nullptr, nullptr);   // nothing to set, no crash
+}
+
+// The hue slider's track shows under each slider value the colour that value gives
+// (a plain bar would leave the player guessing where the hues are).
+TEST(ColorConvert, TheHueTrackShowsTheColourOfEachSliderValue) {
+    qelcore::SImageRGBA track;
+    ASSERT_TRUE(qelcore::LoadImageFile(std::filesystem::path(RW_SOURCE_DIR) / "Data/Models/cw_track_hue.png", track));
+    const int y = track.height / 2;
+    for (float value : {5.0f, 60.0f, 120.0f, 180.0f, 240.0f, 300.0f, 355.0f}) {
+        const int x = 2 + static_cast<int>(value / 360.0f * static_cast<float>(track.width - 5) + 0.5f);
+        const uint8_t* px = &track.pixels[static_cast<size_t>((y * track.width + x) * 4)];
+        const SColorRGBA want = HslToRgba(value, 1.0f, 0.5f);
+        SCOPED_TRACE(testing::Message() << "slider value " << value);
+        EXPECT_NEAR(px[0], want.r * 255.0f, 24.0f);
+        EXPECT_NEAR(px[1], want.g * 255.0f, 24.0f);
+        EXPECT_NEAR(px[2], want.b * 255.0f, 24.0f);
+    }
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 // The flexible colour window as the colour step of character creation: opened
 // and closed by the curtain, editing the player's body colours, handing over
 // to the city map or back to the body chooser.
+#include "BodyColorPlates.h"
+#include "CardColors.h"
 #include "CharacterColors.h"
 #include "FlexFixture.h"
+#include "qelgame/GUILabel.h"
 #include "qelgame/GUISlider.h"
 
 namespace cwtest {
@@ -112,6 +115,11 @@ TEST_F(CharacterTest, ClickingASwatchOfTheStandCardLoadsItIntoTheSliders) {
     const float h = 10.0f * card->GetCardTrigger()->GetScaleX();
     Click(at.x, at.z - h);
     EXPECT_EQ(card->GetSelected(), 3);
+    // The name plate of the colour being edited stands out.
+    const auto* name = dynamic_cast<const qelgame::CGUILabel*>(
+        win->GetChild(L"Name" + std::to_wstring(BodyColorOfSwatch(card->GetMode(), 3))));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->GetColor(), CBodyColorPlates::kMarkedName);
     float hue = 0, s = 0, l = 0;
     ColorToSliderValues({0.2f, 0.6f, 0.4f, 1.0f}, hue, s, l);
     EXPECT_NEAR(win->GetSliderHue()->GetValue(), hue, 1e-3f);

@@ -4,6 +4,13 @@
 // close while cards are in flight.
 #include "FlexFixture.h"
 #include "LogSourceLine.h"
+#include <filesystem>
+
+#include "qelcore/DrawnControls.h"
+#include "qelcore/Path.h"
+#include "qelcore/RenderSystem.h"
+#include "qelgame/GUILabel.h"
+#include "qelgame/TextManager.h"
 
 namespace cwtest {
 
@@ -75,6 +82,25 @@ TEST_F(FlexTest, CardModesFollowTheObjectsColourCount) {
             EXPECT_EQ(win->GetPreset(i)->GetSelected(), c.selected) << c.parts;
         }
     }
+}
+
+// A paint has its title at the top of the screen, as the character's colours have theirs.
+TEST_F(FlexTest, APaintIsTitled) {
+    // The game's texts.
+    ASSERT_GT(core->GetTextManager()->Load(qelcore::ToWide(std::filesystem::path(RW_SOURCE_DIR) / "DataLoc/Texts/Texts.xml")), 0);
+    Load(3);
+    CColorObj object;
+    object.SetColorParts(1);
+    win->ShowForObject(&object, 1, 1);
+    SlideIn();
+    auto& drawn = core->GetRender()->GetDrawnControls();
+    drawn.BeginFrame();
+    win->Render();
+    EXPECT_NE(drawn.FindTopMost(L"LTitle"), nullptr);
+    const auto* title = dynamic_cast<const qelgame::CGUILabel*>(win->GetChild(L"LTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetText(), core->GetTextManager()->GetText(L"k_colorwin", L"t_title_paint"));
+    EXPECT_EQ(title->GetText(), L"Choose a colour");
 }
 
 TEST_F(FlexTest, TheStandCardColoursATwoColourObject) {

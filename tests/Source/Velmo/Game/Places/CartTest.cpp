@@ -5,6 +5,9 @@
 #include "ClothesFixture.h"
 
 #include "Clothes.h"
+#include "DrawnBoxes.h"
+#include "backend/headless/NullRenderDevice.h"
+#include "qelcore/RenderSystem.h"
 #include "qelgame/GUILabel.h"
 #include "qelgame/GUISlider.h"
 #include "qelgame/StaticObject3D.h"
@@ -53,6 +56,34 @@ protected:
     }
     CClothesStoreInterface::CardList cards;
 };
+
+// The sum and its caption stand on the cart's back: they are drawn after it, so the player reads them.
+TEST_F(CartTest, TheTotalAndItsCaptionAreDrawnOverTheBack) {
+    Add(21001);
+    Open();
+    auto& dev = *static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
+    auto same = [](const rwtest::SDrawnBox& a, const rwtest::SDrawnBox& b) {
+        return std::fabs(a.l - b.l) < 0.01f && std::fabs(a.r - b.r) < 0.01f && std::fabs(a.b - b.b) < 0.01f &&
+               std::fabs(a.t - b.t) < 0.01f;
+    };
+    auto firstAt = [&](const std::vector<rwtest::SDrawnBox>& all, const rwtest::SDrawnBox& tri) {
+        for (size_t i = 0; i < all.size(); ++i)
+            if (same(all[i], tri)) return static_cast<int>(i);
+        return -1;
+    };
+    const auto all = rwtest::DrawnTriangles(dev, [] { g_pCart->Render(); });
+    const auto back = rwtest::DrawnTriangles(dev, [] { g_pCart->GetChild(L"CartBack")->Render(); });
+    ASSERT_FALSE(back.empty());
+    const int backAt = firstAt(all, back.front());
+    ASSERT_GE(backAt, 0);
+    for (const wchar_t* name : {L"TotalToPay", L"MoneyToPay"}) {
+        const auto text = rwtest::DrawnTriangles(dev, [name] { g_pCart->GetChild(name)->Render(); });
+        ASSERT_FALSE(text.empty()) << qelcore::WideToUtf8(name);
+        EXPECT_TRUE(back.front().Overlaps(text.front()) || back.back().Overlaps(text.front()))
+            << qelcore::WideToUtf8(name) << " lies on the back";
+        EXPECT_GT(firstAt(all, text.front()), backAt) << qelcore::WideToUtf8(name) << " is drawn under the back";
+    }
+}
 
 TEST_F(CartTest, ASecondPieceOfAGroupReplacesTheFirstAndTheTotalFollows) {
     Add(21001);

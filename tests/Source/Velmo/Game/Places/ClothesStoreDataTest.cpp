@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped clothes data: every catalogue loads cleanly with at least eight
 // pieces of its group, in its id range and price range, with a name, an icon and
-// a figure part for every body (or head) type; the bare ids are never sold; the
+// a figure part for every body (or head) type and the colour of its card; the bare ids are never sold; the
 // sounds and texts the store, cart and wardrobe name exist.
 #include "ClothesFixture.h"
 
 #include <fstream>
 #include <set>
 
+#include "Clothes.h"
 #include "ColorObj.h"
 #include "PersImageCatalogues.h"
 #include "qelgame/StaticObject3D.h"
@@ -37,6 +38,8 @@ TEST_F(ClothesTest, EveryCatalogueSellsItsGroupWithNamesIconsAndFigureParts) {
                 EXPECT_TRUE(piece->m_cost >= 5 && piece->m_cost <= 400) << id;
                 EXPECT_FALSE(piece->m_name.empty() || piece->m_name.rfind(L"n_cl", 0) == 0) << id;
                 EXPECT_NE(card->GetIcon(), nullptr) << id;
+                const auto* clothes = dynamic_cast<const CClothes*>(piece);
+                EXPECT_TRUE(clothes && clothes->m_cardColor) << id << ": the figure needs the card's colour";
                 for (int body = 1; body <= 6 && c.group != 101; ++body)
                     EXPECT_NE(FindImagePart(&g_PersImageClothes[g][{body, kClothesTop + c.group - 102}], id), nullptr)
                         << id << " body " << body;

@@ -4,6 +4,9 @@
 // shoe form of the body and what leaving keeps.
 #include "ClothesFixture.h"
 
+#include "CharacterImages.h"
+#include "ColorObj.h"
+
 namespace clothes_test {
 
 // A worker of the store is asked by the work popup and the visit still counts
@@ -53,6 +56,35 @@ TEST_F(ClothesTest, APickedCardIsTriedOnAndInTheCartOnce) {
     EXPECT_EQ(CartIds(), std::vector<int>{21002});
     EXPECT_EQ(g_clothesCartTotal, dynamic_cast<CArticle*>(ItemAt(1, blouse))->m_cost);
     EXPECT_TRUE(g_pCart->GetVisible());
+}
+
+// The figure wears a picked piece in its card's colour, and buying keeps that colour:
+// the sage sweater, the blue ballet flats and the straw sun hat of the female cards.
+TEST_F(ClothesTest, APickedPieceIsWornAndBoughtInItsCardsColour) {
+    struct Case { int slot; int itemId; unsigned rgb; };
+    const Case cases[] = {{0, 20001, 0xFADA80u}, {1, 21006, 0x90AB89u}, {3, 23007, 0x008DC8u}};
+    ASSERT_NE(EnterStore(), nullptr);
+    auto near = [](const SColorRGBA& c, unsigned rgb) {
+        const float want[] = {static_cast<float>((rgb >> 16) & 0xFFu) / 255.0f,
+                              static_cast<float>((rgb >> 8) & 0xFFu) / 255.0f, static_cast<float>(rgb & 0xFFu) / 255.0f};
+        return std::fabs(c.r - want[0]) < 0.01f && std::fabs(c.g - want[1]) < 0.01f && std::fabs(c.b - want[2]) < 0.01f;
+    };
+    for (const Case& c : cases) {
+        Pick(c.slot, IndexOf(c.slot, c.itemId));
+        ASSERT_EQ(store->TryOn(c.slot).itemId, c.itemId);
+        // The part the figure draws for that piece (shared by every showing of it).
+        const CColorObj* part = CCharacterImages::GetBodyTypeCode(101 + c.slot, c.itemId);
+        ASSERT_NE(part, nullptr) << c.itemId;
+        EXPECT_TRUE(near(part->GetColor(0), c.rgb)) << c.itemId << ": " << part->GetColor(0).r << " "
+                                                    << part->GetColor(0).g << " " << part->GetColor(0).b;
+    }
+    Data().money = 1000;
+    g_pCart->Checkout();
+    for (const Case& c : cases) {
+        const SItemColors& worn = Data().lookColors[c.slot];
+        EXPECT_EQ(worn.itemId, c.itemId);
+        EXPECT_TRUE(near(SColorRGBA{worn.colors[0], worn.colors[1], worn.colors[2], 1.0f}, c.rgb)) << c.itemId;
+    }
 }
 
 TEST_F(ClothesTest, LongTopsClearWhatTheyCover) {

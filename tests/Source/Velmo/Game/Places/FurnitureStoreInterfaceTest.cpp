@@ -6,6 +6,9 @@
 #include "HomeFixture.h"
 #include "Item.h"
 #include "Ticket.h"
+#include "PersonageFields.h"
+#include "qelcore/DrawnControls.h"
+#include "qelcore/RenderSystem.h"
 #include "qelgame/GUISlider.h"
 
 namespace home_test {
@@ -63,6 +66,22 @@ TEST_F(FurnitureStore, AHiddenStoreDrawsNothing)
     store->Render();
     EXPECT_EQ(g_StorePreview[9], 3003);   // the preview is emptied only by a drawing
     g_StorePreview.fill(-1);
+}
+
+// A worker's visit leaves the store closed and asks by the work window, which the player must see.
+TEST_F(FurnitureStore, AWorkersVisitDrawsTheWorkWindowOfTheClosedStore)
+{
+    CPersonageFields(Data()).JobSlot(0) = CStoreInterface::kFurnitureStore;
+    place->OnLeave();
+    Enter(place);
+    ASSERT_FALSE(store->GetVisible());
+    qelgame::CGUIForm* offer = store->Work().FirstWindow(false);
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(offer->GetVisible());
+    auto& drawn = core->GetRender()->GetDrawnControls();
+    drawn.BeginFrame();
+    store->Render();
+    EXPECT_NE(drawn.FindTopMost(L"BWork"), nullptr);
 }
 
 TEST_F(FurnitureStore, ASecondPieceOfATypeReplacesTheFirstAndItsPrice)
@@ -244,6 +263,28 @@ TEST_F(FurnitureStore, TheModesFollowTheButtons)
     Click(g_pColorWinMoreFlex->GetOkButton());   // 5 -> 0 by the confirm
     EXPECT_EQ(store->Cart().size(), 2u);
     EXPECT_EQ(store->Cart().back().itemId, 20005);
+}
+
+// Among the variants every button the player needs stands clear of the others (BACK once covered ">").
+TEST_F(FurnitureStore, TheVariantsButtonsStandClearOfEachOther)
+{
+    ShowGroup(9);
+    Next();
+    ASSERT_EQ(store->Mode(), CStoreInterface::kVariants);
+    Frames(100);
+    const wchar_t* const names[] = {L"BExit2", L"BPlus", L"BMinus", L"BNext"};
+    float r[4][4] = {};
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(store->GetChild(names[i])->GetRect(r[i][0], r[i][1], r[i][2], r[i][3]));
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j)
+            EXPECT_FALSE(r[i][0] < r[j][2] && r[j][0] < r[i][2] && r[i][1] < r[j][3] && r[j][1] < r[i][3])
+                << qelcore::WideToUtf8(names[i]) << " covers " << qelcore::WideToUtf8(names[j]);
+    // The cart has slid out: nothing of it shows at the screen's bottom edge.
+    for (const wchar_t* name : {L"Cart", L"cartBUp", L"cartBDown", L"Slider"}) {
+        const qelgame::CGUIBaseObject* part = store->GetChild(name);
+        float l = 0, b = 0, rr = 0, t = 0;
+        EXPECT_TRUE(!part->GetVisible() || (part->GetRect(l, b, rr, t) && t <= -384.0f)) << qelcore::WideToUtf8(name);
+    }
 }
 
 TEST_F(FurnitureStore, AnOwnedVariantIsNotSoldAgain)
