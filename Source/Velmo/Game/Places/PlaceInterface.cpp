@@ -321,7 +321,7 @@ void CPlaceInterface::Open()
         g_selectedGoods = SCartEntry{};
         g_selectedGoods.itemType = -1;
         g_selectedGoods.itemId = -1;
-        m_preview.Reset();
+        m_preview.Reset(g_pKitchen);
         const int type = PlaceType();
         if (type == 8 || type == 14 || type == 15 || type == 17 || type == 18 || type == 19 || type == 22 ||
             type == 27)
@@ -378,7 +378,11 @@ void CPlaceInterface::PressNext()
 {
     m_preview.StartFade();
     if (m_state == kGroup) {
-        if (m_offers.GroupOfferAffordable()) {
+        if (!m_offers.GroupOfferQualified()) {
+            // Unmet requirements, as every place tells them: the hint lists them.
+            ShowMessage(L"YouAreNotCompleteAllRequirements", 1);
+            PlaySound(L"Error_Pokypki");
+        } else if (m_offers.GroupOfferAffordable()) {
             m_state = kColourLeaving;
             StartBack({g_curveGroupPanel, g_curveNextButton, g_curveBackButton});
         } else {
@@ -673,7 +677,7 @@ int CPlaceInterface::Render()
 {
     if (GetVisible()) {
         const int type = PlaceType();
-        if (type == 15) m_preview.Render();
+        if (type == 15) m_preview.Render(g_pKitchen);
         const SPersonageData* d = g_pPersonage ? &g_pPersonage->Data() : nullptr;
         if (m_bOk && type != 4 && type != 9 && type != 10 && type != 11)
             m_bOk->SetAlpha(!d || d->tutorialStep < 6 ? 0.5f : 1.0f);
