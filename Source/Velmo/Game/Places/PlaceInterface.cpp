@@ -458,6 +458,7 @@ void CPlaceInterface::ShowPlaceHint()
 
 void CPlaceInterface::OnPlaceHintFinished()
 {
+    if (g_pPersonage && TutorialBoxTicked()) CPersonageFields(g_pPersonage->Data()).PlaceNotesOff() = 1;
     if (g_pOverlayBlind) g_pOverlayBlind->StartOpening(2.0f);
 }
 
