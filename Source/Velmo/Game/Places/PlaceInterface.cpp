@@ -27,12 +27,14 @@
 #include "Ticket.h"
 #include "UniHint.h"
 #include "VelmoRegistry.h"
+#include "qelcore/InputSystem.h"
 #include "qelcore/Log.h"
 #include "qelcore/StringUtil.h"
 #include "qelgame/GUIButton.h"
 #include "qelgame/GUILabel.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/GameSoundSystem.h"
+#include "qelgame/MouseCursor.h"
 #include "qelgame/StaticObject3D.h"
 #include "qelgame/TextManager.h"
 
@@ -479,6 +481,7 @@ int CPlaceInterface::Update(float dt, qelgame::CMouseCursor* cursor)
         if (m_bOk && d && d->tutorialStep > 5) m_bOk->Update(dt, input);
         // The cancel button takes a click only while no card change shows (else there is no input).
         if (m_bCancel && d && CPersonageFields(g_pPersonage->Data()).TutorialGate(0)) m_bCancel->Update(dt, input);
+        else if (d) ExplainShutExit(input);
         for (qelgame::CGUIButton* b : {m_bPlus, m_bMinus, m_bBack, m_bNext})
             if (b) b->Update(dt, input);
 
@@ -530,6 +533,18 @@ int CPlaceInterface::Update(float dt, qelgame::CMouseCursor* cursor)
     }
     m_work.Update(dt, cursor);
     return 0;
+}
+
+// The way out stays shut through the tutorial's first steps: a press on it says why.
+void CPlaceInterface::ExplainShutExit(qelgame::CMouseCursor* cursor)
+{
+    qelcore::CInputSystem* input = m_core ? m_core->GetInput() : nullptr;
+    float l = 0, b = 0, r = 0, t = 0;
+    if (!m_bCancel || !cursor || !input || !input->IsButton(0, qelcore::INPUT_RELEASED) ||
+        !m_bCancel->GetRect(l, b, r, t))
+        return;
+    const qelmath::Vec3 at = cursor->GetPosition3D(1);
+    if (at.x >= l && at.x <= r && at.z >= b && at.z <= t) ShowMessage(L"ExitAfterTip", 1);
 }
 
 // Back to the map through the curtain, or the work-or-not popup at the workplace.
