@@ -575,6 +575,8 @@ void CPlaceInterface::StepPreview(float dt)
         }
         m_preview.StepBlend(*item, dt);
     }
+    // Dragging the cards is acting too: the preview fades in.
+    if (const CCarousel* carousel = m_offers.Carousel(); carousel && carousel->m_dragging) m_preview.StartFade();
     m_preview.StepFade(dt);
 }
 
