@@ -137,6 +137,10 @@ void InstallPlaceTutorial() {
     };
     g_placeTutorial.setOnFinished = [](void (*onFinished)()) { g_TutorialHints.SetOnFinished(onFinished); };
     g_placeTutorial.isBusy = [] { return g_TutorialHints.IsBusy() != 0; };
+    g_placeTutorial.boxTicked = [] {
+        const CHintMenu* menu = HintMenu();
+        return menu && menu->GetObject() != 0;
+    };
 }
 
 // City map: the screen, hidden until the curtain opens it, and what waits for it.

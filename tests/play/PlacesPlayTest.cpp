@@ -88,4 +88,24 @@ TEST(PlacesPlay, AnnBuysAtTheCafeWithdrawsAtTheBankAndSaves) {
     EXPECT_LT(poor.ann->Data().satiety, 20.0f) << "walking made her hungrier and she ate nothing";
 }
 
+// Once "Do not show tips" is ticked on a first-visit note, no other place shows one: the bank,
+// new to her, takes her click at once (a note would dim it and hold the click).
+TEST(PlacesPlay, AnnTicksDoNotShowTipsAtTheCafeAndTheBankShowsNoNote) {
+    rwtest::CPlayRun run;
+    run.InstallCheatConfig();
+    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", [](SPersonageData& d) { rwtest::AnnBeforeThePlaces(d, 10); }));
+    rwtest::SPlayOptions options;
+    options.fixedDt = "0.05";
+    options.maxFrames = 3000;
+    ASSERT_EQ(run.Run(rwtest::PlacesTipsOffScript(), options), 0) << run.Describe();
+    const auto ann = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
+    ASSERT_NE(ann, nullptr) << run.Describe();
+    SPersonageData d = ann->Data();
+    CPersonageFields fields(d);
+    EXPECT_EQ(fields.PlaceNotesOff(), 1);
+    EXPECT_EQ(fields.VisitState(26), 11);
+    EXPECT_EQ(d.deposit, 0.0f);
+    EXPECT_EQ(d.money, 10 + 99);
+}
+
 } // namespace

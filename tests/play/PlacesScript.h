@@ -142,4 +142,29 @@ inline std::string PlacesScript(bool shots, bool poor = false) {
     return s.Text();
 }
 
+// Tips switched off at the first place: "Do not show tips" ticked on the cafe's first-visit
+// note, which its OK closes; the bank, new too, opens with no note and pays the deposit out at
+// once; back on the map, Ctrl+S.
+inline std::string PlacesTipsOffScript() {
+    CScriptWriter s(false);
+    s.First("1 wait-log Game state 16 -> 8.");
+    s.Line(40, "click BPlay");
+    s.CloseLevelLetter();
+    s.EnterPlace(L"kafe", "Check", false);
+    s.Line(1, "click Check");
+    s.Line(5, "click BOk");
+    s.Line(0, "wait-control BCancel");
+    s.Line(40, "click BCancel");
+    s.WaitForMap();
+    s.EnterPlace(L"bank", "BMoneyWithdrawal", false);
+    s.Line(10, "click BMoneyWithdrawal");
+    s.Line(0, "wait-control Message");
+    s.Line(1, "click BOk");
+    s.Line(0, "wait-control BCancel");
+    s.Line(10, "click BCancel");
+    s.WaitForMap();
+    s.Save();
+    return s.Text();
+}
+
 } // namespace rwtest

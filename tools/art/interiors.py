@@ -9,6 +9,8 @@ the floor, and two pieces in the foreground left and right.
 Scene numbers are the location numbers of tools/gen_locations.py.
 """
 import math
+import os
+import xml.etree.ElementTree as ET
 
 from vector_paint import Painter, tone
 
@@ -502,13 +504,27 @@ def s21(p):   # restaurant
         chair(p, x, "wood_dark", f)
 
 
+REPO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+
+
+def cafe_menu(count=3):
+    """(name in capitals, price) of the first dishes the cafe sells, read from its catalogue and texts."""
+    names = {}
+    texts = ET.parse(os.path.join(REPO, "DataLoc", "Texts", "Texts.xml")).getroot()
+    for e in texts.iter("Text"):
+        names.setdefault(e.get("Key"), e.text or "")   # the first section is the cards' names
+    dishes = ET.parse(os.path.join(REPO, "Data", "Velmo", "XMLs", "Stuff", "FastFood.xml")).getroot()
+    return [(names[d.get("Name")].upper(), int(d.get("Cost"))) for d in list(dishes)[:count]]
+
+
 def s22(p):   # cafe
     wall(p, (0xFF, 0xE6, 0xC0), stripe=(0xFA, 0xDC, 0xB0), panel=(0xB8, 0x7A, 0x4A))
-    # The menu board hangs between the sign and the window: the top left is the HUD's.
+    # The menu board hangs between the sign and the window: the top left is the HUD's. It offers
+    # what the cafe's cards sell, at their prices.
     p.box(490, 192, 770, 292, "dark", 6)
-    for k, t in enumerate(("COFFEE", "TEA", "CAKE")):
-        p.text(t, 590, 215 + k * 27, 22, "white")
-        p.text("$%d" % (3 + k), 715, 215 + k * 27, 22, "yellow")
+    for k, (name, cost) in enumerate(cafe_menu()):
+        p.text(name, 590, 215 + k * 27, 22, "white", max_width=180)
+        p.text("$%d" % cost, 715, 215 + k * 27, 22, "yellow")
     shelf(p, 30, 300, 220, 3, ["white", "orange", "red", "cream"], 1, "wood")
     counter(p, 320, 760, 360, "wood", (0xB0, 0x70, 0x40))
     p.box(380, 280, 470, 360, "steel", 6)                                    # the coffee machine

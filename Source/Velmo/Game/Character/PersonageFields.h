@@ -40,6 +40,8 @@ public:
     int32_t& PlaceOpen(int placeType);         // unlocked
     int32_t& PlaceShown(int placeType);        // opened on the map: drawn whole, not greyed (its firework has played)
     int32_t& VisitState(int placeType);        // 0 never, 1 earlier day, 10/11 today
+    // 1 once "Do not show tips" was ticked on a place's first-visit note: no more such notes.
+    int32_t& PlaceNotesOff() { return m_d.reserved69C; }
 
     // The two one-time map events (the UFO flights), 0..1.
     int32_t& UfoFlown(int index);

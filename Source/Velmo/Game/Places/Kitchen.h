@@ -41,6 +41,8 @@ public:
     void RenderStuff();
     void RenderFridge();
     void RenderBackButton();
+    // The clock, drawn in front of the pieces.
+    qelgame::CGUIBaseObject* Front() const { return m_furniture; }
     // Fill and empty g_KitchenStuffObjects (one loading step per object).
     static void LoadKitchenStuff(qelgame::CGameCore* core, const wchar_t* path);
     static void ReleaseStuff();

@@ -521,7 +521,7 @@ void CPlace::CountVisit()
     const int distinct = fields.DistinctVisits();
     if (distinct < 6) ReportTrophy(27, distinct == 5 ? 100.0f : distinct / 5.0f * 100.0f);
     const int fresh = fields.NewLocations();
-    if (fresh == 5) g_pPersonage->SetFlagByName(L"SubTaskVisit5NewLocations");
+    // The fifth new place names no requirement (no task asks for it): only the tenth sets a flag.
     if (fresh == 10) g_pPersonage->SetFlagByName(L"SubTaskVisit10NewLocations");
     if (fresh <= 28) ReportTrophy(9, fresh == 28 ? 100.0f : fresh / 28.0f * 100.0f);
 }

@@ -27,12 +27,14 @@
 #include "Ticket.h"
 #include "UniHint.h"
 #include "VelmoRegistry.h"
+#include "qelcore/InputSystem.h"
 #include "qelcore/Log.h"
 #include "qelcore/StringUtil.h"
 #include "qelgame/GUIButton.h"
 #include "qelgame/GUILabel.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/GameSoundSystem.h"
+#include "qelgame/MouseCursor.h"
 #include "qelgame/StaticObject3D.h"
 #include "qelgame/TextManager.h"
 
@@ -321,7 +323,7 @@ void CPlaceInterface::Open()
         g_selectedGoods = SCartEntry{};
         g_selectedGoods.itemType = -1;
         g_selectedGoods.itemId = -1;
-        m_preview.Reset();
+        m_preview.Reset(g_pKitchen);
         const int type = PlaceType();
         if (type == 8 || type == 14 || type == 15 || type == 17 || type == 18 || type == 19 || type == 22 ||
             type == 27)
@@ -378,7 +380,11 @@ void CPlaceInterface::PressNext()
 {
     m_preview.StartFade();
     if (m_state == kGroup) {
-        if (m_offers.GroupOfferAffordable()) {
+        if (!m_offers.GroupOfferQualified()) {
+            // Unmet requirements, as every place tells them: the hint lists them.
+            ShowMessage(L"YouAreNotCompleteAllRequirements", 1);
+            PlaySound(L"Error_Pokypki");
+        } else if (m_offers.GroupOfferAffordable()) {
             m_state = kColourLeaving;
             StartBack({g_curveGroupPanel, g_curveNextButton, g_curveBackButton});
         } else {
@@ -454,6 +460,7 @@ void CPlaceInterface::ShowPlaceHint()
 
 void CPlaceInterface::OnPlaceHintFinished()
 {
+    if (g_pPersonage && TutorialBoxTicked()) CPersonageFields(g_pPersonage->Data()).PlaceNotesOff() = 1;
     if (g_pOverlayBlind) g_pOverlayBlind->StartOpening(2.0f);
 }
 
@@ -474,6 +481,7 @@ int CPlaceInterface::Update(float dt, qelgame::CMouseCursor* cursor)
         if (m_bOk && d && d->tutorialStep > 5) m_bOk->Update(dt, input);
         // The cancel button takes a click only while no card change shows (else there is no input).
         if (m_bCancel && d && CPersonageFields(g_pPersonage->Data()).TutorialGate(0)) m_bCancel->Update(dt, input);
+        else if (d) ExplainShutExit(input);
         for (qelgame::CGUIButton* b : {m_bPlus, m_bMinus, m_bBack, m_bNext})
             if (b) b->Update(dt, input);
 
@@ -527,6 +535,18 @@ int CPlaceInterface::Update(float dt, qelgame::CMouseCursor* cursor)
     return 0;
 }
 
+// The way out stays shut through the tutorial's first steps: a press on it says why.
+void CPlaceInterface::ExplainShutExit(qelgame::CMouseCursor* cursor)
+{
+    qelcore::CInputSystem* input = m_core ? m_core->GetInput() : nullptr;
+    float l = 0, b = 0, r = 0, t = 0;
+    if (!m_bCancel || !cursor || !input || !input->IsButton(0, qelcore::INPUT_RELEASED) ||
+        !m_bCancel->GetRect(l, b, r, t))
+        return;
+    const qelmath::Vec3 at = cursor->GetPosition3D(1);
+    if (at.x >= l && at.x <= r && at.z >= b && at.z <= t) ShowMessage(L"ExitAfterTip", 1);
+}
+
 // Back to the map through the curtain, or the work-or-not popup at the workplace.
 void CPlaceInterface::Leave()
 {
@@ -555,6 +575,8 @@ void CPlaceInterface::StepPreview(float dt)
         }
         m_preview.StepBlend(*item, dt);
     }
+    // Dragging the cards is acting too: the preview fades in.
+    if (const CCarousel* carousel = m_offers.Carousel(); carousel && carousel->m_dragging) m_preview.StartFade();
     m_preview.StepFade(dt);
 }
 
@@ -673,7 +695,7 @@ int CPlaceInterface::Render()
 {
     if (GetVisible()) {
         const int type = PlaceType();
-        if (type == 15) m_preview.Render();
+        if (type == 15) m_preview.Render(g_pKitchen);
         const SPersonageData* d = g_pPersonage ? &g_pPersonage->Data() : nullptr;
         if (m_bOk && type != 4 && type != 9 && type != 10 && type != 11)
             m_bOk->SetAlpha(!d || d->tutorialStep < 6 ? 0.5f : 1.0f);

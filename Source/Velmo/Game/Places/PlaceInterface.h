@@ -137,6 +137,7 @@ private:
     void LeaveGroup();
     void PressNext();
     void StartLeaving();
+    void ExplainShutExit(qelgame::CMouseCursor* cursor);
     void ShowTutorialHint(int type, int step);
     void StepState(float dt);
     void StepBrowse(float dt);

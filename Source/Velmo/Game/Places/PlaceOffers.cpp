@@ -139,6 +139,8 @@ CPlaceOffers::ETake CPlaceOffers::Take()
         groupItem->Use();
         return kUsed;
     }
+    // A group's card is no offer: its goods are bought inside the group, each at its price.
+    if (item->m_ownCarousel) return kNothing;
     if (item->m_needChooseColor) return kNeedsColour;
     if (g_pPersonage) {
         const int step = g_pPersonage->Data().tutorialStep;
@@ -157,6 +159,16 @@ void CPlaceOffers::Scroll(int step)
     if (!carousel) return;
     const int target = carousel->m_current + step;
     if (target >= 0 && target <= carousel->Count() - 1) carousel->MoveTo(target);
+}
+
+// As the offer's hint ticks them (a group's cards are not refreshed with the place's).
+bool CPlaceOffers::GroupOfferQualified() const
+{
+    const CItem* offer = CurrentInGroup();
+    if (!offer) return false;
+    for (const std::wstring& name : offer->CardRequirements())
+        if (IsRequirementSatisfied(name) != 1) return false;
+    return true;
 }
 
 bool CPlaceOffers::GroupOfferAffordable() const

@@ -66,6 +66,8 @@ public:
     void Scroll(int step);
     // The group's offer in view can be paid for (a job in a group has no price).
     bool GroupOfferAffordable() const;
+    // The player meets what the group's offer in view requires.
+    bool GroupOfferQualified() const;
 
     // Every owned mark back to available; then marks of one owned-item type again.
     void ClearOwnedMarks();

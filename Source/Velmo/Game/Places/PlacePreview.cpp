@@ -9,6 +9,8 @@
 #include "ColorObj.h"
 #include "HomeObjects.h"
 #include "Item.h"
+#include "Kitchen.h"
+#include "qelmath/Vec.h"
 
 namespace {
 
@@ -40,8 +42,13 @@ void RenderSlots(std::span<const int> slots, const std::map<int, CColorObj*>& ob
 
 } // namespace
 
-void CPlacePreview::Reset()
+void CPlacePreview::Reset(CKitchen* kitchen)
 {
+    if (kitchen) {
+        kitchen->SetVisible(1);
+        kitchen->SetAlpha(0.0f);
+        kitchen->SetStuffAlpha(0.0f);
+    }
     m_homeSlots.fill(-1);
     m_fade = 0.0f;
     m_fadeStarted = false;
@@ -87,8 +94,17 @@ void CPlacePreview::StepFade(float dt)
     if (m_fadeStarted) m_fade = std::min(1.0f, m_fade + kFadePerSecond * dt);
 }
 
-void CPlacePreview::Render() const
+void CPlacePreview::Render(CKitchen* kitchen) const
 {
+    qelgame::CGUIBaseObject* front = kitchen ? kitchen->Front() : nullptr;
+    if (kitchen) {
+        kitchen->SetAlpha(m_fade);
+        kitchen->SetStuffAlpha(m_fade);
+        const float scale = m_blend * kKitchenZoom + 1.0f;
+        kitchen->SetScale(qelmath::Vec3(scale, scale, scale));
+        kitchen->Render();
+    }
     RenderSlots(m_kitchenSlots, g_KitchenStuffObjects, m_fade);
+    if (front) front->Render();   // the kitchen's alpha carries to its clock
     RenderSlots(m_homeSlots, g_StuffObjects, m_blend * m_fade);
 }

@@ -9,6 +9,7 @@
 #include "PersonageData.h"
 
 class CItem;
+class CKitchen;
 struct SCartEntry;
 
 class CPlacePreview {
@@ -18,9 +19,10 @@ public:
     static constexpr int kFirstKitchenGroup = 40;
     static constexpr int kLastKitchenGroup = 44;
     static constexpr int kFridgeId = 44;   // the kitchen keeps its own fridge in view
+    static constexpr float kKitchenZoom = 0.3f;   // the kitchen leans back by this much for a home's piece
 
-    // Entering the store: nothing previewed and faded out.
-    void Reset();
+    // Entering a place: nothing previewed and faded out; the kitchen shown, but clear.
+    void Reset(CKitchen* kitchen);
     void StartFade() { m_fadeStarted = true; }
     // The chosen piece into its slot, then each owned furnishing into a slot the piece left free
     // (painted in its own colours). Returns how many slots took a piece new to them.
@@ -28,7 +30,8 @@ public:
     // One frame: the blend leans to the home for a home's piece and away for any other.
     void StepBlend(const CItem& offer, float dt);
     void StepFade(float dt);
-    void Render() const;
+    // The kitchen screen (its wall, floor and clock) with the kitchen's pieces, then the home's.
+    void Render(CKitchen* kitchen) const;
 
     int HomeSlot(int group) const { return m_homeSlots[static_cast<size_t>(group)]; }
     int KitchenSlot(int group) const { return m_kitchenSlots[static_cast<size_t>(group)]; }

@@ -3,6 +3,9 @@
 
 #include <array>
 
+#include "ModelRegistry.h"
+#include "Personage.h"
+#include "PersonageFields.h"
 #include "qelgame/GUIBaseObject.h"
 #include "qelgame/GUIForm.h"
 
@@ -88,6 +91,7 @@ void TutorialShowNextHintAt(const qelgame::CGUIBaseObject* control, const qelgam
 
 void TutorialShowHintByKey(const std::wstring& key, const qelmath::Vec3& position)
 {
+    if (g_pPersonage && CPersonageFields(g_pPersonage->Data()).PlaceNotesOff() == 1) return;
     if (g_placeTutorial.showHintByKey) g_placeTutorial.showHintByKey(key, position);
 }
 
@@ -99,4 +103,9 @@ void TutorialSetOnFinished(void (*onFinished)())
 bool TutorialIsBusy()
 {
     return g_placeTutorial.isBusy && g_placeTutorial.isBusy();
+}
+
+bool TutorialBoxTicked()
+{
+    return g_placeTutorial.boxTicked && g_placeTutorial.boxTicked();
 }

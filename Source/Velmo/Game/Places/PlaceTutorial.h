@@ -26,6 +26,8 @@ struct SPlaceTutorialHooks {
     std::function<void(const std::wstring& key, const qelmath::Vec3& position)> showHintByKey;
     std::function<void(void (*onFinished)())> setOnFinished;
     std::function<bool()> isBusy;
+    // Whether "Do not show tips" is ticked on the hint shown last.
+    std::function<bool()> boxTicked;
 };
 extern SPlaceTutorialHooks g_placeTutorial;
 
@@ -48,6 +50,8 @@ void TutorialShowNextHintAt(const hintplace::SRect& target, const qelgame::CGUIF
 // The same with the arrow on a control; at the hint's own place without one.
 void TutorialShowNextHintAt(const qelgame::CGUIBaseObject* control, const qelgame::CGUIForm& screen,
                             std::span<const wchar_t* const> keepClear);
+// A place's first-visit note by key; none once the player ticked "Do not show tips" on one.
 void TutorialShowHintByKey(const std::wstring& key, const qelmath::Vec3& position);
 void TutorialSetOnFinished(void (*onFinished)());
 bool TutorialIsBusy();
+bool TutorialBoxTicked();

@@ -268,7 +268,7 @@ SPurchase CStoreInterface::Pay()
         return SPurchase::Refused(ERefusal::NotEnoughMoney);
     }
     PlaySound(L"Sovershenie_pokypki");
-    g_pPersonage->SetFlagByName(L"SubTaskBuyFurniture");
+    // Any furniture purchase names no requirement (no task asks for it); five pieces at level 17 do.
     if (m_cart.Entries().size() > 4 && d.level == kFiveItemsLevel)
         g_pPersonage->SetFlagByName(L"SubTaskButFiveItemOfInteriorElement");
     float happiness = 0.0f;

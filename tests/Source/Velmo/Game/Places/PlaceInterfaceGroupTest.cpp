@@ -5,7 +5,9 @@
 #include "ColorObj.h"
 #include "ColorWinMoreFlex.h"
 #include "Job.h"
+#include "Kitchen.h"
 #include "PlaceScreenFixture.h"
+#include "qelcore/RenderSystem.h"
 
 namespace places_test {
 
@@ -28,6 +30,25 @@ TEST_F(PlaceScreen, NextInAGroupGoesToTheColourStepWhenTheMoneyIsEnough)
     Click(screen->Child(L"BNext"));
     EXPECT_EQ(screen->State(), CPlaceInterface::kColourLeaving);
     EXPECT_TRUE(Boxes().empty());
+}
+
+// An offer whose requirement is unmet says so and stays in view; it does not slide back to the groups.
+TEST_F(PlaceScreen, NextInAGroupOnAnOfferWithAnUnmetRequirementSaysWhy)
+{
+    MakeColourWindow();
+    CPlaceInterface* screen = Enter(MakePlace(15));
+    EnterGroup(screen, 2);   // the televisions: the second asks for a wage above 100
+    ShowOffer(g_pSubCarousel, 1);
+    ASSERT_FALSE(GroupItem()->m_requirements.empty());
+    ASSERT_NE(IsRequirementSatisfied(GroupItem()->m_requirements.front()), 1);
+    Data().money = 100000;
+    ClearSounds();
+    Click(screen->Child(L"BNext"));
+    Frames(30);
+    EXPECT_EQ(screen->State(), CPlaceInterface::kGroup);
+    EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"YouAreNotCompleteAllRequirements"});
+    EXPECT_EQ(Played("Error_Pokypki"), 1u);
+    EXPECT_EQ(Data().money, 100000);
 }
 
 TEST_F(PlaceScreen, AJobInAGroupHasNoPriceToCompare)
@@ -155,6 +176,118 @@ TEST_F(PlaceScreen, TheElectronicsStoreLoadsTheHomeObjectsItPreviews)
         EXPECT_EQ(piece.loads, type == 15 ? 1 : 0);
     }
     g_StuffObjects.clear();
+}
+
+// A group's card carries no price of its own (its goods each have theirs).
+TEST_F(PlaceScreen, TheCardsOfGroupsShowNoPrice)
+{
+    for (int type : {15, 17}) {
+        SCOPED_TRACE(type);
+        CPlace* place = MakePlace(type);
+        place->CreateInterface();
+        size_t groups = 0;
+        for (const CTicket* card : place->m_pPlaceInterface->Carousel()->Tickets()) {
+            const CItem* item = ItemOf(card->m_subject);
+            if (!item || !item->m_ownCarousel) continue;
+            ++groups;
+            ASSERT_NE(card->m_labelDown, nullptr);
+            EXPECT_EQ(card->m_labelDown->GetText(), L"") << qelcore::WideToUtf8(card->m_title);
+        }
+        EXPECT_GT(groups, 0u);
+    }
+}
+
+// A group's card sells nothing: the action button on it (as a click by name reaches it
+// while the group's next button stands in its place) buys no fridge for nothing.
+TEST_F(PlaceScreen, TheActionButtonOnAGroupsCardBuysNothing)
+{
+    CPlaceInterface* screen = Enter(MakePlace(15));
+    ShowOffer(screen->Carousel(), 3);   // the fridges
+    ASSERT_NE(InView(screen->Carousel()), nullptr);
+    ASSERT_NE(InView(screen->Carousel())->m_ownCarousel, nullptr);
+    Click(screen->Child(L"BOk"));
+    Frames(5);
+    EXPECT_EQ(Data().money, 1000);
+    EXPECT_TRUE(MessageBoxQueue().empty());
+    EXPECT_EQ(screen->Carousel()->CurrentTicket()->m_state, CTicket::kAvailable);
+    EXPECT_EQ(Fields().KitchenStuff(44).itemId, -1);
+    EXPECT_NE(IsRequirementSatisfied(L"Refrigerator"), 1);
+}
+
+// The requirement a card shows and the one its purchase checks agree: a fridge bought (with no
+// home yet), the grocery's cards show it met, and their food is sold.
+TEST_F(PlaceScreen, AFridgeBoughtBeforeAnyHomeLetsTheGroceryFillIt)
+{
+    CPlace* store = MakePlace(15);
+    CPlaceInterface* screen = Enter(store);
+    EnterGroup(screen, 3);
+    for (int i = 0; i < 200 && g_curveOfferPanel->GetState() != CCurveMan::kAtEnd; ++i) Frame();
+    const std::wstring fridge = GroupItem()->m_nameWithArticle;
+    Click(screen->Child(L"BOk"));
+    // The message names what was bought.
+    ASSERT_EQ(MessageBoxQueue().size(), 1u);
+    ASSERT_FALSE(fridge.empty());
+    EXPECT_EQ(MessageBoxQueue().front()->m_message->GetText(), L"You have just bought " + fridge + L".");
+    DeleteMessageBoxes();
+    ASSERT_EQ(Fields().FridgeModel(), 5001);
+    Click(screen->Child(L"BCancel"));
+    for (int i = 0; i < 300 && !store->m_closed; ++i) Frame();
+    ASSERT_TRUE(store->m_closed);
+    for (int i = 0; i < 300 && g_blind->m_alpha != 0.0f; ++i) Frame();   // the curtain opens again
+
+    CPlaceInterface* grocery = Enter(MakePlace(16));
+    ASSERT_NE(grocery, nullptr);
+    Frames(200);   // the cards that came within reach turn over one by one
+    for (CTicket* card : grocery->Carousel()->Tickets()) {
+        const CItem* food = ItemOf(card->m_subject);
+        ASSERT_NE(food, nullptr);
+        for (const std::wstring& name : food->m_requirements)
+            EXPECT_EQ(IsRequirementSatisfied(name), 1) << qelcore::WideToUtf8(name);
+        EXPECT_NE(card->m_state, CTicket::kUnqualified);
+    }
+    const int money = Data().money;
+    Click(grocery->Child(L"BOk"));
+    EXPECT_EQ(Boxes(), std::vector<std::wstring>{});
+    EXPECT_LT(Data().money, money);
+    EXPECT_GT(Data().kitchenFoodCount, 0);
+}
+
+// A kitchen piece is shown in the kitchen: the game's frame draws the kitchen screen's wall
+// and floor, the fridge in view, then the kitchen's clock in front, before the store's panels.
+TEST_F(PlaceScreen, TheElectronicsStoreShowsAFridgeInTheKitchen)
+{
+    struct CNoted : CColorObj {
+        using CColorObj::CColorObj;
+        int Render() override
+        {
+            drawnBefore = static_cast<int>(GetCore()->GetRender()->GetDrawnControls().Count());
+            return CColorObj::Render();
+        }
+        int drawnBefore = -1;
+    };
+    g_pKitchen = new CKitchen(core.get());
+    g_pKitchen->LoadForm();
+    CPlaceInterface* screen = Enter(MakePlace(15));
+    EnterGroup(screen, 3);
+    CNoted fridge(core.get());
+    g_KitchenStuffObjects = {{GroupItem()->ItemID(), &fridge}};
+    Frames(60);   // the preview has faded in since the group was opened
+    qelcore::CDrawnControls& drawn = core->GetRender()->GetDrawnControls();
+    drawn.BeginFrame();
+    CVelmo::Render();
+    const auto indexOf = [&drawn](const wchar_t* name) {
+        for (size_t i = 0; i < drawn.Count(); ++i)
+            if (drawn.At(i).name == name) return static_cast<int>(i);
+        return -1;
+    };
+    const int wall = indexOf(L"Back"), clock = indexOf(L"Furniture"), panel = indexOf(L"PanelDownCurved");
+    EXPECT_GE(wall, 0) << "the kitchen's wall and floor";
+    EXPECT_GT(fridge.drawnBefore, wall) << "the fridge stands in the kitchen";
+    EXPECT_GE(clock, fridge.drawnBefore) << "the clock in front of it";
+    EXPECT_GT(panel, clock) << "the store's panels over the kitchen";
+    g_KitchenStuffObjects.clear();
+    delete g_pKitchen;
+    g_pKitchen = nullptr;
 }
 
 // The piece being painted stays in the room behind the colour window, not the group's entry.

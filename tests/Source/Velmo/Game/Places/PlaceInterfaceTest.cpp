@@ -73,6 +73,23 @@ TEST_F(PlaceScreen, TheActionButtonIsNeverDimmedAtTheCityHallAndTheSchools)
     EXPECT_FLOAT_EQ(cafe->m_pPlaceInterface->Child(L"BCancel")->GetAlpha(), 0.5f);
 }
 
+// The exit shut by the tutorial says why when pressed, and the player stays; open, it leaves.
+TEST_F(PlaceScreen, TheShutExitSaysWhyWhenPressed)
+{
+    CPlaceInterface* hall = Enter(MakePlace(4));
+    Data().tutorialStep = 10;
+    Fields().TutorialGate(0) = 0;
+    Click(hall->Child(L"BCancel"));
+    EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"ExitAfterTip"});
+    EXPECT_EQ(hall->State(), CPlaceInterface::kBrowse);
+    DeleteMessageBoxes();
+
+    Fields().TutorialGate(0) = 1;
+    Click(hall->Child(L"BCancel"));
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(hall->State(), CPlaceInterface::kLeaving);
+}
+
 // The main menu closing for play brings every kept carousel's tickets to the
 // requirements of the character about to play (another player may have
 // qualified for what this one cannot take).

@@ -158,7 +158,7 @@ TEST_F(PlacePreview, TheFadeWaitsForThePlayersFirstActAndResetsOnEntering)
     EXPECT_FLOAT_EQ(in.back(), 1.0f);
 
     preview.FillSlots(Chosen(18, 18001), owner.get());
-    preview.Reset();
+    preview.Reset(nullptr);
     EXPECT_FLOAT_EQ(preview.Fade(), 0.0f);
     EXPECT_FALSE(preview.FadeStarted());
     EXPECT_EQ(preview.HomeSlot(18), -1);

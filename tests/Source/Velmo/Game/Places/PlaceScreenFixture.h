@@ -43,7 +43,8 @@ protected:
         ASSERT_NE(g_pSubCarousel, nullptr);
         ShowOffer(g_pSubCarousel, 0);
     }
-    CItem* GroupItem() const { return ItemOf(g_pSubCarousel->CurrentTicket()->m_subject); }
+    CItem* GroupItem() const { return InView(g_pSubCarousel); }
+    static CItem* InView(const CCarousel* carousel) { return ItemOf(carousel->CurrentTicket()->m_subject); }
 };
 
 } // namespace places_test

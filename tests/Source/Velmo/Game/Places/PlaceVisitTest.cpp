@@ -62,6 +62,16 @@ TEST_F(PlaceVisit, TrophiesFollowTheCounters)
     EXPECT_TRUE(trophies.empty());
 }
 
+// The fifth new place names no requirement: its visit files no warning of an unknown one.
+TEST_F(PlaceVisit, TheFifthNewPlaceFilesNoWarning)
+{
+    CPlace* cafe = MakePlace(5);
+    Fields().NewLocations() = 4;
+    Visit(cafe);
+    EXPECT_EQ(Fields().NewLocations(), 5);
+    EXPECT_EQ(LogCount(L"Unknown requirement name"), 0u);
+}
+
 TEST_F(PlaceVisit, TheTenthRestaurantVisitAloneSetsItsFlag)
 {
     CPlace* restaurant = MakePlace(6);

@@ -151,7 +151,9 @@ protected:
     std::vector<std::wstring> Boxes() const
     {
         static const wchar_t* const kKeys[] = {L"NotEnoughMoney", L"DayTimeIsOver", L"YouAreWithdrawalDeposit",
-                                               L"YouAlreadyAcquiredThisItem", L"YouAreNotHungry", L"NoFridge"};
+                                               L"YouAlreadyAcquiredThisItem", L"YouAreNotHungry", L"NoFridge",
+                                               L"YouMustHaveFridge", L"YouJustBuySomething", L"ExitAfterTip",
+                                               L"YouAreNotCompleteAllRequirements"};
         std::vector<std::wstring> keys;
         const auto* texts = core->GetTextManager();
         for (CMessageBox* box : MessageBoxQueue()) {
