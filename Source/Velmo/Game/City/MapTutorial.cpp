@@ -103,7 +103,8 @@ void CMapTutorial::Update() const {
         fields.TutorialGate(kFirstGate) = 1;
         break;
     case 6:
-        ShowNext();
+        // A level's tasks are read in the social network: the hint names its button.
+        ShowAtControl(m_hud.m_pBPacebook, buttons);
         fields.TutorialGate(kFirstGate) = 0;
         break;
     case 7:

@@ -185,13 +185,32 @@ int CYouWinScreen::Update(float dt, qelgame::CMouseCursor* cursor) {
     return 0;
 }
 
+bool CYouWinScreen::BannerRect(hintplace::SRect& rect) const {
+    bool any = false;
+    for (int i : {kBannerPlate, kBannerText}) {
+        const CMaxAnim* part = m_scene[static_cast<size_t>(i)];
+        if (!part || !part->GetModel()) continue;
+        qelmath::Vec3 low, high;
+        part->GetModel()->GetAABBox(low, high, 1);
+        rect = any ? hintplace::SRect{std::min(rect.left, low.x), std::min(rect.bottom, low.z),
+                                      std::max(rect.right, high.x), std::max(rect.top, high.z)}
+                   : hintplace::SRect{low.x, low.z, high.x, high.z};
+        any = true;
+    }
+    return any;
+}
+
 // The first won level brings the tutorial's hint about a level's tasks: here it
 // names the next level's tasks the friend lists (the rows after the opening),
-// with a text of this screen's, once the curtain has gone; its box hides
-// neither NEXT nor what the friend says.
+// with a text of this screen's, once the curtain has gone and the LEVEL
+// COMPLETE banner has come to rest; its box hides neither NEXT, nor what the
+// friend says, nor the banner.
 void CYouWinScreen::UpdateTutorial() {
     if (!g_pPersonage || g_pPersonage->Data().tutorialStep != kTutorialTasksStep || g_TutorialHints.IsBusy()) return;
     if ((g_blind && g_blind->m_active) || !g_pUniHint) return;
+    for (int i : {kBannerPlate, kBannerText})
+        if (const CMaxAnim* part = m_scene[static_cast<size_t>(i)]; part && part->GetMode() == CMaxAnim::kOnceAndHold)
+            return;
     hintplace::SRect tasks{};
     bool any = false;
     for (size_t i = 1; i < g_pUniHint->Lines().size(); ++i) {
@@ -206,7 +225,9 @@ void CYouWinScreen::UpdateTutorial() {
     hintplace::SRect next{}, opening{};
     if (m_next) m_next->GetRect(next.left, next.bottom, next.right, next.top);
     g_pUniHint->LineRect(0, opening.left, opening.bottom, opening.right, opening.top);
-    const hintplace::SRect keepFree[] = {next, opening};
+    hintplace::SRect banner{};
+    if (!BannerRect(banner)) banner = opening;
+    const hintplace::SRect keepFree[] = {next, opening, banner};
     if (any) g_TutorialHints.ShowNextHintAt(tasks.left, tasks.bottom, tasks.right, tasks.top, keepFree, kTutorialTasksKey);
 }
 

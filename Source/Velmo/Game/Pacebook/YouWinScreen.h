@@ -7,6 +7,7 @@
 #include <array>
 
 #include "CurtainTarget.h"
+#include "HintPlacement.h"
 #include "ParentForYouWinScreenAndYouLoseScreen.h"
 #include "RandomTimer.h"
 #include "qelgame/GUIForm.h"
@@ -27,6 +28,7 @@ public:
     static constexpr float kSunTurn = 0.1f;     // radians per second
     static constexpr float kScenePace = 0.75f;  // the scene runs at three quarters of real time
     // The tutorial's step before its hint about a level's tasks, and that hint's text here.
+    static constexpr int kBannerPlate = 7, kBannerText = 8;   // the LEVEL COMPLETE plate and its text
     static constexpr int kTutorialTasksStep = 11;
     static constexpr const wchar_t* kTutorialTasksKey = L"t_hint_levelwon_nexttasks";
 
@@ -49,6 +51,8 @@ public:
     static CCurveParticle* Firework(int i) { return s_fireworks.at(static_cast<size_t>(i)); }
     CMaxAnim* ScenePart(int i) const { return m_scene.at(static_cast<size_t>(i)); }
     qelgame::CGUIBaseObject* NextButton() const { return m_next; }
+    // Where the LEVEL COMPLETE banner stands on the screen; false without its models.
+    bool BannerRect(hintplace::SRect& rect) const;
 
 private:
     void CountStreak();

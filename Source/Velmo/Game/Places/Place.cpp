@@ -193,13 +193,14 @@ bool EditorShown() { return g_pCityWayEditor && g_pCityWayEditor->GetVisible(); 
 
 // The tutorial steps a click on a building ends: the first home is the one the
 // player picks, the cafe and the city hall are the visits it asks for, then the
-// workplace, and later any building.
+// workplace, and later any building. The FLAT is the homeless player's home
+// also with the tutorial switched off.
 void FinishTutorialStepOnClick(SPersonageData& d, int type) {
     constexpr int kHome = 1, kCityHall = 4, kCafe = 5;
     CPersonageFields fields(d);
     const int step = d.tutorialStep;
+    if (type == kHome && d.homeType < 0) d.homeType = kHome;
     if (type == kHome && step == 0) {
-        d.homeType = kHome;
         TutorialFinishHint();
     } else if (type == kHome && step == 8) {
         // Home for the night: the sleep button works from now on, the work popup's leave

@@ -12,6 +12,7 @@
 #include "MessageBoxQueue.h"
 #include "Pacebook.h"
 #include "Personage.h"
+#include "PlayerFile.h"
 #include "UserName.h"
 #include "UserProfiles.h"
 #include "UserWindows.h"
@@ -161,6 +162,5 @@ void CCreateUserWin::CreateUser(const std::wstring& name) {
     if (g_pPacebook) g_pPacebook->ResetForUser();
     if (!SaveCharacterFromMenu()) qelcore::LogError(L"The new user's character was not saved.");
     IUserProfiles::Current().SaveNewUser();
-    // The player's vehicle on the map, the social network's user data and the place screens'
-    // carousels are reset with the screens that own them.
+    CPlayerFile::ShowNewCharacter();
 }

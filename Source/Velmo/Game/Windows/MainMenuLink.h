@@ -12,7 +12,7 @@ qelgame::CGUILabel* MainMenuUserLabel();
 void SetMainMenuUserName(const std::wstring& name);
 // The menu's buttons usable again after a window over it closed.
 void EnableMainMenu();
-// Saves the current character through the menu (without one, to its own file); 1 when written.
+// Saves the current character through the menu; 1 when written, 0 without a menu.
 int SaveCharacterFromMenu();
 // Loads the current user's character through the menu.
 void LoadCharacterFromMenu();

@@ -9,7 +9,9 @@
 #include "NightCalculations.h"
 #include "Pacebook.h"
 #include "Personage.h"
+#include "Place.h"
 #include "UserProfiles.h"
+#include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "WayGraph.h"
 #include "qelcore/Log.h"
@@ -91,11 +93,17 @@ int CPlayerFile::Load(CMessList* feed)
     g_pPersonage->Update(0.0f, nullptr);
     // A character always starts on the city map.
     if (g_pPersonage->Data().dayState == CPersonage::kDayInPlace) g_pPersonage->Data().dayState = CPersonage::kDayIdle;
-    // The vehicle on the map (CVelmo::RefreshPlayerVehicleOnMap) and the places' carousels
-    // (CPlace::ReleaseInterface) follow the new character once those screens exist.
+    ShowNewCharacter();
     if (g_pPacebook) g_pPacebook->ResetForUser();
     if (feed) feed->RestoreFromPersonage();
     return 1;
+}
+
+void CPlayerFile::ShowNewCharacter()
+{
+    CVelmo::RefreshPlayerVehicleOnMap();
+    for (CPlace* place : g_Places)
+        if (place) place->ReleaseInterface();
 }
 
 int CPlayerFile::ReadSaveFile()

@@ -19,6 +19,9 @@ public:
     int Save(CMessList* feed);
     // The current user's character from its file (or new) when none exists. Always 1.
     int Load(CMessList* feed);
+    // The screens that still show the last character follow the current one:
+    // its vehicle on the map, every place's offer row back at rest.
+    static void ShowNewCharacter();
     // The folder of the character's save file; empty without a character or a name.
     static std::wstring SaveFolder();
     // The message box's title and text for a save that failed (k_messbox); the

@@ -314,8 +314,8 @@ void CWelcomeScreen::Hide()
     m_closed = 1;
     SetVisible(0);
     if (!m_skipMusic) StartGameMusic();
-    // The places' screens keep their carousels across a change of player: the
-    // tickets take the requirement marks of the character about to play.
+    // The places' screens outlive a change of player: their tickets take the
+    // requirement marks of the character about to play.
     CPlace::RefreshOfferRequirements();
 }
 

@@ -188,7 +188,7 @@ TEST_F(MapPlaces, AClickOnTheBuildingATutorialStepAsksForEndsItsHint) {
         Frame(Off());
         Frame(PlaceOfType(c.type)->GetPosition(), true);
         EXPECT_EQ(finished, c.ends ? 1 : 0);
-        EXPECT_EQ(D().homeType, c.step == 0 && c.type == 1 ? 1 : -1);
+        EXPECT_EQ(D().homeType, c.type == 1 ? 1 : -1) << "the FLAT is a homeless player's home at any step";
         const bool night = c.step == 8 && c.type == 1;
         EXPECT_EQ(Fields().TutorialGate(1), night ? 0 : 1);
         EXPECT_EQ(Fields().TutorialGate(2), night ? 1 : 0);

@@ -150,6 +150,7 @@ TEST_F(MapTutorial, EachMapHintPointsIntoWhatItNamesAndItsBoxStaysOffIt) {
         {-1, "HOME, the first home", building(1)},
         {1, "the social network button", rwtest::RectOf(map->m_hud.m_pBPacebook)},
         {2, "the cafe", building(5)},
+        {6, "the social network button, where a level's tasks are read", rwtest::RectOf(map->m_hud.m_pBPacebook)},
         {7, "the character's home", building(2)},
         {9, "the city hall", building(4)},
         {16, "the day-time and the satiety bars it names", bothBars, {dayBar, satietyBar}},

@@ -297,8 +297,8 @@ namespace levelend_test {
 
 // The first won level brings the tutorial's hint about a level's tasks: on this
 // screen, once the curtain has gone, it names the next level's tasks with a text
-// of this screen (no tick is on it), its box off NEXT and off the friend's
-// opening row; it ends with the screen.
+// of this screen (no tick is on it), once the LEVEL COMPLETE banner is at rest,
+// its box off NEXT, the friend's opening row and the banner; it ends with the screen.
 TEST_F(OutcomeTest, TheTutorialsTasksHintNamesTheNextLevelsTasksAndEndsWithTheScreen) {
     auto menu = std::make_unique<CHintMenu>(core.get());
     ASSERT_TRUE(menu->Load(L"Data\\Interface\\HintMenu.xml"));
@@ -314,6 +314,8 @@ TEST_F(OutcomeTest, TheTutorialsTasksHintNamesTheNextLevelsTasksAndEndsWithTheSc
     EXPECT_FALSE(g_TutorialHints.IsBusy()) << "not under the curtain";
     g_blind->m_active = 0;
     win->Update(0.05f, nullptr);
+    EXPECT_FALSE(g_TutorialHints.IsBusy()) << "not while the LEVEL COMPLETE banner drops in";
+    for (int i = 0; i < 100 && !g_TutorialHints.IsBusy(); ++i) win->Update(0.05f, nullptr);
     ASSERT_TRUE(g_TutorialHints.IsBusy());
     EXPECT_EQ(Data().tutorialStep, CYouWinScreen::kTutorialTasksStep + 1);
     EXPECT_EQ(hints->GetSelectedHint(), CYouWinScreen::kTutorialTasksKey);
@@ -329,7 +331,12 @@ TEST_F(OutcomeTest, TheTutorialsTasksHintNamesTheNextLevelsTasksAndEndsWithTheSc
                                  std::max(first[2], second[2]), std::max(first[3], second[3])};
     rwtest::SRect opening{};
     ASSERT_TRUE(g_pUniHint->LineRect(0, opening[0], opening[1], opening[2], opening[3]));
-    EXPECT_TRUE(rwtest::HintAimsAt(*hints, tasks, {rwtest::RectOf(win->NextButton()), opening}));
+    hintplace::SRect banner{};
+    ASSERT_TRUE(win->BannerRect(banner));
+    EXPECT_TRUE(rwtest::HintAimsAt(*hints, tasks,
+                                   {rwtest::RectOf(win->NextButton()), opening,
+                                    rwtest::SRect{banner.left, banner.bottom, banner.right, banner.top}}))
+        << "the box hides neither NEXT, nor the friend's opening, nor the banner";
     win->Hide();
     EXPECT_FALSE(g_TutorialHints.IsBusy()) << "the hint ends with the screen";
     g_TutorialHints.SetOwner(nullptr, nullptr);

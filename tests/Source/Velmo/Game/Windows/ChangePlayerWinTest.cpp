@@ -137,13 +137,17 @@ TEST_F(ChangePlayer, OkSwitchesToAnotherPlayerAndKeepsTheCharacterOnTheSameLine)
     for (const SCase& c : cases) {
         g_CurrentUser.name = L"Ann";
         if (!g_pPersonage) g_pPersonage = new CPersonage(nullptr, nullptr);
-        CPersonage* before = g_pPersonage;
+        qelcore::WriteUtf16Field(L"Ann", g_pPersonage->Data().name, 512);
+        g_pPersonage->Data().money = 4321;   // what only the character in play has
         g_pChangePlayerWin->Show();
         Frames(30);
         List()->SetSelected(c.line);
         ClickOn(g_pChangePlayerWin->GetOkButton());
         EXPECT_EQ(g_CurrentUser.name, c.current);
-        EXPECT_EQ(g_pPersonage == before, c.keeps) << c.line;
+        // Another player's character comes from its file, through the menu.
+        ASSERT_NE(g_pPersonage, nullptr);
+        EXPECT_EQ(qelcore::ReadUtf16Field(g_pPersonage->Data().name, 512), c.current) << c.line;
+        EXPECT_EQ(g_pPersonage->Data().money == 4321, c.keeps) << c.line;
         Frames(30);   // slid out
         EXPECT_FALSE(g_pChangePlayerWin->GetVisible());
     }

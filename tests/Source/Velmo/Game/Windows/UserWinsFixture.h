@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The user windows over a headless core with the tree's texts, layouts and
-// models, a temporary per-user folder with its own profile list, and the
-// message-box queue: frames run as the world update runs them over the menu.
+// The user windows over the main menu on a headless core with the tree's
+// texts, layouts and models, a temporary per-user folder with its own profile
+// list, and the message-box queue: frames run as the world update runs them
+// over the menu.
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -24,6 +25,7 @@
 #include "UserList.h"
 #include "UserWindows.h"
 #include "VelmoRegistry.h"
+#include "WelcomeScreen.h"
 #include "qelgame/GUIEditBox.h"
 #include "qelgame/GUILabel.h"
 #include "qelgame/GUIList.h"
@@ -71,6 +73,8 @@ protected:
         delete g_pChangePlayerWin;
         g_pCreateUserWin = nullptr;
         g_pChangePlayerWin = nullptr;
+        g_pWelcomeScreen = nullptr;
+        menu.reset();
         if (g_pPersonage) g_pPersonage->Release();
         delete g_pPersonage;
         g_pPersonage = nullptr;
@@ -100,6 +104,10 @@ protected:
     }
     void OpenWindows() {
         if (!textsLoaded) LoadTexts();
+        // The menu the windows open over: it keeps the player file.
+        menu = std::make_unique<CWelcomeScreen>(core.get());
+        menu->LoadForm();
+        g_pWelcomeScreen = menu.get();
         g_pChangePlayerWin = new CChangePlayerWin(core.get());
         g_pChangePlayerWin->LoadForm();
         g_pCreateUserWin = new CCreateUserWin(core.get());
@@ -129,6 +137,7 @@ protected:
     CMessageBox* TopBox() const { return MessageBoxQueue().empty() ? nullptr : MessageBoxQueue().front(); }
 
     std::unique_ptr<CUserList> users;
+    std::unique_ptr<CWelcomeScreen> menu;
     std::optional<rwtest::CShellUserProfilesScope> profiles;   // the screens reach the list above through it
     std::wstring savedFolder;
     bool textsLoaded = false;
