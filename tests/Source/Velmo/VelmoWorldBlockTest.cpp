@@ -95,7 +95,7 @@ TEST_F(WorldBlock, AFrontEndMenuOverTheMapHoldsItsFrame) {
 TEST_F(WorldBlock, TheWayEditorsBlockRunsTheEditorOverThePlaces) {
     map->Hide();
     CCityWayEditor editor(core.get());
-    editor.LoadForm(map->Graph(), {});
+    editor.LoadForm(map->Graph());
     g_pCityWayEditor = &editor;
     editor.ShowWithMenuMusic();
     const size_t points = editor.m_points.size();
