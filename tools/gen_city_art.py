@@ -520,7 +520,7 @@ def frame_objects():
         "Vm_city_waves.png": waves(32, 64, "00000000", "90FFFFFF"),
         "Vm_city_panel.png": simple(64, 32, "A0203040", "box", "C0506070"),
         "Vm_city_disk.png": simple(96, 40, "C0304560", "circle", "FFB0C4DE"),
-        "Vm_city_btn_menu.png": button(96, 40, "MENU", 2), "Vm_city_btn_friends.png": button(96, 40, "FRIENDS", 1),
+        "Vm_city_btn_menu.png": button(96, 40, "MENU", 2), "Vm_city_btn_friends.png": button(96, 40, "PACEBOOK", 1),
         "Vm_city_edit.png": simple(64, 16, "F0FFFFFF", "box", "FF203040"),
         "Vm_city_btn_save.png": button(96, 32, "SAVE"), "Vm_city_btn_clear.png": button(96, 32, "CLEAR"),
         "Vm_city_btn_close.png": button(96, 32, "CLOSE"), "Vm_city_btn_ok.png": button(96, 32, "OK"),

@@ -154,14 +154,12 @@ void LoadCityMap(qelgame::CGameCore* core) {
     CPlaceInterface::s_cityMapTarget = g_pMainFrame;
 }
 
-// Way editor: only with the cheat configuration, on a copy of the map's graph and doors.
+// Way editor: only with the cheat configuration, on a copy of the map's graph; the doors stay the places'.
 void LoadWayEditor(qelgame::CGameCore* core) {
     g_bWayEditorEnabled = IGameFlow::Current().CheatOn() ? 1 : 0;
     if (!g_bWayEditorEnabled || !g_pMainFrame) return;
-    std::vector<int> doors;
-    for (const CPlace* place : g_Places) doors.push_back(place->m_wayPointIndex);
     g_pCityWayEditor = new CCityWayEditor(core);
-    g_pCityWayEditor->LoadForm(g_pMainFrame->Graph(), doors);
+    g_pCityWayEditor->LoadForm(g_pMainFrame->Graph());
     g_pCityWayEditor->SetVisible(0);
     CCityWayEditor::s_menuScreen = g_pWelcomeScreen;
 }

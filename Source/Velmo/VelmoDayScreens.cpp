@@ -51,3 +51,7 @@ IDayScreens::EEntry CDayScreens::EnterPlaceAt(int wayPoint) {
 }
 
 void CDayScreens::ShowVehicle(int vehicleId, const float (&colors)[12]) { CMainFrame::ShowFigure(vehicleId, colors); }
+
+void CDayScreens::AnimateMapFigure(float dt) {
+    if (g_pPersonage) CMapFigures::Animate(g_pPersonage->Data().vehicleId, dt);
+}

@@ -12,4 +12,5 @@ public:
     std::optional<int> DoorOfBuilding(int buildingType) const override;
     EEntry EnterPlaceAt(int wayPoint) override;
     void ShowVehicle(int vehicleId, const float (&colors)[12]) override;
+    void AnimateMapFigure(float dt) override;
 };

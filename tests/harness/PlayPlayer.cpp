@@ -53,7 +53,7 @@ std::unique_ptr<CPersonage> ReadPlayerSave(const std::filesystem::path& folder, 
 
 void OpenPlaces(SPersonageData& d, std::initializer_list<int> types) {
     CPersonageFields fields(d);
-    for (int type : types) fields.PlaceHighlight(type) = fields.PlaceOpen(type) = fields.PlaceShown(type) = 1;
+    for (int type : types) fields.PlaceHighlight(type) = fields.PlaceOpen(type) = 1;
 }
 
 bool PlayShotsWanted() {

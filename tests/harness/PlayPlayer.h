@@ -26,7 +26,7 @@ bool WritePlayPlayer(const std::filesystem::path& folder, const std::wstring& na
 // The saved record of that player (null when the save is missing or not valid).
 std::unique_ptr<CPersonage> ReadPlayerSave(const std::filesystem::path& folder, const std::wstring& name);
 
-// The place types clickable, unlocked and opened on the map.
+// The place types clickable and unlocked, as a level unlocks them; the map shows each with its firework.
 void OpenPlaces(SPersonageData& d, std::initializer_list<int> types);
 
 class CPlayRun;

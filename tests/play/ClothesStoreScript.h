@@ -28,7 +28,7 @@ inline std::string MakeAnnScript() {
 }
 
 // Ann's character, ready to shop: a woman past the tutorial with $300 and the clothes
-// store (type 7) shown and clickable on the map, worn clothes bare.
+// store (type 7) unlocked and clickable on the map, worn clothes bare.
 inline void WriteShopperSave(const std::filesystem::path& file) {
     CPersonage ann(nullptr, nullptr);
     SPersonageData& d = ann.Data();
@@ -41,8 +41,7 @@ inline void WriteShopperSave(const std::filesystem::path& file) {
     for (int i = 0; i < 4; ++i) d.lookParts[i] = 1;
     for (float& c : d.bodyColors) c = 0.8f;
     d.money = 300;
-    fields.PlaceHighlight(7) = 1;
-    fields.PlaceShown(7) = 1;
+    fields.PlaceHighlight(7) = fields.PlaceOpen(7) = 1;
     d.lookColors[0].itemId = -1;
     for (int s = 1; s < 4; ++s) d.lookColors[s].itemId = 20000 + 1000 * s;
     ann.SaveToFile(qelcore::Utf8ToWide(file.string()));

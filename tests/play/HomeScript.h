@@ -53,7 +53,7 @@ inline void PrepareHomeSave(CPersonage& ann, int atType = 1) {
     SPersonageData& d = ann.Data();
     CPersonageFields f(d);
     f.OpenAllGates();
-    for (int type : {1, 2, 18}) f.PlaceHighlight(type) = f.PlaceOpen(type) = f.PlaceShown(type) = 1;
+    for (int type : {1, 2, 18}) f.PlaceHighlight(type) = f.PlaceOpen(type) = 1;
     d.homeType = 1;
     d.money = 3000;
     f.FridgeModel() = 5001;

@@ -69,7 +69,9 @@ protected:
         g_pPersonage->Load();
         CPersonageFields fields(g_pPersonage->Data());
         for (int type = 1; type <= kBuildingTypeCount; ++type)
-            if (type % 5 != 4) fields.PlaceShown(type) = 1;   // a few still greyed
+            if (type % 5 != 4) fields.PlaceOpen(type) = 1;   // a few still greyed
+        // The map shows the unlocked ones one by one, as it does in play.
+        for (int second = 0; second < 2 * kBuildingTypeCount + 2; ++second) g_pMainFrame->UpdateEffects(1.0f);
         g_pPersonage->Data().homeType = 1;
         fields.JobSlot(0) = 20;
         g_pPersonage->Data().currentWayPoint = 0;

@@ -13,15 +13,16 @@ from vector_paint import Painter, tone
 SCALE = 2.0
 SIGN_HEIGHT = 7.0
 
-# name -> (sign, drawing function name); every building type has a model of its own.
+# name -> the words on its sign: the place's name in the texts in capitals, a store's without "STORE"; its
+# drawing function has the name.
 SIGNS = {
-    "dom_1": "FLAT", "dom_2": "HOUSE", "dom_3": "VILLA", "meria": "TOWN HALL", "kafe": "CAFE",
+    "dom_1": "LOW HOUSE", "dom_2": "HOTEL", "dom_3": "HOUSE", "meria": "CITY HALL", "kafe": "CAFE",
     "restoran": "RESTAURANT", "mag_odejda": "CLOTHES", "mag_juvelir": "JEWELLER", "ptu": "COLLEGE",
     "universitet": "UNIVERSITY", "stadion": "STADIUM", "kinostudia": "FILM STUDIO", "disko": "DISCO",
-    "mag_melochi": "GIFTS", "mag_elektron": "ELECTRONICS", "mag_eda": "GROCERY", "mag_zveri": "PETS",
-    "mag_mebel": "FURNITURE", "mag_tachki": "CARS", "ofis": "OFFICE", "akvapark": "AQUA PARK",
-    "jahtklub": "YACHT CLUB", "delfinari": "DOLPHINS", "cirk": "CIRCUS", "galereya": "GALLERY", "bank": "BANK",
-    "aeroklub": "AERO CLUB", "layner": "LINER",
+    "mag_melochi": "GIFT SHOP", "mag_elektron": "ELECTRONICS", "mag_eda": "GROCERY", "mag_zveri": "PET SHOP",
+    "mag_mebel": "FURNITURE", "mag_tachki": "CAR SHOWROOM", "ofis": "OFFICE", "akvapark": "AQUA PARK",
+    "jahtklub": "YACHT CLUB", "delfinari": "DOLPHINARIUM", "cirk": "CIRCUS", "galereya": "GALLERY", "bank": "BANK",
+    "aeroklub": "AERO CLUB", "layner": "OCEAN LINER",
 }
 
 
@@ -104,7 +105,7 @@ def dom_1(b):
     b.window(x0 + 2.5, g - 12, x0 + 8, g - 6)
     b.door(x1 - 5.5, 5, 9)
     b.plant(x0 - 3)
-    b.sign("FLAT", w / 2, g - 20.5, 13, 5)
+    b.sign(SIGNS["dom_1"], w / 2, g - 20.5, 13, 5)
 
 
 def dom_2(b):
@@ -116,7 +117,7 @@ def dom_2(b):
     b.window(x0 + 3, g - 9.5, x0 + 9, g - 3.5)
     b.window(x1 - 9, g - 9.5, x1 - 3, g - 3.5)
     b.door((x0 + x1) / 2, 5.5, 9.5, "teal")
-    b.sign("HOUSE", w / 2, g - 27, 16, 5)
+    b.sign(SIGNS["dom_2"], w / 2, g - 27, 16, 5)
 
 
 def dom_3(b):
@@ -132,7 +133,7 @@ def dom_3(b):
         b.window(x - 3.5, g - 12, x + 3.5, g - 5)
     b.window_grid(w * 0.3, g - 22, w * 0.7, g - 16, 2, 1, 5, 5)
     b.door(w / 2, 7, 10, "wood")
-    b.sign("VILLA", w / 2, g - 29.5, 14, 5)
+    b.sign(SIGNS["dom_3"], w / 2, g - 29.5, 14, 5)
 
 
 # ---------------------------------------------------------------- civic
@@ -157,7 +158,7 @@ def meria(b):
     b.p.box(w * 0.36, g - 20, w * 0.64, g - 16.5, "cream", width=1.2)
     columns(b, w * 0.38, w * 0.62, g - 16.5, 4)
     b.door(w / 2, 4.5, 8)
-    b.sign("TOWN HALL", w / 2, g - 23, 22, 5.5)
+    b.sign(SIGNS["meria"], w / 2, g - 23, 22, 5.5)
 
 
 def bank(b):
@@ -169,7 +170,7 @@ def bank(b):
     b.p.box(3, g - 21, w - 3, g - 18, "stone", width=1.2)
     columns(b, 8, w - 8, g - 18, 6)
     b.door(w / 2, 5, 9, "wood_dark")
-    b.sign("BANK", w / 2, g - 13.5, 14, 5.5, plate="gold_light")
+    b.sign(SIGNS["bank"], w / 2, g - 13.5, 14, 5.5, plate="gold_light")
 
 
 def universitet(b):
@@ -183,7 +184,7 @@ def universitet(b):
     b.p.lines([(w / 2, g - 25), (w / 2, g - 27)], width=0.8)
     b.p.lines([(w / 2, g - 25), (w / 2 + 1.5, g - 25)], width=0.8)
     b.door(w / 2, 6, 9, "wood_dark")
-    b.sign("UNIVERSITY", w / 2, g - 16, w * 0.5, 5)
+    b.sign(SIGNS["universitet"], w / 2, g - 16, w * 0.5, 5)
 
 
 def ptu(b):
@@ -198,7 +199,7 @@ def ptu(b):
     b.p.poly([(w / 2 - 7, g - 28), (w / 2, g - 26), (w / 2 + 7, g - 28), (w / 2 + 7, g - 21), (w / 2, g - 19.5),
               (w / 2 - 7, g - 21)], "white", width=1.2)
     b.p.lines([(w / 2, g - 26), (w / 2, g - 19.5)], width=1.0)
-    b.sign("COLLEGE", w / 2, g - 33, 22, 5.5, plate="yellow")
+    b.sign(SIGNS["ptu"], w / 2, g - 33, 22, 5.5, plate="yellow")
 
 
 def ofis(b):
@@ -211,7 +212,7 @@ def ofis(b):
         y = top + 8 + j * 4.6
         b.window(x0 + 2, y, x1 - 2, y + 3, "glass_dark")
     b.p.box(x0 - 1, top - 1, x1 + 1, top + 6, "navy", width=1.2)
-    b.p.text("OFFICE", (x0 + x1) / 2, top + 2.6, 4.6, "white", max_width=x1 - x0 - 2)
+    b.p.text(SIGNS["ofis"], (x0 + x1) / 2, top + 2.6, 4.6, "white", max_width=x1 - x0 - 2)
     b.door((x0 + x1) / 2, 7, 6, "glass")
 
 
@@ -225,7 +226,7 @@ def kafe(b):
     b.window(w * 0.62, g - 10, w - 8, g - 2)
     b.door(w * 0.52, 5, 9, "wood")
     b.awning(4, w - 4, g - 14, 4, "orange")
-    b.sign("CAFE", w / 2, g - 17, 18, 5)
+    b.sign(SIGNS["kafe"], w / 2, g - 17, 18, 5)
     # the cup on the roof, steaming
     cx, cy = w / 2, g - 25
     b.p.ellipse(cx + 5.5, cy, 2.4, 2.4, None, width=1.6)
@@ -247,7 +248,7 @@ def restoran(b):
     b.p.circle(w / 2, g - 30, 3, "cream", width=0.8)
     b.p.lines([(w / 2 - 8, g - 34), (w / 2 - 8, g - 26)], width=1.2)
     b.p.lines([(w / 2 + 8, g - 34), (w / 2 + 8, g - 26)], width=1.2)
-    b.sign("RESTAURANT", w / 2, g - 18.5, w - 10, 5, plate="cream")
+    b.sign(SIGNS["restoran"], w / 2, g - 18.5, w - 10, 5, plate="cream")
 
 
 def mag_eda(b):
@@ -265,7 +266,7 @@ def mag_eda(b):
             b.p.circle(x - 1.1 + 2.2 * k, g - 4, 1.3, fruit, width=0.6)
     b.p.circle(w / 2, g - 24, 4.5, "red", width=1.4)                               # the apple sign
     b.p.ellipse(w / 2 + 2, g - 29, 2, 1, "leaf", width=0.8)
-    b.sign("GROCERY", w / 2, g - 17, 22, 4.8)
+    b.sign(SIGNS["mag_eda"], w / 2, g - 17, 22, 4.8)
 
 
 # ---------------------------------------------------------------- shops
@@ -285,14 +286,14 @@ def shop_front(b, wall, awning, sign, plate="white", ink="ink"):
 
 
 def mag_odejda(b):
-    w, g = shop_front(b, "pink", "magenta", "CLOTHES")
+    w, g = shop_front(b, "pink", "magenta", SIGNS["mag_odejda"])
     for x, c in ((w * 0.24, "blue"), (w * 0.77, "yellow")):            # a dress and a shirt
         b.p.poly([(x - 2, g - 10), (x + 2, g - 10), (x + 3.5, g - 3), (x - 3.5, g - 3)], c, width=0.9)
         b.p.circle(x, g - 11, 1.2, "cream", width=0.7)
 
 
 def mag_juvelir(b):
-    w, g = shop_front(b, "purple", None, "JEWELLER", "gold_light")
+    w, g = shop_front(b, "purple", None, SIGNS["mag_juvelir"], "gold_light")
     for x in (w * 0.24, w * 0.77):
         b.p.poly([(x - 3, g - 8), (x + 3, g - 8), (x, g - 3.5)], "sky", width=0.8)
         b.p.poly([(x - 3, g - 8), (x - 1.5, g - 10), (x + 1.5, g - 10), (x + 3, g - 8)], "white", width=0.8)
@@ -301,7 +302,7 @@ def mag_juvelir(b):
 
 
 def mag_melochi(b):
-    w, g = shop_front(b, "teal", "yellow", "GIFTS")
+    w, g = shop_front(b, "teal", "yellow", SIGNS["mag_melochi"])
     for x, c in ((w * 0.24, "red"), (w * 0.77, "purple")):                      # gift boxes
         b.p.box(x - 3, g - 7, x + 3, g - 2, c, width=0.9)
         b.p.lines([(x, g - 7), (x, g - 2)], "yellow", 1.0)
@@ -317,7 +318,7 @@ def mag_elektron(b):
         b.p.box(x - 4, g - 12, x + 4, g - 6, "dark", 0.6, width=0.9)
         b.p.box(x - 3, g - 11, x + 3, g - 7, ("teal", "pink", "yellow")[i], width=0.5)
     b.door(w / 2, 5, 5, "glass")
-    b.sign("ELECTRONICS", w / 2, g - 26, w - 10, 6, "navy", "white")
+    b.sign(SIGNS["mag_elektron"], w / 2, g - 26, w - 10, 6, "navy", "white")
     b.p.lines([(w / 2, g - 29), (w / 2 - 3, g - 33)], width=1.0)                   # the aerial
     b.p.lines([(w / 2, g - 29), (w / 2 + 3, g - 33)], width=1.0)
 
@@ -335,11 +336,11 @@ def mag_zveri(b):
         b.p.circle(cx + dx, cy + dy, 1.2, "wood_dark", width=0.6)
     b.p.circle(w * 0.25, g - 5, 2.2, "orange", width=0.8)                          # a cat in the window
     b.p.poly([(w * 0.25 - 2, g - 6.5), (w * 0.25 - 1.4, g - 8.5), (w * 0.25 - 0.4, g - 7)], "orange", width=0.6)
-    b.sign("PETS", w / 2, g - 14, 14, 4.6)
+    b.sign(SIGNS["mag_zveri"], w / 2, g - 14, 14, 4.6)
 
 
 def mag_mebel(b):
-    w, g = shop_front(b, "wood_light", "roof_brown", "FURNITURE", "cream")
+    w, g = shop_front(b, "wood_light", "roof_brown", SIGNS["mag_mebel"], "cream")
     for x in (w * 0.24, w * 0.77):                                                # a sofa in each window
         b.p.box(x - 4, g - 7, x + 4, g - 3, "red", 1, width=0.9)
         b.p.box(x - 4.8, g - 5, x - 3, g - 2, "red", 0.6, width=0.8)
@@ -355,7 +356,7 @@ def mag_tachki(b):
               (cx + 8, g - 6.5), (cx + 10, g - 6), (cx + 10, g - 2.5)], "red", width=1.0)
     for x in (cx - 6, cx + 6):
         b.p.circle(x, g - 2.5, 2, "dark", width=0.8)
-    b.sign("CARS", w / 2, g - 24, 20, 7, "red", "white")
+    b.sign(SIGNS["mag_tachki"], w / 2, g - 24, 20, 7, "red", "white")
     b.flag(5, g - 34, "yellow")
     b.flag(w - 8, g - 34, "blue")
 
@@ -374,7 +375,7 @@ def stadion(b):
         b.p.lines([(x, g - 10), (x, g - h + 6)], width=1.2)
         b.p.box(x - 3, g - h + 2, x + 3, g - h + 6, "lamp", width=1.0)
         b.windows.append((x - 2.4, g - h + 2.6, x + 2.4, g - h + 5.4))
-    b.sign("STADIUM", w / 2, g - 3, 24, 5.5, "green", "white")
+    b.sign(SIGNS["stadion"], w / 2, g - 3, 24, 5.5, "green", "white")
 
 
 def kinostudia(b):
@@ -394,7 +395,7 @@ def kinostudia(b):
     cx, cy = w / 2, g - 22                                                        # the clapperboard
     b.p.box(cx - 5, cy - 1, cx + 5, cy + 5, "dark", width=1.0)
     b.p.poly([(cx - 5, cy - 1), (cx + 5, cy - 4), (cx + 5.6, cy - 2), (cx - 4.4, cy + 1)], "white", width=1.0)
-    b.sign("FILM STUDIO", w / 2, g - 15, w - 14, 4.8, "yellow")
+    b.sign(SIGNS["kinostudia"], w / 2, g - 15, w - 14, 4.8, "yellow")
 
 
 def disko(b):
@@ -409,7 +410,7 @@ def disko(b):
     for k in (-2.5, 0, 2.5):
         b.p.lines([(w / 2 - 4.3, g - 31 + k), (w / 2 + 4.3, g - 31 + k)], "white", 0.5)
         b.p.lines([(w / 2 + k, g - 35.3), (w / 2 + k, g - 26.7)], "white", 0.5)
-    b.sign("DISCO", w / 2, g - 22.5, 20, 5.5, "magenta", "white")
+    b.sign(SIGNS["disko"], w / 2, g - 22.5, 20, 5.5, "magenta", "white")
 
 
 def akvapark(b):
@@ -422,7 +423,7 @@ def akvapark(b):
     b.p.tube((w - 13, g - 28), (w * 0.2, g - 30), (w * 0.65, g - 12), (8, g - 12), 2.6, "red")
     b.p.tube((w - 13, g - 21), (w * 0.55, g - 22), (w * 0.6, g - 14), (w * 0.42, g - 12), 2.6, "blue")
     b.windows.append((w - 12.5, g - 27, w - 9.5, g - 24))
-    b.sign("AQUA PARK", w / 2 - 4, g - 3.2, 24, 4.8, "blue", "white")
+    b.sign(SIGNS["akvapark"], w / 2 - 4, g - 3.2, 24, 4.8, "blue", "white")
 
 
 def jahtklub(b):
@@ -435,7 +436,7 @@ def jahtklub(b):
     b.p.lines([(w * 0.8, g - 6), (w * 0.8, g - 30)], width=1.0)
     b.p.poly([(w * 0.8 + 1, g - 29), (w * 0.8 + 1, g - 8), (w - 3, g - 8)], "white", width=1.0)
     b.p.poly([(w * 0.8 - 1, g - 26), (w * 0.8 - 1, g - 8), (w * 0.62, g - 8)], "red", width=1.0)
-    b.sign("YACHT CLUB", w * 0.3, g - 5.5, w * 0.5, 4.6, "navy", "white")
+    b.sign(SIGNS["jahtklub"], w * 0.3, g - 5.5, w * 0.5, 4.6, "navy", "white")
 
 
 def delfinari(b):
@@ -457,7 +458,7 @@ def delfinari(b):
     b.p.circle(cx + 6, cy - 2.2, 0.6, "ink", outline=False)
     b.windows.append((w * 0.25, g - 12, w * 0.35, g - 8))
     b.windows.append((w * 0.65, g - 12, w * 0.75, g - 8))
-    b.sign("DOLPHINS", w / 2, g - 3, 24, 5, "white")
+    b.sign(SIGNS["delfinari"], w / 2, g - 3, 24, 5, "white")
 
 
 def cirk(b):
@@ -484,7 +485,7 @@ def cirk(b):
     b.flag(w / 2, g - 39, "yellow")
     b.p.poly([(w / 2 - 5, g), (w / 2, g - 9), (w / 2 + 5, g)], "dark", width=1.2)     # the entrance
     b.windows.append((w / 2 - 2, g - 5, w / 2 + 2, g - 1))
-    b.sign("CIRCUS", w / 2, g - 15.5, 20, 5, "yellow")
+    b.sign(SIGNS["cirk"], w / 2, g - 15.5, 20, 5, "yellow")
 
 
 def galereya(b):
@@ -500,7 +501,7 @@ def galereya(b):
              width=0.7)
     b.windows.append((w / 2 - 6, g - 14, w / 2 + 6, g - 7))
     b.door(w / 2, 4.5, 4, "wood_dark")
-    b.sign("GALLERY", w / 2, g - 22, 18, 4.6, "cream")
+    b.sign(SIGNS["galereya"], w / 2, g - 22, 18, 4.6, "cream")
 
 
 def aeroklub(b):
@@ -520,7 +521,7 @@ def aeroklub(b):
     b.p.ellipse(cx, cy, 8, 1.8, "red", width=1.0)
     b.p.box(cx - 2, cy - 0.8, cx + 1, cy + 5.5, "red", 0.5, width=0.8)
     b.p.poly([(cx - 8, cy), (cx - 10, cy - 3.5), (cx - 6.5, cy - 1)], "red", width=0.8)
-    b.sign("AERO CLUB", w * 0.34, g - 12, w * 0.5, 4.6, "white")
+    b.sign(SIGNS["aeroklub"], w * 0.34, g - 12, w * 0.5, 4.6, "white")
 
 
 def layner(b):
@@ -537,7 +538,7 @@ def layner(b):
     for x in (w * 0.4, w * 0.6):                                                  # funnels
         b.p.box(x - 2.5, g - 34, x + 2.5, g - 26, "red", width=1.1)
         b.p.box(x - 2.5, g - 34, x + 2.5, g - 31.5, "dark", width=1.1)
-    b.sign("LINER", w / 2, g - 23.5, 18, 4.2, "navy", "white")
+    b.sign(SIGNS["layner"], w / 2, g - 23.5, 18, 4.2, "navy", "white")
 
 
 DRAW = {name: globals()[name] for name in SIGNS}

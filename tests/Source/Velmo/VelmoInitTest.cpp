@@ -93,7 +93,7 @@ TEST_F(VelmoInit, FillsTheRegistryFromTheShippedDataWithoutErrors)
     EXPECT_EQ(CVelmo::GetListEntryValue(21), nullptr);
 }
 
-TEST_F(VelmoInit, WithTheCheatConfigurationTheWayEditorCopiesTheMapsGraphAndDoors)
+TEST_F(VelmoInit, WithTheCheatConfigurationTheWayEditorCopiesTheMapsGraph)
 {
     flow.cheat = true;
     EXPECT_EQ(CVelmo::Init(core.get()), 1);
@@ -101,8 +101,6 @@ TEST_F(VelmoInit, WithTheCheatConfigurationTheWayEditorCopiesTheMapsGraphAndDoor
     ASSERT_NE(g_pCityWayEditor, nullptr);
     EXPECT_FALSE(g_pCityWayEditor->GetVisible());
     ASSERT_EQ(g_pCityWayEditor->m_points.size(), static_cast<size_t>(g_pMainFrame->Graph().Count()));
-    ASSERT_EQ(g_pCityWayEditor->m_doors.size(), g_Places.size());
-    for (size_t k = 0; k < g_Places.size(); ++k) EXPECT_EQ(g_pCityWayEditor->m_doors[k], g_Places[k]->m_wayPointIndex);
     CVelmo::DeleteGameObjects();
     EXPECT_EQ(g_pCityWayEditor, nullptr);
     EXPECT_EQ(g_pMainFrame, nullptr);

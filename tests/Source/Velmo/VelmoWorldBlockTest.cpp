@@ -10,7 +10,10 @@
 #include "BarRubber.h"
 #include "CityWayEditor.h"
 #include "Console.h"
+#include "Effect/ParticleEffect.h"
 #include "Game.h"
+#include "LevelTasks.h"
+#include "ModuleEffects.h"
 #include "MoveOnCurveFrameAnimObj.h"
 #include "SimpleFrameAnim.h"
 #include "backend/headless/NullRenderDevice.h"
@@ -84,6 +87,39 @@ TEST_F(WorldBlock, TheAirplanesAreDrawnUnderTheHud) {
     EXPECT_FALSE(planeWroteDepth);
 }
 
+// The buildings a new level opens are shown whole on the map one after another, each with its
+// firework and its sound, by the map's own frame.
+TEST_F(WorldBlock, TheBuildingsALevelOpensAreShownOneByOneEachWithAFirework) {
+    ASSERT_EQ(CModuleEffects::Load([] { return 1; }), 1);
+    ASSERT_NE(g_ModuleEffects[kFxProsto1], nullptr);
+    g_FireworksTimer = 0.0f;
+    for (int frame = 0; frame < 400; ++frame) CVelmo::Update(0.1f, cursor.get());   // what was open before
+    D().level = 3;
+    CLevelTasks(core.get()).SetupNewLevel();
+    const int types[] = {11, 21, 28};
+    int shownAt[3] = {-1, -1, -1};
+    for (int frame = 0; frame < 40; ++frame) {
+        CVelmo::Update(0.1f, cursor.get());
+        for (int k = 0; k < 3; ++k) {
+            if (shownAt[k] >= 0 || !Fields().PlaceShown(types[k])) continue;
+            shownAt[k] = frame;
+            // Its firework plays over the building among the map's effects.
+            ASSERT_FALSE(map->m_effects.m_effects.empty());
+            const qelmath::Vec3 at = map->m_effects.m_effects.back()->GetPosition3D();
+            EXPECT_FLOAT_EQ(at.x, PlaceOfType(types[k])->GetPosition().x);
+            EXPECT_FLOAT_EQ(at.z, PlaceOfType(types[k])->GetPosition().z);
+        }
+    }
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(types[k]);
+        ASSERT_GE(shownAt[k], 0);
+        if (k > 0) {
+            EXPECT_GE(shownAt[k] - shownAt[k - 1], 8);   // 0.9 s apart
+        }
+    }
+    CModuleEffects::Release();
+}
+
 TEST_F(WorldBlock, AFrontEndMenuOverTheMapHoldsItsFrame) {
     flow.state = GS_ESC;
     qelgame::CStaticObject3D* cloud = map->m_sky.m_clouds.front();
@@ -95,7 +131,7 @@ TEST_F(WorldBlock, AFrontEndMenuOverTheMapHoldsItsFrame) {
 TEST_F(WorldBlock, TheWayEditorsBlockRunsTheEditorOverThePlaces) {
     map->Hide();
     CCityWayEditor editor(core.get());
-    editor.LoadForm(map->Graph(), {});
+    editor.LoadForm(map->Graph());
     g_pCityWayEditor = &editor;
     editor.ShowWithMenuMusic();
     const size_t points = editor.m_points.size();

@@ -33,6 +33,8 @@ public:
     virtual EEntry EnterPlaceAt(int wayPoint) = 0;
     // Puts the figure of this vehicle, in these three RGBA colours, on the city map.
     virtual void ShowVehicle(int vehicleId, const float (&colors)[12]) = 0;
+    // One step of the walk: the character's figure on the map steps with it.
+    virtual void AnimateMapFigure(float dt) = 0;
 };
 
 // No screens: no map, nothing to show or renew, no place at any door.
@@ -44,4 +46,5 @@ public:
     std::optional<int> DoorOfBuilding(int) const override { return std::nullopt; }
     EEntry EnterPlaceAt(int) override { return kNoEntry; }
     void ShowVehicle(int, const float (&)[12]) override {}
+    void AnimateMapFigure(float) override {}
 };

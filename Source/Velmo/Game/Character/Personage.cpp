@@ -421,7 +421,7 @@ void CPersonage::UpdateWalk(float dt, int homeward) {
         d.satiety -= dt * d.walkSatietyRate;
         d.fatigue += kWalkFatiguePerSecond * dt;
     }
-    // The map's vehicle figure moves with the walk once the city map draws one.
+    IDayScreens::Current().AnimateMapFigure(dt);
 }
 
 // --- the day

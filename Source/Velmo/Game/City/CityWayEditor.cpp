@@ -11,6 +11,7 @@
 #include "Blind.h"
 #include "MessageBoxQueue.h"
 #include "Personage.h"
+#include "Place.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "WayGraph.h"
@@ -52,7 +53,7 @@ void CCityWayEditor::Release(int flags) {
     CGUIForm::Release(flags);
 }
 
-void CCityWayEditor::LoadForm(const CWayGraph& graph, const std::vector<int>& doors) {
+void CCityWayEditor::LoadForm(const CWayGraph& graph) {
     Release(0);
     if (CGUIForm::Load(std::wstring(kLayoutFile), 3) != 0)
         qelcore::LogError(qelcore::FormatWide(L"Load %s.", kLayoutFile));
@@ -73,7 +74,6 @@ void CCityWayEditor::LoadForm(const CWayGraph& graph, const std::vector<int>& do
             if (graph.Distance(i, j) < CWayGraph::kNoLink) point.links.push_back(j + 1);
         m_points.push_back(std::move(point));
     }
-    m_doors = doors;
     m_selection = 0;
     m_closed = 1;
 }
@@ -116,7 +116,9 @@ CWayGraph CCityWayEditor::ToGraph() const {
 }
 
 bool CCityWayEditor::Save(const std::wstring& path) {
-    const std::string bytes = ToGraph().ToBytes(m_doors);
+    std::vector<int> doors;
+    for (const CPlace* place : g_Places) doors.push_back(place ? place->m_wayPointIndex : -1);
+    const std::string bytes = ToGraph().ToBytes(doors);
     if (!qelcore::WriteFileAtomic(qelcore::NormalizePath(path), bytes.data(), bytes.size())) {
         qelcore::LogError(qelcore::FormatWide(L"The city's ways could not be written to %s.", path.c_str()));
         ShowMessage(L"CityMapNotSaved");
@@ -183,7 +185,9 @@ void CCityWayEditor::BindButtons() {
         BindClick(L"BClear", [this] {
             m_selection = 0;
             m_points.clear();
-            std::fill(m_doors.begin(), m_doors.end(), -1);
+            // No door is left to keep: each place takes one again with the door key and a click.
+            for (CPlace* place : g_Places)
+                if (place) place->m_wayPointIndex = -1;
         });
 }
 
@@ -239,9 +243,12 @@ void CCityWayEditor::DeleteSelection() {
     for (SWayPoint& point : m_points)
         for (int& link : point.links)
             if (link > removed) --link;
-    // Doors keep to their points: those above the removed one move down, its own has none now.
+    // The places' doors keep to their points: those above the removed one move down; the place
+    // whose door it was has none now and takes one again with the door key and a click.
     const int index = removed - 1;
-    for (int& door : m_doors) {
+    for (CPlace* place : g_Places) {
+        if (!place) continue;
+        int& door = place->m_wayPointIndex;
         if (door == index) {
             qelcore::LogWarning(qelcore::FormatWide(L"Way point %i was a door; its place has none now.", index));
             door = -1;

@@ -30,11 +30,12 @@ public:
     explicit CCityWayEditor(qelgame::CGameCore* core);
     ~CCityWayEditor() override;
 
-    // Loads the layout and models and copies the graph and the places' doors.
-    void LoadForm(const CWayGraph& graph, const std::vector<int>& doors);
+    // Loads the layout and models and copies the graph.
+    void LoadForm(const CWayGraph& graph);
     int Update(float dt, qelgame::CMouseCursor* cursor) override;
     void RenderWays();
-    // Writes the edited graph; false (logged and told) when it could not be written.
+    // Writes the edited graph with the doors the places hold now; false (logged and told) when it
+    // could not be written.
     bool Save(const std::wstring& path);
     void Release(int flags = 0) override;
 
@@ -59,8 +60,6 @@ public:
     int m_selection = 0;   // 1-based; 0 none
     qelmath::Vec3 m_cursorPoint;
     std::vector<SWayPoint> m_points;
-    // The places' door way points, kept in step with deletions and written by Save.
-    std::vector<int> m_doors;
     std::wstring m_saveFile = L"DataLoc\\Maps\\city.map";
 
 private:

@@ -170,8 +170,11 @@ void CMainFrame::ShowFigure(int vehicleId, const float (&colors)[12]) { CMapFigu
 
 void CMainFrame::AddEffect(Embervane::CParticleEffect* effect) { m_effects.Add(effect); }
 
-// CPlace::LaunchFireworks: newly unlocked buildings open here.
-void CMainFrame::UpdateEffects(float dt) { m_effects.Update(dt); }
+// Newly unlocked buildings open first, each with its firework among the effects.
+void CMainFrame::UpdateEffects(float dt) {
+    CPlace::LaunchFireworks(dt);
+    m_effects.Update(dt);
+}
 
 int CMainFrame::Render() {
     if (m_pMap && m_pMap->GetVisible()) m_pMap->Render();

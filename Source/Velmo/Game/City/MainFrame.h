@@ -84,7 +84,7 @@ public:
     void DrawEffects();
     // After the curtains and the night screen.
     void DrawHud();
-    // The running map effects (from the world update).
+    // The running map effects (from the world update), after the newly unlocked buildings open.
     void UpdateEffects(float dt);
     // Takes the effect over; it plays on the map until it ends.
     void AddEffect(Embervane::CParticleEffect* effect);

@@ -86,6 +86,10 @@ void CMapFigures::Show(int vehicleId, const float (&colors)[12]) {
     }
 }
 
+void CMapFigures::Animate(int vehicleId, float dt) {
+    if (auto* legs = dynamic_cast<CSimpleFrameAnim*>(FigureOf(vehicleId))) legs->Update(dt, nullptr);
+}
+
 void CMapFigures::LoadResources(int flags, bool load) {
     for (auto& [id, figure] : g_MapFigures) {
         if (!figure) continue;

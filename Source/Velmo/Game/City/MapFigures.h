@@ -31,6 +31,9 @@ public:
     // Puts the vehicle's figure in the current figure's entry of the map's draw list and gives
     // it the three colours (RGBA each); logged and left alone when the current one is not there.
     static void Show(int vehicleId, const float (&colors)[12]);
+    // One step of the walk: the walking legs of this vehicle id play their frames and face the way
+    // they move; a vehicle's figure is turned by Place instead.
+    static void Animate(int vehicleId, float dt);
     // Engine load (or unload) of every figure (a display-device change).
     static void LoadResources(int flags, bool load);
     void Release();

@@ -331,7 +331,6 @@ int CPlace::Render() {
 }
 
 float g_FireworksTimer = 0.0f;
-void (*CPlace::s_takeFirework)(Embervane::CParticleEffect* clone) = nullptr;
 
 namespace {
 
@@ -373,7 +372,7 @@ void CPlace::LaunchFireworks(float dt)
     clone->Start(1);
     if (g_pGameCore && g_pGameCore->GetSound()) g_pGameCore->GetSound()->Play(L"Vm_Salyut", 0.0f, 1);
     if (CPlace* place = FirstPlaceWithModel(type)) clone->SetPosition3D(place->m_pMapObject->GetPosition3D());
-    if (s_takeFirework) s_takeFirework(clone);
+    if (g_pMainFrame) g_pMainFrame->AddEffect(clone);
     else delete clone;
 }
 

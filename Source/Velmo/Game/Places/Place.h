@@ -71,10 +71,9 @@ public:
     void OnVisit();
     void OnLeave();
     void ReleaseInterface();
-    // Opens the next unlocked building not yet shown on the map, one per interval.
+    // Opens the next unlocked building not yet shown on the map, one per interval, with a
+    // firework that plays among the map's running effects (the map's effect update calls it).
     static void LaunchFireworks(float dt);
-    // Takes each firework clone (the map's running effects); without it the clone is deleted.
-    static void (*s_takeFirework)(Embervane::CParticleEffect* clone);
     int Load(int flags) override;
     int UnLoad(int flags) override;
     void Release(int flags = 0) override;

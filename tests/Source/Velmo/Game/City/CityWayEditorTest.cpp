@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The way editor over the shipped city: its copy of the graph, picking, dragging,
-// linking, marking and deleting points with the doors kept in step, saving (the
-// unedited city saves to the same bytes; a failed write is told) and its music.
+// linking, marking and deleting points with the places' doors kept in step, a door
+// given with the key and a click, saving (the unedited city saves to the same bytes;
+// a failed write is told) and its music.
 #include "CityMapFixture.h"
 
 #include <cstring>
@@ -10,12 +11,13 @@
 
 #include "CityWayEditor.h"
 #include "MessageBoxQueue.h"
+#include "Velmo.h"
 
 namespace city_test {
 
 namespace {
 
-constexpr int kDikLeftCtrl = 0x1D, kDikW = 0x11, kDikDelete = 0xD3, kDikC = 0x2E;
+constexpr int kDikLeftCtrl = 0x1D, kDikW = 0x11, kDikDelete = 0xD3, kDikC = 0x2E, kDikB = 0x30;
 
 std::string Slurp(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -32,9 +34,7 @@ protected:
         CityMap::SetUp();
         editor = std::make_unique<CCityWayEditor>(core.get());
         g_pCityWayEditor = editor.get();
-        std::vector<int> doors;
-        for (const CPlace* place : g_Places) doors.push_back(place->m_wayPointIndex);
-        editor->LoadForm(map->Graph(), doors);
+        editor->LoadForm(map->Graph());
     }
     void TearDown() override {
         g_pCityWayEditor = nullptr;
@@ -61,7 +61,7 @@ protected:
     void UseRow() {
         CWayGraph row(4);
         for (int i = 0; i < 4; ++i) row.SetPoint(i, -150.0f + 100.0f * i, 0.0f);
-        editor->LoadForm(row, {});
+        editor->LoadForm(row);
     }
     std::vector<int>& Links(int index) { return editor->m_points[static_cast<size_t>(index)].links; }
     std::unique_ptr<CCityWayEditor> editor;
@@ -88,7 +88,7 @@ TEST_F(WayEditor, CopiesTheGraphAndSavesTheUneditedCityToTheSameBytes) {
     }
     EXPECT_TRUE(diff.first == saved.end()) << "byte " << at << ": " << mine << " against " << theirs;
     // An empty graph: N = 0, no points, no matrix, then the doors.
-    editor->LoadForm(CWayGraph(), std::vector<int>(28, -1));
+    editor->LoadForm(CWayGraph());
     ASSERT_TRUE(editor->Save(Path("empty.map")));
     EXPECT_EQ(Slurp(dir / "empty.map").size(), 8u + 4u * 28u);
 }
@@ -136,7 +136,8 @@ TEST_F(WayEditor, CtrlMarksAPointAndWDoesNot) {
 
 TEST_F(WayEditor, DeleteRemovesTheSelectionRenumbersLinksAndDoorsAndCDoesNot) {
     UseRow();
-    editor->m_doors = {0, 1, 2, 3, -1};
+    const std::vector<int> doors = {0, 1, 2, 3, -1};   // the first five places' doors on the row
+    for (size_t k = 0; k < g_Places.size(); ++k) g_Places[k]->m_wayPointIndex = k < doors.size() ? doors[k] : -1;
     Links(0) = {2, 3, 4};
     Links(2) = {2, 4};
     Key(kDikLeftCtrl, true);
@@ -149,8 +150,10 @@ TEST_F(WayEditor, DeleteRemovesTheSelectionRenumbersLinksAndDoorsAndCDoesNot) {
     EXPECT_EQ(editor->m_selection, 0);
     EXPECT_EQ(Links(0), (std::vector<int>{2, 3}));   // the link to 2 gone, 3 and 4 moved down
     EXPECT_EQ(Links(1), (std::vector<int>{3}));      // the old point 3 kept its link to 4, now 3
-    // The doors keep to their points: the deleted one's door has none.
-    EXPECT_EQ(editor->m_doors, (std::vector<int>{0, -1, 1, 2, -1}));
+    // The places' doors keep to their points: the deleted one's place has none.
+    std::vector<int> now;
+    for (size_t k = 0; k < doors.size(); ++k) now.push_back(g_Places[k]->m_wayPointIndex);
+    EXPECT_EQ(now, (std::vector<int>{0, -1, 1, 2, -1}));
 }
 
 TEST_F(WayEditor, ClearEmptiesTheGraphAndTheDoors) {
@@ -160,7 +163,49 @@ TEST_F(WayEditor, ClearEmptiesTheGraphAndTheDoors) {
     ASSERT_TRUE(clear->GetRect(l, b, r, t));
     Frame((l + r) / 2, (b + t) / 2, true);
     EXPECT_TRUE(editor->m_points.empty());
-    for (int door : editor->m_doors) EXPECT_EQ(door, -1);
+    for (const CPlace* place : g_Places) EXPECT_EQ(place->m_wayPointIndex, -1);
+}
+
+// After a clear, a new point given to the bank with the door key and a click on the building is
+// the bank's door in the saved file; the other places have none.
+TEST_F(WayEditor, ADoorGivenWithTheKeyAndAClickIsSaved) {
+    MakeCurtains();
+    map->Hide();
+    editor->m_saveFile = Path("city.map");
+    editor->ShowWithMenuMusic();
+    const auto centre = [this](const wchar_t* name) {
+        float l = 0, b = 0, r = 0, t = 0;
+        EXPECT_TRUE(editor->GetChild(name) && editor->GetChild(name)->GetRect(l, b, r, t));
+        return std::pair{(l + r) / 2, (b + t) / 2};
+    };
+    // One frame of the game with the editor shown (the places, then the editor), the mouse at (x, z).
+    const auto frame = [this](float x, float z, int button = -1) {
+        MoveTo(x, z);
+        if (button >= 0) Button(button, true);
+        NextInput();
+        CVelmo::Update(0.02f, cursor.get());
+        if (button >= 0) Button(button, false);
+        NextInput();
+        CVelmo::Update(0.02f, cursor.get());
+    };
+    frame(centre(L"BClear").first, centre(L"BClear").second, 0);
+    ASSERT_TRUE(editor->m_points.empty());
+    frame(300.0f, 300.0f, 1);   // a new point
+    frame(300.0f, 300.0f, 0);   // picked
+    ASSERT_EQ(editor->m_selection, 1);
+    CPlace* bank = PlaceOfType(26);
+    Key(kDikB, true);
+    frame(bank->GetPosition().x, bank->GetPosition().z, 0);
+    Key(kDikB, false);
+    EXPECT_EQ(bank->m_wayPointIndex, 0);
+    frame(centre(L"BSave").first, centre(L"BSave").second, 0);
+    const std::string saved = Slurp(dir / "city.map");
+    ASSERT_EQ(saved.size(), 8u + 8u + 4u + 4u * g_Places.size());   // one point, one distance
+    for (size_t k = 0; k < g_Places.size(); ++k) {
+        int32_t door = 0;
+        std::memcpy(&door, saved.data() + 20 + 4 * k, 4);
+        EXPECT_EQ(door, g_Places[k] == bank ? 0 : -1) << "place " << k;
+    }
 }
 
 TEST_F(WayEditor, AFailedWriteIsLoggedAndToldAndTheCharacterStaysWhereItIs) {

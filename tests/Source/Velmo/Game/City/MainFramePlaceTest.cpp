@@ -5,6 +5,7 @@
 #include "CityMapFixture.h"
 
 #include <cmath>
+#include <set>
 
 #include "ColorObj.h"
 #include "PlaceTutorial.h"
@@ -120,6 +121,37 @@ TEST_F(MapPlaces, TheFigureStandsAtTheWalkPositionWithItsIconAbove) {
     EXPECT_EQ(legs->GetPosition3D().z, -40.0f);
     EXPECT_FLOAT_EQ(map->m_icons.m_pIconPlayer->GetPosition3D().z, -39.8f);
     EXPECT_FLOAT_EQ(map->m_icons.m_pHaloPlayer->GetPosition3D().z, -39.9f);
+}
+
+// On the way to a building the walking legs play their frames and face the way they move, each
+// frame of the game's update; standing, they keep still.
+TEST_F(MapPlaces, WalkingTheLegsStepAndFaceTheWayTheyGo) {
+    MakeCurtains();
+    map->Show();
+    auto* legs = dynamic_cast<CSimpleFrameAnim*>(g_MapFigures[0]);
+    ASSERT_TRUE(legs && legs->FrameCount() > 1 && !legs->BaseScales().empty());
+    Frame(PlaceOfType(12)->GetPosition(), true);
+    ASSERT_EQ(D().dayState, CPersonage::kDayWalkToPlace);
+    std::set<int> frames;
+    int turns = 0;
+    for (int i = 0; i < 400 && D().dayState == CPersonage::kDayWalkToPlace; ++i) {
+        const qelmath::Vec3 from = legs->GetPosition3D();
+        MoveTo(Off().x, Off().z);
+        NextInput();
+        CVelmo::Update(0.05f, cursor.get());
+        frames.insert(legs->m_frameIndex);
+        const qelmath::Vec3 moved = legs->GetPosition3D() - from;
+        if (i == 0 || std::hypot(moved.x, moved.z) <= 0.01f) continue;
+        EXPECT_EQ(legs->BaseScales().front().x, moved.x > 0.0f ? 1.0f : -1.0f) << "step " << i;
+        ++turns;
+    }
+    EXPECT_NE(D().dayState, CPersonage::kDayWalkToPlace);   // arrived
+    EXPECT_GT(turns, 0);
+    EXPECT_GT(frames.size(), 1u);
+    // At the door the legs stand still.
+    const float phase = legs->m_phase;
+    person->UpdateWalk(0.05f, 0);
+    EXPECT_EQ(legs->m_phase, phase);
 }
 
 TEST_F(MapPlaces, AVehicleSwapsTheFigureInTheDrawListAndTurnsItTheWayItDrives) {

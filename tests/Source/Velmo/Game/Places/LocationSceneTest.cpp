@@ -5,6 +5,7 @@
 #include "Cloud.h"
 #include "Effect/ParticleEffect.h"
 #include "LocationAnimNode.h"
+#include "MainFrame.h"
 #include "MaxAnim.h"
 #include "PlacesFixture.h"
 #include "qelcore/Random.h"
@@ -175,20 +176,22 @@ protected:
         effect = std::make_unique<Embervane::CParticleEffect>(core.get());
         ASSERT_NE(effect->LoadEffect(L"Data\\Velmo\\ParticleEffects\\Vm_prosto_fx_01", 0, 11), 0);
         g_ModuleEffects[kFxProsto1] = effect.get();
-        CPlace::s_takeFirework = [](Embervane::CParticleEffect* clone) { s_taken.emplace_back(clone); };
-        s_taken.clear();
+        map = std::make_unique<CMainFrame>(core.get());
+        g_pMainFrame = map.get();
         g_FireworksTimer = 0.0f;
     }
     void TearDown() override
     {
-        s_taken.clear();
-        CPlace::s_takeFirework = nullptr;
+        g_pMainFrame = nullptr;
+        map.reset();
         g_ModuleEffects[kFxProsto1] = nullptr;
         effect.reset();
         PlaceTest::TearDown();
     }
+    // The fireworks the map plays.
+    const std::vector<Embervane::CParticleEffect*>& Taken() const { return map->m_effects.m_effects; }
     std::unique_ptr<Embervane::CParticleEffect> effect;
-    static inline std::vector<std::unique_ptr<Embervane::CParticleEffect>> s_taken;
+    std::unique_ptr<CMainFrame> map;
 };
 
 TEST_F(Fireworks, OneBuildingOpensPerIntervalInTypeOrder)
@@ -201,15 +204,15 @@ TEST_F(Fireworks, OneBuildingOpensPerIntervalInTypeOrder)
     CPlace::LaunchFireworks(0.02f);
     EXPECT_EQ(Fields().PlaceShown(5), 1);
     EXPECT_EQ(Fields().PlaceShown(26), 0);
-    EXPECT_EQ(s_taken.size(), 1u);
+    EXPECT_EQ(Taken().size(), 1u);
     EXPECT_EQ(Played("Vm_Salyut"), 1u);
     for (int i = 0; i < 44; ++i) CPlace::LaunchFireworks(0.02f);   // 0.88 s
     EXPECT_EQ(Fields().PlaceShown(26), 0);
     for (int i = 0; i < 3; ++i) CPlace::LaunchFireworks(0.02f);
     EXPECT_EQ(Fields().PlaceShown(26), 1);
-    ASSERT_EQ(s_taken.size(), 2u);
-    EXPECT_FLOAT_EQ(s_taken[1]->GetPosition3D().x, 120.0f);
-    EXPECT_FLOAT_EQ(s_taken[1]->GetPosition3D().z, -40.0f);
+    ASSERT_EQ(Taken().size(), 2u);
+    EXPECT_FLOAT_EQ(Taken()[1]->GetPosition3D().x, 120.0f);
+    EXPECT_FLOAT_EQ(Taken()[1]->GetPosition3D().z, -40.0f);
 }
 
 TEST_F(Fireworks, TheCountersBesideTheBuildingTypesNeverFire)
@@ -217,7 +220,7 @@ TEST_F(Fireworks, TheCountersBesideTheBuildingTypesNeverFire)
     Fields().LinerTrips() = 3;
     Fields().SeaOutings() = 2;
     for (int i = 0; i < 200; ++i) CPlace::LaunchFireworks(0.02f);
-    EXPECT_TRUE(s_taken.empty());
+    EXPECT_TRUE(Taken().empty());
     EXPECT_EQ(Played("Vm_Salyut"), 0u);
     EXPECT_EQ(Data().placeTutorial[0], 0);
     EXPECT_EQ(Data().placeTutorial[kPlaceTypeTableSize - 1], 0);
