@@ -232,23 +232,48 @@ void UpdateMainMenu(float dt, qelgame::CMouseCursor* cursor) {
     UpdateUserWindows(dt, cursor);
 }
 
+bool LetterOverMap() { return Visible(g_pMessFromFriend) || Visible(g_pManOfTheYearWin); }
+
+// One window over the map at a time, in the order they came: a won trophy waits in its queue while
+// a letter is read; a letter that comes while the trophy popup is up waits (neither run nor drawn)
+// until the popup has faded out. The map's menu and network buttons wait under the popup, as they
+// do under a letter.
+bool g_trophyTookMapButtons = false;
+
+void ShowPendingTrophy() {
+    if (!g_pBootyWin || LetterOverMap() || Visible(g_pGiveTrophyWin)) return;
+    g_pBootyWin->ShowPendingTrophy();
+    if (Visible(g_pGiveTrophyWin) && g_pMainFrame->m_hud.ButtonsEnabled()) {
+        SetCityMapButtonsEnabled(0);
+        g_trophyTookMapButtons = true;
+    }
+}
+
+void UpdateTrophyPopup(float dt, qelgame::CMouseCursor* cursor) {
+    if (!Visible(g_pGiveTrophyWin)) return;
+    g_pGiveTrophyWin->Update(dt, cursor);
+    if (Visible(g_pGiveTrophyWin) || !g_trophyTookMapButtons) return;
+    g_trophyTookMapButtons = false;
+    if (!LetterOverMap()) SetCityMapButtonsEnabled(1);
+}
+
 // The city map: its tasks, its own frame, then the places and the character, unless a front-end
 // menu is over it.
 void UpdateCityMapBlock(float dt, qelgame::CMouseCursor* cursor) {
     const int state = IGameFlow::Current().State();
     if (state == GS_ESC || state == GS_CREDITS || state == GS_OPTIONS) return;
-    if (g_pBootyWin) g_pBootyWin->ShowPendingTrophy();
+    ShowPendingTrophy();
     CLevelTasks::UpdateFromWorld(nullptr, true);
     g_pMainFrame->Update(dt, cursor);
     // The trophy award window first, then the message from a friend, then the man-of-the-year
-    // window; while a letter is read the day stands still.
-    if (g_pGiveTrophyWin) g_pGiveTrophyWin->Update(dt, cursor);
-    bool letter = false;
-    if (!Visible(g_pGiveTrophyWin) || Visible(g_blind)) {
-        if ((letter = Visible(g_pMessFromFriend))) g_pMessFromFriend->Update(dt, cursor);
-        else if ((letter = Visible(g_pManOfTheYearWin))) g_pManOfTheYearWin->Update(dt, cursor);
+    // window; while one is up the day stands still.
+    UpdateTrophyPopup(dt, cursor);
+    bool popup = Visible(g_pGiveTrophyWin);
+    if (!popup) {
+        if ((popup = Visible(g_pMessFromFriend))) g_pMessFromFriend->Update(dt, cursor);
+        else if ((popup = Visible(g_pManOfTheYearWin))) g_pManOfTheYearWin->Update(dt, cursor);
     }
-    if (!letter && g_blind && g_pOverlayBlind && !g_blind->m_opening && !g_pOverlayBlind->m_opening) {
+    if (!popup && g_blind && g_pOverlayBlind && !g_blind->m_opening && !g_pOverlayBlind->m_opening) {
         for (CPlace* place : g_Places)
             if (place->Update(dt, cursor) == 1) break;
         if (g_pPersonage) g_pPersonage->Update(dt, cursor);
@@ -360,12 +385,12 @@ void RenderCityMapBlock() {
     RenderIfVisible(g_blind);
 }
 
-// The letters over the map, each dimming it; the trophy award window over it all. Drawn after the
-// map's effects and floating numbers, so that neither shows through a letter.
+// The one window over the map (the trophy award window, else a letter), dimming it. Drawn after the
+// map's effects and floating numbers, so that neither shows through it.
 void RenderLetters() {
-    if (g_pMessFromFriend) g_pMessFromFriend->Render();
-    if (g_pManOfTheYearWin) g_pManOfTheYearWin->Render();
-    if (g_pGiveTrophyWin) g_pGiveTrophyWin->Render();
+    if (Visible(g_pGiveTrophyWin)) g_pGiveTrophyWin->Render();
+    else if (Visible(g_pMessFromFriend)) g_pMessFromFriend->Render();
+    else if (g_pManOfTheYearWin) g_pManOfTheYearWin->Render();
 }
 
 // The way editor over the places' buildings, then its links and points.

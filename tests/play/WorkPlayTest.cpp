@@ -27,8 +27,12 @@ TEST(WorkPlay, AnnTakesAJobWorksTwoShiftsAndBrowsesHerTrophies) {
     options.maxFrames = 5000;
     EXPECT_EQ(run.Run(rwtest::WorkScript(false), options), 0) << run.Describe();
     EXPECT_TRUE(run.RowsOfLevel("error").empty()) << run.Describe();
-    // The escape menu opened over the map and left it for the main menu.
-    EXPECT_TRUE(run.HasRow("Game state 8 -> 10."));
+    // The escape menu opened over the map, once (not over the trophy popup), and left it for the main menu.
+    const auto& rows = run.LogRows();
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                            [](const rwtest::SLogRow& row) { return row.text.find("Game state 8 -> 10.") != std::string::npos; }),
+              1);
+    EXPECT_TRUE(run.HasRowContaining("control BMenu is disabled"));
     EXPECT_TRUE(run.HasRow("Game state 10 -> 8."));
     for (const rwtest::SLogRow& row : run.LogRows()) {
         EXPECT_EQ(row.text.find("BootyWin.xml"), std::string::npos) << row.text;

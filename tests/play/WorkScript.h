@@ -2,7 +2,7 @@
 #pragma once
 // The work round as a player plays it: the janitor's job taken at the city
 // hall, two shifts at the car dealer (an instant expert), the trophy-awarded
-// popup on the map, Ctrl+S, then through the escape menu to the main menu and
+// popup on the map (its menu button waiting under it), Ctrl+S, then through the escape menu to the main menu and
 // its trophies window, filtered and left again. With shots, each new screen
 // is saved as shots/<n>_<screen>.png.
 #include <string>
@@ -54,7 +54,9 @@ inline std::string WorkScript(bool shots) {
     // The map: the award popup for trophy 11 (money reached 10,000).
     s.Line(0, "wait-control BOk");
     s.Shot(1, "04_trophy_awarded");
-    s.Line(1, "click BOk");
+    // The map's menu button waits under the popup: no escape menu over it.
+    s.Line(1, "click BMenu");
+    s.Line(10, "click BOk");
     s.WaitForMap();
     s.Save();
     // Through the escape menu to the main menu and its trophies window.

@@ -9,6 +9,7 @@
 
 #include "BarRubber.h"
 #include "CurveMan.h"
+#include "DisabledReason.h"
 #include "FriendCard.h"
 #include "TabFriends.h"
 #include "TabStats.h"
@@ -315,6 +316,7 @@ void CPacebook::SetReturnHome(CHomeInterface* home)
 namespace {
 const wchar_t* const kTabHints[CPacebook::kTabCount] = {L"t_hint_about_pacetab_career", L"t_hint_about_pacetab_tasks",
                                                         L"t_hint_about_pacetab_friends", L"t_hint_about_pacetab_stats"};
+const wchar_t* const kCareerLockedHint = L"t_hint_pacetab_career_locked";
 const qelmath::Vec3 kFigureAt(-380.0f, 0.0f, 110.0f);
 
 void Draw(qelgame::CBaseObject* object)
@@ -345,6 +347,7 @@ void CPacebook::UpdateControls(float dt, qelgame::CMouseCursor* cursor)
     if (CPacebookTab* tab = Tab(m_currentTab)) tab->Update(dt, cursor);
     UpdateZoom(dt);
     UpdateBars(dt);
+    UpdateTabHints(cursor);
 }
 
 void CPacebook::UpdateTutorial()
@@ -453,26 +456,30 @@ void CPacebook::UpdateBars(float dt)
             career->SetEnable(1);
         }
     }
-    UpdateTabHints();
 }
 
-void CPacebook::UpdateTabHints()
+// The hint of the tab button under the cursor; a disabled one (the current tab, or the career
+// before its first chapter) is hinted too, the locked career saying when it opens.
+void CPacebook::UpdateTabHints(qelgame::CMouseCursor* cursor)
 {
     int hovered = -1;
     for (int i = 0; i < kTabCount && hovered < 0; ++i) {
         const qelgame::CGUIBaseObject* button = m_tabButtons[static_cast<size_t>(i)];
-        if (button && button->IsHover()) hovered = i;
+        if (button && (button->IsHover() || (!button->GetEnable() && IsPointedAt(button, cursor)))) hovered = i;
     }
-    if (hovered == m_hintedTab || !g_pUniHint) return;
-    m_hintedTab = hovered;
-    if (hovered < 0) {
+    const bool careerLocked = g_pPersonage && g_pPersonage->Data().careerChapters[0] < 0;
+    const int hint = hovered == kTabCareer && careerLocked ? kTabCount : hovered;
+    if (hint == m_hintedTab || !g_pUniHint) return;
+    m_hintedTab = hint;
+    if (hint < 0) {
         g_pUniHint->Hide();
         return;
     }
     qelgame::CTextManager* texts = m_core ? m_core->GetTextManager() : nullptr;
     if (!texts) return;
     g_pUniHint->m_maxWidth = 300.0f;
-    g_pUniHint->Show({new SHintRecord(texts->GetText(L"k_hint", kTabHints[hovered]), 2, 0, 0, 1, 280.0f)});
+    const wchar_t* key = hint == kTabCount ? kCareerLockedHint : kTabHints[hint];
+    g_pUniHint->Show({new SHintRecord(texts->GetText(L"k_hint", key), 2, 0, 0, 1, 280.0f)});
     const qelmath::Vec3 at = m_tabButtons[static_cast<size_t>(hovered)]->GetPosition3D();
     g_pUniHint->SetPosition(at.x, at.z - 70.0f, 0);
 }

@@ -120,7 +120,7 @@ private:
     void UpdateMapButton();
     void UpdateZoom(float dt);
     void UpdateBars(float dt);
-    void UpdateTabHints();
+    void UpdateTabHints(qelgame::CMouseCursor* cursor);
     void UpdateTutorial();
     void UpdateLetters(float dt, qelgame::CMouseCursor* cursor);
 
@@ -142,5 +142,5 @@ private:
     int m_menuRequested = 0;
     bool m_mapRequested = false; // the map button clicked: acted on after the frame's other controls
     int m_moneyShown = -1;       // what the money label shows
-    int m_hintedTab = -1;        // the tab button whose hint is up
+    int m_hintedTab = -1;        // the tab button whose hint is up (kTabCount: the locked career's)
 };

@@ -248,14 +248,6 @@ void CBootyWin::SetSliderStep(int filter) {
     m_slider->SetSliderStep(kRowStep * n - kViewHeight > 0.0f ? kRowStep / (kRowStep * n - 12.0f - kViewHeight) : 0.0f);
 }
 
-bool CBootyWin::OpenFromPlace(CPlace* place) {
-    if (!g_blind || !place || g_blind->m_alpha != 0.0f) return false;
-    SetReturnPlace(place->m_buildingType);
-    g_blind->m_slots[CBlind::kSlotBooty] = this;
-    g_blind->Start(1.0f, 7.0f, 0.1f, place);
-    return true;
-}
-
 void CBootyWin::Exit() {
     if (!g_blind) return;
     if (m_returnToPlace == 0) {

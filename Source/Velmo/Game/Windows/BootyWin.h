@@ -14,7 +14,6 @@
 #include "qelgame/GUIForm.h"
 
 class CBootyCard;
-class CPlace;
 namespace qelgame {
 class CGUISlider;
 } // namespace qelgame
@@ -64,12 +63,9 @@ public:
     // The main menu's curtain target: BExit opens it when the window was opened from the menu.
     static ICurtainTarget* s_menuTarget;
 
-    // Opening from a home: BExit then returns to the first place of that building type.
+    // Opening from a home (the home screen's Awards button, which then starts the curtain):
+    // BExit returns to the first place of that building type.
     void SetReturnPlace(int placeType);
-    // The home screen's Awards button: the curtain closes the place and opens this window,
-    // whose BExit returns to the first place of the place's type. False (nothing changed)
-    // without a curtain or place, or while the curtain is busy.
-    bool OpenFromPlace(CPlace* place);
 
     // ICurtainTarget (slot 7).
     int GetCurtainClosed() const override { return m_closed; }

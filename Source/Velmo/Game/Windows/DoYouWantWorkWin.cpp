@@ -135,11 +135,13 @@ int CDoYouWantWorkWin::Update(float dt, qelgame::CMouseCursor* cursor) {
             m_owner->ShowNextHint(m_buttons[kBWork], *this, kHintKeepClear);
         SlideParts();
         UpdateButtons(dt, cursor);   // a click decides
+        UpdateLockedReason(cursor);
         if (m_choice != kNone) HandOver();
         // The popup comes back after each shift: a career card the shift reached opens the
         // network on its career tab, closing the place.
         else if (g_pPacebook && m_owner) g_pPacebook->OnJobChanged(m_owner->WorkPlaceTarget());
     }
+    if (!GetVisible()) m_lockedReason.Hide();
     m_shown = GetVisible();
     return 0;
 }
@@ -168,6 +170,14 @@ void CDoYouWantWorkWin::UpdateButtons(float dt, qelgame::CMouseCursor* cursor) {
     if (m_buttons[kBExit] && Allowed(kLeaveGate)) m_buttons[kBExit]->Update(dt, cursor);
 }
 
+void CDoYouWantWorkWin::UpdateLockedReason(qelgame::CMouseCursor* cursor) {
+    const qelgame::CGUIBaseObject* pointed = nullptr;
+    if (g_pPersonage && m_choice == kNone)
+        for (auto [button, gate] : {std::pair{kBDoSomethingElse, kSomethingElseGate}, std::pair{kBExit, kLeaveGate}})
+            if (!Allowed(gate) && IsPointedAt(m_buttons[button], cursor)) pointed = m_buttons[button];
+    m_lockedReason.Update(m_core, pointed, pointed ? kLockedReasonKey : nullptr);
+}
+
 // Only a button that got its update (UpdateButtons: the gates allow it) is clicked.
 void CDoYouWantWorkWin::Decide(EButton clicked) {
     if (!g_pPersonage || m_choice != kNone) return;
@@ -194,4 +204,5 @@ void CDoYouWantWorkWin::HandOver() {
     if (m_choice == kWork) m_owner->ShowWorkingWin();
     else m_owner->OpenOffers();
     SetVisible(0);
+    m_lockedReason.Hide();
 }

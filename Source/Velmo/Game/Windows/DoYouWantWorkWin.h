@@ -8,6 +8,7 @@
 #include <array>
 
 #include "ApplyBezierTween.h"
+#include "DisabledReason.h"
 #include "Manipulator.h"
 #include "qelgame/GUIForm.h"
 
@@ -25,6 +26,8 @@ public:
     // The tutorial gates of the choices other than work.
     static constexpr int kSomethingElseGate = 0;
     static constexpr int kLeaveGate = 1;
+    // What a held-back choice says (section "k_hint").
+    static constexpr const wchar_t* kLockedReasonKey = L"t_hint_work_choice_locked";
 
     CDoYouWantWorkWin(qelgame::CGameCore* core, IWorkPlaceOwner* owner);
     ~CDoYouWantWorkWin() override;
@@ -48,6 +51,8 @@ private:
     void FindChildren();
     void SlideParts();
     void UpdateButtons(float dt, qelgame::CMouseCursor* cursor);
+    // A choice the tutorial still holds back says why while the cursor is on it.
+    void UpdateLockedReason(qelgame::CMouseCursor* cursor);
     // A button's click, taken while nothing is chosen yet.
     void Decide(EButton clicked);
     void Leave();
@@ -60,6 +65,7 @@ private:
     std::array<qelgame::CGUIButton*, kButtonCount> m_buttons{};
     std::array<qelgame::CGUIBaseObject*, kPlaceIcons> m_placeIcons{};
     CManipulator m_slide;
+    CDisabledReason m_lockedReason;
     int m_shown = 0;
     TweenRecord m_backRecord{};
     TweenRecord m_exitRecord{};

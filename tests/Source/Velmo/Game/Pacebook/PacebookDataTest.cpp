@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "BarRubber.h"
+#include "DoYouWantWorkWin.h"
 #include "SocialFixture.h"
 #include "qelcore/Xml.h"
 #include "qelgame/ModelFile.h"
@@ -90,7 +91,8 @@ TEST_F(SocialTest, EveryModelObjectNamedIsThere) {
 TEST_F(SocialTest, EveryTextKeyIsThereAndTheFriendTablesHaveTwentyOneEntries) {
     qelgame::CTextManager& texts = *core->GetTextManager();
     for (const wchar_t* key : {L"t_hint_about_pacetab_career", L"t_hint_about_pacetab_tasks",
-                               L"t_hint_about_pacetab_friends", L"t_hint_about_pacetab_stats"})
+                               L"t_hint_about_pacetab_friends", L"t_hint_about_pacetab_stats",
+                               L"t_hint_pacetab_career_locked", CDoYouWantWorkWin::kLockedReasonKey})
         EXPECT_TRUE(texts.HasText(L"k_hint", key)) << qelcore::WideToUtf8(key);
     for (int i = 0; i < 21; ++i) {
         EXPECT_TRUE(texts.HasText(L"k_messfromfriend", Key(L"t_friend_name_%02d", i))) << i;

@@ -120,6 +120,34 @@ TEST_F(SocialTest, HoveringATabButtonShowsItsHintAndLeavingHidesIt) {
     g_pUniHint = nullptr;
 }
 
+// The greyed career tab of the first levels says when it opens; once a chapter is open it tells
+// what the tab holds. A player's hover, as the running network sees it (no enabled hover at all).
+TEST_F(SocialTest, TheLockedCareerTabSaysWhenItOpens) {
+    auto hint = std::make_unique<CUniHint>(core.get());
+    hint->Load();
+    g_pUniHint = hint.get();
+    struct SCase { int chapter; const wchar_t* key; };
+    for (const SCase& c : {SCase{-1, L"t_hint_pacetab_career_locked"}, SCase{0, L"t_hint_about_pacetab_career"}}) {
+        SCOPED_TRACE(c.chapter);
+        personage->Data().careerChapters[0] = c.chapter;
+        Open();
+        Net().Update(0.02f, cursor.get());
+        qelgame::CGUIBaseObject* career = Net().TabButton(CPacebook::kTabCareer);
+        EXPECT_EQ(career->GetEnable() == 0, c.chapter < 0);
+        float l = 0, b = 0, r = 0, t = 0;
+        ASSERT_TRUE(career->GetRect(l, b, r, t));
+        MoveMouse((l + r) / 2, (b + t) / 2);
+        Net().Update(0.02f, cursor.get());
+        ASSERT_EQ(hint->m_shown, 1);
+        ASSERT_EQ(hint->Lines().size(), 1u);
+        EXPECT_EQ(hint->Lines()[0]->label->GetText(), core->GetTextManager()->GetText(L"k_hint", c.key));
+        MoveMouse(0.0f, 0.0f);
+        Net().Update(0.02f, cursor.get());
+        EXPECT_EQ(hint->m_hiding, 1);
+    }
+    g_pUniHint = nullptr;
+}
+
 TEST_F(SocialTest, TheMoneyShowsUpToSevenNines) {
     Open();
     for (auto [money, shown] : {std::pair{100, L"$100"}, std::pair{12345678, L"$9999999"},

@@ -149,33 +149,6 @@ TEST_F(TrophyTest, ExitReturnsToTheHomeItCameFromThenToTheMenu) {
     EXPECT_EQ(Win().IsClosed(), 1);
 }
 
-// The home screen's Awards button: the curtain takes the home away and brings
-// the window; BExit then asks for the same home back. A busy curtain refuses.
-TEST_F(TrophyTest, AHomeOpensTheWindowThroughTheCurtainAndGetsItBack) {
-    SHomeAndCurtain scene(core.get(), 3);
-    ASSERT_NE(g_blind, nullptr);
-    CPlace* home = scene.home;
-    home->m_closed = 0;   // the player is in it
-
-    EXPECT_FALSE(Win().OpenFromPlace(nullptr));
-    ASSERT_TRUE(Win().OpenFromPlace(home));
-    EXPECT_EQ(Win().GetReturnPlace(), 3);
-    EXPECT_EQ(Win().GetReturnToPlace(), 1);
-    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotBooty], &Win());
-    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPlace], static_cast<ICurtainTarget*>(home));
-    g_blind->Update(0.02f);
-    EXPECT_FALSE(Win().OpenFromPlace(home)) << "the curtain is busy";
-    for (int i = 0; i < 400 && g_blind->m_alpha > 0.0f; ++i) g_blind->Update(0.05f);
-    EXPECT_EQ(home->m_closed, 1);
-    EXPECT_EQ(Win().IsClosed(), 0);
-    EXPECT_TRUE(Win().GetVisible());
-
-    Click(Win(), 0.0f, -320.0f);   // BExit
-    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPlace], static_cast<ICurtainTarget*>(home));
-    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotBooty], &Win());
-    EXPECT_EQ(Win().GetReturnToPlace(), 0);
-}
-
 // A notch of the wheel scrolls the column by one row, within its ends.
 TEST_F(TrophyTest, TheWheelScrollsOneRowANotch) {
     Win().SetFilter(CBootyWin::kAll);

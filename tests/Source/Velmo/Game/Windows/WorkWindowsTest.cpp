@@ -15,6 +15,7 @@
 #include "qelgame/GUIButton.h"
 #include "qelgame/InterfaceView.h"
 #include "qelgame/StaticObject3D.h"
+#include "UniHint.h"
 
 namespace work_test {
 namespace {
@@ -48,6 +49,45 @@ TEST_F(WorkTest, DuringTheTutorialOnlyWorkCanBeChosen) {
     EXPECT_FALSE(popup->GetVisible());
     EXPECT_TRUE(working->GetVisible());
     EXPECT_EQ(owner.calls, std::vector<std::string>{"work"});
+}
+
+// The choices the tutorial holds back say why while the cursor is on them, and the reason goes
+// when the cursor leaves; an open choice has nothing to explain.
+TEST_F(WorkTest, AHeldBackChoiceSaysWhyWhilePointedAt) {
+    auto hint = std::make_unique<CUniHint>(core.get());
+    hint->Load();
+    g_pUniHint = hint.get();
+    const std::wstring why = core->GetTextManager()->GetText(L"k_hint", CDoYouWantWorkWin::kLockedReasonKey);
+    ASSERT_FALSE(why.empty());
+    const auto pointAt = [&](const qelgame::CGUIBaseObject* control) {
+        float l = 0, b = 0, r = 0, t = 0;
+        if (control) control->GetRect(l, b, r, t);
+        core->GetInput()->OnMouseMove(static_cast<int>((l + r) / 2 + 512), static_cast<int>(384 - (b + t) / 2));
+        core->GetInput()->Update();
+        cursor->Update(0.02f);
+        popup->Update(0.02f, cursor.get());
+    };
+    for (bool locked : {true, false}) {
+        SCOPED_TRACE(locked);
+        CPersonageFields(Data()).TutorialGate(CDoYouWantWorkWin::kSomethingElseGate) = locked ? 0 : 1;
+        CPersonageFields(Data()).TutorialGate(CDoYouWantWorkWin::kLeaveGate) = locked ? 0 : 1;
+        OpenPopup();
+        for (auto button : {CDoYouWantWorkWin::kBExit, CDoYouWantWorkWin::kBDoSomethingElse}) {
+            hint->Hide();
+            hint->m_shown = 0;
+            pointAt(popup->Button(button));
+            ASSERT_EQ(hint->m_shown, locked ? 1 : 0);
+            if (locked) {
+                ASSERT_EQ(hint->Lines().size(), 1u);
+                EXPECT_EQ(hint->Lines()[0]->label->GetText(), why);
+            }
+            pointAt(nullptr);   // the cursor away: the reason goes
+            EXPECT_TRUE(hint->m_hiding == 1 || hint->m_shown == 0);
+        }
+        popup->SetVisible(0);
+        popup->Update(0.02f, cursor.get());
+    }
+    g_pUniHint = nullptr;
 }
 
 TEST_F(WorkTest, EachChoiceHandsOverAfterTheSlideForAnyPlaceScreen) {

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The windows over the city map come one at a time, in the order they came:
+// a won trophy waits while a friend's letter is read, a letter waits while
+// the trophy popup is up (also while the curtain runs), and the map's menu
+// button cannot open the escape menu over the popup.
+#include "CityMapFixture.h"
+
+#include "BootyWin.h"
+#include "GiveTrophyWin.h"
+#include "MessFromFriend.h"
+
+namespace city_test {
+
+class MapPopups : public CityMap {
+protected:
+    static constexpr int kRichTrophy = 11;
+
+    void SetUp() override {
+        CityMap::SetUp();
+        CVelmo::InitTextSections();
+        MakeCurtains();
+        map->Show();
+        g_pGiveTrophyWin = new CGiveTrophyWin(core.get());
+        g_pGiveTrophyWin->LoadForm();
+        g_pBootyWin = new CBootyWin(core.get());
+        g_pBootyWin->LoadForm();
+        g_pMessFromFriend = new CMessFromFriend(core.get());
+        g_pMessFromFriend->LoadForm();
+    }
+    void TearDown() override {
+        delete g_pMessFromFriend;
+        g_pMessFromFriend = nullptr;
+        delete g_pBootyWin;
+        g_pBootyWin = nullptr;
+        delete g_pGiveTrophyWin;
+        g_pGiveTrophyWin = nullptr;
+        CityMap::TearDown();
+    }
+    void Frame() {
+        NextInput();
+        CVelmo::Update(0.02f, cursor.get());
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+    // Press and release over the middle of a control, a frame each, then the cursor away.
+    void Click(const qelgame::CGUIBaseObject* control) {
+        ASSERT_NE(control, nullptr);
+        float l = 0, b = 0, r = 0, t = 0;
+        ASSERT_TRUE(control->GetRect(l, b, r, t));
+        MoveTo((l + r) / 2, (b + t) / 2);
+        Frame();
+        Button(0, true);
+        Frame();
+        Button(0, false);
+        Frame();
+        MoveTo(0.0f, 370.0f);
+        Frame();
+    }
+    void Letter() { g_pMessFromFriend->ComposeTaskMessage(0, nullptr, L"Tasks", L"Work a shift"); }
+    bool TrophyUp() const { return g_pGiveTrophyWin->GetVisible() != 0; }
+    bool LetterUp() const { return g_pMessFromFriend->GetVisible() != 0; }
+};
+
+TEST_F(MapPopups, AWonTrophyWaitsUntilTheLetterBeingReadIsClosed) {
+    Letter();
+    Frames(20);
+    g_pBootyWin->SetTrophyProgress(kRichTrophy, 100.0f);
+    Frames(40);
+    EXPECT_TRUE(LetterUp());
+    EXPECT_FALSE(TrophyUp()) << "a trophy popup over the letter";
+    EXPECT_TRUE(person->HasPending()) << "the trophy still waits its turn";
+
+    Click(g_pMessFromFriend->GetChild(L"BOk"));
+    for (int i = 0; i < 100 && LetterUp(); ++i) Frame();
+    ASSERT_FALSE(LetterUp());
+    Frame();
+    EXPECT_TRUE(TrophyUp());
+}
+
+TEST_F(MapPopups, ALetterThatComesUnderTheTrophyPopupWaitsForItToFadeOut) {
+    g_pBootyWin->SetTrophyProgress(kRichTrophy, 100.0f);
+    Frames(30);
+    ASSERT_TRUE(TrophyUp());
+    Letter();
+    // The curtain runs (a place closing as the map opens): the letter still waits, unseen.
+    g_blind->Start(1.0f, 7.0f, 0.1f, nullptr);
+    for (int i = 0; i < 400 && (i < 2 || g_blind->m_alpha != 0.0f); ++i) Frame();
+    EXPECT_TRUE(TrophyUp());
+    EXPECT_FLOAT_EQ(g_pMessFromFriend->GetLetterAlpha(), 0.0f) << "the letter faded in behind the popup";
+
+    Click(g_pGiveTrophyWin->OkButton());
+    for (int i = 0; i < 100 && TrophyUp(); ++i) Frame();
+    ASSERT_FALSE(TrophyUp());
+    Frames(30);
+    EXPECT_TRUE(LetterUp());
+    EXPECT_FLOAT_EQ(g_pMessFromFriend->GetLetterAlpha(), 1.0f);
+}
+
+TEST_F(MapPopups, TheMenuButtonWaitsUnderTheTrophyPopupAndComesBackAfterIt) {
+    qelgame::CGUIBaseObject* menu = map->GetChild(L"BMenu");
+    ASSERT_NE(menu, nullptr);
+    g_pBootyWin->SetTrophyProgress(kRichTrophy, 100.0f);
+    Frames(30);
+    ASSERT_TRUE(TrophyUp());
+    Click(menu);
+    EXPECT_EQ(flow.next, 0) << "the escape menu was asked for over the popup";
+
+    Click(g_pGiveTrophyWin->OkButton());
+    for (int i = 0; i < 100 && TrophyUp(); ++i) Frame();
+    ASSERT_FALSE(TrophyUp());
+    Click(menu);
+    EXPECT_EQ(flow.next, GS_ESC);
+}
+
+} // namespace city_test
