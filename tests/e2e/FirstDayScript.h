@@ -56,7 +56,7 @@ inline void FrontDoor(CScriptWriter& s, bool lookSteps = false) {
 
 // The first day as the tutorial leads it, up to the morning's hint that opens the city hall.
 inline void FirstMorning(CScriptWriter& s) {
-    // The first hint: the FLAT is her home once clicked.
+    // The first hint: the LOW HOUSE is her home once clicked.
     CloseHint(s, "01_first_hint");
     WalkTo(s, L"dom_1");
     CloseHint(s, "02_home");            // happiness, on the home screen

@@ -68,6 +68,9 @@ TEST(PlacesPlay, AnnBuysAtTheCafeWithdrawsAtTheBankAndSaves) {
     EXPECT_EQ(d.deposit, 0.0f);
     EXPECT_EQ(fields.VisitState(5), 11);
     EXPECT_EQ(fields.VisitState(26), 11);
+    // Unlocked in the save, both were shown whole by the map itself, each with its firework.
+    EXPECT_EQ(fields.PlaceShown(5), 1);
+    EXPECT_EQ(fields.PlaceShown(26), 1);
     EXPECT_EQ(fields.NewLocations(), 2);
     EXPECT_EQ(fields.DistinctVisits(), 2);
     EXPECT_FLOAT_EQ(fields.Trophy(27), 40.0f);
