@@ -16,6 +16,8 @@ TEST_F(CreateUser, SpacesAroundTheNameAreGoneEverywhere) {
     EXPECT_EQ(g_pCreateUserWin->GetEditBox()->GetText(), L"Ann  ");   // leading ones go while typing
     ClickOn(g_pCreateUserWin->GetOkButton());
     EXPECT_EQ(g_CurrentUser.name, L"Ann");
+    ASSERT_NE(menu->GetUserNameLabel(), nullptr);
+    EXPECT_EQ(menu->GetUserNameLabel()->GetText(), L"Ann") << "the menu names the new user";
     ASSERT_NE(g_pPersonage, nullptr);
     EXPECT_EQ(qelcore::ReadUtf16Field(g_pPersonage->Data().name, 512), L"Ann");
     EXPECT_EQ(g_pPersonage->Data().lookId, -1);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "AppConfig.h"
 #include "ColorWinFixture.h"
 #include "ChangePlayerWin.h"
 #include "CreateUserWin.h"
@@ -104,7 +105,14 @@ protected:
     }
     void OpenWindows() {
         if (!textsLoaded) LoadTexts();
-        // The menu the windows open over: it keeps the player file.
+        // The menu the windows open over: it keeps the player file. Its layout names the
+        // fonts the game registers from its configuration at start.
+        const fs::path old = fs::current_path();
+        fs::current_path(cwtest::SourceDir());
+        CAppConfig config;
+        const bool fonts = config.Load(L"DataLoc\\config.xml") && config.InitRenderSettings(core->GetRender());
+        fs::current_path(old);
+        ASSERT_TRUE(fonts);
         menu = std::make_unique<CWelcomeScreen>(core.get());
         menu->LoadForm();
         g_pWelcomeScreen = menu.get();
