@@ -9,6 +9,7 @@
 #include "Personage.h"
 #include "SaveHost.h"
 #include "UserName.h"
+#include "UserProfiles.h"
 #include "VelmoRegistry.h"
 #include "WelcomeScreen.h"
 #include "qelcore/Log.h"
@@ -81,6 +82,8 @@ int CSaveGames::Check(const std::wstring& name) {
     else TellSaveRefused(name, setAside);
     if (!MoveAside(UserFileIn(SaveGamesUserFolder(), L"Users", name, L".dat")))
         qelcore::LogError(L"When trying to delete user .dat file some error occuired!");
+    else
+        IUserProfiles::Current().RemoveUser(name);   // the list would write the profile again at shutdown
     return 0;
 }
 

@@ -31,6 +31,9 @@ TEST(RefusedSavePlay, ASaveThatCannotBeReadIsToldOnTheFrontDoor) {
 
     const fs::path setAside = run.Folder() / "VelmoSaves" / "Bob.bad";
     EXPECT_TRUE(fs::exists(setAside));
+    // The profile went aside with it and stays there: the user list does not write it again at the end.
+    EXPECT_TRUE(run.Exists("Users/Bob.bad"));
+    EXPECT_FALSE(run.Exists("Users/Bob.dat"));
     const std::string row = "The save of user Bob could not be read; it is set aside as " + setAside.string() +
                             " with the profile.";
     const auto warnings = run.RowsOfLevel("warning");

@@ -34,6 +34,11 @@ TEST_F(WindowData, EveryTextTheWindowsShowExists) {
     const std::wstring ask = texts.GetText(L"k_messbox", L"t_mess_DoYouRealyWantToDeleteThisUser");
     EXPECT_NE(ask.find(L"UserName"), std::wstring::npos);
     EXPECT_EQ(ask.find(L"UserName"), ask.rfind(L"UserName"));
+    // The front door's word on a save it could not read names the player once.
+    EXPECT_FALSE(texts.GetText(L"k_messbox", L"t_title_SaveRefused").empty());
+    const std::wstring refused = texts.GetText(L"k_messbox", L"t_mess_SaveRefused");
+    EXPECT_NE(refused.find(L"{name}"), std::wstring::npos);
+    EXPECT_EQ(refused.find(L"{name}"), refused.rfind(L"{name}"));
 }
 
 TEST_F(WindowData, TheFourWindowsLoadWithoutErrors) {
