@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Toolkit pieces drawn by the OpenGL device on a real display (Xvfb in CI) from
+// the shipped descriptions and art: every need bar's fill runs from its left end
+// for its value's share of the bar. Kept as build/toolkit_bars_<percent>_<n>.png.
+// Without a display the tests skip.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AppConfig.h"
+#include "Bar.h"
+#include "BarRubber.h"
+#include "GLTestWindow.h"
+#include "KeptPicture.h"
+#include "PixelProbe.h"
+#include "qelcore/Path.h"
+#include "qelcore/RenderSystem.h"
+#include "qelcore/StringUtil.h"
+#include "qelcore/Xml.h"
+#include "qelgame/GameCore.h"
+#include "qelgame/InterfaceView.h"
+#include "qelgame/ModelFile.h"
+#include "qelgame/FontInfo.h"
+#include "qelgame/StaticObject3D.h"
+#include "SkipOrFail.h"
+
+namespace {
+
+class ToolkitPiecesScreenshot : public ::testing::Test, public rwtest::CPixelProbe {
+protected:
+    static constexpr int kW = 1024, kH = 768;
+
+    void SetUp() override {
+        std::string why;
+        if (!window.Open("toolkit pieces", kW, kH, why)) RW_SKIP_OR_FAIL_IN_CI(why);
+        oldCwd = std::filesystem::current_path();
+        std::filesystem::current_path(RW_SOURCE_DIR);
+        core = std::make_unique<qelgame::CGameCore>(qelgame::EBackend::Real);
+        qelcore::SDevInitParams params;
+        ASSERT_EQ(core->GetRender()->Init(window.Get(), params), 0);
+        qelgame::CalculateInterfaceKoef(core.get());
+        CAppConfig config;
+        ASSERT_TRUE(config.Load(L"DataLoc\\config.xml"));
+        ASSERT_TRUE(config.InsertPaths(core->GetFileSystem()));
+        core->GetRender()->SetFileSystem(core->GetFileSystem());
+        ASSERT_TRUE(config.InitRenderSettings(core->GetRender()));
+        ASSERT_TRUE(config.LoadText(core->GetTextManager()));
+    }
+    void TearDown() override {
+        bars.clear();
+        core.reset();
+        qelgame::CModelFile::ClearCache();
+        qelgame::ResetDefInitFont();
+        if (window.Get()) std::filesystem::current_path(oldCwd);
+        window.Close();
+    }
+    template <class F> void Shoot(F draw, const std::string& file) {
+        qelcore::CRenderSystem* render = core->GetRender();
+        ASSERT_EQ(render->Clear(), 0);
+        ASSERT_EQ(render->Begin(), 0);
+        {
+            qelgame::CInterfaceViewScope view(render, true);
+            draw();
+        }
+        int w = 0, h = 0;
+        ASSERT_TRUE(render->GetDevice()->ReadPixels(pixels, w, h));
+        ASSERT_EQ(w, kW);
+        render->SaveScreenshot(qelcore::ToWide(rwtest::KeptPicture(file)));
+        EXPECT_EQ(render->End(), 0);
+    }
+    // Every bar element of a shipped layout, loaded as its screen loads it.
+    void LoadBars(const wchar_t* layout, std::initializer_list<const char*> elements) {
+        docs.push_back(std::make_unique<qelxml::CXmlDocument>());
+        ASSERT_TRUE(docs.back()->Load(layout)) << qelcore::WideToUtf8(layout);
+        for (const char* name : elements) {
+            TiXmlElement* e = qelxml::FirstChildElementExact(docs.back()->Root(), qelcore::Utf8ToWide(name));
+            ASSERT_NE(e, nullptr) << name;
+            std::unique_ptr<CBar> bar;
+            if (std::string(name) == "DayTime") bar = std::make_unique<CBarRubber>(core.get());
+            else
+                bar = std::make_unique<CBar>(core.get());
+            bar->LoadAndReset(e);
+            ASSERT_NE(bar->m_fill, nullptr) << name;
+            ASSERT_NE(bar->m_pruning, nullptr) << name;
+            names.push_back(qelcore::WideToUtf8(layout) + " " + name);
+            bars.push_back(std::move(bar));
+        }
+    }
+    // Along the middle row of a bar's fill, measured from its left end and leaving out the
+    // rounded ends (where the frame's rim shows): the filled pixels' first run (start,
+    // length), and the filled pixels after it.
+    static constexpr int kEnd = 3;
+    struct SRun { int start = -1, length = 0, stray = 0, width = 0; };
+    SRun MeasureFill(const CBar& bar) const {
+        qelmath::Vec3 lo, hi;
+        bar.m_fill->GetAABBox(lo, hi, 1);
+        const int x0 = static_cast<int>(lo.x + 512.5f), x1 = static_cast<int>(hi.x + 512.5f);
+        const int y = static_cast<int>(384.0f - (lo.z + hi.z) / 2.0f);
+        SRun run;
+        run.width = x1 - x0;
+        bool inRun = false, ended = false;
+        for (int x = x0 + kEnd; x < x1 - kEnd; ++x) {
+            const Rgb c = At(x, y);
+            // The mask and the frame are dark blue-grey; every fill colour is bright.
+            const bool filled = c[0] + c[1] + c[2] > 250;
+            if (filled && !inRun && !ended) {
+                run.start = x - x0;
+                inRun = true;
+            }
+            if (filled && inRun) ++run.length;
+            if (!filled && inRun) {
+                inRun = false;
+                ended = true;
+            }
+            if (filled && ended) ++run.stray;
+        }
+        return run;
+    }
+
+    std::filesystem::path oldCwd;
+    rwtest::CGLTestWindow window;
+    std::unique_ptr<qelgame::CGameCore> core;
+    std::vector<std::unique_ptr<qelxml::CXmlDocument>> docs;
+    std::vector<std::unique_ptr<CBar>> bars;
+    std::vector<std::string> names;
+};
+
+// The map's HUD, the place screens' status bars, the night's bars and a place's job bar.
+TEST_F(ToolkitPiecesScreenshot, EveryBarFillsFromItsLeftEndForItsShareOfTheBar) {
+    LoadBars(L"Data\\Velmo\\XMLs\\Personage.xml", {"DayTime", "Happiness", "Fatigue", "Satiety"});
+    LoadBars(L"Data\\Velmo\\XMLs\\NightCalculationsBars.xml", {"DayTime", "Happiness", "Fatigue", "Satiety"});
+    LoadBars(L"Data\\Velmo\\XMLs\\PlaceInterface.xml", {"Bar"});
+    ASSERT_FALSE(HasFatalFailure());
+    for (int percent : {0, 25, 50, 75, 100}) {
+        // Drawn a few at a time so that no two bars of one screen overlap.
+        for (size_t first = 0; first < bars.size(); first += 4) {
+            const size_t last = std::min(bars.size(), first + 4);
+            for (size_t i = first; i < last; ++i) {
+                bars[i]->SetProgress(bars[i]->m_maximum * static_cast<float>(percent) / 100.0f);
+                bars[i]->Update(0.0f, nullptr, 0);
+            }
+            Shoot([&] {
+                for (size_t i = first; i < last; ++i) bars[i]->Render();
+            }, "toolkit_bars_" + std::to_string(percent) + "_" + std::to_string(first / 4) + ".png");
+            for (size_t i = first; i < last; ++i) {
+                SCOPED_TRACE(names[i] + " at " + std::to_string(percent) + " %");
+                const SRun run = MeasureFill(*bars[i]);
+                ASSERT_GT(run.width, 50);
+                const int expected = run.width * percent / 100;
+                EXPECT_EQ(run.stray, 0) << "a second filled piece";
+                if (percent == 0) {
+                    EXPECT_EQ(run.length, 0);
+                    continue;
+                }
+                EXPECT_EQ(run.start, kEnd) << "the fill does not start at the left end";
+                if (percent == 100) {
+                    EXPECT_EQ(run.start + run.length, run.width - kEnd);
+                } else {
+                    EXPECT_NEAR(run.start + run.length, expected, 4);
+                }
+            }
+        }
+    }
+}
+
+} // namespace
