@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Toolkit pieces drawn by the OpenGL device on a real display (Xvfb in CI) from
 // the shipped descriptions and art: every need bar's fill runs from its left end
-// for its value's share of the bar. Kept as build/toolkit_bars_<percent>_<n>.png.
-// Without a display the tests skip.
+// for its value's share of the bar, and the hint panel's nine frame pieces meet
+// without seams. Kept as build/toolkit_bars_<percent>_<n>.png and
+// build/toolkit_hint_frame.png. Without a display the tests skip.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,8 +17,10 @@
 #include "Bar.h"
 #include "BarRubber.h"
 #include "GLTestWindow.h"
+#include "HintRecord.h"
 #include "KeptPicture.h"
 #include "PixelProbe.h"
+#include "UniHint.h"
 #include "qelcore/Path.h"
 #include "qelcore/RenderSystem.h"
 #include "qelcore/StringUtil.h"
@@ -166,6 +169,28 @@ TEST_F(ToolkitPiecesScreenshot, EveryBarFillsFromItsLeftEndForItsShareOfTheBar) 
             }
         }
     }
+}
+
+// The panel's body, edges and corners are one colour: no piece shows where it overlaps another.
+TEST_F(ToolkitPiecesScreenshot, TheHintPanelsNinePiecesMeetWithoutSeams) {
+    CUniHint hint(core.get());
+    hint.Load();
+    hint.Show(0);   // an empty frame: nothing drawn over the pieces
+    hint.SetPosition(0.0f, 0.0f, 0);
+    for (int i = 0; i < 10; ++i) hint.Update(0.1f);
+    Shoot([&] { hint.Render(); }, "toolkit_hint_frame.png");
+    // The frame: max width 300 by min height 24 around the centre, its pieces reaching 16
+    // beyond; everything up to 12 inside that is the panel's body.
+    const Rgb body = At(512, 384);
+    ASSERT_GT(body[0] + body[1] + body[2], 20) << "no panel drawn";
+    auto same = [&body](Rgb c) {
+        return std::abs(c[0] - body[0]) <= 2 && std::abs(c[1] - body[1]) <= 2 && std::abs(c[2] - body[2]) <= 2;
+    };
+    EXPECT_GT(Share(-150.0f, -12.0f, 150.0f, 12.0f, same), 0.999f) << "the centre";
+    EXPECT_GT(Share(-162.0f, 12.0f, 162.0f, 24.0f, same), 0.999f) << "the top edge and corners";
+    EXPECT_GT(Share(-162.0f, -24.0f, 162.0f, -12.0f, same), 0.999f) << "the bottom edge and corners";
+    EXPECT_GT(Share(-162.0f, -12.0f, -150.0f, 12.0f, same), 0.999f) << "the left edge";
+    EXPECT_GT(Share(150.0f, -12.0f, 162.0f, 12.0f, same), 0.999f) << "the right edge";
 }
 
 } // namespace
