@@ -13,47 +13,26 @@
 #include <string>
 #include <vector>
 
-#include "AppConfig.h"
 #include "Bar.h"
 #include "BarRubber.h"
-#include "GLTestWindow.h"
+#include "GameDataWindow.h"
 #include "HintRecord.h"
 #include "KeptPicture.h"
-#include "PixelProbe.h"
 #include "UniHint.h"
 #include "qelcore/Path.h"
 #include "qelcore/RenderSystem.h"
 #include "qelcore/StringUtil.h"
 #include "qelcore/Xml.h"
-#include "qelgame/GameCore.h"
 #include "qelgame/InterfaceView.h"
 #include "qelgame/ModelFile.h"
 #include "qelgame/FontInfo.h"
 #include "qelgame/StaticObject3D.h"
-#include "SkipOrFail.h"
 
 namespace {
 
-class ToolkitPiecesScreenshot : public ::testing::Test, public rwtest::CPixelProbe {
+class ToolkitPiecesScreenshot : public rwtest::CGameDataWindowTest {
 protected:
-    static constexpr int kW = 1024, kH = 768;
-
-    void SetUp() override {
-        std::string why;
-        if (!window.Open("toolkit pieces", kW, kH, why)) RW_SKIP_OR_FAIL_IN_CI(why);
-        oldCwd = std::filesystem::current_path();
-        std::filesystem::current_path(RW_SOURCE_DIR);
-        core = std::make_unique<qelgame::CGameCore>(qelgame::EBackend::Real);
-        qelcore::SDevInitParams params;
-        ASSERT_EQ(core->GetRender()->Init(window.Get(), params), 0);
-        qelgame::CalculateInterfaceKoef(core.get());
-        CAppConfig config;
-        ASSERT_TRUE(config.Load(L"DataLoc\\config.xml"));
-        ASSERT_TRUE(config.InsertPaths(core->GetFileSystem()));
-        core->GetRender()->SetFileSystem(core->GetFileSystem());
-        ASSERT_TRUE(config.InitRenderSettings(core->GetRender()));
-        ASSERT_TRUE(config.LoadText(core->GetTextManager()));
-    }
+    void SetUp() override { OpenGameData("toolkit pieces"); }
     void TearDown() override {
         bars.clear();
         core.reset();
@@ -125,9 +104,6 @@ protected:
         return run;
     }
 
-    std::filesystem::path oldCwd;
-    rwtest::CGLTestWindow window;
-    std::unique_ptr<qelgame::CGameCore> core;
     std::vector<std::unique_ptr<qelxml::CXmlDocument>> docs;
     std::vector<std::unique_ptr<CBar>> bars;
     std::vector<std::string> names;
