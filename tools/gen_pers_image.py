@@ -256,6 +256,9 @@ def main():
                 skirt = cloth
                 if item in SKIRTS:
                     skirt = picture("pers_skirt_%d" % item, lambda: pers_clothes.skirt(item, rw, rh, rz))
+                if group == 14 and (item in pers_clothes.BOOTS["Male"]) != (item in pers_clothes.BOOTS["Female"]):
+                    # a boot for one gender, a low shoe for the other (the woman's own picture)
+                    skirt = picture("pers_shoe_f_%d" % item, lambda: pers_clothes.shoes(item, rw, rh, rz, "Female"))
 
                 def entry(gender):
                     if gender == "Female":

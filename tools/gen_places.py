@@ -84,7 +84,8 @@ SCREEN = [
     ("pi_bar_back", "pi_bar_back.png", (0, 197, 0), (0, -62), (256, 20)),
     ("pi_bar_fill", "pi_bar_fill.png", (0, 198, 0), (0, -62), (248, 14)),
 ]
-SCREEN_PRUNING = ("pi_bar_pruning", (0, 199, 0), (0, -62), (248, 14), "FF283040")
+# The mask's origin is its right end: its x scale shrinks it toward the right, uncovering the fill from the left.
+SCREEN_PRUNING = ("pi_bar_pruning", (124, 199, 0), (-124, -62), (248, 14), "FF283040")
 SCREEN_TRIGGERS = ["pi_ok", "pi_minus", "pi_plus", "pi_cancel", "pi_back", "pi_next", "pi_withdraw"]
 
 

@@ -23,7 +23,7 @@
 #include "Game.h"
 #include "qelgame/GUIMessageBox.h"
 #include "TutorialHints.h"
-#include "GLTestWindow.h"
+#include "GameDataWindow.h"
 #include "Pacebook.h"
 #include "Personage.h"
 #include "PixelProbe.h"
@@ -43,25 +43,11 @@
 
 namespace {
 
-class CareersScreenshot : public ::testing::Test, public rwtest::CPixelProbe {
+class CareersScreenshot : public rwtest::CGameDataWindowTest {
 protected:
-    static constexpr int kW = 1024, kH = 768;
-
     void SetUp() override {
-        std::string why;
-        if (!window.Open("careers", kW, kH, why)) RW_SKIP_OR_FAIL_IN_CI(why);
-        oldCwd = std::filesystem::current_path();
-        std::filesystem::current_path(RW_SOURCE_DIR);
-        core = std::make_unique<qelgame::CGameCore>(qelgame::EBackend::Real);
-        qelcore::SDevInitParams params;
-        ASSERT_EQ(core->GetRender()->Init(window.Get(), params), 0);
-        qelgame::CalculateInterfaceKoef(core.get());
-        CAppConfig config;
-        ASSERT_TRUE(config.Load(L"DataLoc\\config.xml"));
-        ASSERT_TRUE(config.InsertPaths(core->GetFileSystem()));
-        core->GetRender()->SetFileSystem(core->GetFileSystem());
-        ASSERT_TRUE(config.InitRenderSettings(core->GetRender()));
-        ASSERT_TRUE(config.LoadText(core->GetTextManager()));
+        OpenGameData("careers");
+        if (!Ready()) return;
         CVelmo::ResetGlobals(nullptr);
         g_pGameCore = core.get();
         CVelmo::InitTextSections();
@@ -116,9 +102,6 @@ protected:
     }
     static bool Gold(Rgb c) { return c[0] > 180 && c[1] > 140 && c[2] < 140; }
 
-    std::filesystem::path oldCwd;
-    rwtest::CGLTestWindow window;
-    std::unique_ptr<qelgame::CGameCore> core;
 };
 
 TEST_F(CareersScreenshot, TheCareerTabTheSportEndingAndTheEndOfTheGame) {

@@ -12,7 +12,7 @@
 #include "qelcore/Path.h"
 #include "AppConfig.h"
 #include "Blind.h"
-#include "GLTestWindow.h"
+#include "GameDataWindow.h"
 #include "MainFrame.h"
 #include "Palm.h"
 #include "NightCalculations.h"
@@ -34,25 +34,11 @@
 namespace city_window_test {
 namespace {
 
-class CityMapScreenshot : public ::testing::Test, public rwtest::CPixelProbe {
+class CityMapScreenshot : public rwtest::CGameDataWindowTest {
 protected:
-    static constexpr int kW = 1024, kH = 768;
-
     void SetUp() override {
-        std::string why;
-        if (!window.Open("city map", kW, kH, why)) RW_SKIP_OR_FAIL_IN_CI(why);
-        oldCwd = std::filesystem::current_path();
-        std::filesystem::current_path(RW_SOURCE_DIR);
-        core = std::make_unique<qelgame::CGameCore>(qelgame::EBackend::Real);
-        qelcore::SDevInitParams params;
-        ASSERT_EQ(core->GetRender()->Init(window.Get(), params), 0);
-        qelgame::CalculateInterfaceKoef(core.get());
-        CAppConfig config;
-        ASSERT_TRUE(config.Load(L"DataLoc\\config.xml"));
-        ASSERT_TRUE(config.InsertPaths(core->GetFileSystem()));
-        core->GetRender()->SetFileSystem(core->GetFileSystem());
-        ASSERT_TRUE(config.InitRenderSettings(core->GetRender()));
-        ASSERT_TRUE(config.LoadText(core->GetTextManager()));
+        OpenGameData("city map");
+        if (!Ready()) return;
         CVelmo::ResetGlobals(nullptr);
         g_pGameCore = core.get();
         ASSERT_EQ(CVelmo::LoadBuildings(L"Data\\Velmo\\XMLs\\Buildings.xml"), 1);
@@ -118,9 +104,6 @@ protected:
         EXPECT_EQ(render->End(), 0);
     }
 
-    std::filesystem::path oldCwd;
-    rwtest::CGLTestWindow window;
-    std::unique_ptr<qelgame::CGameCore> core;
 };
 
 TEST_F(CityMapScreenshot, TheMapByDayShowsTheSeaTheStreetsAndTheBuildings) {

@@ -122,16 +122,17 @@ def pants(item, qw, qh, cz):
     return part
 
 
-BOOTS = {23003, 23004, 23007, 23010, 23012}
+# The boots of each gender's catalogue (the same id is a boot for one and a low shoe for the other).
+BOOTS = {"Male": {23004, 23007, 23010, 23012}, "Female": {23003, 23010, 23012}}
 
 
-def shoes(item, qw, qh, cz):
+def shoes(item, qw, qh, cz, gender="Male"):
     """A pair of shoes (or boots) under the legs, toes a little apart."""
     w, h, g = _ref()
     part = Part(qw, qh, BODY_PX, cz=cz)
     m = part.mask
     lower = cz - qh / 2.0 + 1.0
-    tall = item in BOOTS
+    tall = item in BOOTS[gender]
     for s in (-1, 1):
         x = s * (g["leg_x"] + 1.5)
         part.rrect(m, x - g["leg"] - 2.2, lower, x + g["leg"] + 2.2, lower + 8.5, 4)

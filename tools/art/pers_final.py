@@ -112,7 +112,7 @@ def _pants_shape(w, h, item):
 
 
 def _shoe_shape(w, h, item):
-    tall = 26 if item in pers_clothes.BOOTS else 14
+    tall = 26 if item in pers_clothes.BOOTS["Male"] | pers_clothes.BOOTS["Female"] else 14
     return (w * 0.9 + 8 + (item % 3) * 2, tall), (0, -h / 2.0 + tall / 2.0 - 5)
 
 

@@ -202,7 +202,8 @@ void CBar::SetAlpha(float a)
 void CBar::LoadEffects()
 {
     auto load = [this](Embervane::CParticleEffect*& effect, const std::wstring& folder) {
-        if (effect) return;
+        // A bar whose description names no effect has none to load, and nothing to complain of.
+        if (effect || folder.empty()) return;
         effect = new Embervane::CParticleEffect(m_core);
         if (effect->LoadEffect(folder, 0, 11) == 0) {
             Destroy(effect);

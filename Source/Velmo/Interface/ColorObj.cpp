@@ -158,25 +158,3 @@ int CColorObj::Render()
     return 0;
 }
 
-int CColorObj::RenderRaised(float h)
-{
-    auto lifted = [h](qelgame::CStaticObject3D& o, auto draw) {
-        const float y = o.GetPosition3D().y;
-        o.SetPositionY3D(y + h);
-        draw(o);
-        o.SetPositionY3D(y);
-    };
-    if (const PartPtr& model = m_parts[kModel]) {
-        const float alpha = model->GetAlpha();
-        for (int i = 0; i < 3; ++i)
-            if (const PartPtr& p = m_parts[static_cast<size_t>(kColor1 + i)])
-                lifted(*p, [&](qelgame::CStaticObject3D& o) {
-                    o.RenderShadow(0, 0, alpha, ToArgb(m_colors[static_cast<size_t>(i)]));
-                });
-        for (EPart part : {kModel, kModel2})
-            if (m_parts[part]) lifted(*m_parts[part], [](qelgame::CStaticObject3D& o) { o.Render(); });
-    }
-    for (EPart part : {kShadow, kShadow2})
-        if (m_parts[part]) lifted(*m_parts[part], [](qelgame::CStaticObject3D& o) { o.Render(); });
-    return 0;
-}

@@ -59,8 +59,6 @@ public:
     using qelgame::CBaseGeometryObject::Load;
     int Update(float dt, qelgame::CMouseCursor* cursor) override;
     int Render() override;
-    // Draws the object lifted by h and puts every part back.
-    int RenderRaised(float h);
 
     // A colour as the flat-draw colour word (ARGB bytes).
     static qelcore::DWORD_COLOR ToArgb(const SColorRGBA& c);

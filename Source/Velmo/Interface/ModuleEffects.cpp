@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ModuleEffects.h"
 
+#include "Bar.h"
 #include "CoreAccess.h"
 #include "Effect/ParticleEffect.h"
 #include "qelcore/Log.h"
@@ -41,10 +42,12 @@ int CModuleEffects::Load(int (*step)()) {
         }
         if (!step()) return 0;
     }
+    g_barFullEffect = g_ModuleEffects[kFxProsto3];   // every bar's "full" burst
     return 1;
 }
 
 void CModuleEffects::Release() {
+    if (g_barFullEffect == g_ModuleEffects[kFxProsto3]) g_barFullEffect = nullptr;
     for (auto& fx : g_ModuleEffects) {
         delete fx;
         fx = nullptr;

@@ -111,6 +111,8 @@ public:
     // their device resources.
     void ReInitHud();
     void RenderHud();
+    // The HUD bars' rise and fall effects, loaded while the city map is loaded.
+    void LoadHudEffects(bool load);
     void MoveHudBarsSmoothly();
     // A sound of the character's day; silent without a game core.
     void PlaySound(const wchar_t* name) const;

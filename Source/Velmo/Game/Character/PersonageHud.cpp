@@ -79,6 +79,16 @@ void CPersonage::Load()
     m_HudLoaded = 1;
 }
 
+void CPersonage::LoadHudEffects(bool load)
+{
+    for (CBar* bar : {static_cast<CBar*>(m_pDayTimeBar), m_pHappinessBar, m_pFatigueBar, m_pSatietyBar}) {
+        if (!bar) continue;
+        if (load) bar->LoadEffects();
+        else
+            bar->ReleaseEffects();
+    }
+}
+
 void CPersonage::MoveHudBarsSmoothly()
 {
     const SPersonageData& d = m_Data;

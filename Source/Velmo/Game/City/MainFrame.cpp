@@ -211,17 +211,18 @@ std::vector<qelgame::CBaseObject*> CMainFrame::OwnedModels() const {
     return models;
 }
 
-// The HUD's bars keep the effects they loaded with the HUD: loaded again here, the bars whose
-// rise or fall has no effect would log an error each time the map opens.
+// The HUD's bars play their rise and fall effects while the map is loaded.
 int CMainFrame::Load(int flags) {
     CGUIForm::Load(flags);
     LoadResources(flags, true);
+    if (g_pPersonage) g_pPersonage->LoadHudEffects(true);
     return 1;
 }
 
 int CMainFrame::UnLoad(int flags) {
     CGUIForm::UnLoad(flags);
     LoadResources(flags, false);
+    if (g_pPersonage) g_pPersonage->LoadHudEffects(false);
     return 1;
 }
 

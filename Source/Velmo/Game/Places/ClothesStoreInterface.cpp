@@ -397,6 +397,10 @@ void CClothesStoreInterface::StepScrollers(float dt, qelgame::CMouseCursor* curs
     }
 }
 
+namespace {
+constexpr float kHintTop = 285.0f;   // the money panel's plate ends near z 299
+} // namespace
+
 void CClothesStoreInterface::UpdateHint()
 {
     CItem* hovered = nullptr;
@@ -413,7 +417,8 @@ void CClothesStoreInterface::UpdateHint()
     }
     g_pUniHint->m_maxWidth = 220.0f;
     hovered->ShowHint(g_pUniHint, m_core);
-    g_pUniHint->SetPosition(385.0f, 280.0f, 0);
+    // Top right, but with its top under the money panel of the status bars, which stays readable.
+    g_pUniHint->SetPosition(385.0f, kHintTop - g_pUniHint->GetFrameHeight() / 2.0f, 0);
 }
 
 void CClothesStoreInterface::HandleButtons(float dt, qelgame::CMouseCursor* cursor)

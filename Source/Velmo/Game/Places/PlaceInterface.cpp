@@ -725,10 +725,10 @@ int CPlaceInterface::Render()
         DrawPlaceWidget(m_bPlus);
         DrawPlaceWidget(m_notWorkingWin);
         DrawPlaceWidget(m_lNotWorkingWin);
+        // The colour window over the panels and cards; the status bars stay readable over it.
+        if (g_pColorWinMoreFlex) g_pColorWinMoreFlex->Render();
         if (type == 26) m_bank.Render();
         RenderBars();
-        // The colour window stands in front of the whole screen, the status bars too.
-        if (g_pColorWinMoreFlex) g_pColorWinMoreFlex->Render();
     }
     m_work.Render();
     return 0;

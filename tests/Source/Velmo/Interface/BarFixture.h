@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Bar descriptions over a small model and trigger file in the test folder, the
-// shipped particle effects as rise, fall and full effects, and a hint panel.
+// shipped particle effects as rise and fall effects, the shared effects loaded as
+// the game loads them at start-up (among them the bars' "full" burst), and a hint
+// panel.
 #include "Bar.h"
 #include "BarRubber.h"
+#include "CoreAccess.h"
+#include "ModuleEffects.h"
 #include "Effect/ParticleEffect.h"
 #include "ToolkitFixture.h"
 #include "UniHint.h"
@@ -30,9 +34,9 @@ protected:
                            "<Object Name='trigM' Position='200 200 -300'><Quad Width='20' Height='28'/></Object></QELT>");
         ASSERT_GT(core->GetRender()->GetRenderSetingsManager()->LoadSetingsFromXml(L"Data\\Settings\\BaseSetings.xml", 1),
                   0);
-        full = std::make_unique<Embervane::CParticleEffect>(core.get());
-        ASSERT_NE(full->LoadEffect(L"Data\\Velmo\\ParticleEffects\\Vm_prosto_fx_01", 0, 11), 0);
-        g_barFullEffect = full.get();
+        g_pGameCore = core.get();
+        ASSERT_EQ(CModuleEffects::Load([] { return 1; }), 1);
+        ASSERT_NE(g_barFullEffect, nullptr);
         ASSERT_GT(core->GetTextManager()->Load(L"DataLoc/Texts/Texts.xml"), 0);
         hint = std::make_unique<CUniHint>(core.get());
         hint->Load();
@@ -41,9 +45,9 @@ protected:
     void TearDown() override
     {
         g_uniHint = nullptr;
-        g_barFullEffect = nullptr;
         hint.reset();
-        full.reset();
+        CModuleEffects::Release();
+        g_pGameCore = nullptr;
         ToolkitTest::TearDown();
     }
     // A description element kept alive by the fixture.
@@ -83,7 +87,6 @@ protected:
         for (float t = 0.0f; t < seconds - 1e-4f; t += dt) bar.Update(dt, nullptr, 0);
     }
 
-    std::unique_ptr<Embervane::CParticleEffect> full;
     std::unique_ptr<CUniHint> hint;
     std::vector<std::unique_ptr<qelxml::CXmlDocument>> docs;
 };

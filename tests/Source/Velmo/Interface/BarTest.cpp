@@ -202,14 +202,16 @@ TEST_F(BarTest, BadDescriptionsAreLogged)
     bar.LoadAndReset(Description("<Background ModelName='nope'/>", ""));
     bar.LoadAndReset(Description("<Background ModelName='nope'/>"));
     bar.LoadFromFile(L"Data\\Velmo\\XMLs\\NoBar.xml");
-    bar.LoadEffects();   // empty folders
+    bar.LoadEffects();   // no effect named: nothing to load, nothing to log
     std::vector<std::wstring> texts;
     for (size_t i = before; i < qelcore::GetLogEntries().size(); ++i) texts.push_back(qelcore::GetLogEntries()[i].text);
     EXPECT_EQ(rwtest::FirstMissingInOrder(texts, {L"String FileName is empty.", L"nope don't loaded.",
-                                                  L"Data\\Velmo\\XMLs\\NoBar.xml don't loaded.",
-                                                  L"Load ParticleEffect from "}),
+                                                  L"Data\\Velmo\\XMLs\\NoBar.xml don't loaded."}),
               L"");
+    for (const std::wstring& text : texts) EXPECT_EQ(text.find(L"Load ParticleEffect"), std::wstring::npos) << text;
     EXPECT_EQ(bar.m_background, nullptr);
+    EXPECT_EQ(bar.m_increase, nullptr);
+    EXPECT_EQ(bar.m_decrease, nullptr);
 }
 
 TEST_F(BarTest, LoadFromFileTakesTheHintPointFromTheTrigger)

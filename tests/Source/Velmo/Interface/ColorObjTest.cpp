@@ -43,7 +43,6 @@ TEST_F(ColorObj, AnElementWithoutFileHasNoPartsButRandomColours) {
               b.GetColor(0).r + b.GetColor(0).g * 3 + b.GetColor(0).b * 7);
     size_t before = DrawCount();
     EXPECT_EQ(a.Render(), 0);
-    EXPECT_EQ(a.RenderRaised(10), 0);
     EXPECT_EQ(DrawCount(), before);
     EXPECT_FLOAT_EQ(a.GetAlpha(), 1.0f);
     EXPECT_EQ(a.GetPosition3D(), qelmath::Vec3());
@@ -90,7 +89,7 @@ TEST_F(ColorObj, CopiesShareTheirPartsSafely) {
     EXPECT_TRUE(model->IsLoaded());
 }
 
-TEST_F(ColorObj, PlacementReachesEveryPartAndRaisedDrawingPutsThemBack) {
+TEST_F(ColorObj, PlacementReachesEveryPart) {
     CColorObj o(core.get(), Element(SofaAttrs()));
     o.SetPartsPosition({10, 200, 20});
     o.SetPositionX3D(-40);
@@ -107,39 +106,24 @@ TEST_F(ColorObj, PlacementReachesEveryPartAndRaisedDrawingPutsThemBack) {
     }
     EXPECT_FLOAT_EQ(o.GetAlpha(), 0.25f);
     EXPECT_EQ(o.GetPosition3D(), qelmath::Vec3(-40, 200, 60));
-    size_t before = DrawCount();
-    o.RenderRaised(30);
-    EXPECT_EQ(DrawCount(), before + 4);
-    EXPECT_FLOAT_EQ(o.GetPart(CColorObj::kColor1)->GetPosition3D().y, 200.0f);
-    EXPECT_FLOAT_EQ(o.GetPart(CColorObj::kShadow)->GetPosition3D().y, 200.0f);
-    // The lifted draw differs from a plain one; the plain one is the same before and after.
-    o.Render();
-    o.Render();
-    auto same = [&](size_t a, size_t b) {
-        return std::memcmp(dev->Draws()[a].state.mvp, dev->Draws()[b].state.mvp, sizeof(float) * 16) == 0;
-    };
-    EXPECT_FALSE(same(before, before + 4));
-    EXPECT_TRUE(same(before + 4, before + 8));
 }
 
-TEST_F(ColorObj, WithoutAModelOnlyShadowsAreRaisedAndColourPartOneGivesTheAlpha) {
+TEST_F(ColorObj, WithoutAModelColourPartOneGivesTheAlpha) {
     CColorObj o(core.get(), Element(R"(FileName="Vm_toolkit2_demo.QELM" ColorModelName="c_demo_sofa" ShadowModelName="demo_sofa_shadow")"));
     ASSERT_NE(o.GetPart(CColorObj::kColor1), nullptr);
     o.GetPart(CColorObj::kColor1)->SetAlpha(0.4f);
     EXPECT_FLOAT_EQ(o.GetAlpha(), 0.4f);
     size_t before = DrawCount();
-    o.RenderRaised(5);
-    EXPECT_EQ(DrawCount(), before + 1);   // the shadow only
     o.Render();
-    EXPECT_EQ(DrawCount(), before + 3);
+    EXPECT_EQ(DrawCount(), before + 2);   // colour part 1, then the shadow
     // Code-built object with a third colour part.
     CColorObj built;
     built.SetPart(CColorObj::kColor3, o.GetPart(CColorObj::kColor1));
     built.SetColorParts(3);
     built.SetColor3(0, 1, 0, 1);
     built.Render();
-    ASSERT_EQ(DrawCount(), before + 4);
-    EXPECT_EQ(DrawRgb(before + 3), 0x00FF00u);
+    ASSERT_EQ(DrawCount(), before + 3);
+    EXPECT_EQ(DrawRgb(before + 2), 0x00FF00u);
     EXPECT_EQ(built.LoadParts(3), 1);
     EXPECT_EQ(built.UnLoadParts(3), 1);
 }

@@ -10,7 +10,7 @@ class CurveParticleTest : public tktest::BarTest {};
 TEST_F(CurveParticleTest, CloneFollowsTheCurveAtItsSpeedFactor)
 {
     using qelmath::Vec3;
-    CCurveParticle rocket(new CCurveMan(1.0f, 2, Vec3(0, 200, -300), Vec3(0, 200, 300)), full.get(), 2.0f);
+    CCurveParticle rocket(new CCurveMan(1.0f, 2, Vec3(0, 200, -300), Vec3(0, 200, 300)), g_ModuleEffects[kFxFinalScreen], 2.0f);
     rocket.Update(0.1f);   // nothing to move yet
     EXPECT_EQ(rocket.GetClone(), nullptr);
     rocket.Load();

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "Bar.h"
 #include "ColorObj.h"
 #include "SimpleFrameAnim.h"
 #include "Vehicle.h"
@@ -48,10 +49,18 @@ TEST_F(CityMap, TheShippedMapLoadsEveryLayerModelAndFigureWithoutAComplaint) {
 
 TEST_F(CityMap, OpeningTheMapLoadsItsResourcesAndTheHudsEffectsWithoutAComplaint) {
     person->Load();   // the HUD; some of its bars have no rise or fall effect
+    ASSERT_NE(person->m_pHappinessBar, nullptr);
+    ASSERT_NE(person->m_pSatietyBar, nullptr);
     const size_t errors = NewEntries(qelcore::LogLevel::Error).size();
     EXPECT_EQ(map->Load(2), 1);
+    // The happiness bar's rise and the satiety bar's fall play on the map.
+    EXPECT_NE(person->m_pHappinessBar->m_increase, nullptr);
+    EXPECT_NE(person->m_pSatietyBar->m_decrease, nullptr);
     EXPECT_EQ(map->UnLoad(2), 1);
+    EXPECT_EQ(person->m_pHappinessBar->m_increase, nullptr);
+    EXPECT_EQ(person->m_pSatietyBar->m_decrease, nullptr);
     EXPECT_EQ(map->Load(2), 1);
+    EXPECT_NE(person->m_pHappinessBar->m_increase, nullptr);
     EXPECT_EQ(NewEntries(qelcore::LogLevel::Error).size(), errors);
 }
 

@@ -6,6 +6,9 @@
 
 #include "CharacterImages.h"
 #include "ColorObj.h"
+#include "PlaceStatusBars.h"
+#include "UniHint.h"
+#include "qelgame/GUILabel.h"
 
 namespace clothes_test {
 
@@ -85,6 +88,30 @@ TEST_F(ClothesTest, APickedPieceIsWornAndBoughtInItsCardsColour) {
         EXPECT_EQ(worn.itemId, c.itemId);
         EXPECT_TRUE(near(SColorRGBA{worn.colors[0], worn.colors[1], worn.colors[2], 1.0f}, c.rgb)) << c.itemId;
     }
+}
+
+// A hovered card's hint leaves the money of the status bars readable.
+TEST_F(ClothesTest, TheHintOfAHoveredCardLeavesTheMoneyFree) {
+    CPlaceStatusBars::Shared().Load(core.get());   // as the game's start-up does
+    ASSERT_NE(EnterStore(), nullptr);
+    const qelgame::CGUILabel* money = CPlaceStatusBars::Shared().Money();
+    ASSERT_NE(money, nullptr);
+    float ml = 0, mb = 0, mr = 0, mt = 0;
+    ASSERT_TRUE(money->GetRect(ml, mb, mr, mt));
+    for (int i : {IndexOf(0, 20019), IndexOf(1, 21006)}) {
+        const int slot = i == IndexOf(0, 20019) ? 0 : 1;
+        store->Scroller(slot)->SelectCard(i);
+        Frames(120);
+        const qelmath::Vec3 at = store->Cards(slot)[static_cast<size_t>(i)]->GetCardTrigger()->GetPosition3D();
+        MoveTo(at.x + 512.0f, 384.0f - at.z);
+        Frames(30);
+        ASSERT_TRUE(g_pUniHint->m_shown) << i;
+        float l = 0, b = 0, r = 0, t = 0;
+        for (size_t line = 0; g_pUniHint->LineRect(line, l, b, r, t); ++line)
+            EXPECT_FALSE(l < mr && ml < r && b < mt && mb < t) << "hint line " << line << " over the money";
+        EXPECT_LE(g_pUniHint->m_y + g_pUniHint->GetFrameHeight() / 2.0f, mb) << "the hint's frame reaches the money";
+    }
+    CPlaceStatusBars::Shared().Release();
 }
 
 TEST_F(ClothesTest, LongTopsClearWhatTheyCover) {

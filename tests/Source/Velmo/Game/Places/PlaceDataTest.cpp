@@ -145,10 +145,12 @@ TEST_F(PlaceData, EveryTextThePlacesShowExists)
           L"t_hint_mag_mebel", L"t_hint_mag_tachki", L"t_hint_akvapark", L"t_hint_delfinari", L"t_hint_cirk",
           L"t_hint_galereya", L"t_hint_bank", L"t_hint_aeroklub"})
         EXPECT_TRUE(texts->HasKey(key)) << qelcore::WideToUtf8(key);
-    for (const wchar_t* key : {L"NotEnoughMoney", L"DayTimeIsOver", L"YouAreWithdrawalDeposit"}) {
+    for (const wchar_t* key : {L"NotEnoughMoney", L"DayTimeIsOver", L"YouAreWithdrawalDeposit", L"ExitAfterTip",
+                               L"YouAreNotCompleteAllRequirements", L"YouJustBuySomething"}) {
         EXPECT_TRUE(texts->HasText(L"k_messbox", std::wstring(L"t_title_") + key));
         EXPECT_TRUE(texts->HasText(L"k_messbox", std::wstring(L"t_mess_") + key));
     }
+    EXPECT_TRUE(texts->HasText(L"k_messbox", L"t_mess_YouJustBought"));
 }
 
 TEST_F(PlaceData, ThePlaceCurvesMoveThePanelsAsLaidOut)
