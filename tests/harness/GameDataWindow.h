@@ -7,11 +7,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "AppConfig.h"
 #include "GLTestWindow.h"
+#include "KeptPicture.h"
 #include "PixelProbe.h"
 #include "SkipOrFail.h"
+#include "qelcore/Path.h"
 #include "qelcore/RenderSystem.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/InterfaceView.h"
@@ -39,6 +42,22 @@ protected:
         ASSERT_TRUE(config.LoadText(core->GetTextManager()));
     }
     bool Ready() const { return !IsSkipped() && !HasFatalFailure(); }
+    // Draws through `draw` in the interface view, reads the picture back and keeps it as
+    // `file` in the build folder.
+    template <class F> void Shoot(F draw, const std::string& file) {
+        qelcore::CRenderSystem* render = core->GetRender();
+        ASSERT_EQ(render->Clear(), 0);
+        ASSERT_EQ(render->Begin(), 0);
+        {
+            qelgame::CInterfaceViewScope view(render, true);
+            draw();
+        }
+        int w = 0, h = 0;
+        ASSERT_TRUE(render->GetDevice()->ReadPixels(pixels, w, h));
+        ASSERT_EQ(w, kW);
+        render->SaveScreenshot(qelcore::ToWide(KeptPicture(file)));
+        EXPECT_EQ(render->End(), 0);
+    }
 
     std::filesystem::path oldCwd;
     CGLTestWindow window;

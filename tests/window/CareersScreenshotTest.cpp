@@ -87,19 +87,6 @@ protected:
         if (window.Get()) std::filesystem::current_path(oldCwd);
         window.Close();
     }
-    template <class F> void Shoot(F draw, const char* file) {
-        qelcore::CRenderSystem* render = core->GetRender();
-        ASSERT_EQ(render->Clear(), 0);
-        ASSERT_EQ(render->Begin(), 0);
-        {
-            qelgame::CInterfaceViewScope view(render, true);
-            draw();
-        }
-        int w = 0, h = 0;
-        ASSERT_TRUE(render->GetDevice()->ReadPixels(pixels, w, h));
-        render->SaveScreenshot(qelcore::ToWide(rwtest::KeptPicture(file)));
-        EXPECT_EQ(render->End(), 0);
-    }
     static bool Gold(Rgb c) { return c[0] > 180 && c[1] > 140 && c[2] < 140; }
 
 };

@@ -41,20 +41,6 @@ protected:
         if (window.Get()) std::filesystem::current_path(oldCwd);
         window.Close();
     }
-    template <class F> void Shoot(F draw, const std::string& file) {
-        qelcore::CRenderSystem* render = core->GetRender();
-        ASSERT_EQ(render->Clear(), 0);
-        ASSERT_EQ(render->Begin(), 0);
-        {
-            qelgame::CInterfaceViewScope view(render, true);
-            draw();
-        }
-        int w = 0, h = 0;
-        ASSERT_TRUE(render->GetDevice()->ReadPixels(pixels, w, h));
-        ASSERT_EQ(w, kW);
-        render->SaveScreenshot(qelcore::ToWide(rwtest::KeptPicture(file)));
-        EXPECT_EQ(render->End(), 0);
-    }
     // Every bar element of a shipped layout, loaded as its screen loads it.
     void LoadBars(const wchar_t* layout, std::initializer_list<const char*> elements) {
         docs.push_back(std::make_unique<qelxml::CXmlDocument>());
