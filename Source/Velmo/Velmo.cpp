@@ -227,6 +227,7 @@ template <class T> bool Visible(T* screen) { return screen && screen->GetVisible
 
 // The main menu owns the frame; a pending new-user request opens the new-player window over it.
 void UpdateMainMenu(float dt, qelgame::CMouseCursor* cursor) {
+    CVelmoTaskScreens::DropWaitingLetters();
     g_pWelcomeScreen->Update(dt, cursor);
     HandleNewUserRequest();
     UpdateUserWindows(dt, cursor);
@@ -235,9 +236,9 @@ void UpdateMainMenu(float dt, qelgame::CMouseCursor* cursor) {
 bool LetterOverMap() { return Visible(g_pMessFromFriend) || Visible(g_pManOfTheYearWin); }
 
 // One window over the map at a time, in the order they came: a won trophy waits in its queue while
-// a letter is read; a letter that comes while the trophy popup is up waits (neither run nor drawn)
-// until the popup has faded out. The map's menu and network buttons wait under the popup, as they
-// do under a letter.
+// a letter is read; a letter that comes while trophies are announced waits its turn with the task
+// screens (CVelmoTaskScreens) and is shown once the last popup has faded out. The map's menu and
+// network buttons wait under the popup, as they do under a letter.
 bool g_trophyTookMapButtons = false;
 
 void ShowPendingTrophy() {
@@ -268,6 +269,7 @@ void UpdateCityMapBlock(float dt, qelgame::CMouseCursor* cursor) {
     // The trophy award window first, then the message from a friend, then the man-of-the-year
     // window; while one is up the day stands still.
     UpdateTrophyPopup(dt, cursor);
+    if (!CVelmoTaskScreens::TrophiesAnnounced()) CVelmoTaskScreens::ShowWaitingLetters();
     bool popup = Visible(g_pGiveTrophyWin);
     if (!popup) {
         if ((popup = Visible(g_pMessFromFriend))) g_pMessFromFriend->Update(dt, cursor);

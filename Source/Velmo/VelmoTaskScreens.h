@@ -12,4 +12,12 @@ public:
     void OpenManOfTheYear() override;
     void ShowTaskNews(qelgame::CBaseObject* news) override;
     bool SavePlayer() override;
+
+    // Trophy popups over the map: one shown, or more queued.
+    static bool TrophiesAnnounced();
+    // A letter that came while trophies were announced waits its turn (the windows over the map
+    // come one at a time, in order); the map's frame shows it once the last popup has gone.
+    static void ShowWaitingLetters();
+    // Back at the main menu: a waiting letter is dropped (each Play brings the level's letter anew).
+    static void DropWaitingLetters();
 };

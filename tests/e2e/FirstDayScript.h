@@ -97,8 +97,8 @@ inline void FirstJob(CScriptWriter& s) {
     s.Line(0, "wait-control Sun0");
     CloseHint(s, "13_level_won");
     s.Line(10, "click BNext");
-    // Back on the map: two trophies, then friend 1's letter with level 1's tasks.
-    s.Line(0, "wait-control BMenu");
+    // Back on the map: two trophies (the map's buttons wait under them), then friend 1's letter
+    // with level 1's tasks.
     for (const char* trophy : {"14_trophy", "15_trophy"}) {
         s.Line(30, "wait-control LTitle");
         s.Shot(5, trophy);

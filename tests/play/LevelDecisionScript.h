@@ -54,9 +54,10 @@ inline void PlayAndReadTheLetter(CScriptWriter& s, const std::string& shot = {})
     s.WaitForMap();
 }
 
-// The award popups of a won level (trophy 0, a level won; trophy 4, within five days), one after the other.
-inline void CloseLevelTrophies(CScriptWriter& s, const std::string& shot = {}) {
-    for (int i = 0; i < 2; ++i) {
+// The award popups of a won level (trophy 0, a level won; trophy 4, within five days; more when the
+// level's end wins more), one after the other: the map's buttons wait under them.
+inline void CloseLevelTrophies(CScriptWriter& s, const std::string& shot = {}, int count = 2) {
+    for (int i = 0; i < count; ++i) {
         s.Line(i == 0 ? 0 : 40, "wait-control LTitle");
         if (i == 0 && !shot.empty()) s.Shot(5, shot);
         s.Line(5, "click BOk");
@@ -92,8 +93,8 @@ inline std::string WonLevelScript(bool shots) {
     // The scene has come in and the second firework is up (three to four seconds after the first).
     s.Shot(85, "02_won_screen");
     s.Line(5, "click BNext");
-    s.WaitForMap();
-    // The level advances on the map; its trophies are announced, then the next friend writes.
+    // The level advances on the map; its trophies are announced (the map's buttons wait under them),
+    // then the next friend writes.
     CloseLevelTrophies(s);
     s.Line(0, "wait-control QuestText");
     s.Shot(15, "03_next_letter");
@@ -124,8 +125,7 @@ inline std::string LastLevelScript() {
     Keyword(s, "totalsatisfaction");
     s.Line(0, "wait-control Sun0");
     s.Line(30, "click BNext");
-    s.WaitForMap();
-    CloseLevelTrophies(s);
+    CloseLevelTrophies(s, {}, 3);   // and the last level's own
     s.WaitForMap();
     // Past the last level no letter comes; with every career done the network ends the game.
     s.Line(60, "click BPacebook");

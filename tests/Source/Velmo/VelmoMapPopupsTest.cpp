@@ -1,19 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows over the city map come one at a time, in the order they came:
 // a won trophy waits while a friend's letter is read, a letter waits while
-// the trophy popup is up (also while the curtain runs), and the map's menu
-// button cannot open the escape menu over the popup.
+// the trophies queued before it are shown (also while the curtain runs), and
+// the map's menu button cannot open the escape menu over the popup.
 #include "CityMapFixture.h"
 
 #include "BootyWin.h"
 #include "GiveTrophyWin.h"
 #include "MessFromFriend.h"
+#include "VelmoTaskScreens.h"
 
 namespace city_test {
 
 class MapPopups : public CityMap {
 protected:
     static constexpr int kRichTrophy = 11;
+    static constexpr int kLevelTrophy = 4;
 
     void SetUp() override {
         CityMap::SetUp();
@@ -28,6 +30,7 @@ protected:
         g_pMessFromFriend->LoadForm();
     }
     void TearDown() override {
+        CVelmoTaskScreens::DropWaitingLetters();
         delete g_pMessFromFriend;
         g_pMessFromFriend = nullptr;
         delete g_pBootyWin;
@@ -57,7 +60,9 @@ protected:
         MoveTo(0.0f, 370.0f);
         Frame();
     }
-    void Letter() { g_pMessFromFriend->ComposeTaskMessage(0, nullptr, L"Tasks", L"Work a shift"); }
+    // The level tasks hand the new level's letter to the game's task screens.
+    void Letter() { taskScreens.ComposeTaskMessage(0, L"Tasks", L"Work a shift"); }
+    CVelmoTaskScreens taskScreens;
     bool TrophyUp() const { return g_pGiveTrophyWin->GetVisible() != 0; }
     bool LetterUp() const { return g_pMessFromFriend->GetVisible() != 0; }
 };
@@ -78,8 +83,10 @@ TEST_F(MapPopups, AWonTrophyWaitsUntilTheLetterBeingReadIsClosed) {
     EXPECT_TRUE(TrophyUp());
 }
 
-TEST_F(MapPopups, ALetterThatComesUnderTheTrophyPopupWaitsForItToFadeOut) {
+// A won level: its two trophies are queued, then the next friend writes while the first is shown.
+TEST_F(MapPopups, ALetterThatComesUnderTheTrophyPopupWaitsForTheTrophiesQueuedBeforeIt) {
     g_pBootyWin->SetTrophyProgress(kRichTrophy, 100.0f);
+    g_pBootyWin->SetTrophyProgress(kLevelTrophy, 100.0f);
     Frames(30);
     ASSERT_TRUE(TrophyUp());
     Letter();
@@ -89,10 +96,18 @@ TEST_F(MapPopups, ALetterThatComesUnderTheTrophyPopupWaitsForItToFadeOut) {
     EXPECT_TRUE(TrophyUp());
     EXPECT_FLOAT_EQ(g_pMessFromFriend->GetLetterAlpha(), 0.0f) << "the letter faded in behind the popup";
 
-    Click(g_pGiveTrophyWin->OkButton());
-    for (int i = 0; i < 100 && TrophyUp(); ++i) Frame();
-    ASSERT_FALSE(TrophyUp());
+    int shown = 0;
+    for (; shown < 5 && TrophyUp(); ++shown) {
+        SCOPED_TRACE(shown);
+        EXPECT_FLOAT_EQ(g_pMessFromFriend->GetLetterAlpha(), 0.0f);
+        EXPECT_EQ(taskScreens.FriendWindowState(), ITaskScreens::kWindowVisible) << "the waiting letter counts as up";
+        Click(g_pGiveTrophyWin->OkButton());
+        for (int i = 0; i < 100 && TrophyUp(); ++i) Frame();
+        Frames(2);
+    }
+    EXPECT_GE(shown, 2);
     Frames(30);
+    EXPECT_FALSE(TrophyUp());
     EXPECT_TRUE(LetterUp());
     EXPECT_FLOAT_EQ(g_pMessFromFriend->GetLetterAlpha(), 1.0f);
 }

@@ -106,6 +106,8 @@ void CStoreInterface::FindStoreChildren()
 {
     auto button = [this](const wchar_t* name) { return GetChildAs<qelgame::CGUIButton>(name); };
     m_moneyToPay = GetChildAs<qelgame::CGUILabel>(L"MoneyToPay");
+    // The label stands where its layout puts it, on the TOTAL plate; its slide moves it from there.
+    m_moneyLayoutZ = m_moneyToPay ? m_moneyToPay->GetPosition3D().z : 0.0f;
     m_bPay = button(L"BPay");
     m_bExit = button(L"BExit");
     m_bExit2 = button(L"BExit2");
@@ -636,6 +638,7 @@ void CStoreInterface::FollowTweens()
         if (o) o->SetVisible(cartShown);
     ApplyBezierTween(m_tweens[kTotal], kSlideC, m_totalToPay, ETweenAxis::Z);
     ApplyBezierTween(m_tweens[kTotal], kSlideC, m_moneyToPay, ETweenAxis::Z);
+    if (m_moneyToPay) m_moneyToPay->AddPositionZ3D(m_moneyLayoutZ);
     if (g_pVariantCarousel)
         g_pVariantCarousel->SetCardValue(BezierTweenValue(kSlideA, m_tweens[kVariantsSlide].GetT()) + g_carouselBaseY);
     m_cart.Carousel()->SetCardValue(BezierTweenValue(kSlideB, m_tweens[kCart].GetT()) + g_carouselBaseY);

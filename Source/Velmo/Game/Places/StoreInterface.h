@@ -100,6 +100,7 @@ private:
     unsigned m_storeClicks = 0;   // EStoreClick bits of this frame
     std::array<CManipulator, kTweenCount> m_tweens;
     qelgame::CGUILabel* m_moneyToPay = nullptr;
+    float m_moneyLayoutZ = 0.0f;   // the sum's height in the layout (its plate's models carry theirs in the mesh)
     qelgame::CGUIButton *m_bPay = nullptr, *m_bExit = nullptr, *m_bExit2 = nullptr;
     qelgame::CGUIButton *m_bUp = nullptr, *m_bDown = nullptr;
     qelgame::CGUIBaseObject *m_cartBack = nullptr, *m_totalToPay = nullptr;

@@ -59,6 +59,18 @@ protected:
     CFurnitureStoreInterface* store = nullptr;
 };
 
+// The sum stands on the TOTAL plate, right of the word (written in the plate's middle).
+TEST_F(FurnitureStore, TheSumStandsOnTheTotalPlate)
+{
+    float l = 0, b = 0, r = 0, t = 0, pl = 0, pb = 0, pr = 0, pt = 0;
+    ASSERT_TRUE(store->GetChild(L"MoneyToPay")->GetRect(l, b, r, t));
+    ASSERT_TRUE(store->GetChild(L"TotalToPay")->GetRect(pl, pb, pr, pt));
+    const float z = (b + t) / 2.0f;
+    EXPECT_TRUE(z > pb && z < pt) << "the sum at z " << z << ", the plate " << pb << ".." << pt;
+    EXPECT_GT(l, (pl + pr) / 2.0f);
+    EXPECT_LT(l, pr);
+}
+
 TEST_F(FurnitureStore, AHiddenStoreDrawsNothing)
 {
     store->SetVisible(0);
