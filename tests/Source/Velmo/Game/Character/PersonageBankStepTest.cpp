@@ -82,7 +82,7 @@ TEST_F(Bank, ADepositDayKeepsTheWorkMoneyAndDepositTrophies) {
 
 TEST_F(Bank, TheMoneyEffectPlaysOnPayingDaysAtTheBankPanel) {
     Embervane::CParticleEffect* saved = g_ModuleEffects[kFxMoney2];
-    auto fx = std::make_unique<Embervane::CParticleEffect>();
+    auto fx = std::make_unique<Embervane::CParticleEffect>(nullptr);
     g_ModuleEffects[kFxMoney2] = fx.get();
     Deposit(150.0f, 0.5f);
     const qelmath::Vec3 panel(386.0f, 200.0f, 364.0f);
