@@ -35,8 +35,6 @@ void NoteQuitSaveFailure(const std::wstring& folder, const std::wstring& title, 
     g_failure.folders.push_back(folder);
 }
 
-const std::vector<std::wstring>& QuitSaveFailureFolders() { return g_failure.folders; }
-
 void ClearQuitSaveFailures() { g_failure = {}; }
 
 int ReportQuitSaveFailure(const std::wstring& logPath) {
