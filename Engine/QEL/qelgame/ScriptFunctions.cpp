@@ -15,6 +15,5 @@ bool CScriptFunctions::Run(const std::wstring& name) {
     h();
     return true;
 }
-void CScriptFunctions::Clear() { m_commands.clear(); }
 
 } // namespace qelgame

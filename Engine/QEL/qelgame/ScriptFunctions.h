@@ -15,7 +15,6 @@ public:
     void RemoveCommand(const std::wstring& name);
     // Runs the command; false when no handler is registered under the name.
     bool Run(const std::wstring& name);
-    void Clear();
 private:
     std::map<std::wstring, Handler> m_commands;
 };
