@@ -38,8 +38,6 @@ void NoteQuitSaveFailure(const std::wstring& folder, const std::wstring& title, 
     g_failure.reasons.push_back(qelcore::LastWriteFailureIn(qelcore::FromWide(folder)));
 }
 
-const std::vector<std::wstring>& QuitSaveFailureFolders() { return g_failure.folders; }
-
 void ClearQuitSaveFailures() { g_failure = {}; }
 
 int ReportQuitSaveFailure(const std::wstring& logPath) {

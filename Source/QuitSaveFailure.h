@@ -14,8 +14,6 @@ inline constexpr int kSaveFailedExitCode = 4;
 // A folder that could not take its file; a folder noted twice is told once.
 // The title and text are the message box's; the first note's stay.
 void NoteQuitSaveFailure(const std::wstring& folder, const std::wstring& title, const std::wstring& text);
-// The folders noted, in order; empty when every save was written.
-const std::vector<std::wstring>& QuitSaveFailureFolders();
 // Forgets the notes (the entry can run again in one process).
 void ClearQuitSaveFailures();
 // The error row, one line on standard error and, with a desktop, the message

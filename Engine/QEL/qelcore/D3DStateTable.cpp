@@ -94,11 +94,6 @@ std::array<uint8_t, 4> D3DColorToRGBA(uint32_t c) {
             static_cast<uint8_t>(c >> 24)};
 }
 
-std::array<float, 4> D3DColorToFloats(uint32_t c) {
-    auto b = D3DColorToRGBA(c);
-    return {b[0] / 255.0f, b[1] / 255.0f, b[2] / 255.0f, b[3] / 255.0f};
-}
-
 void LogUnknownCodeOnce(const wchar_t* what, long code) {
     static std::mutex mutex;
     static std::set<std::pair<std::wstring, long>> seen;

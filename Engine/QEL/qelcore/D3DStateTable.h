@@ -57,8 +57,6 @@ bool LayoutFromFvf(uint32_t fvf, std::vector<SVertexElement>& layout, int& strid
 
 // D3DCOLOR 0xAARRGGBB -> bytes R, G, B, A.
 std::array<uint8_t, 4> D3DColorToRGBA(uint32_t argb);
-// As floats 0..1 in R, G, B, A order.
-std::array<float, 4> D3DColorToFloats(uint32_t argb);
 
 // Logs "<what> <code> is not supported." once per (what, code).
 void LogUnknownCodeOnce(const wchar_t* what, long code);

@@ -11,7 +11,6 @@ struct SLoadCache {
     int depth = 0;
     std::unordered_map<std::wstring, std::string> files;
     std::vector<std::shared_ptr<void>> kept;
-    SLoadCacheStats stats;
 };
 
 SLoadCache& Cache() {
@@ -28,7 +27,6 @@ void EndLoadCache() {
     if (c.depth == 0 || --c.depth > 0) return;
     c.files.clear();
     c.kept.clear();   // the last holders release their resources here
-    c.stats = {};
 }
 
 bool LoadCacheActive() { return Cache().depth > 0; }
@@ -40,13 +38,10 @@ bool ReadThroughLoadCache(std::wstring_view file, std::string& out,
     const std::wstring key(file);
     if (auto it = c.files.find(key); it != c.files.end()) {
         out = it->second;
-        ++c.stats.hits;
         return true;
     }
     if (!reader(out)) return false;
     c.files.emplace(key, out);
-    ++c.stats.files;
-    c.stats.bytes += out.size();
     return true;
 }
 
@@ -54,9 +49,6 @@ void KeepForLoad(std::shared_ptr<void> resource) {
     SLoadCache& c = Cache();
     if (c.depth == 0 || !resource) return;
     c.kept.push_back(std::move(resource));
-    c.stats.kept = c.kept.size();
 }
-
-SLoadCacheStats GetLoadCacheStats() { return Cache().stats; }
 
 } // namespace qelcore

@@ -25,12 +25,4 @@ bool ReadThroughLoadCache(std::wstring_view file, std::string& out,
 // Holds a reference until the load ends (nothing outside a load).
 void KeepForLoad(std::shared_ptr<void> resource);
 
-struct SLoadCacheStats {
-    size_t files = 0;       // files kept
-    size_t bytes = 0;       // their bytes
-    size_t hits = 0;        // reads answered from memory
-    size_t kept = 0;        // resources held
-};
-SLoadCacheStats GetLoadCacheStats();
-
 } // namespace qelcore

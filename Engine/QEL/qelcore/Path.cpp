@@ -206,8 +206,6 @@ std::filesystem::path ResolvePath(std::wstring_view given) {
     return base;
 }
 
-bool PathExists(std::wstring_view path) { return !ResolvePath(path).empty(); }
-
 std::wstring ToWide(const std::filesystem::path& p) { return Utf8ToWide(p.native()); }
 
 std::filesystem::path FromWide(std::wstring_view p) { return std::filesystem::path(WideToUtf8(p)); }

@@ -15,7 +15,6 @@ std::filesystem::path NormalizePath(std::wstring_view path);
 // The existing file or folder the path names, trying letter-case variants of
 // each component; empty when none exists.
 std::filesystem::path ResolvePath(std::wstring_view path);
-bool PathExists(std::wstring_view path);
 std::wstring ToWide(const std::filesystem::path& p);
 std::filesystem::path FromWide(std::wstring_view p);
 // True when file, taken lexically ("..", "." and repeated separators

@@ -121,7 +121,6 @@ public:
     // Every draw is multiplied by this colour; objects draw with their alpha
     // here. Clamped to 0..1 when a draw takes it.
     void SetGlobalAlpha(float alpha) { m_tint[3] = alpha; }
-    void SetGlobalTint(float r, float g, float b, float a);
     float GetGlobalAlpha() const { return m_tint[3]; }
     void SetMaterialEmpty() {}          // no lighting here: the material has no effect
 
@@ -139,12 +138,10 @@ public:
     int LoadTextureReal(const std::wstring& name, CTexture& tex);
     // Pointer forms: a null pointer gets a new CTexture (free it with ReleaseTexture).
     int LoadTexture(const std::wstring& name, CTexture*& tex, int flags = 1, int b = 0);
-    int LoadTextureReal(const std::wstring& name, CTexture*& tex);
     // Whether a texture of that name would be found: a probe for optional
     // pictures, without the warning a load of a missing one files.
     bool TextureExists(const std::wstring& name) const;
     void GetTextureRealSize(const CTexture& tex, int& w, int& h) const;
-    void GetTextureRealSize(const CTexture* tex, int& w, int& h) const;
     // From RGBA8 pixels, top row first.
     int CreateTextureRGBA(const std::wstring& name, int w, int h, const uint8_t* rgba, CTexture& tex);
     void ReleaseTexture(CTexture*& tex);
@@ -163,9 +160,7 @@ public:
     // Vertex buffers and drawing.
     int CreateVertexBuffer(size_t bytes, int stride, int usage, uint32_t fvf, int pool, CVertexBuffer& vb);
     CVertexBuffer* CreateVertexBuffer(size_t bytes, int stride, uint32_t fvf);  // owned by the caller
-    void ReleaseVertexBuffer(CVertexBuffer*& vb);
     void SetVertexBuffer(int stream, CVertexBuffer* vb, int offset);
-    void SetVertexBuffer(CVertexBuffer* vb, int stride);   // stream 0; stride 0 = the buffer's
     void UnbindVertexBuffer(const CVertexBuffer* vb);
     int DrawPrimitive(int type, int startVertex, int primitiveCount);
     int DrawPrimitiveUP(int type, int primitiveCount, const void* vertices, int stride);

@@ -104,16 +104,9 @@ int CRenderSystem::LoadTexture(const std::wstring& name, CTexture*& tex, int, in
     return LoadTextureInto(name, *tex);
 }
 
-int CRenderSystem::LoadTextureReal(const std::wstring& name, CTexture*& tex) { return LoadTexture(name, tex); }
-
 void CRenderSystem::GetTextureRealSize(const CTexture& tex, int& w, int& h) const {
     w = tex.GetWidth();
     h = tex.GetHeight();
-}
-
-void CRenderSystem::GetTextureRealSize(const CTexture* tex, int& w, int& h) const {
-    w = tex ? tex->GetWidth() : 0;
-    h = tex ? tex->GetHeight() : 0;
 }
 
 int CRenderSystem::CreateTextureRGBA(const std::wstring& name, int w, int h, const uint8_t* rgba, CTexture& tex) {
@@ -164,11 +157,6 @@ CVertexBuffer* CRenderSystem::CreateVertexBuffer(size_t bytes, int stride, uint3
     auto* vb = new CVertexBuffer();
     if (CreateVertexBuffer(bytes, stride, 0, fvf, 1, *vb) < 0) { delete vb; return nullptr; }
     return vb;
-}
-
-void CRenderSystem::ReleaseVertexBuffer(CVertexBuffer*& vb) {
-    delete vb;  // its destructor unbinds and frees the device buffer
-    vb = nullptr;
 }
 
 } // namespace qelcore

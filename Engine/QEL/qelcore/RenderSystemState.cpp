@@ -92,10 +92,6 @@ void CRenderSystem::SetTransform2DWorld2D(const qelmath::Mat4& m, int) { m_world
 void CRenderSystem::Begin2D() { m_in2D = true; }
 void CRenderSystem::End2D() { m_in2D = false; }
 
-void CRenderSystem::SetGlobalTint(float r, float g, float b, float a) {
-    m_tint[0] = r; m_tint[1] = g; m_tint[2] = b; m_tint[3] = a;
-}
-
 void CRenderSystem::BindRenderSeting(int id, int, int) {
     const SRenderSeting* s = m_setings.GetSeting(id);
     if (!s) { LogUnknownCodeOnce(L"Render seting id", id); return; }
@@ -201,10 +197,6 @@ void CRenderSystem::UnbindVertexBuffer(const CVertexBuffer* vb) {
 void CRenderSystem::SetVertexBuffer(int stream, CVertexBuffer* vb, int offset) {
     if (stream < 0 || stream >= kMaxStreams) { LogUnknownCodeOnce(L"Vertex stream", stream); return; }
     m_streams[stream] = {vb, offset < 0 ? 0 : offset, 0};
-}
-
-void CRenderSystem::SetVertexBuffer(CVertexBuffer* vb, int stride) {
-    m_streams[0] = {vb, 0, stride < 0 ? 0 : stride};
 }
 
 int CRenderSystem::DrawPrimitive(int type, int startVertex, int primitiveCount) {

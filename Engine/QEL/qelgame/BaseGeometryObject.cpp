@@ -46,11 +46,6 @@ void CBaseGeometryObject::UpdateTempMatrix() {
     m_world = m_parent ? m_local * m_parent->GetWorldMatrix() : m_local;
 }
 
-const Mat4& CBaseGeometryObject::GetLocalMatrix() const {
-    if (m_dirty) const_cast<CBaseGeometryObject*>(this)->UpdateMatrix();
-    return m_local;
-}
-
 const Mat4& CBaseGeometryObject::GetWorldMatrix() const {
     const_cast<CBaseGeometryObject*>(this)->UpdateTempMatrix();
     return m_world;
@@ -82,7 +77,6 @@ void CBaseGeometryObject::SetPositionY3D(float y) { m_position.y = y; Invalidate
 void CBaseGeometryObject::SetPositionZ3D(float z) { m_position.z = z; Invalidate(); }
 void CBaseGeometryObject::AddPosition3D(const Vec3& d) { m_position += d; Invalidate(); }
 void CBaseGeometryObject::AddPositionX3D(float d) { m_position.x += d; Invalidate(); }
-void CBaseGeometryObject::AddPositionY3D(float d) { m_position.y += d; Invalidate(); }
 void CBaseGeometryObject::AddPositionZ3D(float d) { m_position.z += d; Invalidate(); }
 
 void CBaseGeometryObject::SetPivot(const Vec3& p) { m_pivot = p; Invalidate(); }

@@ -34,7 +34,6 @@ public:
     void AddPosition3D(const qelmath::Vec3& d);
     void AddPosition(float x, float y, float z) { AddPosition3D(qelmath::Vec3(x, y, z)); }
     void AddPositionX3D(float dx);
-    void AddPositionY3D(float dy);
     void AddPositionZ3D(float dz);
     const qelmath::Vec3& GetPosition3D(int flag = 0) const { (void)flag; return m_position; }
     // World position (parent included).
@@ -82,7 +81,6 @@ public:
     void SetWorldMatrix3D(const qelmath::Mat4& m);
     const qelmath::Mat4& GetWorldMatrix() const;
     const qelmath::Mat4& GetWorldMatrix2D() const { return GetWorldMatrix(); }
-    const qelmath::Mat4& GetLocalMatrix() const;
 
     // 0 = drawn in the current 3D view, non-zero = drawn in the interface's 2D view.
     virtual void SetRender2D(int on) { m_render2D = on ? 1 : 0; }

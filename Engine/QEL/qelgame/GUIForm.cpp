@@ -67,12 +67,6 @@ int CGUIForm::LoadControl(TiXmlElement* element, int flags) {
     return LoadProperty(element, flags, 0) < 0 ? -1 : 0;
 }
 
-void CGUIForm::AddChild(CGUIBaseObject* child) {
-    if (!child) return;
-    child->SetParent(this);
-    m_children.push_back(child);
-}
-
 CGUIBaseObject* CGUIForm::GetChild(const std::wstring& name) const {
     for (auto* c : m_children)
         if (c->GetName() == name) return c;
@@ -92,12 +86,6 @@ bool CGUIForm::BindClick(const std::wstring& name, ClickHandler handler) {
         qelcore::LogWarning(qelcore::FormatWide(L"Layout %s has no control %s to bind a click to",
                                                 m_file.empty() ? m_name.c_str() : m_file.c_str(), name.c_str()));
     return false;
-}
-
-CGUIBaseObject* CGUIForm::GetFocused() const {
-    for (auto* c : m_children)
-        if (c->IsFocusable() && c->GetFocus()) return c;
-    return nullptr;
 }
 
 int CGUIForm::Load(int flags) {

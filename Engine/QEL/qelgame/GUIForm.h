@@ -37,10 +37,8 @@ public:
     size_t GetChildCount() const { return m_children.size(); }
     CGUIBaseObject* GetChildAt(size_t i) const { return i < m_children.size() ? m_children[i] : nullptr; }
     // Takes ownership; the child draws after the existing ones.
-    void AddChild(CGUIBaseObject* child);
     const std::wstring& GetFile() const { return m_file; }
     // The focused child (edit boxes take the focus when pressed), or null.
-    CGUIBaseObject* GetFocused() const;
 
     // A control for a layout element name; null for names that are not controls.
     static CGUIBaseObject* CreateControl(const std::wstring& kind, CGameCore* core, CGUIBaseObject* parent);

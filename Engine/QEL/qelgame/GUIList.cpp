@@ -60,16 +60,6 @@ std::wstring CGUIList::GetLineText(int index) const {
     return index >= 0 && index < GetCount() ? m_lines[static_cast<size_t>(index)].text : std::wstring();
 }
 
-bool CGUIList::SetLineText(int index, const std::wstring& text) {
-    if (index < 0 || index >= GetCount()) return false;
-    m_lines[static_cast<size_t>(index)].text = text;
-    return true;
-}
-
-CStaticObject3D* CGUIList::GetLineIcon(int index) const {
-    return index >= 0 && index < GetCount() ? m_lines[static_cast<size_t>(index)].icon : nullptr;
-}
-
 void CGUIList::SetSelected(int index) { m_selected = index >= 0 && index < GetCount() ? index : -1; }
 
 int CGUIList::GetVisibleLines() const {

@@ -23,8 +23,6 @@ public:
     void Clear();
     int GetCount() const { return static_cast<int>(m_lines.size()); }
     std::wstring GetLineText(int index) const;
-    bool SetLineText(int index, const std::wstring& text);
-    CStaticObject3D* GetLineIcon(int index) const;
     // -1 when nothing is selected; an index out of range selects nothing.
     int GetSelected() const { return m_selected; }
     void SetSelected(int index);

@@ -72,22 +72,6 @@ void CGUIMessageBox::SetCheckText(const std::wstring& text, int hasCheck) {
 
 int CGUIMessageBox::GetCheck() const { return m_check && m_check->GetVisible() ? m_check->GetCheck() : 0; }
 
-void CGUIMessageBox::SetAlign(int h, int v) {
-    if (!m_message) return;
-    int format = h == 1 ? qelcore::TF_CENTER : (h == 2 ? qelcore::TF_RIGHT : qelcore::TF_LEFT);
-    if (v == 4) format |= qelcore::TF_VCENTER;
-    else if (v == 8) format |= qelcore::TF_BOTTOM;
-    m_message->SetTextAlign(format);
-}
-
-void CGUIMessageBox::SetSizePixels(float width, float height) {
-    if (!m_model || !(width > 0) || !(height > 0)) return;
-    qelmath::Vec3 lo, hi;
-    m_model->GetAABBox(lo, hi, 0);
-    if (hi.x > lo.x) m_model->SetScaleX(width / (hi.x - lo.x));
-    if (hi.z > lo.z) m_model->SetScaleZ(height / (hi.z - lo.z));
-}
-
 int CGUIMessageBox::Update(float dt, CMouseCursor* cursor) {
     if (m_result != MB_NONE) {
         if (std::isfinite(dt) && dt > 0) m_fade = std::max(0.0f, m_fade - dt / kFadeSeconds);

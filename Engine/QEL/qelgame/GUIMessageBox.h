@@ -29,10 +29,6 @@ public:
     void SetButtonsText(const std::wstring& ok, const std::wstring& cancel, const std::wstring& close);
     void SetCheckText(const std::wstring& text, int hasCheck);
     int GetCheck() const;
-    // Message alignment: h 0 left, 1 centre, 2 right; v 0 top, 4 centre, 8 bottom.
-    void SetAlign(int h, int v);
-    // Scales the box model to that size in interface pixels.
-    void SetSizePixels(float width, float height);
 
     void SetCursor(CMouseCursor* cursor) { m_cursor = cursor; }
     using CGUIForm::Update;

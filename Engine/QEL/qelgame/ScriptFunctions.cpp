@@ -7,7 +7,6 @@ void CScriptFunctions::AddCommand(const std::wstring& name, Handler handler) {
     m_commands[name] = std::move(handler);
 }
 void CScriptFunctions::RemoveCommand(const std::wstring& name) { m_commands.erase(name); }
-bool CScriptFunctions::HasCommand(const std::wstring& name) const { return m_commands.count(name) != 0; }
 bool CScriptFunctions::Run(const std::wstring& name) {
     auto it = m_commands.find(name);
     if (it == m_commands.end() || !it->second) return false;
@@ -16,6 +15,5 @@ bool CScriptFunctions::Run(const std::wstring& name) {
     h();
     return true;
 }
-void CScriptFunctions::Clear() { m_commands.clear(); }
 
 } // namespace qelgame

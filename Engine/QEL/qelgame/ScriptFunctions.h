@@ -13,10 +13,8 @@ public:
     using Handler = std::function<void()>;
     void AddCommand(const std::wstring& name, Handler handler);
     void RemoveCommand(const std::wstring& name);
-    bool HasCommand(const std::wstring& name) const;
     // Runs the command; false when no handler is registered under the name.
     bool Run(const std::wstring& name);
-    void Clear();
 private:
     std::map<std::wstring, Handler> m_commands;
 };

@@ -21,17 +21,6 @@ Mat4 Mat4::RotationZ(float a) {
     Mat4 r; float c = std::cos(a), s = std::sin(a);
     r.m[0][0] = c; r.m[0][1] = s; r.m[1][0] = -s; r.m[1][1] = c; return r;
 }
-Mat4 Mat4::RotationAxis(const Vec3& axis, float a) {
-    Vec3 n = axis; float len = n.Length();
-    if (len == 0.0f) return {};
-    n *= 1.0f / len;
-    float c = std::cos(a), s = std::sin(a), t = 1.0f - c;
-    Mat4 r;
-    r.m[0][0] = t * n.x * n.x + c;       r.m[0][1] = t * n.x * n.y + s * n.z; r.m[0][2] = t * n.x * n.z - s * n.y;
-    r.m[1][0] = t * n.x * n.y - s * n.z; r.m[1][1] = t * n.y * n.y + c;       r.m[1][2] = t * n.y * n.z + s * n.x;
-    r.m[2][0] = t * n.x * n.z + s * n.y; r.m[2][1] = t * n.y * n.z - s * n.x; r.m[2][2] = t * n.z * n.z + c;
-    return r;
-}
 Mat4 Mat4::OrthoLH(float w, float h, float zn, float zf) {
     Mat4 r;
     r.m[0][0] = 2.0f / w; r.m[1][1] = 2.0f / h; r.m[2][2] = 1.0f / (zf - zn);
@@ -80,28 +69,6 @@ Vec3 Mat4::TransformNormal(const Vec3& v) const {
     return {v.x * m[0][0] + v.y * m[1][0] + v.z * m[2][0],
             v.x * m[0][1] + v.y * m[1][1] + v.z * m[2][1],
             v.x * m[0][2] + v.y * m[1][2] + v.z * m[2][2]};
-}
-Mat4 Mat4::Inverse() const {
-    // Gauss-Jordan on a copy; a singular matrix yields identity.
-    float a[4][8];
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 8; ++j) a[i][j] = j < 4 ? m[i][j] : (j - 4 == i ? 1.0f : 0.0f);
-    for (int c = 0; c < 4; ++c) {
-        int p = c;
-        for (int r = c + 1; r < 4; ++r) if (std::fabs(a[r][c]) > std::fabs(a[p][c])) p = r;
-        if (a[p][c] == 0.0f) return {};
-        if (p != c) for (int j = 0; j < 8; ++j) std::swap(a[p][j], a[c][j]);
-        float d = a[c][c];
-        for (int j = 0; j < 8; ++j) a[c][j] /= d;
-        for (int r = 0; r < 4; ++r) {
-            if (r == c) continue;
-            float f = a[r][c];
-            for (int j = 0; j < 8; ++j) a[r][j] -= f * a[c][j];
-        }
-    }
-    Mat4 r;
-    for (int i = 0; i < 4; ++i) for (int j = 0; j < 4; ++j) r.m[i][j] = a[i][j + 4];
-    return r;
 }
 
 } // namespace qelmath

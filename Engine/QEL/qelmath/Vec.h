@@ -49,7 +49,6 @@ struct Mat4 {
     static Mat4 RotationX(float rad);
     static Mat4 RotationY(float rad);
     static Mat4 RotationZ(float rad);
-    static Mat4 RotationAxis(const Vec3& axis, float rad);
     // Orthographic projection of a w x h view looking along +z of view space.
     static Mat4 OrthoLH(float w, float h, float zn, float zf);
     static Mat4 PerspectiveFovLH(float fovY, float aspect, float zn, float zf);
@@ -60,7 +59,6 @@ struct Mat4 {
     bool IsIdentity() const { return *this == Mat4{}; }
     Vec3 TransformPoint(const Vec3& v) const;   // w = 1
     Vec3 TransformNormal(const Vec3& v) const;  // w = 0
-    Mat4 Inverse() const;
 };
 
 } // namespace qelmath

@@ -20,7 +20,6 @@ class CModifier;
 
 class CParticleEffect : public CEmitterCollection {
 public:
-    CParticleEffect();
     explicit CParticleEffect(qelgame::CGameCore* core);
     ~CParticleEffect() override;
 
@@ -39,7 +38,6 @@ public:
     bool IsEffectWorkEnd() const { return m_workEnd; }
     // A new effect owned by the caller; it obeys every stop mode and starts at the origin.
     CParticleEffect* Clone();
-    void Initialize();
 
     // Engine object.
     using CEmitterCollection::Load;

@@ -75,13 +75,10 @@ public:
     bool GetIsWorkEnd() const { return m_workEnd; }
     void SetGameCore(qelgame::CGameCore* core) { m_core = core; }
     int ParticlesCount() const;
-    void setNewPos(CParticle* particle, int& vertexIndex);
     bool NeedOpacityNormalToRender() const;
     bool NeedOpacityOverlayToRender() const;
     void ClearParticle();
     void Clear();
-    void SetParticleType(ParticleTypes type);
-    void InitParticleType(ParticleTypes type) { SetParticleType(type); }
 
     // What the effect hands over every frame.
     void SetRunning(bool running) { m_running = running; }

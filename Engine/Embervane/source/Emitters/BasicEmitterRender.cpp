@@ -56,14 +56,6 @@ CQuadWriter CBasicEmitter::QuadWriter() const
                        m_texture.GetHeight());
 }
 
-void CBasicEmitter::setNewPos(CParticle* p, int& vertexIndex)
-{
-    if (!p || vertexIndex >= m_pool->Count()) return;
-    const CQuadWriter writer = QuadWriter();
-    if (vertexIndex < writer.Quads()) writer.Write(*p, static_cast<size_t>(vertexIndex));
-    ++vertexIndex;
-}
-
 namespace {
 bool AnyAbove(const float* v, size_t n, float threshold)
 {

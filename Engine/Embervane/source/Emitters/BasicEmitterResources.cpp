@@ -194,14 +194,4 @@ void CBasicEmitter::SetNewParticlesCount(int n)
     InitializeParticlesBuffer(11);
 }
 
-void CBasicEmitter::SetParticleType(ParticleTypes type)
-{
-    ParticleType = type;
-    ClearParticle();
-    m_effectTime = 0.0f;
-    m_workEnd = false;
-    m_pool->UnLoad();
-    InitializeParticlesBuffer(11);
-}
-
 } // namespace Embervane

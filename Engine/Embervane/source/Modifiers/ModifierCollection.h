@@ -22,8 +22,6 @@ public:
     void Add(CModifier* modifier);
     int Count() const { return static_cast<int>(m_modifiers.size()); }
     CModifier*& operator[](int index) { return m_modifiers[static_cast<size_t>(index)]; }
-    // Takes out every entry equal to it, then deletes it once; null does nothing.
-    void Remove(CModifier* modifier);
     void RunProcessors(float dt, CParticle* particle);
     // The same over a run of live particles, modifier by modifier (see CModifier::ProcessBlock).
     void RunProcessors(float dt, const SParticleBlock& block);

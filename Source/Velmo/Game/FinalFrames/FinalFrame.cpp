@@ -217,11 +217,6 @@ qelgame::CStaticObject3D* CFinalFrame::DrawnSkin() const {
     return kind < 0 ? nullptr : m_figure[kSkinMan + kind];
 }
 
-qelgame::CStaticObject3D* CFinalFrame::DrawnOutfit() const {
-    const int kind = FigureKind();
-    return kind < 0 ? nullptr : m_figure[kMan + kind];
-}
-
 int CFinalFrame::Render() {
     if (!GetVisible()) return 0;
     qelgame::CGUIForm::Render();

@@ -55,9 +55,8 @@ public:
     qelgame::CStaticObject3D* Part(int which) const { return m_figure[which]; }
     qelgame::CTriangleObject3D* FacePlate(int gender, int faceId) const;
     qelgame::CGUIBaseObject* CloseButton() const { return m_close; }
-    // The figure part drawn tinted and the one drawn over it for the current character; null without one.
+    // The figure part drawn tinted for the current character; null without one.
     qelgame::CStaticObject3D* DrawnSkin() const;
-    qelgame::CStaticObject3D* DrawnOutfit() const;
 
 protected:
     // Loads the form file (logged on failure as the class's source), then the figure and the plates.

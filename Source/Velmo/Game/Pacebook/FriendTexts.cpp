@@ -42,11 +42,6 @@ const std::wstring& FriendAboutKey(int index) {
     return Entry(keys, index);
 }
 
-const std::wstring& FriendAbout2Key(int index) {
-    static const KeyTable keys = MakeKeys(L"t_friend_about2_");
-    return Entry(keys, index);
-}
-
 const std::wstring& FriendText(const std::wstring& key) {
     static const std::wstring none;
     if (key.empty() || !g_pGameCore || !g_pGameCore->GetTextManager()) return none;

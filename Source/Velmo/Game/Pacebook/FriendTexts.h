@@ -12,6 +12,5 @@ constexpr const wchar_t* kFriendSection = L"k_messfromfriend";
 bool IsFriendIndex(int index);
 const std::wstring& FriendNameKey(int index);     // "t_friend_name_00" .. "t_friend_name_20"
 const std::wstring& FriendAboutKey(int index);    // "t_friend_about_00" ..
-const std::wstring& FriendAbout2Key(int index);   // "t_friend_about2_00" ..
 // The texts of those keys; empty without a friend or a text.
 const std::wstring& FriendText(const std::wstring& key);

@@ -93,16 +93,6 @@ void CChooseBodyWin::ReleaseWindow() {
     for (CTurntable& t : m_turntables) t = CTurntable{};
 }
 
-void CChooseBodyWin::ReleaseFigure(SFigureRecord& record) {
-    if (record.figure) {
-        record.figure->ClearParts();
-        delete record.figure;
-    }
-    delete record.stand;
-    record.figure = nullptr;
-    record.stand = nullptr;
-}
-
 int CChooseBodyWin::LoadForm() {
     ReleaseWindow();
     const bool loaded = LoadWindowLayout(*this, kLayout, 1) == 0;

@@ -48,11 +48,9 @@ TEST_F(PathTree, ExactPathResolvesToItselfWithoutLogging) {
 TEST_F(PathTree, BackslashesAndWrongCaseFindTheFile) {
     const std::wstring given = tree.RootW() + L"\\data\\VELMO\\xmls\\items.XML";
     EXPECT_EQ(ResolvePath(given), items);
-    EXPECT_TRUE(PathExists(given));
     EXPECT_TRUE(LogHasText(L"Case-folded path: " + given + L" -> " + ToWide(items)));
     EXPECT_TRUE(ResolvePath(tree.RootW() + L"\\data\\velmo\\missing.xml").empty());
     EXPECT_TRUE(ResolvePath(tree.RootW() + L"\\nothing\\items.xml").empty());
-    EXPECT_FALSE(PathExists(L""));
 }
 
 TEST_F(PathTree, FoldIsLoggedOncePerPath) {

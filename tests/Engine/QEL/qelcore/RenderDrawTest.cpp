@@ -62,8 +62,7 @@ TEST_F(DrawTest, DrawsThatWouldReadBadMemoryAreRefused) {
     auto* heap = render->CreateVertexBuffer(3 * 24, 24, 322);
     ASSERT_NE(heap, nullptr);
     render->SetVertexBuffer(0, heap, 0);
-    render->ReleaseVertexBuffer(heap);
-    EXPECT_EQ(heap, nullptr);
+    delete heap;  // its destructor unbinds it
     EXPECT_LT(render->DrawPrimitive(PT_TRIANGLELIST, 0, 1), 0);
     EXPECT_EQ(dev->DrawCount(), 1);
 }

@@ -117,7 +117,6 @@ TEST(D3DStateTable, ColourBytesAndPrimitiveCounts) {
     EXPECT_EQ(D3DColorToRGBA(0x80FF0000u), (A{255, 0, 0, 128}));
     EXPECT_EQ(D3DColorToRGBA(0x0000FF00u), (A{0, 255, 0, 0}));
     EXPECT_EQ(D3DColorToRGBA(0xFF123456u), (A{0x12, 0x34, 0x56, 0xFF}));
-    EXPECT_FLOAT_EQ(D3DColorToFloats(0x7F000000u)[3], 127.0f / 255.0f);
     EXPECT_EQ(VertexCountFor(EPrimitiveKind::Triangles, 2), 6);
     EXPECT_EQ(VertexCountFor(EPrimitiveKind::TriangleStrip, 2), 4);
     EXPECT_EQ(VertexCountFor(EPrimitiveKind::Lines, 3), 6);

@@ -54,21 +54,6 @@ TEST_F(EmbervaneResources, NewParticlesCountResizesWithinLimits)
     EXPECT_EQ(e->ParticlesCount(), 22);
 }
 
-TEST_F(EmbervaneResources, SwitchingToModelParticlesLoadsTheModel)
-{
-    auto e = TexturedEmitter(4);
-    e->FileName = L"test_models.QELM";
-    e->ModelName = L"star";
-    e->SetParticleType(ParticleModelType);
-    ASSERT_NE(e->GetModel(), nullptr);
-    EXPECT_EQ(e->GetPool()->Held(), 4);
-    float clock = 0.0f;
-    Step(*e, clock, 0.1f);
-    const int before = Device()->DrawCount();
-    e->Render();
-    EXPECT_EQ(Device()->DrawCount(), before + e->GetLiveCount());
-}
-
 TEST_F(EmbervaneResources, ModelParticlesFollowTheEffectsMatrix)
 {
     CParticleEffect effect(core.get());

@@ -90,9 +90,6 @@ TEST_F(EmbervaneVertices, RotationTurnsQuadAboutParticle)
 TEST_F(EmbervaneVertices, ColoursPackOpacityAndMaskAsArgb)
 {
     auto e = OneParticle(L"test_dot32.png", 0.0f, 1.0f);
-    int index = 0;
-    e->setNewPos(nullptr, index);
-    EXPECT_EQ(index, 0) << "a null particle is skipped";
     CParticle* p = e->GetLiveParticles()[0];
     p->OpacityNormal = 0.5f;
     p->OpacityOverlay = 2.0f;

@@ -63,21 +63,6 @@ TEST(EmbervaneModifier, LaterModifierInChainWins)
     EXPECT_EQ(p.Color, CColorFloat3(0, 0, 1));
 }
 
-TEST(EmbervaneModifier, RemoveTakesAllEntriesAndNullIsIgnored)
-{
-    ModifierCollection chain;
-    auto* a = new CColorModifier();
-    auto* b = new CLinearGravityModifier();
-    chain.Add(a);
-    chain.Add(b);
-    chain.Add(a);
-    chain.Remove(nullptr);
-    EXPECT_EQ(chain.Count(), 3);
-    chain.Remove(a);
-    ASSERT_EQ(chain.Count(), 1);
-    EXPECT_EQ(chain[0], b);
-}
-
 TEST(EmbervaneSpline, SamplesPiecewiseAndHoldsEnds)
 {
     const SplineCurve tent = {Vector2(0, 0), Vector2(0.5f, 1), Vector2(1, 0)};
