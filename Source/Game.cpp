@@ -566,10 +566,8 @@ bool CGame::Render() {
         break;
     }
     if (g_ExitMenuOpen && g_pExitMenu) g_pExitMenu->Render();
-    if (g_pCursor) {
-        if (!g_CurrentUser.optionB || g_pCursor->IsSelfDrawn()) g_pCursor->Render();
-        else g_pCursor->RenderHint();
-    }
+    // With the system cursor chosen the system draws it and ours draws nothing.
+    if (g_pCursor && (!g_CurrentUser.optionB || g_pCursor->IsSelfDrawn())) g_pCursor->Render();
     if (!g_ExitMenuOpen) ApplyStateChange();
     return true;
 }

@@ -190,18 +190,6 @@ bool CGameSoundSystem::IsPaused(std::wstring_view name) const {
     });
 }
 
-void CGameSoundSystem::Pause(std::wstring_view name) {
-    SSound* s = Find(name);
-    if (!s || !m_init) return;
-    Poll();
-    if (s->IsMusic()) {
-        if (MusicLive(*s) && !m_backend->IsMusicPaused()) m_backend->PauseMusic();
-        return;
-    }
-    PruneVoices(*s);
-    for (int v : s->voices) if (!m_backend->IsVoicePaused(v)) m_backend->PauseVoice(v);
-}
-
 void CGameSoundSystem::Resume(std::wstring_view name) {
     SSound* s = Find(name);
     if (!s || !m_init) return;

@@ -55,7 +55,6 @@ public:
     // piece waiting for the previous one to fade out counts).
     bool IsPlaying(std::wstring_view name) const;
     bool IsPaused(std::wstring_view name) const;
-    void Pause(std::wstring_view name);
     void Resume(std::wstring_view name);
     void PauseAll();    // application suspended
     void ResumeAll();   // resumes only what PauseAll paused

@@ -9,8 +9,6 @@
 #include "qelcore/Xml.h"
 #include "qelfile/FileSystem.h"
 #include "qelcore/WindowSystem.h"
-#include "qelgame/FontInfo.h"
-#include "qelgame/GUILabel.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/ModelDraw.h"
 
@@ -136,24 +134,6 @@ int CMouseCursor::Render() {
 void CMouseCursor::SetWindowsCursor(int on) {
     m_windowsCursor = on;
     if (m_core && m_core->GetBackend() == EBackend::Real) qelcore::ShowCursor(on != 0);
-}
-
-void CMouseCursor::SetHint(const std::wstring& text) {
-    m_hint = text;
-    if (m_hint.empty() || m_hintLabel) return;
-    m_hintLabel = std::make_unique<CGUILabel>(m_core);
-    if (!m_hintLabel->SetFont(GetDefInitFont())) m_hintLabel.reset();
-}
-
-int CMouseCursor::RenderHint() {
-    if (m_hint.empty() || !m_hintLabel || !GetVisible()) return 0;
-    // Below and right of the hot spot, clear of the cursor picture.
-    const SCursorInfo* c = FindCursor(m_current);
-    float dx = c ? c->width - c->hotX : 16.0f, dy = c ? c->height - c->hotY : 16.0f;
-    m_hintLabel->SetPosition2D(m_pixel.x + dx * 0.5f, m_pixel.y + dy, 0.0f, 1);
-    m_hintLabel->SetText(m_hint);
-    m_hintLabel->SetAlpha(m_alpha);
-    return m_hintLabel->Render();
 }
 
 } // namespace qelgame

@@ -11,8 +11,6 @@
 
 namespace qelgame {
 
-class CGUILabel;
-
 struct SCursorInfo {
     std::wstring name;
     std::wstring texture;
@@ -50,10 +48,6 @@ public:
     // Once a frame: position, animation, and a new input frame.
     int Update(float dt, CMouseCursor* unused = nullptr) override;
     int Render() override;
-    // The hint text drawn beside the cursor by RenderHint (empty: none), in the default font.
-    void SetHint(const std::wstring& text);
-    const std::wstring& GetHint() const { return m_hint; }
-    int RenderHint();
 
     // 0 when the cursor has left the window.
     int IsWindow() const;
@@ -71,8 +65,6 @@ private:
     qelmath::Vec2 m_pixel{512, 384};
     int m_windowsCursor = 0;
     float m_time = 0;
-    std::wstring m_hint;
-    std::unique_ptr<CGUILabel> m_hintLabel;
 };
 
 } // namespace qelgame

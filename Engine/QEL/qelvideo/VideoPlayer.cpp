@@ -37,10 +37,4 @@ void CVideoPlayer::UnFrozen() {
     m_frozen = false;
 }
 
-void CVideoPlayer::Release() {
-    if (m_init) AddVideoLog(qelcore::LogLevel::Info, L"Video player release.");
-    m_init = false;
-    m_sound = nullptr;
-}
-
 } // namespace qelvideo

@@ -17,7 +17,6 @@ public:
     bool IsFrozen() const { return m_frozen; }
     bool IsInit() const { return m_init; }
     double GetTime() const { return m_time; }      // seconds advanced while not frozen
-    void Release();
 private:
     qelgame::CGameSoundSystem* m_sound = nullptr;
     double m_time = 0.0;

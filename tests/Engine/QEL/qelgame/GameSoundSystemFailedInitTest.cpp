@@ -23,7 +23,6 @@ TEST_F(SilentSoundTest, FailedInitLeavesASilentSystemThatAcceptsEveryCall) {
         {"FadeIn", [&] { EXPECT_EQ(m_sys->FadeIn(L"Rain", 0.5f, 1), 0); }},
         {"Stop", [&] { EXPECT_EQ(m_sys->Stop(L"Music_A", 0.5f), 0); }},
         {"FadeOut", [&] { EXPECT_EQ(m_sys->FadeOut(L"Rain", 0.5f), 0); }},
-        {"Pause", [&] { m_sys->Pause(L"Rain"); }},
         {"Resume", [&] { m_sys->Resume(L"Rain"); }},
         {"PauseAll", [&] { m_sys->PauseAll(); }},
         {"ResumeAll", [&] { m_sys->ResumeAll(); }},

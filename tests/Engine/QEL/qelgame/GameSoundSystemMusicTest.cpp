@@ -67,12 +67,11 @@ TEST_F(SilentSoundTest, StoppingAnotherPieceLeavesThePlayingOne) {
     EXPECT_TRUE(m_sys->IsPlaying(L"Music_A"));
 }
 
-TEST_F(SilentSoundTest, MusicPausesAndResumesByName) {
+TEST_F(SilentSoundTest, SuspendedMusicStopsAtOnce) {
     ASSERT_EQ(m_sys->Play(L"Music_A"), 0);
-    m_sys->Pause(L"Music_B");
-    EXPECT_FALSE(m_sys->IsPaused(L"Music_A")) << "pausing another piece does nothing";
-    m_sys->Pause(L"Music_A");
+    m_sys->PauseAll();
     EXPECT_TRUE(m_sys->IsPaused(L"Music_A"));
+    EXPECT_FALSE(m_sys->IsPaused(L"Music_B")) << "only the piece that plays is paused";
     ASSERT_EQ(m_sys->Stop(L"Music_A", 0.5f), 0);
     EXPECT_EQ(m_be->CurrentMusic(), -1) << "a paused piece cannot fade: it stops at once";
 }

@@ -67,9 +67,7 @@ TEST_F(SilentSoundTest, AReusedVoiceBelongsToItsNewSoundOnly) {
     EXPECT_FALSE(m_sys->IsPlaying(L"Click"));
     EXPECT_TRUE(m_sys->IsPlaying(L"Rain"));
     m_sys->Stop(L"Click");
-    m_sys->Pause(L"Click");
     EXPECT_TRUE(m_sys->IsPlaying(L"Rain")) << "stopping the old owner must not stop the rain";
-    EXPECT_FALSE(m_sys->IsPaused(L"Rain"));
 }
 
 TEST_F(SilentSoundTest, StopWithAFadeEndsTheSoundForCallersAndFadesOnTheDevice) {
@@ -91,15 +89,20 @@ TEST_F(SilentSoundTest, BadFadeTimesMeanNoFade) {
     }
 }
 
-TEST_F(SilentSoundTest, PauseAndResumeByName) {
+TEST_F(SilentSoundTest, ASuspendedSoundResumesByName) {
     ASSERT_EQ(m_sys->Play(L"Rain"), 0);
-    m_sys->Pause(L"rain");
-    EXPECT_TRUE(m_sys->IsPaused(L"Rain"));
+    ASSERT_EQ(m_sys->Play(L"Click"), 0);
+    m_sys->PauseAll();
+    EXPECT_TRUE(m_sys->IsPaused(L"rain"));
     EXPECT_TRUE(m_sys->IsPlaying(L"Rain")) << "a paused sound still counts as playing";
     Advance(10.0);
     m_sys->Resume(L"Rain");
     EXPECT_FALSE(m_sys->IsPaused(L"Rain"));
     EXPECT_TRUE(m_sys->IsPlaying(L"Rain"));
+    EXPECT_TRUE(m_sys->IsPaused(L"Click")) << "resuming one sound leaves the others paused";
+    m_sys->ResumeAll();
+    EXPECT_FALSE(m_sys->IsPaused(L"Click"));
+    EXPECT_FALSE(m_sys->IsPaused(L"Rain"));
 }
 
 TEST_F(SilentSoundTest, AMissingFileFailsOnceWithoutReachingTheDevice) {

@@ -67,29 +67,3 @@ TEST_F(Cursor, DrawsItsPictureAtTheHotSpotUnlessTheSystemCursorShows) {
 }
 
 } // namespace objtest
-
-namespace objtest {
-
-TEST_F(Cursor, HintIsDrawnBesideTheCursorOnlyWhenSet) {
-    ASSERT_EQ(cursor->Load(qelcore::ToWide(SourceDir() / "Data/Cursors/Cursors.xml")), 2);
-    ASSERT_EQ(cursor->SetCursor(L"cur_VelmoSmall", 0), 0);
-    MoveTo(300, 200);
-    NextFrame();
-    size_t before = DrawCount();
-    EXPECT_EQ(cursor->RenderHint(), 0);
-    cursor->SetHint(L"Shop");
-    EXPECT_EQ(cursor->RenderHint(), 1);
-    ASSERT_GT(DrawCount(), before);
-    // The text's glyphs lie right of and below the hot spot (in viewport pixels).
-    const auto& r = dev->Draws().back();
-    SVertex v = VertexOf(r, 0);
-    qelmath::Mat4 mvp;
-    std::memcpy(mvp.m, r.state.mvp, sizeof mvp.m);
-    qelmath::Vec3 clip = mvp.TransformPoint(qelmath::Vec3(v.x, v.y, v.z));
-    EXPECT_GT((clip.x + 1) * 512.0f, 300.0f);
-    EXPECT_GT((1 - clip.y) * 384.0f, 200.0f);
-    cursor->SetHint(L"");
-    EXPECT_EQ(cursor->RenderHint(), 0);
-}
-
-} // namespace objtest

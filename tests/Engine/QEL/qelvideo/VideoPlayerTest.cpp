@@ -29,9 +29,6 @@ TEST_F(SilentSoundTest, TheVideoPlayerAdvancesOnlyWhileNotFrozen) {
     video.UnFrozen();
     video.Update(0.5f);
     EXPECT_DOUBLE_EQ(video.GetTime(), 0.75);
-    video.Release();
-    video.Update(1.0f);
-    EXPECT_DOUBLE_EQ(video.GetTime(), 0.75) << "a released player does nothing";
 }
 
 TEST_F(SilentSoundTest, TheVideoPlayersFrameStartsQueuedMusic) {
@@ -52,5 +49,4 @@ TEST(VideoPlayer, WorksWithoutASoundSystem) {
     EXPECT_NEAR(video.GetTime(), 0.1, 1e-6);
     video.Frozen();
     video.UnFrozen();
-    video.Release();
 }

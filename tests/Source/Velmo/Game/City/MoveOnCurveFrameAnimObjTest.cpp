@@ -109,7 +109,8 @@ TEST_F(TrafficTest, AnAirplaneWaitsUnseenThenFliesWithItsSoundThenWaitsAgain) {
     EXPECT_NEAR(frames * 0.1f, wait, 0.11f);
     EXPECT_GT(v.GetCurve()->GetT(), 0.0f);
     EXPECT_TRUE(sound.IsPlaying(L"Samalet_propeller"));
-    sound.Pause(L"Samalet_propeller");   // e.g. the map was left and entered again
+    sound.PauseAll();   // the application was suspended
+    ASSERT_TRUE(sound.IsPaused(L"Samalet_propeller"));
     v.Update(0.1f, nullptr);
     EXPECT_FALSE(sound.IsPaused(L"Samalet_propeller"));
     for (int i = 0; i < 40 && !v.IsWaiting(); ++i) v.Update(0.1f, nullptr);
