@@ -19,10 +19,9 @@ struct SMapPixel {
 
 // Where the building's map model lies on the screen (interface pixels): px = x + 512, py = 384 - z.
 inline SMapPixel BuildingPixel(const std::wstring& building) {
-    qelgame::CModelFile map;
     const std::string path = std::string(RW_SOURCE_DIR) + "/Data/Models/Vm_main_map.QELM";
-    const qelgame::SModelObject* object =
-        map.Load(std::wstring(path.begin(), path.end()), nullptr) ? map.Find(building) : nullptr;
+    const auto map = qelgame::CModelFile::Open(std::wstring(path.begin(), path.end()), nullptr);
+    const qelgame::SModelObject* object = map ? map->Find(building) : nullptr;
     if (!object) return {-1, -1};
     return {static_cast<int>(object->position.x + 512.0f), static_cast<int>(384.0f - object->position.z)};
 }

@@ -102,8 +102,4 @@ void CInputSystem::OnMouseLeave(bool inside) {
     m_mouseInWindow = inside;
 }
 
-int CInputSystem::DikToVk(int dik) {
-    return qelcore::DikToVk(dik);
-}
-
 } // namespace qelcore

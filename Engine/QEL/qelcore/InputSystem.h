@@ -56,9 +56,6 @@ public:
     void OnText(const std::wstring& text);
     void OnMouseLeave(bool inside);
 
-    // Windows virtual key for a DirectInput code (0 when none).
-    static int DikToVk(int dik);
-
 private:
     CInputSwitches<256> m_keys;
     CInputSwitches<8> m_buttons;

@@ -127,16 +127,6 @@ int SdlScancodeToDik(int sdlScancode) {
     return table[size_t(sdlScancode)];
 }
 
-int DikToVk(int dik) {
-    static const std::array<int, 256> table = [] {
-        std::array<int, 256> t{};
-        for (const auto& k : kDikKeys) t[size_t(k.dik)] = k.vk;
-        return t;
-    }();
-    if (dik < 0 || dik > 255) return 0;
-    return table[size_t(dik)];
-}
-
 const std::vector<int>& DiksOfVk(int vk) {
     static const std::array<std::vector<int>, 256> table = [] {
         std::array<std::vector<int>, 256> t;

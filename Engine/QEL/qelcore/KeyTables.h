@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Key code tables: SDL scancodes (USB HID positions) to DirectInput scan
-// codes, DirectInput codes to Windows virtual keys, and key names for the
+// codes, Windows virtual keys to DirectInput codes, and key names for the
 // input script. Game code keeps the DirectInput and virtual-key numbers.
 #include <string_view>
 #include <vector>
@@ -10,12 +10,9 @@ namespace qelcore {
 
 // DirectInput code of an SDL scancode; 0 when the key has none.
 int SdlScancodeToDik(int sdlScancode);
-// Windows virtual key of a DirectInput code; 0 when none. Both Ctrl keys give
-// VK_CONTROL (0x11), both Shift keys VK_SHIFT, both Alt keys VK_MENU, and the
-// two Enter keys VK_RETURN.
-int DikToVk(int dik);
-// Every DirectInput code that a virtual key stands for: VK_CONTROL gives both
-// Ctrl keys, VK_LCONTROL only the left one. Empty when none.
+// Every DirectInput code that a virtual key stands for: VK_CONTROL (0x11) gives
+// both Ctrl keys, VK_LCONTROL only the left one; VK_SHIFT both Shift keys,
+// VK_MENU both Alt keys, VK_RETURN both Enter keys. Empty when none.
 const std::vector<int>& DiksOfVk(int vk);
 // DirectInput code by name ("LCONTROL", "F11", "A", "0x1D", "29"; an optional
 // "DIK_" prefix; letter case ignored); -1 when unknown or out of 1..255.

@@ -172,12 +172,6 @@ std::string ToLowerAscii(std::string_view s) {
     return out;
 }
 
-std::wstring FoldCase(std::wstring_view s) {
-    std::wstring out(s);
-    for (auto& c : out) c = FoldChar(c);
-    return out;
-}
-
 bool EqualsNoCase(std::wstring_view a, std::wstring_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)

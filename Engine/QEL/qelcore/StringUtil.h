@@ -22,8 +22,7 @@ bool EqualsNoCaseAscii(std::wstring_view a, std::wstring_view b);
 bool EqualsNoCaseAscii(std::string_view a, std::string_view b);
 std::wstring ToLowerAscii(std::wstring_view s);
 std::string ToLowerAscii(std::string_view s);
-// Locale-independent fold over Latin and Cyrillic, for user-visible names.
-std::wstring FoldCase(std::wstring_view s);
+// Equal under a locale-independent fold over Latin and Cyrillic, for user-visible names.
 bool EqualsNoCase(std::wstring_view a, std::wstring_view b);
 
 // Number text in the C locale, whatever LC_NUMERIC says.

@@ -41,7 +41,6 @@ void CBaseGeometryObject::UpdateMatrix() {
 }
 
 void CBaseGeometryObject::UpdateTempMatrix() {
-    if (m_externalWorld) return;
     if (m_dirty) UpdateMatrix();
     m_world = m_parent ? m_local * m_parent->GetWorldMatrix() : m_local;
 }
@@ -49,11 +48,6 @@ void CBaseGeometryObject::UpdateTempMatrix() {
 const Mat4& CBaseGeometryObject::GetWorldMatrix() const {
     const_cast<CBaseGeometryObject*>(this)->UpdateTempMatrix();
     return m_world;
-}
-
-void CBaseGeometryObject::SetWorldMatrix3D(const Mat4& m) {
-    m_world = m;
-    m_externalWorld = true;
 }
 
 Vec3 CBaseGeometryObject::GetWorldPosition3D() const {

@@ -77,8 +77,6 @@ public:
     void SetDirection2D(float x, float y, float z) { SetDirection3D(qelmath::Vec3(x, y, z)); }
     const qelmath::Vec3& GetDirection3D() const { return m_direction; }
 
-    // Sets the world matrix from outside; it holds until a transform setter runs.
-    void SetWorldMatrix3D(const qelmath::Mat4& m);
     const qelmath::Mat4& GetWorldMatrix() const;
     const qelmath::Mat4& GetWorldMatrix2D() const { return GetWorldMatrix(); }
 
@@ -93,7 +91,7 @@ public:
     virtual float GetDrawAlpha() const;
 
 protected:
-    void Invalidate() { m_dirty = true; m_externalWorld = false; }
+    void Invalidate() { m_dirty = true; }
 
     CBaseGeometryObject* m_parent;
     qelmath::Vec3 m_position;
@@ -105,7 +103,6 @@ protected:
     bool m_oriented = false;
     int m_render2D = 1;
     mutable bool m_dirty = true;
-    bool m_externalWorld = false;
     mutable qelmath::Mat4 m_local;
     mutable qelmath::Mat4 m_world;
 };

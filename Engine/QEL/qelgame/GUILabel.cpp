@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qelgame/GUILabel.h"
 #include <cmath>
-#include <cwchar>
 #include "qelcore/Log.h"
 #include "qelcore/RenderSystem.h"
 #include "qelcore/Xml.h"
@@ -75,12 +74,6 @@ void CGUILabel::SetText(const std::wstring& text) {
 }
 
 void CGUILabel::SetText(int value) { SetText(std::to_wstring(value)); }
-
-void CGUILabel::SetText(float value) {
-    wchar_t buf[64];
-    std::swprintf(buf, 64, L"%.2f", static_cast<double>(value));
-    SetText(std::wstring(buf));
-}
 
 void CGUILabel::SetTextKey(const std::wstring& key, const std::wstring& section) {
     m_key = key;

@@ -24,7 +24,6 @@ public:
     void SetText(const std::wstring& text);
     void SetText(const wchar_t* text) { SetText(std::wstring(text ? text : L"")); }
     void SetText(int value);
-    void SetText(float value);
     const std::wstring& GetText() const { return m_text; }
     // Looks the key up in the text tables, in the section when one is given
     // (an absent key shows the key itself).

@@ -28,13 +28,6 @@ int CGUISlider::LoadControl(TiXmlElement* element, int flags) {
     return m_model ? 0 : -1;
 }
 
-void CGUISlider::SetRange(float min, float max) {
-    if (!(max > min) || !std::isfinite(min) || !std::isfinite(max)) return;
-    m_min = min;
-    m_max = max;
-    SetValue(m_value);
-}
-
 void CGUISlider::SetValue(float value) {
     if (std::isnan(value)) return;
     value = std::clamp(value, m_min, m_max);

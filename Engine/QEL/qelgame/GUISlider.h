@@ -19,7 +19,6 @@ public:
     // Position 0..1 along the range.
     void SetPos(float t);
     float GetPos() const;
-    void SetRange(float min, float max);
     float GetMin() const { return m_min; }
     float GetMax() const { return m_max; }
     void SetSliderStep(float step) { m_step = step > 0 ? step : 0; SetValue(m_value); }

@@ -131,15 +131,6 @@ static std::filesystem::path ResolveModel(const std::wstring& path, const qelfil
     return qelcore::ResolvePath(path);
 }
 
-bool CModelFile::Load(const std::wstring& path, const qelfile::CFileSystem* files) {
-    m_objects.clear();
-    std::filesystem::path p = ResolveModel(path, files);
-    if (p.empty()) { m_error = "file not found"; return false; }
-    qelxml::CXmlDocument doc;
-    if (!doc.Load(qelcore::ToWide(p))) { m_error = "cannot read: " + doc.Error(); return false; }
-    return ReadRoot(doc.Root());
-}
-
 const SModelObject* CModelFile::At(size_t index) const {
     return index < m_objects.size() ? &m_objects[index] : nullptr;
 }

@@ -45,8 +45,6 @@ bool ReadColorAttr(const TiXmlElement* element, std::wstring_view name, uint32_t
 
 class CModelFile {
 public:
-    // Finds the file as given, then in the model search paths; false on any failure.
-    bool Load(const std::wstring& path, const qelfile::CFileSystem* files);
     bool Parse(const std::string& utf8Text);
     size_t Count() const { return m_objects.size(); }
     const SModelObject* At(size_t index) const;

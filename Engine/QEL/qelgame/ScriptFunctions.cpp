@@ -6,7 +6,6 @@ namespace qelgame {
 void CScriptFunctions::AddCommand(const std::wstring& name, Handler handler) {
     m_commands[name] = std::move(handler);
 }
-void CScriptFunctions::RemoveCommand(const std::wstring& name) { m_commands.erase(name); }
 bool CScriptFunctions::Run(const std::wstring& name) {
     auto it = m_commands.find(name);
     if (it == m_commands.end() || !it->second) return false;

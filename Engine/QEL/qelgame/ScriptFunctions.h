@@ -12,7 +12,6 @@ class CScriptFunctions {
 public:
     using Handler = std::function<void()>;
     void AddCommand(const std::wstring& name, Handler handler);
-    void RemoveCommand(const std::wstring& name);
     // Runs the command; false when no handler is registered under the name.
     bool Run(const std::wstring& name);
 private:

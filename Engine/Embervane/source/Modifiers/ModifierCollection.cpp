@@ -13,11 +13,6 @@ ModifierCollection::~ModifierCollection()
 
 void ModifierCollection::Add(CModifier* modifier) { m_modifiers.push_back(modifier); }
 
-void ModifierCollection::RunProcessors(float dt, CParticle* particle)
-{
-    for (CModifier* m : m_modifiers) m->Process(dt, particle);
-}
-
 } // namespace Embervane
 
 namespace Embervane {

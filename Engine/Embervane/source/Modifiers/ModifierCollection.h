@@ -22,8 +22,7 @@ public:
     void Add(CModifier* modifier);
     int Count() const { return static_cast<int>(m_modifiers.size()); }
     CModifier*& operator[](int index) { return m_modifiers[static_cast<size_t>(index)]; }
-    void RunProcessors(float dt, CParticle* particle);
-    // The same over a run of live particles, modifier by modifier (see CModifier::ProcessBlock).
+    // Each modifier in turn over a run of live particles (see CModifier::ProcessBlock).
     void RunProcessors(float dt, const SParticleBlock& block);
 
 private:

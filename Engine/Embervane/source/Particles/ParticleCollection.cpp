@@ -17,19 +17,6 @@ void ParticleCollection::Load()
     }
 }
 
-void ParticleCollection::AddParticle(CParticle* particle)
-{
-    particle->PoolIndex = static_cast<int>(m_particles.size());
-    m_free.push_back(particle->PoolIndex);
-    m_particles.push_back(particle);
-}
-
-CParticle* ParticleCollection::PopFreeParticle()
-{
-    const int index = PopFreeIndex();
-    return index < 0 ? nullptr : m_particles[static_cast<size_t>(index)];
-}
-
 int ParticleCollection::PopFreeIndex()
 {
     if (m_free.empty()) return -1;
@@ -50,11 +37,6 @@ void ParticleCollection::SetRecord(int index, CParticle* particle)
     delete slot;
     slot = particle;
     if (particle) particle->PoolIndex = index;
-}
-
-void ParticleCollection::PushFreeParticle(CParticle* particle)
-{
-    m_free.push_back(particle->PoolIndex);
 }
 
 void ParticleCollection::UnLoad()

@@ -28,10 +28,7 @@ public:
     CParticle* At(int i) const { return m_particles[static_cast<size_t>(i)]; }
 
     void Load();
-    void AddParticle(CParticle* particle);
-    CParticle* PopFreeParticle();
-    void PushFreeParticle(CParticle* particle);
-    // The same by index; -1 when none is free.
+    // The last index freed; -1 when none is free.
     int PopFreeIndex();
     void PushFreeIndex(int index) { m_free.push_back(index); }
     // A slot without a record (see Record).

@@ -10,6 +10,18 @@
 
 using namespace qelcore;
 
+namespace {
+// The unsided virtual key whose DiksOfVk holds dik; 0 when none.
+int VkOfDik(int dik) {
+    for (int vk = 1; vk < 256; ++vk) {
+        if (vk >= 0xA0 && vk <= 0xA5) continue;  // VK_LSHIFT .. VK_RMENU: one side each
+        for (int d : DiksOfVk(vk))
+            if (d == dik) return vk;
+    }
+    return 0;
+}
+} // namespace
+
 TEST(KeyTables, SdlScancodesGiveTheDirectInputCodesTheGameTests) {
     const std::pair<int, int> cases[] = {
         {SDL_SCANCODE_GRAVE, 0x29},    {SDL_SCANCODE_LCTRL, 0x1D},    {SDL_SCANCODE_RCTRL, 0x9D},
@@ -35,7 +47,7 @@ TEST(KeyTables, EveryKeyboardKeyGivesADistinctCodeWithAVirtualKey) {
         int dik = SdlScancodeToDik(sc);
         if (!dik) continue;
         ++mapped;
-        EXPECT_NE(DikToVk(dik), 0) << "dik " << dik << " has no virtual key";
+        EXPECT_NE(VkOfDik(dik), 0) << "dik " << dik << " has no virtual key";
         auto [it, fresh] = firstScancodeOfDik.emplace(dik, sc);
         // The two backslash positions of ISO and ANSI keyboards are one key.
         bool backslashPair = dik == 0x2B;
@@ -44,7 +56,7 @@ TEST(KeyTables, EveryKeyboardKeyGivesADistinctCodeWithAVirtualKey) {
     EXPECT_GE(mapped, 100);  // the whole standard keyboard
 }
 
-TEST(KeyTables, DirectInputToVirtualKey) {
+TEST(KeyTables, VirtualKeysHoldTheirDirectInputCodes) {
     const std::pair<int, int> cases[] = {
         {0x01, 27},   {0x3B, 112},  {0x57, 122},  {0xD3, 0x2E}, {0x1D, 0x11}, {0x9D, 0x11},
         {0x1C, 0x0D}, {0x9C, 0x0D}, {0x0E, 0x08}, {0x0F, 0x09}, {0x39, 0x20}, {0xC8, 0x26},
@@ -52,12 +64,12 @@ TEST(KeyTables, DirectInputToVirtualKey) {
         {0xCF, 0x23}, {0x2A, 0x10}, {0x36, 0x10}, {0x0B, '0'},  {0x02, '1'},  {0x00, 0},
         {0x54, 0},    {256, 0},     {-3, 0},
     };
-    for (auto [dik, vk] : cases) EXPECT_EQ(DikToVk(dik), vk) << "dik " << dik;
+    for (auto [dik, vk] : cases) EXPECT_EQ(VkOfDik(dik), vk) << "dik " << dik;
     // Letters: the named key's virtual key is the capital letter.
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         int dik = DikFromName(std::string(1, letter));
         ASSERT_GT(dik, 0) << letter;
-        EXPECT_EQ(DikToVk(dik), letter);
+        EXPECT_EQ(DiksOfVk(letter), std::vector<int>{dik});
     }
 }
 

@@ -60,14 +60,16 @@ TEST(StringUtil, FixedFieldTruncatesTerminatesAndPads) {
     EXPECT_EQ(ReadUtf16Field(full, 3), L"abc");
 }
 
-TEST(StringUtil, FoldCaseCoversLatinAndCyrillic) {
-    struct Case { wchar_t in, want; };
-    const Case cases[] = {{L'A', L'a'},          {L'z', L'z'},          {0xC0, 0xE0}, {0xDE, 0xFE},
-                          {0xD7, 0xD7},          {0xDF, 0xDF},          {0x100, 0x101}, {0x101, 0x101},
-                          {0x141, 0x142},        {0x178, 0xFF},         {0x17D, 0x17E}, {0x416, 0x436},
-                          {0x42F, 0x44F},        {0x401, 0x451},        {0x40F, 0x45F}, {0x436, 0x436},
-                          {L'1', L'1'}};
-    for (const Case& c : cases) EXPECT_EQ(FoldCase(std::wstring(1, c.in)), std::wstring(1, c.want)) << int(c.in);
+TEST(StringUtil, EqualsNoCaseFoldsLatinAndCyrillic) {
+    struct Case { wchar_t a, b; bool same; };
+    const Case cases[] = {{L'A', L'a', true},    {0xC0, 0xE0, true},   {0xDE, 0xFE, true},   {0xD7, 0xF7, false},
+                          {0xDF, 0xFF, false},   {0x100, 0x101, true}, {0x101, 0x102, false}, {0x141, 0x142, true},
+                          {0x178, 0xFF, true},   {0x17D, 0x17E, true}, {0x130, 0x131, false}, {0x416, 0x436, true},
+                          {0x42F, 0x44F, true},  {0x401, 0x451, true}, {0x40F, 0x45F, true},  {L'1', L'Q', false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(EqualsNoCase(std::wstring(1, c.a), std::wstring(1, c.b)), c.same) << int(c.a) << " " << int(c.b);
+        EXPECT_EQ(EqualsNoCase(std::wstring(1, c.b), std::wstring(1, c.a)), c.same) << int(c.b) << " " << int(c.a);
+    }
     EXPECT_TRUE(EqualsNoCase(L"\u041F\u0420\u0418\u0412\u0415\u0422 Bob", L"\u043F\u0440\u0438\u0432\u0435\u0442 bOB"));
     EXPECT_FALSE(EqualsNoCase(L"abc", L"abd"));
     // The ASCII variant folds A..Z only.

@@ -66,15 +66,6 @@ TEST(Geometry, DirectionTurnsTheModelXAxis) {
     EXPECT_FLOAT_EQ(o.GetAngleAxisY(), 0.2f);
 }
 
-TEST(Geometry, WorldMatrixSetFromOutsideHoldsUntilTheTransformChanges) {
-    CBaseGeometryObject o(nullptr);
-    auto m = qelmath::Mat4::Translation(1, 2, 3);
-    o.SetWorldMatrix3D(m);
-    EXPECT_EQ(o.GetWorldMatrix(), m);
-    o.SetPositionX3D(5);
-    ExpectNear(o.GetWorldPosition3D(), Vec3(5, 0, 0));
-}
-
 class Picking : public ObjectsTest {
 protected:
     void SetUp() override {

@@ -30,7 +30,7 @@ class DemoForm : public ObjectsTest {
 protected:
     void SetUp() override {
         ObjectsTest::SetUp();
-        core->GetScript()->AddCommand(L"DemoOk", [this] { ++okRuns; });
+        if (registerOk) core->GetScript()->AddCommand(L"DemoOk", [this] { ++okRuns; });
         core->GetScript()->AddCommand(L"DemoCancel", [this] { ++cancelRuns; });
         form = std::make_unique<CGUIForm>(core.get());
         ASSERT_EQ(form->Load(L"DemoForm.xml", 3), 0);
@@ -60,6 +60,13 @@ protected:
     qelgame::CGUIEditBox* edit = nullptr;
     qelgame::CGUISlider* slider = nullptr;
     int okRuns = 0, cancelRuns = 0;
+    bool registerOk = true;
+};
+
+// The same form with the OK button's command left unregistered.
+class DemoFormWithoutOkCommand : public DemoForm {
+protected:
+    DemoFormWithoutOkCommand() { registerOk = false; }
 };
 
 TEST_F(DemoForm, ChildrenAreFoundByExactName) {
@@ -165,14 +172,18 @@ TEST_F(DemoForm, HiddenFormOrButtonTakesNoInput) {
     EXPECT_EQ(DrawCount(), before);
 }
 
-TEST_F(DemoForm, UnregisteredCommandIsLoggedNotRun) {
-    core->GetScript()->RemoveCommand(L"DemoOk");
+TEST_F(DemoFormWithoutOkCommand, UnregisteredCommandIsLoggedNotRun) {
+    int handlerRuns = 0;
+    ASSERT_TRUE(form->BindClick(L"BOk", [&handlerRuns] { ++handlerRuns; }));
     Click(382, 544);
     EXPECT_TRUE(ok->IsClicked());
+    EXPECT_EQ(okRuns, 0);
     bool logged = false;
     for (const auto& e : qelcore::GetLogEntries())
         logged = logged || e.text.find(L"Script command DemoOk") != std::wstring::npos;
     EXPECT_TRUE(logged);
+    // The bound handler runs all the same.
+    EXPECT_EQ(handlerRuns, 1);
 }
 
 // Warning rows on the core log whose text holds the given part.
@@ -212,11 +223,6 @@ TEST_F(DemoForm, LayoutCommandRunsBeforeTheBoundHandler) {
     ASSERT_TRUE(form->BindClick(L"BOk", [&order] { order.push_back("handler"); }));
     Click(382, 544);
     EXPECT_EQ(order, (std::vector<std::string>{"command", "handler"}));
-    // A command not registered is logged; the handler runs all the same.
-    core->GetScript()->RemoveCommand(L"DemoOk");
-    Click(382, 544);
-    EXPECT_EQ(order.size(), 3u);
-    EXPECT_EQ(order.back(), "handler");
 }
 
 TEST_F(DemoForm, BindingAMissingControlWarnsOnceAndBindsNothing) {

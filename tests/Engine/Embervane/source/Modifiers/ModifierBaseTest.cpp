@@ -12,6 +12,7 @@
 using namespace Embervane;
 using embervane_test::Loaded;
 using embervane_test::LiveParticle;
+using embervane_test::RunChain;
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST(EmbervaneModifier, LaterModifierInChainWins)
     chain.Add(first);
     chain.Add(second);
     auto p = LiveParticle(0.2f, 1.0f);
-    chain.RunProcessors(0.02f, &p);
+    RunChain(chain, 0.02f, p);
     EXPECT_EQ(p.Color, CColorFloat3(0, 0, 1));
 }
 

@@ -16,6 +16,7 @@
 using namespace Embervane;
 using embervane_test::Loaded;
 using embervane_test::LiveParticle;
+using embervane_test::RunChain;
 
 namespace {
 
@@ -161,7 +162,7 @@ TEST(EmbervaneRotationModifiers, RotationAfterTrajectoryAddsItsTurn)
     chain.Add(r);
     auto p = LiveParticle(0.0f, 1.0f);
     p.Speed = {0, 0, 1};
-    chain.RunProcessors(0.05f, &p);
+    RunChain(chain, 0.05f, p);
     EXPECT_NEAR(p.Rotation, kPi / 2 + 0.1f, 1e-5f);
 }
 

@@ -5,6 +5,8 @@
 #include "EmbervaneFixture.h"
 
 #include "Modifiers/Modifier.h"
+#include "Modifiers/ModifierCollection.h"
+#include "Particles/ParticleArrays.h"
 #include "Particles/ParticleTexture.h"
 
 namespace embervane_test {
@@ -16,6 +18,19 @@ inline Embervane::CParticleTexture LiveParticle(float age, float liveTime)
     p.Age = age;
     p.LiveTime = liveTime;
     return p;
+}
+
+// Runs the chain over p as the emitter does each frame: as a run of live particles.
+inline void RunChain(Embervane::ModifierCollection& chain, float dt, Embervane::CParticle& p)
+{
+    Embervane::CParticleArrays arrays;
+    arrays.Allocate(1);
+    ASSERT_TRUE(arrays.Append(p));
+    Embervane::SParticleBlock run = arrays.All();
+    const float life = p.Age / p.LiveTime;
+    run.life = &life;
+    chain.RunProcessors(dt, run);
+    run.Load(0, p);
 }
 
 // Loads the modifier from <Modifier>body</Modifier>.

@@ -57,20 +57,19 @@ TEST(EmbervanePool, HandsOutLastInFirstOut)
 {
     ParticleCollection pool(nullptr, 3);
     pool.Load();
-    auto* a = new CParticleTexture();
+    while (pool.IsAddParticle()) pool.AddSlot();
+    EXPECT_EQ(pool.Held(), 3);
+    EXPECT_EQ(pool.Record(1), nullptr) << "a slot has no record until asked";
     auto* b = new CParticleTexture();
-    auto* c = new CParticleTexture();
-    pool.AddParticle(a);
-    pool.AddParticle(b);
-    pool.AddParticle(c);
+    pool.SetRecord(1, b);
     EXPECT_EQ(b->PoolIndex, 1);
-    EXPECT_FALSE(pool.IsAddParticle());
-    EXPECT_EQ(pool.PopFreeParticle(), c);
-    EXPECT_EQ(pool.PopFreeParticle(), b);
-    pool.PushFreeParticle(b);
-    EXPECT_EQ(pool.PopFreeParticle(), b);
-    EXPECT_EQ(pool.PopFreeParticle(), a);
-    EXPECT_EQ(pool.PopFreeParticle(), nullptr);
+    EXPECT_EQ(pool.Record(1), b);
+    EXPECT_EQ(pool.PopFreeIndex(), 2);
+    EXPECT_EQ(pool.PopFreeIndex(), 1);
+    pool.PushFreeIndex(1);
+    EXPECT_EQ(pool.PopFreeIndex(), 1);
+    EXPECT_EQ(pool.PopFreeIndex(), 0);
+    EXPECT_EQ(pool.PopFreeIndex(), -1);
     EXPECT_EQ(pool.FreeCount(), 0);
     EXPECT_EQ(pool.Held(), 3);
 }
@@ -78,7 +77,8 @@ TEST(EmbervanePool, HandsOutLastInFirstOut)
 TEST(EmbervanePool, ResizeEmptiesAndKeepsNewCapacity)
 {
     ParticleCollection pool(nullptr, 2);
-    pool.AddParticle(new CParticleTexture());
+    pool.AddSlot();
+    pool.SetRecord(0, new CParticleTexture());
     pool.ResizeCollection(0);
     EXPECT_EQ(pool.Count(), 0);
     EXPECT_EQ(pool.Held(), 0);
@@ -86,7 +86,7 @@ TEST(EmbervanePool, ResizeEmptiesAndKeepsNewCapacity)
     pool.ResizeCollection(5);
     EXPECT_EQ(pool.Count(), 5);
     EXPECT_TRUE(pool.IsAddParticle());
-    EXPECT_EQ(pool.PopFreeParticle(), nullptr);
+    EXPECT_EQ(pool.PopFreeIndex(), -1);
 }
 
 class EmbervaneModelParticle : public embervane_test::EmbervaneTest {};

@@ -19,9 +19,9 @@ std::wstring Key(const wchar_t* format, int i) {
 }
 
 bool HasObject(const char* model, const std::wstring& object) {
-    qelgame::CModelFile file;
     const std::string path = std::string(RW_SOURCE_DIR) + "/Data/Models/" + model;
-    return file.Load(std::wstring(path.begin(), path.end()), nullptr) && file.Find(object) != nullptr;
+    const auto file = qelgame::CModelFile::Open(std::wstring(path.begin(), path.end()), nullptr);
+    return file && file->Find(object) != nullptr;
 }
 
 TEST_F(SocialTest, EveryLayoutHasTheChildrenTheCodeLooksUp) {
