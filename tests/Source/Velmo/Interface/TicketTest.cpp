@@ -94,7 +94,7 @@ TEST_F(CarouselTest, ListCardsUseTheListTriggersAndNoBackgrounds)
     EXPECT_EQ(t->CurrentBackground(), nullptr);
     EXPECT_EQ(t->m_ownNum, -1);   // own numbers index offer cards only
     EXPECT_TRUE(t->IsListCard());
-    t->Render();
+    t->RenderBody();
     EXPECT_FLOAT_EQ(t->m_icon->GetScaleX(), 0.5f);   // list icons are drawn at half size
 }
 
