@@ -30,8 +30,6 @@ float ArrowAngle(int horizontal, int vertical) {
     return kAngles[row][column];
 }
 
-qelmath::Vec3 ArrowFacing(float angle) { return {-std::sin(angle), 0.0f, std::cos(angle)}; }
-
 // A turn t about the depth axis takes +x to (cos t, 0, -sin t) in the engine.
 float ModelTurnForArrow(float angle) { return -(angle + kPi / 2.0f); }
 

@@ -22,10 +22,8 @@ qelmath::Vec3 AlignmentVector(int horizontal, int vertical);
 // The turn of the pointing arrow for an alignment, in radians, measured from
 // "the box above the target"; the centred alignment has no arrow (0).
 float ArrowAngle(int horizontal, int vertical);
-// The way the arrow looks, from its model towards the box, for a turn: the
-// negated alignment vector of the alignment that has that angle.
-qelmath::Vec3 ArrowFacing(float angle);
-// The rotation about the depth axis that turns a model's +x axis to ArrowFacing(angle).
+// The rotation about the depth axis that turns a model's +x axis the way the
+// arrow looks for a turn: from the target towards the box.
 float ModelTurnForArrow(float angle);
 
 struct SScreen {

@@ -87,9 +87,6 @@ public:
     static int ReplaceFirst(std::wstring& text, const std::wstring& pattern, const std::wstring& replacement) {
         return CKeyedTexts::ReplaceFirst(text, pattern, replacement);
     }
-    static int ReplaceFirst(wchar_t* buffer, size_t size, const wchar_t* pattern, const wchar_t* replacement) {
-        return CKeyedTexts::ReplaceFirst(buffer, size, pattern, replacement);
-    }
     static std::wstring FormatBigNumber(const std::wstring& text) { return CKeyedTexts::FormatBigNumber(text); }
     static int IsDigit(wchar_t c) { return CKeyedTexts::IsDigit(c); }
     static void ResetNumberSeparator() { CKeyedTexts::ResetNumberSeparator(); }

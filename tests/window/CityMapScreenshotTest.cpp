@@ -47,7 +47,8 @@ protected:
         g_pUniHint = new CUniHint(core.get());
         g_pUniHint->Load();
         g_pMainFrame = new CMainFrame(core.get());
-        g_pMainFrame->LoadForm();
+        g_pMainFrame->DeferScreen();
+        g_pMainFrame->MakeDeferredScreen();
         g_pNightCalculations = new CNightCalculations(core.get());
         g_pNightCalculations->Load();
         g_pPersonage = new CPersonage(core.get(), nullptr);

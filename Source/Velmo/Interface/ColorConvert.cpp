@@ -80,10 +80,3 @@ void ShowColorOnSliders(const SColorRGBA& color, qelgame::CGUISlider* hue, qelga
     if (saturation) saturation->SetValue(s);
     if (light) light->SetValue(l);
 }
-
-SColorRGBA ReadColorFromSliders(const qelgame::CGUISlider* hue, const qelgame::CGUISlider* saturation,
-                                const qelgame::CGUISlider* light)
-{
-    return HslToRgba(hue ? hue->GetValue() : 0.0f, saturation ? saturation->GetValue() : 0.0f,
-                     light ? light->GetValue() : 0.0f);
-}

@@ -27,6 +27,3 @@ void ColorToSliderValues(const SColorRGBA& color, float& hueSlider, float& satur
 // Sets the three sliders to show the colour (any may be null).
 void ShowColorOnSliders(const SColorRGBA& color, qelgame::CGUISlider* hue, qelgame::CGUISlider* saturation,
                         qelgame::CGUISlider* light);
-// The colour the sliders show; a missing slider reads as 0.
-SColorRGBA ReadColorFromSliders(const qelgame::CGUISlider* hue, const qelgame::CGUISlider* saturation,
-                                const qelgame::CGUISlider* light);

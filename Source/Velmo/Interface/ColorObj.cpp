@@ -64,11 +64,6 @@ CColorObj::PartPtr CColorObj::LoadPart(const std::wstring& file, const std::wstr
     return part;
 }
 
-void CColorObj::ClearParts()
-{
-    for (auto& p : m_parts) p.reset();
-}
-
 void CColorObj::SetPartsPosition(const qelmath::Vec3& p)
 {
     ForEachPart([&](qelgame::CStaticObject3D& o) { o.SetPosition3D(p); });
@@ -92,12 +87,6 @@ void CColorObj::SetScaleX(float s)
 void CColorObj::SetAlpha(float alpha)
 {
     ForEachPart([&](qelgame::CStaticObject3D& o) { o.SetAlpha(alpha); });
-}
-
-void CColorObj::RotateAxisY(float rad)
-{
-    for (int i = kColor1; i <= kModel2; ++i)
-        if (m_parts[static_cast<size_t>(i)]) m_parts[static_cast<size_t>(i)]->RotateAxisY(rad);
 }
 
 float CColorObj::GetAlpha() const

@@ -36,8 +36,6 @@ public:
     // Parts: owners that build an object in code set them; null clears one.
     const PartPtr& GetPart(EPart part) const { return m_parts[part]; }
     void SetPart(EPart part, PartPtr object) { m_parts[part] = std::move(object); }
-    // Drops this object's references; parts another owner still holds survive.
-    void ClearParts();
     qelgame::CStaticObject3D* GetModel() const { return m_parts[kModel].get(); }
     int GetColorParts() const { return m_colorParts; }
     void SetColorParts(int count) { m_colorParts = count; }
@@ -49,7 +47,6 @@ public:
     void SetPositionX3D(float x);
     void SetPositionZ3D(float z);
     void SetScaleX(float s) override;
-    void RotateAxisY(float rad);
     void SetAlpha(float alpha) override;
     float GetAlpha() const override;
     qelmath::Vec3 GetPosition3D() const;

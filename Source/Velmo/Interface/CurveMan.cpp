@@ -43,18 +43,6 @@ CCurveMan::CCurveMan(float speed, const wchar_t* xmlPath) : m_speed(speed)
     Reset();
 }
 
-void CCurveMan::LoadFromFile(const wchar_t* xmlPath, float speed)
-{
-    m_points.clear();
-    m_subCurves.clear();
-    m_startDep.reset();
-    m_backDep.reset();
-    if (xmlPath) ReadFile(xmlPath);
-    m_degree = static_cast<int>(m_points.size()) - 1;
-    m_speed = speed;
-    Reset();
-}
-
 CCurveMan::~CCurveMan()
 {
     m_startDep.reset();

@@ -16,7 +16,6 @@ public:
     void Launch();   // replays the curve and the clone, with the firework sound
     void Update(float dt);
     void Render();
-    void UnLoad();
 
     CCurveMan* GetCurve() const { return m_curve; }
     Embervane::CParticleEffect* GetClone() const { return m_clone; }

@@ -65,14 +65,6 @@ int CKeyedTexts::ReplaceFirst(std::wstring& text, const std::wstring& pattern, c
     return 1;
 }
 
-int CKeyedTexts::ReplaceFirst(wchar_t* buffer, size_t size, const wchar_t* pattern, const wchar_t* replacement) {
-    if (!buffer || !pattern || !replacement || size == 0) return 0;
-    std::wstring text(buffer, wcsnlen(buffer, size));
-    if (!ReplaceFirst(text, pattern, replacement)) return 0;
-    CopyToField(buffer, size, text);
-    return 1;
-}
-
 int CKeyedTexts::IsDigit(wchar_t c) {
     return c >= L'0' && c <= L'9' ? 1 : 0;
 }

@@ -18,8 +18,6 @@ public:
     static const std::wstring& GetText(std::wstring key);
     // Replaces the first occurrence of pattern; 1 when replaced, else 0.
     static int ReplaceFirst(std::wstring& text, const std::wstring& pattern, const std::wstring& replacement);
-    // The same on a zero-terminated field of `size` units (the result is cut to fit).
-    static int ReplaceFirst(wchar_t* buffer, size_t size, const wchar_t* pattern, const wchar_t* replacement);
     // Groups every run of more than three digits with the separator the texts choose.
     static std::wstring FormatBigNumber(const std::wstring& text);
     static int IsDigit(wchar_t c);

@@ -182,13 +182,6 @@ qelgame::CStaticObject3D* CTicket::CurrentBackground() const
     return m_backgrounds[BackgroundRow()][look];
 }
 
-int CTicket::Render()
-{
-    RenderBody();
-    RenderTitle();
-    return 0;
-}
-
 void CTicket::RenderTitle()
 {
     if (m_labelUp) m_labelUp->Render();

@@ -46,7 +46,6 @@ public:
     void LoadFromXml(TiXmlElement* description, const std::wstring& modelFile, int listCard);
     // Replaces the icon with a model of the offer's own; false when it did not load.
     bool LoadIcon(const std::wstring& file, const std::wstring& name);
-    int Render();
     // The card without its title, and the title: a row draws every card, then every title, so that
     // a card in front covers no part of its neighbour's title.
     void RenderBody();

@@ -183,7 +183,9 @@ TEST(HintPlacement, TheAreaTwoRectanglesShare) {
 TEST(HintPlacement, TheArrowAngleOfEachSideLooksFromTheTargetTowardsTheBox) {
     for (const SAlign& a : kSides) {
         const Vec3 towardsBox = AlignmentVector(a.h, a.v) * -1.0f;
-        ExpectNear(ArrowFacing(ArrowAngle(a.h, a.v)), towardsBox, "facing");
+        // A turn t about the depth axis takes the model's +x to (cos t, 0, -sin t).
+        const float turn = ModelTurnForArrow(ArrowAngle(a.h, a.v));
+        ExpectNear(Vec3(std::cos(turn), 0.0f, -std::sin(turn)), towardsBox, "facing");
         EXPECT_NEAR(towardsBox.Length(), 1.0f, 1e-6f);
     }
     ExpectNear(AlignmentVector(1, 4), Vec3(), "centred");

@@ -32,7 +32,8 @@ protected:
         CVelmo::InitTextSections();
         ASSERT_EQ(CVelmo::LoadBuildings(L"Data\\Velmo\\XMLs\\Buildings.xml"), 1);
         map = std::make_unique<CMainFrame>(core.get());
-        map->LoadForm();
+        map->DeferScreen();
+        map->MakeDeferredScreen();
         g_pMainFrame = map.get();
         ASSERT_FALSE(g_MapFigures.empty()) << "the map's figures are loaded with it";
         createUser = std::make_unique<CCreateUserWin>(core.get());

@@ -465,10 +465,6 @@ int CPersonage::LoadFromFile(const std::wstring& path, int wayPointCount)
     return CPersonageSaveFile(*this).Load(path, wayPointCount);
 }
 
-int CPersonage::ValidateIndices(int wayPointCount) { return CPersonageSaveFile(*this).ValidateIndices(wayPointCount); }
-
-int CPersonage::ValidateNumbers() { return CPersonageSaveFile(*this).ValidateNumbers(); }
-
 // Owned goods and the pending queue of the player character.
 namespace {
 

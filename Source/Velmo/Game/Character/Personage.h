@@ -76,12 +76,6 @@ public:
     // graph, or 0 or less when no graph is known: a path longer than the graph
     // or naming a point outside it is dropped with a warning.
     int LoadFromFile(const std::wstring& path, int wayPointCount);
-    // Brings every index field that later code uses as an array index back into
-    // range, with a warning per field; returns how many fields were corrected.
-    int ValidateIndices(int wayPointCount);
-    // Brings every float of the record back to a finite value inside the range
-    // its use implies, with a warning per value; returns how many were changed.
-    int ValidateNumbers();
 
     // --- day cycle (CPersonageDayCycle) and needs
     // The record's day state.

@@ -34,7 +34,10 @@ public:
     // Reads a valid save over the record and the path; 0 (and nothing changed)
     // when the file is not valid. See CPersonage::LoadFromFile.
     int Load(const std::wstring& path, int wayPointCount);
-    // The repairs of a loaded record; each answers how many values it changed.
+    // The repairs of a loaded record; each answers how many values it changed,
+    // with a warning per value. Every index field later code uses as an array
+    // index is brought back into range; every float to a finite value inside
+    // the range its use implies.
     int ValidateIndices(int wayPointCount);
     int ValidateNumbers();
 

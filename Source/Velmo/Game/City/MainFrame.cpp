@@ -41,13 +41,6 @@ CMainFrame::CMainFrame(qelgame::CGameCore* core)
 
 CMainFrame::~CMainFrame() { ReleaseMapObjects(); }
 
-void CMainFrame::LoadForm() {
-    ReleaseMapObjects();
-    m_screenDeferred = 0;
-    ReadWayGraph();
-    LoadScreen(true);
-}
-
 void CMainFrame::DeferScreen() {
     ReleaseMapObjects();
     ReadWayGraph();

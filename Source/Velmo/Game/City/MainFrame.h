@@ -50,10 +50,9 @@ public:
     CMainFrame(const CMainFrame&) = delete;
     CMainFrame& operator=(const CMainFrame&) = delete;
 
-    // Loading. LoadForm loads everything at once; DeferScreen reads only the way graph (the places,
-    // the walk and the way editor need it from the start) and leaves the screen to its first Show,
-    // which makes it under the curtain.
-    void LoadForm();
+    // Loading. DeferScreen reads only the way graph (the places, the walk and the way editor need it
+    // from the start) and leaves the screen to its first Show, which makes it under the curtain
+    // (MakeDeferredScreen).
     void DeferScreen();
     void MakeDeferredScreen();
     int ScreenDeferred() const { return m_screenDeferred; }

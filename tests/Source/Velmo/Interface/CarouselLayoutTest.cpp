@@ -117,7 +117,7 @@ TEST_F(CarouselTest, EveryShippedNameAndPriceStaysInsideItsCardAtEverySize)
             t->m_position = qelmath::Vec3(0.0f, 200.0f, kRow);
             t->UpdatePosition();
             t->SetScale(scale);
-            t->Render();   // places the icon
+            t->RenderBody();   // places the icon
             ASSERT_TRUE(t->CurrentBackground() && t->m_icon && t->m_labelUp && t->m_labelDown);
             const SBox card = box(t->CurrentBackground()), icon = box(t->m_icon);
             const SBox name = text(t->m_labelUp), price = text(t->m_labelDown);

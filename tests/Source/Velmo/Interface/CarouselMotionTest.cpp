@@ -155,7 +155,8 @@ TEST_F(CarouselTest, DrawingLeavesOutAFourthCardPiledOnTheThirdAndPlaysTheCardSo
     // card of eleven has five on each side; the fourth out lies on the third at
     // the path's end, so three each side are drawn.
     int before = dev->DrawCount();
-    c.Tickets()[c.Nearest()]->Render();
+    c.Tickets()[c.Nearest()]->RenderBody();
+    c.Tickets()[c.Nearest()]->RenderTitle();
     const int oneCard = dev->DrawCount() - before;
     ASSERT_GT(oneCard, 0);
     before = dev->DrawCount();

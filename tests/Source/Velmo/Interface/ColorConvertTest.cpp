@@ -91,10 +91,7 @@ TEST(ColorConvert, SliderRuleRoundTripsColours) {
     EXPECT_FLOAT_EQ(l, 0.4f);
 }
 
-TEST(ColorConvert, MissingSlidersReadAsZero) {
-    const SColorRGBA c = ReadColorFromSliders(nullptr, nullptr, nullptr);
-    EXPECT_FLOAT_EQ(c.r + c.g + c.b, 0.0f);
-    EXPECT_FLOAT_EQ(c.a, 1.0f);
+TEST(ColorConvert, MissingSlidersAreSkipped) {
     ShowColorOnSliders({1, 0, 0, 1}, nullptr, nullptr, nullptr);   // nothing to set, no crash
 }
 

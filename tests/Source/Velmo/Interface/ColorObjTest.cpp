@@ -84,8 +84,6 @@ TEST_F(ColorObj, CopiesShareTheirPartsSafely) {
     size_t before = DrawCount();
     assigned.Render();
     EXPECT_EQ(DrawCount(), before + 4);
-    assigned.ClearParts();
-    EXPECT_EQ(model.use_count(), 1);   // only the test holds the model now
     EXPECT_TRUE(model->IsLoaded());
 }
 
@@ -94,7 +92,6 @@ TEST_F(ColorObj, PlacementReachesEveryPart) {
     o.SetPartsPosition({10, 200, 20});
     o.SetPositionX3D(-40);
     o.SetPositionZ3D(60);
-    o.RotateAxisY(0.5f);
     o.SetScaleX(2);
     o.SetAlpha(0.25f);
     for (auto p : {CColorObj::kColor1, CColorObj::kColor2, CColorObj::kModel, CColorObj::kShadow}) {
@@ -102,7 +99,6 @@ TEST_F(ColorObj, PlacementReachesEveryPart) {
         EXPECT_EQ(part->GetPosition3D(), qelmath::Vec3(-40, 200, 60));
         EXPECT_FLOAT_EQ(part->GetScaleX(), 2.0f);
         EXPECT_FLOAT_EQ(part->GetAlpha(), 0.25f);
-        EXPECT_FLOAT_EQ(part->GetAngleAxisY(), p == CColorObj::kShadow ? 0.0f : 0.5f);
     }
     EXPECT_FLOAT_EQ(o.GetAlpha(), 0.25f);
     EXPECT_EQ(o.GetPosition3D(), qelmath::Vec3(-40, 200, 60));

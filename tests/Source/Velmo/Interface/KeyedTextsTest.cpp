@@ -120,38 +120,21 @@ TEST_F(VelmoTexts, DigitsAreOnlyAsciiDigits) {
 }
 
 TEST_F(VelmoTexts, ReplaceFirstReplacesOneOccurrencePerCall) {
-    wchar_t buffer[512];
-    CopyToField(buffer, L"NumProgress of TotNumProgress, NumProgress");
-    EXPECT_EQ(CKeyedTexts::ReplaceFirst(buffer, 512, L"NumProgress", L"3"), 1);
-    EXPECT_STREQ(buffer, L"3 of TotNumProgress, NumProgress");
-    EXPECT_EQ(CKeyedTexts::ReplaceFirst(buffer, 512, L"NumProgress", L"3"), 1);
-    EXPECT_STREQ(buffer, L"3 of Tot3, NumProgress");
-    EXPECT_EQ(CKeyedTexts::ReplaceFirst(buffer, 512, L"NumProgress", L"3"), 1);
-    EXPECT_EQ(CKeyedTexts::ReplaceFirst(buffer, 512, L"NumProgress", L"3"), 0);
-    EXPECT_STREQ(buffer, L"3 of Tot3, 3");
+    std::wstring text = L"NumProgress of TotNumProgress, NumProgress";
+    EXPECT_EQ(CKeyedTexts::ReplaceFirst(text, L"NumProgress", L"3"), 1);
+    EXPECT_EQ(text, L"3 of TotNumProgress, NumProgress");
+    EXPECT_EQ(CKeyedTexts::ReplaceFirst(text, L"NumProgress", L"3"), 1);
+    EXPECT_EQ(text, L"3 of Tot3, NumProgress");
+    EXPECT_EQ(CKeyedTexts::ReplaceFirst(text, L"NumProgress", L"3"), 1);
+    EXPECT_EQ(CKeyedTexts::ReplaceFirst(text, L"NumProgress", L"3"), 0);
+    EXPECT_EQ(text, L"3 of Tot3, 3");
 }
 
-TEST_F(VelmoTexts, ReplaceFirstRefusesMissingArgumentsAndEmptyPattern) {
-    wchar_t buffer[16];
-    CopyToField(buffer, L"abc");
-    EXPECT_EQ(CKeyedTexts::ReplaceFirst(nullptr, 16, L"a", L"b"), 0);
-    EXPECT_EQ(CKeyedTexts::ReplaceFirst(buffer, 16, nullptr, L"b"), 0);
-    EXPECT_EQ(CKeyedTexts::ReplaceFirst(buffer, 16, L"a", nullptr), 0);
-    EXPECT_EQ(CKeyedTexts::ReplaceFirst(buffer, 16, L"", L"b"), 0);
-    EXPECT_EQ(CKeyedTexts::ReplaceFirst(buffer, 16, L"x", L"b"), 0);
-    EXPECT_STREQ(buffer, L"abc");
-}
-
-TEST_F(VelmoTexts, ReplaceFirstNeverWritesPastTheField) {
-    // The field sits between guards; a long replacement must be cut, not overflow.
-    struct { wchar_t field[512]; wchar_t guard[8]; } record;
-    std::fill(std::begin(record.guard), std::end(record.guard), L'#');
-    CopyToField(record.field, L"[X]");
-    EXPECT_EQ(CKeyedTexts::ReplaceFirst(record.field, 512, L"X", std::wstring(2000, L'y').c_str()), 1);
-    EXPECT_EQ(std::wcslen(record.field), 511u);
-    EXPECT_EQ(record.field[0], L'[');
-    EXPECT_EQ(record.field[510], L'y');
-    for (wchar_t g : record.guard) EXPECT_EQ(g, L'#');
+TEST_F(VelmoTexts, ReplaceFirstRefusesAnEmptyOrMissingPattern) {
+    std::wstring text = L"abc";
+    EXPECT_EQ(CKeyedTexts::ReplaceFirst(text, L"", L"b"), 0);
+    EXPECT_EQ(CKeyedTexts::ReplaceFirst(text, L"x", L"b"), 0);
+    EXPECT_EQ(text, L"abc");
 }
 
 TEST_F(VelmoTexts, CopyToFieldCutsToSizeMinusOne) {

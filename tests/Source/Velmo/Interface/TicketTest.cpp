@@ -49,7 +49,7 @@ TEST_F(CarouselTest, BackgroundFollowsStateLookAndGoldMark)
         t->m_state = k.state;
         t->m_look = k.look;
         EXPECT_EQ(t->CurrentBackground(), t->Background(k.row, k.look)) << k.card << " " << k.state << " " << k.look;
-        EXPECT_EQ(t->Render(), 0);
+        t->RenderBody();
     }
 }
 
@@ -68,7 +68,7 @@ TEST_F(CarouselTest, ModelsThatDoNotLoadLeaveNoEmptyParts)
     EXPECT_EQ(t.m_iconTrigger, nullptr);
     t.UpdatePosition();
     t.SetScale(0.8f);
-    EXPECT_EQ(t.Render(), 0);
+    t.RenderBody();
     EXPECT_EQ(t.m_ownNum, -1);
 
     // Without a base name only the icon is made.
@@ -94,7 +94,7 @@ TEST_F(CarouselTest, ListCardsUseTheListTriggersAndNoBackgrounds)
     EXPECT_EQ(t->CurrentBackground(), nullptr);
     EXPECT_EQ(t->m_ownNum, -1);   // own numbers index offer cards only
     EXPECT_TRUE(t->IsListCard());
-    t->Render();
+    t->RenderBody();
     EXPECT_FLOAT_EQ(t->m_icon->GetScaleX(), 0.5f);   // list icons are drawn at half size
 }
 

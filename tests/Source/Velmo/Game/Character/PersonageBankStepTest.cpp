@@ -7,6 +7,7 @@
 #include "CoreAccess.h"
 #include "Effect/ParticleEffect.h"
 #include "ModuleEffects.h"
+#include "PersonageSaveFile.h"
 #include "SoaringDigits.h"
 #include "ToolkitFixture.h"
 #include "Velmo.h"
@@ -205,7 +206,7 @@ TEST_F(Bank, ALoadedSaveHasItsNumbersBroughtBackIntoRange) {
     D().trophies[3] = 250.0f;
     D().nightProgress = std::numeric_limits<float>::quiet_NaN();
     D().happiness = 12.5f;
-    EXPECT_EQ(pers->ValidateNumbers(), 6);
+    EXPECT_EQ(CPersonageSaveFile(*pers).ValidateNumbers(), 6);
     EXPECT_EQ(D().deposit, 0.0f);
     EXPECT_EQ(D().loan, 0.0f);
     EXPECT_EQ(D().loanRate, 100.0f);
@@ -213,7 +214,7 @@ TEST_F(Bank, ALoadedSaveHasItsNumbersBroughtBackIntoRange) {
     EXPECT_EQ(D().trophies[3], 100.0f);
     EXPECT_EQ(D().nightProgress, 0.0f);
     EXPECT_EQ(D().happiness, 12.5f);
-    EXPECT_EQ(pers->ValidateNumbers(), 0);
+    EXPECT_EQ(CPersonageSaveFile(*pers).ValidateNumbers(), 0);
     EXPECT_TRUE(qelcore::LogHasText(L"Saved deposit[0] is not a usable number; 0.00 is used."));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "PersonageSaveFile.h"
 #include "SaveFixture.h"
 #include "WayGraph.h"
 #include "qelcore/Log.h"
@@ -94,7 +95,7 @@ TEST(PersonageIndices, OutOfRangeFieldsAreCorrectedAndValidOnesKept) {
         CPersonage p(nullptr, nullptr);
         c.spoil(p);
         const size_t logged = qelcore::GetLogEntries().size();
-        const int fixes = p.ValidateIndices(62);
+        const int fixes = CPersonageSaveFile(p).ValidateIndices(62);
         EXPECT_TRUE(c.holds(p)) << c.what;
         EXPECT_EQ(fixes > 0, c.corrected) << c.what;
         const size_t warnings = qelcore::GetLogEntries().size() - logged;
@@ -107,7 +108,7 @@ TEST(PersonageIndices, UnknownOrEmptyGraphLeavesTheWalkAlone) {
         CPersonage p(nullptr, nullptr);
         p.Data().currentWayPoint = 500;
         p.Path() = {400, 500};
-        EXPECT_EQ(p.ValidateIndices(graphSize), 0) << graphSize;
+        EXPECT_EQ(CPersonageSaveFile(p).ValidateIndices(graphSize), 0) << graphSize;
         EXPECT_EQ(p.Data().currentWayPoint, 500) << graphSize;
         EXPECT_EQ(p.Path().size(), 2u) << graphSize;
     }
@@ -189,7 +190,7 @@ TEST(PersonageIndices, LostWayPointPutsTheCharacterOnTheResetPoint) {
     CPersonage p(nullptr, nullptr);
     p.Data().currentWayPoint = 90;
     p.Data().walkPos[0] = p.Data().walkPos[1] = 1.0e6f;
-    EXPECT_GT(p.ValidateIndices(city.graph.Count()), 0);
+    EXPECT_GT(CPersonageSaveFile(p).ValidateIndices(city.graph.Count()), 0);
     EXPECT_EQ(p.Data().currentWayPoint, 0);
     EXPECT_FLOAT_EQ(p.Data().walkPos[0], 33.0f);
     EXPECT_FLOAT_EQ(p.Data().walkPos[1], 44.0f);

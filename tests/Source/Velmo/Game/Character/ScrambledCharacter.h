@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "Personage.h"
+#include "PersonageSaveFile.h"
 #include "qelcore/Random.h"
 
 namespace rwtest {
@@ -27,7 +28,7 @@ inline void ScrambleCharacter(CPersonage& p) {
     p.Path() = {3, 9, 17};
     // Random bytes make floats no game reaches (NaN, 1e38); a load brings those
     // back into range, so the record starts from what a save can hold.
-    p.ValidateNumbers();
+    CPersonageSaveFile(p).ValidateNumbers();
 }
 
 } // namespace rwtest

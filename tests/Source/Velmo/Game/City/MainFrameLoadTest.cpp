@@ -121,7 +121,8 @@ TEST_F(CityMap, WithoutItsLayoutOrItsFigureListTheMapStillLoadsTheRest) {
     qelcore::InvalidatePathCache();
     CMainFrame bare(core.get());
     g_pMainFrame = &bare;
-    bare.LoadForm();
+    bare.DeferScreen();
+    bare.MakeDeferredScreen();
     EXPECT_EQ(bare.m_pMap, nullptr);
     EXPECT_EQ(bare.m_cheats.m_pCheatBox, nullptr);
     EXPECT_NE(bare.m_weather.m_pStormCloud, nullptr);
