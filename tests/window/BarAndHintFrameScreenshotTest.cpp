@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Toolkit pieces drawn by the OpenGL device on a real display (Xvfb in CI) from
+// The bars and the hint frame drawn by the OpenGL device on a real display (Xvfb in CI) from
 // the shipped descriptions and art: every need bar's fill runs from its left end
 // for its value's share of the bar, and the hint panel's nine frame pieces meet
 // without seams. Kept as build/toolkit_bars_<percent>_<n>.png and
@@ -30,9 +30,9 @@
 
 namespace {
 
-class ToolkitPiecesScreenshot : public rwtest::CGameDataWindowTest {
+class BarAndHintFrameScreenshot : public rwtest::CGameDataWindowTest {
 protected:
-    void SetUp() override { OpenGameData("toolkit pieces"); }
+    void SetUp() override { OpenGameData("bars and hint frame"); }
     void TearDown() override {
         bars.clear();
         core.reset();
@@ -96,7 +96,7 @@ protected:
 };
 
 // The map's HUD, the place screens' status bars, the night's bars and a place's job bar.
-TEST_F(ToolkitPiecesScreenshot, EveryBarFillsFromItsLeftEndForItsShareOfTheBar) {
+TEST_F(BarAndHintFrameScreenshot, EveryBarFillsFromItsLeftEndForItsShareOfTheBar) {
     LoadBars(L"Data\\Velmo\\XMLs\\Personage.xml", {"DayTime", "Happiness", "Fatigue", "Satiety"});
     LoadBars(L"Data\\Velmo\\XMLs\\NightCalculationsBars.xml", {"DayTime", "Happiness", "Fatigue", "Satiety"});
     LoadBars(L"Data\\Velmo\\XMLs\\PlaceInterface.xml", {"Bar"});
@@ -134,7 +134,7 @@ TEST_F(ToolkitPiecesScreenshot, EveryBarFillsFromItsLeftEndForItsShareOfTheBar) 
 }
 
 // The panel's body, edges and corners are one colour: no piece shows where it overlaps another.
-TEST_F(ToolkitPiecesScreenshot, TheHintPanelsNinePiecesMeetWithoutSeams) {
+TEST_F(BarAndHintFrameScreenshot, TheHintPanelsNineTilesMeetWithoutSeams) {
     CUniHint hint(core.get());
     hint.Load();
     hint.Show(0);   // an empty frame: nothing drawn over the pieces
