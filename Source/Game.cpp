@@ -489,6 +489,10 @@ bool CGame::Update(float dt) {
         break;
     case GS_WORLD:
         CVelmo::Update(t, g_pCursor);
+        // Escape over the city map opens the escape menu; other screens and windows keep the key.
+        if (g_pShellInput && g_pShellInput->IsVKey(qelcore::vk::ESCAPE, qelcore::INPUT_PRESSED) &&
+            CVelmo::MapTakesEscape())
+            RequestState(GS_ESC, GS_WORLD);
         if (g_OpenCreditsRequest) {
             g_OpenCreditsRequest = 0;
             g_CreditsFromOptions = 1;

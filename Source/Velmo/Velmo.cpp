@@ -235,6 +235,9 @@ void UpdateMainMenu(float dt, qelgame::CMouseCursor* cursor) {
 
 bool LetterOverMap() { return Visible(g_pMessFromFriend) || Visible(g_pManOfTheYearWin); }
 
+// The city map was the screen the world update gave this frame to.
+bool s_mapHadFrame = false;
+
 // One window over the map at a time, in the order they came: a won trophy waits in its queue while
 // a letter is read; a letter that comes while trophies are announced waits its turn with the task
 // screens (CVelmoTaskScreens) and is shown once the last popup has faded out. The map's menu and
@@ -311,15 +314,19 @@ void UpdateCheatKeys() {
         g_pWelcomeScreen->SavePersonage();
 }
 
-// Windows over every screen; the first visible one takes its update.
-void UpdateSecondChain(float dt, qelgame::CMouseCursor* cursor) {
-    if (Visible(g_pChooseBodyColorWin)) g_pChooseBodyColorWin->Update(dt, cursor);
-    else if (Visible(g_pChooseBodyWin)) g_pChooseBodyWin->Update(dt, cursor);
-    else if (Visible(g_pChooseGender)) g_pChooseGender->Update(dt, cursor);
-    else if (Visible(g_pBodyColorWinMoreFlex)) g_pBodyColorWinMoreFlex->Update(dt, cursor);
+// Windows over every screen: the first visible one, which takes the update; null when none is up.
+qelgame::CGUIForm* SecondChainWindow() {
+    if (Visible(g_pChooseBodyColorWin)) return g_pChooseBodyColorWin;
+    if (Visible(g_pChooseBodyWin)) return g_pChooseBodyWin;
+    if (Visible(g_pChooseGender)) return g_pChooseGender;
+    if (Visible(g_pBodyColorWinMoreFlex)) return g_pBodyColorWinMoreFlex;
     // The first picker counts only while it is a screen of its own (character creation).
-    else if (Visible(g_pColorWinMoreFlex) && g_pColorWinMoreFlex->IsCharacterMode())
-        g_pColorWinMoreFlex->Update(dt, cursor);
+    if (Visible(g_pColorWinMoreFlex) && g_pColorWinMoreFlex->IsCharacterMode()) return g_pColorWinMoreFlex;
+    return nullptr;
+}
+
+void UpdateSecondChain(float dt, qelgame::CMouseCursor* cursor) {
+    if (qelgame::CGUIForm* window = SecondChainWindow()) window->Update(dt, cursor);
 }
 
 void RenderIfVisible(CBlind* blind) {
@@ -692,6 +699,7 @@ int CVelmo::Update(float dt, qelgame::CMouseCursor* cursor) {
     // The Esc menu freezes the hint on screen with the rest of the game.
     if (IGameFlow::Current().State() != GS_ESC) g_TutorialHints.Update(dt, cursor);
     if (g_pPersonage) g_pPersonage->Data().playedTime += dt;
+    s_mapHadFrame = false;
 
     // Between the console and the message boxes: the final screens (g_FinalFrames), the lose and
     // win screens, the end-of-game window, then the trophies window. After the way editor: the social network.
@@ -703,7 +711,10 @@ int CVelmo::Update(float dt, qelgame::CMouseCursor* cursor) {
     else if (Visible(g_pBootyWin)) g_pBootyWin->Update(dt, cursor);
     else if (!MessageBoxQueue().empty()) UpdateMessageBoxes(dt, cursor);
     else if (Visible(g_pWelcomeScreen)) UpdateMainMenu(dt, cursor);
-    else if (Visible(g_pMainFrame)) UpdateCityMapBlock(dt, cursor);
+    else if (Visible(g_pMainFrame)) {
+        UpdateCityMapBlock(dt, cursor);
+        s_mapHadFrame = true;
+    }
     else if (Visible(g_pCityWayEditor)) UpdateWayEditorBlock(dt, cursor);
     else if (Visible(g_pPacebook)) UpdatePacebookBlock(dt, cursor);
     else UpdatePlaceBlock(dt, cursor);
@@ -774,6 +785,14 @@ int CVelmo::Render() {
         box->Render();
     }
     return 1;
+}
+
+// A window or letter over the map, the keyword box being typed in, a curtain on its way, or the
+// map's buttons held by the tutorial or a letter keep the key; so does every other screen.
+bool CVelmo::MapTakesEscape() {
+    if (!s_mapHadFrame || !g_pMainFrame || !g_pMainFrame->m_hud.ButtonsEnabled() || g_CheatBoxOpen) return false;
+    if (Visible(g_pGiveTrophyWin) || LetterOverMap() || SecondChainWindow()) return false;
+    return g_blind && !g_blind->m_active && !(g_pOverlayBlind && g_pOverlayBlind->m_active);
 }
 
 void CVelmo::ShowPacebookNews(qelgame::CBaseObject* object) {

@@ -66,6 +66,9 @@ public:
     static void SortMapObjects();
     // Draws the map objects from the deepest to the nearest.
     static void DrawMapObjects();
+    // After the frame's update: the city map had the frame with nothing over it, so Escape is the
+    // game's, to open the escape menu as the map's MENU button does.
+    static bool MapTakesEscape();
     // Opens the social network on its tasks tab through the curtain; object: what the curtain closes.
     static void ShowPacebookNews(qelgame::CBaseObject* object);
 

@@ -96,4 +96,35 @@ TEST(CityMapPlay, TheFirstWalkToAHouseIsPaidForAndSaved) {
     EXPECT_TRUE(run.RowsOfLevel("error").empty()) << run.Describe();
 }
 
+size_t CountRows(const rwtest::CPlayRun& run, const std::string& text) {
+    size_t n = 0;
+    for (const auto& row : run.LogRows()) n += row.text == text;
+    return n;
+}
+
+// Escape on the map opens the escape menu and Continue closes it; a letter over the map and the
+// keyword box being typed in keep the key. Had either let it through, the menu would have opened
+// early and a later Escape would have closed it: a wait for the opening, or the count, fails.
+TEST(CityMapPlay, EscapeOnTheMapOpensTheEscapeMenuUnlessAWindowHasTheKey) {
+    rwtest::CPlayRun run;
+    run.InstallCheatConfig();
+    std::string s = rwtest::CityMapOpening(false, /*closeLetter=*/false);
+    auto line = [&s](const std::string& text) { s += text + "\n"; };
+    line("+10 key tap ESCAPE");   // the friend's letter is up
+    line("+30 click BOk");
+    line("+30 key tap RETURN");   // the keyword box opens
+    line("+10 key tap ESCAPE");
+    line("+10 key tap RETURN");   // and closes, nothing typed
+    // Twice: once the menu has closed (half a second), the map has its Escape back.
+    for (int i = 0; i < 2; ++i) {
+        line("+60 key tap ESCAPE");
+        line("+0 wait-log Game state 8 -> 10.");
+        line("+60 click BContinue");   // once the menu has opened (0.63 s): it takes no click before
+    }
+    line("+60 close");
+    line("+60 click BYes");
+    ASSERT_EQ(run.Run(s), 0) << run.Describe();
+    EXPECT_EQ(CountRows(run, "Game state 8 -> 10."), 2u) << run.Describe();
+}
+
 } // namespace

@@ -14,8 +14,9 @@ namespace rwtest {
 // The centre of dom_1_T in Vm_main_map.QELT (-344, -238) in interface pixels.
 constexpr int kHouseX = -344 + 512, kHouseY = 384 + 238;
 
-// From the start to the map, the tutorial's first hint closed for good.
-inline std::string CityMapOpening(bool shots) {
+// From the start to the map, the tutorial's first hint closed for good; the level's letter
+// closed too, or left open over the map.
+inline std::string CityMapOpening(bool shots, bool closeLetter = true) {
     std::string s;
     auto line = [&s](const std::string& text) { s += text + "\n"; };
     line("1 wait-log Game state 16 -> 8.");
@@ -32,6 +33,7 @@ inline std::string CityMapOpening(bool shots) {
     line("+10 click BOk");
     // The level's friend letter over the map, closed.
     line("+0 wait-control QuestText");
+    if (!closeLetter) return s;
     line("+5 click BOk");
     line(shots ? "+90 screenshot map_day.png" : "+90 mouse 2 2");
     return s;
