@@ -12,14 +12,12 @@
 
 namespace {
 
-CPlace* FirstPlaceWhere(bool (*match)(const CPlace&, int), int value) {
+// The first place whose door is at this way point.
+CPlace* PlaceAtDoor(int wayPoint) {
     for (CPlace* place : g_Places)
-        if (place && match(*place, value)) return place;
+        if (place && place->m_wayPointIndex == wayPoint) return place;
     return nullptr;
 }
-
-bool DoorIsAt(const CPlace& place, int wayPoint) { return place.m_wayPointIndex == wayPoint; }
-bool BuildingIs(const CPlace& place, int type) { return place.m_buildingType == type; }
 
 } // namespace
 
@@ -32,15 +30,11 @@ void CDayScreens::ShowNews() { CVelmo::ShowPacebookNews(nullptr); }
 
 void CDayScreens::RenewDailyOffers() { ::RenewDailyOffers(); }
 
-std::optional<int> CDayScreens::DoorOfBuilding(int buildingType) const {
-    const CPlace* place = FirstPlaceWhere(BuildingIs, buildingType);
-    if (!place) return std::nullopt;
-    return place->m_wayPointIndex;
-}
+int CDayScreens::FindBuildingById(int buildingType) const { return CVelmo::FindBuildingById(buildingType); }
 
 // Opens the place through the screen curtain, which closes the map on the way.
 IDayScreens::EEntry CDayScreens::EnterPlaceAt(int wayPoint) {
-    CPlace* place = FirstPlaceWhere(DoorIsAt, wayPoint);
+    CPlace* place = PlaceAtDoor(wayPoint);
     if (!place) return kNoEntry;
     auto* target = dynamic_cast<ICurtainTarget*>(static_cast<qelgame::CBaseObject*>(place));
     if (!g_blind || !target) return kNoEntry;

@@ -9,7 +9,7 @@ public:
     int MapScreenState() const override;
     void ShowNews() override;
     void RenewDailyOffers() override;
-    std::optional<int> DoorOfBuilding(int buildingType) const override;
+    int FindBuildingById(int buildingType) const override;
     EEntry EnterPlaceAt(int wayPoint) override;
     void ShowVehicle(int vehicleId, const float (&colors)[12]) override;
     void AnimateMapFigure(float dt) override;

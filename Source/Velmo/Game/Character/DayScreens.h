@@ -6,8 +6,6 @@
 // do-nothing one answers (no map, no places, nothing shown).
 #include "Installed.h"
 
-#include <optional>
-
 class CAbsentDayScreens;
 
 class IDayScreens : public TInstalled<IDayScreens, CAbsentDayScreens> {
@@ -27,8 +25,8 @@ public:
     virtual void ShowNews() = 0;
     // Offers used yesterday are offered again.
     virtual void RenewDailyOffers() = 0;
-    // The way point at the door of the first place of this building type; none without one.
-    virtual std::optional<int> DoorOfBuilding(int buildingType) const = 0;
+    // The way point at the door of the first place of this building type; -1 without one.
+    virtual int FindBuildingById(int buildingType) const = 0;
     // Opens the place whose door is at this way point.
     virtual EEntry EnterPlaceAt(int wayPoint) = 0;
     // Puts the figure of this vehicle, in these three RGBA colours, on the city map.
@@ -43,7 +41,7 @@ public:
     int MapScreenState() const override;
     void ShowNews() override {}
     void RenewDailyOffers() override {}
-    std::optional<int> DoorOfBuilding(int) const override { return std::nullopt; }
+    int FindBuildingById(int) const override { return -1; }
     EEntry EnterPlaceAt(int) override { return kNoEntry; }
     void ShowVehicle(int, const float (&)[12]) override {}
     void AnimateMapFigure(float) override {}

@@ -340,8 +340,8 @@ void CPersonage::GoHome() {
         d.dayState = kDayNight;
         return;
     }
-    const std::optional<int> homeDoor = IDayScreens::Current().DoorOfBuilding(d.homeType);
-    if (!homeDoor) {
+    const int homeDoor = IDayScreens::Current().FindBuildingById(d.homeType);
+    if (homeDoor < 0) {
         qelcore::InitError(L"TiedNode is not defined!");
         qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
@@ -351,7 +351,7 @@ void CPersonage::GoHome() {
     d.walkProgress = 0.0f;
     m_Path.clear();
     if (const CWayGraph* graph = Graph())
-        FindShortestPath(d.currentWayPoint, *homeDoor, m_Path, graph->Rows(), graph->Count());
+        FindShortestPath(d.currentWayPoint, homeDoor, m_Path, graph->Rows(), graph->Count());
     d.pathCount = static_cast<int32_t>(m_Path.size());
     if (m_Path.empty()) d.dayState = kDayNight;   // already there, or no way home: the night starts here
 }

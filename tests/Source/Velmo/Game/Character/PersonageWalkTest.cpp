@@ -99,6 +99,35 @@ TEST_F(Walk, TheWalkHomeIsFastAndFree) {
     EXPECT_EQ(D().fatigue, 0.0f);
 }
 
+// The home's door is the first place of the home's type, as the game's screens find it.
+TEST_F(Walk, TheWalkHomeLeadsToTheFirstPlaceOfTheHomeType) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, int>> places;   // building type, door
+        Path path;                                 // empty: no walk home
+    } cases[] = {
+        {"two places of the type: the first", {{2, 3}, {2, 4}}, {3, 2, 1, 0}},
+        {"after a place of another type", {{5, 4}, {2, 3}, {2, 4}}, {3, 2, 1, 0}},
+        {"the first has no door yet", {{2, -1}, {2, 4}}, {}},
+    };
+    size_t errors = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (CPlace* p : g_Places) delete p;
+        g_Places.clear();
+        for (auto [type, door] : c.places) AddPlace(type, door);
+        D().dayState = CPersonage::kDayIdle;
+        D().currentWayPoint = 0;
+        D().homeType = 2;
+        pers->Path().clear();
+        pers->GoHome();
+        EXPECT_EQ(pers->Path(), c.path);
+        EXPECT_EQ(D().dayState, c.path.empty() ? CPersonage::kDayIdle : CPersonage::kDayWalkHome);
+        if (c.path.empty()) ++errors;
+        EXPECT_EQ(NewEntries(qelcore::LogLevel::Error).size(), errors) << "TiedNode is not defined! when no door";
+    }
+}
+
 TEST_F(Walk, AStretchTheDayCannotPayForTurnsTheCharacterHome) {
     // Stretch 1 -> 2 needs 0.6 s of walking, which costs 1.2 hours.
     auto* g = new CWayGraph(3);
