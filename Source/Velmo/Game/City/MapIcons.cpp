@@ -10,6 +10,11 @@
 
 namespace {
 
+// The home and work pins stand over the building's roof: its name is on a sign in the lower three
+// quarters of its picture (up to 19 units over its middle as drawn, 1.1 times its size), which a pin
+// at the middle would cover.
+constexpr float kIconLift = 36.0f;
+
 void DrawIconAt(qelgame::CStaticObject3D* icon, qelgame::CStaticObject3D* halo, const qelmath::Vec3& at) {
     for (qelgame::CStaticObject3D* model : {icon, halo}) {
         if (!model) continue;
@@ -52,7 +57,8 @@ void CMapIcons::Draw(SPersonageData& character) const {
     CPersonageFields fields(character);
     for (const CPlace* place : g_Places) {
         const int type = GetBuildingType(place->m_typeKey);
-        const qelmath::Vec3 at = place->GetPosition();
+        qelmath::Vec3 at = place->GetPosition();
+        at.z += kIconLift;
         for (int slot = 0; slot < 5; ++slot)
             if (fields.JobSlot(slot) == type) DrawIconAt(m_pIconWork, m_pHaloWork, at);
         if (character.homeType == type) DrawIconAt(m_pIconHome, m_pHaloHome, at);

@@ -107,8 +107,31 @@ TEST_F(MapPlaces, AHomeThatIsAlsoTheWorkPlaceShowsBothIcons) {
     map->m_icons.m_pIconHome->SetPosition3D(0, 0, 0);
     map->DrawBuildingIcons();
     EXPECT_EQ(map->m_icons.m_pIconWork->GetPosition3D().x, home->GetPosition().x);
-    EXPECT_EQ(map->m_icons.m_pIconHome->GetPosition3D().z, home->GetPosition().z);
+    EXPECT_EQ(map->m_icons.m_pIconHome->GetPosition3D().x, home->GetPosition().x);
+    EXPECT_EQ(map->m_icons.m_pIconHome->GetPosition3D().z, map->m_icons.m_pIconWork->GetPosition3D().z);
     EXPECT_EQ(map->m_icons.m_pHaloWork->GetPosition3D().x, home->GetPosition().x);
+}
+
+// A building's name is on a sign in the lower three quarters of its picture; the home and work pins
+// and their halos (at rest) stand above that, over every building of the city.
+TEST_F(MapPlaces, TheHomeAndWorkPinsLeaveEveryBuildingsSignClear) {
+    for (CPlace* place : g_Places) {
+        if (!place->m_pMapObject) continue;
+        SCOPED_TRACE(place->m_buildingType);
+        D().homeType = place->m_buildingType;
+        Fields().JobSlot(0) = place->m_buildingType;
+        map->DrawBuildingIcons();
+        qelmath::Vec3 low, high;
+        place->m_pMapObject->GetAABBox(low, high, 1);
+        const float signsTop = low.z + 0.75f * (high.z - low.z);
+        for (qelgame::CStaticObject3D* pin : {map->m_icons.m_pIconHome, map->m_icons.m_pIconWork}) {
+            qelmath::Vec3 pinLow, pinHigh;
+            pin->GetAABBox(pinLow, pinHigh, 1);
+            EXPECT_GE(pinLow.z, signsTop);
+            EXPECT_LT(pinLow.x, place->GetPosition().x);   // over the building, not beside it
+            EXPECT_GT(pinHigh.x, place->GetPosition().x);
+        }
+    }
 }
 
 TEST_F(MapPlaces, TheFigureStandsAtTheWalkPositionWithItsIconAbove) {
