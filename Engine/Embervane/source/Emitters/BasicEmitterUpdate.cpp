@@ -8,6 +8,7 @@
 #include "Emitters/BasicEmitter.h"
 
 #include <algorithm>
+#include <cmath>
 #include "Emitters/QuadWriter.h"
 #include "Modifiers/ModifierCollection.h"
 #include "Particles/ParticleCollection.h"
@@ -132,7 +133,11 @@ void CBasicEmitter::UpdateParticles(float dt)
     const CFusedChain* fused = modifiers && m_fused.Plan(*m_modifiers, dt) ? &m_fused : nullptr;
     // The overlay colours are written only in a frame where some particle has
     // an overlay opacity; the runs before the first such particle catch up then.
+    // Once a frame has found none, only a release, a modifier outside the
+    // fused chain, the records or an opacity of inf or NaN can bring one back
+    // (0 x alpha stays 0 otherwise): until then the scan is skipped.
     bool overlay = false;
+    if ((modifiers && !fused) || !std::isfinite(alpha)) m_overlayZero = false;
     const size_t n = m_arrays.Size();
     const float* age = m_arrays.Field(F::Age);
     const float* life = m_arrays.Field(F::LiveTime);
@@ -174,13 +179,15 @@ void CBasicEmitter::UpdateParticles(float dt)
         Move(run, dt, alpha, drag, fused);
         if (first >= quads) continue;
         const SParticleBlock drawn = m_arrays.Block(first, std::min(kept, quads));
-        if (!overlay && AnyNonZero(drawn.f[F::OpacityOverlay], drawn.count)) {
+        if (!overlay && !m_overlayZero && AnyNonZero(drawn.f[F::OpacityOverlay], drawn.count)) {
             overlay = true;
             WriteQuads(m_arrays.Block(0, first), 0, false, true);
         }
         WriteQuads(drawn, first, true, overlay);
     }
     m_arrays.Truncate(kept);
+    // Every live particle was looked at and none has an overlay opacity.
+    if (!overlay && textured && kept <= quads) m_overlayZero = true;
     if (textured) UnlockVertices(std::min(kept, quads), overlay);
 }
 
