@@ -42,6 +42,15 @@ template <bool kDrag>
     return any != 0;
 }
 
+// True when some of n angles differs from the one its sine and cosine were
+// worked out for (NaN differs from itself, as in CParticle::CosSinOf).
+[[gnu::noinline]] bool AnyTurned(const float* __restrict rotation, const float* __restrict angle, size_t n)
+{
+    int any = 0;
+    for (size_t i = 0; i < n; ++i) any |= !(rotation[i] == angle[i]);
+    return any != 0;
+}
+
 // The effect's opacity on both opacities (x 1 changes no value: skipped).
 [[gnu::noinline]] void Fade(size_t n, float alpha, float* __restrict normal, float* __restrict overlay)
 {
@@ -200,9 +209,15 @@ void CBasicEmitter::WriteQuads(const SParticleBlock& b, size_t first, bool shape
         return;
     }
     // The angles first, in a loop of their own: the calls overlap better
-    // than between the stores of the quads.
-    for (size_t i = 0; i < b.count; ++i)
-        CParticle::CosSinOf(f[F::Rotation][i], f[F::CosAngle][i], f[F::Cos][i], f[F::Sin][i]);
+    // than between the stores of the quads. Most particles do not turn: a
+    // wide compare finds the stretches where some did.
+    constexpr size_t kStretch = 64;
+    for (size_t begin = 0; begin < b.count; begin += kStretch) {
+        const size_t end = std::min(b.count, begin + kStretch);
+        if (!AnyTurned(f[F::Rotation] + begin, f[F::CosAngle] + begin, end - begin)) continue;
+        for (size_t i = begin; i < end; ++i)
+            CParticle::CosSinOf(f[F::Rotation][i], f[F::CosAngle][i], f[F::Cos][i], f[F::Sin][i]);
+    }
     writer.WriteRun(first, b.count, f[F::PX], f[F::PY], f[F::PZ], f[F::SX], f[F::SZ], f[F::Cos], f[F::Sin], f[F::R],
                     f[F::G], f[F::B], f[F::OpacityNormal]);
     if (overlay) {

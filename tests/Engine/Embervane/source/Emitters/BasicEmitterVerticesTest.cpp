@@ -135,6 +135,37 @@ TEST_F(EmbervaneVertices, EachQuadOfAManyParticleFrameGetsItsOwnShapeAndColour)
     }
 }
 
+TEST_F(EmbervaneVertices, AParticleThatTurnsAmongManyStillOnesGetsItsTurnedQuad)
+{
+    // The sines and cosines are worked out again only where an angle changed:
+    // one particle turned, deep in a long frame, and one set to NaN.
+    auto e = TexturedEmitter(300);
+    e->ReleaseSpeed = CVariableFloat3();
+    e->ParticleLiveTime = CVariableFloat(10.0f, 0.0f);
+    e->ParticlesPerTick = CVariableInt(300, 0);
+    e->TickEmitter(0.0f);
+    e->SetRunning(false);
+    float clock = 0.0f;
+    Step(*e, clock, 0.0f);
+    const auto& live = e->GetLiveParticles();
+    ASSERT_EQ(live.size(), 300u);
+    for (size_t i = 0; i < live.size(); ++i) live[i]->Position = {10.0f * static_cast<float>(i), 0.0f, 0.0f};
+    live[201]->Rotation = 1.5707964f;
+    live[77]->Rotation = std::numeric_limits<float>::quiet_NaN();
+    for (int frame = 0; frame < 2; ++frame) {
+        Step(*e, clock, 0.0f);
+        const float* v = Positions(*e);
+        for (size_t i : {size_t{0}, size_t{76}, size_t{200}, size_t{201}, size_t{202}, size_t{299}}) {
+            const float x = 10.0f * static_cast<float>(i);
+            // Vertex 0, corner (+w, +h) of half size 16: still X = P.x + 16, Z = 16;
+            // a quarter turn X = P.x - 16, Z = 16.
+            EXPECT_NEAR(v[i * 30 + 0], i == 201 ? x - 16.0f : x + 16.0f, 1e-3f) << frame << " " << i;
+            EXPECT_NEAR(v[i * 30 + 2], 16.0f, 1e-3f) << frame << " " << i;
+        }
+        EXPECT_TRUE(std::isnan(v[77 * 30 + 0])) << frame;
+    }
+}
+
 TEST_F(EmbervaneVertices, OpacityByteRoundsAndSaturates)
 {
     auto e = OneParticle(L"test_dot32.png", 0.0f, 1.0f);
