@@ -24,6 +24,17 @@ protected:
         std::memcpy(&c, Drawn(b) + i * 4, 4);
         return c;
     }
+    // `live` particles released at once in a pool of `pool`, standing still and not dying.
+    std::unique_ptr<CBasicEmitter> StillParticles(int pool, int live)
+    {
+        auto e = TexturedEmitter(pool);
+        e->ReleaseSpeed = CVariableFloat3();
+        e->ParticleLiveTime = CVariableFloat(10.0f, 0.0f);
+        e->ParticlesPerTick = CVariableInt(live, 0);
+        e->TickEmitter(0.0f);
+        e->SetRunning(false);
+        return e;
+    }
     // One frame with a single particle placed and shaped by hand.
     std::unique_ptr<CBasicEmitter> OneParticle(const std::wstring& texture, float rotation, float scale)
     {
@@ -107,12 +118,7 @@ TEST_F(EmbervaneVertices, EachQuadOfAManyParticleFrameGetsItsOwnShapeAndColour)
 {
     // Quads are written four at a time and the rest one by one: 7 particles
     // cover both, each with its own place and colour.
-    auto e = TexturedEmitter(8);
-    e->ReleaseSpeed = CVariableFloat3();
-    e->ParticleLiveTime = CVariableFloat(10.0f, 0.0f);
-    e->ParticlesPerTick = CVariableInt(7, 0);
-    e->TickEmitter(0.0f);
-    e->SetRunning(false);
+    auto e = StillParticles(8, 7);
     const auto& live = e->GetLiveParticles();
     ASSERT_EQ(live.size(), 7u);
     for (size_t i = 0; i < live.size(); ++i) {
@@ -139,12 +145,7 @@ TEST_F(EmbervaneVertices, AParticleThatTurnsAmongManyStillOnesGetsItsTurnedQuad)
 {
     // The sines and cosines are worked out again only where an angle changed:
     // one particle turned, deep in a long frame, and one set to NaN.
-    auto e = TexturedEmitter(300);
-    e->ReleaseSpeed = CVariableFloat3();
-    e->ParticleLiveTime = CVariableFloat(10.0f, 0.0f);
-    e->ParticlesPerTick = CVariableInt(300, 0);
-    e->TickEmitter(0.0f);
-    e->SetRunning(false);
+    auto e = StillParticles(300, 300);
     float clock = 0.0f;
     Step(*e, clock, 0.0f);
     const auto& live = e->GetLiveParticles();
