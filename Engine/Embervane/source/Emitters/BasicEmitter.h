@@ -186,6 +186,9 @@ protected:
     // Records of the live particles, valid once handed out.
     mutable std::vector<CParticle*> m_live;
     mutable bool m_recordsOut = false;
+    // Every live particle's overlay opacity is 0 (kept by the update, cleared
+    // by whatever may set one): the frame and the draw skip their scans.
+    mutable bool m_overlayZero = false;
     // Particles are updated in runs small enough to stay in the first-level cache.
     static constexpr size_t kRun = 1024;
     alignas(16) float m_lifeFraction[kRun] = {};

@@ -28,6 +28,7 @@ CParticle* CBasicEmitter::NewRecord() const
 void CBasicEmitter::RecordsIn() const
 {
     if (!m_recordsOut) return;
+    m_overlayZero = false;  // a record may have been given an overlay opacity
     const SParticleBlock all = m_arrays.All();
     const size_t n = std::min(all.count, m_live.size());
     for (size_t i = 0; i < n; ++i) all.Store(i, *m_live[i]);

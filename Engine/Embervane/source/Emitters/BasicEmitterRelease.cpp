@@ -70,7 +70,10 @@ void CBasicEmitter::ReleaseParticle(CParticle* p, float age)
     p->LiveTime = life < 0.0f ? 0.0f : life;
     p->IsAlive = true;
     NextParticleParameters(p);
-    if (m_arrays.Append(*p)) ++m_liveCount;
+    if (m_arrays.Append(*p)) {
+        ++m_liveCount;
+        if (!(p->OpacityOverlay == 0.0f)) m_overlayZero = false;
+    }
 }
 
 void CBasicEmitter::NextParticleParameters(CParticle* p)

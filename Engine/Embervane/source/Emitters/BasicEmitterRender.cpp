@@ -74,6 +74,7 @@ bool CBasicEmitter::NeedOpacityNormalToRender() const
 bool CBasicEmitter::NeedOpacityOverlayToRender() const
 {
     RecordsIn();
+    if (m_overlayZero) return false;
     return AnyAbove(m_arrays.Field(SParticleBlock::OpacityOverlay), m_arrays.Size(), 0.01f);
 }
 

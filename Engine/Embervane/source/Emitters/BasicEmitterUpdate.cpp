@@ -8,6 +8,7 @@
 #include "Emitters/BasicEmitter.h"
 
 #include <algorithm>
+#include <cmath>
 #include "Emitters/QuadWriter.h"
 #include "Modifiers/ModifierCollection.h"
 #include "Particles/ParticleCollection.h"
@@ -38,6 +39,15 @@ template <bool kDrag>
 {
     int any = 0;
     for (size_t i = 0; i < n; ++i) any |= !(v[i] == 0.0f);
+    return any != 0;
+}
+
+// True when some of n angles differs from the one its sine and cosine were
+// worked out for (NaN differs from itself, as in CParticle::CosSinOf).
+[[gnu::noinline]] bool AnyTurned(const float* __restrict rotation, const float* __restrict angle, size_t n)
+{
+    int any = 0;
+    for (size_t i = 0; i < n; ++i) any |= !(rotation[i] == angle[i]);
     return any != 0;
 }
 
@@ -132,7 +142,11 @@ void CBasicEmitter::UpdateParticles(float dt)
     const CFusedChain* fused = modifiers && m_fused.Plan(*m_modifiers, dt) ? &m_fused : nullptr;
     // The overlay colours are written only in a frame where some particle has
     // an overlay opacity; the runs before the first such particle catch up then.
+    // Once a frame has found none, only a release, a modifier outside the
+    // fused chain, the records or an opacity of inf or NaN can bring one back
+    // (0 x alpha stays 0 otherwise): until then the scan is skipped.
     bool overlay = false;
+    if ((modifiers && !fused) || !std::isfinite(alpha)) m_overlayZero = false;
     const size_t n = m_arrays.Size();
     const float* age = m_arrays.Field(F::Age);
     const float* life = m_arrays.Field(F::LiveTime);
@@ -174,13 +188,15 @@ void CBasicEmitter::UpdateParticles(float dt)
         Move(run, dt, alpha, drag, fused);
         if (first >= quads) continue;
         const SParticleBlock drawn = m_arrays.Block(first, std::min(kept, quads));
-        if (!overlay && AnyNonZero(drawn.f[F::OpacityOverlay], drawn.count)) {
+        if (!overlay && !m_overlayZero && AnyNonZero(drawn.f[F::OpacityOverlay], drawn.count)) {
             overlay = true;
             WriteQuads(m_arrays.Block(0, first), 0, false, true);
         }
         WriteQuads(drawn, first, true, overlay);
     }
     m_arrays.Truncate(kept);
+    // Every live particle was looked at and none has an overlay opacity.
+    if (!overlay && textured && kept <= quads) m_overlayZero = true;
     if (textured) UnlockVertices(std::min(kept, quads), overlay);
 }
 
@@ -193,9 +209,15 @@ void CBasicEmitter::WriteQuads(const SParticleBlock& b, size_t first, bool shape
         return;
     }
     // The angles first, in a loop of their own: the calls overlap better
-    // than between the stores of the quads.
-    for (size_t i = 0; i < b.count; ++i)
-        CParticle::CosSinOf(f[F::Rotation][i], f[F::CosAngle][i], f[F::Cos][i], f[F::Sin][i]);
+    // than between the stores of the quads. Most particles do not turn: a
+    // wide compare finds the stretches where some did.
+    constexpr size_t kStretch = 64;
+    for (size_t begin = 0; begin < b.count; begin += kStretch) {
+        const size_t end = std::min(b.count, begin + kStretch);
+        if (!AnyTurned(f[F::Rotation] + begin, f[F::CosAngle] + begin, end - begin)) continue;
+        for (size_t i = begin; i < end; ++i)
+            CParticle::CosSinOf(f[F::Rotation][i], f[F::CosAngle][i], f[F::Cos][i], f[F::Sin][i]);
+    }
     writer.WriteRun(first, b.count, f[F::PX], f[F::PY], f[F::PZ], f[F::SX], f[F::SZ], f[F::Cos], f[F::Sin], f[F::R],
                     f[F::G], f[F::B], f[F::OpacityNormal]);
     if (overlay) {

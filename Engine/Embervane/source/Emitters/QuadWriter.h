@@ -127,6 +127,7 @@ public:
         size_t i = 0;
 #if defined(__SSE2__)
         for (; i + 4 <= n; i += 4) {
+            AskAhead(first + i);
             FourCorners(first + i, px + i, py + i, pz + i, scaleX + i, scaleZ + i, c + i, s + i);
             FourColors(first + i, blue + i, green + i, red + i, opacity + i);
         }
@@ -150,6 +151,21 @@ public:
 
 private:
 #if defined(__SSE2__)
+    // The lines of the buffers that the quads some way after quad .. quad + 3
+    // will be written to are asked for now: a vertex of 20 bytes straddles
+    // lines, and without this each line's stores wait for it to be read in.
+    // The address is worked out as a number: past the buffer's end it is only
+    // a hint, never touched.
+    static constexpr uintptr_t kPositionsAhead = 4096, kColorsAhead = 1024;
+    void AskAhead(size_t quad) const
+    {
+        const auto v = reinterpret_cast<uintptr_t>(m_positions + quad * (kVerticesPerQuad * kPositionStride));
+        for (uintptr_t line = 0; line < 4 * kVerticesPerQuad * kPositionStride; line += 64)
+            _mm_prefetch(reinterpret_cast<const char*>(v + kPositionsAhead + line), _MM_HINT_T0);
+        const auto c = reinterpret_cast<uintptr_t>(m_colors + quad * kVerticesPerQuad);
+        _mm_prefetch(reinterpret_cast<const char*>(c + kColorsAhead), _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(c + kColorsAhead + 64), _MM_HINT_T0);
+    }
     // Channels b, g, r, a as ColorByte each, packed to one little-endian ARGB
     // word in every lane.
     static __m128i Packed(__m128 channels)

@@ -9,8 +9,9 @@ void CParticleArrays::Allocate(size_t capacity)
     m_size = 0;
     // Each field starts on a 64-byte line: rows of 16 floats.
     m_stride = (capacity + 15) / 16 * 16;
-    m_storage.assign(m_stride * SParticleBlock::kFields + 16, 0.0f);
-    auto base = reinterpret_cast<uintptr_t>(m_storage.data());
+    m_storageFloats = m_stride * SParticleBlock::kFields + 16;
+    m_storage.reset(new float[m_storageFloats]);
+    auto base = reinterpret_cast<uintptr_t>(m_storage.get());
     m_data = reinterpret_cast<float*>((base + 63) / 64 * 64);
     m_slots.assign(capacity, 0);
     m_smoothing.assign(capacity, 1);
@@ -19,7 +20,8 @@ void CParticleArrays::Allocate(size_t capacity)
 
 void CParticleArrays::Release()
 {
-    m_storage = {};
+    m_storage.reset();
+    m_storageFloats = 0;
     m_slots = {};
     m_smoothing = {};
     m_data = nullptr;
@@ -29,7 +31,7 @@ void CParticleArrays::Release()
 size_t CParticleArrays::BytesPerParticle() const
 {
     if (m_capacity == 0) return 0;
-    const size_t bytes = m_storage.capacity() * sizeof(float) + m_slots.capacity() * sizeof(int) +
+    const size_t bytes = m_storageFloats * sizeof(float) + m_slots.capacity() * sizeof(int) +
                          m_smoothing.capacity();
     return (bytes + m_capacity - 1) / m_capacity;
 }

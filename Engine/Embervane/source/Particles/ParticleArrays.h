@@ -6,6 +6,7 @@
 // survivors down in the same pass that updates them. Each entry keeps the
 // index of its particle in the pool (its identity for the free list).
 #include <cstddef>
+#include <memory>
 #include <vector>
 #include "Particles/ParticleBlock.h"
 
@@ -45,7 +46,10 @@ public:
     void Clear() { m_size = 0; }
 
 private:
-    std::vector<float> m_storage;
+    // Not cleared: an entry's fields are all written when its particle is
+    // released, before anything reads them.
+    std::unique_ptr<float[]> m_storage;
+    size_t m_storageFloats = 0;
     float* m_data = nullptr;
     std::vector<int> m_slots;
     std::vector<uint8_t> m_smoothing;

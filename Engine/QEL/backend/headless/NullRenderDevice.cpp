@@ -29,6 +29,7 @@ void CNullRenderDevice::Release() {
     m_initialized = false;
     m_textures.clear();
     m_buffers.clear();
+    m_bufferSizes.clear();
 }
 
 void CNullRenderDevice::GetDisplayModes(std::vector<SDisplayModeI>& out) const {
@@ -66,10 +67,22 @@ void CNullRenderDevice::UpdateTexture(uint32_t texture, int x, int y, int w, int
 
 void CNullRenderDevice::DestroyTexture(uint32_t texture) { m_textures.erase(texture); }
 
+// A new buffer is not cleared: a whole upload, which most buffers get first,
+// writes its bytes once (a driver's new buffer holds undefined bytes too).
 uint32_t CNullRenderDevice::CreateBuffer(size_t bytes) {
     uint32_t handle = m_nextHandle++;
-    m_buffers[handle].assign(bytes, 0);
+    m_buffers[handle].clear();
+    m_bufferSizes[handle] = bytes;
     return handle;
+}
+
+// The buffer's bytes, zeroed when something reads or part-writes them before a whole upload.
+std::vector<uint8_t>* CNullRenderDevice::Storage(uint32_t buffer) {
+    auto it = m_buffers.find(buffer);
+    if (it == m_buffers.end()) return nullptr;
+    const size_t size = m_bufferSizes[buffer];
+    if (it->second.size() != size) it->second.assign(size, 0);
+    return &it->second;
 }
 
 void CNullRenderDevice::UploadBuffer(uint32_t buffer, const void* data, size_t bytes) {
@@ -77,24 +90,28 @@ void CNullRenderDevice::UploadBuffer(uint32_t buffer, const void* data, size_t b
     if (it == m_buffers.end() || !data) return;
     auto p = static_cast<const uint8_t*>(data);
     it->second.assign(p, p + bytes);
+    m_bufferSizes[buffer] = bytes;
     m_lastUpload = {buffer, 0, bytes};
     ++m_uploads;
 }
 
 void CNullRenderDevice::UploadBufferRange(uint32_t buffer, size_t offset, const void* data, size_t bytes) {
-    auto it = m_buffers.find(buffer);
-    if (it == m_buffers.end() || !data || offset > it->second.size() || bytes > it->second.size() - offset) return;
-    std::memcpy(it->second.data() + offset, data, bytes);
+    std::vector<uint8_t>* b = Storage(buffer);
+    if (!b || !data || offset > b->size() || bytes > b->size() - offset) return;
+    std::memcpy(b->data() + offset, data, bytes);
     m_lastUpload = {buffer, offset, bytes};
     ++m_uploads;
 }
 
-void CNullRenderDevice::DestroyBuffer(uint32_t buffer) { m_buffers.erase(buffer); }
+void CNullRenderDevice::DestroyBuffer(uint32_t buffer) {
+    m_buffers.erase(buffer);
+    m_bufferSizes.erase(buffer);
+}
 
 void* CNullRenderDevice::MapBuffer(uint32_t buffer, size_t bytes, bool /*readable*/) {
-    auto it = m_buffers.find(buffer);
-    if (it == m_buffers.end() || bytes == 0 || bytes > it->second.size()) return nullptr;
-    return it->second.data();
+    std::vector<uint8_t>* b = Storage(buffer);
+    if (!b || bytes == 0 || bytes > b->size()) return nullptr;
+    return b->data();
 }
 
 // The bytes written in place count as an upload of that range.
@@ -136,10 +153,10 @@ bool CNullRenderDevice::Draw(const SDrawCall& call) {
     const uint8_t* base = nullptr;
     size_t size = 0;
     if (s0.buffer != 0) {
-        auto it = m_buffers.find(s0.buffer);
-        if (it == m_buffers.end()) return false;
-        base = it->second.data();
-        size = it->second.size();
+        const std::vector<uint8_t>* b = Storage(s0.buffer);
+        if (!b) return false;
+        base = b->data();
+        size = b->size();
     } else if (s0.data) {
         base = static_cast<const uint8_t*>(s0.data);
         size = s0.bytes;

@@ -91,6 +91,10 @@ private:
     std::vector<SDrawRecord> m_spare;   // dropped records kept for their storage
     std::map<uint32_t, STextureRecord> m_textures;
     std::map<uint32_t, std::vector<uint8_t>> m_buffers;
+    // The size each buffer was made with; its bytes are made at the first
+    // whole upload, or zeroed when it is mapped, part-written or drawn before one.
+    std::map<uint32_t, size_t> m_bufferSizes;
+    std::vector<uint8_t>* Storage(uint32_t buffer);
     SUpload m_lastUpload;
 };
 

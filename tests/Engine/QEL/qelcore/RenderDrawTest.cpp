@@ -27,7 +27,8 @@ TEST_F(DrawTest, VertexBufferBytesReachTheDeviceAtUnlockAndTheDrawReadsThem) {
     ASSERT_NE(p, nullptr);
     std::copy(std::begin(quad), std::end(quad), p);
     // Not on the device before Unlock.
-    EXPECT_NE(std::memcmp(dev->Buffers().at(vb.GetHandle()).data(), quad, sizeof quad), 0);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(quad);
+    EXPECT_NE(dev->Buffers().at(vb.GetHandle()), std::vector<uint8_t>(bytes, bytes + sizeof quad));
     vb.Unlock();
     EXPECT_EQ(std::memcmp(dev->Buffers().at(vb.GetHandle()).data(), quad, sizeof quad), 0);
 

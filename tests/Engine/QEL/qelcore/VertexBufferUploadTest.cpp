@@ -86,4 +86,31 @@ TEST_F(VertexBufferUpload, InPlaceWritesReachTheDeviceWithoutTheOwnCopy)
     EXPECT_EQ(vb.LockInPlace(8), nullptr) << "a released buffer";
 }
 
+TEST_F(VertexBufferUpload, ANewBufferReadOrPartWrittenBeforeAWholeUploadHoldsZeros)
+{
+    // Nothing clears a new buffer ahead of its first whole upload; whatever
+    // comes before one (a map, a part upload, a draw) still finds zeros.
+    CVertexBuffer mapped, part, whole;
+    ASSERT_EQ(render->CreateVertexBuffer(64, 4, 0, 64, 1, mapped), 0);
+    ASSERT_EQ(render->CreateVertexBuffer(64, 4, 0, 64, 1, part), 0);
+    ASSERT_EQ(render->CreateVertexBuffer(48, 4, 0, 64, 1, whole), 0);
+
+    auto* p = static_cast<uint8_t*>(mapped.LockInPlace(16));
+    ASSERT_NE(p, nullptr) << "a new buffer maps at its full size";
+    EXPECT_EQ(std::vector<uint8_t>(p, p + 16), std::vector<uint8_t>(16, 0));
+    std::memset(p, 0x55, 8);
+    mapped.Unlock(8);
+    ASSERT_EQ(OnDevice(mapped).size(), 64u);
+    for (size_t i = 0; i < 64; ++i) EXPECT_EQ(OnDevice(mapped)[i], i < 8 ? 0x55 : 0) << i;
+
+    std::memset(part.Lock(), 0x66, 64);
+    part.Unlock(12);
+    ASSERT_EQ(OnDevice(part).size(), 64u) << "a part upload keeps the buffer's size";
+    for (size_t i = 0; i < 64; ++i) EXPECT_EQ(OnDevice(part)[i], i < 12 ? 0x66 : 0) << i;
+
+    std::memset(whole.Lock(), 0x77, 48);
+    whole.Unlock();
+    EXPECT_EQ(OnDevice(whole), std::vector<uint8_t>(48, 0x77));
+}
+
 } // namespace

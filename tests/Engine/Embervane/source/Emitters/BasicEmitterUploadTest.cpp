@@ -4,6 +4,11 @@
 #include "EmbervaneFixture.h"
 
 #include <cstring>
+#include <functional>
+#include <limits>
+#include "Modifiers/ColorModifier.h"
+#include "Modifiers/ModifierCollection.h"
+#include "Modifiers/OpacityModifier.h"
 
 using namespace Embervane;
 
@@ -70,6 +75,57 @@ TEST_F(EmbervaneUpload, OneOverlayOpacityWritesTheOverlayOfEveryQuad)
     for (size_t quad : {size_t{0}, size_t{150}, size_t{298}})
         EXPECT_EQ(ColorAt(e->GetOverlayBuffer(), quad * 6 + 5), 0x00FFFFFFu) << quad;
     EXPECT_EQ(ColorAt(e->GetOverlayBuffer(), 299 * 6), 0x80FFFFFFu);
+}
+
+TEST_F(EmbervaneUpload, AnOverlayOpacityComingAfterFramesWithoutOneIsWrittenAndDrawn)
+{
+    // Frames without any overlay opacity stop looking for one; whatever can
+    // bring one back must make the next frame write it.
+    struct SCase {
+        const char* what;
+        std::function<void(CBasicEmitter&)> bring;
+        size_t quad;        // a quad whose overlay colour that frame writes
+        uint32_t expected;  // its colour
+    };
+    const SCase cases[] = {
+        {"a release with an overlay opacity",
+         [](CBasicEmitter& e) {
+             e.ReleaseOpacityOverlay = CVariableFloat(0.5f, 0.0f);
+             e.TickEmitter(0.0f);
+         },
+         3, 0x80FFFFFFu},
+        {"a modifier that sets it",
+         [](CBasicEmitter& e) {
+             auto* m = new COpacityModifier();
+             m->InitialOpacityOverlay = m->UltimateOpacityOverlay = 0.5f;
+             e.GetModifiers()->Add(m);
+         },
+         0, 0x80FFFFFFu},
+        {"a record given one", [](CBasicEmitter& e) { e.GetLiveParticles()[1]->OpacityOverlay = 0.5f; }, 1,
+         0x80FFFFFFu},
+        {"an effect opacity of infinity (0 x inf is NaN)",
+         [](CBasicEmitter& e) { e.SetEmitterAlpha(std::numeric_limits<float>::infinity()); }, 0, 0x00FFFFFFu},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto e = Live(10, 3, 0.0f);
+        // A fused chain (colour) keeps its frames free of the scan.
+        e->GetModifiers()->Add(new CColorModifier());
+        float clock = 0.0f;
+        for (int frame = 0; frame < 3; ++frame) {
+            const int uploads = Device()->BufferUploadCount();
+            Step(*e, clock, 0.01f);
+            ASSERT_EQ(Device()->BufferUploadCount(), uploads + 2) << "no overlay yet, frame " << frame;
+            ASSERT_FALSE(e->NeedOpacityOverlayToRender());
+        }
+        c.bring(*e);
+        const int uploads = Device()->BufferUploadCount();
+        Step(*e, clock, 0.01f);
+        EXPECT_EQ(Device()->BufferUploadCount(), uploads + 3);
+        EXPECT_EQ(Device()->LastUpload().buffer, e->GetOverlayBuffer().GetHandle());
+        EXPECT_EQ(ColorAt(e->GetOverlayBuffer(), c.quad * 6 + 5), c.expected);
+        EXPECT_EQ(e->NeedOpacityOverlayToRender(), c.expected == 0x80FFFFFFu);
+    }
 }
 
 } // namespace

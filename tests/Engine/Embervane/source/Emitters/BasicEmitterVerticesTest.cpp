@@ -24,6 +24,17 @@ protected:
         std::memcpy(&c, Drawn(b) + i * 4, 4);
         return c;
     }
+    // `live` particles released at once in a pool of `pool`, standing still and not dying.
+    std::unique_ptr<CBasicEmitter> StillParticles(int pool, int live)
+    {
+        auto e = TexturedEmitter(pool);
+        e->ReleaseSpeed = CVariableFloat3();
+        e->ParticleLiveTime = CVariableFloat(10.0f, 0.0f);
+        e->ParticlesPerTick = CVariableInt(live, 0);
+        e->TickEmitter(0.0f);
+        e->SetRunning(false);
+        return e;
+    }
     // One frame with a single particle placed and shaped by hand.
     std::unique_ptr<CBasicEmitter> OneParticle(const std::wstring& texture, float rotation, float scale)
     {
@@ -107,12 +118,7 @@ TEST_F(EmbervaneVertices, EachQuadOfAManyParticleFrameGetsItsOwnShapeAndColour)
 {
     // Quads are written four at a time and the rest one by one: 7 particles
     // cover both, each with its own place and colour.
-    auto e = TexturedEmitter(8);
-    e->ReleaseSpeed = CVariableFloat3();
-    e->ParticleLiveTime = CVariableFloat(10.0f, 0.0f);
-    e->ParticlesPerTick = CVariableInt(7, 0);
-    e->TickEmitter(0.0f);
-    e->SetRunning(false);
+    auto e = StillParticles(8, 7);
     const auto& live = e->GetLiveParticles();
     ASSERT_EQ(live.size(), 7u);
     for (size_t i = 0; i < live.size(); ++i) {
@@ -132,6 +138,32 @@ TEST_F(EmbervaneVertices, EachQuadOfAManyParticleFrameGetsItsOwnShapeAndColour)
         EXPECT_FLOAT_EQ(v[i * 30 + 0], p.Position.x + half) << i;
         EXPECT_FLOAT_EQ(v[i * 30 + 1], p.Position.y) << i;
         EXPECT_FLOAT_EQ(v[i * 30 + 2], p.Position.z + half) << i;
+    }
+}
+
+TEST_F(EmbervaneVertices, AParticleThatTurnsAmongManyStillOnesGetsItsTurnedQuad)
+{
+    // The sines and cosines are worked out again only where an angle changed:
+    // one particle turned, deep in a long frame, and one set to NaN.
+    auto e = StillParticles(300, 300);
+    float clock = 0.0f;
+    Step(*e, clock, 0.0f);
+    const auto& live = e->GetLiveParticles();
+    ASSERT_EQ(live.size(), 300u);
+    for (size_t i = 0; i < live.size(); ++i) live[i]->Position = {10.0f * static_cast<float>(i), 0.0f, 0.0f};
+    live[201]->Rotation = 1.5707964f;
+    live[77]->Rotation = std::numeric_limits<float>::quiet_NaN();
+    for (int frame = 0; frame < 2; ++frame) {
+        Step(*e, clock, 0.0f);
+        const float* v = Positions(*e);
+        for (size_t i : {size_t{0}, size_t{76}, size_t{200}, size_t{201}, size_t{202}, size_t{299}}) {
+            const float x = 10.0f * static_cast<float>(i);
+            // Vertex 0, corner (+w, +h) of half size 16: still X = P.x + 16, Z = 16;
+            // a quarter turn X = P.x - 16, Z = 16.
+            EXPECT_NEAR(v[i * 30 + 0], i == 201 ? x - 16.0f : x + 16.0f, 1e-3f) << frame << " " << i;
+            EXPECT_NEAR(v[i * 30 + 2], 16.0f, 1e-3f) << frame << " " << i;
+        }
+        EXPECT_TRUE(std::isnan(v[77 * 30 + 0])) << frame;
     }
 }
 
