@@ -8,6 +8,7 @@
 #include "Kitchen.h"
 #include "PlaceScreenFixture.h"
 #include "qelcore/RenderSystem.h"
+#include "qelgame/StaticObject3D.h"
 
 namespace places_test {
 
@@ -307,6 +308,42 @@ TEST_F(PlaceScreen, ThePieceBeingColouredStaysInThePreview)
         Frames(frames);
         EXPECT_EQ(g_selectedGoods.itemId, id) << frames;
         EXPECT_EQ(screen->Preview().HomeSlot(19), id) << frames;
+    }
+    g_pColorWinMoreFlex->Hide();
+    g_StuffObjects.clear();
+}
+
+// The home's own piece is painted where it stands in the room: neither it nor the
+// colour window's preview backdrop slides in (the backdrop would stand over the bars).
+TEST_F(PlaceScreen, TheHomePieceIsPaintedInItsPlaceWithNoBackdropOnScreen)
+{
+    MakeColourWindow();
+    CColorObj speakers90(core.get()), speakers380(core.get());
+    const qelmath::Vec3 inTheRoom(290.0f, 200.0f, -10.0f);
+    for (CColorObj* piece : {&speakers90, &speakers380}) {
+        auto part = std::make_shared<qelgame::CStaticObject3D>(core.get());
+        part->SetPosition3D(inTheRoom);
+        piece->SetPart(CColorObj::kModel, part);
+    }
+    g_StuffObjects = {{19001, &speakers90}, {19002, &speakers380}};
+    CPlaceInterface* screen = Enter(MakePlace(15));
+    EnterGroup(screen, 1);
+    const int id = GroupItem()->ItemID();
+    Data().money = 100000;
+    Click(screen->Child(L"BNext"));
+    for (int i = 0; i < 300 && screen->State() == CPlaceInterface::kColourLeaving; ++i) Frame();
+    ASSERT_EQ(screen->State(), CPlaceInterface::kColourOpen);
+    qelgame::CGUIBaseObject* backdrop = g_pColorWinMoreFlex->GetChild(L"TicketsBack");
+    ASSERT_NE(backdrop, nullptr);
+    for (int frames : {1, 20, 60}) {
+        Frames(frames);
+        const qelmath::Vec3 at = g_StuffObjects[id]->GetPart(CColorObj::kModel)->GetPosition3D();
+        EXPECT_EQ(at.x, inTheRoom.x) << frames;
+        EXPECT_EQ(at.z, inTheRoom.z) << frames;
+        float left = 0, bottom = 0, right = 0, top = 0;
+        ASSERT_TRUE(backdrop->GetRect(left, bottom, right, top));
+        const bool onScreen = right > -512.0f && left < 512.0f && top > -384.0f && bottom < 384.0f;
+        EXPECT_FALSE(onScreen) << frames << ": " << left << ".." << right << " x " << bottom << ".." << top;
     }
     g_pColorWinMoreFlex->Hide();
     g_StuffObjects.clear();
