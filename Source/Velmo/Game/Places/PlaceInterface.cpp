@@ -530,7 +530,7 @@ int CPlaceInterface::Update(float dt, qelgame::CMouseCursor* cursor)
         if (g_pColorWinMoreFlex) g_pColorWinMoreFlex->Update(dt, input);
         if (g_curveBackButton) FollowX(m_bBack, g_curveBackButton->GetCurrentPoint().x);
 
-        m_offers.UpdateHint(dt, m_state == kBrowse);
+        m_offers.UpdateHint(dt, m_state == kBrowse, m_panelUp);
         StepPreview(dt);
     }
     m_work.Update(dt, cursor);

@@ -4,9 +4,11 @@
 #include "Article.h"
 #include "ColorObj.h"
 #include "ColorWinMoreFlex.h"
+#include "OfferHintLayout.h"
 #include "Job.h"
 #include "Kitchen.h"
 #include "PlaceScreenFixture.h"
+#include "UniHint.h"
 #include "qelcore/RenderSystem.h"
 #include "qelgame/StaticObject3D.h"
 
@@ -347,6 +349,27 @@ TEST_F(PlaceScreen, TheHomePieceIsPaintedInItsPlaceWithNoBackdropOnScreen)
     }
     g_pColorWinMoreFlex->Hide();
     g_StuffObjects.clear();
+}
+
+// The dearer television asks for a wage above 100: its hint has six lines (name, price, two
+// gains, the requirements' heading and the unmet requirement). Every one is read inside the
+// offer's panel, clear of its border, and none lies under a button.
+TEST_F(PlaceScreen, EveryLineOfAnOffersHintStandsInsideItsPanelClearOfTheButtons)
+{
+    CPlaceInterface* screen = Enter(MakePlace(15));
+    EnterGroup(screen, 2);
+    ShowOffer(g_pSubCarousel, 1);
+    ASSERT_EQ(GroupItem()->ItemID(), 26002);
+    ASSERT_NE(g_pPlaceUniHint, nullptr);
+    int unmet = 0;
+    for (const CUniHint::SLine* line : g_pPlaceUniHint->Lines()) unmet += line->mark == 2 ? 1 : 0;
+    ASSERT_EQ(unmet, 1) << "the wage requirement is shown unmet";
+    ASSERT_GE(g_pPlaceUniHint->Lines().size(), 6u);
+    std::vector<rwtest::SRect> buttons;
+    for (const wchar_t* name : {L"BOk", L"BNext", L"BBack", L"BCancel"})
+        if (const qelgame::CGUIBaseObject* b = screen->Child(name); b && b->GetVisible())
+            buttons.push_back(rwtest::RectOf(b));
+    EXPECT_TRUE(rwtest::HintLinesInside(*g_pPlaceUniHint, rwtest::RectOf(screen->Child(L"PanelUp")), 6.0f, buttons));
 }
 
 TEST_F(PlaceScreen, TheScreenLetsGoOfTheGroupBrowsedWhenItIsDestroyed)
