@@ -25,6 +25,20 @@ protected:
         const CMessageBox* box = queue.front();
         return {box->m_title ? box->m_title->GetText() : L"", box->m_message ? box->m_message->GetText() : L""};
     }
+    // A fresh offer of the kind, named so (or not), bought from a full purse on a carousel of its
+    // own (no earlier good to trade in); kept in offers, whose cards outlive the purchase.
+    CArticle& Buy(const std::function<std::unique_ptr<CArticle>()>& make, const wchar_t* name) {
+        ClearReports();
+        carousel = std::make_unique<CCarousel>(core.get(), nullptr);
+        Data().money = 1000;
+        CArticle& offer = *offers.emplace_back(make());
+        if (name) offer.m_nameWithArticle = name;
+        Shelve(offer);
+        EXPECT_EQ(offer.Use(), 1);
+        EXPECT_EQ(Data().money, 900) << "the purchase went through";
+        return offer;
+    }
+    std::vector<std::unique_ptr<CArticle>> offers;
 };
 
 struct SKind {
@@ -64,31 +78,17 @@ const SKind kKinds[] = {
 TEST_F(PurchaseMessageTest, EveryKindNamesWhatWasBought) {
     const std::wstring title = core->GetTextManager()->GetText(L"k_messbox", L"t_title_YouJustBuySomething");
     ASSERT_FALSE(title.empty());
-    std::vector<std::unique_ptr<CArticle>> offers;
     for (const SKind& k : kKinds) {
         SCOPED_TRACE(k.kind);
-        ClearReports();
-        carousel = std::make_unique<CCarousel>(core.get(), nullptr);   // no earlier good to trade in
-        Data().money = 1000;
-        CArticle& offer = *offers.emplace_back(k.make());
-        offer.m_nameWithArticle = k.name;
-        Shelve(offer);
-        ASSERT_EQ(offer.Use(), 1);
-        EXPECT_EQ(Data().money, 900) << "the purchase went through";
+        Buy(k.make, k.name);
         EXPECT_EQ(OnlyBox(), std::make_pair(title, L"You have just bought " + std::wstring(k.name) + L"."));
     }
 }
 
 TEST_F(PurchaseMessageTest, AnOfferWithoutANameGetsThePlainMessage) {
-    std::vector<std::unique_ptr<CArticle>> offers;
     for (const SKind& k : kKinds) {
         SCOPED_TRACE(k.kind);
-        ClearReports();
-        carousel = std::make_unique<CCarousel>(core.get(), nullptr);   // no earlier good to trade in
-        Data().money = 1000;
-        CArticle& offer = *offers.emplace_back(k.make());
-        Shelve(offer);
-        ASSERT_EQ(offer.Use(), 1);
+        Buy(k.make, nullptr);
         EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"YouJustBuySomething"});
     }
 }

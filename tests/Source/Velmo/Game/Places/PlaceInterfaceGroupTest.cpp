@@ -296,15 +296,9 @@ TEST_F(PlaceScreen, TheElectronicsStoreShowsAFridgeInTheKitchen)
 // The piece being painted stays in the room behind the colour window, not the group's entry.
 TEST_F(PlaceScreen, ThePieceBeingColouredStaysInThePreview)
 {
-    MakeColourWindow();
     CColorObj speakers90(core.get()), speakers380(core.get());
-    g_StuffObjects = {{19001, &speakers90}, {19002, &speakers380}};
-    CPlaceInterface* screen = Enter(MakePlace(15));
-    EnterGroup(screen, 1);
+    CPlaceInterface* screen = OpenSpeakersColourStep(speakers90, speakers380);
     const int id = GroupItem()->ItemID();
-    Data().money = 100000;
-    Click(screen->Child(L"BNext"));
-    for (int i = 0; i < 300 && screen->State() == CPlaceInterface::kColourLeaving; ++i) Frame();
     ASSERT_EQ(screen->State(), CPlaceInterface::kColourOpen);
     for (int frames : {1, 60}) {
         Frames(frames);
@@ -319,7 +313,6 @@ TEST_F(PlaceScreen, ThePieceBeingColouredStaysInThePreview)
 // colour window's preview backdrop slides in (the backdrop would stand over the bars).
 TEST_F(PlaceScreen, TheHomePieceIsPaintedInItsPlaceWithNoBackdropOnScreen)
 {
-    MakeColourWindow();
     CColorObj speakers90(core.get()), speakers380(core.get());
     const qelmath::Vec3 inTheRoom(290.0f, 200.0f, -10.0f);
     for (CColorObj* piece : {&speakers90, &speakers380}) {
@@ -327,13 +320,8 @@ TEST_F(PlaceScreen, TheHomePieceIsPaintedInItsPlaceWithNoBackdropOnScreen)
         part->SetPosition3D(inTheRoom);
         piece->SetPart(CColorObj::kModel, part);
     }
-    g_StuffObjects = {{19001, &speakers90}, {19002, &speakers380}};
-    CPlaceInterface* screen = Enter(MakePlace(15));
-    EnterGroup(screen, 1);
+    CPlaceInterface* screen = OpenSpeakersColourStep(speakers90, speakers380);
     const int id = GroupItem()->ItemID();
-    Data().money = 100000;
-    Click(screen->Child(L"BNext"));
-    for (int i = 0; i < 300 && screen->State() == CPlaceInterface::kColourLeaving; ++i) Frame();
     ASSERT_EQ(screen->State(), CPlaceInterface::kColourOpen);
     qelgame::CGUIBaseObject* backdrop = g_pColorWinMoreFlex->GetChild(L"TicketsBack");
     ASSERT_NE(backdrop, nullptr);
