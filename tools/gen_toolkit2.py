@@ -77,7 +77,9 @@ WIDGETS = [
     ("cw_panel_down", "cw_panel_down.png", (0, 198, 0), (0, -320), (700, 120)),
     # Beside OK and the preset button: further right the stores' own buttons stand at the edge.
     ("cw_bback", "cw_back_button.png", (150, 200, -186), (0, 0), (120, 50)),
-    ("cw_tickets", "cw_tickets.png", (0, 200, 300), (-380, 0), (200, 80)),
+    # The backdrop of an article's own preview: its curve slides it in with the preview (which
+    # stands at (-342, -102)), left of the sliders' panel and above the card row.
+    ("cw_tickets", "cw_tickets.png", (0, 200, 0), (-352, -70), (190, 230)),
     # A stand for the taken card (which stands at the origin + (2, -4)) under its caption.
     ("cw_presets", "cw_presets.png", (300, 200, 250), (2, 16), (110, 200)),
 ]

@@ -19,6 +19,7 @@
 #include "GlobalCurves.h"
 #include "MessageBox.h"
 #include "MessageBoxQueue.h"
+#include "OfferHintLayout.h"
 #include "PixelProbe.h"
 #include "Personage.h"
 #include "PersonageFields.h"
@@ -231,6 +232,36 @@ TEST_F(PlaceScreenshot, TheElectronicsStoreInAGroup)
     for (int i = 0; i < 100 && g_curveNextButton->GetState() != CCurveMan::kAtEnd; ++i) Step();
     Shoot("electronics");
     EXPECT_GT(Share(-500, 250, 500, 300, NotBlack), 0.95f);
+}
+
+// The dearer television asks for a wage above 100: six hint lines, the last one the unmet
+// requirement. With the real fonts every line stands inside the offer's panel, off the buttons.
+TEST_F(PlaceScreenshot, AnOfferWithAnUnmetRequirementKeepsItsHintInThePanel)
+{
+    CPlaceInterface* screen = Open(15);
+    ASSERT_NE(screen, nullptr);
+    screen->Carousel()->MoveTo(2);   // the televisions
+    for (int i = 0; i < 200 && !(screen->Carousel()->m_current == 2 &&
+                                 g_curveNextButton->GetState() == CCurveMan::kAtEnd); ++i)
+        Step();
+    Click(screen->Child(L"BNext"));
+    for (int i = 0; i < 300 && !(screen->State() == CPlaceInterface::kGroup &&
+                                 g_curveGroupPanel->GetState() == CCurveMan::kAtEnd); ++i)
+        Step();
+    ASSERT_EQ(screen->State(), CPlaceInterface::kGroup);
+    ASSERT_NE(g_pSubCarousel, nullptr);
+    g_pSubCarousel->MoveTo(1);
+    for (int i = 0; i < 200 && g_pSubCarousel->m_current != 1; ++i) Step();
+    for (int i = 0; i < 60; ++i) Step();
+    Shoot("electronics_unmet_requirement");
+    int unmet = 0;
+    for (const CUniHint::SLine* line : g_pPlaceUniHint->Lines()) unmet += line->mark == 2 ? 1 : 0;
+    ASSERT_EQ(unmet, 1) << "the wage requirement is shown unmet";
+    std::vector<rwtest::SRect> buttons;
+    for (const wchar_t* name : {L"BOk", L"BNext", L"BBack", L"BCancel"})
+        if (const qelgame::CGUIBaseObject* b = screen->Child(name); b && b->GetVisible())
+            buttons.push_back(rwtest::RectOf(b));
+    EXPECT_TRUE(rwtest::HintLinesInside(*g_pPlaceUniHint, rwtest::RectOf(screen->Child(L"PanelUp")), 6.0f, buttons));
 }
 
 // Every place type with a scene is drawn in a room of its own: the wall above the offer panel

@@ -39,7 +39,7 @@ int CAircraft::Purchase(float /*hours*/, int /*showDigit*/) {
     for (int id : kTrophyAircraftIds) owned += d.aircraft[id].owned != 0 ? 1 : 0;
     ReportTrophy(kTrophyAircraft, static_cast<float>(owned) / 3.0f * 100.0f);
     g_pPersonage->SetMemForPurchasedItem(kOwnedAircraftType, m_itemId, 0.0f);
-    ShowMessage(L"YouJustBuySomething", 1);
+    ShowBoughtMessage(*this);
     PostOfferFeed(*this, 7, m_nameWithArticle, KeyedText(m_core, L"k_places", L"aeroklub"));
     return 1;
 }

@@ -116,16 +116,6 @@ bool TradesIn(int groupId) {
         if (g == groupId) return true;
     return false;
 }
-
-// The message names the piece bought ("... a compact fridge.").
-void ShowBought(const CItem& item, qelgame::CGameCore* core) {
-    if (item.m_nameWithArticle.empty()) {
-        ShowMessage(L"YouJustBuySomething", 1);
-        return;
-    }
-    ShowMessageText(KeyedText(core, L"k_messbox", L"t_title_YouJustBuySomething"),
-                    KeyedText(core, L"k_messbox", L"t_mess_YouJustBought") + L" " + item.m_nameWithArticle + L".", 1);
-}
 } // namespace
 
 int CHousewares::Purchase(float /*hours*/, int /*showDigit*/) {
@@ -144,7 +134,7 @@ int CHousewares::Purchase(float /*hours*/, int /*showDigit*/) {
     AddSatisfiedReqFlag(*this);
     if (m_stuffType == kStuffKitchen) fields.KitchenStuff(m_groupId).itemId = m_itemId;
     if (m_stuffType == kStuffAppartment) RecordInHome(fields.HomeStuff(m_groupId));
-    ShowBought(*this, m_core);
+    ShowBoughtMessage(*this);
 
     const int type = OwnedType(m_groupId);
     if (type >= 0) {

@@ -28,7 +28,7 @@ int CJewel::Purchase(float /*hours*/, int /*showDigit*/) {
     SetCardState(*this, kTicketOwned);
     g_pPersonage->SpendTime(0.0f, m_happiness, 0.0f, 0.0f);
     g_pPersonage->SetFlagByName(L"SubTaskBuyJewel");
-    ShowMessage(L"YouJustBuySomething", 1);
+    ShowBoughtMessage(*this);
     if (m_itemId == kMostExpensiveJewel) {
         g_pPersonage->SetFlagByName(L"SubTaskBuyMostExpensiveJewel");
         ReportTrophy(kJewelTrophy, 100.0f);

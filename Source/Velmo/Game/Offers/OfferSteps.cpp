@@ -60,6 +60,16 @@ void RefreshCarouselRequirements(const CItem& item) {
         if (card) card->UpdateRequirementState(0);
 }
 
+void ShowBoughtMessage(const CItem& item) {
+    if (item.m_nameWithArticle.empty()) {
+        ShowMessage(L"YouJustBuySomething", 1);
+        return;
+    }
+    ShowMessageText(KeyedText(item.m_core, L"k_messbox", L"t_title_YouJustBuySomething"),
+                    KeyedText(item.m_core, L"k_messbox", L"t_mess_YouJustBought") + L" " + item.m_nameWithArticle + L".",
+                    1);
+}
+
 void ShowMoneyDigit(int amount) {
     g_soaringDigits.Add({426.0f, 0.0f, 358.0f}, {0.0f, 0.0f, -10000.0f}, 8, amount, {0.0f, -1.0f, 0.0f}, 4.0f, 0.05f);
 }

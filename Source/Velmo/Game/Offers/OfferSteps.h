@@ -37,6 +37,10 @@ void PostOfferFeed(const CItem& item, int type, const std::wstring& itemName, co
 // again, so offers that needed this one become available.
 void RefreshCarouselRequirements(const CItem& item);
 
+// The purchase message names what was bought ("You have just bought a glider."); an
+// item without a name with its article gets the plain one.
+void ShowBoughtMessage(const CItem& item);
+
 // The floating money figure over the HUD's money label.
 void ShowMoneyDigit(int amount);
 

@@ -81,7 +81,7 @@ int CPet::Purchase(float /*hours*/, int /*showDigit*/) {
     CPersonageFields fields(d);
     g_pPersonage->SpendTime(0.0f, m_happiness, 0.0f, 0.0f);
     AddSatisfiedReqFlag(*this);
-    ShowMessage(L"YouJustBuySomething", 1);
+    ShowBoughtMessage(*this);
     g_pPersonage->SetFlagByName(L"SubTaskBuyAnyHomePet");
     SFurnishing& slot = fields.HomeStuff(m_groupId);
     slot.itemId = m_itemId;

@@ -24,7 +24,7 @@ int CThing::Purchase(float /*hours*/, int /*showDigit*/) {
     g_pPersonage->SpendTime(0.0f, m_happiness, 0.0f, 0.0f);
     // With every flag entry taken the good is paid for but its card stays on sale.
     if (AddSatisfiedReqFlag(*this) != EReqFlag::Full) SetCardState(*this, kTicketOwned);
-    ShowMessage(L"YouJustBuySomething", 1);
+    ShowBoughtMessage(*this);
     g_pPersonage->SetMemForPurchasedItem(kOwnedThingType, m_itemId, 0.0f);
     PostOfferFeed(*this, 12, m_nameWithArticle, {});
     return 1;

@@ -85,7 +85,7 @@ int CVehicle::Purchase(float /*hours*/, int /*showDigit*/) {
     GainHappiness(*this);
     SPersonageData& d = g_pPersonage->Data();
     d.walkSpeed = m_speed;
-    ShowMessage(L"YouJustBuySomething", 1);
+    ShowBoughtMessage(*this);
     g_pPersonage->SetFlagByName(L"SubTaskBuyAnyVehicle");
     if (m_speed >= kFastSpeed) g_pPersonage->SetFlagByName(L"SubTaskBuyFastestCar");
     if (m_itemId == kFastestCarId) ReportTrophy(kFastestCarTrophy, 100.0f);

@@ -38,7 +38,7 @@ int CYacht::Purchase(float /*hours*/, int /*showDigit*/) {
     if (!CArticle::Purchase(0.0f, 1)) return 0;
     SetCardState(*this, kTicketOwned);
     GainHappiness(*this);   // may go past 100: yachts are not clamped
-    ShowMessage(L"YouJustBuySomething", 1);
+    ShowBoughtMessage(*this);
     if (m_itemId == kTaskYacht) g_pPersonage->SetFlagByName(L"SubTaskBuyYacht");
     AddSatisfiedReqFlag(*this);
     SPersonageData& d = g_pPersonage->Data();

@@ -106,7 +106,9 @@ bool OpenColourForGroupArticle(CArticle* article)
         qelcore::LogWarning(qelcore::FormatWide(L"No preview object %i to colour.", article->ItemID()));
         return false;
     }
-    g_pColorWinMoreFlex->ShowForPlace(it->second, article, nullptr, 1, 1);
+    // The home's own piece is painted where it stands in the room: it does not slide, nor
+    // does the backdrop the window slides in behind a preview of its own.
+    g_pColorWinMoreFlex->ShowForPlace(it->second, article, nullptr, 0, 1);
     return true;
 }
 
@@ -528,7 +530,7 @@ int CPlaceInterface::Update(float dt, qelgame::CMouseCursor* cursor)
         if (g_pColorWinMoreFlex) g_pColorWinMoreFlex->Update(dt, input);
         if (g_curveBackButton) FollowX(m_bBack, g_curveBackButton->GetCurrentPoint().x);
 
-        m_offers.UpdateHint(dt, m_state == kBrowse);
+        m_offers.UpdateHint(dt, m_state == kBrowse, m_panelUp);
         StepPreview(dt);
     }
     m_work.Update(dt, cursor);

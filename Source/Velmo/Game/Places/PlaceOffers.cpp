@@ -14,6 +14,7 @@
 #include "UniHint.h"
 #include "VelmoRegistry.h"
 #include "qelcore/Xml.h"
+#include "qelgame/GUIBaseObject.h"
 #include "qelgame/StaticObject3D.h"
 
 namespace {
@@ -213,7 +214,7 @@ void CPlaceOffers::Settle()
     if (const CItem* item = Current()) m_panelChoice = item->m_ownCarousel ? 1 : 0;
 }
 
-void CPlaceOffers::UpdateHint(float dt, bool browsing)
+void CPlaceOffers::UpdateHint(float dt, bool browsing, const qelgame::CGUIBaseObject* panel)
 {
     if (!g_pPlaceUniHint || !m_carousel || m_carousel->Count() == 0) return;
     if (browsing && m_carousel->m_current != g_offerHintTicket) {
@@ -224,7 +225,11 @@ void CPlaceOffers::UpdateHint(float dt, bool browsing)
         }
     }
     const qelmath::Vec3 p = g_curveOfferPanel ? g_curveOfferPanel->GetCurrentPoint() : qelmath::Vec3();
-    g_pPlaceUniHint->SetPosition(p.x, p.z + 23.0f - g_pPlaceUniHint->GetFrameHeight() * 0.5f, 1);
+    // The lines stand in the middle of the offer's panel (which follows the same curve): hung from
+    // its top, a long hint (an unmet requirement) ran out under the panel and the button below it.
+    float y = p.z + 23.0f - g_pPlaceUniHint->GetFrameHeight() * 0.5f;
+    if (float l = 0, b = 0, r = 0, t = 0; panel && panel->GetRect(l, b, r, t)) y = (b + t) * 0.5f;
+    g_pPlaceUniHint->SetPosition(p.x, y, 1);
     g_pPlaceUniHint->Update(dt);
 }
 

@@ -11,6 +11,7 @@
 
 namespace qelgame {
 class CGameCore;
+class CGUIBaseObject;
 class CGUIButton;
 class CGUILabel;
 class CMouseCursor;
@@ -77,8 +78,8 @@ public:
     // The carousel's first frame, and the panel the offer then in view asks for.
     void Settle();
 
-    // The hint of the offer in view when it changed, placed on the offer panel.
-    void UpdateHint(float dt, bool browsing);
+    // The hint of the offer in view when it changed, placed in the middle of the offer panel.
+    void UpdateHint(float dt, bool browsing, const qelgame::CGUIBaseObject* panel);
     // The hint of the group's offer in view when it changed.
     void UpdateGroupHint();
 

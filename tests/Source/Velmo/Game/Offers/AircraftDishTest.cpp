@@ -33,7 +33,7 @@ TEST_F(AircraftTest, BuyingRaisesHappinessPastTheTopAndOwnsTheRecord) {
     EXPECT_EQ(personage->HasMemForPurchasedItem(28, 1), 1);
     EXPECT_TRUE(Has(L"Airplane"));
     EXPECT_FALSE(Has(L"SubTaskBuyAirplane")) << "only ids 3, 4 and 5 count";
-    EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"YouJustBuySomething"});
+    EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{L"You have just bought a glider."});
     ASSERT_EQ(feed.size(), 1u);
     EXPECT_EQ(feed[0].type, 7);
     EXPECT_EQ(feed[0].item, L"a glider");

@@ -59,6 +59,12 @@ protected:
         }
         return keys;
     }
+    // The texts of the queued message boxes.
+    std::vector<std::wstring> BoxTexts() const {
+        std::vector<std::wstring> texts;
+        for (CMessageBox* box : MessageBoxQueue()) texts.push_back(box->m_message ? box->m_message->GetText() : L"");
+        return texts;
+    }
     bool Has(const wchar_t* flag) const { return personage->HasFlagByName(flag) != 0; }
     void ClearReports() {
         DeleteMessageBoxes();

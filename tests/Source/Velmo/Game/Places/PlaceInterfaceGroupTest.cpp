@@ -4,10 +4,13 @@
 #include "Article.h"
 #include "ColorObj.h"
 #include "ColorWinMoreFlex.h"
+#include "OfferHintLayout.h"
 #include "Job.h"
 #include "Kitchen.h"
 #include "PlaceScreenFixture.h"
+#include "UniHint.h"
 #include "qelcore/RenderSystem.h"
+#include "qelgame/StaticObject3D.h"
 
 namespace places_test {
 
@@ -293,15 +296,9 @@ TEST_F(PlaceScreen, TheElectronicsStoreShowsAFridgeInTheKitchen)
 // The piece being painted stays in the room behind the colour window, not the group's entry.
 TEST_F(PlaceScreen, ThePieceBeingColouredStaysInThePreview)
 {
-    MakeColourWindow();
     CColorObj speakers90(core.get()), speakers380(core.get());
-    g_StuffObjects = {{19001, &speakers90}, {19002, &speakers380}};
-    CPlaceInterface* screen = Enter(MakePlace(15));
-    EnterGroup(screen, 1);
+    CPlaceInterface* screen = OpenSpeakersColourStep(speakers90, speakers380);
     const int id = GroupItem()->ItemID();
-    Data().money = 100000;
-    Click(screen->Child(L"BNext"));
-    for (int i = 0; i < 300 && screen->State() == CPlaceInterface::kColourLeaving; ++i) Frame();
     ASSERT_EQ(screen->State(), CPlaceInterface::kColourOpen);
     for (int frames : {1, 60}) {
         Frames(frames);
@@ -310,6 +307,57 @@ TEST_F(PlaceScreen, ThePieceBeingColouredStaysInThePreview)
     }
     g_pColorWinMoreFlex->Hide();
     g_StuffObjects.clear();
+}
+
+// The home's own piece is painted where it stands in the room: neither it nor the
+// colour window's preview backdrop slides in (the backdrop would stand over the bars).
+TEST_F(PlaceScreen, TheHomePieceIsPaintedInItsPlaceWithNoBackdropOnScreen)
+{
+    CColorObj speakers90(core.get()), speakers380(core.get());
+    const qelmath::Vec3 inTheRoom(290.0f, 200.0f, -10.0f);
+    for (CColorObj* piece : {&speakers90, &speakers380}) {
+        auto part = std::make_shared<qelgame::CStaticObject3D>(core.get());
+        part->SetPosition3D(inTheRoom);
+        piece->SetPart(CColorObj::kModel, part);
+    }
+    CPlaceInterface* screen = OpenSpeakersColourStep(speakers90, speakers380);
+    const int id = GroupItem()->ItemID();
+    ASSERT_EQ(screen->State(), CPlaceInterface::kColourOpen);
+    qelgame::CGUIBaseObject* backdrop = g_pColorWinMoreFlex->GetChild(L"TicketsBack");
+    ASSERT_NE(backdrop, nullptr);
+    for (int frames : {1, 20, 60}) {
+        Frames(frames);
+        const qelmath::Vec3 at = g_StuffObjects[id]->GetPart(CColorObj::kModel)->GetPosition3D();
+        EXPECT_EQ(at.x, inTheRoom.x) << frames;
+        EXPECT_EQ(at.z, inTheRoom.z) << frames;
+        float left = 0, bottom = 0, right = 0, top = 0;
+        ASSERT_TRUE(backdrop->GetRect(left, bottom, right, top));
+        const bool onScreen = right > -512.0f && left < 512.0f && top > -384.0f && bottom < 384.0f;
+        EXPECT_FALSE(onScreen) << frames << ": " << left << ".." << right << " x " << bottom << ".." << top;
+    }
+    g_pColorWinMoreFlex->Hide();
+    g_StuffObjects.clear();
+}
+
+// The dearer television asks for a wage above 100: its hint has six lines (name, price, two
+// gains, the requirements' heading and the unmet requirement). Every one is read inside the
+// offer's panel, clear of its border, and none lies under a button.
+TEST_F(PlaceScreen, EveryLineOfAnOffersHintStandsInsideItsPanelClearOfTheButtons)
+{
+    CPlaceInterface* screen = Enter(MakePlace(15));
+    EnterGroup(screen, 2);
+    ShowOffer(g_pSubCarousel, 1);
+    ASSERT_EQ(GroupItem()->ItemID(), 26002);
+    ASSERT_NE(g_pPlaceUniHint, nullptr);
+    int unmet = 0;
+    for (const CUniHint::SLine* line : g_pPlaceUniHint->Lines()) unmet += line->mark == 2 ? 1 : 0;
+    ASSERT_EQ(unmet, 1) << "the wage requirement is shown unmet";
+    ASSERT_GE(g_pPlaceUniHint->Lines().size(), 6u);
+    std::vector<rwtest::SRect> buttons;
+    for (const wchar_t* name : {L"BOk", L"BNext", L"BBack", L"BCancel"})
+        if (const qelgame::CGUIBaseObject* b = screen->Child(name); b && b->GetVisible())
+            buttons.push_back(rwtest::RectOf(b));
+    EXPECT_TRUE(rwtest::HintLinesInside(*g_pPlaceUniHint, rwtest::RectOf(screen->Child(L"PanelUp")), 6.0f, buttons));
 }
 
 TEST_F(PlaceScreen, TheScreenLetsGoOfTheGroupBrowsedWhenItIsDestroyed)

@@ -3,6 +3,7 @@
 // The place screen's fixture: the colour window when a test needs it, and
 // the steps that bring an offer into view and open its group.
 #include "ColorWinMoreFlex.h"
+#include "HomeObjects.h"
 #include "GlobalCurves.h"
 #include "PlacesFixture.h"
 #include "Ticket.h"
@@ -42,6 +43,20 @@ protected:
         ASSERT_EQ(screen->State(), CPlaceInterface::kGroup);
         ASSERT_NE(g_pSubCarousel, nullptr);
         ShowOffer(g_pSubCarousel, 0);
+    }
+    // The loudspeakers' first pair taken to the colour step, the two pairs being these home
+    // objects; the screen stands in the colour step when this returns.
+    CPlaceInterface* OpenSpeakersColourStep(CColorObj& pair90, CColorObj& pair380)
+    {
+        MakeColourWindow();
+        g_StuffObjects = {{19001, &pair90}, {19002, &pair380}};
+        CPlaceInterface* screen = Enter(MakePlace(15));
+        EnterGroup(screen, 1);
+        Data().money = 100000;
+        Click(screen->Child(L"BNext"));
+        for (int i = 0; i < 300 && screen->State() == CPlaceInterface::kColourLeaving; ++i) Frame();
+        EXPECT_EQ(screen->State(), CPlaceInterface::kColourOpen);
+        return screen;
     }
     CItem* GroupItem() const { return InView(g_pSubCarousel); }
     static CItem* InView(const CCarousel* carousel) { return ItemOf(carousel->CurrentTicket()->m_subject); }
