@@ -73,6 +73,9 @@ FLEX = [
     ("cwf_tray", "cwf_tray.png", (0, 198, 0), (0, -302), (700, 160)),
     # x-driven by the presets curve; below the money panel of the status bars (top right).
     ("cwf_presets", "cw_presets.png", (300, 200, 170), (2, 16), (110, 200)),
+    # Character mode's presets box: the card on the stand and its name plates beside it, inside one
+    # frame (the window draws it in place of the narrow box, from its own place).
+    ("cwf_presets_wide", "cwf_presets_wide.png", (320, 200, 120), (57, 16), (230, 200)),
     ("cbc_back", "cbc_back.png", (0, 190, 20), (0, 0), (600, 500)),
     ("cbc_panel", "cbc_panel.png", (0, 191, 190), (0, 0), (560, 70)),
     ("cbc_preset_back", "cbc_panel.png", (150, 192, 60), (0, 0), (110, 190)),

@@ -94,6 +94,7 @@ void CColorWinMoreFlex::FindChildren()
     m_panelDownCurved = GetChild(L"PanelDownCurved");
     m_ticketsBack = GetChild(L"TicketsBack");
     m_presetsBack = GetChild(L"PresetsBack");
+    m_presetsWideBack = GetChild(L"PresetsWideBack");
     m_stand = GetChild(L"Stand");
     m_title = GetChild(L"LTitle");
     m_help = GetChild(L"LHelp");
@@ -354,7 +355,9 @@ int CColorWinMoreFlex::Render()
 {
     if (!GetVisible()) return 0;
     if (m_characterMode && m_back0) m_back0->Render();
-    for (qelgame::CGUIBaseObject* w : {m_bBack, m_back, m_panelDownCurved, m_ticketsBack, m_presetsBack})
+    // In character mode the card's name plates stand beside it: the wide box holds both.
+    qelgame::CGUIBaseObject* presets = m_characterMode && m_presetsWideBack ? m_presetsWideBack : m_presetsBack;
+    for (qelgame::CGUIBaseObject* w : {m_bBack, m_back, m_panelDownCurved, m_ticketsBack, presets})
         if (w) w->Render();
     m_sliders.Render();
     for (qelgame::CGUIBaseObject* w : {static_cast<qelgame::CGUIBaseObject*>(m_bOk), m_bGetPreset})

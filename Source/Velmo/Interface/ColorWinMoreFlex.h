@@ -131,6 +131,7 @@ private:
     qelgame::CGUIBaseObject* m_panelDownCurved = nullptr;
     qelgame::CGUIBaseObject* m_ticketsBack = nullptr;
     qelgame::CGUIBaseObject* m_presetsBack = nullptr;
+    qelgame::CGUIBaseObject* m_presetsWideBack = nullptr;
     CColorSliders m_sliders;
     CColorWinSlides m_slides;
     CColorPresetRow m_row;

@@ -5,7 +5,9 @@
 #include "BodyColorPlates.h"
 #include "CardColors.h"
 #include "CharacterColors.h"
+#include "DrawnBoxes.h"
 #include "FlexFixture.h"
+#include "qelcore/RenderSystem.h"
 #include "qelgame/GUILabel.h"
 #include "qelgame/GUISlider.h"
 
@@ -63,6 +65,30 @@ TEST_F(CharacterTest, NamePlatesSitBesideTheirSwatchesClearOfTheSliders) {
                 EXPECT_LE(p.x + 55.0f, 500.0f);
             }
         }
+        win.reset();
+        delete g_pPersonage;
+        g_pPersonage = nullptr;
+    }
+}
+
+// One drawn frame holds the card on the stand and every name plate beside it: no plate
+// hangs out of the presets box, for three swatches and for four.
+TEST_F(CharacterTest, TheCardAndItsNamePlatesStandInsideOneDrawnBox) {
+    for (int four = 0; four < 2; ++four) {
+        Open(four);
+        win->Render();   // places the swatches
+        auto& dev = *static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
+        rwtest::SDrawnBox need;
+        for (auto [swatch, plate] : SwatchBodyPairs(four)) {
+            const qelmath::Vec3 at = Taken()->GetSwatchTrigger(swatch)->GetPosition3D();
+            need.Add(at.x, at.z);
+            need.Add(rwtest::DrawnBox(dev, [&] { win->GetChild(L"Substrate" + std::to_wstring(plate))->Render(); }));
+        }
+        ASSERT_FALSE(need.Empty());
+        bool held = false;
+        for (const rwtest::SDrawnBox& b : rwtest::DrawnTriangles(dev, [&] { win->Render(); }))
+            held = held || (b.r - b.l < 1000.0f && b.l <= need.l && b.r >= need.r && b.b <= need.b && b.t >= need.t);
+        EXPECT_TRUE(held) << "nothing short of the whole backdrop frames " << need << (four ? " (four)" : " (three)");
         win.reset();
         delete g_pPersonage;
         g_pPersonage = nullptr;
