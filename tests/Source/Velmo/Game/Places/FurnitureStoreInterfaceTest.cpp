@@ -161,25 +161,31 @@ TEST_F(FurnitureStore, FivePiecesAtLevelSeventeenAskForTheInteriorSubTask)
     }
 }
 
-// "SubTaskPurchaseDearestSofa" names no requirement, so the store's asking for it sets
-// nothing; the test lends the name an id for its length to see when it is asked for.
-TEST_F(FurnitureStore, TheDearestSofaAsksForBothSofaFlagsAnotherDivanOnlyForAnyDivan)
+// Every divan, the dearest too, meets "SubTaskBuyAnyDivan" and asks for nothing else: no
+// requirement carries "SubTaskPurchaseDearestSofa", so asking for it only filed a warning. The
+// test lends the name an id for its length, so an ask shows as a flag even when the warning
+// was already filed once in this run.
+TEST_F(FurnitureStore, EveryDivanMeetsTheAnyDivanTaskAndTheDearestFilesNoWarning)
 {
     const std::wstring dearest = L"SubTaskPurchaseDearestSofa";
-    ASSERT_EQ(CVelmo::GetRequirementId(dearest), 0);
+    ASSERT_EQ(g_RequirementIds.count(dearest), 0u);
+    Data().money = 10000;
+    Put(22, 5005, 980);
+    Pay();
+    EXPECT_EQ(LogCount(L"Unknown requirement name"), 0u);
     struct SLent {
         std::wstring name;
         explicit SLent(const std::wstring& n, int id) : name(n) { g_RequirementIds[name] = id; }
         ~SLent() { g_RequirementIds.erase(name); }
     } lent(dearest, 99001);
-    struct SCase { int id, price; bool dearestAsked; } const cases[] = {{5005, 980, true}, {5004, 82, false}, {5006, 310, false}};
+    struct SCase { int id, price; } const cases[] = {{5005, 980}, {5004, 82}, {5006, 310}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.id);
         for (const wchar_t* flag : {L"SubTaskPurchaseDearestSofa", L"SubTaskBuyAnyDivan"}) personage->RemoveFlagByName(flag);
         Data().money = 10000;
         Put(22, c.id, c.price);
         Pay();
-        EXPECT_EQ(personage->HasFlagByName(dearest) != 0, c.dearestAsked);
+        EXPECT_EQ(personage->HasFlagByName(dearest), 0);
         EXPECT_NE(personage->HasFlagByName(L"SubTaskBuyAnyDivan"), 0);
         EXPECT_EQ(Fields().HomeStuff(22).itemId, c.id);
     }
