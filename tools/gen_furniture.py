@@ -109,8 +109,9 @@ def store_file():
             "     FurnStoreStuff catalogue; the single pieces have no variants. -->",
             '<Furniture GroupName="k_furniture">']
     for group, (file, token, _, _) in sorted(GROUPS.items()):
+        # A group's card carries no price: its pieces each have theirs.
         rows.append('  <Group Name="n_furn_group_%s" ItemID="%d" GroupID="%d" StuffType="Appartment" IcoName="ico_furn_group_%s" '
-                    'Cost="0" Description="d_furn_group_%s"/>' % (token, group, group, token, token))
+                    'Description="d_furn_group_%s"/>' % (token, group, group, token, token))
     rows += single_rows()
     return "\n".join(rows + ["</Furniture>"]) + "\n"
 

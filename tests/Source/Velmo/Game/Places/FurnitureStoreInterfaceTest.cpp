@@ -71,6 +71,25 @@ TEST_F(FurnitureStore, TheSumStandsOnTheTotalPlate)
     EXPECT_LT(l, pr);
 }
 
+// A group's card carries no price of its own ("$0" read as a free piece): its pieces each have theirs.
+TEST_F(FurnitureStore, TheGroupCardsShowNoPriceAndTheirPiecesShowTheirs)
+{
+    size_t groups = 0;
+    for (const CTicket* card : store->Carousel()->Tickets()) {
+        const CItem* item = ItemOf(card->m_subject);
+        if (!item || !item->m_ownCarousel) continue;
+        ++groups;
+        SCOPED_TRACE(qelcore::WideToUtf8(card->m_title));
+        ASSERT_NE(card->m_labelDown, nullptr);
+        EXPECT_EQ(card->m_labelDown->GetText(), L"");
+        for (const CTicket* piece : item->m_ownCarousel->Tickets()) {
+            ASSERT_NE(piece->m_labelDown, nullptr);
+            EXPECT_EQ(piece->m_labelDown->GetText().rfind(L"$", 0), 0u) << qelcore::WideToUtf8(piece->m_title);
+        }
+    }
+    EXPECT_EQ(groups, 15u);
+}
+
 TEST_F(FurnitureStore, AHiddenStoreDrawsNothing)
 {
     store->SetVisible(0);
