@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The furniture store: the cart, paying and what it records, the slider and the modes.
+#include <algorithm>
+#include <cwctype>
+
 #include "Carousel.h"
 #include "ColorWinMoreFlex.h"
 #include "FurnitureStoreInterface.h"
@@ -88,6 +91,46 @@ TEST_F(FurnitureStore, TheGroupCardsShowNoPriceAndTheirPiecesShowTheirs)
         }
     }
     EXPECT_EQ(groups, 15u);
+}
+
+// What a purchase message says of a piece ("You have just bought ..."): "an" before a vowel, "a"
+// before a consonant, "some" before a plural or an uncountable; a proper adjective keeps its capital.
+TEST_F(FurnitureStore, EveryPieceIsNamedWithTheRightArticle)
+{
+    const std::wstring uncountable[] = {L"parquet", L"wallpaper", L"flooring"};
+    auto lower = [](std::wstring text) {
+        for (wchar_t& c : text) c = static_cast<wchar_t>(std::towlower(c));
+        return text;
+    };
+    auto check = [&](const CItem& item) {
+        const std::wstring& name = item.m_name;
+        const std::wstring& with = item.m_nameWithArticle;
+        SCOPED_TRACE(qelcore::WideToUtf8(name));
+        ASSERT_FALSE(name.empty());
+        const size_t space = with.find(L' ');
+        ASSERT_NE(space, std::wstring::npos) << qelcore::WideToUtf8(with);
+        const std::wstring article = with.substr(0, space), rest = with.substr(space + 1);
+        EXPECT_EQ(lower(rest), lower(name));
+        const std::wstring last = lower(name.substr(name.rfind(L' ') + 1));
+        const bool plural = last.size() > 2 && last.back() == L's' && !last.ends_with(L"ss") && !last.ends_with(L"us");
+        const bool some = plural || std::find(std::begin(uncountable), std::end(uncountable), last) != std::end(uncountable);
+        const bool vowel = std::wstring(L"aeiou").find(static_cast<wchar_t>(std::towlower(name[0]))) != std::wstring::npos;
+        EXPECT_EQ(article, some ? L"some" : vowel ? L"an" : L"a") << qelcore::WideToUtf8(with);
+        for (const wchar_t* proper : {L"Venetian", L"Persian"})
+            if (name.find(proper) != std::wstring::npos) EXPECT_NE(rest.find(proper), std::wstring::npos);
+    };
+    size_t named = 0;
+    // The goods with their groups' variants, and every piece the cart can show (its own catalogue).
+    for (const CTicket* card : store->Carousel()->Tickets()) {
+        const CItem* item = ItemOf(card->m_subject);
+        if (!item) continue;
+        if (!item->m_ownCarousel) { check(*item); ++named; continue; }
+        for (const CTicket* piece : item->m_ownCarousel->Tickets())
+            if (const CItem* p = ItemOf(piece->m_subject)) { check(*p); ++named; }
+    }
+    ASSERT_EQ(store->Goods().size(), 2u);
+    for (const auto& piece : store->Goods()[1]) { check(*piece); ++named; }
+    EXPECT_GE(named, 2u * 61u);
 }
 
 TEST_F(FurnitureStore, AHiddenStoreDrawsNothing)
