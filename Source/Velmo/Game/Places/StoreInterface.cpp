@@ -51,6 +51,8 @@ constexpr TweenRecord kSlideC{80.0f, -40.0f, 0.0f};
 constexpr int kColourlessTypes[] = {40, 12};   // flowers and pictures take no colour
 constexpr int kDivans = 22, kCabinets = 16;
 constexpr int kFiveItemsLevel = 17;
+// A hovered card's hint: right of the cart's column, above the next and pay buttons.
+constexpr float kHintX = 170.0f, kHintZ = -20.0f;
 
 bool Colourless(int type) { return std::find(std::begin(kColourlessTypes), std::end(kColourlessTypes), type) != std::end(kColourlessTypes); }
 
@@ -180,6 +182,16 @@ void CStoreInterface::LoadForm(qelgame::CGameCore* core)
     Carousel()->m_pathStart = -418.0f;
     Carousel()->m_pathEnd = 182.0f;
     m_cart.Load(PlaceType(), kCartTicketFile, m_moneyToPay);
+    auto hintClearOfTheCart = [](CCarousel* carousel) {
+        if (!carousel) return;
+        carousel->m_hintX = kHintX;
+        carousel->m_hintZ = kHintZ;
+    };
+    hintClearOfTheCart(Carousel());
+    hintClearOfTheCart(m_cart.Carousel());
+    for (CTicket* card : Carousel()->Tickets())
+        if (const CItem* item = ItemOf(card->m_subject); item && item->m_ownCarousel)
+            hintClearOfTheCart(item->m_ownCarousel.get());
 
     m_work.Make(core, this);
     SetVisible(0);

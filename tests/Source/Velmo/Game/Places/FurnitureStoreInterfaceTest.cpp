@@ -9,10 +9,12 @@
 #include "HomeFixture.h"
 #include "Item.h"
 #include "Ticket.h"
+#include "UniHint.h"
 #include "PersonageFields.h"
 #include "qelcore/DrawnControls.h"
 #include "qelcore/RenderSystem.h"
 #include "qelgame/GUISlider.h"
+#include "qelgame/TriangleObject3D.h"
 
 namespace home_test {
 
@@ -72,6 +74,52 @@ TEST_F(FurnitureStore, TheSumStandsOnTheTotalPlate)
     EXPECT_TRUE(z > pb && z < pt) << "the sum at z " << z << ", the plate " << pb << ".." << pt;
     EXPECT_GT(l, (pl + pr) / 2.0f);
     EXPECT_LT(l, pr);
+}
+
+// A hovered card's hint leaves the cart in view (its panel, its cards and the total) and the next
+// and pay buttons free, for goods cards and for a card in the cart.
+TEST_F(FurnitureStore, TheHintOfAHoveredCardLeavesTheCartFree)
+{
+    struct SBox { float l = 0, b = 0, r = 0, t = 0; };
+    auto overlaps = [](const SBox& a, const SBox& o) { return o.l < a.r && a.l < o.r && o.b < a.t && a.b < o.t; };
+    auto hover = [&](const CTicket* card) {
+        core->GetInput()->OnMouseMove(512, 10);
+        Frames(10);
+        ASSERT_NE(card->m_clickTrigger, nullptr);
+        const qelmath::Vec3 at = card->m_clickTrigger->GetPosition3D();
+        core->GetInput()->OnMouseMove(static_cast<int>(at.x + 512.0f), static_cast<int>(384.0f - at.z));
+        Frames(10);
+    };
+    auto check = [&](const char* what) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(g_pUniHint->m_shown);
+        const float halfW = g_pUniHint->m_maxWidth / 2.0f, halfH = g_pUniHint->GetFrameHeight() / 2.0f;
+        const SBox hint{g_pUniHint->m_x - halfW, g_pUniHint->m_y - halfH, g_pUniHint->m_x + halfW, g_pUniHint->m_y + halfH};
+        for (const wchar_t* name : {L"Cart", L"TotalToPay", L"MoneyToPay", L"BNext", L"BPay"}) {
+            SBox part;
+            ASSERT_TRUE(store->GetChild(name)->GetRect(part.l, part.b, part.r, part.t));
+            EXPECT_FALSE(overlaps(hint, part)) << "the hint covers " << qelcore::WideToUtf8(name);
+        }
+    };
+    Data().money = 10000;
+    ShowGroup(40);
+    Next();
+    Next();   // a flower, straight into the cart
+    ASSERT_EQ(store->Cart().size(), 1u);
+    Frames(150);
+    ASSERT_EQ(store->Mode(), CStoreInterface::kGoods);
+    auto& cards = store->Carousel()->Tickets();
+    store->Carousel()->MoveTo(0);
+    Frames(150);
+    hover(cards.front());
+    check("the first goods card");
+    store->Carousel()->MoveTo(static_cast<int>(cards.size()) - 1);
+    Frames(150);
+    hover(cards.back());
+    check("the last goods card");
+    ASSERT_EQ(store->CartCarousel()->Count(), 1);
+    hover(store->CartCarousel()->Tickets().front());
+    check("the card in the cart");
 }
 
 // A group's card carries no price of its own ("$0" read as a free piece): its pieces each have theirs.
