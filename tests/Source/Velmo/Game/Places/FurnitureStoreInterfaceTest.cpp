@@ -13,7 +13,9 @@
 #include "PersonageFields.h"
 #include "qelcore/DrawnControls.h"
 #include "qelcore/RenderSystem.h"
+#include "qelgame/GUILabel.h"
 #include "qelgame/GUISlider.h"
+#include "qelgame/StaticObject3D.h"
 #include "qelgame/TriangleObject3D.h"
 
 namespace home_test {
@@ -120,6 +122,40 @@ TEST_F(FurnitureStore, TheHintOfAHoveredCardLeavesTheCartFree)
     ASSERT_EQ(store->CartCarousel()->Count(), 1);
     hover(store->CartCarousel()->Tickets().front());
     check("the card in the cart");
+}
+
+// A card in the cart shows its icon beside its name and price, not under them: a long name
+// (it wraps) and the price each stand clear of the icon.
+TEST_F(FurnitureStore, ACartCardsNameAndPriceStandClearOfItsIcon)
+{
+    Put(16, 9003, 640);   // "Oak cabinet with pedestal", the longest name
+    Put(40, 40001, 20);
+    Frames(150);
+    ASSERT_EQ(store->CartCarousel()->Count(), 2);
+    store->Render();   // the cards place their icons as they draw
+    struct SBox { float left, top, right, bottom; };
+    auto box = [](const qelgame::CStaticObject3D* model) {
+        qelmath::Vec3 lo, hi;
+        model->GetAABBox(lo, hi, 1);
+        return SBox{lo.x + 512.0f, 384.0f - hi.z, hi.x + 512.0f, 384.0f - lo.z};
+    };
+    auto text = [](qelgame::CGUILabel* label) {
+        float r[8];
+        label->GetTextRect(r);
+        return SBox{r[0], r[1], r[2], r[3]};
+    };
+    auto overlaps = [](const SBox& a, const SBox& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    for (CTicket* card : store->CartCarousel()->Tickets()) {
+        SCOPED_TRACE(qelcore::WideToUtf8(card->m_title));
+        ASSERT_TRUE(card->m_icon && card->m_labelUp && card->m_labelDown);
+        ASSERT_FALSE(card->m_labelUp->GetText().empty());
+        ASSERT_FALSE(card->m_labelDown->GetText().empty());
+        const SBox icon = box(card->m_icon);
+        EXPECT_FALSE(overlaps(text(card->m_labelUp), icon)) << "the name over the icon";
+        EXPECT_FALSE(overlaps(text(card->m_labelDown), icon)) << "the price over the icon";
+    }
 }
 
 // A group's card carries no price of its own ("$0" read as a free piece): its pieces each have theirs.
