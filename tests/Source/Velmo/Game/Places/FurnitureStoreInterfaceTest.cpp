@@ -95,7 +95,8 @@ TEST_F(FurnitureStore, TheHintOfAHoveredCardLeavesTheCartFree)
     auto check = [&](const char* what) {
         SCOPED_TRACE(what);
         ASSERT_TRUE(g_pUniHint->m_shown);
-        const float halfW = g_pUniHint->m_maxWidth / 2.0f, halfH = g_pUniHint->GetFrameHeight() / 2.0f;
+        // As drawn: the frame's corners (32 units) are centred on the corners of its box.
+        const float halfW = g_pUniHint->m_maxWidth / 2.0f + 16.0f, halfH = g_pUniHint->GetFrameHeight() / 2.0f + 16.0f;
         const SBox hint{g_pUniHint->m_x - halfW, g_pUniHint->m_y - halfH, g_pUniHint->m_x + halfW, g_pUniHint->m_y + halfH};
         for (const wchar_t* name : {L"Cart", L"TotalToPay", L"MoneyToPay", L"BNext", L"BPay"}) {
             SBox part;
