@@ -265,6 +265,7 @@ void CStoreInterface::PutSelectedInCart()
     }
     if (m_tweens[kExit2].GetState() == CManipulator::kAtEnd) m_tweens[kExit2].StartBack();
     m_mode = kBackToGoods;
+    ShowNextCaption();
     ShowTotal();
     g_selectedGoods.itemType = -1;
     g_selectedGoods.itemId = -1;
@@ -576,12 +577,17 @@ void CStoreInterface::HandleExits()
         }
     } else if (m_mode == kVariants) {
         m_mode = kBackToGoods;
-        if (m_bNext && g_pPlaceGameCore) m_bNext->SetText(KeyedText(g_pPlaceGameCore, L"k_storeinterface", L"t_b_next"));
+        ShowNextCaption();
         if (g_selectedGoods.itemId != -1) ClearSelection(true);
     }
 }
 
 void CStoreInterface::Select(const CItem& item) { g_selectedGoods = EntryOf(item); }
+
+void CStoreInterface::ShowNextCaption()
+{
+    if (m_bNext && g_pPlaceGameCore) m_bNext->SetText(KeyedText(g_pPlaceGameCore, L"k_storeinterface", L"t_b_next"));
+}
 
 void CStoreInterface::HandleNext()
 {

@@ -13,9 +13,11 @@
 #include "PersonageFields.h"
 #include "qelcore/DrawnControls.h"
 #include "qelcore/RenderSystem.h"
+#include "qelgame/GUIButton.h"
 #include "qelgame/GUILabel.h"
 #include "qelgame/GUISlider.h"
 #include "qelgame/StaticObject3D.h"
+#include "qelgame/TextManager.h"
 #include "qelgame/TriangleObject3D.h"
 
 namespace home_test {
@@ -428,6 +430,32 @@ TEST_F(FurnitureStore, TheModesFollowTheButtons)
     Click(g_pColorWinMoreFlex->GetOkButton());   // 5 -> 0 by the confirm
     EXPECT_EQ(store->Cart().size(), 2u);
     EXPECT_EQ(store->Cart().back().itemId, 20005);
+}
+
+// The flowers' and pictures' next button reads "OK" (the piece goes straight into the cart); back
+// among the goods it reads "Next" again, after the cart took the piece as after BACK.
+TEST_F(FurnitureStore, BackAmongTheGoodsTheNextButtonReadsNextAgain)
+{
+    auto* next = dynamic_cast<qelgame::CGUIButton*>(store->GetChild(L"BNext"));
+    ASSERT_NE(next, nullptr);
+    const std::wstring nextText = core->GetTextManager()->GetText(L"k_storeinterface", L"t_b_next");
+    const std::wstring okText = core->GetTextManager()->GetText(L"k_colorwin", L"t_b_ok");
+    ASSERT_NE(nextText, okText);
+    for (bool intoTheCart : {true, false}) {
+        SCOPED_TRACE(intoTheCart ? "into the cart" : "back");
+        ShowGroup(40);
+        Next();
+        ASSERT_EQ(store->Mode(), CStoreInterface::kVariants);
+        EXPECT_EQ(next->GetText(), okText);
+        if (intoTheCart) {
+            Next();
+        } else {
+            Click(store->GetChild(L"BExit2"));
+        }
+        Frames(150);
+        ASSERT_EQ(store->Mode(), CStoreInterface::kGoods);
+        EXPECT_EQ(next->GetText(), nextText);
+    }
 }
 
 // Among the variants every button the player needs stands clear of the others (BACK once covered ">").
