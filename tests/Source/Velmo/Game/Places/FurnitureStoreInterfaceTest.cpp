@@ -4,6 +4,7 @@
 #include <cwctype>
 
 #include "Carousel.h"
+#include "DrawnBoxes.h"
 #include "ColorWinMoreFlex.h"
 #include "FurnitureStoreInterface.h"
 #include "HomeFixture.h"
@@ -136,28 +137,31 @@ TEST_F(FurnitureStore, ACartCardsNameAndPriceStandClearOfItsIcon)
     Frames(150);
     ASSERT_EQ(store->CartCarousel()->Count(), 2);
     store->Render();   // the cards place their icons as they draw
-    struct SBox { float left, top, right, bottom; };
-    auto box = [](const qelgame::CStaticObject3D* model) {
+    // Both in interface units (x right, z up): the icon's model and the text as the label lays it out (pixels).
+    auto iconBox = [](const qelgame::CStaticObject3D* model) {
         qelmath::Vec3 lo, hi;
         model->GetAABBox(lo, hi, 1);
-        return SBox{lo.x + 512.0f, 384.0f - hi.z, hi.x + 512.0f, 384.0f - lo.z};
+        rwtest::SDrawnBox b;
+        b.Add(lo.x, lo.z);
+        b.Add(hi.x, hi.z);
+        return b;
     };
-    auto text = [](qelgame::CGUILabel* label) {
+    auto textBox = [](qelgame::CGUILabel* label) {
         float r[8];
         label->GetTextRect(r);
-        return SBox{r[0], r[1], r[2], r[3]};
-    };
-    auto overlaps = [](const SBox& a, const SBox& b) {
-        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+        rwtest::SDrawnBox b;
+        b.Add(r[0] - 512.0f, 384.0f - r[1]);
+        b.Add(r[2] - 512.0f, 384.0f - r[3]);
+        return b;
     };
     for (CTicket* card : store->CartCarousel()->Tickets()) {
         SCOPED_TRACE(qelcore::WideToUtf8(card->m_title));
         ASSERT_TRUE(card->m_icon && card->m_labelUp && card->m_labelDown);
         ASSERT_FALSE(card->m_labelUp->GetText().empty());
         ASSERT_FALSE(card->m_labelDown->GetText().empty());
-        const SBox icon = box(card->m_icon);
-        EXPECT_FALSE(overlaps(text(card->m_labelUp), icon)) << "the name over the icon";
-        EXPECT_FALSE(overlaps(text(card->m_labelDown), icon)) << "the price over the icon";
+        const rwtest::SDrawnBox icon = iconBox(card->m_icon);
+        EXPECT_FALSE(textBox(card->m_labelUp).Overlaps(icon)) << "the name over the icon";
+        EXPECT_FALSE(textBox(card->m_labelDown).Overlaps(icon)) << "the price over the icon";
     }
 }
 
