@@ -12,8 +12,9 @@ Writes under --root/Data/Velmo/XMLs:
   StoreInterface.xml              the store screen's layout
 and under Data/Models Vm_store_menu_01.QELM/.QELT (the screen's panels and
 buttons) and Vm_loc_magaz_menu_01.QELM ("panel_korzina_alfa", the cart's back).
-The variants' names and descriptions missing from DataLoc/Texts/Texts.xml are
-added next to the group's existing ones.
+The variants' names, their forms with an article and their descriptions are
+written into DataLoc/Texts/Texts.xml (a missing key next to the group's existing
+ones), so that running the generator reproduces the committed texts.
 
 Id plan (the ids the home and the night read): wallpapers 3003.. (3000-3002 are
 the homes'), cabinets 9001.. (9000 the first home's; 9002 and 9003 stand on a
@@ -99,7 +100,7 @@ def group_file(group):
 def single_rows():
     return ['  <Item Name="%s" ItemID="%d" GroupID="%d" StuffType="Appartment" IcoName="%s" Cost="%d" '
             'Happiness="%d" RelaxationBonus="%d" Description="%s"/>'
-            % (key, item, group, key.replace("n_", "ico_", 1), cost, happiness, relax, key.replace("n_", "d_"))
+            % (key, item, group, key.replace("n_", "ico_", 1), cost, happiness, relax, key.replace("n_", "d_", 1))
             for key, item, group, _, _, cost, happiness, relax in SINGLES]
 
 
@@ -109,8 +110,9 @@ def store_file():
             "     FurnStoreStuff catalogue; the single pieces have no variants. -->",
             '<Furniture GroupName="k_furniture">']
     for group, (file, token, _, _) in sorted(GROUPS.items()):
+        # A group's card carries no price: its pieces each have theirs.
         rows.append('  <Group Name="n_furn_group_%s" ItemID="%d" GroupID="%d" StuffType="Appartment" IcoName="ico_furn_group_%s" '
-                    'Cost="0" Description="d_furn_group_%s"/>' % (token, group, group, token, token))
+                    'Description="d_furn_group_%s"/>' % (token, group, group, token, token))
     rows += single_rows()
     return "\n".join(rows + ["</Furniture>"]) + "\n"
 
@@ -125,33 +127,47 @@ def cart_file():
     return "\n".join(rows + ["</Goods>"]) + "\n"
 
 
+# Names read as a plural or an uncountable take "some"; proper adjectives keep their capital.
+UNCOUNTABLE = ("parquet", "wallpaper", "flooring")
+PROPER = ("Venetian", "Persian")
+
+
 def article(name):
-    return ("an " if name[0].lower() in "aeiou" else "a ") + name[0].lower() + name[1:]
+    first, last = name.split()[0], name.split()[-1].lower()
+    phrase = name if first in PROPER else name[0].lower() + name[1:]
+    if last in UNCOUNTABLE or (last.endswith("s") and not last.endswith(("ss", "us"))):
+        return "some " + phrase
+    return ("an " if name[0].lower() in "aeiou" else "a ") + phrase
 
 
 def add_texts(path):
-    """Adds the texts a catalogue names that the file lacks, next to their kin; keeps the rest."""
+    """Writes the texts a catalogue names: a key some section of that name holds takes the value
+    here; a missing one is added next to its kin. Keeps the rest of the file."""
     text = open(path, encoding="utf-8").read()
-
-    def has(section, key):
-        m = re.search(r'<Section Name="%s">(.*?)</Section>' % re.escape(section), text, re.S)
-        return m is not None and ('Key="%s"' % key) in m.group(1)
 
     def put(section, key, value):
         nonlocal text
-        if has(section, key):
-            return
         line = '    <Text Key="%s">%s</Text>\n' % (key, value.replace("&", "&amp;"))
-        m = re.search(r'(<Section Name="%s">.*?)(  </Section>)' % re.escape(section), text, re.S)
-        if m:
-            text = text[:m.end(1)] + line + text[m.end(1):]
+        sections = list(re.finditer(r'<Section Name="%s">.*?</Section>' % re.escape(section), text, re.S))
+        for m in sections:
+            found = re.search(r'    <Text Key="%s">.*?</Text>\n' % re.escape(key), m.group(0))
+            if found:
+                start, end = m.start() + found.start(), m.start() + found.end()
+                text = text[:start] + line + text[end:]
+                return
+        if sections:
+            # Into the section that holds the key's kin (the same prefix), else the first.
+            kin = 'Key="%s' % key.rsplit("_", 2)[0]
+            home = next((m for m in sections if kin in m.group(0)), sections[0])
+            end = home.end() - len("  </Section>")
+            text = text[:end] + line + text[end:]
         else:
             text = text.replace("</Texts>", '  <Section Name="%s">\n%s  </Section>\n</Texts>' % (section, line))
 
     for group, (_, token, _, variants) in sorted(GROUPS.items()):
         put("k_furniture", "n_furn_group_%s" % token, GROUP_NAMES[group])
         put("k_furniture_with_article", "n_furn_group_%s" % token, GROUP_NAMES[group].lower())
-        put("k_hint", "d_furn_group_%s" % token, "Choose among the %s." % GROUP_NAMES[group].lower())
+        put("k_hint", "d_furn_group_%s" % token, "Choose your %s." % GROUP_NAMES[group].lower())
         for k, (name, description, *_rest) in enumerate(variants):
             key = "n_furn_%s_%d" % (token, k + 1)
             # The group's own catalogue and the cart's (which reads every name from k_furniture).
@@ -162,7 +178,7 @@ def add_texts(path):
     for key, _, _, name, description, *_ in SINGLES:
         put("k_furniture", key, name)
         put("k_furniture_with_article", key, article(name))
-        put("k_hint", key.replace("n_", "d_"), description)
+        put("k_hint", key.replace("n_", "d_", 1), description)
     put("k_storeinterface", "t_b_next", "Next")
     with open(path, "w", encoding="utf-8") as f:
         f.write(text)

@@ -2,7 +2,7 @@
 // The home's screens under the real backend, each from a save that stands at the
 // door it needs: the home with its panel, the kitchen faded in with the fridge and
 // the wardrobe opened from the home after it, the buy-a-home dialog, the furniture
-// store in its goods, variants and colour modes, and the hotel furnished. Kept with
+// store in its goods, variants and colour modes and with a cart, and the hotel furnished. Kept with
 // RW_KEEP_PLAY_FOLDERS=1 to look at them.
 #include <gtest/gtest.h>
 
@@ -67,10 +67,23 @@ TEST_P(HomeScreens, AreDrawn) {
     }
 }
 
-// The store opens on the group in the middle of its carousel; its variants, then the colour step.
+// The store opens on the group in the middle of its carousel, under the first visit's note, closed
+// first; its variants, then the colour step.
 std::vector<std::string> StoreLines() {
-    return {"+150 screenshot shots/04_store_goods.png", "+1 click BNext", "+120 screenshot shots/05_store_variants.png",
+    return {"+150 click BOk", "+60 screenshot shots/04_store_goods.png", "+1 click BNext", "+120 screenshot shots/05_store_variants.png",
             "+1 click BNext", "+120 screenshot shots/06_store_colour.png"};
+}
+
+// Past the first visit's note: a picture and a flower put into the cart (they take no colour), the
+// pointer over the cart's first card: the cards' icons stand beside their names, the hint clear of the cart.
+std::vector<std::string> StoreCartLines() {
+    std::vector<std::string> l = {"+150 click BOk"};
+    for (int i = 0; i < 16; ++i) l.push_back("+20 click BMinus");   // the flooring
+    l.insert(l.end(), {"+20 click BPlus", "+20 click BPlus", "+60 click BNext", "+150 click BPlus", "+40 click BNext"});
+    for (int i = 0; i < 12; ++i) l.push_back(i == 0 ? "+250 click BPlus" : "+20 click BPlus");   // the flowers
+    l.insert(l.end(), {"+60 click BNext", "+150 click BPlus", "+40 click BNext", "+250 mouse 224 418",
+                       "+40 screenshot shots/09_store_cart.png"});
+    return l;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                {"01_home", "02_kitchen", "08_wardrobe"}},
         SScene{"buy", 2, false, {"+150 screenshot shots/03_buy_home.png"}, {"03_buy_home"}},
         SScene{"store", 18, false, StoreLines(), {"04_store_goods", "05_store_variants", "06_store_colour"}},
+        SScene{"store_cart", 18, false, StoreCartLines(), {"09_store_cart"}},
         SScene{"hotel", 2, true, {"+150 screenshot shots/07_hotel_furnished.png"}, {"07_hotel_furnished"}}),
     [](const ::testing::TestParamInfo<SScene>& info) { return std::string(info.param.name); });
 

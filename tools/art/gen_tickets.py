@@ -76,7 +76,7 @@ def build():
                 {"name": "cart_ico_def", "position": [0, 201, 0], "size": [40, 40], "texture": "cart_ico_def.png"}]},
             {"file": "Vm_cart_ticket_01.QELT", "objects": [
                 {"name": "cart_cena_T", "position": [0, 200, 0], "size": [260, 40]},
-                {"name": "cart_ico_T", "position": [-105, 200, 0], "size": [40, 40]}]},
+                {"name": "cart_ico_T", "position": [-97, 200, 0], "size": [40, 40]}]},
         ],
     }
 

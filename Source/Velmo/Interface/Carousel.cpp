@@ -432,9 +432,9 @@ void CCarousel::UpdateHint(qelgame::CMouseCursor* cursor)
     if (rank != m_hoveredRank) {
         m_hoveredRank = rank;
         if (g_uniHint) {
-            g_uniHint->SetPosition(-340.0f, -80.0f, 0);
             g_uniHint->m_maxWidth = 300.0f;
             if (ticket->m_subject) ticket->m_subject->ShowHint(g_uniHint, m_core);
+            g_uniHint->SetPosition(m_hintX, m_hintZ, 0);
         }
     }
     const bool moving = m_selection >= 0 && m_mode != kGoToSelection && m_mode != kShowChange;

@@ -94,6 +94,9 @@ public:
     float m_prevVelocity = 0.0f;
     float m_grabOffset = 0.0f;
     float m_row = 0.0f;
+    // The centre of a hovered card's hint: a screen with panels of its own there moves it.
+    float m_hintX = -340.0f;
+    float m_hintZ = -80.0f;
     int m_count = 0;
     int m_selection = -1;
     int m_current = -1;

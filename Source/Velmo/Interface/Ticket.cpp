@@ -96,6 +96,11 @@ void CTicket::LoadFromXml(TiXmlElement* description, const std::wstring& modelFi
             Destroy(m_iconTrigger);
             m_clickTrigger = LoadTrigger(m_core, triggerFile, base + (listCard ? L"_cena_T" : L"_T"));
             m_iconTrigger = LoadTrigger(m_core, triggerFile, base + (listCard ? L"_ico_T" : L"_ico_def_T"));
+            m_iconOffset = qelmath::Vec3(0.0f, 0.0f, 0.0f);
+            if (listCard && m_clickTrigger && m_iconTrigger) {
+                const qelmath::Vec3 icon = m_iconTrigger->GetPosition3D(), card = m_clickTrigger->GetPosition3D();
+                m_iconOffset = qelmath::Vec3(icon.x - card.x, 0.0f, icon.z - card.z);
+            }
             LoadBar(description);
             LoadLabels(description);
             PlaceParts();
@@ -147,8 +152,8 @@ void CTicket::PlaceParts()
             part->SetPosition3D(m_position);
             part->SetRender2D(0);
         }
-    for (auto* trigger : {m_clickTrigger, m_iconTrigger})
-        if (trigger) trigger->SetPosition3D(m_position);
+    if (m_clickTrigger) m_clickTrigger->SetPosition3D(m_position);
+    if (m_iconTrigger) m_iconTrigger->SetPosition3D(m_position + m_iconOffset);
     for (auto& row : m_backgrounds)
         for (auto* b : row)
             if (b) {
@@ -219,11 +224,11 @@ void CTicket::UpdatePosition()
         const Vec3 shifted(p.x + 1.0f, p.y, p.z - 1.0f);
         for (auto* label : {m_labelUp, m_labelDown})
             if (label) label->SetPosition3D(shifted);
-        if (m_iconTrigger) m_iconTrigger->SetPosition3D(shifted);
+        if (m_iconTrigger) m_iconTrigger->SetPosition3D(shifted + m_iconOffset);
     }
     for (auto* label : {m_labelUp, m_labelDown})
         if (label) label->SetPosition2D(p.x + 512.0f, 384.0f - p.z, 0.0f, 1);
-    if (m_iconTrigger) m_iconTrigger->SetPosition3D(p);
+    if (m_iconTrigger) m_iconTrigger->SetPosition3D(p + m_iconOffset);
     if (m_bar) {
         for (auto* part : {m_bar->m_background, m_bar->m_fill, m_bar->m_icon})
             if (part) {

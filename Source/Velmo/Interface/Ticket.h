@@ -90,6 +90,8 @@ public:
     qelgame::CGUILabel* m_labelUp = nullptr;             // owned: the offer's name
     qelgame::CGUILabel* m_labelDown = nullptr;           // owned: price or wage
     qelmath::Vec3 m_position{0.0f, 200.0f, 0.0f};
+    // A list card's icon box from the card's place, as its layout puts it (beside the name, not under it).
+    qelmath::Vec3 m_iconOffset{0.0f, 0.0f, 0.0f};
     std::wstring m_title;
     int m_worked = 0;                                    // job worked or course attended
     ICardSubject* m_subject = nullptr;                   // the offer shown; not owned

@@ -398,27 +398,52 @@ void CClothesStoreInterface::StepScrollers(float dt, qelgame::CMouseCursor* curs
 }
 
 namespace {
-constexpr float kHintTop = 285.0f;   // the money panel's plate ends near z 299
+// The hint stands beside the hovered card, over the next row, and left of the rows' right arrows:
+// the figure, its paint buttons, the money and the cart on the right stay in view.
+// The frame's corners stand kHintCorner beyond the box the hint is placed by.
+constexpr float kHintWidth = 220.0f;
+constexpr float kHintCorner = 16.0f;
+constexpr float kHintRight = 206.0f - kHintCorner;
+constexpr float kHintGap = 4.0f + kHintCorner;
 } // namespace
 
 void CClothesStoreInterface::UpdateHint()
 {
     CItem* hovered = nullptr;
+    const CUniCard* card = nullptr;
+    int slot = -1;
     for (int s = 0; s < kSlots; ++s) {
         const int i = m_scrollers[s] ? m_scrollers[s]->GetHoveredIndex() : -1;
         if (i >= 0 && i < static_cast<int>(m_cards[s].size()))
-            if (CItem* item = ItemOf(m_cards[s][static_cast<size_t>(i)]->GetSubject())) hovered = item;
+            if (CItem* item = ItemOf(m_cards[s][static_cast<size_t>(i)]->GetSubject())) {
+                hovered = item;
+                card = m_cards[s][static_cast<size_t>(i)].get();
+                slot = s;
+            }
     }
-    if (!g_pUniHint || hovered == m_hintItem) return;
-    m_hintItem = hovered;
-    if (!hovered) {
-        g_pUniHint->Hide();
-        return;
+    if (!g_pUniHint) return;
+    if (hovered != m_hintItem) {
+        m_hintItem = hovered;
+        if (!hovered) {
+            g_pUniHint->Hide();
+            return;
+        }
+        g_pUniHint->m_maxWidth = kHintWidth;
+        hovered->ShowHint(g_pUniHint, m_core);
     }
-    g_pUniHint->m_maxWidth = 220.0f;
-    hovered->ShowHint(g_pUniHint, m_core);
-    // Top right, but with its top under the money panel of the status bars, which stays readable.
-    g_pUniHint->SetPosition(385.0f, kHintTop - g_pUniHint->GetFrameHeight() / 2.0f, 0);
+    if (!hovered) return;
+    // Placed every frame: the hovered card grows and its row may still glide.
+    float l = 0, b = 0, r = 0, t = 0;
+    if (!card->GetPanelRect(l, b, r, t)) {
+        const qelmath::Vec3 at = card->GetCardTrigger() ? card->GetCardTrigger()->GetPosition3D() : qelmath::Vec3();
+        l = r = at.x;
+        b = t = kRowZ[slot];
+    }
+    const float half = g_pUniHint->GetFrameHeight() / 2.0f;
+    const float x = std::min((l + r) / 2.0f, kHintRight - kHintWidth / 2.0f);
+    // The top row's hint hangs under its card; the others' stand over theirs.
+    const float z = slot == 0 ? b - kHintGap - half : t + kHintGap + half;
+    g_pUniHint->SetPosition(x, z, 0);
 }
 
 void CClothesStoreInterface::HandleButtons(float dt, qelgame::CMouseCursor* cursor)

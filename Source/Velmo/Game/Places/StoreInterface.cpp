@@ -50,8 +50,9 @@ constexpr TweenRecord kSlideB{-400.0f, 200.0f, 0.0f};
 constexpr TweenRecord kSlideC{80.0f, -40.0f, 0.0f};
 constexpr int kColourlessTypes[] = {40, 12};   // flowers and pictures take no colour
 constexpr int kDivans = 22, kCabinets = 16;
-constexpr int kDearestDivan = 5005;
 constexpr int kFiveItemsLevel = 17;
+// A hovered card's hint: right of the cart's column, above the next and pay buttons.
+constexpr float kHintX = 170.0f, kHintZ = -20.0f;
 
 bool Colourless(int type) { return std::find(std::begin(kColourlessTypes), std::end(kColourlessTypes), type) != std::end(kColourlessTypes); }
 
@@ -181,6 +182,16 @@ void CStoreInterface::LoadForm(qelgame::CGameCore* core)
     Carousel()->m_pathStart = -418.0f;
     Carousel()->m_pathEnd = 182.0f;
     m_cart.Load(PlaceType(), kCartTicketFile, m_moneyToPay);
+    auto hintClearOfTheCart = [](CCarousel* carousel) {
+        if (!carousel) return;
+        carousel->m_hintX = kHintX;
+        carousel->m_hintZ = kHintZ;
+    };
+    hintClearOfTheCart(Carousel());
+    hintClearOfTheCart(m_cart.Carousel());
+    for (CTicket* card : Carousel()->Tickets())
+        if (const CItem* item = ItemOf(card->m_subject); item && item->m_ownCarousel)
+            hintClearOfTheCart(item->m_ownCarousel.get());
 
     m_work.Make(core, this);
     SetVisible(0);
@@ -254,6 +265,7 @@ void CStoreInterface::PutSelectedInCart()
     }
     if (m_tweens[kExit2].GetState() == CManipulator::kAtEnd) m_tweens[kExit2].StartBack();
     m_mode = kBackToGoods;
+    ShowNextCaption();
     ShowTotal();
     g_selectedGoods.itemType = -1;
     g_selectedGoods.itemId = -1;
@@ -299,7 +311,7 @@ void CStoreInterface::RecordPiece(const SCartEntry& entry)
     CPersonage& p = *g_pPersonage;
     if (entry.itemType == kDivans) {
         CPersonageFields(p.Data()).SofaOwned() = 1;
-        if (entry.itemId == kDearestDivan) p.SetFlagByName(L"SubTaskPurchaseDearestSofa");
+        // Any divan, the dearest too, meets the one divan requirement there is: no task asks for the dearest.
         p.SetFlagByName(L"SubTaskBuyAnyDivan");
     }
     if (entry.itemType == kCabinets) {
@@ -565,12 +577,17 @@ void CStoreInterface::HandleExits()
         }
     } else if (m_mode == kVariants) {
         m_mode = kBackToGoods;
-        if (m_bNext && g_pPlaceGameCore) m_bNext->SetText(KeyedText(g_pPlaceGameCore, L"k_storeinterface", L"t_b_next"));
+        ShowNextCaption();
         if (g_selectedGoods.itemId != -1) ClearSelection(true);
     }
 }
 
 void CStoreInterface::Select(const CItem& item) { g_selectedGoods = EntryOf(item); }
+
+void CStoreInterface::ShowNextCaption()
+{
+    if (m_bNext && g_pPlaceGameCore) m_bNext->SetText(KeyedText(g_pPlaceGameCore, L"k_storeinterface", L"t_b_next"));
+}
 
 void CStoreInterface::HandleNext()
 {

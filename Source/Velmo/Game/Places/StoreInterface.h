@@ -77,6 +77,8 @@ private:
     void BindStoreButtons();
     bool Took(EStoreClick click) const { return (m_storeClicks & click) != 0; }
     void ShowTotal();
+    // Back to the goods, the next button reads "Next" again (the colourless variants read "OK").
+    void ShowNextCaption();
     void HandleFirstButtons();
     void StepSlider(float direction);
     void StepCarousel(CCarousel* carousel, int delta);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The shipped toolkit data are what the generators write: regenerating them
-// into a temporary folder gives the same bytes.
+// The shipped toolkit and furniture store data are what their generators write:
+// regenerating them into a temporary folder gives the same bytes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,6 +22,22 @@ std::string Slurp(const fs::path& p)
     return s.str();
 }
 
+// Every file a generator wrote into out is the shipped one; at least minimum of them. Removes out.
+void ExpectTheShippedFiles(const fs::path& out, int minimum)
+{
+    const fs::path src(RW_SOURCE_DIR);
+    int compared = 0;
+    for (const auto& e : fs::recursive_directory_iterator(out)) {
+        if (!e.is_regular_file()) continue;
+        const fs::path rel = fs::relative(e.path(), out);
+        EXPECT_TRUE(Slurp(e.path()) == Slurp(src / rel)) << rel.string() << " differs from its generator's output";
+        ++compared;
+    }
+    EXPECT_GE(compared, minimum);
+    std::error_code ec;
+    fs::remove_all(out, ec);
+}
+
 TEST(GeneratedData, ShippedFilesMatchTheirGenerators) {
     const fs::path src(RW_SOURCE_DIR);
     const fs::path out = rwtest::MakeTempFolder("toolkit2_gen");
@@ -31,16 +47,22 @@ TEST(GeneratedData, ShippedFilesMatchTheirGenerators) {
                             "' >/dev/null";
     ASSERT_EQ(std::system(gen.c_str()), 0);
     ASSERT_EQ(std::system(art.c_str()), 0);
-    int compared = 0;
-    for (const auto& e : fs::recursive_directory_iterator(out)) {
-        if (!e.is_regular_file()) continue;
-        const fs::path rel = fs::relative(e.path(), out);
-        EXPECT_EQ(Slurp(e.path()), Slurp(src / rel)) << rel.string() << " differs from its generator's output";
-        ++compared;
-    }
-    EXPECT_GE(compared, 24);
-    std::error_code ec;
-    fs::remove_all(out, ec);
+    ExpectTheShippedFiles(out, 24);
+}
+
+// The furniture store's generator, run over a copy of the shipped texts, gives the same bytes, the texts
+// included: a key kept in a second section of the same name is not written again, and a value edited by
+// hand in the texts is not lost on the next run.
+TEST(GeneratedData, TheFurnitureGeneratorReproducesTheStoresCataloguesLayoutArtAndTexts) {
+    const fs::path src(RW_SOURCE_DIR);
+    const fs::path out = rwtest::MakeTempFolder("furniture_gen");
+    fs::create_directories(out / "DataLoc/Texts");
+    fs::copy_file(src / "DataLoc/Texts/Texts.xml", out / "DataLoc/Texts/Texts.xml");
+    const std::string gen = "cd '" + (src / "tools").string() + "' && " RW_PYTHON " gen_furniture.py --root '" +
+                            out.string() + "'";
+    ASSERT_EQ(std::system(gen.c_str()), 0);
+    // The 15 group files, the store, the cart, the layout, the texts, three models and their pictures.
+    ExpectTheShippedFiles(out, 35);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "PlaceStatusBars.h"
 #include "UniHint.h"
 #include "qelgame/GUILabel.h"
+#include "qelgame/StaticObject3D.h"
 
 namespace clothes_test {
 
@@ -90,27 +91,57 @@ TEST_F(ClothesTest, APickedPieceIsWornAndBoughtInItsCardsColour) {
     }
 }
 
-// A hovered card's hint leaves the money of the status bars readable.
-TEST_F(ClothesTest, TheHintOfAHoveredCardLeavesTheMoneyFree) {
+// A hovered card's hint leaves the money of the status bars readable, and the figure (head to
+// shoes, in what it tries on), the cart and the card itself in view: the middle and the right card
+// of every row.
+TEST_F(ClothesTest, TheHintOfAHoveredCardLeavesTheMoneyTheFigureAndTheCartFree) {
     CPlaceStatusBars::Shared().Load(core.get());   // as the game's start-up does
     ASSERT_NE(EnterStore(), nullptr);
     const qelgame::CGUILabel* money = CPlaceStatusBars::Shared().Money();
     ASSERT_NE(money, nullptr);
-    float ml = 0, mb = 0, mr = 0, mt = 0;
-    ASSERT_TRUE(money->GetRect(ml, mb, mr, mt));
-    for (int i : {IndexOf(0, 20019), IndexOf(1, 21006)}) {
-        const int slot = i == IndexOf(0, 20019) ? 0 : 1;
-        store->Scroller(slot)->SelectCard(i);
-        Frames(120);
-        const qelmath::Vec3 at = store->Cards(slot)[static_cast<size_t>(i)]->GetCardTrigger()->GetPosition3D();
-        MoveTo(at.x + 512.0f, 384.0f - at.z);
-        Frames(30);
-        ASSERT_TRUE(g_pUniHint->m_shown) << i;
-        float l = 0, b = 0, r = 0, t = 0;
-        for (size_t line = 0; g_pUniHint->LineRect(line, l, b, r, t); ++line)
-            EXPECT_FALSE(l < mr && ml < r && b < mt && mb < t) << "hint line " << line << " over the money";
-        EXPECT_LE(g_pUniHint->m_y + g_pUniHint->GetFrameHeight() / 2.0f, mb) << "the hint's frame reaches the money";
+    struct SBox { float l = 0, b = 0, r = 0, t = 0; };
+    auto overlaps = [](const SBox& a, const SBox& o) { return o.l < a.r && a.l < o.r && o.b < a.t && a.b < o.t; };
+    std::vector<std::pair<std::string, SBox>> keep;
+    SBox m;
+    ASSERT_TRUE(money->GetRect(m.l, m.b, m.r, m.t));
+    keep.emplace_back("the money", m);
+    SBox cart;
+    ASSERT_TRUE(g_pCart->GetChild(L"CartBack") && g_pCart->GetChild(L"CartBack")->GetRect(cart.l, cart.b, cart.r, cart.t));
+    keep.emplace_back("the cart", cart);
+    const int worn[4] = {IndexOf(0, 20019), IndexOf(1, 21006), IndexOf(2, 22001), IndexOf(3, 23001)};
+    for (int slot = 0; slot < 4; ++slot) Pick(slot, worn[slot]);
+    Frames(5);
+    store->Render();   // the figure's parts are those of the last drawn frame
+    for (int slot = 0; slot < 4; ++slot) {
+        const CColorObj* part = CClothesStoreInterface::FigurePart(slot);
+        ASSERT_NE(part, nullptr) << slot;
+        for (int p = 0; p < CColorObj::kPartCount; ++p)
+            if (const auto& model = part->GetPart(static_cast<CColorObj::EPart>(p))) {
+                qelmath::Vec3 lo, hi;
+                model->GetAABBox(lo, hi, 1);
+                keep.emplace_back("the figure's part " + std::to_string(slot), SBox{lo.x, lo.z, hi.x, hi.z});
+            }
     }
+    for (int slot = 0; slot < 4; ++slot)
+        for (int step : {0, 2}) {
+            const int i = std::min(worn[slot] + step, static_cast<int>(store->Cards(slot).size()) - 1);
+            SCOPED_TRACE(slot * 100 + i);
+            MoveTo(512, 10);
+            Frames(10);
+            const qelmath::Vec3 at = store->Cards(slot)[static_cast<size_t>(i)]->GetCardTrigger()->GetPosition3D();
+            MoveTo(at.x + 512.0f, 384.0f - at.z);
+            Frames(30);
+            ASSERT_TRUE(g_pUniHint->m_shown);
+            // As drawn: the frame's corners (32 units) are centred on the corners of its box.
+            const float halfW = g_pUniHint->m_maxWidth / 2.0f + 16.0f, halfH = g_pUniHint->GetFrameHeight() / 2.0f + 16.0f;
+            const SBox frame{g_pUniHint->m_x - halfW, g_pUniHint->m_y - halfH, g_pUniHint->m_x + halfW,
+                             g_pUniHint->m_y + halfH};
+            for (const auto& [what, box] : keep) EXPECT_FALSE(overlaps(frame, box)) << "the hint covers " << what;
+            SBox hoveredCard;
+            ASSERT_TRUE(store->Cards(slot)[static_cast<size_t>(i)]->GetPanelRect(hoveredCard.l, hoveredCard.b,
+                                                                                 hoveredCard.r, hoveredCard.t));
+            EXPECT_FALSE(overlaps(frame, hoveredCard)) << "the hint covers the card it tells of";
+        }
     CPlaceStatusBars::Shared().Release();
 }
 

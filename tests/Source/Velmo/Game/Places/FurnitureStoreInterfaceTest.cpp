@@ -1,15 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The furniture store: the cart, paying and what it records, the slider and the modes.
+#include <algorithm>
+#include <cwctype>
+
 #include "Carousel.h"
+#include "DrawnBoxes.h"
 #include "ColorWinMoreFlex.h"
 #include "FurnitureStoreInterface.h"
 #include "HomeFixture.h"
 #include "Item.h"
 #include "Ticket.h"
+#include "UniHint.h"
 #include "PersonageFields.h"
 #include "qelcore/DrawnControls.h"
 #include "qelcore/RenderSystem.h"
+#include "qelgame/GUIButton.h"
+#include "qelgame/GUILabel.h"
 #include "qelgame/GUISlider.h"
+#include "qelgame/StaticObject3D.h"
+#include "qelgame/TextManager.h"
+#include "qelgame/TriangleObject3D.h"
 
 namespace home_test {
 
@@ -69,6 +79,149 @@ TEST_F(FurnitureStore, TheSumStandsOnTheTotalPlate)
     EXPECT_TRUE(z > pb && z < pt) << "the sum at z " << z << ", the plate " << pb << ".." << pt;
     EXPECT_GT(l, (pl + pr) / 2.0f);
     EXPECT_LT(l, pr);
+}
+
+// A hovered card's hint leaves the cart in view (its panel, its cards and the total) and the next
+// and pay buttons free, for goods cards and for a card in the cart.
+TEST_F(FurnitureStore, TheHintOfAHoveredCardLeavesTheCartFree)
+{
+    struct SBox { float l = 0, b = 0, r = 0, t = 0; };
+    auto overlaps = [](const SBox& a, const SBox& o) { return o.l < a.r && a.l < o.r && o.b < a.t && a.b < o.t; };
+    auto hover = [&](const CTicket* card) {
+        core->GetInput()->OnMouseMove(512, 10);
+        Frames(10);
+        ASSERT_NE(card->m_clickTrigger, nullptr);
+        const qelmath::Vec3 at = card->m_clickTrigger->GetPosition3D();
+        core->GetInput()->OnMouseMove(static_cast<int>(at.x + 512.0f), static_cast<int>(384.0f - at.z));
+        Frames(10);
+    };
+    auto check = [&](const char* what) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(g_pUniHint->m_shown);
+        // As drawn: the frame's corners (32 units) are centred on the corners of its box.
+        const float halfW = g_pUniHint->m_maxWidth / 2.0f + 16.0f, halfH = g_pUniHint->GetFrameHeight() / 2.0f + 16.0f;
+        const SBox hint{g_pUniHint->m_x - halfW, g_pUniHint->m_y - halfH, g_pUniHint->m_x + halfW, g_pUniHint->m_y + halfH};
+        for (const wchar_t* name : {L"Cart", L"TotalToPay", L"MoneyToPay", L"BNext", L"BPay"}) {
+            SBox part;
+            ASSERT_TRUE(store->GetChild(name)->GetRect(part.l, part.b, part.r, part.t));
+            EXPECT_FALSE(overlaps(hint, part)) << "the hint covers " << qelcore::WideToUtf8(name);
+        }
+    };
+    Data().money = 10000;
+    ShowGroup(40);
+    Next();
+    Next();   // a flower, straight into the cart
+    ASSERT_EQ(store->Cart().size(), 1u);
+    Frames(150);
+    ASSERT_EQ(store->Mode(), CStoreInterface::kGoods);
+    auto& cards = store->Carousel()->Tickets();
+    store->Carousel()->MoveTo(0);
+    Frames(150);
+    hover(cards.front());
+    check("the first goods card");
+    store->Carousel()->MoveTo(static_cast<int>(cards.size()) - 1);
+    Frames(150);
+    hover(cards.back());
+    check("the last goods card");
+    ASSERT_EQ(store->CartCarousel()->Count(), 1);
+    hover(store->CartCarousel()->Tickets().front());
+    check("the card in the cart");
+}
+
+// A card in the cart shows its icon beside its name and price, not under them: a long name
+// (it wraps) and the price each stand clear of the icon.
+TEST_F(FurnitureStore, ACartCardsNameAndPriceStandClearOfItsIcon)
+{
+    Put(16, 9003, 640);   // "Oak cabinet with pedestal", the longest name
+    Put(40, 40001, 20);
+    Frames(150);
+    ASSERT_EQ(store->CartCarousel()->Count(), 2);
+    store->Render();   // the cards place their icons as they draw
+    // Both in interface units (x right, z up): the icon's model and the text as the label lays it out (pixels).
+    auto iconBox = [](const qelgame::CStaticObject3D* model) {
+        qelmath::Vec3 lo, hi;
+        model->GetAABBox(lo, hi, 1);
+        rwtest::SDrawnBox b;
+        b.Add(lo.x, lo.z);
+        b.Add(hi.x, hi.z);
+        return b;
+    };
+    auto textBox = [](qelgame::CGUILabel* label) {
+        float r[8];
+        label->GetTextRect(r);
+        rwtest::SDrawnBox b;
+        b.Add(r[0] - 512.0f, 384.0f - r[1]);
+        b.Add(r[2] - 512.0f, 384.0f - r[3]);
+        return b;
+    };
+    for (CTicket* card : store->CartCarousel()->Tickets()) {
+        SCOPED_TRACE(qelcore::WideToUtf8(card->m_title));
+        ASSERT_TRUE(card->m_icon && card->m_labelUp && card->m_labelDown);
+        ASSERT_FALSE(card->m_labelUp->GetText().empty());
+        ASSERT_FALSE(card->m_labelDown->GetText().empty());
+        const rwtest::SDrawnBox icon = iconBox(card->m_icon);
+        EXPECT_FALSE(textBox(card->m_labelUp).Overlaps(icon)) << "the name over the icon";
+        EXPECT_FALSE(textBox(card->m_labelDown).Overlaps(icon)) << "the price over the icon";
+    }
+}
+
+// A group's card carries no price of its own ("$0" read as a free piece): its pieces each have theirs.
+TEST_F(FurnitureStore, TheGroupCardsShowNoPriceAndTheirPiecesShowTheirs)
+{
+    size_t groups = 0;
+    for (const CTicket* card : store->Carousel()->Tickets()) {
+        const CItem* item = ItemOf(card->m_subject);
+        if (!item || !item->m_ownCarousel) continue;
+        ++groups;
+        SCOPED_TRACE(qelcore::WideToUtf8(card->m_title));
+        ASSERT_NE(card->m_labelDown, nullptr);
+        EXPECT_EQ(card->m_labelDown->GetText(), L"");
+        for (const CTicket* piece : item->m_ownCarousel->Tickets()) {
+            ASSERT_NE(piece->m_labelDown, nullptr);
+            EXPECT_EQ(piece->m_labelDown->GetText().rfind(L"$", 0), 0u) << qelcore::WideToUtf8(piece->m_title);
+        }
+    }
+    EXPECT_EQ(groups, 15u);
+}
+
+// What a purchase message says of a piece ("You have just bought ..."): "an" before a vowel, "a"
+// before a consonant, "some" before a plural or an uncountable; a proper adjective keeps its capital.
+TEST_F(FurnitureStore, EveryPieceIsNamedWithTheRightArticle)
+{
+    const std::wstring uncountable[] = {L"parquet", L"wallpaper", L"flooring"};
+    auto lower = [](std::wstring text) {
+        for (wchar_t& c : text) c = static_cast<wchar_t>(std::towlower(c));
+        return text;
+    };
+    auto check = [&](const CItem& item) {
+        const std::wstring& name = item.m_name;
+        const std::wstring& with = item.m_nameWithArticle;
+        SCOPED_TRACE(qelcore::WideToUtf8(name));
+        ASSERT_FALSE(name.empty());
+        const size_t space = with.find(L' ');
+        ASSERT_NE(space, std::wstring::npos) << qelcore::WideToUtf8(with);
+        const std::wstring article = with.substr(0, space), rest = with.substr(space + 1);
+        EXPECT_EQ(lower(rest), lower(name));
+        const std::wstring last = lower(name.substr(name.rfind(L' ') + 1));
+        const bool plural = last.size() > 2 && last.back() == L's' && !last.ends_with(L"ss") && !last.ends_with(L"us");
+        const bool some = plural || std::find(std::begin(uncountable), std::end(uncountable), last) != std::end(uncountable);
+        const bool vowel = std::wstring(L"aeiou").find(static_cast<wchar_t>(std::towlower(name[0]))) != std::wstring::npos;
+        EXPECT_EQ(article, some ? L"some" : vowel ? L"an" : L"a") << qelcore::WideToUtf8(with);
+        for (const wchar_t* proper : {L"Venetian", L"Persian"})
+            if (name.find(proper) != std::wstring::npos) EXPECT_NE(rest.find(proper), std::wstring::npos);
+    };
+    size_t named = 0;
+    // The goods with their groups' variants, and every piece the cart can show (its own catalogue).
+    for (const CTicket* card : store->Carousel()->Tickets()) {
+        const CItem* item = ItemOf(card->m_subject);
+        if (!item) continue;
+        if (!item->m_ownCarousel) { check(*item); ++named; continue; }
+        for (const CTicket* piece : item->m_ownCarousel->Tickets())
+            if (const CItem* p = ItemOf(piece->m_subject)) { check(*p); ++named; }
+    }
+    ASSERT_EQ(store->Goods().size(), 2u);
+    for (const auto& piece : store->Goods()[1]) { check(*piece); ++named; }
+    EXPECT_GE(named, 2u * 61u);
 }
 
 TEST_F(FurnitureStore, AHiddenStoreDrawsNothing)
@@ -161,25 +314,31 @@ TEST_F(FurnitureStore, FivePiecesAtLevelSeventeenAskForTheInteriorSubTask)
     }
 }
 
-// "SubTaskPurchaseDearestSofa" names no requirement, so the store's asking for it sets
-// nothing; the test lends the name an id for its length to see when it is asked for.
-TEST_F(FurnitureStore, TheDearestSofaAsksForBothSofaFlagsAnotherDivanOnlyForAnyDivan)
+// Every divan, the dearest too, meets "SubTaskBuyAnyDivan" and asks for nothing else: no
+// requirement carries "SubTaskPurchaseDearestSofa", so asking for it only filed a warning. The
+// test lends the name an id for its length, so an ask shows as a flag even when the warning
+// was already filed once in this run.
+TEST_F(FurnitureStore, EveryDivanMeetsTheAnyDivanTaskAndTheDearestFilesNoWarning)
 {
     const std::wstring dearest = L"SubTaskPurchaseDearestSofa";
-    ASSERT_EQ(CVelmo::GetRequirementId(dearest), 0);
+    ASSERT_EQ(g_RequirementIds.count(dearest), 0u);
+    Data().money = 10000;
+    Put(22, 5005, 980);
+    Pay();
+    EXPECT_EQ(LogCount(L"Unknown requirement name"), 0u);
     struct SLent {
         std::wstring name;
         explicit SLent(const std::wstring& n, int id) : name(n) { g_RequirementIds[name] = id; }
         ~SLent() { g_RequirementIds.erase(name); }
     } lent(dearest, 99001);
-    struct SCase { int id, price; bool dearestAsked; } const cases[] = {{5005, 980, true}, {5004, 82, false}, {5006, 310, false}};
+    struct SCase { int id, price; } const cases[] = {{5005, 980}, {5004, 82}, {5006, 310}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.id);
         for (const wchar_t* flag : {L"SubTaskPurchaseDearestSofa", L"SubTaskBuyAnyDivan"}) personage->RemoveFlagByName(flag);
         Data().money = 10000;
         Put(22, c.id, c.price);
         Pay();
-        EXPECT_EQ(personage->HasFlagByName(dearest) != 0, c.dearestAsked);
+        EXPECT_EQ(personage->HasFlagByName(dearest), 0);
         EXPECT_NE(personage->HasFlagByName(L"SubTaskBuyAnyDivan"), 0);
         EXPECT_EQ(Fields().HomeStuff(22).itemId, c.id);
     }
@@ -275,6 +434,32 @@ TEST_F(FurnitureStore, TheModesFollowTheButtons)
     Click(g_pColorWinMoreFlex->GetOkButton());   // 5 -> 0 by the confirm
     EXPECT_EQ(store->Cart().size(), 2u);
     EXPECT_EQ(store->Cart().back().itemId, 20005);
+}
+
+// The flowers' and pictures' next button reads "OK" (the piece goes straight into the cart); back
+// among the goods it reads "Next" again, after the cart took the piece as after BACK.
+TEST_F(FurnitureStore, BackAmongTheGoodsTheNextButtonReadsNextAgain)
+{
+    auto* next = dynamic_cast<qelgame::CGUIButton*>(store->GetChild(L"BNext"));
+    ASSERT_NE(next, nullptr);
+    const std::wstring nextText = core->GetTextManager()->GetText(L"k_storeinterface", L"t_b_next");
+    const std::wstring okText = core->GetTextManager()->GetText(L"k_colorwin", L"t_b_ok");
+    ASSERT_NE(nextText, okText);
+    for (bool intoTheCart : {true, false}) {
+        SCOPED_TRACE(intoTheCart ? "into the cart" : "back");
+        ShowGroup(40);
+        Next();
+        ASSERT_EQ(store->Mode(), CStoreInterface::kVariants);
+        EXPECT_EQ(next->GetText(), okText);
+        if (intoTheCart) {
+            Next();
+        } else {
+            Click(store->GetChild(L"BExit2"));
+        }
+        Frames(150);
+        ASSERT_EQ(store->Mode(), CStoreInterface::kGoods);
+        EXPECT_EQ(next->GetText(), nextText);
+    }
 }
 
 // Among the variants every button the player needs stands clear of the others (BACK once covered ">").
