@@ -125,8 +125,15 @@ def cart_file():
     return "\n".join(rows + ["</Goods>"]) + "\n"
 
 
+PLURAL = ("tiles", "boards", "curtains")   # said without an article
+PROPER = ("Persian", "Venetian")   # keep their capital inside a sentence
+
+
 def article(name):
-    return ("an " if name[0].lower() in "aeiou" else "a ") + name[0].lower() + name[1:]
+    inner = name if name.split()[0] in PROPER else name[0].lower() + name[1:]
+    if name.split()[-1] in PLURAL:
+        return inner
+    return ("an " if name[0].lower() in "aeiou" else "a ") + inner
 
 
 def add_texts(path):
