@@ -50,7 +50,6 @@ constexpr TweenRecord kSlideB{-400.0f, 200.0f, 0.0f};
 constexpr TweenRecord kSlideC{80.0f, -40.0f, 0.0f};
 constexpr int kColourlessTypes[] = {40, 12};   // flowers and pictures take no colour
 constexpr int kDivans = 22, kCabinets = 16;
-constexpr int kDearestDivan = 5005;
 constexpr int kFiveItemsLevel = 17;
 
 bool Colourless(int type) { return std::find(std::begin(kColourlessTypes), std::end(kColourlessTypes), type) != std::end(kColourlessTypes); }
@@ -299,7 +298,7 @@ void CStoreInterface::RecordPiece(const SCartEntry& entry)
     CPersonage& p = *g_pPersonage;
     if (entry.itemType == kDivans) {
         CPersonageFields(p.Data()).SofaOwned() = 1;
-        if (entry.itemId == kDearestDivan) p.SetFlagByName(L"SubTaskPurchaseDearestSofa");
+        // The dearest sofa names no requirement (no task asks for it): every sofa sets the one flag.
         p.SetFlagByName(L"SubTaskBuyAnyDivan");
     }
     if (entry.itemType == kCabinets) {

@@ -161,28 +161,20 @@ TEST_F(FurnitureStore, FivePiecesAtLevelSeventeenAskForTheInteriorSubTask)
     }
 }
 
-// "SubTaskPurchaseDearestSofa" names no requirement, so the store's asking for it sets
-// nothing; the test lends the name an id for its length to see when it is asked for.
-TEST_F(FurnitureStore, TheDearestSofaAsksForBothSofaFlagsAnotherDivanOnlyForAnyDivan)
+// Every sofa, the dearest too, sets the one sofa flag and asks for no name the table lacks.
+TEST_F(FurnitureStore, EverySofaSetsTheSofaFlagAndFilesNoWarning)
 {
-    const std::wstring dearest = L"SubTaskPurchaseDearestSofa";
-    ASSERT_EQ(CVelmo::GetRequirementId(dearest), 0);
-    struct SLent {
-        std::wstring name;
-        explicit SLent(const std::wstring& n, int id) : name(n) { g_RequirementIds[name] = id; }
-        ~SLent() { g_RequirementIds.erase(name); }
-    } lent(dearest, 99001);
-    struct SCase { int id, price; bool dearestAsked; } const cases[] = {{5005, 980, true}, {5004, 82, false}, {5006, 310, false}};
+    struct SCase { int id, price; } const cases[] = {{5005, 980}, {5004, 82}, {5006, 310}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.id);
-        for (const wchar_t* flag : {L"SubTaskPurchaseDearestSofa", L"SubTaskBuyAnyDivan"}) personage->RemoveFlagByName(flag);
+        personage->RemoveFlagByName(L"SubTaskBuyAnyDivan");
         Data().money = 10000;
         Put(22, c.id, c.price);
         Pay();
-        EXPECT_EQ(personage->HasFlagByName(dearest) != 0, c.dearestAsked);
         EXPECT_NE(personage->HasFlagByName(L"SubTaskBuyAnyDivan"), 0);
         EXPECT_EQ(Fields().HomeStuff(22).itemId, c.id);
     }
+    EXPECT_EQ(LogCount(L"Unknown requirement name"), 0u);
 }
 
 TEST_F(FurnitureStore, ACabinetWithoutPedestalTakesThePedestalFlagAway)
