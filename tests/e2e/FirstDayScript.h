@@ -87,6 +87,9 @@ inline void FirstJob(CScriptWriter& s) {
     // The first job: the showroom janitor, the first ticket of the city hall.
     WalkTo(s, L"meria");
     CloseHint(s, "11_city_hall");       // how to choose and take a job
+    // The way out stays shut until a job is taken: pointed at, it says why (the hint's fade-in done).
+    s.Line(20, "point BCancel");
+    s.Shot(30, "11b_shut_exit");
     for (int i = 0; i < 5; ++i) s.Line(15, "click BMinus");
     s.Shot(30, "12_janitor");
     s.Line(1, "click BOk");
