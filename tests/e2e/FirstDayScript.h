@@ -114,6 +114,9 @@ inline void FirstJob(CScriptWriter& s) {
     WalkTo(s, L"mag_tachki");
     s.Line(0, "wait-control BWork");
     CloseHint(s, "19_work_popup");      // work here
+    // Before the first shift the way out is held back: pointed at, it says why.
+    s.Line(10, "point BExit");
+    s.Shot(30, "19b_leave_held_back");
     s.Line(10, "click BWork");
     CloseHint(s, "20_shift_window");    // what a shift brings
     s.Line(10, "click BWork");          // the shift
