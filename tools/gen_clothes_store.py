@@ -301,7 +301,7 @@ CATALOGUE = {
           (23009, "Classic shoes", "Loafers", 80, 8, 2), (23010, "Chelsea boots", "Knee boots", 90, 8, 2),
           (23011, "Espadrilles", "Espadrilles", 30, 3, 1), (23012, "Cowboy boots", "Riding boots", 150, 12, 3)],
 }
-PLURAL = ("glasses", "jeans", "shorts", "trousers", "chinos", "sweatpants", "corduroys", "joggers", "leggings",
+PLURAL = ("glasses", "sunglasses", "jeans", "shorts", "trousers", "chinos", "sweatpants", "corduroys", "joggers", "leggings",
           "pants", "culottes", "sneakers", "sandals", "loafers", "boots", "moccasins", "slip-ons", "shoes",
           "espadrilles", "stilettos", "pumps", "wedges", "heels", "flats")
 DESCRIPTIONS = {101: "Worn on the head. Adds charm.", 102: "Worn on the body. Adds charm.",
@@ -310,10 +310,14 @@ WARDROBE_TEXTS = [("t_wear_acccess", "Head"), ("t_wear_torso", "Top"), ("t_wear_
                   ("t_wear_shoes", "Shoes"), ("t_cart_total", "Total:"), ("t_bar_charm", "Charm")]
 
 
+PROPER = ("Chelsea",)   # names that keep their capital inside a sentence
+
+
 def with_article(name):
+    inner = name if name.split()[0] in PROPER else name.lower()
     if name.lower().split()[-1] in PLURAL:
-        return "a pair of " + name.lower()
-    return ("an " if name[0].lower() in "aeiou" else "a ") + name.lower()
+        return "a pair of " + inner
+    return ("an " if name[0].lower() in "aeiou" else "a ") + inner
 
 
 def name_key(gender, item):

@@ -87,6 +87,9 @@ inline void FirstJob(CScriptWriter& s) {
     // The first job: the showroom janitor, the first ticket of the city hall.
     WalkTo(s, L"meria");
     CloseHint(s, "11_city_hall");       // how to choose and take a job
+    // The way out stays shut until a job is taken: pointed at, it says why (the hint's fade-in done).
+    s.Line(20, "point BCancel");
+    s.Shot(30, "11b_shut_exit");
     for (int i = 0; i < 5; ++i) s.Line(15, "click BMinus");
     s.Shot(30, "12_janitor");
     s.Line(1, "click BOk");
@@ -111,6 +114,9 @@ inline void FirstJob(CScriptWriter& s) {
     WalkTo(s, L"mag_tachki");
     s.Line(0, "wait-control BWork");
     CloseHint(s, "19_work_popup");      // work here
+    // Before the first shift the way out is held back: pointed at, it says why.
+    s.Line(10, "point BExit");
+    s.Shot(30, "19b_leave_held_back");
     s.Line(10, "click BWork");
     CloseHint(s, "20_shift_window");    // what a shift brings
     s.Line(10, "click BWork");          // the shift

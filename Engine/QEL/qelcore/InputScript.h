@@ -28,7 +28,7 @@ struct SScriptEvent {
 };
 
 struct SScriptLine {
-    enum class EKind { Events, Click, Screenshot, WaitLog, WaitControl, Mark };
+    enum class EKind { Events, Click, Point, Screenshot, WaitLog, WaitControl, Mark };
     bool IsWait() const { return kind == EKind::WaitLog || kind == EKind::WaitControl; }
     // Leaves something behind: a picture, or a label in the frame times.
     bool Writes() const { return kind == EKind::Screenshot || kind == EKind::Mark; }

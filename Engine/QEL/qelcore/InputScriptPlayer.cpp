@@ -96,6 +96,9 @@ void CInputScriptPlayer::Deliver(const SScriptLine& line, IInputScriptHost& host
     case EKind::Click:
         Click(line, host);
         break;
+    case EKind::Point:
+        Point(line, host);
+        break;
     case EKind::Screenshot:
         if (!host.RequestScreenshot(line.arg))
             LogError(LinePrefix(line) + L"screenshot " + line.arg + L" can't be taken");
@@ -109,20 +112,27 @@ void CInputScriptPlayer::Deliver(const SScriptLine& line, IInputScriptHost& host
     }
 }
 
-void CInputScriptPlayer::Click(const SScriptLine& line, IInputScriptHost& host) {
+bool CInputScriptPlayer::Point(const SScriptLine& line, IInputScriptHost& host) {
     const SDrawnControl* control = host.FindDrawnControl(line.arg);
     if (!control) {
         LogError(LinePrefix(line) + L"no visible control " + line.arg);
         m_failed = true;
-        return;
+        return false;
     }
-    if (!control->enabled) LogWarning(LinePrefix(line) + L"control " + line.arg + L" is disabled");
-    // The centre of its pick rectangle in interface pixels, then a left click.
+    // The centre of its pick rectangle in interface pixels.
     SWindowEvent move;
     move.type = SWindowEvent::Type::MouseMoveInterface;
     move.x = static_cast<int>(control->x + 512.0f);
     move.y = static_cast<int>(384.0f - control->z);
     host.DeliverEvent(move);
+    return true;
+}
+
+void CInputScriptPlayer::Click(const SScriptLine& line, IInputScriptHost& host) {
+    if (!Point(line, host)) return;
+    if (!host.FindDrawnControl(line.arg)->enabled)
+        LogWarning(LinePrefix(line) + L"control " + line.arg + L" is disabled");
+    // Then a left click there.
     SWindowEvent button;
     button.type = SWindowEvent::Type::MouseButton;
     button.code = 0;

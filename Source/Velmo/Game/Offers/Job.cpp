@@ -69,7 +69,7 @@ std::vector<std::wstring> CJob::JobFlags() const {
     std::vector<std::wstring> flags{L"SubTaskGetJob"};
     if (m_itemId == 40) flags.emplace_back(L"SubTaskGetTestPilotJob");
     if (m_itemId == 2) flags.emplace_back(L"SubTaskStayProfyActorLeadRole");
-    if (m_itemId == 1) flags.emplace_back(L"SubTaskStayProfyProducer");
+    // The producer's job names no requirement (no task asks for it): it earns only the common flags.
     for (std::wstring& f : WageFlags(m_wage)) flags.push_back(std::move(f));
     return flags;
 }

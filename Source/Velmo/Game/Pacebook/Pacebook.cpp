@@ -9,7 +9,6 @@
 
 #include "BarRubber.h"
 #include "CurveMan.h"
-#include "DisabledReason.h"
 #include "FriendCard.h"
 #include "TabFriends.h"
 #include "TabStats.h"
@@ -30,7 +29,6 @@
 #include "VelmoRegistry.h"
 #include "qelcore/StringUtil.h"
 #include "GameFlow.h"
-#include "HintRecord.h"
 #include "PacebookFigure.h"
 #include "PacebookTab.h"
 #include "Place.h"
@@ -462,26 +460,16 @@ void CPacebook::UpdateBars(float dt)
 // before its first chapter) is hinted too, the locked career saying when it opens.
 void CPacebook::UpdateTabHints(qelgame::CMouseCursor* cursor)
 {
-    int hovered = -1;
-    for (int i = 0; i < kTabCount && hovered < 0; ++i) {
-        const qelgame::CGUIBaseObject* button = m_tabButtons[static_cast<size_t>(i)];
-        if (button && (button->IsHover() || (!button->GetEnable() && IsPointedAt(button, cursor)))) hovered = i;
-    }
     const bool careerLocked = g_pPersonage && g_pPersonage->Data().careerChapters[0] < 0;
-    const int hint = hovered == kTabCareer && careerLocked ? kTabCount : hovered;
-    if (hint == m_hintedTab || !g_pUniHint) return;
-    m_hintedTab = hint;
-    if (hint < 0) {
-        g_pUniHint->Hide();
-        return;
+    const qelgame::CGUIBaseObject* pointed = nullptr;
+    const wchar_t* key = nullptr;
+    for (int i = 0; i < kTabCount && !pointed; ++i) {
+        const qelgame::CGUIBaseObject* button = m_tabButtons[static_cast<size_t>(i)];
+        if (!button || !(button->IsHover() || (!button->GetEnable() && IsPointedAt(button, cursor)))) continue;
+        pointed = button;
+        key = i == kTabCareer && careerLocked ? kCareerLockedHint : kTabHints[i];
     }
-    qelgame::CTextManager* texts = m_core ? m_core->GetTextManager() : nullptr;
-    if (!texts) return;
-    g_pUniHint->m_maxWidth = 300.0f;
-    const wchar_t* key = hint == kTabCount ? kCareerLockedHint : kTabHints[hint];
-    g_pUniHint->Show({new SHintRecord(texts->GetText(L"k_hint", key), 2, 0, 0, 1, 280.0f)});
-    const qelmath::Vec3 at = m_tabButtons[static_cast<size_t>(hovered)]->GetPosition3D();
-    g_pUniHint->SetPosition(at.x, at.z - 70.0f, 0);
+    m_tabHint.Update(m_core, pointed, key);
 }
 
 void CPacebook::UpdateLetters(float dt, qelgame::CMouseCursor* cursor)

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "CurtainTarget.h"
+#include "DisabledReason.h"
 #include "qelgame/GUIForm.h"
 
 class CBarRubber;
@@ -142,5 +143,5 @@ private:
     int m_menuRequested = 0;
     bool m_mapRequested = false; // the map button clicked: acted on after the frame's other controls
     int m_moneyShown = -1;       // what the money label shows
-    int m_hintedTab = -1;        // the tab button whose hint is up (kTabCount: the locked career's)
+    CDisabledReason m_tabHint;   // the hint of the tab button under the cursor
 };

@@ -482,8 +482,12 @@ int CPlaceInterface::Update(float dt, qelgame::CMouseCursor* cursor)
         const SPersonageData* d = g_pPersonage ? &g_pPersonage->Data() : nullptr;
         if (m_bOk && d && d->tutorialStep > 5) m_bOk->Update(dt, input);
         // The cancel button takes a click only while no card change shows (else there is no input).
-        if (m_bCancel && d && CPersonageFields(g_pPersonage->Data()).TutorialGate(0)) m_bCancel->Update(dt, input);
-        else if (d) ExplainShutExit(input);
+        if (m_bCancel && d && CPersonageFields(g_pPersonage->Data()).TutorialGate(0)) {
+            m_bCancel->Update(dt, input);
+            m_shutExitReason.Hide();
+        } else if (d) {
+            ExplainShutExit(input);
+        }
         for (qelgame::CGUIButton* b : {m_bPlus, m_bMinus, m_bBack, m_bNext})
             if (b) b->Update(dt, input);
 
@@ -537,16 +541,14 @@ int CPlaceInterface::Update(float dt, qelgame::CMouseCursor* cursor)
     return 0;
 }
 
-// The way out stays shut through the tutorial's first steps: a press on it says why.
+// The way out stays shut through the tutorial's first steps: pointed at, it says why in the hint
+// panel, as every greyed button does; a press on it says so in a box.
 void CPlaceInterface::ExplainShutExit(qelgame::CMouseCursor* cursor)
 {
+    const bool pointed = IsPointedAt(m_bCancel, cursor);
+    m_shutExitReason.Update(m_core, pointed ? m_bCancel : nullptr, kShutExitReasonKey);
     qelcore::CInputSystem* input = m_core ? m_core->GetInput() : nullptr;
-    float l = 0, b = 0, r = 0, t = 0;
-    if (!m_bCancel || !cursor || !input || !input->IsButton(0, qelcore::INPUT_RELEASED) ||
-        !m_bCancel->GetRect(l, b, r, t))
-        return;
-    const qelmath::Vec3 at = cursor->GetPosition3D(1);
-    if (at.x >= l && at.x <= r && at.z >= b && at.z <= t) ShowMessage(L"ExitAfterTip", 1);
+    if (pointed && input && input->IsButton(0, qelcore::INPUT_RELEASED)) ShowMessage(L"ExitAfterTip", 1);
 }
 
 // Back to the map through the curtain, or the work-or-not popup at the workplace.

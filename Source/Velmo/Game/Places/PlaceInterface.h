@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CarouselOwner.h"
+#include "DisabledReason.h"
 #include "HomeObjects.h"
 #include "PersonageData.h"
 #include "PlaceBankPanel.h"
@@ -44,6 +45,8 @@ class CPlaceInterface : public qelgame::CGUIForm, public IWorkPlaceOwner {
 public:
     enum EState { kBrowse = 0, kColourLeaving = 1, kColourOpen = 2, kEnteringGroup = 3, kGroup = 4, kLeaving = 5 };
     static constexpr const wchar_t* kLayoutFile = L"Data\\Velmo\\XMLs\\PlaceInterface.xml";
+    // Why the way out is shut while the tutorial holds it (section "k_hint").
+    static constexpr const wchar_t* kShutExitReasonKey = L"t_hint_exit_after_tip";
 
     CPlaceInterface(qelgame::CGameCore* core, CPlace* place);
     ~CPlaceInterface() override;
@@ -126,6 +129,7 @@ protected:
     static void PlaySound(const wchar_t* name);
     CPlaceOffers m_offers;
     CPlaceWork m_work;   // made by LoadForm
+    CDisabledReason m_shutExitReason;
 
 private:
     // The buttons whose clicks wait for ProcessButtons, bit by bit.

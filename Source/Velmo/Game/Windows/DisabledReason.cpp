@@ -25,7 +25,9 @@ void CDisabledReason::Update(qelgame::CGameCore* core, const qelgame::CGUIBaseOb
         Hide();
         return;
     }
-    if (control == m_shown || !g_pUniHint || !core || !core->GetTextManager()) return;
+    if (!g_pUniHint || !core || !core->GetTextManager()) return;
+    // Another owner of the shared panel may have hidden it meanwhile (a screen closing): then it comes back.
+    if (control == m_shown && g_pUniHint->m_shown && !g_pUniHint->m_hiding) return;
     m_shown = control;
     g_pUniHint->m_maxWidth = kHintWidth;
     g_pUniHint->Show({new SHintRecord(core->GetTextManager()->GetText(L"k_hint", key), 2, 0, 0, 1, kHintWidth - 20.0f)});

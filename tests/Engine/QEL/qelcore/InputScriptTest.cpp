@@ -215,10 +215,10 @@ TEST(InputScript, ClickScreenshotAndWaitLogLines) {
     CInputScript script;
     std::string error;
     ASSERT_TRUE(script.Parse("4 click BOk\n+1 screenshot shots/menu.png\n9 wait-log Game state 16 -> 8.\n"
-                             "+0 click  BPlay \n+12 wait-log  two  spaces\n",
+                             "+0 click  BPlay \n+12 wait-log  two  spaces\n+1 point BCancel\n",
                              &error)) << error;
     const auto& lines = script.Lines();
-    ASSERT_EQ(lines.size(), 5u);
+    ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0].kind, EKind::Click);
     EXPECT_EQ(lines[0].arg, L"BOk");
     EXPECT_EQ(lines[1].kind, EKind::Screenshot);
@@ -234,6 +234,8 @@ TEST(InputScript, ClickScreenshotAndWaitLogLines) {
     EXPECT_EQ(lines[4].arg, L" two  spaces");     // the text after one space, verbatim
     EXPECT_EQ(lines[4].frame, 12);
     EXPECT_TRUE(script.EventsAt(4).empty());      // a click is resolved when it is played
+    EXPECT_EQ(lines[5].kind, EKind::Point);
+    EXPECT_EQ(lines[5].arg, L"BCancel");
 }
 
 TEST(InputScript, AWaitLogNeverStartsBeforeTheLineAboveTookEffect) {

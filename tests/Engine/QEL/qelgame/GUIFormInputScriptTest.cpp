@@ -104,6 +104,23 @@ TEST_F(InputScriptPlay, ADisabledControlIsClickedAllTheSameWithAWarning) {
     EXPECT_EQ(window()->FinishInputScript(), 0);
 }
 
+// Pointing puts the mouse on the top-most control of that name, disabled or not, and presses
+// nothing; a name not drawn is an error as for a click.
+TEST_F(InputScriptPlay, PointingMovesTheMouseOnTheControlWithoutAClick) {
+    Start("2 point BOk\n3 point Nope\n");
+    Ok(1)->SetEnable(0);
+    Frame();
+    Frame();
+    EXPECT_EQ(core->GetInput()->GetMouseX(), 682);
+    EXPECT_EQ(core->GetInput()->GetMouseY(), 544);
+    EXPECT_FALSE(core->GetInput()->IsButton(0, qelcore::INPUT_PRESSED));
+    EXPECT_FALSE(core->GetInput()->IsButton(0, qelcore::INPUT_RELEASED));
+    EXPECT_EQ(Rows(LogLevel::Warning, L"Input script"), 0u);
+    Frame();
+    EXPECT_EQ(Rows(LogLevel::Error, L"Input script: line 2: no visible control Nope"), 1u);
+    EXPECT_EQ(window()->FinishInputScript(), 3);
+}
+
 TEST_F(InputScriptPlay, SeveralScreenshotsSaveTheFramesTheyNameBesideTheScript) {
     Start("2 screenshot a.png\n2 screenshot shots/b.png\n+3 screenshot c.png\n");
     for (int i = 0; i < 4; ++i) Frame();

@@ -34,7 +34,7 @@ TEST(JobFlags, EveryWageThresholdReachedEarnsItsFlag) {
 TEST(JobFlags, SomeJobsEarnAFlagOfTheirOwn) {
     struct SCase { int itemId; const wchar_t* own; };
     for (auto [id, own] : {SCase{40, L"SubTaskGetTestPilotJob"}, SCase{2, L"SubTaskStayProfyActorLeadRole"},
-                           SCase{1, L"SubTaskStayProfyProducer"}, SCase{3, nullptr}}) {
+                           SCase{1, nullptr}, SCase{3, nullptr}}) {
         CJob job;
         job.m_itemId = id;
         std::vector<std::wstring> want{L"SubTaskGetJob"};
@@ -101,6 +101,17 @@ TEST_F(JobUseTest, TakingAJobWritesTheJobRecord) {
     EXPECT_EQ(feed[0].item, L"Job 7");
     EXPECT_EQ(feed[0].location, core->GetTextManager()->GetText(L"k_places", L"ofis"));
     EXPECT_EQ(feed[0].source, &job);
+}
+
+// Every job a card offers, the producer's too, asks only for names the requirement table knows.
+TEST_F(JobUseTest, TakingAnyJobFilesNoUnknownRequirement) {
+    for (int id : {1, 2, 40}) {
+        SCOPED_TRACE(id);
+        Data().currentJob = -1;
+        ASSERT_EQ(AddJob(id, 200).Use(), 1);
+        for (const std::wstring& flag : jobs.back()->JobFlags()) EXPECT_NE(CVelmo::GetRequirementId(flag), 0) << flag;
+    }
+    EXPECT_EQ(LogCount(qelcore::LogLevel::Warning, L"Unknown requirement name"), 0u);
 }
 
 TEST_F(JobUseTest, DepressiveJobsCostMoreHappinessPerShift) {

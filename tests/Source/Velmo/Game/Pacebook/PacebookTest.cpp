@@ -148,6 +148,29 @@ TEST_F(SocialTest, TheLockedCareerTabSaysWhenItOpens) {
     g_pUniHint = nullptr;
 }
 
+// The network opening again hides the shared panel; a cursor still on the locked career brings its
+// reason back at the next frame.
+TEST_F(SocialTest, TheLockedCareerReasonComesBackAfterTheNetworkReopens) {
+    auto hint = std::make_unique<CUniHint>(core.get());
+    hint->Load();
+    g_pUniHint = hint.get();
+    personage->Data().careerChapters[0] = -1;
+    Open();
+    Net().Update(0.02f, cursor.get());
+    float l = 0, b = 0, r = 0, t = 0;
+    ASSERT_TRUE(Net().TabButton(CPacebook::kTabCareer)->GetRect(l, b, r, t));
+    MoveMouse((l + r) / 2, (b + t) / 2);
+    Net().Update(0.02f, cursor.get());
+    ASSERT_EQ(hint->m_shown, 1);
+    Open();
+    ASSERT_EQ(hint->m_hiding, 1);
+    Net().Update(0.02f, cursor.get());
+    EXPECT_EQ(hint->m_hiding, 0);
+    ASSERT_EQ(hint->Lines().size(), 1u);
+    EXPECT_EQ(hint->Lines()[0]->label->GetText(), core->GetTextManager()->GetText(L"k_hint", L"t_hint_pacetab_career_locked"));
+    g_pUniHint = nullptr;
+}
+
 TEST_F(SocialTest, TheMoneyShowsUpToSevenNines) {
     Open();
     for (auto [money, shown] : {std::pair{100, L"$100"}, std::pair{12345678, L"$9999999"},

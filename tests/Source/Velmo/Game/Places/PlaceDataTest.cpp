@@ -151,6 +151,7 @@ TEST_F(PlaceData, EveryTextThePlacesShowExists)
         EXPECT_TRUE(texts->HasText(L"k_messbox", std::wstring(L"t_mess_") + key));
     }
     EXPECT_TRUE(texts->HasText(L"k_messbox", L"t_mess_YouJustBought"));
+    EXPECT_TRUE(texts->HasText(L"k_hint", CPlaceInterface::kShutExitReasonKey));
 }
 
 TEST_F(PlaceData, ThePlaceCurvesMoveThePanelsAsLaidOut)

@@ -90,6 +90,35 @@ TEST_F(PlaceScreen, TheShutExitSaysWhyWhenPressed)
     EXPECT_EQ(hall->State(), CPlaceInterface::kLeaving);
 }
 
+// Pointed at, the shut exit says why in the hint panel, without a press and without a box; the
+// reason goes when the cursor leaves, and an open exit says nothing.
+TEST_F(PlaceScreen, TheShutExitSaysWhyWhilePointedAt)
+{
+    CPlaceInterface* hall = Enter(MakePlace(4));
+    Data().tutorialStep = 10;
+    Fields().TutorialGate(0) = 0;
+    const std::wstring why = core->GetTextManager()->GetText(L"k_hint", CPlaceInterface::kShutExitReasonKey);
+    ASSERT_FALSE(why.empty());
+    PointAt(hall->Child(L"BCancel"));
+    Frames(2);
+    ASSERT_EQ(g_pUniHint->m_shown, 1);
+    EXPECT_EQ(g_pUniHint->m_hiding, 0);
+    ASSERT_EQ(g_pUniHint->Lines().size(), 1u);
+    EXPECT_EQ(g_pUniHint->Lines()[0]->label->GetText(), why);
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(hall->State(), CPlaceInterface::kBrowse);
+
+    core->GetInput()->OnMouseMove(512, 10);
+    Frame();
+    EXPECT_EQ(g_pUniHint->m_hiding, 1);
+    Frames(60);
+
+    Fields().TutorialGate(0) = 1;
+    PointAt(hall->Child(L"BCancel"));
+    Frames(2);
+    EXPECT_TRUE(!g_pUniHint->m_shown || g_pUniHint->m_hiding);
+}
+
 // The main menu closing for play brings every kept carousel's tickets to the
 // requirements of the character about to play (another player may have
 // qualified for what this one cannot take).

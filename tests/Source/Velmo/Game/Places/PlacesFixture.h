@@ -125,13 +125,19 @@ protected:
         Frames(60);
         return place->m_pPlaceInterface;
     }
-    // Presses and releases the left button over the middle of a control.
-    void Click(const qelgame::CGUIBaseObject* control)
+    // Moves the mouse over the middle of a control.
+    void PointAt(const qelgame::CGUIBaseObject* control)
     {
         ASSERT_NE(control, nullptr);
         float l = 0, b = 0, r = 0, t = 0;
         ASSERT_TRUE(control->GetRect(l, b, r, t));
         core->GetInput()->OnMouseMove(static_cast<int>((l + r) / 2 + 512), static_cast<int>(384 - (b + t) / 2));
+    }
+    // Presses and releases the left button over the middle of a control.
+    void Click(const qelgame::CGUIBaseObject* control)
+    {
+        PointAt(control);
+        if (::testing::Test::HasFatalFailure()) return;
         Frame();
         core->GetInput()->OnMouseButton(0, true);
         Frame();
