@@ -37,17 +37,17 @@ TEXTURES = [
     texture("ww_bar_fill.png", 216, 8, "bar", "FF40C060", "FF40C060"),
 ]
 
-# The place pictures: (child name, roof colour, wall colour, caption).
+# The place pictures: (child name, roof colour, wall colour, caption: the building's sign on the map).
 PLACES = [
-    ("bank", "FF37474F", "FFCFD8DC", "BANK"), ("jahtklub", "FF0277BD", "FFE1F5FE", "YACHT"),
-    ("layner", "FF1565C0", "FFFFFFFF", "LINER"), ("universitet", "FF6D4C41", "FFEFEBE9", "UNI"),
+    ("bank", "FF37474F", "FFCFD8DC", "BANK"), ("jahtklub", "FF0277BD", "FFE1F5FE", "YACHT CLUB"),
+    ("layner", "FF1565C0", "FFFFFFFF", "OCEAN LINER"), ("universitet", "FF6D4C41", "FFEFEBE9", "UNIVERSITY"),
     ("ptu", "FF8D6E63", "FFD7CCC8", "COLLEGE"), ("stadion", "FF2E7D32", "FFC8E6C9", "STADIUM"),
-    ("galereya", "FF8E24AA", "FFF3E5F5", "ART"), ("kinostudia", "FF212121", "FFFFF59D", "STUDIO"),
+    ("galereya", "FF8E24AA", "FFF3E5F5", "GALLERY"), ("kinostudia", "FF212121", "FFFFF59D", "FILM STUDIO"),
     ("cirk", "FFC62828", "FFFFEBEE", "CIRCUS"), ("mag_odejda", "FFAD1457", "FFFCE4EC", "CLOTHES"),
-    ("mag_juvelir", "FF00897B", "FFE0F2F1", "JEWELS"), ("mag_melochi", "FFEF6C00", "FFFFF3E0", "GIFTS"),
-    ("mag_elektron", "FF283593", "FFE8EAF6", "TECH"), ("mag_eda", "FF558B2F", "FFF1F8E9", "FOOD"),
-    ("mag_zveri", "FFF9A825", "FFFFFDE7", "PETS"), ("mag_mebel", "FF5D4037", "FFEFEBE9", "HOME"),
-    ("mag_tachki", "FFB71C1C", "FFECEFF1", "CARS"),
+    ("mag_juvelir", "FF00897B", "FFE0F2F1", "JEWELLER"), ("mag_melochi", "FFEF6C00", "FFFFF3E0", "GIFT SHOP"),
+    ("mag_elektron", "FF283593", "FFE8EAF6", "ELECTRONICS"), ("mag_eda", "FF558B2F", "FFF1F8E9", "GROCERY"),
+    ("mag_zveri", "FFF9A825", "FFFFFDE7", "PET SHOP"), ("mag_mebel", "FF5D4037", "FFEFEBE9", "FURNITURE"),
+    ("mag_tachki", "FFB71C1C", "FFECEFF1", "CAR SHOWROOM"),
 ]
 
 

@@ -120,3 +120,28 @@ TEST(PlaceNames, TheTipsNameWhatThePlayerSees)
 }
 
 } // namespace places_test
+
+namespace places_test {
+
+// The work popup's place pictures and the place screens' own signs read as the map's signs.
+TEST(PlaceNames, ThePlacePicturesAndTheRoomSignsReadAsTheMapsSigns)
+{
+    const SNames names;
+    const std::map<std::string, std::string> pictures = Pairs(Slurp("tools/gen_work_windows.py"), "PLACES = [", "]",
+        std::regex(R"re(\("(\w+)", "\w+", "\w+", "([A-Z ]+)"\))re"));
+    EXPECT_GE(pictures.size(), 17u);
+    for (const auto& [key, caption] : pictures) {
+        ASSERT_TRUE(names.signs.count(key)) << key;
+        EXPECT_EQ(caption, names.signs.at(key)) << key;
+    }
+    const std::map<std::string, std::string> rooms = Pairs(Slurp("tools/gen_locations.py"), "SCENES = {", "}",
+        std::regex(R"re((\d+): \("([A-Z ]+)")re"));
+    EXPECT_GE(rooms.size(), 24u);
+    for (const auto& [scene, sign] : rooms) {
+        const bool known = std::any_of(names.signs.begin(), names.signs.end(),
+                                       [&](const auto& s) { return s.second == sign; });
+        EXPECT_TRUE(known) << "room " << scene << " reads \"" << sign << "\", no building's sign";
+    }
+}
+
+} // namespace places_test
