@@ -24,12 +24,22 @@ std::vector<SText> ShippedTexts() {
     s << in.rdbuf();
     const std::string file = s.str();
     std::vector<SText> out;
-    const std::regex section(R"re(<Section Name="(\w+)">([\s\S]*?)</Section>)re");
-    const std::regex text(R"re(<Text Key="(\w+)">([^<]*)</Text>)re");
-    for (std::sregex_iterator it(file.begin(), file.end(), section), end; it != end; ++it) {
-        const std::string body = (*it)[2];
-        for (std::sregex_iterator t(body.begin(), body.end(), text); t != end; ++t)
-            out.push_back({(*it)[1], (*t)[1], (*t)[2]});
+    // Cut with plain searches: a regex over a whole section recurses once per character in
+    // libstdc++ and runs out of stack under the sanitizers.
+    const std::string open = "<Section Name=\"", close = "</Section>", keyOpen = "<Text Key=\"", textClose = "</Text>";
+    for (size_t at = file.find(open); at != std::string::npos; at = file.find(open, at)) {
+        const size_t nameEnd = file.find('"', at + open.size());
+        const size_t end = file.find(close, nameEnd);
+        if (nameEnd == std::string::npos || end == std::string::npos) break;
+        const std::string name = file.substr(at + open.size(), nameEnd - at - open.size());
+        for (size_t t = file.find(keyOpen, nameEnd); t < end; t = file.find(keyOpen, t + 1)) {
+            const size_t keyEnd = file.find("\">", t + keyOpen.size());
+            const size_t textEnd = file.find(textClose, keyEnd);
+            if (keyEnd == std::string::npos || textEnd == std::string::npos || textEnd > end) break;
+            out.push_back({name, file.substr(t + keyOpen.size(), keyEnd - t - keyOpen.size()),
+                           file.substr(keyEnd + 2, textEnd - keyEnd - 2)});
+        }
+        at = end + close.size();
     }
     return out;
 }
