@@ -97,7 +97,7 @@ void CInputScriptPlayer::Deliver(const SScriptLine& line, IInputScriptHost& host
         Click(line, host);
         break;
     case EKind::Point:
-        Point(line, host);
+        Point(line, host, false);
         break;
     case EKind::Screenshot:
         if (!host.RequestScreenshot(line.arg))
@@ -112,13 +112,14 @@ void CInputScriptPlayer::Deliver(const SScriptLine& line, IInputScriptHost& host
     }
 }
 
-bool CInputScriptPlayer::Point(const SScriptLine& line, IInputScriptHost& host) {
+bool CInputScriptPlayer::Point(const SScriptLine& line, IInputScriptHost& host, bool clicking) {
     const SDrawnControl* control = host.FindDrawnControl(line.arg);
     if (!control) {
         LogError(LinePrefix(line) + L"no visible control " + line.arg);
         m_failed = true;
         return false;
     }
+    if (clicking && !control->enabled) LogWarning(LinePrefix(line) + L"control " + line.arg + L" is disabled");
     // The centre of its pick rectangle in interface pixels.
     SWindowEvent move;
     move.type = SWindowEvent::Type::MouseMoveInterface;
@@ -129,9 +130,7 @@ bool CInputScriptPlayer::Point(const SScriptLine& line, IInputScriptHost& host) 
 }
 
 void CInputScriptPlayer::Click(const SScriptLine& line, IInputScriptHost& host) {
-    if (!Point(line, host)) return;
-    if (!host.FindDrawnControl(line.arg)->enabled)
-        LogWarning(LinePrefix(line) + L"control " + line.arg + L" is disabled");
+    if (!Point(line, host, true)) return;
     // Then a left click there.
     SWindowEvent button;
     button.type = SWindowEvent::Type::MouseButton;

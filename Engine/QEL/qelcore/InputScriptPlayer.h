@@ -51,8 +51,9 @@ public:
 private:
     void Deliver(const SScriptLine& line, IInputScriptHost& host);
     void Click(const SScriptLine& line, IInputScriptHost& host);
-    // The mouse to the centre of the control's pick rectangle; false when none of that name was drawn.
-    bool Point(const SScriptLine& line, IInputScriptHost& host);
+    // The mouse to the centre of the control's pick rectangle (a click on a disabled one is
+    // warned of); false when none of that name was drawn.
+    bool Point(const SScriptLine& line, IInputScriptHost& host, bool clicking);
     void PlayChain(long pump, IInputScriptHost& host);
     bool ControlAtRest(const std::wstring& name, IInputScriptHost& host);
     // The first line that writes and was never delivered; null when none.
