@@ -302,6 +302,10 @@ void OptionsBCApply() {
     g_SavedSoundVolume = g_SoundVolume;
     g_SavedEffectVolume = g_EffectVolume;
     g_SavedMusicVolume = g_MusicVolume;
+    // The profile keeps the player's volumes: the player load applies them over game.ini's.
+    g_CurrentUser.soundVolume = g_SoundVolume;
+    g_CurrentUser.effectVolume = g_EffectVolume;
+    g_CurrentUser.musicVolume = g_MusicVolume;
     if (g_pUserList && !g_CurrentUser.name.empty()) g_pUserList->SaveUser(g_CurrentUser);
     if (g_pWelcomeScreen) g_pWelcomeScreen->SetEnable(1);
 }
