@@ -225,6 +225,12 @@ void UpdatePlaceBlock(float dt, qelgame::CMouseCursor* cursor) {
 
 template <class T> bool Visible(T* screen) { return screen && screen->GetVisible(); }
 
+// The escape, credits or options menu is over the world: the map and the network wait under it.
+bool FrontMenuOverWorld() {
+    const int state = IGameFlow::Current().State();
+    return state == GS_ESC || state == GS_CREDITS || state == GS_OPTIONS;
+}
+
 // The main menu owns the frame; a pending new-user request opens the new-player window over it.
 void UpdateMainMenu(float dt, qelgame::CMouseCursor* cursor) {
     CVelmoTaskScreens::DropWaitingLetters();
@@ -264,8 +270,7 @@ void UpdateTrophyPopup(float dt, qelgame::CMouseCursor* cursor) {
 // The city map: its tasks, its own frame, then the places and the character, unless a front-end
 // menu is over it.
 void UpdateCityMapBlock(float dt, qelgame::CMouseCursor* cursor) {
-    const int state = IGameFlow::Current().State();
-    if (state == GS_ESC || state == GS_CREDITS || state == GS_OPTIONS) return;
+    if (FrontMenuOverWorld()) return;
     ShowPendingTrophy();
     CLevelTasks::UpdateFromWorld(nullptr, true);
     g_pMainFrame->Update(dt, cursor);
@@ -295,9 +300,10 @@ void UpdateWayEditorBlock(float dt, qelgame::CMouseCursor* cursor) {
     g_pCityWayEditor->Update(dt, cursor);
 }
 
-// The social network owns the frame while it is open; the hint panel shows its tab hints.
+// The social network owns the frame while it is open, but takes no input under the escape, credits or
+// options menu; the hint panel shows its tab hints.
 void UpdatePacebookBlock(float dt, qelgame::CMouseCursor* cursor) {
-    g_pPacebook->Update(dt, cursor);
+    if (!FrontMenuOverWorld()) g_pPacebook->Update(dt, cursor);
     UpdateUniHint(dt, cursor);
 }
 
