@@ -6,6 +6,7 @@
 #include "ManOfTheYearWin.h"
 #include "MessFromFriend.h"
 #include "Personage.h"
+#include "TutorialHints.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
 
@@ -25,6 +26,8 @@ void ComposeFriendLetter(int level, const std::wstring& title, const std::wstrin
 }
 
 } // namespace
+
+bool CVelmoTaskScreens::TutorialHintBusy() const { return g_TutorialHints.IsBusy() != 0; }
 
 int CVelmoTaskScreens::FriendWindowState() const {
     if (!g_pMessFromFriend) return kWindowAbsent;

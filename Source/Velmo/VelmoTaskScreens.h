@@ -12,6 +12,7 @@ public:
     void OpenManOfTheYear() override;
     void ShowTaskNews(qelgame::CBaseObject* news) override;
     bool SavePlayer() override;
+    bool TutorialHintBusy() const override;
 
     // Trophy popups over the map: one shown, or more queued.
     static bool TrophiesAnnounced();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Task screens for the level tasks' tests, installed while they live: the test
-// sets the friend window's state and the main menu's save, and reads
+// sets the friend window's state, the tutorial hint and the main menu's save, and reads
 // back the letters, button switches, man-of-the-year openings and news.
 #include <functional>
 #include <string>
@@ -27,8 +27,10 @@ public:
     void OpenManOfTheYear() override { ++manOfTheYearOpened; }
     void ShowTaskNews(qelgame::CBaseObject* object) override { news.push_back(object); }
     bool SavePlayer() override { return menuSave ? menuSave() : false; }
+    bool TutorialHintBusy() const override { return hintBusy; }
 
     int friendWindow = kWindowHidden;
+    bool hintBusy = false;
     int buttonsDisabled = 0;
     int manOfTheYearOpened = 0;
     std::vector<SLetter> letters;

@@ -226,7 +226,9 @@ void CLevelTasks::UpdateFromWorld(qelgame::CBaseObject* news, bool onCityMap) {
     // Not while a curtain moves: the news would start another one.
     if (!g_blind || !g_pOverlayBlind || g_blind->m_active || g_pOverlayBlind->m_active) return;
     const SPersonageData& d = g_pPersonage->Data();
-    if (!d.daySwitches[0] || !NoMessageBoxOpen() || d.level >= kLevels) return;
+    if (!d.daySwitches[0] || ITaskScreens::Current().TutorialHintBusy() || !NoMessageBoxOpen() ||
+        d.level >= kLevels)
+        return;
     if (onCityMap && d.dayState != CPersonage::kDayIdle && d.dayState != CPersonage::kDayWalkToPlace &&
         d.dayState != CPersonage::kDayWalkHome)
         return;

@@ -32,9 +32,11 @@ public:
     // Saves the player the screens' way (the main menu's save, with the feed);
     // false leaves the save to the tasks.
     virtual bool SavePlayer() = 0;
+    // A tutorial hint is on screen: the tasks wait until it has been read.
+    virtual bool TutorialHintBusy() const = 0;
 };
 
-// No screens: no friend window, nothing to show or open, no save of theirs.
+// No screens: no friend window, nothing to show or open, no save of theirs, no hint.
 class CAbsentTaskScreens final : public ITaskScreens {
 public:
     int FriendWindowState() const override { return kWindowAbsent; }
@@ -43,4 +45,5 @@ public:
     void OpenManOfTheYear() override {}
     void ShowTaskNews(qelgame::CBaseObject*) override {}
     bool SavePlayer() override { return false; }
+    bool TutorialHintBusy() const override { return false; }
 };

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The level's letter and a tutorial hint on the real program: while the hint
+// is on the map the level tasks wait (no letter, the map's buttons stay
+// usable); once the hint is read the letter comes.
+#include <gtest/gtest.h>
+
+#include "PacebookScript.h"
+#include "PlayPlayer.h"
+#include "PlayRun.h"
+
+namespace {
+
+TEST(TasksWaitForHintPlay, TheLevelsLetterWaitsUntilTheTutorialHintIsRead) {
+    rwtest::CPlayRun run;
+    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", [](SPersonageData& d) {
+        rwtest::AnnBeforeTheNetwork(d);
+        d.tutorialStep = 7;   // the map shows the hint at her home as it opens
+    }));
+    rwtest::CScriptWriter s(false);
+    s.First("1 wait-log Game state 16 -> 8.");
+    s.Line(40, "click BPlay");
+    s.Line(0, "wait-control BOk");   // the hint, come to rest
+    // Long past the curtain: a letter would have come and taken the map's buttons.
+    s.Line(100, "click BMenu");
+    s.Line(0, "wait-log Game state 8 -> 10.");
+    s.Line(40, "click BContinue");
+    s.Line(0, "wait-log Game state 10 -> 8.");
+    s.Line(20, "click BOk");          // the hint read
+    s.CloseLevelLetter();             // and now the letter
+    s.Line(20, "close");
+    s.Line(40, "click BYes");
+    rwtest::SPlayOptions options;
+    options.fixedDt = "0.05";
+    options.maxFrames = 4000;
+    EXPECT_EQ(run.Run(s.Text(), options), 0) << run.Describe();
+    EXPECT_FALSE(run.HasRowContaining("control BMenu is disabled")) << run.Describe();
+    EXPECT_TRUE(run.HasRow("Game state 8 -> 10.")) << run.Describe();
+}
+
+} // namespace
