@@ -8,6 +8,7 @@
 #include "Blind.h"
 #include "GlobalCurves.h"
 #include "MainFrame.h"
+#include "Pacebook.h"
 #include "VelmoRegistry.h"
 #include "WelcomeScreen.h"
 #include "qelgame/GameCore.h"
@@ -39,8 +40,13 @@ void EscBCExit() {
         g_pWelcomeScreen->Load(2);
     }
     if (g_blind) {
-        // Queueing the social network (its slot) waits for CPacebook.
-        if (g_pMainFrame && !g_pMainFrame->GetCurtainClosed()) g_blind->m_slots[CBlind::kSlotMainFrame] = g_pMainFrame;
+        // The curtain closes the screen the menu was opened over: the social network, or else the map.
+        if (g_pPacebook && g_pPacebook->GetVisible()) {
+            g_pPacebook->ClearMenuRequested();   // its menu request is answered here
+            g_blind->m_slots[CBlind::kSlotPacebook] = g_pPacebook;
+        } else if (g_pMainFrame && !g_pMainFrame->GetCurtainClosed()) {
+            g_blind->m_slots[CBlind::kSlotMainFrame] = g_pMainFrame;
+        }
         if (g_pWelcomeScreen) g_blind->m_slots[CBlind::kSlotWelcome] = g_pWelcomeScreen;
         g_blind->Start(1.0f, 7.0f, 0.1f, nullptr);
     }
