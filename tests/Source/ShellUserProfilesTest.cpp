@@ -8,12 +8,21 @@
 #include "Game.h"
 #include "GameApp.h"
 #include "GameHarness.h"
+#include "OptionsMenu.h"
 #include "ShellUserProfiles.h"
 #include "UserList.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The volumes as the options' sliders leave them, then the options' Apply.
+void SetVolumesAndApply(float sound, float music, float effect) {
+    g_SoundVolume = sound;
+    g_MusicVolume = music;
+    g_EffectVolume = effect;
+    OptionsBCApply();
+}
 
 TEST(UserProfiles, WithNoneInstalledNobodyPlaysAndNothingIsKept) {
     IUserProfiles::Install(nullptr);
@@ -76,6 +85,8 @@ TEST(UserProfiles, TheCurrentPlayersOptionsAreReadAgainFromTheList) {
     const fs::path dir = rwtest::MakeTempFolder("rw_user_options");
     const SUserRecord savedUser = g_CurrentUser;
     const qelcore::SDevInitParams savedDev = g_DevParams;
+    const float savedVolumes[] = {g_SoundVolume, g_MusicVolume, g_EffectVolume};
+    const int savedNext = g_NextState;
     g_DevParams.FullScreen = 0;
     g_DevParams.Width = 800;
     g_DevParams.Height = 600;
@@ -90,15 +101,16 @@ TEST(UserProfiles, TheCurrentPlayersOptionsAreReadAgainFromTheList) {
         CUserList list(dir.wstring());
         SUserRecord ann;
         ann.name = L"Ann";
-        ann.soundVolume = 0.1f;
-        ann.musicVolume = 0.2f;
-        ann.effectVolume = 0.3f;
         ann.modeNumber = 3;
         ann.fullScreen = 1;
         ann.width = 1280;
         ann.height = 1024;
         ASSERT_TRUE(list.SaveUser(ann));
         g_pUserList = &list;
+        // Ann's volumes reach her profile as the player sets them: the options' Apply.
+        g_CurrentUser = ann;
+        SetVolumesAndApply(0.1f, 0.2f, 0.3f);
+        g_CurrentUser = SUserRecord();
 
         g_CurrentUser.name = L"aNN";
         ASSERT_TRUE(shell.ReloadCurrentUserOptions(options));
@@ -114,8 +126,10 @@ TEST(UserProfiles, TheCurrentPlayersOptionsAreReadAgainFromTheList) {
 
         g_CurrentUser = SUserRecord();
         g_CurrentUser.name = L"Bob";
-        g_CurrentUser.soundVolume = 0.7f;
         g_CurrentUser.modeNumber = 2;
+        g_pUserList = nullptr;   // applied while no list was loaded: Bob's own record keeps them
+        SetVolumesAndApply(0.7f, 0.5f, 0.5f);
+        g_pUserList = &list;
         ASSERT_TRUE(shell.ReloadCurrentUserOptions(options));
         EXPECT_EQ(options.modeNumber, 2u);
         EXPECT_FLOAT_EQ(options.volumes.sound, 0.7f);
@@ -128,6 +142,10 @@ TEST(UserProfiles, TheCurrentPlayersOptionsAreReadAgainFromTheList) {
     }
     g_CurrentUser = savedUser;
     g_DevParams = savedDev;
+    g_SoundVolume = savedVolumes[0];
+    g_MusicVolume = savedVolumes[1];
+    g_EffectVolume = savedVolumes[2];
+    g_NextState = savedNext;
     fs::remove_all(dir);
 }
 

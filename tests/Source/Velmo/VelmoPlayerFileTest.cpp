@@ -167,15 +167,18 @@ TEST_F(PlayerFile, AGoodLoadAppliesTheUsersVolumesAndDisplay) {
         SCOPED_TRACE(c.what);
         SUserRecord ann;
         ann.name = L"Ann";
-        ann.soundVolume = 0.1f;
-        ann.musicVolume = 0.2f;
-        ann.effectVolume = 0.3f;
         ann.fullScreen = static_cast<uint32_t>(c.fullScreen);
         ann.width = static_cast<uint32_t>(c.width);
         ann.height = static_cast<uint32_t>(c.height);
         ann.wide = static_cast<uint32_t>(c.wide);
         ann.modeNumber = 3;
         ASSERT_TRUE(g_pUserList->SaveUser(ann));
+        // Her volumes as the options' sliders leave them, kept by the options' Apply.
+        g_CurrentUser = ann;
+        g_SoundVolume = 0.1f;
+        g_MusicVolume = 0.2f;
+        g_EffectVolume = 0.3f;
+        OptionsBCApply();
         g_CurrentUser = SUserRecord();
         g_CurrentUser.name = L"Ann";
         MakeCharacter(L"Ann");
