@@ -28,6 +28,7 @@
 namespace {
 
 constexpr float kFadeRate = 8.0f;   // screen and line alphas per second
+constexpr int kPicturesFlag = 2;     // what the curtain unloads of a closed screen's objects
 
 template <class T> void Destroy(T*& p)
 {
@@ -180,6 +181,8 @@ void CNightCalculations::PrepareBonusItems(const CPersonage& p)
         m_Lines[i] = 1;
         m_Lines[kLineAnyBonus] = 1;
         if (!m_pItems[i] || !m_pPlates[i]) continue;
+        // The home that owns the object may have let its pictures go behind the curtain.
+        m_pItems[i]->LoadParts(kPicturesFlag);
         m_ItemPos[i] = m_pItems[i]->GetPosition3D();
         m_pPlates[i]->SetPosition3D(m_ItemPos[i]);
         delete m_pEffects[i];
@@ -272,9 +275,14 @@ void CNightCalculations::Render()
     }
     for (int i = 0; i < kBonusSlots; ++i) {
         if (!m_pPlates[i] || !m_pItems[i]) continue;
-        m_pPlates[i]->SetAlpha(m_LineAlpha[i]);
+        // The plates and the items fade with the screen; the item is the home's, so its own alpha is given back.
+        const float alpha = m_LineAlpha[i] * m_ScreenAlpha;
+        m_pPlates[i]->SetAlpha(alpha);
         m_pPlates[i]->Render();
+        const float itemAlpha = m_pItems[i]->GetAlpha();
+        m_pItems[i]->SetAlpha(alpha);
         m_pItems[i]->Render();
+        m_pItems[i]->SetAlpha(itemAlpha);
     }
     for (auto* fx : m_pEffects)
         if (fx) fx->Render();

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The night after sleeping from the home, on the real world update and frame
+// render: the home's bonus furnishings, whose pictures the curtain let go with
+// the home, are drawn with their pictures on the night screen, and they fade
+// in with the screen.
+#include "CityMapFixture.h"
+
+#include <cstring>
+
+#include "HomeInterface.h"
+#include "HomeObjects.h"
+#include "ColorObj.h"
+#include "NightCalculations.h"
+#include "PlaceInterface.h"
+#include "backend/headless/NullRenderDevice.h"
+#include "qelcore/Texture.h"
+#include "qelgame/GUIButton.h"
+#include "qelgame/StaticObject3D.h"
+
+namespace city_test {
+
+class NightAfterHome : public CityMap {
+protected:
+    static constexpr int kRaccoon = 37001;   // the pet store's raccoon, a bonus furnishing of the night
+    static constexpr int kRaccoonSlot = 37;
+
+    void SetUp() override {
+        CityMap::SetUp();
+        CVelmo::InitTextSections();
+        MakeCurtains();
+        g_pPlaceGameCore = core.get();
+        CHomeInterface::LoadHomeStuff(core.get(), CHomeInterface::kStuffFile);
+        CPlaceInterface::s_cityMapTarget = map;
+        night = std::make_unique<CNightCalculations>(core.get());
+        night->Load();
+        g_pNightCalculations = night.get();
+        // Ann's record as her save brings it: her home, a raccoon in it, the tutorial over.
+        Fields().OpenAllGates();
+        D().homeType = 1;
+        Fields().PlaceOpen(1) = 1;
+        Fields().HomeStuff(kRaccoonSlot).itemId = kRaccoon;
+        Fields().HomeStuff(kRaccoonSlot).value = 2.0f;
+        D().dayTimeLeft = 5.0f;
+        map->Show();
+    }
+    void TearDown() override {
+        g_pNightCalculations = nullptr;
+        night.reset();
+        CPlaceInterface::s_cityMapTarget = nullptr;
+        CityMap::TearDown();
+        CHomeInterface::ReleaseHomeStuff();
+        g_pPlaceGameCore = nullptr;
+    }
+    qelcore::CNullRenderDevice* Device() {
+        return static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
+    }
+    void Frame() {
+        NextInput();
+        CVelmo::Update(0.02f, cursor.get());
+        CVelmo::Render();
+    }
+    void Click(const qelgame::CGUIBaseObject* control) {
+        ASSERT_NE(control, nullptr);
+        float l = 0, b = 0, r = 0, t = 0;
+        ASSERT_TRUE(control->GetRect(l, b, r, t));
+        MoveTo((l + r) / 2, (b + t) / 2);
+        Frame();
+        Button(0, true);
+        Frame();
+        Button(0, false);
+        Frame();
+        MoveTo(0.0f, 370.0f);
+        Frame();
+    }
+    // The draws of this frame's render whose texture is the object's picture.
+    std::vector<const qelcore::CNullRenderDevice::SDrawRecord*> DrawsOf(const qelgame::CStaticObject3D& object) {
+        std::vector<const qelcore::CNullRenderDevice::SDrawRecord*> found;
+        const qelcore::CTexture* picture = object.GetTexture();
+        if (!picture) return found;
+        for (const auto& d : Device()->Draws())
+            if (d.state.texture == picture->Handle()) found.push_back(&d);
+        return found;
+    }
+    // The opacity a draw gives its first vertex (the model's own colours are opaque).
+    static float DrawnAlpha(const qelcore::CNullRenderDevice::SDrawRecord& d) {
+        uint32_t color = 0;
+        if (d.vertexBytes.size() < 16) return -1.0f;
+        std::memcpy(&color, d.vertexBytes.data() + 12, sizeof color);   // x, y, z, then the colour
+        return static_cast<float>(color >> 24) / 255.0f;
+    }
+
+    std::unique_ptr<CNightCalculations> night;
+};
+
+TEST_F(NightAfterHome, TheBonusFurnishingsAreDrawnWithTheirPicturesAndFadeInWithTheNight) {
+    CPlace* home = PlaceOfType(1);
+    ASSERT_NE(home, nullptr);
+    // Ann goes in at her door: the curtain closes the map and opens the home.
+    g_blind->m_slots[CBlind::kSlotMainFrame] = map;
+    g_blind->Start(1.0f, 7.0f, 0.1f, home);
+    for (int i = 0; i < 300 && (home->m_closed || g_blind->m_alpha != 0.0f); ++i) Frame();
+    for (int i = 0; i < 60; ++i) Frame();
+    ASSERT_EQ(home->m_closed, 0);
+    ASSERT_NE(home->m_pHomeInterface, nullptr);
+    const auto found = g_StuffObjects.find(kRaccoon);
+    ASSERT_NE(found, g_StuffObjects.end());
+    qelgame::CStaticObject3D* raccoon = found->second->GetModel();
+    ASSERT_NE(raccoon, nullptr);
+
+    // Sleep: the curtain closes the home (its objects' pictures go with it) and opens the map.
+    Click(home->m_pHomeInterface->Button(CHomeInterface::kSleep));
+    bool first = true;
+    for (int i = 0; i < 400 && !(night->IsActive() && night->ScreenAlpha() >= 1.0f); ++i) {
+        Device()->ClearRecords();
+        Frame();
+        if (!night->IsActive() || night->ScreenAlpha() <= 0.0f || !first) continue;
+        first = false;
+        // The night's first frame on screen: the raccoon comes in with the screen, not at full opacity.
+        const auto draws = DrawsOf(*raccoon);
+        ASSERT_FALSE(draws.empty()) << "the raccoon is drawn with its picture";
+        for (const auto* d : draws) EXPECT_LT(DrawnAlpha(*d), 0.5f) << "screen alpha " << night->ScreenAlpha();
+    }
+    ASSERT_FALSE(first) << "the night screen never came";
+    ASSERT_EQ(night->IsActive(), 1);
+    EXPECT_TRUE(home->m_closed) << "the home is closed for the night";
+    ASSERT_NE(raccoon->GetTexture(), nullptr) << "the raccoon's picture is loaded again for the night";
+    const auto draws = DrawsOf(*raccoon);
+    ASSERT_FALSE(draws.empty()) << "the raccoon is drawn with its picture";
+    for (const auto* d : draws) EXPECT_NEAR(DrawnAlpha(*d), 1.0f, 0.01f) << "the night on screen: full opacity";
+}
+
+} // namespace city_test
