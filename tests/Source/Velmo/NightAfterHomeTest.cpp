@@ -12,6 +12,7 @@
 #include "ColorObj.h"
 #include "NightCalculations.h"
 #include "PlaceInterface.h"
+#include "SoaringDigits.h"
 #include "backend/headless/NullRenderDevice.h"
 #include "qelcore/Texture.h"
 #include "qelgame/GUIButton.h"
@@ -28,6 +29,7 @@ protected:
         CityMap::SetUp();
         CVelmo::InitTextSections();
         MakeCurtains();
+        g_soaringDigits.SetCore(core.get());   // the night's floating numbers
         g_pPlaceGameCore = core.get();
         CHomeInterface::LoadHomeStuff(core.get(), CHomeInterface::kStuffFile);
         CPlaceInterface::s_cityMapTarget = map;
@@ -47,6 +49,8 @@ protected:
         g_pNightCalculations = nullptr;
         night.reset();
         CPlaceInterface::s_cityMapTarget = nullptr;
+        g_soaringDigits.Clear();
+        g_soaringDigits.SetCore(nullptr);
         CityMap::TearDown();
         CHomeInterface::ReleaseHomeStuff();
         g_pPlaceGameCore = nullptr;
@@ -54,24 +58,7 @@ protected:
     qelcore::CNullRenderDevice* Device() {
         return static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
     }
-    void Frame() {
-        NextInput();
-        CVelmo::Update(0.02f, cursor.get());
-        CVelmo::Render();
-    }
-    void Click(const qelgame::CGUIBaseObject* control) {
-        ASSERT_NE(control, nullptr);
-        float l = 0, b = 0, r = 0, t = 0;
-        ASSERT_TRUE(control->GetRect(l, b, r, t));
-        MoveTo((l + r) / 2, (b + t) / 2);
-        Frame();
-        Button(0, true);
-        Frame();
-        Button(0, false);
-        Frame();
-        MoveTo(0.0f, 370.0f);
-        Frame();
-    }
+    void Frame() { WorldFrame(true); }
     // The draws of this frame's render whose texture is the object's picture.
     std::vector<const qelcore::CNullRenderDevice::SDrawRecord*> DrawsOf(const qelgame::CStaticObject3D& object) {
         std::vector<const qelcore::CNullRenderDevice::SDrawRecord*> found;
@@ -108,7 +95,7 @@ TEST_F(NightAfterHome, TheBonusFurnishingsAreDrawnWithTheirPicturesAndFadeInWith
     ASSERT_NE(raccoon, nullptr);
 
     // Sleep: the curtain closes the home (its objects' pictures go with it) and opens the map.
-    Click(home->m_pHomeInterface->Button(CHomeInterface::kSleep));
+    ClickInWorld(home->m_pHomeInterface->Button(CHomeInterface::kSleep), true);
     bool first = true;
     for (int i = 0; i < 400 && !(night->IsActive() && night->ScreenAlpha() >= 1.0f); ++i) {
         Device()->ClearRecords();

@@ -39,27 +39,11 @@ protected:
         g_pGiveTrophyWin = nullptr;
         CityMap::TearDown();
     }
-    void Frame() {
-        NextInput();
-        CVelmo::Update(0.02f, cursor.get());
-    }
+    void Frame() { WorldFrame(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }
-    // Press and release over the middle of a control, a frame each, then the cursor away.
-    void Click(const qelgame::CGUIBaseObject* control) {
-        ASSERT_NE(control, nullptr);
-        float l = 0, b = 0, r = 0, t = 0;
-        ASSERT_TRUE(control->GetRect(l, b, r, t));
-        MoveTo((l + r) / 2, (b + t) / 2);
-        Frame();
-        Button(0, true);
-        Frame();
-        Button(0, false);
-        Frame();
-        MoveTo(0.0f, 370.0f);
-        Frame();
-    }
+    void Click(const qelgame::CGUIBaseObject* control) { ClickInWorld(control); }
     // The level tasks hand the new level's letter to the game's task screens.
     void Letter() { taskScreens.ComposeTaskMessage(0, L"Tasks", L"Work a shift"); }
     CVelmoTaskScreens taskScreens;
