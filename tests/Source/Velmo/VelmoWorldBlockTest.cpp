@@ -121,11 +121,18 @@ TEST_F(WorldBlock, TheBuildingsALevelOpensAreShownOneByOneEachWithAFirework) {
 }
 
 TEST_F(WorldBlock, AFrontEndMenuOverTheMapHoldsItsFrame) {
-    flow.state = GS_ESC;
+    struct SCase {
+        int state;
+        bool held;
+    };
+    const SCase cases[] = {{GS_ESC, true}, {GS_CREDITS, true}, {GS_OPTIONS, true}, {GS_WORLD, false}};
     qelgame::CStaticObject3D* cloud = map->m_sky.m_clouds.front();
-    const float x = cloud->GetPosition3D().x;
-    CVelmo::Update(0.1f, cursor.get());
-    EXPECT_EQ(cloud->GetPosition3D().x, x);
+    for (const SCase& c : cases) {
+        flow.state = c.state;
+        const float x = cloud->GetPosition3D().x;
+        CVelmo::Update(0.1f, cursor.get());
+        EXPECT_EQ(cloud->GetPosition3D().x == x, c.held) << "front-end state " << c.state;
+    }
 }
 
 TEST_F(WorldBlock, TheWayEditorsBlockRunsTheEditorOverThePlaces) {
