@@ -559,6 +559,9 @@ bool CGame::Render() {
         if (g_pSaveOptionsMenu) g_pSaveOptionsMenu->Render();
         break;
     case GS_LOADING:
+        // Entered once: with the exit question open the state change waits, and the loading
+        // state is drawn on until it is answered.
+        if (g_NextState == GS_LOADED) break;
         if (g_pLoadProgress) {
             g_pLoadProgress->UpdateLoadingScreen(true);
             if (g_pLoadProgress->GetState() != 0) EnterMainMenu();

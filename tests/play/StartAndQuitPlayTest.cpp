@@ -5,6 +5,8 @@
 // screenshot, fails the run with 3.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PlayRun.h"
 
 namespace {
@@ -25,6 +27,21 @@ TEST(PlayRun, StartsToTheMenuStateAndQuitsThroughTheExitQuestion) {
     // It ended by the answer, long before the frame limit.
     EXPECT_TRUE(run.HasRow("WinApp. OK."));
     EXPECT_FALSE(run.HasRowContaining("3000 frames presented"));
+}
+
+// The exit question asked before the load ends holds the state change back: the main menu is
+// entered once all the same, not again in each frame the question stays open.
+TEST(PlayRun, TheExitQuestionOverTheLoadsEndEntersTheMainMenuOnce) {
+    rwtest::CPlayRun run;
+    ASSERT_EQ(run.Run("2 close\n+0 wait-log No one user save was found!\n+120 click BNo\n"
+                      "+0 wait-log Game state 16 -> 8.\n+1 close\n+60 click BYes\n"), 0)
+        << run.Describe();
+    const auto& rows = run.LogRows();
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                            [](const rwtest::SLogRow& r) { return r.text == "No one user save was found!"; }),
+              1)
+        << run.Describe();
+    EXPECT_TRUE(run.HasRow("WinApp. OK."));
 }
 
 TEST(PlayRun, AClickOnAControlThatIsNotThereFailsTheRunAndTheScriptGoesOn) {

@@ -105,6 +105,14 @@ void CGUILabel::GetBox(float& left, float& top, float& width, float& height) con
     left = p.x + 512.0f; top = 384.0f - p.z; width = 0; height = 0;
 }
 
+void CGUILabel::SetWrapKeepsWords(bool keep) {
+    if (keep == m_keepWords) return;
+    m_keepWords = keep;
+    // The cached layouts were broken the other way.
+    for (SLayoutEntry& e : m_layouts) e.valid = false;
+    m_dirtyLayout = true;
+}
+
 void CGUILabel::Layout() {
     float left, top, width, height;
     GetBox(left, top, width, height);
@@ -132,7 +140,7 @@ void CGUILabel::Layout() {
     e.valid = true;
     qelcore::CRenderSystem* render = m_core ? m_core->GetRender() : nullptr;
     if (m_font.IsCreated()) {
-        e.lines = WrapText(render, m_font, m_text, wrap);
+        e.lines = WrapText(render, m_font, m_text, wrap, m_keepWords);
         e.size = MeasureLines(render, m_font, e.lines);
     } else {
         e.lines = {m_text};

@@ -35,6 +35,8 @@ public:
     void SetWrap(bool wrap) { m_wrap = wrap; m_dirtyLayout = true; }
     // Wrap width in interface pixels (0: the box width).
     void SetWrapWidth(float width) { m_wrapWidth = width; m_dirtyLayout = true; }
+    // A word longer than the wrap width stands whole on its own line instead of being cut.
+    void SetWrapKeepsWords(bool keep);
     // Draws and measures the text at s times its font's size, for a label that shrinks with what it
     // stands on. The wrap width keeps its meaning on screen: a box shrunk by s breaks where it did.
     void SetTextScale(float s);
@@ -77,6 +79,7 @@ private:
     int m_format = 0;
     bool m_wrap = false;
     float m_wrapWidth = 0;
+    bool m_keepWords = false;
     float m_textScale = 1.0f;
     qelcore::DWORD_COLOR m_color = 0xFFFFFFFFu;
     int m_smooth = 1;

@@ -15,7 +15,7 @@ static float Width(qelcore::CRenderSystem* render, qelcore::CFont& font, const s
 }
 
 static void WrapParagraph(qelcore::CRenderSystem* render, qelcore::CFont& font, const std::wstring& para,
-                          float width, std::vector<std::wstring>& out) {
+                          float width, bool keepWords, std::vector<std::wstring>& out) {
     std::wstring line;
     size_t i = 0;
     while (i < para.size()) {
@@ -29,8 +29,8 @@ static void WrapParagraph(qelcore::CRenderSystem* render, qelcore::CFont& font, 
             out.push_back(line);
             line = word;
         }
-        // A single word wider than the line is cut between characters.
-        while (Width(render, font, line) > width && line.size() > 1) {
+        // A single word wider than the line is cut between characters, unless words are kept.
+        while (!keepWords && Width(render, font, line) > width && line.size() > 1) {
             size_t cut = line.size() - 1;
             while (cut > 1 && Width(render, font, line.substr(0, cut)) > width) --cut;
             out.push_back(line.substr(0, cut));
@@ -42,14 +42,14 @@ static void WrapParagraph(qelcore::CRenderSystem* render, qelcore::CFont& font, 
 }
 
 std::vector<std::wstring> WrapText(qelcore::CRenderSystem* render, qelcore::CFont& font,
-                                   const std::wstring& text, float width) {
+                                   const std::wstring& text, float width, bool keepWords) {
     std::vector<std::wstring> lines;
     size_t start = 0;
     while (true) {
         size_t nl = text.find(L'\n', start);
         std::wstring para = text.substr(start, nl == std::wstring::npos ? std::wstring::npos : nl - start);
         if (!para.empty() && para.back() == L'\r') para.pop_back();
-        if (width > 0) WrapParagraph(render, font, para, width, lines);
+        if (width > 0) WrapParagraph(render, font, para, width, keepWords, lines);
         else lines.push_back(para);
         if (nl == std::wstring::npos) break;
         start = nl + 1;

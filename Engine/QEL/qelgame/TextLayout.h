@@ -11,10 +11,11 @@ namespace qelcore { class CRenderSystem; class CFont; }
 
 namespace qelgame {
 
-// Splits at '\n' and, when width > 0, between words so that each line fits
-// (a word longer than the width is cut between characters).
+// Splits at '\n' and, when width > 0, between words so that each line fits. A word longer
+// than the width is cut between characters, or with keepWords stands whole on its own line
+// (wider than the width: the caller widens its box).
 std::vector<std::wstring> WrapText(qelcore::CRenderSystem* render, qelcore::CFont& font,
-                                   const std::wstring& text, float width);
+                                   const std::wstring& text, float width, bool keepWords = false);
 float LineHeight(const qelcore::CFont& font);
 // Width of the widest line and height of all lines.
 qelmath::Vec2 MeasureLines(qelcore::CRenderSystem* render, qelcore::CFont& font,

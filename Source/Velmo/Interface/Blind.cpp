@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Blind.h"
 
-#include "SoaringDigits.h"
 #include "qelcore/Log.h"
 #include "qelcore/ProcessMemory.h"
 
@@ -167,9 +166,6 @@ void CBlind::RunSlots()
         for (int slot = 0; slot < kSlotCount; ++slot)
             if (shown[slot]) LogShownMemory(slot);
     }
-    // The floating numbers belong to the screen the curtain has just covered, whether the screen
-    // curtain or the overlay's (a pop-up over the map, the work place after its popup) changed it.
-    if (changed && (this == g_blind || this == g_overlayBlind)) g_soaringDigits.Clear();
 }
 
 void CBlind::Toggle(int slot, ICurtainTarget* t)

@@ -11,6 +11,11 @@
 #include "qelgame/GUILabel.h"
 #include "qelgame/StaticObject3D.h"
 
+namespace {
+// Room left on each side of a word that widened the panel.
+constexpr float kWordMargin = 8.0f;
+} // namespace
+
 CUniHint* g_uniHint = nullptr;
 
 CUniHint::~CUniHint()
@@ -76,6 +81,7 @@ void CUniHint::Show(std::vector<SHintRecord*> records)
     m_used.clear();
     m_next[0] = m_next[1] = 0;
     m_poolWarned = false;
+    m_frameWidth = m_maxWidth;
     for (SHintRecord* record : records) {
         if (!record) continue;
         AddLine(*record);
@@ -105,27 +111,38 @@ void CUniHint::AddLine(const SHintRecord& r)
     const float wrap = std::min(r.width, m_maxWidth);
     line.label->SetWrap(true);
     line.label->SetWrapWidth(wrap);
+    // A name is never cut inside a word: a word wider than the panel widens it instead.
+    line.label->SetWrapKeepsWords(true);
     line.label->SetText(r.text);
     const qelmath::Vec2 size = line.label->GetTextSize();
     line.mark = r.mark;
     line.advance = r.advance;
+    line.alignment = r.alignment;
     line.height = size.y + 5.0f;
     if (r.advance) m_contentHeight += line.height;
-    // Every offset below places the text's centre, so each line is drawn centred on its place: the
+    // Every offset places the text's centre, so each line is drawn centred on its place: the
     // panel's labels have no box of their own to align in.
     line.label->SetTextAlign(qelcore::TF_CENTER | qelcore::TF_VCENTER);
-    const float half = size.x / 2.0f;
-    const bool marked = r.mark == 1 || r.mark == 2;
-    if (r.alignment == 0)
-        line.offsetX = half - m_maxWidth / 2.0f;
-    else if (r.alignment == 1 && marked)
-        line.offsetX = m_maxWidth / 2.0f - (2.0f * 7.0f + half);
-    else if (r.alignment == 1)
-        line.offsetX = m_maxWidth / 2.0f - half;
-    else
-        line.offsetX = 0.0f;
+    if (size.x > wrap) m_frameWidth = std::max(m_frameWidth, size.x + (m_maxWidth - wrap) + 2.0f * kWordMargin);
     m_used.push_back(&line);
     RelayoutRows();
+    RelayoutColumns();
+}
+
+void CUniHint::RelayoutColumns()
+{
+    for (SLine* line : m_used) {
+        const float half = line->label->GetTextWidth() / 2.0f;
+        const bool marked = line->mark == 1 || line->mark == 2;
+        if (line->alignment == 0)
+            line->offsetX = half - m_frameWidth / 2.0f;
+        else if (line->alignment == 1 && marked)
+            line->offsetX = m_frameWidth / 2.0f - (2.0f * 7.0f + half);
+        else if (line->alignment == 1)
+            line->offsetX = m_frameWidth / 2.0f - half;
+        else
+            line->offsetX = 0.0f;
+    }
 }
 
 void CUniHint::RelayoutRows()
@@ -152,7 +169,7 @@ void CUniHint::Hide()
 void CUniHint::SetPosition(float x, float y, int mode)
 {
     if (mode == 0) {
-        const float limX = 512.0f - (m_maxWidth / 2.0f + 24.0f);
+        const float limX = 512.0f - (m_frameWidth / 2.0f + 24.0f);
         const float limY = 384.0f - (m_contentHeight / 2.0f + 24.0f);
         x = std::clamp(x, -limX, limX);
         y = std::clamp(y, -limY, limY);
@@ -185,7 +202,7 @@ void CUniHint::Update(float dt, qelgame::CMouseCursor* /*cursor*/)
 {
     if (!m_shown) return;
     if (!m_hiding) {
-        m_frame.Place(m_x, m_y, m_maxWidth, GetFrameHeight(), 1.75f);
+        m_frame.Place(m_x, m_y, m_frameWidth, GetFrameHeight(), 1.75f);
         PlaceLabels();
         if (m_alpha < 1.0f) m_alpha = std::min(1.0f, m_alpha + 4.0f * dt);
     } else if (m_alpha > 0.0f) {
@@ -207,7 +224,7 @@ void CUniHint::Render()
         line->label->Render();
         qelgame::CStaticObject3D* mark = line->mark == 1 ? m_frame.m_tick : line->mark == 2 ? m_frame.m_cross : nullptr;
         if (!mark) continue;
-        mark->SetPosition3D(m_x + m_maxWidth / 2.0f - 7.0f, 202.0f, m_y - line->offsetZ);
+        mark->SetPosition3D(m_x + m_frameWidth / 2.0f - 7.0f, 202.0f, m_y - line->offsetZ);
         mark->Render();
     }
 }

@@ -28,6 +28,7 @@ public:
         float height = 0.0f;   // text height + 5
         int mark = 0;
         int advance = 0;
+        int alignment = 0;
     };
 
     explicit CUniHint(qelgame::CGameCore* core) : m_core(core) {}
@@ -67,6 +68,7 @@ private:
     void LoadPool(std::vector<SLine>& pool, void* element);
     void AddLine(const SHintRecord& record);
     void RelayoutRows();
+    void RelayoutColumns();
     void PlaceLabels();
 
     qelgame::CGameCore* m_core;
@@ -75,6 +77,7 @@ private:
     int m_next[2] = {0, 0};
     std::vector<SLine*> m_used;
     bool m_poolWarned = false;
+    float m_frameWidth = 300.0f;
 };
 
 extern CUniHint* g_uniHint;   // the game's one panel; null until the core creates it

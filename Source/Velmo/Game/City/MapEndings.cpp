@@ -58,6 +58,9 @@ void CMapEndings::UpdateGameOver() {
 
 void CMapEndings::UpdateCareers() {
     if (!g_pPersonage || !g_blind || !g_pOverlayBlind || g_blind->m_active || g_pOverlayBlind->m_active) return;
+    // A hint up on the map (the map's own on a loaded save) closes first: the final screen shows a
+    // hint of its own, which would find that one up and be skipped.
+    if (g_TutorialHints.IsBusy()) return;
     CPersonageFields fields(g_pPersonage->Data());
     for (const SCareerBranch& branch : kBranches) {
         int32_t& started = fields.CareerEnding(branch.career);

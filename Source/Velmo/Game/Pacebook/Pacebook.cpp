@@ -537,8 +537,9 @@ bool CPacebook::OpenNewCareerChapter()
 bool CPacebook::OnJobChanged(ICurtainTarget* place)
 {
     CTabCareer* career = CareerTab();
-    // Every reached card counts, whether the network can open now or not: it shows it on its next opening.
-    if (!career || career->CheckReachedCards() == 0 || !g_blind) return false;
+    // A card counts as reached only when the network can open for it: under a busy curtain it is
+    // left for the next check (the next shift or the network's own opening), which then shows it.
+    if (!career || !g_blind || g_blind->m_alpha != 0.0f || career->CheckReachedCards() == 0) return false;
     if (!g_blind->FillAndStart({{place ? CBlind::kSlotPlace : CBlind::kSlotMainFrame,
                                  place ? place : static_cast<ICurtainTarget*>(g_pMainFrame)},
                                 {CBlind::kSlotPacebook, this}},

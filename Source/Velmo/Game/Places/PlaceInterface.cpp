@@ -449,11 +449,21 @@ void CPlaceInterface::ShowTutorialHint(int type, int step)
 // and only the hint's end takes the dimming away.
 void CPlaceInterface::ShowPlaceHint()
 {
-    if (!m_place || !g_pPersonage || TutorialIsBusy()) return;
+    if (!m_place || !g_pPersonage) return;
     const int type = PlaceType();
     if (!IsPlaceType(type) || CPersonageFields(g_pPersonage->Data()).VisitState(type) != 0) return;
     const wchar_t* key = FirstVisitHintKey(type);
     if (!key) return;
+    // The visit counts now, so a note that met another tip would never come again: it waits.
+    if (TutorialIsBusy()) {
+        m_waitingNote = key;
+        return;
+    }
+    ShowFirstVisitNote(key);
+}
+
+void CPlaceInterface::ShowFirstVisitNote(const wchar_t* key)
+{
     TutorialShowHintByKey(key, {0.0f, 0.0f, 0.0f});
     if (!TutorialIsBusy() || !g_pOverlayBlind) return;
     TutorialSetOnFinished(&CPlaceInterface::OnPlaceHintFinished);
@@ -492,6 +502,10 @@ int CPlaceInterface::Update(float dt, qelgame::CMouseCursor* cursor)
             if (b) b->Update(dt, input);
 
         if (AtEnd(g_curveOfferPanel) && !TutorialIsBusy() && d) ShowTutorialHint(type, d->tutorialStep);
+        if (m_waitingNote && AtEnd(g_curveOfferPanel) && !TutorialIsBusy()) {
+            ShowFirstVisitNote(m_waitingNote);
+            m_waitingNote = nullptr;
+        }
 
         Step(g_curveNextButton, dt);
         if (g_curveNextButton) {

@@ -81,7 +81,8 @@ public:
     static void RenderBars();
     static void ReleaseObjects();
 
-    // The hint shown on a first visit to a place.
+    // The hint shown on a first visit to a place; while another tip shows it waits for the screen's
+    // next frame without one.
     void ShowPlaceHint();
     static void OnPlaceHintFinished();
 
@@ -153,8 +154,10 @@ private:
     void FollowPanelCurve(float z);
     void StepPreview(float dt);
     void Leave();
+    void ShowFirstVisitNote(const wchar_t* key);
 
     int m_state = kBrowse;
+    const wchar_t* m_waitingNote = nullptr;   // a first-visit note that met another tip
     unsigned m_clicks = 0;   // EClick bits of this frame
     CPlacePreview m_preview;
     CPlaceBankPanel m_bank;

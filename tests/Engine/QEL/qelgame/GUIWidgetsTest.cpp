@@ -160,6 +160,29 @@ TEST_F(Widgets, LabelNumbersAndWrappedTextMeasure) {
     EXPECT_FLOAT_EQ(label->GetTextWidthScreen(), label->GetTextWidth() * qelgame::GetKW());
 }
 
+// A word wider than the wrap width is cut between characters, unless the label keeps
+// words: then it stands whole on its own line and the words around it wrap as before.
+TEST_F(Widgets, ALabelThatKeepsWordsNeverCutsOne) {
+    auto* label = form->GetChildAs<qelgame::CGUILabel>(L"Wrap");
+    ASSERT_NE(label, nullptr);
+    const std::wstring text = L"to the Supercalifragilisticexpialidocious dolphins";
+    label->SetText(text);
+    const auto cut = label->GetLines();
+    label->SetWrapKeepsWords(true);
+    const auto kept = label->GetLines();
+    const auto has = [](const std::vector<std::wstring>& lines, const std::wstring& word) {
+        return std::find(lines.begin(), lines.end(), word) != lines.end();
+    };
+    EXPECT_FALSE(has(cut, L"Supercalifragilisticexpialidocious"));
+    EXPECT_TRUE(has(kept, L"Supercalifragilisticexpialidocious"));
+    std::wstring joined;
+    for (const auto& l : kept) joined += (joined.empty() ? L"" : L" ") + l;
+    EXPECT_EQ(joined, text);
+    // Switching back lays the text out cut again, not from the kept layout.
+    label->SetWrapKeepsWords(false);
+    EXPECT_EQ(label->GetLines(), cut);
+}
+
 TEST_F(Widgets, ALabelShowingTextsInTurnLaysEachOutAsAlone) {
     // The feed draws all its lines with one label: more texts than it keeps layouts of, twice over.
     auto* label = form->GetChildAs<qelgame::CGUILabel>(L"Wrap");

@@ -257,15 +257,14 @@ TEST_F(BlindTest, ShowAtAlphaAndRenderWithAlphaRestore)
     EXPECT_EQ(hidden.GetVisible(), 0);
 }
 
-// Floating numbers belong to the screen they rose on: once the screen curtain or
-// the overlay's curtain has changed the screens, none is left to fade over the
-// next one. A curtain of neither leaves them.
-TEST_F(BlindTest, AScreenChangeEndsTheFloatingNumbers)
+// A number that rose just before a screen change floats on to its end: neither
+// the screen curtain, the overlay's curtain nor another one cuts it short.
+TEST_F(BlindTest, AScreenChangeLeavesTheFloatingNumbersToFloatOn)
 {
     const qelmath::Vec3 noTarget(0.0f, -1.0f, 0.0f);
     enum EAs { kScreenCurtain, kOverlay, kNeither };
     struct Case { EAs as; size_t left; };
-    for (const Case c : {Case{kScreenCurtain, 0}, Case{kOverlay, 0}, Case{kNeither, 1}}) {
+    for (const Case c : {Case{kScreenCurtain, 1}, Case{kOverlay, 1}, Case{kNeither, 1}}) {
         g_soaringDigits.Clear();
         g_soaringDigits.Add(qelmath::Vec3(0, 0, 0), qelmath::Vec3(0, 0, 0), 8, 0, noTarget, 0.0f, 0.01f);
         g_blind = c.as == kScreenCurtain ? &blind : nullptr;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
 #include "ToolkitFixture.h"
 #include "UniHint.h"
 #include "qelgame/GUILabel.h"
@@ -58,6 +59,38 @@ TEST_F(UniHintTest, WideRecordsWrapAtTheMaxWidth)
     ASSERT_EQ(hint->Lines().size(), 1u);
     EXPECT_LE(hint->Lines()[0]->label->GetTextWidth(), 300.0f);
     EXPECT_GT(hint->Lines()[0]->label->GetLines().size(), 1u);
+}
+
+// A building's name on a narrow hint is never cut inside a word: the panel widens to the
+// word, its frame with it, and a flush-left line starts at the wider panel's edge.
+TEST_F(UniHintTest, AWordWiderThanThePanelWidensItInsteadOfBeingCut)
+{
+    struct Case { const wchar_t* text; float width; bool widens; };
+    for (const Case c : {Case{L"Dolphinarium", 40.0f, true}, Case{L"Flying club", 115.0f, false},
+                         Case{L"The grand Dolphinarium", 40.0f, true}}) {
+        hint->m_maxWidth = c.width;
+        hint->Show(1, Line(c.text, 0, 0, 0, 1, c.width));
+        hint->Update(0.1f);
+        ASSERT_EQ(hint->Lines().size(), 1u) << c.text;
+        CUniHint::SLine* line = hint->Lines()[0];
+        const std::vector<std::wstring> lines = line->label->GetLines();
+        if (c.widens)
+            EXPECT_NE(std::find(lines.begin(), lines.end(), L"Dolphinarium"), lines.end()) << c.text;
+        const float text = line->label->GetTextWidth();
+        if (c.widens) {
+            EXPECT_GT(hint->GetFrameWidth(), c.width) << c.text;
+            EXPECT_GE(hint->GetFrameWidth(), text) << c.text;
+            EXPECT_FLOAT_EQ(hint->Frame().m_pieces[CHintFrame::kCentre]->GetScaleX(),
+                            (hint->GetFrameWidth() + 1.75f) * 0.03125f) << c.text;
+        } else {
+            EXPECT_FLOAT_EQ(hint->GetFrameWidth(), c.width) << c.text;
+        }
+        EXPECT_FLOAT_EQ(line->offsetX, text / 2 - hint->GetFrameWidth() / 2) << c.text;
+    }
+    // The next hint asks its own width again.
+    hint->m_maxWidth = 300.0f;
+    hint->Show(1, Line(L"Bank"));
+    EXPECT_FLOAT_EQ(hint->GetFrameWidth(), 300.0f);
 }
 
 TEST_F(UniHintTest, NonAdvancingLinesShareTheRowAndTheFirstAlwaysAdvances)

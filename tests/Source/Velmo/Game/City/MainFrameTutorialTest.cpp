@@ -298,6 +298,28 @@ TEST_F(MapTutorial, TheEndOfTheGameOpensItsWindowThroughTheCurtainOnlyWhenItExis
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotMainFrame], map);
 }
 
+// A career already complete when the map comes (Play on a save) waits for the hint up there:
+// its final screen's own hint would find that one up and be skipped.
+TEST_F(MapTutorial, ACompleteCareerWaitsForTheHintOnTheMapToClose) {
+    Step() = 20;
+    CVelmo::InitRequirementNames();
+    for (const wchar_t* job : {L"ExpertArtistGallery", L"ExpertActressLeadRole", L"ExpertProducer"})
+        ASSERT_LT(person->SetFlagByName(job), kFlagSlots);
+    CMainFrame::s_endScreen = [](int slot, int) -> ICurtainTarget* {
+        return slot == CBlind::kSlotFinal ? &g_endOfGame : nullptr;
+    };
+    ASSERT_TRUE(g_TutorialHints.ShowHintByKey(L"t_hint_kafe", 0, 0, 0));
+    map->Update(0.0f, cursor.get());
+    EXPECT_EQ(Fields().CareerEnding(ECareer::Movie), 0);
+    EXPECT_EQ(g_blind->m_active, 0) << "not over the hint";
+    g_TutorialHints.FinishHint();
+    for (int i = 0; i < 40 && g_TutorialHints.IsBusy(); ++i) g_TutorialHints.Update(0.05f, nullptr);
+    ASSERT_EQ(g_TutorialHints.IsBusy(), 0);
+    map->Update(0.0f, cursor.get());
+    EXPECT_EQ(Fields().CareerEnding(ECareer::Movie), 1);
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotFinal], &g_endOfGame);
+}
+
 // Ctrl+M takes the level tasks' way to the letter: the map's buttons off, then the letter.
 TEST_F(MapTutorial, CtrlMOpensTheLetterAndDisablesTheMapButtonsOnlyWithCheats) {
     Step() = 20;

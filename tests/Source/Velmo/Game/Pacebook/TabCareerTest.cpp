@@ -56,6 +56,25 @@ TEST_F(TabCareerTest, AClickedCardSelectsItsBranchAndIsDrawnLast) {
     EXPECT_EQ(Tab()->BranchState(0), CTabCareer::kFinished) << "a finished branch stays finished";
 }
 
+// A card reached after a shift opens the network on the career tab. Under a busy curtain it is not
+// taken as reached: it stays open to the next check, which opens the network for it.
+TEST_F(TabCareerTest, ACardReachedUnderABusyCurtainOpensTheNetworkAtTheNextCheck) {
+    MakeCurtains();
+    CCareerCard& card = Tab()->Card(0, 1);
+    ASSERT_FALSE(card.JobName().empty());
+    personage->SetFlagByName(card.JobName());
+    BusyCurtain();
+    EXPECT_FALSE(g_pPacebook->OnJobChanged(nullptr));
+    EXPECT_EQ(card.m_done, 0) << "not taken as reached while the network cannot open";
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPacebook], nullptr);
+    RunCurtain();
+    EXPECT_TRUE(g_pPacebook->OnJobChanged(nullptr));
+    EXPECT_EQ(card.m_done, 1);
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPacebook], g_pPacebook);
+    RunCurtain();
+    EXPECT_FALSE(g_pPacebook->OnJobChanged(nullptr)) << "a card opens the network once";
+}
+
 TEST_F(TabCareerTest, FiveFinishedBranchesEndTheGameThroughTheCurtainOnceItIsIdle) {
     MakeCurtains();
     g_pPacebook->Show();

@@ -156,6 +156,29 @@ TEST_F(PlaceVisit, AHintThatDoesNotShowLeavesTheScreenUndimmed)
     EXPECT_EQ(Fields().VisitState(5), 11);
 }
 
+// A first visit that meets another tip on entry keeps its note: it shows once that tip is done,
+// and only once.
+TEST_F(PlaceVisit, AFirstVisitNoteThatMeetsAnotherTipShowsWhenThatTipEnds)
+{
+    std::vector<std::wstring> shown;
+    bool otherTip = true;
+    g_placeTutorial.showHintByKey = [&](const std::wstring& key, const qelmath::Vec3&) { shown.push_back(key); };
+    g_placeTutorial.setOnFinished = [](void (*)()) {};
+    g_placeTutorial.isBusy = [&] { return otherTip || !shown.empty(); };
+    CPlace* cafe = MakePlace(5);
+    CPlaceInterface* screen = Enter(cafe);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(shown.empty()) << "not over the other tip";
+    EXPECT_EQ(Fields().VisitState(5), 11) << "the visit counts all the same";
+    otherTip = false;
+    Frames(5);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], L"t_hint_kafe");
+    shown.clear();
+    Frames(5);
+    EXPECT_TRUE(shown.empty()) << "shown once";
+}
+
 TEST_F(PlaceVisit, TheCurtainOpensThePlaceAndLeavingReturnsThroughItToTheMap)
 {
     CPlace* cafe = MakePlace(5);
