@@ -13,6 +13,19 @@
 
 CUniHint* g_uniHint = nullptr;
 
+void CreateUniHint(qelgame::CGameCore* core)
+{
+    delete g_uniHint;
+    g_uniHint = new CUniHint(core);
+    g_uniHint->Load();
+}
+
+void DeleteUniHint()
+{
+    delete g_uniHint;
+    g_uniHint = nullptr;
+}
+
 CUniHint::~CUniHint()
 {
     for (auto& pool : m_pools)
