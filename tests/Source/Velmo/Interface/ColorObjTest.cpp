@@ -163,9 +163,11 @@ TEST_F(ColorObj, RaisedDrawingLiftsEveryPartForTheDrawAndPutsItBack) {
     EXPECT_EQ(Transforms(*dev, before), lifted);
     EXPECT_EQ(DrawRgb(before), liftedRgb[0]);
     EXPECT_EQ(DrawRgb(before + 1), liftedRgb[1]);
-    for (int p = 0; p < CColorObj::kPartCount; ++p)
-        if (const auto& part = o.GetPart(CColorObj::EPart(p)))
+    for (int p = 0; p < CColorObj::kPartCount; ++p) {
+        if (const auto& part = o.GetPart(CColorObj::EPart(p))) {
             EXPECT_EQ(part->GetPosition3D(), qelmath::Vec3(30, 100, -20)) << "part " << p << " put back";
+        }
+    }
 }
 
 TEST_F(ColorObj, RaisedDrawingWithoutAModelDrawsOnlyTheShadows) {

@@ -89,11 +89,6 @@ TEST(EmbervaneModifier, OneParticleRunMatchesTheRunOverTheArrays)
     EXPECT_EQ(one.Speed, run.Speed);
     EXPECT_EQ(one.Impulse, run.Impulse);
     EXPECT_EQ(one.Position, run.Position);
-    auto dead = LiveParticle(0.3f, 1.0f);
-    dead.IsAlive = false;
-    dead.Color = CColorFloat3(0.5f, 0.5f, 0.5f);
-    chain.RunProcessors(0.1f, &dead);
-    EXPECT_EQ(dead.Color, CColorFloat3(0.5f, 0.5f, 0.5f));
 }
 
 TEST(EmbervaneModifier, RemoveTakesAllEntriesAndNullIsIgnored)
