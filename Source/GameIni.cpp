@@ -151,6 +151,10 @@ bool IniWriteInt(const std::wstring& path, const std::wstring& section, const st
     return WriteKey(path, section, key, SIniValue::Int(key, value).text);
 }
 
+bool IniWriteFloat(const std::wstring& path, const std::wstring& section, const std::wstring& key, float value) {
+    return WriteKey(path, section, key, SIniValue::Float(key, value).text);
+}
+
 bool IniWriteString(const std::wstring& path, const std::wstring& section, const std::wstring& key,
                     const std::wstring& value) {
     return WriteKey(path, section, key, value);

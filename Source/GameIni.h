@@ -25,6 +25,7 @@ float IniReadSetting(const std::wstring& path, const std::wstring& section, cons
                      float low, float high);
 
 bool IniWriteInt(const std::wstring& path, const std::wstring& section, const std::wstring& key, int value);
+bool IniWriteFloat(const std::wstring& path, const std::wstring& section, const std::wstring& key, float value);
 bool IniWriteString(const std::wstring& path, const std::wstring& section, const std::wstring& key,
                     const std::wstring& value);
 

@@ -219,6 +219,12 @@ bool SBaseSaveInfo::Load(CBinaryReader& in) {
     return true;
 }
 
+bool SBackSaveInfo::GetEntry(SaveName key, SBaseSaveInfo*& store) {
+    if (!key) return false;
+    store = &entries[key];
+    return true;
+}
+
 bool SBackSaveInfo::Save(CBinaryWriter& out) const {
     if (!own.Save(out) || !out.U32(static_cast<uint32_t>(entries.size()))) return false;
     for (const auto& [key, store] : entries)

@@ -84,15 +84,22 @@ private:
     void Clear(SaveName name, SaveName altName, uint32_t present);
 };
 
-// Stores by key plus one unkeyed store.
+// Stores by key plus one unkeyed store. Every keyed operation first makes
+// sure the key is in the map (GetEntry), so even a keyed getter adds it.
 struct SBackSaveInfo {
     std::map<std::wstring, SBaseSaveInfo> entries;
     SBaseSaveInfo own;
 
+    bool GetEntry(SaveName key, SBaseSaveInfo*& store);
     bool Save(CBinaryWriter& out) const;
     bool Load(CBinaryReader& in);
 
 #define SAVEINFO_FORWARD(ret, op, params, args)                                       \
+    ret op(SaveName key, SAVEINFO_UNPAREN params) {                                   \
+        SBaseSaveInfo* s = nullptr;                                                   \
+        if (!GetEntry(key, s)) return ret();                                          \
+        return s->op args;                                                            \
+    }                                                                                 \
     ret op(SAVEINFO_UNPAREN params) { return own.op args; }
 #define SAVEINFO_UNPAREN(...) __VA_ARGS__
 #define SAVEINFO_NA SaveName name, SaveName altName

@@ -2,7 +2,7 @@
 #pragma once
 #include "qelmath/Vec.h"
 
-// Copy and length of three-float vectors.
+// Copy, length and normalisation of three-float vectors.
 class CVector3 : public qelmath::Vec3 {
 public:
     CVector3() = default;
@@ -10,6 +10,9 @@ public:
     CVector3(const qelmath::Vec3& source) : qelmath::Vec3(source) {}
 
     static float Length(const qelmath::Vec3& v);
+    // Divides by the length; a vector of three zeros stays as it is.
+    static void Normalize(qelmath::Vec3& v);
 
     float Length() const { return Length(*this); }
+    void Normalize() { Normalize(*this); }
 };

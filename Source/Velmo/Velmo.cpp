@@ -497,8 +497,7 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     g_pConsole = new CConsole(core);
     g_pConsole->LoadForm();
     if (!Step()) return 1;
-    g_pUniHint = new CUniHint(core);
-    g_pUniHint->Load();
+    CreateUniHint(core);
     if (!Step()) return 1;
     g_pPlaceUniHint = new CUniHint(core);
     g_pPlaceUniHint->Load();
@@ -635,7 +634,7 @@ int CVelmo::DeleteGameObjects() {
         delete g_Places.front();
         g_Places.erase(g_Places.begin());
     }
-    DeleteAndClear(g_pUniHint);
+    DeleteUniHint();
     DeleteAndClear(g_pPlaceUniHint);
     DeleteAndClear(g_pOptionsWin);
     DeleteAndClear(g_pColorWin);

@@ -1,17 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Vector helpers, owned-object lists, the frame clamp and the display-mode choice.
+// Text and vector helpers, owned-object lists, the frame clamp and the display-mode choice.
 #include <gtest/gtest.h>
 
 #include "GameApp.h"
 #include "OwnedObjects.h"
+#include "TextHelpers.h"
 #include "Vector3.h"
 
 namespace {
 
-TEST(CVector3, Length) {
+TEST(SplitString, Table) {
+    struct Case { const wchar_t* text; const wchar_t* delims; std::vector<std::wstring> tokens; } cases[] = {
+        {L"a b", L" ", {L"a", L"b"}},
+        {L"  a,,b", L" ,", {L"a", L"b"}},          // runs count as one, leading ones are skipped
+        {L"a ", L" ", {L"a", L""}},                // a trailing delimiter adds one empty token
+        {L"a   ", L" ", {L"a", L""}},              // ... however many there are
+        {L" ,, ", L" ,", {L""}},                   // delimiters only: one empty token
+        {L"", L" ", {}},                           // empty text: nothing
+        {L"abc", L" ", {L"abc"}},
+        {L"x\ty z", L"\t ", {L"x", L"y", L"z"}},
+        {L"abc", L"", {L"abc"}},                   // no delimiters at all
+    };
+    for (const auto& c : cases) {
+        std::vector<std::wstring> out{L"stale"};
+        SplitString(c.text, c.delims, out);
+        EXPECT_EQ(out, c.tokens) << "text '" << c.text << "'";
+    }
+}
+
+TEST(CVector3, LengthAndNormalize) {
     CVector3 v(3.0f, 0.0f, 4.0f);
     EXPECT_FLOAT_EQ(CVector3::Length(v), 5.0f);
-    EXPECT_FLOAT_EQ(v.Length(), 5.0f);
+    CVector3::Normalize(v);
+    EXPECT_FLOAT_EQ(v.x, 0.6f);
+    EXPECT_FLOAT_EQ(v.y, 0.0f);
+    EXPECT_FLOAT_EQ(v.z, 0.8f);
+    EXPECT_FLOAT_EQ(v.Length(), 1.0f);
+
+    qelmath::Vec3 zero;
+    CVector3::Normalize(zero);   // no division by zero, no NaN
+    EXPECT_EQ(zero, qelmath::Vec3(0, 0, 0));
 
     qelmath::Vec3 source(1.0f, -2.0f, 2.0f);
     CVector3 copy(source);

@@ -145,10 +145,10 @@ TEST_F(IniTest, WindowsLineEndingsStayWindowsLineEndings) {
 }
 
 TEST_F(IniTest, FloatsAreWrittenWithSixDecimalsAndReadBack) {
-    ASSERT_TRUE(IniWriteValues(m_path, L"Game", {SIniValue::Float(L"SoundVolume", 0.5f)}));
+    ASSERT_TRUE(IniWriteFloat(m_path, L"Game", L"SoundVolume", 0.5f));
     EXPECT_EQ(Read(), "[Game]\nSoundVolume=0.500000\n");
     EXPECT_EQ(IniReadFloat(m_path, L"Game", L"SoundVolume", 0.9f), 0.5f);
-    IniWriteValues(m_path, L"Game", {SIniValue::Float(L"MusikVolume", 0.25f)});
+    IniWriteFloat(m_path, L"Game", L"MusikVolume", 0.25f);
     EXPECT_EQ(IniReadFloat(m_path, L"Game", L"MusikVolume", 0.9f), 0.25f);
 }
 
@@ -168,7 +168,7 @@ TEST_F(IniTest, FloatsIgnoreTheNumericLocale) {
     const char* german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
     if (!german) german = std::setlocale(LC_NUMERIC, "de_DE");
     if (!german) RW_SKIP_OR_FAIL_IN_CI("no locale with a decimal comma installed");
-    IniWriteValues(m_path, L"Game", {SIniValue::Float(L"EffectVolume", 0.75f)});
+    IniWriteFloat(m_path, L"Game", L"EffectVolume", 0.75f);
     float back = IniReadFloat(m_path, L"Game", L"EffectVolume", 0.0f);
     std::setlocale(LC_NUMERIC, "C");
     EXPECT_EQ(Read(), "[Game]\nEffectVolume=0.750000\n");

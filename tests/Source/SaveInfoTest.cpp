@@ -138,12 +138,13 @@ TEST(SaveInfo, StreamsHaveTheirFixedSizesAndRoundTrip) {
     EXPECT_EQ(Bytes(loaded), bytes);
 }
 
-TEST(SaveInfo, KeyedStoresStreamWithTheirKeys) {
+TEST(SaveInfo, KeyedOperationsAddTheirKeyEvenWhenOnlyReading) {
     SBackSaveInfo back;
     int v = 0;
-    back.entries[L"quest"];                                // an empty keyed store
+    EXPECT_FALSE(back.GetInt(L"quest", L"step", nullptr, v));
+    ASSERT_EQ(back.entries.count(L"quest"), 1u);
     back.SetInt(L"own", nullptr, 3);                       // the unkeyed store
-    back.entries[std::wstring(40, L'k')].SetFlag3(L"f", nullptr, 1);
+    back.SetFlag3(std::wstring(40, L'k').c_str(), L"f", nullptr, 1);
     CBinaryWriter out;
     ASSERT_TRUE(back.Save(out));
     // own (4 + 128) + count 4 + two keys of 60 bytes with stores of 4 + 128 and 4 bytes
@@ -154,7 +155,7 @@ TEST(SaveInfo, KeyedStoresStreamWithTheirKeys) {
     ASSERT_TRUE(loaded.Load(in));
     EXPECT_EQ(loaded.entries.count(std::wstring(29, L'k')), 1u);   // keys keep 29 characters
     int flag = 0;
-    EXPECT_TRUE(loaded.entries[std::wstring(29, L'k')].GetFlag3(L"f", nullptr, flag));
+    EXPECT_TRUE(loaded.GetFlag3(std::wstring(29, L'k').c_str(), L"f", nullptr, flag));
     EXPECT_EQ(flag, 4);
     EXPECT_TRUE(loaded.GetInt(L"own", nullptr, v));
     EXPECT_EQ(v, 3);

@@ -44,7 +44,7 @@ SUserRecord FullRecord(const std::wstring& name) {
     r.state.sections.counts[L"k"] = {L"named", 13};
     r.state.sections.groups[L"g"].counts[L"gk"] = {L"gt", 14};
     r.state.sections.groups[L"g"].maps[L"m"][L"mk"] = {L"mt", 15};
-    r.keyedStores[L"store"].entries[L"key"].SetInt(L"rec", nullptr, 16);
+    r.keyedStores[L"store"].SetInt(L"key", L"rec", nullptr, 16);
     r.keyedStores[L"store"].SetFloat(L"own", nullptr, 2.0f);
     r.weightedNames = {{L"w1", 17}, {L"w2", 18}};
     r.namesA = {L"na"};

@@ -10,6 +10,7 @@
 #include "KeptPicture.h"
 #include "qelcore/Path.h"
 #include "GLTestWindow.h"
+#include "CoreAccess.h"
 #include "ToolkitDemo.h"
 #include "qelcore/Random.h"
 #include "qelcore/RenderSetingsManager.h"
@@ -54,10 +55,12 @@ protected:
         ASSERT_TRUE(doc.Parse("<DefaultInit Name=\"DejaVuSans\" Height=\"18\"/>"));
         qelgame::LoadDefaultInitFont(doc.Root());
         ASSERT_GT(core->GetTextManager()->Load(L"DataLoc/Texts/Texts.xml"), 0);
+        g_pGameCore = core.get();   // the core the game's module runs on
     }
     void TearDown() override
     {
         qel::SetClockForTests(nullptr);
+        g_pGameCore = nullptr;
         core.reset();
         qelgame::CModelFile::ClearCache();
         qelgame::ResetDefInitFont();

@@ -42,7 +42,15 @@ void CBaseGeometryObject::UpdateMatrix() {
 
 void CBaseGeometryObject::UpdateTempMatrix() {
     if (m_dirty) UpdateMatrix();
-    m_world = m_parent ? m_local * m_parent->GetWorldMatrix() : m_local;
+    if (m_parent)
+        m_world = m_local * m_parent->GetWorldMatrix();
+    else
+        m_world = m_hasOuterWorld ? m_local * m_outerWorld : m_local;
+}
+
+void CBaseGeometryObject::SetWorldMatrix3D(const Mat4& m) {
+    m_outerWorld = m;
+    m_hasOuterWorld = true;
 }
 
 const Mat4& CBaseGeometryObject::GetWorldMatrix() const {

@@ -77,6 +77,9 @@ public:
     void SetDirection2D(float x, float y, float z) { SetDirection3D(qelmath::Vec3(x, y, z)); }
     const qelmath::Vec3& GetDirection3D() const { return m_direction; }
 
+    // Places the object's own transform in the given world, as a parent's
+    // world would (a parent, when there is one, still decides).
+    void SetWorldMatrix3D(const qelmath::Mat4& m);
     const qelmath::Mat4& GetWorldMatrix() const;
     const qelmath::Mat4& GetWorldMatrix2D() const { return GetWorldMatrix(); }
 
@@ -103,6 +106,8 @@ protected:
     bool m_oriented = false;
     int m_render2D = 1;
     mutable bool m_dirty = true;
+    bool m_hasOuterWorld = false;
+    qelmath::Mat4 m_outerWorld;
     mutable qelmath::Mat4 m_local;
     mutable qelmath::Mat4 m_world;
 };

@@ -89,6 +89,13 @@ void CColorObj::SetAlpha(float alpha)
     ForEachPart([&](qelgame::CStaticObject3D& o) { o.SetAlpha(alpha); });
 }
 
+void CColorObj::RotateAxisY(float rad)
+{
+    // The shadows lie on the ground and keep their turn.
+    for (int i = kColor1; i <= kModel2; ++i)
+        if (m_parts[static_cast<size_t>(i)]) m_parts[static_cast<size_t>(i)]->RotateAxisY(rad);
+}
+
 float CColorObj::GetAlpha() const
 {
     for (EPart p : {kModel, kModel2, kColor1})
@@ -144,6 +151,35 @@ int CColorObj::Render()
             p->RenderShadow(0, 0, alpha, ToArgb(m_colors[static_cast<size_t>(i)]));
     for (EPart part : {kModel, kModel2, kShadow, kShadow2})
         if (m_parts[part]) m_parts[part]->Render();
+    return 0;
+}
+
+namespace {
+// Draws a part h higher than it stands and puts it back where it was.
+template <class Draw> void DrawLifted(qelgame::CStaticObject3D& part, float h, Draw draw)
+{
+    const float y = part.GetPosition3D().y;
+    part.SetPositionY3D(y + h);
+    draw(part);
+    part.SetPositionY3D(y);
+}
+} // namespace
+
+int CColorObj::RenderRaised(float h)
+{
+    if (const PartPtr& model = m_parts[kModel]) {
+        const float alpha = model->GetAlpha();
+        for (int i = 0; i < 3; ++i)
+            if (const PartPtr& p = m_parts[static_cast<size_t>(kColor1 + i)])
+                DrawLifted(*p, h, [&](qelgame::CStaticObject3D& o) {
+                    o.RenderShadow(0, 0, alpha, ToArgb(m_colors[static_cast<size_t>(i)]));
+                });
+        for (EPart part : {kModel, kModel2})
+            if (m_parts[part]) DrawLifted(*m_parts[part], h, [](qelgame::CStaticObject3D& o) { o.Render(); });
+    }
+    // The shadows are drawn lifted with or without a model.
+    for (EPart part : {kShadow, kShadow2})
+        if (m_parts[part]) DrawLifted(*m_parts[part], h, [](qelgame::CStaticObject3D& o) { o.Render(); });
     return 0;
 }
 

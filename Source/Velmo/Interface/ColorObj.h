@@ -47,6 +47,7 @@ public:
     void SetPositionX3D(float x);
     void SetPositionZ3D(float z);
     void SetScaleX(float s) override;
+    void RotateAxisY(float rad);
     void SetAlpha(float alpha) override;
     float GetAlpha() const override;
     qelmath::Vec3 GetPosition3D() const;
@@ -56,6 +57,9 @@ public:
     using qelgame::CBaseGeometryObject::Load;
     int Update(float dt, qelgame::CMouseCursor* cursor) override;
     int Render() override;
+    // Drawn h higher, every part put back after: the tinted parts and the
+    // models only when there is a model, the shadows always.
+    int RenderRaised(float h);
 
     // A colour as the flat-draw colour word (ARGB bytes).
     static qelcore::DWORD_COLOR ToArgb(const SColorRGBA& c);

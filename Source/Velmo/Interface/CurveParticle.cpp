@@ -47,3 +47,9 @@ void CCurveParticle::Render()
 {
     if (m_clone) m_clone->Render();
 }
+
+void CCurveParticle::UnLoad()
+{
+    delete m_clone;
+    m_clone = nullptr;
+}

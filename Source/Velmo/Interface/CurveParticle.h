@@ -16,6 +16,8 @@ public:
     void Launch();   // replays the curve and the clone, with the firework sound
     void Update(float dt);
     void Render();
+    // Drops the clone; the next Load makes a fresh one from the prototype.
+    void UnLoad();
 
     CCurveMan* GetCurve() const { return m_curve; }
     Embervane::CParticleEffect* GetClone() const { return m_clone; }

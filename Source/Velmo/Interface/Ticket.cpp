@@ -187,12 +187,26 @@ qelgame::CStaticObject3D* CTicket::CurrentBackground() const
     return m_backgrounds[BackgroundRow()][look];
 }
 
+int CTicket::Render()
+{
+    RenderFace();
+    RenderTitle();
+    RenderFoot();
+    return 0;
+}
+
 void CTicket::RenderTitle()
 {
     if (m_labelUp) m_labelUp->Render();
 }
 
 void CTicket::RenderBody()
+{
+    RenderFace();
+    RenderFoot();
+}
+
+void CTicket::RenderFace()
 {
     if (auto* background = CurrentBackground()) background->Render();
     if (m_icon && m_iconTrigger) {
@@ -206,6 +220,10 @@ void CTicket::RenderBody()
         }
         m_icon->Render();
     }
+}
+
+void CTicket::RenderFoot()
+{
     if (m_worked == 1 && m_bar)
         m_bar->Render();
     else if (m_labelDown)

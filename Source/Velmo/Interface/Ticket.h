@@ -46,6 +46,9 @@ public:
     void LoadFromXml(TiXmlElement* description, const std::wstring& modelFile, int listCard);
     // Replaces the icon with a model of the offer's own; false when it did not load.
     bool LoadIcon(const std::wstring& file, const std::wstring& name);
+    // The whole card on its own: background, icon, title, then the bar or the
+    // lower label and the firework.
+    int Render();
     // The card without its title, and the title: a row draws every card, then every title, so that
     // a card in front covers no part of its neighbour's title.
     void RenderBody();
@@ -106,4 +109,7 @@ private:
     void LoadBar(TiXmlElement* description);
     void LoadLabels(TiXmlElement* description);
     void PlaceParts();
+    // Background and icon; then the bar or the lower label, and the firework.
+    void RenderFace();
+    void RenderFoot();
 };

@@ -18,6 +18,19 @@ constexpr float kWordMargin = 8.0f;
 
 CUniHint* g_uniHint = nullptr;
 
+void CreateUniHint(qelgame::CGameCore* core)
+{
+    delete g_uniHint;
+    g_uniHint = new CUniHint(core);
+    g_uniHint->Load();
+}
+
+void DeleteUniHint()
+{
+    delete g_uniHint;
+    g_uniHint = nullptr;
+}
+
 CUniHint::~CUniHint()
 {
     for (auto& pool : m_pools)

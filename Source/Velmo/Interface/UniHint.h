@@ -81,3 +81,6 @@ private:
 };
 
 extern CUniHint* g_uniHint;   // the game's one panel; null until the core creates it
+// Makes and loads the game's panel (the main initialisation), and frees it.
+void CreateUniHint(qelgame::CGameCore* core);
+void DeleteUniHint();

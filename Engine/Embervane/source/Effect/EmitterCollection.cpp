@@ -23,4 +23,11 @@ CBasicEmitter* CEmitterCollection::ObjectOf(const std::wstring& name) const
     return i < 0 ? nullptr : m_emitters[static_cast<size_t>(i)];
 }
 
+void CEmitterCollection::Remove(CBasicEmitter* emitter)
+{
+    if (!emitter) return;
+    m_emitters.erase(std::remove(m_emitters.begin(), m_emitters.end(), emitter), m_emitters.end());
+    delete emitter;
+}
+
 } // namespace Embervane

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The list of emitters an effect is built on. The list does not own them
-// (the effect does).
+// (the effect does), except that Remove deletes the emitter it removes.
 #include <string>
 #include <vector>
 #include "qelgame/BaseGeometryObject.h"
@@ -27,6 +27,8 @@ public:
     // Exact, case-sensitive name match; -1 / null when none.
     int IndexOf(const std::wstring& name) const;
     CBasicEmitter* ObjectOf(const std::wstring& name) const;
+    // Takes out every entry equal to the emitter, then deletes it once; null does nothing.
+    void Remove(CBasicEmitter* emitter);
 
 protected:
     std::vector<CBasicEmitter*> m_emitters;

@@ -17,12 +17,25 @@ qelmath::Mat4 ZeroMatrix()
 }
 } // namespace
 
+CParticleEffect::CParticleEffect() : CParticleEffect(nullptr) {}
+
 CParticleEffect::CParticleEffect(qelgame::CGameCore* core) : CEmitterCollection(core), m_startMatrix(ZeroMatrix()) {}
 
 CParticleEffect::~CParticleEffect()
 {
     for (CBasicEmitter* e : m_emitters) delete e;
     m_emitters.clear();
+}
+
+void CParticleEffect::Initialize()
+{
+    m_effectAlpha = 1.0f;
+    m_running = true;
+    m_core = nullptr;
+    m_elapsed = 0.0f;
+    m_root = nullptr;
+    m_workEnd = false;
+    m_keepRunning = 0;
 }
 
 void CParticleEffect::AddEmitter(CBasicEmitter* emitter)

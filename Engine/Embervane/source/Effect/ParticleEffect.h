@@ -20,6 +20,8 @@ class CModifier;
 
 class CParticleEffect : public CEmitterCollection {
 public:
+    // An effect with no core yet: SetGameCore gives it one.
+    CParticleEffect();
     explicit CParticleEffect(qelgame::CGameCore* core);
     ~CParticleEffect() override;
 
@@ -38,6 +40,9 @@ public:
     bool IsEffectWorkEnd() const { return m_workEnd; }
     // A new effect owned by the caller; it obeys every stop mode and starts at the origin.
     CParticleEffect* Clone();
+    // Back to the state of a new effect (opacity 1, running, no core, clock 0,
+    // not ended, not kept running); the emitters stay.
+    void Initialize();
 
     // Engine object.
     using CEmitterCollection::Load;

@@ -75,10 +75,17 @@ public:
     bool GetIsWorkEnd() const { return m_workEnd; }
     void SetGameCore(qelgame::CGameCore* core) { m_core = core; }
     int ParticlesCount() const;
+    // Writes the particle's quad at the vertex index and moves the index on;
+    // nothing for a null particle or an index past the pool.
+    void setNewPos(CParticle* particle, int& vertexIndex);
     bool NeedOpacityNormalToRender() const;
     bool NeedOpacityOverlayToRender() const;
     void ClearParticle();
     void Clear();
+    // Switches between model and textured particles: the live ones go, the
+    // clock restarts and the pool and its resources are made anew.
+    void SetParticleType(ParticleTypes type);
+    void InitParticleType(ParticleTypes type) { SetParticleType(type); }
 
     // What the effect hands over every frame.
     void SetRunning(bool running) { m_running = running; }
@@ -144,7 +151,8 @@ protected:
     int CreateBuffers();
     void InitVertices();
     void ReleaseBuffers();
-    void LockVertices();
+    // Locks room for the first `quads` quads (at most the buffers' size).
+    void LockVertices(size_t quads);
     // Uploads the first quads (the overlay colours only when written).
     void UnlockVertices(size_t quads, bool overlay);
     void UpdateParticles(float dt);

@@ -18,7 +18,7 @@ constexpr int kVerticesPerQuad = CQuadWriter::kVerticesPerQuad;
 constexpr int kPositionStride = CQuadWriter::kPositionStride;
 } // namespace
 
-void CBasicEmitter::LockVertices()
+void CBasicEmitter::LockVertices(size_t wanted)
 {
     // Quads the three buffers can all take: writes never pass their ends.
     const size_t fit = std::min({m_positionBuffer.GetSize() / (kVerticesPerQuad * kPositionStride),
@@ -26,7 +26,7 @@ void CBasicEmitter::LockVertices()
                                  m_overlayBuffer.GetSize() / (kVerticesPerQuad * 4)});
     // A frame writes at most the quads of the particles live now, straight
     // into the device's memory where it can map it (no copy of our own).
-    const size_t quads = std::min({fit, m_arrays.Size(), static_cast<size_t>(kMaxParticlesCount)});
+    const size_t quads = std::min({fit, wanted, static_cast<size_t>(kMaxParticlesCount)});
     m_lockedPositions = static_cast<uint8_t*>(m_positionBuffer.LockInPlace(quads * kVerticesPerQuad * kPositionStride));
     m_lockedColors = static_cast<uint32_t*>(m_colorBuffer.LockInPlace(quads * kVerticesPerQuad * 4));
     m_lockedOverlay = static_cast<uint32_t*>(m_overlayBuffer.LockInPlace(quads * kVerticesPerQuad * 4));
@@ -54,6 +54,19 @@ CQuadWriter CBasicEmitter::QuadWriter() const
 {
     return CQuadWriter(m_lockedPositions, m_lockedColors, m_lockedOverlay, m_lockedQuads, m_texture.GetWidth(),
                        m_texture.GetHeight());
+}
+
+void CBasicEmitter::setNewPos(CParticle* p, int& vertexIndex)
+{
+    if (!p || vertexIndex < 0 || vertexIndex >= m_pool->Count()) return;
+    // Outside the frame's update the buffers are locked for this one write.
+    const bool own = !m_lockedPositions && m_positionBuffer.IsValid();
+    const size_t quads = static_cast<size_t>(vertexIndex) + 1;
+    if (own) LockVertices(quads);
+    const CQuadWriter writer = QuadWriter();
+    if (vertexIndex < writer.Quads()) writer.Write(*p, static_cast<size_t>(vertexIndex));
+    if (own) UnlockVertices(static_cast<size_t>(m_lockedQuads), true);
+    ++vertexIndex;
 }
 
 namespace {

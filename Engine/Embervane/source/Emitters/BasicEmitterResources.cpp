@@ -72,7 +72,7 @@ int CBasicEmitter::InitializeParticlesBuffer(unsigned flags)
 void CBasicEmitter::FillPool()
 {
     // Slots only: the fields live in the arrays, records are made when asked for.
-    while (m_pool->IsAddParticle()) m_pool->AddSlot();
+    while (m_pool->IsAddParticle()) m_pool->AddParticle(nullptr);
     const size_t n = static_cast<size_t>(m_pool->Held());
     m_arrays.Allocate(n);
     if (m_lastPosition.size() != n) m_lastPosition.assign(n, qelmath::Vec3());
@@ -180,6 +180,16 @@ int CBasicEmitter::UnLoad(int flags)
         if (flags & LoadParticlesAndBuffers) ReleaseBuffers();
     }
     return 1;
+}
+
+void CBasicEmitter::SetParticleType(ParticleTypes type)
+{
+    ParticleType = type;
+    ClearParticle();
+    m_effectTime = 0.0f;
+    m_workEnd = false;
+    m_pool->UnLoad();
+    InitializeParticlesBuffer(11);
 }
 
 void CBasicEmitter::SetNewParticlesCount(int n)

@@ -133,7 +133,7 @@ size_t CBasicEmitter::RemoveDead(size_t begin, size_t end, size_t kept, float dt
 void CBasicEmitter::UpdateParticles(float dt)
 {
     const bool textured = ParticleType == ParticleTextureType && m_positionBuffer.IsValid();
-    if (textured) LockVertices();
+    if (textured) LockVertices(m_arrays.Size());
     // Quads past the pool or past the locked buffers are not written.
     const size_t quads = textured ? static_cast<size_t>(std::max(0, std::min(m_pool->Count(), m_lockedQuads))) : 0;
     const float alpha = m_emitterAlpha;

@@ -13,6 +13,18 @@ ModifierCollection::~ModifierCollection()
 
 void ModifierCollection::Add(CModifier* modifier) { m_modifiers.push_back(modifier); }
 
+void ModifierCollection::Remove(CModifier* modifier)
+{
+    if (!modifier) return;
+    m_modifiers.erase(std::remove(m_modifiers.begin(), m_modifiers.end(), modifier), m_modifiers.end());
+    delete modifier;
+}
+
+void ModifierCollection::RunProcessors(float dt, CParticle* particle)
+{
+    for (CModifier* m : m_modifiers) m->Process(dt, particle);
+}
+
 } // namespace Embervane
 
 namespace Embervane {

@@ -22,7 +22,12 @@ public:
     void Add(CModifier* modifier);
     int Count() const { return static_cast<int>(m_modifiers.size()); }
     CModifier*& operator[](int index) { return m_modifiers[static_cast<size_t>(index)]; }
-    // Each modifier in turn over a run of live particles (see CModifier::ProcessBlock).
+    // Takes out every entry equal to it, then deletes it once; null does nothing.
+    void Remove(CModifier* modifier);
+    // Each modifier in turn on one particle, disabled ones included (each
+    // Process tests its own switch).
+    void RunProcessors(float dt, CParticle* particle);
+    // The same over a run of live particles, modifier by modifier (see CModifier::ProcessBlock).
     void RunProcessors(float dt, const SParticleBlock& block);
 
 private:

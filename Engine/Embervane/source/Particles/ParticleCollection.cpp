@@ -25,10 +25,24 @@ int ParticleCollection::PopFreeIndex()
     return index;
 }
 
-void ParticleCollection::AddSlot()
+void ParticleCollection::AddParticle(CParticle* particle)
 {
-    m_free.push_back(static_cast<int>(m_particles.size()));
-    m_particles.push_back(nullptr);
+    const int index = static_cast<int>(m_particles.size());
+    if (particle) particle->PoolIndex = index;
+    m_free.push_back(index);
+    m_particles.push_back(particle);
+}
+
+CParticle* ParticleCollection::PopFreeParticle()
+{
+    if (m_free.empty()) return nullptr;
+    return m_particles[static_cast<size_t>(m_free.back())] ? m_particles[static_cast<size_t>(PopFreeIndex())]
+                                                           : nullptr;
+}
+
+void ParticleCollection::PushFreeParticle(CParticle* particle)
+{
+    if (particle) PushFreeIndex(particle->PoolIndex);
 }
 
 void ParticleCollection::SetRecord(int index, CParticle* particle)

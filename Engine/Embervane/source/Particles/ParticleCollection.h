@@ -28,11 +28,17 @@ public:
     CParticle* At(int i) const { return m_particles[static_cast<size_t>(i)]; }
 
     void Load();
-    // The last index freed; -1 when none is free.
+    // A new slot, free, whose index becomes the particle's PoolIndex. The
+    // particle becomes the slot's record; null adds a slot without one (see Record).
+    void AddParticle(CParticle* particle);
+    // The record of the last slot freed; null when none is free. A slot
+    // without a record is not handed out this way: it stays free (see PopFreeIndex).
+    CParticle* PopFreeParticle();
+    // Frees the particle's slot (its PoolIndex).
+    void PushFreeParticle(CParticle* particle);
+    // The same by index, for pools kept as arrays: the last index freed, -1 when none is free.
     int PopFreeIndex();
     void PushFreeIndex(int index) { m_free.push_back(index); }
-    // A slot without a record (see Record).
-    void AddSlot();
     // The record of a slot, null until SetRecord gives it one; the pool owns it.
     CParticle* Record(int index) const { return m_particles[static_cast<size_t>(index)]; }
     void SetRecord(int index, CParticle* particle);

@@ -37,7 +37,8 @@ public:
     // Null before Build and after Release.
     CMoveOnCurveFrameAnimObj* Vehicle(EVehicle which) const { return m_vehicles[which]; }
     // The vehicles the map draws with its own objects: cars 1 to 5, both buses,
-    // the truck and the liner. The airplanes and car 6 are not drawn.
+    // the truck and the liner. The airplanes are drawn over them
+    // (CMapMovers::Draw); car 6 is not drawn.
     const std::vector<CMoveOnCurveFrameAnimObj*>& MapDrawn() const { return m_mapDrawn; }
 
 private:

@@ -55,6 +55,12 @@ void CMoveOnCurveFrameAnimObj::StartMoving()
     m_state = kRunning;
 }
 
+void CMoveOnCurveFrameAnimObj::RunOnce()
+{
+    Reset();
+    m_state = kSingleRun;
+}
+
 void CMoveOnCurveFrameAnimObj::SetWaitRange(float min, float max)
 {
     if (!(min >= 0.0f && min <= max)) return;
@@ -96,6 +102,14 @@ int CMoveOnCurveFrameAnimObj::Update(float dt, qelgame::CMouseCursor* /*cursor*/
 
     bool soundStarted = false;
     switch (m_state) {
+    case kSingleRun:
+        if (m_curve->GetState() == CCurveMan::kIdle) {
+            RewindAndStart();
+            soundStarted = true;
+        } else if (m_curve->GetState() == CCurveMan::kAtEnd) {
+            m_state = kIdle;
+        }
+        break;
     case kRunning:
         if (CurveStands()) {
             RewindAndStart();

@@ -16,7 +16,7 @@ namespace qelgame { class CStaticObject3D; }
 
 class CMoveOnCurveFrameAnimObj : public qelgame::CBaseObject {
 public:
-    enum EState { kIdle = 0, kRunning = 2, kWaiting = 3 };
+    enum EState { kIdle = 0, kSingleRun = 1, kRunning = 2, kWaiting = 3 };
     static constexpr int kDefaultFrameCount = 64;
     static constexpr float kDefaultSquash = 1.7f;
     // Smaller moves keep the frame and the place shown (no jitter at slow speeds).
@@ -39,6 +39,8 @@ public:
     void Reset();
     // Runs along the curve again and again.
     void StartMoving();
+    // Runs once, then stays idle at the end.
+    void RunOnce();
     // Runs, waiting min..max seconds (random) before each run. Ignored unless 0 <= min <= max.
     void SetWaitRange(float min, float max);
 

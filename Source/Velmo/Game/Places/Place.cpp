@@ -144,17 +144,11 @@ int CPlace::UnLoad(int flags)
 
 int CPlace::LoadLocations()
 {
-    LoadLocationScene();
-    // One loading step per place: a step presents a frame, and a step per object would
-    // add some four hundred frames to the start.
-    if (!CVelmo::Step()) return 0;
-    return 1;
-}
-
-void CPlace::LoadLocationScene()
-{
+    // The map models were loaded with the buildings (LoadMapModels); the scene
+    // comes with the place's first opening, inside the curtain's cover.
     Release(0);
     m_scene.Load(m_buildingType);
+    return 1;
 }
 
 void CPlace::UpdateAnimations(float dt, float speed)
@@ -434,7 +428,7 @@ void CPlace::MakeDeferredScreens()
         // As the start's load does: each file resolved and read once, the pictures only noted (the
         // curtain's Load decodes them next).
         qelfile::CFileSystem::CLoadScope scope(m_core ? m_core->GetFileSystem() : nullptr);
-        LoadLocationScene();
+        LoadLocations();
         CreateInterface();
     }
     // The cards take the refreshes they would have had, had the screen been made at the start.

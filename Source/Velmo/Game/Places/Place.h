@@ -78,9 +78,8 @@ public:
     int UnLoad(int flags) override;
     void Release(int flags = 0) override;
 
-    // 0 when the load was cut short by the module closing during its loading step.
+    // The location scene, made anew; the first opening of the place loads it (MakeDeferredScreens).
     int LoadLocations();
-    void LoadLocationScene();
     // The scene plays and is drawn only while the player is inside.
     void UpdateAnimations(float dt, float speed);
     void RenderLocation();

@@ -79,6 +79,13 @@ CChooseBodyWin::CChooseBodyWin(qelgame::CGameCore* core, void* /*owner*/) : qelg
 
 CChooseBodyWin::~CChooseBodyWin() { ReleaseWindow(); }
 
+void CChooseBodyWin::ReleaseFigure(SFigureRecord& record) {
+    delete record.figure;
+    delete record.stand;
+    record.figure = nullptr;
+    record.stand = nullptr;
+}
+
 void CChooseBodyWin::ReleaseWindow() {
     qelgame::CGUIForm::Release(0);
     for (int g = 0; g < kGenders; ++g) {

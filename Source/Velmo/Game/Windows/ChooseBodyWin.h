@@ -41,6 +41,9 @@ public:
     int LoadForm();
     // Drops the records (the catalogue keeps its figures) and the layout.
     void ReleaseWindow();
+    // For owners of their own figure copies: deletes the figure (its parts
+    // stay with whoever else holds them, the catalogue) and the stand; both become null.
+    static void ReleaseFigure(SFigureRecord& record);
 
     // The curtain's open and close hooks; closing gives the main menu back.
     void Show();

@@ -66,6 +66,20 @@ TEST(Geometry, DirectionTurnsTheModelXAxis) {
     EXPECT_FLOAT_EQ(o.GetAngleAxisY(), 0.2f);
 }
 
+TEST(Geometry, AWorldSetFromOutsideHoldsTheObjectsOwnTransform) {
+    CBaseGeometryObject o(nullptr);
+    o.SetWorldMatrix3D(qelmath::Mat4::Translation(300, 200, -100));
+    ExpectNear(o.GetWorldPosition3D(), Vec3(300, 200, -100));
+    o.SetPosition3D(Vec3(5, 0, 0));   // moves inside that world
+    ExpectNear(o.GetWorldPosition3D(), Vec3(305, 200, -100));
+    o.SetScaleX(2);
+    ExpectNear(o.GetWorldMatrix().TransformPoint(Vec3(1, 0, 0)), Vec3(307, 200, -100));
+    CBaseGeometryObject parent(nullptr);
+    parent.SetPosition3D(Vec3(0, 0, 50));
+    o.SetParent(&parent);   // a parent decides
+    ExpectNear(o.GetWorldPosition3D(), Vec3(5, 0, 50));
+}
+
 class Picking : public ObjectsTest {
 protected:
     void SetUp() override {

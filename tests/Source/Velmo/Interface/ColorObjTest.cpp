@@ -6,6 +6,10 @@
 #include "qelcore/Xml.h"
 #include "qelgame/StaticObject3D.h"
 
+#include <array>
+#include <cstring>
+#include <vector>
+
 namespace tk2 {
 
 class ColorObj : public Toolkit2Test {
@@ -92,6 +96,7 @@ TEST_F(ColorObj, PlacementReachesEveryPart) {
     o.SetPartsPosition({10, 200, 20});
     o.SetPositionX3D(-40);
     o.SetPositionZ3D(60);
+    o.RotateAxisY(0.5f);
     o.SetScaleX(2);
     o.SetAlpha(0.25f);
     for (auto p : {CColorObj::kColor1, CColorObj::kColor2, CColorObj::kModel, CColorObj::kShadow}) {
@@ -99,6 +104,7 @@ TEST_F(ColorObj, PlacementReachesEveryPart) {
         EXPECT_EQ(part->GetPosition3D(), qelmath::Vec3(-40, 200, 60));
         EXPECT_FLOAT_EQ(part->GetScaleX(), 2.0f);
         EXPECT_FLOAT_EQ(part->GetAlpha(), 0.25f);
+        EXPECT_FLOAT_EQ(part->GetAngleAxisY(), p == CColorObj::kShadow ? 0.0f : 0.5f);
     }
     EXPECT_FLOAT_EQ(o.GetAlpha(), 0.25f);
     EXPECT_EQ(o.GetPosition3D(), qelmath::Vec3(-40, 200, 60));
@@ -122,6 +128,55 @@ TEST_F(ColorObj, WithoutAModelColourPartOneGivesTheAlpha) {
     EXPECT_EQ(DrawRgb(before + 2), 0x00FF00u);
     EXPECT_EQ(built.LoadParts(3), 1);
     EXPECT_EQ(built.UnLoadParts(3), 1);
+}
+
+// The model-view-projection of each draw from `first` on.
+std::vector<std::array<float, 16>> Transforms(const qelcore::CNullRenderDevice& dev, size_t first) {
+    std::vector<std::array<float, 16>> out;
+    for (size_t i = first; i < dev.Draws().size(); ++i) {
+        std::array<float, 16> m{};
+        std::memcpy(m.data(), dev.Draws()[i].state.mvp, sizeof(float) * 16);
+        out.push_back(m);
+    }
+    return out;
+}
+
+TEST_F(ColorObj, RaisedDrawingLiftsEveryPartForTheDrawAndPutsItBack) {
+    CColorObj o(core.get(), Element(SofaAttrs()));
+    o.SetPartsPosition({30, 100, -20});
+    o.SetColor(1, 0, 0, 1);
+    o.SetColor2(0, 0, 1, 1);
+    // What a raised drawing must look like: the object moved up, drawn, moved back.
+    o.SetPartsPosition({30, 100 + 25, -20});
+    size_t before = DrawCount();
+    o.Render();
+    const auto lifted = Transforms(*dev, before);
+    const uint32_t liftedRgb[2] = {DrawRgb(before), DrawRgb(before + 1)};
+    o.SetPartsPosition({30, 100, -20});
+    before = DrawCount();
+    o.Render();
+    ASSERT_NE(Transforms(*dev, before), lifted) << "a lift of 25 must show in the draws";
+
+    before = DrawCount();
+    EXPECT_EQ(o.RenderRaised(25), 0);
+    ASSERT_EQ(DrawCount(), before + 4);   // colour 1, colour 2, model, shadow
+    EXPECT_EQ(Transforms(*dev, before), lifted);
+    EXPECT_EQ(DrawRgb(before), liftedRgb[0]);
+    EXPECT_EQ(DrawRgb(before + 1), liftedRgb[1]);
+    for (int p = 0; p < CColorObj::kPartCount; ++p) {
+        if (const auto& part = o.GetPart(CColorObj::EPart(p))) {
+            EXPECT_EQ(part->GetPosition3D(), qelmath::Vec3(30, 100, -20)) << "part " << p << " put back";
+        }
+    }
+}
+
+TEST_F(ColorObj, RaisedDrawingWithoutAModelDrawsOnlyTheShadows) {
+    CColorObj o(core.get(), Element(R"(FileName="Vm_toolkit2_demo.QELM" ColorModelName="c_demo_sofa" ShadowModelName="demo_sofa_shadow")"));
+    ASSERT_NE(o.GetPart(CColorObj::kColor1), nullptr);
+    ASSERT_NE(o.GetPart(CColorObj::kShadow), nullptr);
+    size_t before = DrawCount();
+    o.RenderRaised(10);
+    EXPECT_EQ(DrawCount(), before + 1);   // the shadow only; the colour part waits for a model
 }
 
 } // namespace tk2

@@ -21,4 +21,6 @@ TEST_F(CurveParticleTest, CloneFollowsTheCurveAtItsSpeedFactor)
     rocket.Update(0.1f);
     EXPECT_NEAR(rocket.GetCurve()->GetT(), 0.4f, 1e-6f);
     EXPECT_NEAR(rocket.GetClone()->GetPosition3D().z, -60.0f, 1e-3f);
+    rocket.UnLoad();
+    EXPECT_EQ(rocket.GetClone(), nullptr);
 }

@@ -2,6 +2,8 @@
 // Cards: parts from the authored layout, backgrounds by state, look and gold
 // mark, failed models, labels and icons, placement and the firework.
 #include "CarouselFixture.h"
+
+#include <functional>
 #include "qelcore/Xml.h"
 #include "qelgame/GUILabel.h"
 #include "qelgame/StaticObject3D.h"
@@ -50,6 +52,36 @@ TEST_F(CarouselTest, BackgroundFollowsStateLookAndGoldMark)
         t->m_look = k.look;
         EXPECT_EQ(t->CurrentBackground(), t->Background(k.row, k.look)) << k.card << " " << k.state << " " << k.look;
         t->RenderBody();
+    }
+}
+
+TEST_F(CarouselTest, ACardOnItsOwnDrawsItsTitleBeforeItsFoot)
+{
+    AddJob(L"Worked job", 3, L"$900", 0);
+    CCarousel& c = MakeCarousel(1);
+    CTicket* t = c.Tickets()[0];
+    ASSERT_TRUE(t->CurrentBackground() && t->m_icon && t->m_iconTrigger && t->m_labelUp && t->m_labelDown && t->m_bar);
+    // The vertices of each draw `draw` makes.
+    auto drawn = [&](const std::function<void()>& draw) {
+        dev->ClearRecords();
+        draw();
+        std::vector<std::vector<uint8_t>> out;
+        for (const auto& d : dev->Draws()) out.push_back(d.vertexBytes);
+        return out;
+    };
+    for (int worked : {0, 1}) {
+        t->m_worked = worked;
+        const auto body = drawn([&] { t->RenderBody(); });
+        const auto title = drawn([&] { t->RenderTitle(); });
+        ASSERT_FALSE(title.empty());
+        int result = -1;
+        const auto whole = drawn([&] { result = t->Render(); });
+        EXPECT_EQ(result, 0);
+        // Background and icon, the title, then the bar or the lower label.
+        auto want = body;
+        ASSERT_GT(want.size(), 2u);
+        want.insert(want.begin() + 2, title.begin(), title.end());
+        EXPECT_EQ(whole, want) << "worked " << worked;
     }
 }
 

@@ -3,6 +3,9 @@
 // a message box dims the screen, a digit floats and the bar fills.
 #include "Bar.h"
 #include "Blind.h"
+#include "CoreAccess.h"
+#include "ModuleEffects.h"
+#include "UniHint.h"
 #include "MessageBoxQueue.h"
 #include "SoaringDigits.h"
 #include "ToolkitDemo.h"
@@ -20,6 +23,12 @@ protected:
         ToolkitTest::SetUp();
         ASSERT_GT(core->GetRender()->GetRenderSetingsManager()->LoadSetingsFromXml(L"Data\\Settings\\BaseSetings.xml", 1), 0);
         ASSERT_GT(core->GetTextManager()->Load(L"DataLoc/Texts/Texts.xml"), 0);
+        g_pGameCore = core.get();   // the core the game's module runs on
+    }
+    void TearDown() override
+    {
+        g_pGameCore = nullptr;
+        ToolkitTest::TearDown();
     }
 };
 
@@ -29,6 +38,10 @@ TEST_F(ToolkitDemoTest, SwitchesFormsThenShowsTheNotices)
 {
     CToolkitDemo demo(core.get());
     ASSERT_EQ(demo.Load(), L"");
+    // The game's own hint panel and bars' full effect, made as the game's start makes them.
+    ASSERT_NE(g_uniHint, nullptr);
+    EXPECT_EQ(g_barFullEffect, g_ModuleEffects[kFxProsto3]);
+    EXPECT_NE(g_barFullEffect, nullptr);
     EXPECT_EQ(demo.First()->GetVisible(), 1);
     EXPECT_EQ(demo.Second()->GetVisible(), 0);
     float covered = 0.0f;

@@ -29,6 +29,22 @@ TEST_F(EmbervaneCollection, LookupIsExactAndFirstMatch)
     EXPECT_EQ(effect.ObjectOf(L"Sparks"), effect[0]);
 }
 
+TEST_F(EmbervaneCollection, RemoveTakesEveryEntryAndDeletesOnce)
+{
+    CParticleEffect effect(core.get());
+    CBasicEmitter* twice = Named(L"Twice");
+    effect.AddEmitter(Named(L"A"));
+    effect.AddEmitter(twice);
+    effect.AddEmitter(Named(L"B"));
+    effect.AddEmitter(twice);
+    effect.Remove(nullptr);
+    EXPECT_EQ(effect.Count(), 4);
+    effect.Remove(twice);  // a double delete would be caught by the sanitizer build
+    ASSERT_EQ(effect.Count(), 2);
+    EXPECT_EQ(effect[0]->EmitterName, L"A");
+    EXPECT_EQ(effect[1]->EmitterName, L"B");
+}
+
 TEST_F(EmbervaneCollection, AddEmitterHandsCamera)
 {
     CParticleEffect effect(core.get());

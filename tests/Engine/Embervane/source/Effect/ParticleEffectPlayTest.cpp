@@ -52,6 +52,35 @@ TEST_F(EmbervaneEffectPlay, PlaysToEndThenUpdateReturnsOneWithoutClock)
     EXPECT_EQ(e->GetElapsedTime(), 0.0f);
 }
 
+TEST_F(EmbervaneEffectPlay, ADefaultEffectPlaysOnceGivenACoreAndInitializeMakesItNewAgain)
+{
+    CParticleEffect e;
+    EXPECT_EQ(e.GetGameCore(), nullptr);
+    EXPECT_EQ(e.GetAlpha(), 1.0f);
+    EXPECT_TRUE(e.IsRunning());
+    EXPECT_FALSE(e.IsEffectWorkEnd());
+    e.SetGameCore(core.get());
+    const std::string window = R"(<EmitLiveTime Value="0.2"/><ParticleLiveTime Value="0.3" Variation="0"/>)";
+    ASSERT_EQ(e.LoadEffect(temp.Write("Plain", EffectXml(TexturedEmitterXml("ParticlesCount=\"50\"", window))), 1, 11), 1);
+    EXPECT_EQ(e.GetKeepRunning(), 1);
+    e.Start(1);
+    for (int frames = 0; !e.IsEffectWorkEnd() && frames < 1000; ++frames) e.Update(0.02f, nullptr);
+    ASSERT_TRUE(e.IsEffectWorkEnd());
+    e.SetAlpha(0.3f);
+
+    e.Initialize();
+    EXPECT_EQ(e.GetAlpha(), 1.0f);
+    EXPECT_TRUE(e.IsRunning());
+    EXPECT_EQ(e.GetGameCore(), nullptr);
+    EXPECT_EQ(e.GetElapsedTime(), 0.0f);
+    EXPECT_FALSE(e.IsEffectWorkEnd());
+    EXPECT_EQ(e.GetKeepRunning(), 0);
+    EXPECT_EQ(e.Count(), 1) << "the emitters stay";
+    // No longer ended: the clock runs again.
+    EXPECT_EQ(e.Update(0.1f, nullptr), 0);
+    EXPECT_FLOAT_EQ(e.GetElapsedTime(), 0.1f);
+}
+
 TEST_F(EmbervaneEffectPlay, EffectWithoutEmittersNeverEnds)
 {
     CParticleEffect e(core.get());

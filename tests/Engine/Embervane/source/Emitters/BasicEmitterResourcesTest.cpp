@@ -54,6 +54,43 @@ TEST_F(EmbervaneResources, NewParticlesCountResizesWithinLimits)
     EXPECT_EQ(e->ParticlesCount(), 22);
 }
 
+TEST_F(EmbervaneResources, SwitchingTheParticleTypeAtRunTimeStartsAfreshInTheNewKind)
+{
+    auto e = TexturedEmitter(4);
+    float clock = 0.0f;
+    Step(*e, clock, 0.1f);
+    ASSERT_GT(e->GetLiveCount(), 0);
+    e->SetIsWorkEnd(true);
+    e->FileName = L"test_models.QELM";
+    e->ModelName = L"star";
+    e->SetParticleType(ParticleModelType);
+    EXPECT_EQ(e->ParticleType, ParticleModelType);
+    EXPECT_EQ(e->GetLiveCount(), 0);
+    EXPECT_EQ(e->GetEffectTime(), 0.0f);
+    EXPECT_FALSE(e->GetIsWorkEnd());
+    ASSERT_NE(e->GetModel(), nullptr);
+    EXPECT_EQ(e->GetPool()->Held(), 4);
+    EXPECT_EQ(e->GetPool()->FreeCount(), 4);
+    clock = 0.0f;
+    Step(*e, clock, 0.1f);
+    ASSERT_GT(e->GetLiveCount(), 0);
+    int before = Device()->DrawCount();
+    e->Render();
+    EXPECT_EQ(Device()->DrawCount(), before + e->GetLiveCount()) << "one model per particle";
+
+    // And back under the other name: quads again, one draw for the normal pass.
+    e->FileName = L"test_dot32.png";
+    e->InitParticleType(ParticleTextureType);
+    EXPECT_EQ(e->GetLiveCount(), 0);
+    EXPECT_EQ(e->GetPool()->FreeCount(), 4);
+    clock = 0.0f;
+    Step(*e, clock, 0.1f);
+    ASSERT_GT(e->GetLiveCount(), 0);
+    before = Device()->DrawCount();
+    e->Render();
+    EXPECT_EQ(Device()->DrawCount(), before + 1);
+}
+
 TEST_F(EmbervaneResources, ModelParticlesFollowTheEffectsMatrix)
 {
     CParticleEffect effect(core.get());

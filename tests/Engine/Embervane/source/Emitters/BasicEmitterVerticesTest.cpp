@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <limits>
+#include <vector>
 #include "Emitters/QuadWriter.h"
 #include "Modifiers/ColorMergeModifier.h"
 #include "Modifiers/ModifierCollection.h"
@@ -112,6 +113,36 @@ TEST_F(EmbervaneVertices, ColoursPackOpacityAndMaskAsArgb)
         EXPECT_EQ(ColorAt(e->GetColorBuffer(), k), 0x80FF3300u) << k;
         EXPECT_EQ(ColorAt(e->GetOverlayBuffer(), k), 0xFFFFFFFFu) << k;
     }
+}
+
+TEST_F(EmbervaneVertices, OneQuadIsWrittenFromARecordAtTheIndexGiven)
+{
+    auto e = OneParticle(L"test_dot32.png", 0.0f, 1.0f);   // a pool of 4
+    CParticle* p = e->GetLiveParticles()[0];
+    p->Position = {-50, 7, 30};
+    p->OpacityNormal = 0.5f;
+    p->Color = CColorFloat3(1, 0, 0);
+    const std::vector<uint8_t> before(Drawn(e->GetPositionBuffer()), Drawn(e->GetPositionBuffer()) + 120);
+    int index = 0;
+    e->setNewPos(nullptr, index);
+    EXPECT_EQ(index, 0) << "a null particle is skipped";
+    index = 4;
+    e->setNewPos(p, index);
+    EXPECT_EQ(index, 4) << "past the pool nothing is written";
+    EXPECT_EQ(std::memcmp(Drawn(e->GetPositionBuffer()), before.data(), before.size()), 0);
+
+    index = 2;
+    e->setNewPos(p, index);
+    EXPECT_EQ(index, 3);
+    const float* v = Positions(*e);
+    // Quad 2, vertex 0: the corner (+w, +h) of a 32 x 32 texture at scale 1.
+    EXPECT_FLOAT_EQ(v[2 * 30 + 0], -50 + 16.0f);
+    EXPECT_FLOAT_EQ(v[2 * 30 + 1], 7.0f);
+    EXPECT_FLOAT_EQ(v[2 * 30 + 2], 30 + 16.0f);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(ColorAt(e->GetColorBuffer(), 12 + k), 0x80FF0000u) << k;
+    // Quad 0 keeps what the frame wrote.
+    EXPECT_FLOAT_EQ(v[0], 100 + 16.0f);
+    EXPECT_FLOAT_EQ(v[2], 200 + 16.0f);
 }
 
 TEST_F(EmbervaneVertices, EachQuadOfAManyParticleFrameGetsItsOwnShapeAndColour)

@@ -64,6 +64,48 @@ TEST(EmbervaneModifier, LaterModifierInChainWins)
     EXPECT_EQ(p.Color, CColorFloat3(0, 0, 1));
 }
 
+TEST(EmbervaneModifier, OneParticleRunMatchesTheRunOverTheArrays)
+{
+    // Enabled red, gravity, then a disabled blue: the disabled one is asked and does nothing.
+    ModifierCollection chain;
+    auto* red = new CColorModifier();
+    red->InitialColor = red->UltimateColor = CColorFloat3(1, 0, 0);
+    auto* gravity = new CLinearGravityModifier();
+    gravity->Gravity = {2, 0, -9};
+    auto* blue = new CColorModifier();
+    blue->InitialColor = blue->UltimateColor = CColorFloat3(0, 0, 1);
+    blue->Enabled = false;
+    chain.Add(red);
+    chain.Add(gravity);
+    chain.Add(blue);
+    auto one = LiveParticle(0.3f, 1.0f);
+    one.Speed = {1, 0, 1};
+    auto run = one;
+    chain.RunProcessors(0.1f, &one);
+    RunChain(chain, 0.1f, run);
+    EXPECT_EQ(one.Color, CColorFloat3(1, 0, 0));
+    EXPECT_NE(one.Speed, qelmath::Vec3(1, 0, 1)) << "the gravity ran";
+    EXPECT_EQ(one.Color, run.Color);
+    EXPECT_EQ(one.Speed, run.Speed);
+    EXPECT_EQ(one.Impulse, run.Impulse);
+    EXPECT_EQ(one.Position, run.Position);
+}
+
+TEST(EmbervaneModifier, RemoveTakesAllEntriesAndNullIsIgnored)
+{
+    ModifierCollection chain;
+    auto* a = new CColorModifier();
+    auto* b = new CLinearGravityModifier();
+    chain.Add(a);
+    chain.Add(b);
+    chain.Add(a);
+    chain.Remove(nullptr);
+    EXPECT_EQ(chain.Count(), 3);
+    chain.Remove(a);
+    ASSERT_EQ(chain.Count(), 1);
+    EXPECT_EQ(chain[0], b);
+}
+
 TEST(EmbervaneSpline, SamplesPiecewiseAndHoldsEnds)
 {
     const SplineCurve tent = {Vector2(0, 0), Vector2(0.5f, 1), Vector2(1, 0)};

@@ -57,28 +57,53 @@ TEST(EmbervanePool, HandsOutLastInFirstOut)
 {
     ParticleCollection pool(nullptr, 3);
     pool.Load();
-    while (pool.IsAddParticle()) pool.AddSlot();
-    EXPECT_EQ(pool.Held(), 3);
-    EXPECT_EQ(pool.Record(1), nullptr) << "a slot has no record until asked";
+    auto* a = new CParticleTexture();
     auto* b = new CParticleTexture();
-    pool.SetRecord(1, b);
+    auto* c = new CParticleTexture();
+    pool.AddParticle(a);
+    pool.AddParticle(b);
+    pool.AddParticle(c);
+    EXPECT_EQ(a->PoolIndex, 0);
     EXPECT_EQ(b->PoolIndex, 1);
-    EXPECT_EQ(pool.Record(1), b);
-    EXPECT_EQ(pool.PopFreeIndex(), 2);
-    EXPECT_EQ(pool.PopFreeIndex(), 1);
-    pool.PushFreeIndex(1);
-    EXPECT_EQ(pool.PopFreeIndex(), 1);
-    EXPECT_EQ(pool.PopFreeIndex(), 0);
-    EXPECT_EQ(pool.PopFreeIndex(), -1);
+    EXPECT_EQ(c->PoolIndex, 2);
+    EXPECT_FALSE(pool.IsAddParticle());
+    EXPECT_EQ(pool.PopFreeParticle(), c);
+    EXPECT_EQ(pool.PopFreeParticle(), b);
+    pool.PushFreeParticle(b);
+    EXPECT_EQ(pool.PopFreeParticle(), b);
+    EXPECT_EQ(pool.PopFreeParticle(), a);
+    EXPECT_EQ(pool.PopFreeParticle(), nullptr);   // exhausted: nothing changes
     EXPECT_EQ(pool.FreeCount(), 0);
     EXPECT_EQ(pool.Held(), 3);
+    pool.PushFreeParticle(nullptr);
+    EXPECT_EQ(pool.FreeCount(), 0);
+}
+
+TEST(EmbervanePool, SlotsWithoutRecordsAreHandedOutByIndexOnly)
+{
+    // An emitter keeps its particles as arrays: its slots have no records.
+    ParticleCollection pool(nullptr, 3);
+    pool.Load();
+    while (pool.IsAddParticle()) pool.AddParticle(nullptr);
+    EXPECT_EQ(pool.Held(), 3);
+    EXPECT_EQ(pool.Record(1), nullptr) << "a slot has no record until asked";
+    EXPECT_EQ(pool.PopFreeParticle(), nullptr);
+    EXPECT_EQ(pool.FreeCount(), 3) << "the slot stays free";
+    auto* b = new CParticleTexture();
+    pool.SetRecord(2, b);
+    EXPECT_EQ(b->PoolIndex, 2);
+    EXPECT_EQ(pool.PopFreeParticle(), b);
+    EXPECT_EQ(pool.PopFreeIndex(), 1);
+    pool.PushFreeParticle(b);
+    EXPECT_EQ(pool.PopFreeIndex(), 2);
+    EXPECT_EQ(pool.PopFreeIndex(), 0);
+    EXPECT_EQ(pool.PopFreeIndex(), -1);
 }
 
 TEST(EmbervanePool, ResizeEmptiesAndKeepsNewCapacity)
 {
     ParticleCollection pool(nullptr, 2);
-    pool.AddSlot();
-    pool.SetRecord(0, new CParticleTexture());
+    pool.AddParticle(new CParticleTexture());
     pool.ResizeCollection(0);
     EXPECT_EQ(pool.Count(), 0);
     EXPECT_EQ(pool.Held(), 0);
@@ -86,7 +111,7 @@ TEST(EmbervanePool, ResizeEmptiesAndKeepsNewCapacity)
     pool.ResizeCollection(5);
     EXPECT_EQ(pool.Count(), 5);
     EXPECT_TRUE(pool.IsAddParticle());
-    EXPECT_EQ(pool.PopFreeIndex(), -1);
+    EXPECT_EQ(pool.PopFreeParticle(), nullptr);
 }
 
 class EmbervaneModelParticle : public embervane_test::EmbervaneTest {};

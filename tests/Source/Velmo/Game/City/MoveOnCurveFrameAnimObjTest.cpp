@@ -124,7 +124,7 @@ TEST_F(TrafficTest, AnAirplaneWaitsUnseenThenFliesWithItsSoundThenWaitsAgain) {
     EXPECT_EQ(v.GetPosition(), parked);
 }
 
-TEST_F(TrafficTest, ARunningVehicleStartsItsRoadAgain) {
+TEST_F(TrafficTest, RunsRepeatOrEndAsTheirStateSays) {
     CMoveOnCurveFrameAnimObj& v = Vehicle(Vec3(100, 0, 0), 1.0f);
     v.StartMoving();
     float farthest = 0;
@@ -137,6 +137,19 @@ TEST_F(TrafficTest, ARunningVehicleStartsItsRoadAgain) {
     }
     EXPECT_TRUE(cameBack) << "a running vehicle starts its road again";
     EXPECT_EQ(v.GetState(), CMoveOnCurveFrameAnimObj::kRunning);
+
+    CMoveOnCurveFrameAnimObj& once = Vehicle(Vec3(100, 0, 0), 1.0f);
+    once.RunOnce();
+    float last = -1;
+    bool turnedBack = false;
+    for (int i = 0; i < 60; ++i) {
+        once.Update(0.1f, nullptr);
+        if (once.GetPosition().x < last) turnedBack = true;
+        last = once.GetPosition().x;
+    }
+    EXPECT_FALSE(turnedBack) << "a single run does not start its road again";
+    EXPECT_EQ(once.GetState(), CMoveOnCurveFrameAnimObj::kIdle);
+    EXPECT_NEAR(once.GetPosition().x, 100.0f, 1e-3f);   // stays at the end
 }
 
 TEST_F(TrafficTest, WithoutCurveOrFramesNothingMoves) {

@@ -135,6 +135,24 @@ TEST_F(Chooser, OkStoresTheFrontBodyAndHeadAndGoesToTheColourWindow) {
     }
 }
 
+TEST_F(Chooser, ReleasingAnOwnedFigureCopyLeavesTheCataloguesPartsWhole) {
+    const SFigureRecord* shown = g_pChooseBodyWin->Bodies(0).front();
+    ASSERT_NE(shown->figure, nullptr);
+    const CColorObj::PartPtr model = shown->figure->GetPart(CColorObj::kModel);
+    ASSERT_NE(model, nullptr);
+    const long holders = model.use_count();
+    SFigureRecord own{new CColorObj(*shown->figure), new qelgame::CTriangleObject3D(core.get()), nullptr};
+    EXPECT_EQ(model.use_count(), holders + 1);
+    CChooseBodyWin::ReleaseFigure(own);
+    EXPECT_EQ(own.figure, nullptr);
+    EXPECT_EQ(own.stand, nullptr);
+    EXPECT_EQ(model.use_count(), holders) << "the copy's hold is gone, the catalogue's stays";
+    EXPECT_TRUE(model->IsLoaded());
+    SFigureRecord empty;
+    CChooseBodyWin::ReleaseFigure(empty);   // nothing held: nothing to do
+    EXPECT_EQ(empty.figure, nullptr);
+}
+
 TEST_F(Chooser, BackReturnsToTheGenderWindow) {
     Win().Show();
     ClickOn(Win().GetChild(L"BBack"));

@@ -2,7 +2,8 @@
 #pragma once
 // A small scene that exercises the toolkit end to end: two forms switched
 // through the curtain, then a message box over the dimmed screen, a floating
-// digit and a bar filling up. Used by the toolkit's scene tests.
+// digit and a bar filling up. Used by the toolkit's scene tests. The hint
+// panel and the bars' full effect are the game's own, made as the game makes them.
 #include <memory>
 #include <string>
 
@@ -10,8 +11,6 @@
 #include "qelgame/GUIForm.h"
 
 class CBar;
-class CUniHint;
-namespace Embervane { class CParticleEffect; }
 
 // A form the curtain can open and close.
 class CToolkitDemoForm : public qelgame::CGUIForm, public ICurtainTarget {
@@ -44,7 +43,5 @@ private:
     qelgame::CGameCore* m_core;
     std::unique_ptr<CToolkitDemoForm> m_first, m_second;
     std::unique_ptr<CBar> m_bar;
-    std::unique_ptr<CUniHint> m_hint;
-    std::unique_ptr<Embervane::CParticleEffect> m_fullEffect;
     int m_stage = 0;
 };

@@ -3,8 +3,9 @@
 
 #include "Bar.h"
 #include "Blind.h"
-#include "Effect/ParticleEffect.h"
+#include "CoreAccess.h"
 #include "MessageBoxQueue.h"
+#include "ModuleEffects.h"
 #include "SoaringDigits.h"
 #include "UniHint.h"
 #include "qelcore/Xml.h"
@@ -30,9 +31,9 @@ CToolkitDemo::~CToolkitDemo()
     DeleteMessageBoxes();
     g_soaringDigits.Clear();
     ReleaseSoaringDigitIcons();
-    if (g_uniHint == m_hint.get()) g_uniHint = nullptr;
-    if (g_barFullEffect == m_fullEffect.get()) g_barFullEffect = nullptr;
     m_bar.reset();
+    DeleteUniHint();
+    CModuleEffects::Release();
     delete g_blind;
     g_blind = nullptr;
     delete g_overlayBlind;
@@ -55,14 +56,10 @@ std::wstring CToolkitDemo::Load()
     CMessageBox::SetCore(m_core);
     g_soaringDigits.SetCore(m_core);
     LoadSoaringDigitIcons(m_core);
-    m_hint = std::make_unique<CUniHint>(m_core);
-    m_hint->Load();
-    g_uniHint = m_hint.get();
-    m_fullEffect = std::make_unique<Embervane::CParticleEffect>(m_core);
-    if (m_fullEffect->LoadEffect(L"Data\\Velmo\\ParticleEffects\\Vm_prosto_fx_01", 0, 11)) {
-        m_fullEffect->Stop(2);
-        g_barFullEffect = m_fullEffect.get();
-    }
+    // The module's effects are made on the module's core, as at the game's start.
+    if (g_pGameCore != m_core) return L"module core";
+    CreateUniHint(m_core);
+    if (!CModuleEffects::Load([] { return 1; })) return L"effects";
     m_bar = std::make_unique<CBar>(m_core);
     m_bar->LoadFromFile(L"Data\\Velmo\\XMLs\\ToolkitDemoBar.xml");
     if (!m_bar->m_fill) return L"bar";
@@ -91,7 +88,7 @@ void CToolkitDemo::Update(float dt)
     if (m_second->GetVisible()) m_second->Update(dt, nullptr);
     m_bar->Update(dt, nullptr, 0);
     g_soaringDigits.Update(dt);
-    m_hint->Update(dt);
+    g_uniHint->Update(dt);
     UpdateMessageBoxes(dt, nullptr);
 }
 
@@ -103,7 +100,7 @@ void CToolkitDemo::Render()
     if (m_second->GetVisible()) m_second->Render();
     m_bar->Render();
     g_soaringDigits.Render();
-    m_hint->Render();
+    g_uniHint->Render();
     g_overlayBlind->Render();
     RenderMessageBoxes();
     g_blind->Render();
