@@ -232,8 +232,7 @@ private:
             const std::wstring deposit = Offer(L"RichBank.xml", has(L"Deposit"));
             const int perDay = BestDayPay();
             if (deposit.empty() || perDay <= 0 || Earnable() < 100000) return std::wstring();
-            return deposit + L" up to 100000, " + std::to_wstring((100000 + perDay - 1) / perDay) +
-                   L" days of the best wage";
+            return deposit + L" filled with wages up to 100000";
         });
         rule(L"SubTaskWatchMovieInCinema", [this] { return Offer(L"FilmStudio.xml"); });
         rule(L"SubTaskBuyClothes", [this] { return Offer(L"ClothesStoreStuff/"); });
@@ -375,7 +374,8 @@ TEST_F(ReachableGoals, EveryCareerCardAndEveryCareerEndingCanBeReached)
     for (const auto& [index, job] : g_careerCardJobs)
         goals.push_back({"career card " + std::to_string(index) + " " + Narrow(job), s_reach->How(job)});
     for (const SCareerBranch& branch : CMapEndings::Branches())
-        goals.push_back({"career ending " + std::to_string(static_cast<int>(branch.career)),
+        goals.push_back({"career ending " + std::to_string(static_cast<int>(branch.career)) + " (" +
+                             Narrow(branch.expertJobs[2]) + ")",
                          HowAll({branch.expertJobs.begin(), branch.expertJobs.end()})});
     EXPECT_EQ(goals.size(), 20u);
     Expect(goals);
@@ -389,6 +389,7 @@ TEST_F(ReachableGoals, TheTrophiesOfWorkSkillsAndCareersCanBeWon)
     for (const SCareerBranch& branch : CMapEndings::Branches()) {
         allCareers.insert(allCareers.end(), branch.expertJobs.begin(), branch.expertJobs.end());
         if (oneBranch.empty()) oneBranch = HowAll({branch.expertJobs.begin(), branch.expertJobs.end()});
+        // any branch will do
     }
     FillCareerCardTables();
     std::wstring anyCard;
@@ -400,6 +401,9 @@ TEST_F(ReachableGoals, TheTrophiesOfWorkSkillsAndCareersCanBeWon)
     for (int s = 0; s < 3; ++s)
         if (master.empty() && s_reach->Skill(s) >= 1000.0f) master = L"a skill of " + std::to_wstring(s_reach->Skill(s));
     const long long earnable = s_reach->Earnable();
+    const int perDay = s_reach->BestDayPay();
+    std::cout << "the best day of expert shifts pays " << perDay << ": 100000 in "
+              << (perDay > 0 ? (100000 + perDay - 1) / perDay : -1) << " days\n";
     Expect({
         {"trophy 1 (every career ended)", HowAll(allCareers)},
         {"trophy 2 (a branch's three cards)", oneBranch},

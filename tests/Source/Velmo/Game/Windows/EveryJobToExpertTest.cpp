@@ -25,6 +25,7 @@ protected:
         personage = std::make_unique<CPersonage>(core.get(), nullptr);   // a new character, no job
         g_pPersonage = personage.get();
         CPersonageFields(Data()).OpenAllGates();
+        Data().tutorialStep = 11;   // the tutorial's job step: the first job opens the showroom, pet shop and college
         ASSERT_EQ(LoadGoods(jobs, L"Data\\Velmo\\XMLs\\Stuff\\EmploymentCenter.xml", std::make_unique<CJob>(),
                             core.get()),
                   42);
@@ -93,6 +94,7 @@ TEST_F(EveryJobTest, EachJobIsTakenAndWorkedToExpertAndItsTitleIsHeld) {
         int shifts = 0;
         while (Experience() < 100.0f && shifts < 20) {
             if (Data().dayTimeLeft <= job.m_lossOfTime) Sleep();
+            StopSounds();   // a shift's sounds end before the next click
             working->WorkShift();
             ++shifts;
         }
