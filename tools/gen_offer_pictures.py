@@ -19,6 +19,8 @@ import pictures  # noqa: E402
 import shapes as S  # noqa: E402
 from pictures import D, E  # noqa: E402
 
+import gen_jobs  # noqa: E402
+
 SIZE = 76     # pixels: the card's 64 units at the carousel's largest scale, 1.2
 QUAD = 64     # units on the card (and 64 high in the message feed, which copies the card's icon)
 XMLS = os.path.join("Data", "Velmo", "XMLs")
@@ -52,13 +54,9 @@ CATALOGUES = {
         "n_food_medium": [E("\U0001F9FA", 0.7, 0, 0.08), E("\U0001F34E", 0.3, -0.1, -0.12),
                           E("\U0001F955", 0.3, 0.12, -0.14)],
         "n_food_big": [E("\U0001F4E6", 0.7, 0, 0.1), E("\U0001F966", 0.3, -0.12, -0.2), E("\U0001F34E", 0.3, 0.1, -0.2)]}),
-    "Stuff/EmploymentCenter.xml": ("job", {
-        "n_job_janitor": [E("\U0001F9F9")], "n_job_street_artist": [E("\U0001F3A8")],
-        "n_job_waiter": [E("\U0001F935", 0.72, -0.04), E("\U0001F377", 0.32, 0.24, -0.04)],
-        "n_job_salesman": [E("\U0001F4FA", 0.58, 0.06, -0.08), E("\U0001F3F7", 0.34, -0.2, 0.2)],
-        "n_job_cashier": [E("\U0001F3E6", 0.62, 0, -0.06), E("\U0001F4B5", 0.38, 0.2, 0.22)],
-        "n_job_mechanic": [E("\U0001F527", 0.62, -0.08, 0), E("\U0001F697", 0.4, 0.2, 0.22)],
-        "n_job_lead_role": [E("\U0001F3AD")], "n_job_test_pilot": [E("\U0001F6EB")]}),
+    # The jobs' pictograms are kept with the jobs (tools/gen_jobs.py).
+    "Stuff/EmploymentCenter.xml": ("job", {"n_job_" + key: [E(*layer) for layer in layers]
+                                           for key, layers in gen_jobs.PICTURES.items()}),
     "Stuff/College.xml": ("course", {
         "n_course_waiter": [E("\U0001F37D"), badge("\U0001F4D6")],
         "n_course_cashier": [E("\U0001F9EE"), badge("\U0001F4D6")],
