@@ -175,6 +175,7 @@ def main(argv):
     ap.add_argument("--root", default=".")
     args = ap.parse_args(argv)
     out = os.path.join(args.root, "Data", "Models")
+    os.makedirs(out, exist_ok=True)
     objects = []
     for item, car in sorted(CARS.items()):
         parts = [("showroom_car_%d" % item, "Vm_showroom_car_%d.png" % item, detail(car)),

@@ -64,6 +64,12 @@ bool SetByTheGame(const std::wstring& name) {
     return id >= 1111 || name == L"LiveInTownAbove5Days";
 }
 
+// The catalogues whose kinds write the offer's SatisfiedReq (a job's when it is mastered).
+const std::set<std::wstring> kWriters = {
+    L"College.xml", L"University.xml", L"Stadium.xml", L"Supermarket.xml", L"YachtClub.xml",
+    L"EmploymentCenter.xml", L"PetStore.xml", L"Cats.xml", L"Dogs.xml", L"Fish.xml",
+    L"Audio.xml", L"Loudspeakers.xml", L"TV.xml", L"Refrigerators.xml"};
+
 // One way to a name: an offer that, once bought or worked, grants it.
 struct SGrant {
     std::wstring name;
@@ -137,10 +143,6 @@ private:
     }
 
     void CollectGrants() {
-        static const std::set<std::wstring> kWriters = {
-            L"College.xml", L"University.xml", L"Stadium.xml", L"Supermarket.xml", L"YachtClub.xml",
-            L"EmploymentCenter.xml", L"PetStore.xml", L"Cats.xml", L"Dogs.xml", L"Fish.xml",
-            L"Audio.xml", L"Loudspeakers.xml", L"TV.xml", L"Refrigerators.xml"};
         for (const SShippedOffer& o : m_all)
             if (kWriters.count(o.catalogue) && !o.satisfiedReq.empty())
                 Add(o.satisfiedReq, o, o.catalogue == L"EmploymentCenter.xml" ? L"mastered" : L"bought");
@@ -243,6 +245,16 @@ TEST_F(ShippedRequirements, EveryOfferCanBeBoughtOnceItsRequirementsAreGranted) 
             stuck.push_back(o.catalogue + L" " + o.name + L" grants " + o.satisfiedReq + L" (no such name)");
     }
     EXPECT_TRUE(stuck.empty()) << Names(stuck);
+}
+
+// A SatisfiedReq stands only where the offer's kind writes it: a show or a tour never does, and
+// a name written there would look granted while no player ever holds it.
+TEST_F(ShippedRequirements, OnlyOffersWhoseKindWritesItNameWhatTheyGrant) {
+    std::vector<std::wstring> dead;
+    for (const SShippedOffer& o : world.Offers())
+        if (!o.satisfiedReq.empty() && !kWriters.count(o.catalogue))
+            dead.push_back(o.catalogue + L" " + o.name + L" " + o.satisfiedReq);
+    EXPECT_TRUE(dead.empty()) << "never written: " << Names(dead);
 }
 
 // The trophies that the goods and courses measure can reach 100: the six cars, each with the
