@@ -14,6 +14,7 @@
 #include "PlayRun.h"
 #include "Personage.h"
 #include "PersonageFields.h"
+#include "RequirementNames.h"
 #include "Velmo.h"
 #include "qelcore/StringUtil.h"
 #include "qelcore/Xml.h"
@@ -21,6 +22,7 @@
 namespace {
 
 bool HasFlag(const SPersonageData& d, const wchar_t* requirement) {
+    CRequirementNames::InitRequirementNames();
     const int id = CVelmo::GetRequirementId(requirement);
     return id != 0 && std::count(std::begin(d.flags), std::end(d.flags), id) == 1;
 }

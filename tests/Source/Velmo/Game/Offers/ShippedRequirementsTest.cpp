@@ -21,6 +21,7 @@
 #include "ShippedCatalogues.h"
 #include "qelcore/StringUtil.h"
 #include "qelcore/Xml.h"
+#include "qelgame/ModelFile.h"
 
 namespace {
 
@@ -288,6 +289,23 @@ TEST_F(ShippedRequirements, TheGoodsTrophiesCanReachOneHundred) {
     EXPECT_EQ(courses.size(), 23u) << "college courses (trophies 17 and 18)";
     const std::set<int> jewels = ids(L"JewelryStore.xml", [](const SShippedOffer&) { return true; });
     EXPECT_TRUE(jewels.count(7)) << "the dearest jewel (trophy 20)";
+}
+
+// Each car's colour preview names a model whose three parts are there: the car drawn over its two
+// colours. A missing part leaves the colour window without it and the car unpainted.
+TEST_F(ShippedRequirements, EveryCarsPreviewHasItsModelAndTwoColourParts) {
+    const std::vector<const SShippedOffer*> cars = world.In(L"VehicleStore.xml");
+    ASSERT_FALSE(cars.empty());
+    for (const SShippedOffer* car : cars) {
+        SCOPED_TRACE(qelcore::WideToUtf8(car->name));
+        ASSERT_TRUE(car->Has(L"PreviewFile") && car->Has(L"PreviewModel"));
+        const auto file = qelgame::CModelFile::Open((fs::path(RW_SOURCE_DIR) / "Data/Models" / car->Text(L"PreviewFile")).wstring(), nullptr);
+        ASSERT_TRUE(file);
+        const std::wstring model = car->Text(L"PreviewModel");
+        for (const std::wstring& part : {model, L"c_" + model, L"c2_" + model})
+            EXPECT_NE(file->Find(part), nullptr) << qelcore::WideToUtf8(part);
+        EXPECT_FALSE(car->Has(L"OneColor"));
+    }
 }
 
 // The college teaches the 23 courses of the table, each granted once: the ladder of courses,
