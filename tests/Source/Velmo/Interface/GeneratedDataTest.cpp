@@ -78,4 +78,15 @@ TEST(GeneratedData, TheJobsGeneratorReproducesTheEmploymentCentreAndItsTexts) {
     ExpectTheShippedFiles(out, 2);
 }
 
+// The showroom's cars as the colour window paints them: three pictures a car and their model file.
+TEST(GeneratedData, TheShowroomCarsGeneratorReproducesThePreviews) {
+    const fs::path src(RW_SOURCE_DIR);
+    const fs::path out = rwtest::MakeTempFolder("showroom_gen");
+    fs::create_directories(out / "Data/Models");
+    const std::string gen = RW_PYTHON " '" + (src / "tools/gen_showroom_cars.py").string() + "' --root '" +
+                            out.string() + "'";
+    ASSERT_EQ(std::system(gen.c_str()), 0);
+    ExpectTheShippedFiles(out, 19);
+}
+
 } // namespace
