@@ -39,6 +39,9 @@ constexpr const wchar_t* kShiftHintKeepClear[] = {L"BBack", L"BExit",    L"LTitl
 bool BackAllowed(SPersonageData& d) { return CPersonageFields(d).TutorialGate(kBackGate) != 0; }
 
 constexpr int kTutorialFinishShift = 16;
+// The first job's tutorial took the city hall off the map's clickable places to lead the
+// player to the workplace; after the first shift it is given back, or no other job could be taken.
+constexpr int kCityHallType = 4;
 constexpr int kExpertsForFlag = 20;
 // How high the coin fountain's highest coin reaches above its start, its size included
 // (at most 330 up against a fall of 620 a second squared: 88, and a coin's half).
@@ -271,6 +274,7 @@ void CWorkingWin::WorkShift() {
     if (d.tutorialStep == kTutorialFinishShift) {
         if (m_owner) m_owner->FinishHint();
         for (int i = 0; i < CPersonageFields::kGateWords; ++i) CPersonageFields(d).GateWord(i) = 1;
+        CPersonageFields(d).PlaceHighlight(kCityHallType) = 1;
     }
     float* exp = JobExperience(d, true);
     if (!exp || !g_pPersonage->SpendTime(-d.jobLossOfTime, -d.jobHappiness, -10.0f, 10.0f)) return;
