@@ -295,15 +295,24 @@ class Player:
             if pending != -1:
                 s.line(30, "wait-control LTitle")
                 s.line(5, "click BOk")
-        if save["level"] < 21:
-            s.close_letter()
+        level = save["level"]
+        if level >= 21:
+            return s
+        s.close_letter()
+        done = [t for t in self.tasks[level] if self.has(save, t)]
+        if done:
+            # A task found done brings the news: the network opens over the map.
+            s.line(0, "wait-control BMap")
+            s.line(10, "click BMap")
+            s.wait_map()
         return s
 
-    def enter(self, s, save, building):
-        """Walks in; the first visit's note is closed with its box ticked, so no other place shows one."""
+    def enter(self, s, save, building, note=True):
+        """Walks in; the first visit's note is closed with its box ticked, so no other place shows one.
+        At the workplace the question whether to work comes first (note=False)."""
         s.walk_to(building)
         t = BUILDING_TYPES[building]
-        if t in NOTE_TYPES and save["placeStates"][t - 1] == 0 and save["notesOff"] != 1:
+        if note and t in NOTE_TYPES and save["placeStates"][t - 1] == 0 and save["notesOff"] != 1:
             s.line(0, "wait-control Check")
             s.line(5, "click Check")
             s.line(5, "click BOk")
@@ -314,6 +323,20 @@ class Player:
         s.wait_map()
 
     # --- errands ----------------------------------------------------------------------------------------------
+    def errand_won(self, save):
+        """The level's tasks are all done: the start's news opens the network, which opens the won screen."""
+        s = Script()
+        s.line(40, "click BPlay")
+        s.wait_map()
+        s.close_letter()
+        s.line(0, "wait-control Sun0")
+        self.shot(s, save["level"])
+        s.line(10, "click BNext")
+        s.wait_map()
+        s.line(200, "mouse 1 1")
+        s.quit()
+        return s, f"wins level {save['level']}"
+
     def errand_sleep(self, save):
         s = self.begin(save)
         s.walk_to("dom_1")
@@ -353,7 +376,7 @@ class Player:
         job = self.job_of(save)
         building = job[0].get("PlaceName")
         s = self.begin(save)
-        self.enter(s, save, building)
+        self.enter(s, save, building, note=False)
         s.line(0, "wait-control BWork")
         s.line(10, "click BWork")
         s.line(0, "wait-control BBack")
@@ -373,6 +396,8 @@ class Player:
     def plan(self, save):
         level = save["level"]
         todo = [t for t in self.tasks[level] if not self.has(save, t)] if level < 21 else []
+        if level < 21 and not todo:
+            return self.errand_won(save)
         hours = save["dayTimeLeft"]
         if hours < 14.0:
             return self.errand_sleep(save)
