@@ -55,4 +55,28 @@ TEST(EndToEnd, TheFirstDaysGoOnAfterTheGameIsQuitOnTheFirstMorning) {
     ExpectTheSavedSecondMorning(run);
 }
 
+// The first job's tutorial led her from the city hall to the showroom; after the first shift
+// the city hall takes her back: the next morning she walks there and takes the card after the
+// janitor's, the better paid job the next level asks for.
+TEST(EndToEnd, AfterTheFirstShiftTheCityHallGivesAnotherJob) {
+    rwtest::CPlayRun run;
+    ASSERT_EQ(run.Run(rwtest::FirstDayScript(false), rwtest::FirstDayOptions()), 0) << run.Describe();
+    rwtest::CScriptWriter s(false);
+    rwtest::PlayOn(s);
+    rwtest::WalkTo(s, L"meria");
+    s.Line(0, "wait-control BCancel");
+    for (int i = 0; i < 8; ++i) s.Line(15, "click BMinus");
+    s.Line(15, "click BPlus");
+    s.Line(40, "click BOk");
+    s.Line(0, "wait-control Message");
+    s.Line(1, "click BOk");
+    s.Line(60, "close");
+    s.Line(40, "click BYes");
+    ASSERT_EQ(run.Run(s.Text(), rwtest::FirstDayOptions()), 0) << run.Describe();
+    const auto ann = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
+    ASSERT_NE(ann, nullptr) << run.Describe();
+    EXPECT_NE(ann->Data().currentJob, 0) << "still the showroom janitor: the city hall took no click";
+    EXPECT_NE(ann->Data().currentJob, -1);
+}
+
 } // namespace
