@@ -19,6 +19,8 @@ import pictures  # noqa: E402
 import shapes as S  # noqa: E402
 from pictures import D, E  # noqa: E402
 
+import gen_jobs  # noqa: E402
+
 SIZE = 76     # pixels: the card's 64 units at the carousel's largest scale, 1.2
 QUAD = 64     # units on the card (and 64 high in the message feed, which copies the card's icon)
 XMLS = os.path.join("Data", "Velmo", "XMLs")
@@ -30,6 +32,7 @@ def badge(ch):
     return E(ch, 0.34, 0.26, 0.26)
 
 
+BOOK, CAP = badge("\U0001F4D6"), badge("\U0001F393")   # the college's sign, the university's
 OAK, WALNUT, PINE = (196, 146, 90), (120, 76, 46), (226, 196, 140)
 RED, BLUE, GREEN, PURPLE, GREY = (200, 60, 60), (70, 120, 210), (80, 160, 90), (130, 70, 170), (150, 150, 160)
 GOLDEN, BRONZE, MARBLE, CLAY = (232, 180, 60), (176, 116, 60), (226, 226, 232), (196, 110, 70)
@@ -43,19 +46,17 @@ CATALOGUES = {
     "Stuff/Restaurant.xml": ("dish", {
         "n_rest_soup": [E("\U0001F372")], "n_rest_salad": [E("\U0001F957")], "n_rest_steak": [E("\U0001F969")],
         "n_rest_fish": [E("\U0001F37D", 0.78), E("\U0001F41F", 0.46, 0, -0.02)],
-        "n_rest_dessert": [E("\U0001F370")]}),
+        "n_rest_dessert": [E("\U0001F370")], "n_rest_pasta": [E("\U0001F35D")], "n_rest_risotto": [E("\U0001F35A")],
+        "n_rest_duck": [E("\U0001F357")], "n_rest_sushi": [E("\U0001F363")], "n_rest_lobster": [E("\U0001F99E")],
+        "n_rest_cheese": [E("\U0001F9C0")]}),
     "Stuff/GroceryStore.xml": ("grocery", {
         "n_food_small": [E("\U0001F6CD", 0.66), E("\U0001F956", 0.36, 0.2, -0.2)],
         "n_food_medium": [E("\U0001F9FA", 0.7, 0, 0.08), E("\U0001F34E", 0.3, -0.1, -0.12),
                           E("\U0001F955", 0.3, 0.12, -0.14)],
         "n_food_big": [E("\U0001F4E6", 0.7, 0, 0.1), E("\U0001F966", 0.3, -0.12, -0.2), E("\U0001F34E", 0.3, 0.1, -0.2)]}),
-    "Stuff/EmploymentCenter.xml": ("job", {
-        "n_job_janitor": [E("\U0001F9F9")], "n_job_street_artist": [E("\U0001F3A8")],
-        "n_job_waiter": [E("\U0001F935", 0.72, -0.04), E("\U0001F377", 0.32, 0.24, -0.04)],
-        "n_job_salesman": [E("\U0001F4FA", 0.58, 0.06, -0.08), E("\U0001F3F7", 0.34, -0.2, 0.2)],
-        "n_job_cashier": [E("\U0001F3E6", 0.62, 0, -0.06), E("\U0001F4B5", 0.38, 0.2, 0.22)],
-        "n_job_mechanic": [E("\U0001F527", 0.62, -0.08, 0), E("\U0001F697", 0.4, 0.2, 0.22)],
-        "n_job_lead_role": [E("\U0001F3AD")], "n_job_test_pilot": [E("\U0001F6EB")]}),
+    # The jobs' pictograms are kept with the jobs (tools/gen_jobs.py).
+    "Stuff/EmploymentCenter.xml": ("job", {"n_job_" + key: [E(*layer) for layer in layers]
+                                           for key, layers in gen_jobs.PICTURES.items()}),
     "Stuff/College.xml": ("course", {
         "n_course_waiter": [E("\U0001F37D"), badge("\U0001F4D6")],
         "n_course_cashier": [E("\U0001F9EE"), badge("\U0001F4D6")],
@@ -64,17 +65,35 @@ CATALOGUES = {
         "n_course_mechanic": [E("\U0001F527"), badge("\U0001F4D6")],
         "n_course_animal_trainer": [E("\U0001F981"), badge("\U0001F4D6")],
         "n_course_art": [E("\U0001F58C"), badge("\U0001F4D6")],
-        "n_course_pilots": [E("\u2708"), badge("\U0001F4D6")]}),
+        "n_course_pilots": [E("\u2708"), badge("\U0001F4D6")],
+        "n_course_actress": [E("\U0001F3AD"), BOOK], "n_course_lighting": [E("\U0001F4A1"), BOOK],
+        "n_course_video": [E("\U0001F3A5"), BOOK], "n_course_magic": [E("\U0001FA84"), BOOK],
+        "n_course_retail": [E("\U0001F6D2"), BOOK], "n_course_credit": [E("\U0001F4B3"), BOOK],
+        "n_course_accountant": [E("\U0001F9FE"), BOOK], "n_course_trader": [E("\U0001F4C8"), BOOK],
+        "n_course_tailor": [E("\U0001F9F5"), BOOK], "n_course_knitting": [E("\U0001F9F6"), BOOK],
+        "n_course_navigation": [E("\U0001F9ED"), BOOK], "n_course_vet": [E("\U0001FA7A"), BOOK],
+        "n_course_electrical": [E("\U0001F50C"), BOOK], "n_course_pedagogics": [E("\U0001F3EB"), BOOK],
+        "n_course_oceanography": [E("\U0001F30A"), BOOK]}),
     "Stuff/University.xml": ("degree", {
         "n_uni_theatre": [E("\U0001F3AD"), badge("\U0001F393")], "n_uni_arts": [E("\U0001F5BC"), badge("\U0001F393")],
         "n_uni_economics": [E("\U0001F4C8"), badge("\U0001F393")],
         "n_uni_technics": [E("\u2699"), badge("\U0001F393")],
         "n_uni_doctoral": [E("\U0001F4DC"), badge("\U0001F393")],
-        "n_uni_phd": [E("\U0001F52C"), badge("\U0001F393")], "n_uni_sports": [E("\u26BD"), badge("\U0001F393")]}),
+        "n_uni_phd": [E("\U0001F52C"), badge("\U0001F393")], "n_uni_sports": [E("\u26BD"), badge("\U0001F393")],
+        "n_uni_design_contest": [E("\U0001F457"), CAP], "n_uni_invention_contest": [E("\U0001F680"), CAP],
+        "n_uni_trip_museums": [E("\U0001F3DB"), CAP], "n_uni_trip_photo": [E("\U0001F4F8"), CAP],
+        "n_uni_trip_night_sky": [E("\U0001F30C"), CAP], "n_uni_trip_painting": [E("\U0001F3A8"), CAP],
+        "n_uni_trip_engraving": [E("\U0001F58B"), CAP]}),
     "Stuff/Stadium.xml": ("sport", {
         "n_sport_fitness": [E("\U0001F3C3")], "n_sport_swimming": [E("\U0001F3CA")], "n_sport_dance": [E("\U0001F483")],
         "n_sport_weight": [E("\U0001F3CB")], "n_sport_yoga": [E("\U0001F9D8")], "n_sport_bodybuilding": [E("\U0001F4AA")],
-        "n_sport_diving": [E("\U0001F93F")], "n_sport_judo": [E("\U0001F94B")], "n_sport_martial": [E("\U0001F94A")]}),
+        "n_sport_diving": [E("\U0001F93F")], "n_sport_judo": [E("\U0001F94B")], "n_sport_martial": [E("\U0001F94A")],
+        "n_sport_pass5": [E("\U0001F39F")], "n_sport_passall": [E("\U0001F3DF")], "n_sport_parachute": [E("\U0001FA82")],
+        "n_sport_judo_cup": [E("\U0001F3C6", 0.66), E("\U0001F94B", 0.34, 0.22, 0.22)],
+        "n_sport_juggling": [E("\U0001F939")], "n_sport_illusion": [E("\U0001F921")],
+        "n_sport_air_gymnast": [E("\U0001F938")], "n_sport_hula_hoop": [E("\u2B55")],
+        "n_sport_acrobatic_couple": [E("\U0001F46F")], "n_sport_trained_dogs": [E("\U0001F415")],
+        "n_sport_air_gadget": [E("\U0001F3AA")], "n_sport_equilibre": [E("\u2696")]}),
     "Stuff/RichBank.xml": ("bank", {
         "n_bank_loan_small": [E("\U0001F4B5")], "n_bank_loan_big": [E("\U0001F4B0")],
         "n_bank_repay": [E("\U0001F9FE", 0.66, -0.06), E("\u2705", 0.3, 0.22, 0.2)],
@@ -127,7 +146,15 @@ CATALOGUES = {
         "n_thing_1": [E("\U0001F4F7")], "n_thing_2": [E("\U0001F4F9")],
         "n_thing_3": [E("\U0001F3A9", 0.66), E("\u2728", 0.34, 0.22, -0.22)], "n_thing_4": [D(S.whistle)],
         "n_thing_5": [E("\U0001F9B4")], "n_thing_6": [E("\U0001F3CB")], "n_thing_7": [E("\U0001F9F0")],
-        "n_thing_8": [E("\U0001F5A5")]}),
+        "n_thing_8": [E("\U0001F5A5")], "n_thing_9": [E("\U0001F93F")], "n_thing_10": [E("\U0001F938")],
+        "n_thing_11": [E("\U0001F4BF")], "n_thing_12": [E("\U0001F4D2")], "n_thing_13": [E("\U0001F5FA")],
+        "n_thing_14": [E("\U0001F9F6")], "n_thing_15": [E("\U0001F4D5", 0.66), E("\U0001F9E0", 0.34, 0.22, 0.22)],
+        "n_thing_16": [E("\U0001F9ED")], "n_thing_17": [E("\U0001F3A8")], "n_thing_18": [E("\U0001F5BC")],
+        "n_thing_19": [E("\U0001F9DF")], "n_thing_20": [E("\U0001F52C")], "n_thing_21": [E("\U0001F3BD")],
+        "n_thing_22": [E("\U0001F58C")], "n_thing_23": [E("\U0001F916")], "n_thing_24": [E("\U0001F97D")],
+        "n_thing_25": [E("\U0001FA82")], "n_thing_26": [E("\U0001FAA1")], "n_thing_27": [E("\U0001F52D")],
+        "n_thing_28": [E("\U0001F4FC", 0.66), E("\U0001F9D8", 0.34, 0.22, 0.22)],
+        "n_thing_29": [E("\U0001F9FA", 0.66), E("\U0001F9FC", 0.34, 0.22, 0.22)]}),
     "Stuff/PetStore.xml": ("pet", {
         "n_pet_cats": [E("\U0001F408", 0.66), badge("\U0001F43E")], "n_pet_dogs": [E("\U0001F415", 0.66), badge("\U0001F43E")],
         "n_pet_fish": [E("\U0001F420", 0.6), badge("\U0001F43E")], "n_pet_raccoon": [E("\U0001F99D")]}),

@@ -139,7 +139,7 @@ TEST_F(DemoPlaceTest, TakingAJobTurnsItsCardGreenWithItsBar)
     std::vector<std::unique_ptr<CItem>> jobs;
     ASSERT_EQ(LoadGoods(jobs, L"Data\\Velmo\\XMLs\\Stuff\\EmploymentCenter.xml", std::make_unique<CJob>(),
                         core.get()),
-              8);
+              42);
     for (auto& job : jobs) items.push_back(std::move(job));
     carousel->Load(CCarousel::kOfferLayout, ItemPointers(), kRow);
     CCarousel& c = *carousel;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The shipped toolkit and furniture store data are what their generators write:
+// The shipped toolkit, furniture store and job data are what their generators write:
 // regenerating them into a temporary folder gives the same bytes.
 #include <gtest/gtest.h>
 
@@ -63,6 +63,30 @@ TEST(GeneratedData, TheFurnitureGeneratorReproducesTheStoresCataloguesLayoutArtA
     ASSERT_EQ(std::system(gen.c_str()), 0);
     // The 15 group files, the store, the cart, the layout, the texts, three models and their pictures.
     ExpectTheShippedFiles(out, 35);
+}
+
+// The jobs' generator rewrites its two text sections whole and leaves every other section of the texts.
+TEST(GeneratedData, TheJobsGeneratorReproducesTheEmploymentCentreAndItsTexts) {
+    const fs::path src(RW_SOURCE_DIR);
+    const fs::path out = rwtest::MakeTempFolder("jobs_gen");
+    fs::create_directories(out / "DataLoc/Texts");
+    fs::copy_file(src / "DataLoc/Texts/Texts.xml", out / "DataLoc/Texts/Texts.xml");
+    const std::string gen = "cd '" + (src / "tools").string() + "' && " RW_PYTHON " gen_jobs.py --root '" +
+                            out.string() + "'";
+    ASSERT_EQ(std::system(gen.c_str()), 0);
+    // The catalogue and the texts.
+    ExpectTheShippedFiles(out, 2);
+}
+
+// The showroom's cars as the colour window paints them: three pictures a car and their model file.
+TEST(GeneratedData, TheShowroomCarsGeneratorReproducesThePreviews) {
+    const fs::path src(RW_SOURCE_DIR);
+    const fs::path out = rwtest::MakeTempFolder("showroom_gen");
+    fs::create_directories(out / "Data/Models");
+    const std::string gen = RW_PYTHON " '" + (src / "tools/gen_showroom_cars.py").string() + "' --root '" +
+                            out.string() + "'";
+    ASSERT_EQ(std::system(gen.c_str()), 0);
+    ExpectTheShippedFiles(out, 19);
 }
 
 } // namespace

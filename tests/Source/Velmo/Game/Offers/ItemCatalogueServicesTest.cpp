@@ -52,7 +52,7 @@ TEST_F(ServicesCatalogueTest, EveryCatalogueLoadsCleanlyIntoItsKind) {
         const int n = LoadGoods(goods, std::wstring(L"Data\\Velmo\\XMLs\\Stuff\\") + c.file + L".xml",
                                 c.prototype(), core.get());
         EXPECT_GE(n, 3);
-        EXPECT_LE(n, 8);
+        EXPECT_LE(n, 30);   // the largest, the supermarket, sells the things of the requirement table
         EXPECT_EQ(LogCount(qelcore::LogLevel::Error, L""), errors);
         EXPECT_EQ(LogCount(qelcore::LogLevel::Warning, L""), warnings);
         std::vector<int> ids;
