@@ -65,7 +65,7 @@ TEST(EndToEnd, AfterTheFirstShiftTheCityHallGivesAnotherJob) {
     rwtest::PlayOn(s);
     rwtest::WalkTo(s, L"meria");
     s.Line(0, "wait-control BCancel");
-    for (int i = 0; i < 8; ++i) s.Line(15, "click BMinus");
+    for (int i = 0; i < 50; ++i) s.Line(10, "click BMinus");   // to the first card, whatever the count
     s.Line(15, "click BPlus");
     s.Line(40, "click BOk");
     s.Line(0, "wait-control Message");
