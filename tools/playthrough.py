@@ -300,7 +300,12 @@ class Player:
             return s
         s.close_letter()
         done = [t for t in self.tasks[level] if self.has(save, t)]
-        if done:
+        if done and self.out_of_days(save):
+            # Days used up: the network's news opens the lost screen again.
+            s.line(0, "wait-control BNext")
+            s.line(10, "click BNext")
+            s.wait_map()
+        elif done:
             # A task found done brings the news: the network opens over the map.
             s.line(0, "wait-control BMap")
             s.line(10, "click BMap")
@@ -329,7 +334,8 @@ class Player:
         s.line(40, "click BPlay")
         s.wait_map()
         s.close_letter()
-        s.line(0, "wait-control Sun0")
+        # Won before the rival: the won screen; too late: the lost screen, and the level goes on all the same.
+        s.line(0, "wait-control BNext" if self.out_of_days(save) else "wait-control Sun0")
         self.shot(s, save["level"])
         s.line(10, "click BNext")
         s.wait_map()
@@ -360,6 +366,27 @@ class Player:
         s.quit()
         return s, what
 
+    def errand_clothes(self, save):
+        """Two pieces tried on at the clothes store, coloured from a preset and paid at the cart."""
+        s = self.begin(save)
+        s.walk_to("mag_odejda")
+        s.line(0, "wait-log Clothes store opened:")
+        if save["placeStates"][6] == 0 and save["notesOff"] != 1:
+            s.line(60, "click Check")
+            s.line(5, "click BOk")
+        for y in (335, 672):   # the first piece of two rails of the store's left column
+            s.line(100 if y == 335 else 40, "mouse 393 %d" % y)
+            s.line(1, "button down 0")
+            s.line(2, "button up 0")
+        s.line(80, "click BPaint1")
+        s.line(150, "click BGetPreset")
+        s.line(60, "click BOk")
+        s.line(200, "click BCheckout")
+        s.line(60, "click BExit")
+        s.line(200, "mouse 1 1")
+        s.quit()
+        return s, "buys clothes"
+
     def errand_take_job(self, save, index):
         s = self.begin(save)
         s.walk_to("meria")
@@ -380,14 +407,25 @@ class Player:
         s.line(0, "wait-control BWork")
         s.line(10, "click BWork")
         s.line(0, "wait-control BBack")
-        for _ in range(shifts):
+        experience = save["jobExperience"][save["currentJob"]]
+        to_expert = max(0, int(-(-(100.0 - experience) // 10)))
+        expert = 0 < to_expert <= shifts
+        for _ in range(to_expert if expert else shifts):
             s.line(25, "click BWork")
+        if expert:   # the shift that makes her an expert says so in a message box
+            s.line(0, "wait-control Message")
+            s.line(5, "click BOk")
         s.line(40, "click BBack")
         s.line(0, "wait-control BExit")
         s.line(10, "click BExit")
         s.line(90, "mouse 1 1")
         s.quit()
         return s, f"works {shifts} shift(s) at {building}"
+
+    @staticmethod
+    def out_of_days(save):
+        level = save["level"]
+        return save["levelDaysUsed"][level] >= save["levelDaysAllowed"][level]
 
     def job_of(self, save):
         return next((j for j in self.jobs if int(j[0].get("ItemID", -1)) == save["currentJob"]), None)
@@ -445,6 +483,8 @@ class Player:
                 if save["money"] >= cost + 15:
                     return self.errand_buy(save, building, index, what=f"buys {task}")
                 return None
+        if task == "SubTaskBuyClothes" and save["money"] >= 320:
+            return self.errand_clothes(save)
         if task == "SubTaskWatchMovieInCinema" and save["money"] >= 20:
             return self.errand_buy(save, "kinostudia", 0, what="watches a film")
         if task == "SubTaskSpendToFood30" and save["money"] >= 30:
@@ -455,9 +495,10 @@ class Player:
     def play(self):
         self.prepare_folder()
         if self.args.from_save:
+            # The user made at the front door, then her character replaced by the kept one.
+            self.make_user()
             os.makedirs(os.path.dirname(self.save_file), exist_ok=True)
             shutil.copy(self.args.from_save, self.save_file)
-            self.make_user()
         if not os.path.exists(self.save_file):
             code, rows = self.run(self.first_day(), 30000, shots=bool(self.args.shots))
             if not os.path.exists(self.save_file):
