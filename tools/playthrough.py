@@ -102,6 +102,12 @@ PLACES = {"meria": (4, "EmploymentCenter"), "kafe": (5, "FastFood"), "restoran":
           "layner": (28, "Liner")}
 BUILDING_TYPES = {"dom_1": 1, "mag_odejda": 7, "mag_mebel": 18, "ofis": 20}
 BUILDING_TYPES.update({b: t for b, (t, _) in PLACES.items()})
+# Level tasks the game sets for a kind of visit, not named by any offer: where a player goes for them.
+VISITS = {"SubTaskVisitAquapark": ("akvapark", 0), "SubTaskCompleteAnySportCourse": ("stadion", 0),
+          "SubTaskEatAtRestaurant": ("restoran", 0), "SubTaskWatchCircusProgram": ("cirk", 0),
+          "SubTaskBuyAnyHomePet": ("mag_zveri", 0), "SubTaskVisitDolphinarium": ("delfinari", 0),
+          "SubTaskVisitNightClub": ("disko", 0), "SubTaskCompleteYogaCourse": ("stadion", 4),
+          "SubTaskCompleteDanceClasses": ("stadion", 2)}
 # The place types whose first visit brings a note (the place screen's own list).
 NOTE_TYPES = {5, 6, 8, 10, 11, 13, 14, 15, 16, 17, 18, 19, 21, 23, 24, 25, 26, 27}
 
@@ -169,7 +175,9 @@ class Player:
             if not os.path.exists(link):
                 os.symlink(os.path.join(ROOT, name), link)
 
-    def run(self, script, frames, shots=False):
+    def run(self, script, frames):
+        # A picture needs the real backend (the headless one saves only its clear colour).
+        shots = any(" screenshot " in line for line in script.lines)
         path = os.path.join(self.folder, "script.txt")
         with open(path, "w", encoding="utf-8") as f:
             f.write(script.text())
@@ -366,6 +374,32 @@ class Player:
         s.quit()
         return s, what
 
+    def errand_course(self, save, building, index):
+        """Classes of a course (college, university or stadium), as many as the day allows; the first
+        enrols (a message says so), the last completes it (another message)."""
+        attrs = catalogue(PLACES[building][1])[index][0]
+        table = {"ptu": "collegeClasses", "stadion": "sportClasses"}.get(building)
+        done = save[table][int(attrs.get("ItemID", 0))] if table else 0
+        total = int(attrs.get("NumOfClasses", 1))
+        room = int((save["dayTimeLeft"] - 12.0) // 10.5)
+        presses = max(0, min(total - done, room, int(save["satiety"] // 10)))
+        if presses == 0:
+            return None
+        s = self.begin(save)
+        self.enter(s, save, building)
+        s.line(0, "wait-control BCancel")
+        self.pick(s, index, len(catalogue(PLACES[building][1])))
+        for i in range(presses):
+            s.take(30)
+            if (done == 0 and i == 0) or done + i + 1 == total:
+                s.line(0, "wait-control Message")
+                s.line(5, "click BOk")
+        s.line(60, "mouse 1 1")
+        s.line(0, "click BCancel")
+        s.line(90, "mouse 1 1")
+        s.quit()
+        return s, f"attends {presses} class(es) of {attrs.get('Name')}"
+
     def errand_clothes(self, save):
         """Two pieces tried on at the clothes store, coloured from a preset and paid at the cart."""
         s = self.begin(save)
@@ -463,6 +497,16 @@ class Player:
                 return i
         return None
 
+    def any_offer_for(self, save, flag):
+        """An open place's offer that grants the flag and whose requirements she meets."""
+        for building, (t, name) in PLACES.items():
+            if building == "meria" or not save["placeOpen"][t]:
+                continue
+            for i, (a, reqs) in enumerate(catalogue(name)):
+                if a.get("SatisfiedReq") == flag and all(self.has(save, r) for r in reqs):
+                    return building, i, int(a.get("Cost", 0)), building in ("ptu", "stadion", "universitet")
+        return None
+
     def offer_for(self, building, flag):
         for i, (a, _) in enumerate(catalogue(PLACES[building][1])):
             if a.get("SatisfiedReq") == flag:
@@ -476,13 +520,22 @@ class Player:
             if i is not None:
                 return self.errand_take_job(save, i)
             return None
-        for building in ("mag_melochi",):
-            found = self.offer_for(building, task)
-            if found:
-                index, cost = found
-                if save["money"] >= cost + 15:
-                    return self.errand_buy(save, building, index, what=f"buys {task}")
+        found = self.any_offer_for(save, task)
+        if found:
+            building, index, cost, course = found
+            if save["money"] < cost + 15:
                 return None
+            if course:
+                return self.errand_course(save, building, index)
+            return self.errand_buy(save, building, index, what=f"buys {task}")
+        if task in VISITS:
+            building, index = VISITS[task]
+            attrs = catalogue(PLACES[building][1])[index][0]
+            if save["placeOpen"][BUILDING_TYPES[building]] and save["money"] >= int(attrs.get("Cost", 0)) + 15:
+                if building in ("ptu", "stadion", "universitet"):
+                    return self.errand_course(save, building, index)
+                return self.errand_buy(save, building, index, what=f"goes to {building} for {task}")
+            return None
         if task == "SubTaskBuyClothes" and save["money"] >= 320:
             return self.errand_clothes(save)
         if task == "SubTaskWatchMovieInCinema" and save["money"] >= 20:
@@ -500,7 +553,7 @@ class Player:
             os.makedirs(os.path.dirname(self.save_file), exist_ok=True)
             shutil.copy(self.args.from_save, self.save_file)
         if not os.path.exists(self.save_file):
-            code, rows = self.run(self.first_day(), 30000, shots=bool(self.args.shots))
+            code, rows = self.run(self.first_day(), 30000)
             if not os.path.exists(self.save_file):
                 return self.fail("the first day wrote no save", rows)
             self.status(self.save(), f"the first day (exit {code})")
@@ -516,7 +569,7 @@ class Player:
             if self.stretches >= self.args.max_stretches:
                 return self.fail(f"{self.args.max_stretches} stretches played", [])
             script, what = self.plan(save)
-            code, rows = self.run(script, 20000, shots=bool(self.args.shots))
+            code, rows = self.run(script, 20000)
             after = self.save()
             self.status(after, f"{what} (exit {code})")
             self.show_rows(code, rows)
