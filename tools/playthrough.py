@@ -108,6 +108,8 @@ VISITS = {"SubTaskVisitAquapark": ("akvapark", 0), "SubTaskCompleteAnySportCours
           "SubTaskBuyAnyHomePet": ("mag_zveri", 0), "SubTaskVisitDolphinarium": ("delfinari", 0),
           "SubTaskVisitNightClub": ("disko", 0), "SubTaskCompleteYogaCourse": ("stadion", 4),
           "SubTaskCompleteDanceClasses": ("stadion", 2)}
+# Electronics groups (the store's card) and the first piece's price, for the tasks that name them.
+ELECTRONICS = {"SubTaskPurchaseFridge": (3, 150), "TV": (2, 200)}
 # The place types whose first visit brings a note (the place screen's own list).
 NOTE_TYPES = {5, 6, 8, 10, 11, 13, 14, 15, 16, 17, 18, 19, 21, 23, 24, 25, 26, 27}
 
@@ -400,6 +402,24 @@ class Player:
         s.quit()
         return s, f"attends {presses} class(es) of {attrs.get('Name')}"
 
+    def errand_electronics(self, save, group, what):
+        """The first piece of a group of the electronics store, coloured from a preset and bought."""
+        s = self.begin(save)
+        self.enter(s, save, "mag_elektron")
+        s.line(0, "wait-control BCancel")
+        self.pick(s, group, len(catalogue("ElectronicsStore")))
+        s.line(40, "click BNext")
+        s.line(80, "click BNext")
+        s.line(80, "click BGetPreset")
+        s.line(60, "click BOk")
+        s.line(0, "wait-control Message")
+        s.line(5, "click BOk")
+        s.line(60, "mouse 1 1")
+        s.line(0, "click BCancel")
+        s.line(90, "mouse 1 1")
+        s.quit()
+        return s, what
+
     def errand_clothes(self, save):
         """Two pieces tried on at the clothes store, coloured from a preset and paid at the cart."""
         s = self.begin(save)
@@ -536,6 +556,9 @@ class Player:
                     return self.errand_course(save, building, index)
                 return self.errand_buy(save, building, index, what=f"goes to {building} for {task}")
             return None
+        if task in ELECTRONICS and save["placeOpen"][15]:
+            group, cost = ELECTRONICS[task]
+            return self.errand_electronics(save, group, f"buys {task}") if save["money"] >= cost + 15 else None
         if task == "SubTaskBuyClothes" and save["money"] >= 320:
             return self.errand_clothes(save)
         if task == "SubTaskWatchMovieInCinema" and save["money"] >= 20:
