@@ -13,6 +13,8 @@ the user at the front door and plays the tutorial's first day, which takes the f
     --from-save FILE    start from a save (a level's win kept by --keep-wins), not from a new user
     --keep-wins DIR     keep the save of every level won as DIR/level<N>.vlm
     --shots DIR         real backend (needs a display): the won screens as DIR/level<N>_won.png
+    --kept-stretch DIR  one level of the game: the save of a level's start kept in DIR (by --keep-wins), a different
+                        one each day (or --stretch N for the Nth), played until the next level is reached
 
 It prints one line per stretch: level, day, money, job and expert jobs. It ends with 0 when the level asked for is
 reached, 1 when the play stops getting anywhere (the last stretch's log rows are shown).
@@ -653,8 +655,19 @@ def main():
     parser.add_argument("--max-stretches", type=int, default=2000)
     parser.add_argument("--verbose", action="store_true", help="every log row of every stretch")
     parser.add_argument("--timeout", type=int, default=600)
+    parser.add_argument("--kept-stretch")
+    parser.add_argument("--stretch", type=int, help="with --kept-stretch: which of the kept saves (default: by date)")
     args = parser.parse_args()
-    if os.path.exists(args.folder) and not args.from_save:
+    if args.kept_stretch:
+        kept = sorted(f for f in os.listdir(args.kept_stretch) if re.fullmatch(r"level\d\d\.vlm", f))
+        if not kept:
+            print(f"playthrough: no kept saves in {args.kept_stretch}", file=sys.stderr)
+            return 2
+        pick = kept[(args.stretch if args.stretch is not None else time.gmtime().tm_yday) % len(kept)]
+        args.from_save = os.path.join(args.kept_stretch, pick)
+        args.until_level = int(pick[5:7]) + 1
+        print(f"playthrough: the stretch from {pick} to level {args.until_level}", flush=True)
+    if os.path.exists(args.folder):
         shutil.rmtree(args.folder)
     return Player(args).play()
 
