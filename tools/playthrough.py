@@ -411,7 +411,9 @@ class Player:
         s.line(0, "wait-control BCancel")
         self.pick(s, group, len(catalogue("ElectronicsStore")))
         s.line(40, "click BNext")
-        s.line(80, "click BNext")
+        for _ in range(4):   # the group's cards come in at the middle one: to the first, the cheapest
+            s.line(20, "click BMinus")
+        s.line(60, "click BNext")
         s.line(80, "click BGetPreset")
         s.line(60, "click BOk")
         s.line(0, "wait-control Message")
