@@ -57,7 +57,7 @@ TEST(EndToEnd, TheFirstDaysGoOnAfterTheGameIsQuitOnTheFirstMorning) {
 
 // The first job's tutorial led her from the city hall to the showroom; after the first shift
 // the city hall takes her back: the next morning she walks there and takes the card after the
-// janitor's, the better paid job the next level asks for.
+// janitor's (the next level asks for a better paid job than the first).
 TEST(EndToEnd, AfterTheFirstShiftTheCityHallGivesAnotherJob) {
     rwtest::CPlayRun run;
     ASSERT_EQ(run.Run(rwtest::FirstDayScript(false), rwtest::FirstDayOptions()), 0) << run.Describe();
@@ -70,8 +70,8 @@ TEST(EndToEnd, AfterTheFirstShiftTheCityHallGivesAnotherJob) {
     s.Line(40, "click BOk");
     s.Line(0, "wait-control Message");
     s.Line(1, "click BOk");
-    s.Line(60, "close");
-    s.Line(40, "click BYes");
+    s.Line(60, "mouse 1 1");
+    s.Quit();
     ASSERT_EQ(run.Run(s.Text(), rwtest::FirstDayOptions()), 0) << run.Describe();
     const auto ann = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
     ASSERT_NE(ann, nullptr) << run.Describe();
