@@ -111,7 +111,8 @@ VISITS = {"SubTaskVisitAquapark": ("akvapark", 0), "SubTaskCompleteAnySportCours
           "SubTaskVisitNightClub": ("disko", 0), "SubTaskCompleteYogaCourse": ("stadion", 4),
           "SubTaskCompleteDanceClasses": ("stadion", 2)}
 # Electronics groups (the store's card) and the first piece's price, for the tasks that name them.
-ELECTRONICS = {"SubTaskPurchaseFridge": (3, 150), "TV": (2, 200)}
+# The first piece's price, and whether it goes through the colour window.
+ELECTRONICS = {"SubTaskPurchaseFridge": (3, 150, False), "TV": (2, 200, True)}
 # The place types whose first visit brings a note (the place screen's own list).
 NOTE_TYPES = {5, 6, 8, 10, 11, 13, 14, 15, 16, 17, 18, 19, 21, 23, 24, 25, 26, 27}
 
@@ -404,7 +405,7 @@ class Player:
         s.quit()
         return s, f"attends {presses} class(es) of {attrs.get('Name')}"
 
-    def errand_electronics(self, save, group, what):
+    def errand_electronics(self, save, group, colour, what):
         """The first piece of a group of the electronics store, coloured from a preset and bought."""
         s = self.begin(save)
         self.enter(s, save, "mag_elektron")
@@ -413,9 +414,12 @@ class Player:
         s.line(40, "click BNext")
         for _ in range(4):   # the group's cards come in at the middle one: to the first, the cheapest
             s.line(20, "click BMinus")
-        s.line(60, "click BNext")
-        s.line(80, "click BGetPreset")
-        s.line(60, "click BOk")
+        if colour:   # a piece to colour goes through the colour window
+            s.line(60, "click BNext")
+            s.line(80, "click BGetPreset")
+            s.line(60, "click BOk")
+        else:
+            s.take(60)
         s.line(0, "wait-control Message")
         s.line(5, "click BOk")
         s.line(60, "mouse 1 1")
@@ -561,8 +565,10 @@ class Player:
                 return self.errand_buy(save, building, index, what=f"goes to {building} for {task}")
             return None
         if task in ELECTRONICS and save["placeOpen"][15]:
-            group, cost = ELECTRONICS[task]
-            return self.errand_electronics(save, group, f"buys {task}") if save["money"] >= cost + 15 else None
+            group, cost, colour = ELECTRONICS[task]
+            if save["money"] < cost + 15:
+                return None
+            return self.errand_electronics(save, group, colour, f"buys {task}")
         if task == "SubTaskBuyClothes" and save["money"] >= 320:
             return self.errand_clothes(save)
         if task == "SubTaskWatchMovieInCinema" and save["money"] >= 20:
