@@ -51,7 +51,7 @@ FIELDS = {
 ARRAYS = {   # offset, format, count
     "placeOpen": (240, "i", 30), "jobExperience": (17984, "f", 100), "flags": (19620, "i", 1000),
     "careerEndings": (23664, "i", 5), "placeStates": (23904, "i", 28), "levelDaysUsed": (71780, "i", 21),
-    "levelDaysAllowed": (71864, "i", 21), "collegeClasses": (18384, "i", 100), "sportClasses": (19184, "i", 100),
+    "levelDaysAllowed": (71864, "i", 21), "collegeClasses": (18384, "i", 100), "universityClasses": (18784, "i", 100), "sportClasses": (19184, "i", 100),
     "pending": (71740, "i", 10),
 }
 
@@ -109,7 +109,12 @@ VISITS = {"SubTaskVisitAquapark": ("akvapark", 0), "SubTaskCompleteAnySportCours
           "SubTaskEatAtRestaurant": ("restoran", 0), "SubTaskWatchCircusProgram": ("cirk", 0),
           "SubTaskBuyAnyHomePet": ("mag_zveri", 0), "SubTaskVisitDolphinarium": ("delfinari", 0),
           "SubTaskVisitNightClub": ("disko", 0), "SubTaskCompleteYogaCourse": ("stadion", 4),
-          "SubTaskCompleteDanceClasses": ("stadion", 2)}
+          "SubTaskCompleteDanceClasses": ("stadion", 2), "SubTaskOpenDeposit": ("bank", 3)}
+# Tasks that count completed courses of a place.
+COURSE_COUNTS = {"SubTaskComplete3CollegeCourses": "ptu", "Complete5CollegeCourses": "ptu",
+                 "SubTaskCompleteUniversityCourse": "universitet"}
+# What a visit needs in hand beyond its price (the deposit's amount).
+VISIT_MONEY = {"SubTaskOpenDeposit": 100}
 # Electronics groups (the store's card) and the first piece's price, for the tasks that name them.
 # The first piece's price, and whether it goes through the colour window.
 ELECTRONICS = {"SubTaskPurchaseFridge": (3, 150, False), "TV": (2, 200, True)}
@@ -303,14 +308,15 @@ class Player:
     def begin(self, save):
         s = Script()
         s.line(40, "click BPlay")
-        s.wait_map()
         for pending in save["pending"][0::2]:
             if pending != -1:
                 s.line(30, "wait-control LTitle")
                 s.line(5, "click BOk")
         level = save["level"]
         if level >= 21:
+            s.wait_map()
             return s
+        # The level's letter comes over the map (whose buttons wait under it) before anything else.
         s.close_letter()
         done = [t for t in self.tasks[level] if self.has(save, t)]
         if done and self.out_of_days(save):
@@ -345,7 +351,6 @@ class Player:
         """The level's tasks are all done: the start's news opens the network, which opens the won screen."""
         s = Script()
         s.line(40, "click BPlay")
-        s.wait_map()
         s.close_letter()
         # Won before the rival: the won screen; too late: the lost screen, and the level goes on all the same.
         s.line(0, "wait-control BNext" if self.out_of_days(save) else "wait-control Sun0")
@@ -383,7 +388,7 @@ class Player:
         """Classes of a course (college, university or stadium), as many as the day allows; the first
         enrols (a message says so), the last completes it (another message)."""
         attrs = catalogue(PLACES[building][1])[index][0]
-        table = {"ptu": "collegeClasses", "stadion": "sportClasses"}.get(building)
+        table = {"ptu": "collegeClasses", "stadion": "sportClasses", "universitet": "universityClasses"}.get(building)
         done = save[table][int(attrs.get("ItemID", 0))] if table else 0
         total = int(attrs.get("NumOfClasses", 1))
         room = int((save["dayTimeLeft"] - 12.0) // 10.5)
@@ -525,6 +530,16 @@ class Player:
                 return i
         return None
 
+    def next_course(self, save, building):
+        """The cheapest course of the place she may take and has not completed, a day's classes of it."""
+        courses = [(int(a.get("Cost", 0)), i, a) for i, (a, reqs) in enumerate(catalogue(PLACES[building][1]))
+                   if not self.has(save, a.get("SatisfiedReq", "")) and all(self.has(save, r) for r in reqs)]
+        for cost, index, _ in sorted(courses, key=lambda c: c[0]):
+            if save["money"] >= cost + 15:
+                return self.errand_course(save, building, index)
+            return None
+        return None
+
     def any_offer_for(self, save, flag):
         """An open place's offer that grants the flag and whose requirements she meets."""
         for building, (t, name) in PLACES.items():
@@ -559,11 +574,14 @@ class Player:
         if task in VISITS:
             building, index = VISITS[task]
             attrs = catalogue(PLACES[building][1])[index][0]
-            if save["placeOpen"][BUILDING_TYPES[building]] and save["money"] >= int(attrs.get("Cost", 0)) + 15:
+            need = int(attrs.get("Cost", 0)) + VISIT_MONEY.get(task, 0) + 15
+            if save["placeOpen"][BUILDING_TYPES[building]] and save["money"] >= need:
                 if building in ("ptu", "stadion", "universitet"):
                     return self.errand_course(save, building, index)
                 return self.errand_buy(save, building, index, what=f"goes to {building} for {task}")
             return None
+        if task in COURSE_COUNTS and save["placeOpen"][BUILDING_TYPES[COURSE_COUNTS[task]]]:
+            return self.next_course(save, COURSE_COUNTS[task])
         if task in ELECTRONICS and save["placeOpen"][15]:
             group, cost, colour = ELECTRONICS[task]
             if save["money"] < cost + 15:
