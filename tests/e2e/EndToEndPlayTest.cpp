@@ -79,4 +79,27 @@ TEST(EndToEnd, AfterTheFirstShiftTheCityHallGivesAnotherJob) {
     EXPECT_NE(ann->Data().currentJob, -1);
 }
 
+// The first job also opened the college and the pet store, which the tutorial kept from taking
+// clicks; after the first shift she walks into each (back from the college, the trophy of a busy
+// day closed; the pet store's first-visit note closed).
+TEST(EndToEnd, AfterTheFirstShiftTheCollegeAndThePetStoreTakeVisitors) {
+    rwtest::CPlayRun run;
+    ASSERT_EQ(run.Run(rwtest::FirstDayScript(false), rwtest::FirstDayOptions()), 0) << run.Describe();
+    rwtest::CScriptWriter s(false);
+    rwtest::PlayOn(s);
+    rwtest::WalkTo(s, L"ptu");
+    s.Line(0, "wait-control BCancel");
+    s.Line(30, "click BCancel");
+    s.Line(0, "wait-control LTitle");
+    s.Line(5, "click BOk");
+    s.WaitForMap();
+    rwtest::WalkTo(s, L"mag_zveri");
+    rwtest::CloseHint(s);
+    s.Line(0, "wait-control BCancel");
+    s.Line(30, "mouse 1 1");
+    s.Quit();
+    EXPECT_EQ(run.Run(s.Text(), rwtest::FirstDayOptions()), 0) << run.Describe();
+    EXPECT_EQ(run.RowsOfLevel("error"), std::vector<std::string>{}) << run.Describe();
+}
+
 } // namespace
