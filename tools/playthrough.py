@@ -319,6 +319,8 @@ class Player:
         # The level's letter comes over the map (whose buttons wait under it) before anything else.
         s.close_letter()
         done = [t for t in self.tasks[level] if self.has(save, t)]
+        if not done:
+            s.wait_map()
         if done and self.out_of_days(save):
             # Days used up: the network's news opens the lost screen again.
             s.line(0, "wait-control BNext")
