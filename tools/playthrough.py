@@ -343,11 +343,6 @@ class Player:
             s.line(5, "click Check")
             s.line(5, "click BOk")
 
-    def leave(self, s, button="BCancel"):
-        s.line(0, f"wait-control {button}")
-        s.line(10, f"click {button}")
-        s.wait_map()
-
     # --- errands ----------------------------------------------------------------------------------------------
     def errand_won(self, save):
         """The level's tasks are all done: the start's news opens the network, which opens the won screen."""
@@ -550,12 +545,6 @@ class Player:
             for i, (a, reqs) in enumerate(catalogue(name)):
                 if a.get("SatisfiedReq") == flag and all(self.has(save, r) for r in reqs):
                     return building, i, int(a.get("Cost", 0)), building in ("ptu", "stadion", "universitet")
-        return None
-
-    def offer_for(self, building, flag):
-        for i, (a, _) in enumerate(catalogue(PLACES[building][1])):
-            if a.get("SatisfiedReq") == flag:
-                return i, int(a.get("Cost", 0))
         return None
 
     def task_step(self, save, task):
