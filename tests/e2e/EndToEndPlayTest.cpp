@@ -55,4 +55,51 @@ TEST(EndToEnd, TheFirstDaysGoOnAfterTheGameIsQuitOnTheFirstMorning) {
     ExpectTheSavedSecondMorning(run);
 }
 
+// The first job's tutorial led her from the city hall to the showroom; after the first shift
+// the city hall takes her back: the next morning she walks there and takes the card after the
+// janitor's (the next level asks for a better paid job than the first).
+TEST(EndToEnd, AfterTheFirstShiftTheCityHallGivesAnotherJob) {
+    rwtest::CPlayRun run;
+    ASSERT_EQ(run.Run(rwtest::FirstDayScript(false), rwtest::FirstDayOptions()), 0) << run.Describe();
+    rwtest::CScriptWriter s(false);
+    rwtest::PlayOn(s);
+    rwtest::WalkTo(s, L"meria");
+    s.Line(0, "wait-control BCancel");
+    for (int i = 0; i < 50; ++i) s.Line(10, "click BMinus");   // to the first card, whatever the count
+    s.Line(15, "click BPlus");
+    s.Line(40, "click BOk");
+    s.Line(0, "wait-control Message");
+    s.Line(1, "click BOk");
+    s.Line(60, "mouse 1 1");
+    s.Quit();
+    ASSERT_EQ(run.Run(s.Text(), rwtest::FirstDayOptions()), 0) << run.Describe();
+    const auto ann = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
+    ASSERT_NE(ann, nullptr) << run.Describe();
+    EXPECT_NE(ann->Data().currentJob, 0) << "still the showroom janitor: the city hall took no click";
+    EXPECT_NE(ann->Data().currentJob, -1);
+}
+
+// The first job also opened the college and the pet store, which the tutorial kept from taking
+// clicks; after the first shift she walks into each (back from the college, the trophy of a busy
+// day closed; the pet store's first-visit note closed).
+TEST(EndToEnd, AfterTheFirstShiftTheCollegeAndThePetStoreTakeVisitors) {
+    rwtest::CPlayRun run;
+    ASSERT_EQ(run.Run(rwtest::FirstDayScript(false), rwtest::FirstDayOptions()), 0) << run.Describe();
+    rwtest::CScriptWriter s(false);
+    rwtest::PlayOn(s);
+    rwtest::WalkTo(s, L"ptu");
+    s.Line(0, "wait-control BCancel");
+    s.Line(30, "click BCancel");
+    s.Line(0, "wait-control LTitle");
+    s.Line(5, "click BOk");
+    s.WaitForMap();
+    rwtest::WalkTo(s, L"mag_zveri");
+    rwtest::CloseHint(s);
+    s.Line(0, "wait-control BCancel");
+    s.Line(30, "mouse 1 1");
+    s.Quit();
+    EXPECT_EQ(run.Run(s.Text(), rwtest::FirstDayOptions()), 0) << run.Describe();
+    EXPECT_EQ(run.RowsOfLevel("error"), std::vector<std::string>{}) << run.Describe();
+}
+
 } // namespace

@@ -39,6 +39,10 @@ constexpr const wchar_t* kShiftHintKeepClear[] = {L"BBack", L"BExit",    L"LTitl
 bool BackAllowed(SPersonageData& d) { return CPersonageFields(d).TutorialGate(kBackGate) != 0; }
 
 constexpr int kTutorialFinishShift = 16;
+// The first job's tutorial lets the map take clicks only at the workplace: the city hall loses
+// its click and the pet store and the college it opens get none. After the first shift the open
+// ones take clicks again, or no other job, course or pet could ever be had.
+constexpr int kPlacesAfterTheTutorial[] = {4, 9, 17};   // city hall, college, pet store
 constexpr int kExpertsForFlag = 20;
 // How high the coin fountain's highest coin reaches above its start, its size included
 // (at most 330 up against a fall of 620 a second squared: 88, and a coin's half).
@@ -271,6 +275,9 @@ void CWorkingWin::WorkShift() {
     if (d.tutorialStep == kTutorialFinishShift) {
         if (m_owner) m_owner->FinishHint();
         for (int i = 0; i < CPersonageFields::kGateWords; ++i) CPersonageFields(d).GateWord(i) = 1;
+        CPersonageFields fields(d);
+        for (int type : kPlacesAfterTheTutorial)
+            if (fields.PlaceOpen(type)) fields.PlaceHighlight(type) = 1;
     }
     float* exp = JobExperience(d, true);
     if (!exp || !g_pPersonage->SpendTime(-d.jobLossOfTime, -d.jobHappiness, -10.0f, 10.0f)) return;

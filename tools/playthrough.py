@@ -1,0 +1,693 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A scripted player that plays the real game from a new user on, with no console keyword.
+
+The game is played in stretches. Each stretch is one input script (QEL_INPUT_SCRIPT) run by the built program,
+headless, at a fixed step: Play from the main menu, one errand (take a job, work shifts, buy an offer, eat, sleep),
+then the close box and the exit question, which save the player. The next stretch is planned from the save the game
+wrote (level, day, money, needs, flags, job experience) and the level's tasks in Tasks.xml. The first stretch makes
+the user at the front door and plays the tutorial's first day, which takes the first job.
+
+    tools/playthrough.py --game build/game/Risewell --folder build/playthrough [--until-level N] [--shots DIR]
+
+    --from-save FILE    start from a save (a level's win kept by --keep-wins), not from a new user
+    --keep-wins DIR     keep the save of every level won as DIR/level<N>.vlm
+    --shots DIR         real backend (needs a display): the won screens as DIR/level<N>_won.png
+    --kept-stretch DIR  one level of the game: the save of a level's start kept in DIR (by --keep-wins), a different
+                        one each day (or --stretch N for the Nth), played until the next level is reached
+
+It prints one line per stretch: level, day, money, job and expert jobs. It ends with 0 when the level asked for is
+reached, 1 when the play stops getting anywhere (the last stretch's log rows are shown).
+"""
+import argparse
+import html
+import os
+import re
+import resource
+import shutil
+import struct
+import subprocess
+import sys
+import time
+import xml.etree.ElementTree as ET
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+DATA = os.path.join(ROOT, "Data")
+STUFF = os.path.join(DATA, "Velmo", "XMLs", "Stuff")
+USER = "Ann"
+MENU_REACHED = "1 wait-log Game state 16 -> 8."
+ROW = re.compile(r'<tr class="(\w+)"><td>\w+</td><td class="t">(.*?)</td>', re.S)
+
+# The player record's fields read here (byte offsets in the save; the record's layout is PersonageData.h).
+SIGNATURE = 0x77DE6275
+RECORD_SIZE = 104140
+FIELDS = {
+    "tutorialStep": (524, "i"), "dayState": (1668, "i"), "money": (1688, "i"), "notesOff": (1692, "i"),
+    "dayTimeLeft": (1728, "f"), "happiness": (1732, "f"), "fatigue": (1736, "f"), "satiety": (1740, "f"),
+    "intelligence": (1744, "f"), "practicality": (1748, "f"), "charm": (1752, "f"), "charmBonus": (1756, "f"),
+    "currentJob": (19596, "i"), "jobWage": (23624, "i"), "level": (23684, "i"), "livedDays": (25052, "i"),
+    "dayLength": (25060, "f"), "moneySpentOnFood": (23880, "f"),
+}
+ARRAYS = {   # offset, format, count
+    "placeOpen": (240, "i", 30), "jobExperience": (17984, "f", 100), "flags": (19620, "i", 1000),
+    "careerEndings": (23664, "i", 5), "placeStates": (23904, "i", 28), "levelDaysUsed": (71780, "i", 21),
+    "levelDaysAllowed": (71864, "i", 21), "collegeClasses": (18384, "i", 100), "universityClasses": (18784, "i", 100), "sportClasses": (19184, "i", 100),
+    "pending": (71740, "i", 10),
+}
+
+
+def read_save(path):
+    with open(path, "rb") as f:
+        raw = f.read()
+    if len(raw) < RECORD_SIZE or struct.unpack_from("<I", raw, 0)[0] != SIGNATURE:
+        raise ValueError(f"{path}: not a player save")
+    save = {name: struct.unpack_from("<" + fmt, raw, at)[0] for name, (at, fmt) in FIELDS.items()}
+    for name, (at, fmt, count) in ARRAYS.items():
+        save[name] = list(struct.unpack_from(f"<{count}{fmt}", raw, at))
+    save["flagSet"] = {f for f in save["flags"] if f != -1}
+    return save
+
+
+def requirement_ids():
+    text = open(os.path.join(ROOT, "Source", "Velmo", "Game", "Progress", "RequirementNames.cpp"), encoding="utf-8").read()
+    return {name: int(n) for name, n in re.findall(r'\{L"(\w+)", (\d+)\}', text)}
+
+
+def level_tasks():
+    root = ET.parse(os.path.join(DATA, "Velmo", "XMLs", "Tasks.xml")).getroot()
+    return [[t.get("Name") for t in level] for level in root]
+
+
+def catalogue(name):
+    """The offers of a place in the order its carousel shows them: (attributes, requirement names)."""
+    root = ET.parse(os.path.join(STUFF, name + ".xml")).getroot()
+    return [(dict(o.attrib), [r.tag for r in o]) for o in root]
+
+
+def building_pixels():
+    root = ET.parse(os.path.join(DATA, "Models", "Vm_main_map.QELM")).getroot()
+    pixels = {}
+    for o in root.iter("Object"):
+        x, _, z = (float(v) for v in o.get("Position", "0 0 0").split()[:3])
+        pixels[o.get("Name")] = (int(x + 512.0), int(384.0 - z))
+    return pixels
+
+
+# Places by building: the building type and its catalogue.
+PLACES = {"meria": (4, "EmploymentCenter"), "kafe": (5, "FastFood"), "restoran": (6, "Restaurant"),
+          "mag_juvelir": (8, "JewelryStore"), "ptu": (9, "College"), "universitet": (10, "University"),
+          "stadion": (11, "Stadium"), "kinostudia": (12, "FilmStudio"), "disko": (13, "NightClub"),
+          "mag_melochi": (14, "Supermarket"), "mag_elektron": (15, "ElectronicsStore"), "mag_eda": (16, "GroceryStore"),
+          "mag_zveri": (17, "PetStore"), "mag_tachki": (19, "VehicleStore"), "akvapark": (21, "Aquapark"),
+          "jahtklub": (22, "YachtClub"), "delfinari": (23, "Dolphinarium"), "cirk": (24, "Circus"),
+          "galereya": (25, "ArtGallery"), "bank": (26, "RichBank"), "aeroklub": (27, "FlyingClub"),
+          "layner": (28, "Liner")}
+BUILDING_TYPES = {"dom_1": 1, "mag_odejda": 7, "mag_mebel": 18, "ofis": 20}
+BUILDING_TYPES.update({b: t for b, (t, _) in PLACES.items()})
+# Level tasks the game sets for a kind of visit, not named by any offer: where a player goes for them.
+VISITS = {"SubTaskVisitAquapark": ("akvapark", 0), "SubTaskCompleteAnySportCourse": ("stadion", 0),
+          "SubTaskEatAtRestaurant": ("restoran", 0), "SubTaskWatchCircusProgram": ("cirk", 0),
+          "SubTaskBuyAnyHomePet": ("mag_zveri", 0), "SubTaskVisitDolphinarium": ("delfinari", 0),
+          "SubTaskVisitNightClub": ("disko", 0), "SubTaskCompleteYogaCourse": ("stadion", 4),
+          "SubTaskCompleteDanceClasses": ("stadion", 2), "SubTaskOpenDeposit": ("bank", 3)}
+# Tasks that count completed courses of a place.
+COURSE_COUNTS = {"SubTaskComplete3CollegeCourses": "ptu", "Complete5CollegeCourses": "ptu",
+                 "SubTaskCompleteUniversityCourse": "universitet"}
+# What a visit needs in hand beyond its price (the deposit's amount).
+VISIT_MONEY = {"SubTaskOpenDeposit": 100}
+# Electronics groups (the store's card) and the first piece's price, for the tasks that name them.
+# The first piece's price, and whether it goes through the colour window.
+ELECTRONICS = {"SubTaskPurchaseFridge": (3, 150, False), "TV": (2, 200, True)}
+# The place types whose first visit brings a note (the place screen's own list).
+NOTE_TYPES = {5, 6, 8, 10, 11, 13, 14, 15, 16, 17, 18, 19, 21, 23, 24, 25, 26, 27}
+
+
+class Script:
+    """An input script: every line after the first wait runs a number of frames after the one above."""
+
+    def __init__(self):
+        self.lines = [MENU_REACHED]
+
+    def line(self, frames, what):
+        self.lines.append(f"+{frames} {what}")
+
+    def wait_map(self):
+        self.line(0, "wait-control BMenu")
+        self.line(30, "mouse 1 1")
+
+    def close_letter(self):
+        self.line(0, "wait-control QuestText")
+        self.line(5, "click BOk")
+        self.line(60, "mouse 1 1")
+
+    def walk_to(self, building):
+        x, y = building_pixels()[building]
+        self.line(10, f"mouse {x} {y}")
+        self.line(20, "button click 0")
+
+    def take(self, frames):
+        # The place's action button, by its place: a fading hint keeps a button of the same name on top.
+        self.line(frames, "mouse 512 494")
+        self.line(2, "button click 0")
+
+    def quit(self):
+        self.line(10, "close")
+        self.line(40, "click BYes")
+
+    def text(self):
+        return "\n".join(self.lines) + "\n"
+
+
+class Player:
+    def __init__(self, args):
+        self.args = args
+        self.folder = os.path.abspath(args.folder)
+        self.save_file = os.path.join(self.folder, "VelmoSaves", USER + ".vlm")
+        self.ids = requirement_ids()
+        self.names = {v: k for k, v in self.ids.items()}
+        self.tasks = level_tasks()
+        self.jobs = catalogue("EmploymentCenter")
+        self.stretches = 0
+        self.started = time.time()
+        self.cpu_before = self.cpu()
+        self.level_days = {}   # level -> (first lived day seen, stretches)
+
+    @staticmethod
+    def cpu():
+        usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+        return usage.ru_utime + usage.ru_stime
+
+    # --- running the game -------------------------------------------------------------------------------------
+    def prepare_folder(self):
+        os.makedirs(self.folder, exist_ok=True)
+        for name in ("Data", "DataLoc"):
+            link = os.path.join(self.folder, name)
+            if not os.path.exists(link):
+                os.symlink(os.path.join(ROOT, name), link)
+
+    def run(self, script, frames):
+        # A picture needs the real backend (the headless one saves only its clear colour).
+        shots = any(" screenshot " in line for line in script.lines)
+        path = os.path.join(self.folder, "script.txt")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(script.text())
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith("QEL_") and k != "RW_WORKDIR"}
+        env.update({"QEL_BACKEND": "real" if shots else "headless", "QEL_FIXED_DT": "0.05",
+                    "QEL_INPUT_SCRIPT": path, "QEL_MAX_FRAMES": str(frames), "RW_WORKDIR": self.folder,
+                    "SDL_AUDIODRIVER": "dummy"})
+        with open(os.path.join(self.folder, "output.txt"), "wb") as out:
+            code = subprocess.run([os.path.abspath(self.args.game)], cwd=self.folder, env=env, stdout=out,
+                                  stderr=subprocess.STDOUT, timeout=self.args.timeout).returncode
+        self.stretches += 1
+        return code, self.log_rows()
+
+    def log_rows(self):
+        try:
+            text = open(os.path.join(self.folder, "log.html"), encoding="utf-8", errors="replace").read()
+        except OSError:
+            return []
+        return [(kind, html.unescape(t)) for kind, t in ROW.findall(text)]
+
+    # --- reading where the player stands ----------------------------------------------------------------------
+    def save(self):
+        return read_save(self.save_file)
+
+    def has(self, save, name):
+        return self.ids.get(name, -2) in save["flagSet"]
+
+    def experts(self, save):
+        return sorted(self.names[f] for f in save["flagSet"] if 101 <= f <= 142 and f in self.names)
+
+    def status(self, save, what):
+        job = save["currentJob"]
+        title = next((a.get("Name") for a, _ in self.jobs if int(a.get("ItemID", -1)) == job), "none")
+        level = save["level"]
+        used = save["levelDaysUsed"][level] if level < 21 else 0
+        allowed = save["levelDaysAllowed"][level] if level < 21 else 0
+        print(f"[{self.stretches:4d}] level {level} (day {used}/{allowed} of it), lived day {save['livedDays']}, "
+              f"money {save['money']}, time left {save['dayTimeLeft']:.1f}, satiety {save['satiety']:.0f}, "
+              f"job {title}, experts {len(self.experts(save))}: {what}", flush=True)
+
+    # --- the stretches ----------------------------------------------------------------------------------------
+    def first_day(self):
+        """A new user, and the tutorial's first day up to the first shift (the first job wins level 0)."""
+        s = Script()
+        s.line(40, f"text {USER}")
+        s.line(2, "click BOk")
+        s.line(0, f"wait-log {USER} user was created!")
+        s.line(40, "click BPlay")
+        s.line(60, "click BFemale")
+        s.line(60, "click BOk")
+        s.line(90, "click BOk")
+        s.wait_map()
+
+        def hint():
+            s.line(0, "wait-control BOk")
+            s.line(5, "click BOk")
+
+        hint()
+        s.walk_to("dom_1")
+        hint()
+        s.line(40, "click BExit")
+        hint()
+        hint()
+        s.walk_to("kafe")
+        for _ in range(4):
+            hint()
+        s.line(40, "click BOk")
+        s.line(40, "click BCancel")
+        hint()
+        hint()
+        s.walk_to("dom_1")
+        hint()
+        s.line(40, "click BSleep")
+        s.close_letter()
+        hint()
+        # The city hall: the janitor, the first of its jobs.
+        s.walk_to("meria")
+        hint()
+        self.pick(s, 0, len(self.jobs))
+        s.take(1)
+        s.line(0, "wait-control Message")
+        s.line(1, "click BOk")
+        s.line(0, "wait-control Sun0")
+        hint()
+        self.shot(s, 0)
+        s.line(10, "click BNext")
+        for _ in range(2):
+            s.line(30, "wait-control LTitle")
+            s.line(5, "click BOk")
+        s.close_letter()
+        hint()
+        hint()
+        s.walk_to("mag_tachki")
+        s.line(0, "wait-control BWork")
+        hint()
+        s.line(10, "click BWork")
+        hint()
+        s.line(10, "click BWork")
+        s.line(40, "click BBack")
+        s.line(40, "click BExit")
+        hint()
+        s.quit()
+        return s
+
+    def shot(self, s, level):
+        if self.args.shots:
+            s.line(85, f"screenshot {os.path.join(os.path.abspath(self.args.shots), f'level{level:02d}_won.png')}")
+
+    def pick(self, s, index, count=None):
+        """The carousel's card `index`: all the way to the first, then forward."""
+        for _ in range(count if count is not None else 12):
+            s.line(15, "click BMinus")
+        for _ in range(index):
+            s.line(15, "click BPlus")
+        s.line(30, "mouse 1 1")
+
+    def begin(self, save):
+        s = Script()
+        s.line(40, "click BPlay")
+        for pending in save["pending"][0::2]:
+            if pending != -1:
+                s.line(30, "wait-control LTitle")
+                s.line(5, "click BOk")
+        level = save["level"]
+        if level >= 21:
+            s.wait_map()
+            return s
+        # The level's letter comes over the map (whose buttons wait under it) before anything else.
+        s.close_letter()
+        done = [t for t in self.tasks[level] if self.has(save, t)]
+        if not done:
+            s.wait_map()
+        if done and self.out_of_days(save):
+            # Days used up: the network's news opens the lost screen again.
+            s.line(0, "wait-control BNext")
+            s.line(10, "click BNext")
+            s.wait_map()
+        elif done:
+            # A task found done brings the news: the network opens over the map.
+            s.line(0, "wait-control BMap")
+            s.line(10, "click BMap")
+            s.wait_map()
+        return s
+
+    def enter(self, s, save, building, note=True):
+        """Walks in; the first visit's note is closed with its box ticked, so no other place shows one.
+        At the workplace the question whether to work comes first (note=False)."""
+        s.walk_to(building)
+        t = BUILDING_TYPES[building]
+        if note and t in NOTE_TYPES and save["placeStates"][t - 1] == 0 and save["notesOff"] != 1:
+            s.line(0, "wait-control Check")
+            s.line(5, "click Check")
+            s.line(5, "click BOk")
+
+    # --- errands ----------------------------------------------------------------------------------------------
+    def errand_won(self, save):
+        """The level's tasks are all done: the start's news opens the network, which opens the won screen."""
+        s = Script()
+        s.line(40, "click BPlay")
+        s.close_letter()
+        # Won before the rival: the won screen; too late: the lost screen, and the level goes on all the same.
+        s.line(0, "wait-control BNext" if self.out_of_days(save) else "wait-control Sun0")
+        self.shot(s, save["level"])
+        s.line(10, "click BNext")
+        s.wait_map()
+        s.line(200, "mouse 1 1")
+        s.quit()
+        return s, f"wins level {save['level']}"
+
+    def errand_sleep(self, save):
+        s = self.begin(save)
+        s.walk_to("dom_1")
+        s.line(0, "wait-control BSleep")
+        s.line(10, "click BSleep")
+        s.line(0, f"wait-log A new day begins: {save['livedDays'] + 1} days lived.")
+        s.line(200, "mouse 1 1")
+        s.quit()
+        return s, "sleeps"
+
+    def errand_buy(self, save, building, index, times=1, what="buys"):
+        s = self.begin(save)
+        self.enter(s, save, building)
+        s.line(0, "wait-control BCancel")
+        self.pick(s, index, len(catalogue(PLACES[building][1])))
+        for _ in range(times):
+            s.take(20)
+        s.line(60, "mouse 1 1")
+        s.line(0, "click BCancel")
+        s.line(90, "mouse 1 1")
+        s.quit()
+        return s, what
+
+    def errand_course(self, save, building, index):
+        """Classes of a course (college, university or stadium), as many as the day allows; the first
+        enrols (a message says so), the last completes it (another message)."""
+        attrs = catalogue(PLACES[building][1])[index][0]
+        table = {"ptu": "collegeClasses", "stadion": "sportClasses", "universitet": "universityClasses"}.get(building)
+        done = save[table][int(attrs.get("ItemID", 0))] if table else 0
+        total = int(attrs.get("NumOfClasses", 1))
+        room = int((save["dayTimeLeft"] - 12.0) // 10.5)
+        presses = max(0, min(total - done, room, int(save["satiety"] // 10)))
+        if presses == 0:
+            return None
+        s = self.begin(save)
+        self.enter(s, save, building)
+        s.line(0, "wait-control BCancel")
+        self.pick(s, index, len(catalogue(PLACES[building][1])))
+        for i in range(presses):
+            s.take(30)
+            if (done == 0 and i == 0) or done + i + 1 == total:
+                s.line(0, "wait-control Message")
+                s.line(5, "click BOk")
+        s.line(60, "mouse 1 1")
+        s.line(0, "click BCancel")
+        s.line(90, "mouse 1 1")
+        s.quit()
+        return s, f"attends {presses} class(es) of {attrs.get('Name')}"
+
+    def errand_electronics(self, save, group, colour, what):
+        """The first piece of a group of the electronics store, coloured from a preset and bought."""
+        s = self.begin(save)
+        self.enter(s, save, "mag_elektron")
+        s.line(0, "wait-control BCancel")
+        self.pick(s, group, len(catalogue("ElectronicsStore")))
+        s.line(40, "click BNext")
+        for _ in range(4):   # the group's cards come in at the middle one: to the first, the cheapest
+            s.line(20, "click BMinus")
+        if colour:   # a piece to colour goes through the colour window
+            s.line(60, "click BNext")
+            s.line(80, "click BGetPreset")
+            s.line(60, "click BOk")
+        else:
+            s.take(60)
+        s.line(0, "wait-control Message")
+        s.line(5, "click BOk")
+        s.line(60, "mouse 1 1")
+        s.line(0, "click BCancel")
+        s.line(90, "mouse 1 1")
+        s.quit()
+        return s, what
+
+    def errand_clothes(self, save):
+        """Two pieces tried on at the clothes store, coloured from a preset and paid at the cart."""
+        s = self.begin(save)
+        s.walk_to("mag_odejda")
+        s.line(0, "wait-log Clothes store opened:")
+        if save["placeStates"][6] == 0 and save["notesOff"] != 1:
+            s.line(60, "click Check")
+            s.line(5, "click BOk")
+        for y in (335, 672):   # the first piece of two rails of the store's left column
+            s.line(100 if y == 335 else 40, "mouse 393 %d" % y)
+            s.line(1, "button down 0")
+            s.line(2, "button up 0")
+        s.line(80, "click BPaint1")
+        s.line(150, "click BGetPreset")
+        s.line(60, "click BOk")
+        s.line(200, "click BCheckout")
+        s.line(60, "click BExit")
+        s.line(200, "mouse 1 1")
+        s.quit()
+        return s, "buys clothes"
+
+    def errand_take_job(self, save, index):
+        s = self.begin(save)
+        s.walk_to("meria")
+        s.line(0, "wait-control BCancel")
+        self.pick(s, index, len(self.jobs))
+        s.take(20)
+        s.line(0, "wait-control Message")
+        s.line(1, "click BOk")
+        s.line(120, "mouse 1 1")
+        s.quit()
+        return s, f"takes the job {self.jobs[index][0].get('Name')}"
+
+    def errand_work(self, save, shifts):
+        job = self.job_of(save)
+        building = job[0].get("PlaceName")
+        s = self.begin(save)
+        self.enter(s, save, building, note=False)
+        s.line(0, "wait-control BWork")
+        s.line(10, "click BWork")
+        s.line(0, "wait-control BBack")
+        experience = save["jobExperience"][save["currentJob"]]
+        to_expert = max(0, int(-(-(100.0 - experience) // 10)))
+        expert = 0 < to_expert <= shifts
+        for _ in range(to_expert if expert else shifts):
+            s.line(25, "click BWork")
+        if expert:   # the shift that makes her an expert says so in a message box
+            s.line(0, "wait-control Message")
+            s.line(5, "click BOk")
+        s.line(40, "click BBack")
+        s.line(0, "wait-control BExit")
+        s.line(10, "click BExit")
+        s.line(90, "mouse 1 1")
+        s.quit()
+        return s, f"works {shifts} shift(s) at {building}"
+
+    @staticmethod
+    def out_of_days(save):
+        level = save["level"]
+        return save["levelDaysUsed"][level] >= save["levelDaysAllowed"][level]
+
+    def job_of(self, save):
+        return next((j for j in self.jobs if int(j[0].get("ItemID", -1)) == save["currentJob"]), None)
+
+    # --- planning ---------------------------------------------------------------------------------------------
+    def plan(self, save):
+        level = save["level"]
+        todo = [t for t in self.tasks[level] if not self.has(save, t)] if level < 21 else []
+        if level < 21 and not todo:
+            return self.errand_won(save)
+        hours = save["dayTimeLeft"]
+        if hours < 14.0:
+            return self.errand_sleep(save)
+        if save["satiety"] < 35.0 and save["money"] >= 12:
+            return self.errand_buy(save, "kafe", 3, what="eats a menu at the cafe")
+        for task in todo:
+            step = self.task_step(save, task)
+            if step:
+                return step
+        return self.earn(save)
+
+    def earn(self, save):
+        job = self.job_of(save)
+        if not job:
+            return self.errand_take_job(save, 0)
+        cost = float(job[0].get("LossOfTime", 6)) + 0.5
+        shifts = int(min((save["dayTimeLeft"] - 10.0) // cost, save["satiety"] // 10, 3))
+        if shifts <= 0:
+            return self.errand_sleep(save)
+        return self.errand_work(save, shifts)
+
+    def best_job_for_wage(self, save, wage):
+        for i, (a, reqs) in enumerate(self.jobs):
+            if int(a.get("Wage", 0)) >= wage and all(self.has(save, r) for r in reqs):
+                return i
+        return None
+
+    def next_course(self, save, building):
+        """The cheapest course of the place she may take and has not completed, a day's classes of it."""
+        courses = [(int(a.get("Cost", 0)), i, a) for i, (a, reqs) in enumerate(catalogue(PLACES[building][1]))
+                   if not self.has(save, a.get("SatisfiedReq", "")) and all(self.has(save, r) for r in reqs)]
+        for cost, index, _ in sorted(courses, key=lambda c: c[0]):
+            if save["money"] >= cost + 15:
+                return self.errand_course(save, building, index)
+            return None
+        return None
+
+    def any_offer_for(self, save, flag):
+        """An open place's offer that grants the flag and whose requirements she meets."""
+        for building, (t, name) in PLACES.items():
+            if building == "meria" or not save["placeOpen"][t]:
+                continue
+            for i, (a, reqs) in enumerate(catalogue(name)):
+                if a.get("SatisfiedReq") == flag and all(self.has(save, r) for r in reqs):
+                    return building, i, int(a.get("Cost", 0)), building in ("ptu", "stadion", "universitet")
+        return None
+
+    def task_step(self, save, task):
+        m = re.match(r"SubTaskJobWith(\d+)BucksWage$", task)
+        if m or task == "SubTaskGetJob":
+            i = self.best_job_for_wage(save, int(m.group(1)) if m else 0)
+            if i is not None:
+                return self.errand_take_job(save, i)
+            return None
+        found = self.any_offer_for(save, task)
+        if found:
+            building, index, cost, course = found
+            if save["money"] < cost + 15:
+                return None
+            if course:
+                return self.errand_course(save, building, index)
+            return self.errand_buy(save, building, index, what=f"buys {task}")
+        if task in VISITS:
+            building, index = VISITS[task]
+            attrs = catalogue(PLACES[building][1])[index][0]
+            need = int(attrs.get("Cost", 0)) + VISIT_MONEY.get(task, 0) + 15
+            if save["placeOpen"][BUILDING_TYPES[building]] and save["money"] >= need:
+                if building in ("ptu", "stadion", "universitet"):
+                    return self.errand_course(save, building, index)
+                return self.errand_buy(save, building, index, what=f"goes to {building} for {task}")
+            return None
+        if task in COURSE_COUNTS and save["placeOpen"][BUILDING_TYPES[COURSE_COUNTS[task]]]:
+            return self.next_course(save, COURSE_COUNTS[task])
+        if task in ELECTRONICS and save["placeOpen"][15]:
+            group, cost, colour = ELECTRONICS[task]
+            if save["money"] < cost + 15:
+                return None
+            return self.errand_electronics(save, group, colour, f"buys {task}")
+        if task == "SubTaskBuyClothes" and save["money"] >= 320:
+            return self.errand_clothes(save)
+        if task == "SubTaskWatchMovieInCinema" and save["money"] >= 20:
+            return self.errand_buy(save, "kinostudia", 0, what="watches a film")
+        if task == "SubTaskSpendToFood30" and save["money"] >= 30:
+            return self.errand_buy(save, "kafe", 3, what="eats a menu at the cafe (food spending)")
+        return None
+
+    # --- the play ---------------------------------------------------------------------------------------------
+    def play(self):
+        self.prepare_folder()
+        if self.args.from_save:
+            # The user made at the front door, then her character replaced by the kept one.
+            self.make_user()
+            os.makedirs(os.path.dirname(self.save_file), exist_ok=True)
+            shutil.copy(self.args.from_save, self.save_file)
+        if not os.path.exists(self.save_file):
+            code, rows = self.run(self.first_day(), 30000)
+            if not os.path.exists(self.save_file):
+                return self.fail("the first day wrote no save", rows)
+            self.status(self.save(), f"the first day (exit {code})")
+            self.show_rows(code, rows)
+        stuck = 0
+        last = None
+        while True:
+            save = self.save()
+            self.note_level(save)
+            if save["level"] >= self.args.until_level:
+                self.report(save)
+                return 0
+            if self.stretches >= self.args.max_stretches:
+                return self.fail(f"{self.args.max_stretches} stretches played", [])
+            script, what = self.plan(save)
+            code, rows = self.run(script, 20000)
+            after = self.save()
+            self.status(after, f"{what} (exit {code})")
+            self.show_rows(code, rows)
+            key = (after["level"], after["livedDays"], after["money"], after["dayTimeLeft"], len(after["flagSet"]))
+            stuck = stuck + 1 if key == last else 0
+            last = key
+            if stuck >= 3:
+                return self.fail("three stretches in a row changed nothing", rows)
+            if self.args.keep_wins and after["level"] > save["level"]:
+                os.makedirs(self.args.keep_wins, exist_ok=True)
+                shutil.copy(self.save_file, os.path.join(self.args.keep_wins, f"level{after['level']:02d}.vlm"))
+
+    def show_rows(self, code, rows):
+        if code != 0 or self.args.verbose:
+            for kind, text in rows:
+                if kind != "info" or self.args.verbose:
+                    print(f"       {kind}: {text}")
+
+    def make_user(self):
+        s = Script()
+        s.line(40, f"text {USER}")
+        s.line(2, "click BOk")
+        s.line(0, f"wait-log {USER} user was created!")
+        s.quit()
+        self.run(s, 3000)
+
+    def note_level(self, save):
+        level = save["level"]
+        if level not in self.level_days:
+            self.level_days[level] = [save["livedDays"], self.stretches]
+
+    def report(self, save):
+        cpu = self.cpu() - self.cpu_before
+        levels = sorted(self.level_days)
+        print("playthrough: game days per level:")
+        for a, b in zip(levels, levels[1:]):
+            print(f"  level {a}: {self.level_days[b][0] - self.level_days[a][0]} day(s), "
+                  f"{self.level_days[b][1] - self.level_days[a][1]} stretch(es)")
+        print(f"playthrough: level {save['level']} reached after {save['livedDays']} lived days, {self.stretches} "
+              f"stretches, {cpu / 60.0:.1f} CPU minutes, {(time.time() - self.started) / 60.0:.1f} minutes")
+
+    def fail(self, why, rows):
+        print(f"playthrough: stopped: {why}", file=sys.stderr)
+        for kind, text in rows:
+            if kind != "info":
+                print(f"  {kind}: {text}", file=sys.stderr)
+        return 1
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--game", default=os.path.join(ROOT, "build", "game", "Risewell"))
+    parser.add_argument("--folder", default=os.path.join(ROOT, "build", "playthrough"))
+    parser.add_argument("--until-level", type=int, default=21)
+    parser.add_argument("--from-save")
+    parser.add_argument("--keep-wins")
+    parser.add_argument("--shots")
+    parser.add_argument("--max-stretches", type=int, default=2000)
+    parser.add_argument("--verbose", action="store_true", help="every log row of every stretch")
+    parser.add_argument("--timeout", type=int, default=600)
+    parser.add_argument("--kept-stretch")
+    parser.add_argument("--stretch", type=int, help="with --kept-stretch: which of the kept saves (default: by date)")
+    args = parser.parse_args()
+    if args.kept_stretch:
+        kept = sorted(f for f in os.listdir(args.kept_stretch) if re.fullmatch(r"level\d\d\.vlm", f))
+        if not kept:
+            print(f"playthrough: no kept saves in {args.kept_stretch}", file=sys.stderr)
+            return 2
+        pick = kept[(args.stretch if args.stretch is not None else time.gmtime().tm_yday) % len(kept)]
+        args.from_save = os.path.join(args.kept_stretch, pick)
+        args.until_level = int(pick[5:7]) + 1
+        print(f"playthrough: the stretch from {pick} to level {args.until_level}", flush=True)
+    if os.path.exists(args.folder):
+        shutil.rmtree(args.folder)
+    return Player(args).play()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
