@@ -137,7 +137,7 @@ TEST(KeptSavesPlay, NoSaveThatWasNotReadIsWrittenOverAndThePlayerIsTold) {
                                    "+0 wait-control BOk\n"   // the box over the main menu
                                    "+5 click BOk\n"
                                    "+60 close\n+60 click BYes\n";
-        ASSERT_EQ(run.Run(script), 0) << c.name << "\n" << run.Describe();
+        EXPECT_EQ(run.Run(script), 0) << c.name << "\n" << run.Describe();
         const auto warnings = run.RowsOfLevel("warning");
         const std::string told = Replace(c.warning, "<folder>", folder.string());
         EXPECT_NE(std::find(warnings.begin(), warnings.end(), told), warnings.end()) << c.name << "\n"
@@ -146,7 +146,7 @@ TEST(KeptSavesPlay, NoSaveThatWasNotReadIsWrittenOverAndThePlayerIsTold) {
         EXPECT_TRUE(run.RowsOfLevel("error").empty()) << c.name << "\n" << run.Describe();
         // The next start finds nothing to refuse and still makes nothing under the name.
         if (c.alone) {
-            ASSERT_EQ(run.Run("1 wait-log Game state 16 -> 8.\n+60 close\n+60 click BYes\n"), 0)
+            EXPECT_EQ(run.Run("1 wait-log Game state 16 -> 8.\n+60 close\n+60 click BYes\n"), 0)
                 << c.name << "\n" << run.Describe();
         }
 
@@ -156,12 +156,14 @@ TEST(KeptSavesPlay, NoSaveThatWasNotReadIsWrittenOverAndThePlayerIsTold) {
             const auto moved = c.moves.find(file);
             const std::string now = moved == c.moves.end() ? file : moved->second;
             const auto found = after.find(now);
-            ASSERT_NE(found, after.end()) << c.name << ": " << now << " is gone\n" << run.Describe();
+            if (found == after.end()) {
+                ADD_FAILURE() << c.name << ": " << now << " is gone\n" << run.Describe();
+                continue;
+            }
             // The player who plays on is saved again by the quit: the progress reads back.
             if (c.playsOn && file == std::string("VelmoSaves/") + c.playsOn + ".vlm") {
                 const auto player = rwtest::ReadPlayerSave(folder, qelcore::Utf8ToWide(c.playsOn));
-                ASSERT_TRUE(player) << c.name << ": " << file;
-                EXPECT_EQ(player->Data().money, 4321) << c.name << ": " << file;
+                EXPECT_TRUE(player && player->Data().money == 4321) << c.name << ": " << file;
                 continue;
             }
             EXPECT_TRUE(found->second == bytes) << c.name << ": " << now << " changed";
@@ -186,8 +188,7 @@ TEST(KeptSavesPlay, NoSaveThatWasNotReadIsWrittenOverAndThePlayerIsTold) {
             EXPECT_TRUE(fs::is_fifo(fs::symlink_status(ann))) << c.name;
         }
         if (std::string(c.name).find("link") != std::string::npos) {
-            ASSERT_TRUE(fs::is_symlink(fs::symlink_status(ann))) << c.name;
-            EXPECT_EQ(fs::read_symlink(ann), "/dev/null") << c.name;
+            EXPECT_TRUE(fs::is_symlink(fs::symlink_status(ann)) && fs::read_symlink(ann) == "/dev/null") << c.name;
         }
     }
 }
