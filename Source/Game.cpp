@@ -330,7 +330,10 @@ bool CGame::LoadSounds() {
 
 bool CGame::LoadMenus() {
     LoadStep();
-    CVelmo::Init(g_pShellCore);
+    if (!CVelmo::Init(g_pShellCore)) {
+        qelcore::LogError(L"Load main menu.");
+        return false;
+    }
     // Then the six front-end menus (options, save-options, Esc, credits, exit, hint), one step before each.
     if (!LoadFrontMenus(g_pShellCore)) return false;
     // The load only noted the screens' pictures; each screen decodes its own when

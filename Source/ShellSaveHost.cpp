@@ -11,6 +11,10 @@ std::wstring CShellSaveHost::CurrentUserName() const { return g_CurrentUser.name
 
 void CShellSaveHost::SetCurrentUserName(const std::wstring& name) { g_CurrentUser.name = name; }
 
+void CShellSaveHost::ForgetSettingsPlayer() {
+    if (const std::wstring iniPath = GetIniPath(); !iniPath.empty()) IniWriteString(iniPath, L"Game", L"PlayerName", L"");
+}
+
 std::wstring CShellSaveHost::SettingsPlayerName(const std::wstring& fallback) const {
     const std::wstring iniPath = GetIniPath();
     return iniPath.empty() ? fallback : IniReadString(iniPath, L"Game", L"PlayerName", fallback);

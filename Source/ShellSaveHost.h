@@ -10,4 +10,5 @@ public:
     std::wstring CurrentUserName() const override;
     void SetCurrentUserName(const std::wstring& name) override;
     std::wstring SettingsPlayerName(const std::wstring& fallback) const override;
+    void ForgetSettingsPlayer() override;
 };

@@ -7,6 +7,7 @@
 
 #include "MessageBoxQueue.h"
 #include "Personage.h"
+#include "PlayerFile.h"
 #include "SaveHost.h"
 #include "UserName.h"
 #include "UserProfiles.h"
@@ -16,7 +17,6 @@
 #include "qelcore/Path.h"
 #include "qelcore/StringUtil.h"
 #include "qelgame/GameCore.h"
-#include "qelgame/TextManager.h"
 #include "qelgame/GameSoundSystem.h"
 
 namespace fs = std::filesystem;
@@ -28,9 +28,10 @@ std::wstring SaveGamesUserFolder() {
     return folder.empty() ? L"." : folder;
 }
 
-// Moves the file the path names (letter case ignored) aside to <name>.bad, so
-// that a save found bad at start-up can still be recovered by hand; false when
-// one exists and stays. *movedTo names the file it became.
+// Moves the file the path names (letter case ignored) aside to <name>.bad, or
+// the first free <name>.<n>.bad, so that a save found bad at start-up can still
+// be recovered by hand and one kept aside before is never replaced; false when
+// it stays. *movedTo names the file it became.
 bool MoveAside(const std::wstring& path, std::wstring* movedTo = nullptr) {
     if (path.empty()) return false;
     const fs::path file = qelcore::ResolvePath(path);
@@ -38,24 +39,19 @@ bool MoveAside(const std::wstring& path, std::wstring* movedTo = nullptr) {
     fs::path bad = file;
     bad.replace_extension(".bad");
     std::error_code ec;
-    fs::rename(file, bad, ec);
-    qelcore::InvalidatePathCache();
-    if (ec)
+    const fs::path moved = qelcore::MoveToFreeName(file, bad, ec);
+    if (moved.empty())
         qelcore::LogError(L"Cannot move " + qelcore::ToWide(file) + L" aside: " + qelcore::Utf8ToWide(ec.message()));
     else if (movedTo)
-        *movedTo = qelcore::ToWide(bad);
-    return !ec;
+        *movedTo = qelcore::ToWide(moved);
+    return !moved.empty();
 }
 
 // The player loses a character here: a message box says whose and where the file now lies.
 void TellSaveRefused(const std::wstring& name, const std::wstring& setAside) {
     qelcore::LogWarning(L"The save of user " + name + L" could not be read; it is set aside as " + setAside +
                         L" with the profile.");
-    qelgame::CGameCore* core = CMessageBox::GetCore();
-    if (!core || !core->GetTextManager()) return;
-    std::wstring text = core->GetTextManager()->GetText(L"k_messbox", L"t_mess_SaveRefused");
-    if (const size_t at = text.find(L"{name}"); at != std::wstring::npos) text.replace(at, 6, name);
-    ShowMessageText(core->GetTextManager()->GetText(L"k_messbox", L"t_title_SaveRefused"), text + L"\n" + setAside);
+    CPlayerFile::TellSaveNotRead(CMessageBox::GetCore(), L"t_mess_SaveRefused", name, setAside);
 }
 
 bool EndsWithVlm(const std::wstring& name) {
@@ -74,7 +70,14 @@ int CSaveGames::Check(const std::wstring& name) {
         qelcore::LogWarning(qelcore::FormatWide(L"Save of user %s cannot be opened.", name.c_str()));
         return 0;
     }
-    if (ISaveHost::Current().SettingsPlayerName(L"") == name) g_bAskNewUser = 1;
+    ISaveHost& host = ISaveHost::Current();
+    if (host.SettingsPlayerName(L"") == name) {
+        g_bAskNewUser = 1;
+        // Nothing is made or written under that name until a player takes it again:
+        // neither now nor at the next start, which would take the name from the settings.
+        if (qelcore::EqualsNoCaseAscii(host.CurrentUserName(), name)) host.SetCurrentUserName({});
+        host.ForgetSettingsPlayer();
+    }
     // The user leaves the list, but a bad sector must not wipe them: both files
     // are kept as <name>.bad.
     std::wstring setAside;

@@ -468,7 +468,7 @@ int CVelmo::Init(qelgame::CGameCore* core) {
     g_pOptionsWin->LoadForm();
     if (!Step()) return 1;
     g_pWelcomeScreen = new CWelcomeScreen(core);
-    g_pWelcomeScreen->LoadForm();
+    if (!g_pWelcomeScreen->LoadForm()) return 0;
     // Until the city map exists, character creation ends back in the menu.
     CColorWinMoreFlex::s_mainMenuTarget = g_pWelcomeScreen;
     if (!Step()) return 1;

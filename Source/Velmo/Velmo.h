@@ -34,7 +34,8 @@ public:
     // Start, frame and release of the module as a whole (Velmo.cpp).
     // Fills the text sections and clears the final screens; keeps the game object.
     static CGame* ResetGlobals(CGame* game);
-    // The long load: every catalogue, shared object and screen, in a fixed order. Always 1.
+    // The long load: every catalogue, shared object and screen, in a fixed order. 0 when the
+    // main menu's layout does not load (the start fails: a menu without buttons strands the player).
     static int Init(qelgame::CGameCore* core);
     // Deletes every object of the registry and clears its pointer; a second call finds nothing. Always 1.
     static int DeleteGameObjects();

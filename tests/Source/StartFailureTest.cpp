@@ -6,10 +6,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "GameHarness.h"
 #include "StartFailure.h"
+#include "qelcore/StringUtil.h"
 
 namespace fs = std::filesystem;
 
@@ -61,6 +63,35 @@ TEST(StartFailure, EachFailureExitsWithItsReasonOnStandardError) {
                            ")\n"),
                   std::string::npos) << err;
         EXPECT_FALSE(h.HasEntry(L"Start game [OK].", qelcore::LogLevel::Info));
+    }
+}
+
+// A menu layout that does not load fails the start the same way whichever menu it is:
+// a main menu without its buttons would leave the player with nothing to press.
+TEST(StartFailure, ABrokenMenuLayoutFailsTheStartForEveryMenu) {
+    const struct { const char* file; const char* error; } cases[] = {
+        {"Data/Velmo/XMLs/WelcomeScreen.xml", "Load main menu."},
+        {"Data/Interface/EscMenu.xml", "Load esc menu."},
+        {"Data/Interface/ExitMenu.xml", "Load exit menu."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        rwtest::CGameHarness h;
+        h.WriteFile(c.file, "<Form><Label Name=\"Broken\"></Form>");
+        // Frames enough for the whole load: the front menus come last.
+        ::testing::internal::CaptureStderr();
+        const int code = h.Run({.maxFrames = 3000});
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        std::string rows;
+        for (const std::wstring& row : h.LogTexts()) rows += qelcore::WideToUtf8(row) + "\n";
+        EXPECT_EQ(code, kStartFailedExitCode) << rows;
+        EXPECT_TRUE(h.HasEntry(qelcore::Utf8ToWide(c.error), qelcore::LogLevel::Error));
+        EXPECT_NE(err.find("Risewell could not start: "), std::string::npos) << err;
+        EXPECT_FALSE(h.HasEntry(L"Start game [OK].", qelcore::LogLevel::Info));
+        // The tree's own file is untouched: the run read the broken copy.
+        std::ifstream tree(fs::path(RW_SOURCE_DIR) / c.file, std::ios::binary);
+        const std::string treeText((std::istreambuf_iterator<char>(tree)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(treeText.find("\"Broken\""), std::string::npos);
     }
 }
 

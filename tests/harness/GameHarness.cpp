@@ -59,6 +59,20 @@ void CGameHarness::InstallCheatConfig() {
 
 void CGameHarness::WriteFile(const std::string& relative, const std::string& text) const {
     fs::path target = m_folder / relative;
+    // A folder on the way that links into the tree (Data) becomes a folder of
+    // links, so that the file is written here and the tree stays as it is.
+    fs::path at = m_folder;
+    for (const fs::path& part : fs::path(relative).parent_path()) {
+        at /= part;
+        if (!fs::is_symlink(at) || !fs::is_directory(at)) continue;
+        const fs::path source = fs::canonical(at);
+        fs::remove(at);
+        fs::create_directory(at);
+        for (const auto& entry : fs::directory_iterator(source)) {
+            if (entry.is_directory()) fs::create_directory_symlink(entry.path(), at / entry.path().filename());
+            else fs::create_symlink(entry.path(), at / entry.path().filename());
+        }
+    }
     fs::create_directories(target.parent_path());
     // A link into the tree (DataLoc's files) is replaced, never written through.
     if (fs::is_symlink(target)) fs::remove(target);

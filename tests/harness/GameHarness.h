@@ -34,6 +34,8 @@ public:
     // Replaces the working folder's DataLoc\config.xml (the tree stays untouched).
     void InstallConfig(const std::filesystem::path& source);
     void InstallCheatConfig();     // tests/data/config_cheat.xml
+    // Writes into the working folder only, never through a link into the tree
+    // (Data's and DataLoc's files): a linked folder on the way is split first.
     void WriteFile(const std::string& relative, const std::string& text) const;
     std::string ReadFile(const std::string& relative) const;
     bool Exists(const std::string& relative) const;

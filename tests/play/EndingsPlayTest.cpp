@@ -29,6 +29,8 @@ const SEnding kEndings[] = {
     {"SIGHUP while playing (the terminal closed)", "+20 signal HUP\n"},
     // A session's end: SIGHUP right behind SIGTERM, before the quit has saved.
     {"SIGHUP during a SIGTERM quit", "+20 signal TERM\n+0 signal HUP\n"},
+    // Ctrl+C pressed three times quickly while the quit is under way: the quit moves on, so it finishes.
+    {"SIGINT three times at once", "+20 signal INT\n+0 signal INT\n+0 signal INT\n"},
     {"SIGTERM twice while minimised", "+20 minimize\n+5 signal TERM\n+0 signal TERM\n"},
     {"SIGTERM while paused", "+20 focus lost\n+5 signal TERM\n"},
     {"SIGTERM while minimised", "+20 minimize\n+5 signal TERM\n"},

@@ -15,6 +15,7 @@
 
 #include "qelcore/Log.h"
 #include "qelcore/Path.h"
+#include "qelcore/StopSignal.h"
 #include "qelcore/StringUtil.h"
 
 namespace qelcore {
@@ -123,6 +124,7 @@ bool WriteFileAtomic(const std::filesystem::path& target, const void* data, size
     if (::close(fd) != 0 && !error) { error = errno; step = "close"; }
     if (!error && ::rename(temp.c_str(), target.c_str()) != 0) { error = errno; step = "rename"; }
     NoteOutcome(folder, error);
+    NoteStopProgress();   // a sync on a slow disk is no stuck quit
     if (error) {
         ::unlink(temp.c_str());
         Fail(target, step, error);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <ctime>
 #include <mutex>
 #include <unordered_map>
@@ -243,6 +244,39 @@ bool ReadWholeFile(const std::filesystem::path& file, std::string& out) {
 void InvalidatePathCache() {
     std::lock_guard<std::mutex> guard(g_mutex);
     ClearCaches();
+}
+
+namespace {
+
+// rename without replacing: 0, or the errno (EEXIST when the name is taken).
+int RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // A file system without the flag: a hard link cannot replace either (files only).
+    if (::link(from.c_str(), to.c_str()) != 0) return errno;
+    if (::unlink(from.c_str()) != 0) return errno;
+    return 0;
+}
+
+} // namespace
+
+std::filesystem::path MoveToFreeName(const std::filesystem::path& from, const std::filesystem::path& to,
+                                     std::error_code& ec) {
+    constexpr int kMaxTries = 1000;
+    const std::filesystem::path stem = to.parent_path() / to.stem();
+    const std::filesystem::path ext = to.extension();
+    for (int n = 1; n <= kMaxTries; ++n) {
+        std::filesystem::path candidate = to;
+        if (n > 1) candidate = stem.string() + "." + std::to_string(n) + ext.string();
+        const int error = RenameNoReplace(from, candidate);
+        if (error == EEXIST || error == ENOTEMPTY) continue;
+        InvalidatePathCache();
+        ec = std::error_code(error, std::generic_category());
+        if (error) return {};
+        return candidate;
+    }
+    ec = std::make_error_code(std::errc::file_exists);
+    return {};
 }
 
 } // namespace qelcore

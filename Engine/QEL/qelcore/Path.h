@@ -30,6 +30,13 @@ bool ReadWholeFile(const std::filesystem::path& file, std::string& out);
 // Forget cached directory listings (after the game writes files).
 void InvalidatePathCache();
 
+// Moves from to the first free one of to, <stem>.2<ext>, <stem>.3<ext>, ...
+// (to "a/Bob.bad": "a/Bob.bad", "a/Bob.2.bad"), never over an existing entry,
+// so that a file kept aside before is never lost. The path it became; empty
+// with ec set when the move failed or no name was free.
+std::filesystem::path MoveToFreeName(const std::filesystem::path& from, const std::filesystem::path& to,
+                                     std::error_code& ec);
+
 // How far a write must reach the disk before WriteFileAtomic returns.
 enum class EWriteSync {
     Durable,   // the data, then the folder after the rename: a power loss keeps old or new

@@ -2,6 +2,9 @@
 #include "qelcore/StopSignal.h"
 
 #include <signal.h>
+#include <time.h>
+
+#include <atomic>
 
 namespace qelcore {
 namespace {
@@ -11,16 +14,26 @@ constexpr sig_atomic_t kSignalsBeforeGivingUp = 3;
 
 volatile sig_atomic_t g_pending = 0;
 volatile sig_atomic_t g_received = 0;
+// Milliseconds of the monotonic clock at the last progress; read in the handler.
+std::atomic<long long> g_progressMs{0};
+static_assert(std::atomic<long long>::is_always_lock_free, "the signal handler reads it");
+
+long long NowMs() {
+    timespec now {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);   // async-signal-safe
+    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
 extern "C" void OnStopSignal(int sig) {
-    if (g_received + 1 >= kSignalsBeforeGivingUp) {
-        // Asked a third time: the quit path is stuck.
+    const bool stuck = NowMs() - g_progressMs.load() >= static_cast<long long>(kStuckSeconds * 1000.0);
+    if (g_received + 1 >= kSignalsBeforeGivingUp && stuck) {
+        // Asked again and again while nothing moves: the quit path is stuck.
         ::signal(sig, SIG_DFL);
         ::raise(sig);
         return;
     }
     // Only the first starts the quit; a later one waits for it to finish.
-    g_received = g_received + 1;
+    if (g_received < kSignalsBeforeGivingUp) g_received = g_received + 1;
     if (g_received == 1) g_pending = 1;
 }
 
@@ -38,6 +51,7 @@ void SetAction(void (*handler)(int)) {
 void InstallStopSignals() {
     g_pending = 0;
     g_received = 0;
+    NoteStopProgress();
     SetAction(OnStopSignal);
 }
 
@@ -50,5 +64,7 @@ bool TakeStopSignal() {
     g_pending = 0;
     return true;
 }
+
+void NoteStopProgress() { g_progressMs.store(NowMs()); }
 
 } // namespace qelcore

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <string>
 #include "qelcore/Path.h"
 #include "qelcore/StbImage.h"
 
@@ -20,9 +21,15 @@ bool DecodeImage(const void* bytes, size_t size, SImageRGBA& out, std::string* e
     }
     int w = 0, h = 0, channels = 0;
     auto data = static_cast<const stbi_uc*>(bytes);
-    if (!stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &channels) || w <= 0 || h <= 0 ||
-        w > kMaxSide || h > kMaxSide) {
+    if (!stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &channels) || w <= 0 || h <= 0) {
         if (error) *error = stbi_failure_reason() ? stbi_failure_reason() : "bad picture size";
+        return false;
+    }
+    // The header was read: the reason is its size, not whatever the loaders tried before left behind.
+    if (w > kMaxSide || h > kMaxSide) {
+        if (error)
+            *error = "the picture is " + std::to_string(w) + " x " + std::to_string(h) + ", larger than " +
+                     std::to_string(kMaxSide) + " x " + std::to_string(kMaxSide);
         return false;
     }
     stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 4);

@@ -194,6 +194,7 @@ int CWindowSystem::PeekMessageWindow() {
     if (m_deleted) return 3;
     if (!m_created) return 0;
     ++m_pumps;
+    NoteStopProgress();
     if (m_destroyRequested || (m_maxFrames >= 0 && FramesSoFar() >= m_maxFrames)) {
         m_frameLimitReached = !m_destroyRequested;
         DestroyWnd();

@@ -2,6 +2,7 @@
 #include "PersonageSaveFile.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <filesystem>
@@ -109,6 +110,13 @@ int CPersonageSaveFile::Save(const std::wstring& path) {
         return 0;
     }
     const fs::path target = SaveTarget(path);
+    // Whatever lies there and is not a save this game can read (a folder, a
+    // device, a file it may not open) may be a player's: never written over.
+    if (!Existing(path).empty() && Check(path) != ESaveCheck::Valid) {
+        qelcore::LogError(L"Personage Data don't saved: " + qelcore::ToWide(target) +
+                          L" is not a save that can be read; nothing is written over it.");
+        return 0;
+    }
     // Only the save folder itself is ever made, never the folders above it.
     std::error_code ec;
     if (target.has_parent_path() && !fs::is_directory(target.parent_path(), ec)) {
@@ -203,6 +211,8 @@ int CPersonageSaveFile::ValidateIndices(int wayPointCount) {
     fixes += Keep(&d.currentJob, -1, kJobCount - 1, -1, L"job");
     if (d.homeType != -1) fixes += Keep(&d.homeType, 1, 3, -1, L"home type");
     fixes += Keep(&d.vehicleId, 0, kVehicleRecords - 1, 0, L"vehicle");
+    // No purchase or instalment takes the money below 0: a debt is no sum the game can hold.
+    fixes += Keep(&d.money, 0, INT32_MAX, 0, L"money");
     fixes += RepairFeedIconNames(d);
     return fixes;
 }

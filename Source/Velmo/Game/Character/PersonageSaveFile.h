@@ -29,15 +29,16 @@ public:
 
     // Writes the record and the path (the record's path count brought up to
     // date first); creates the save folder when missing. 1 on success; on
-    // failure the old file is left as it was.
+    // failure the old file is left as it was. Only a valid save or nothing is
+    // ever replaced.
     int Save(const std::wstring& path);
     // Reads a valid save over the record and the path; 0 (and nothing changed)
     // when the file is not valid. See CPersonage::LoadFromFile.
     int Load(const std::wstring& path, int wayPointCount);
     // The repairs of a loaded record; each answers how many values it changed,
     // with a warning per value. Every index field later code uses as an array
-    // index is brought back into range; every float to a finite value inside
-    // the range its use implies.
+    // index is brought back into range, and the money to 0 or more; every
+    // float to a finite value inside the range its use implies.
     int ValidateIndices(int wayPointCount);
     int ValidateNumbers();
 

@@ -21,6 +21,8 @@ public:
     virtual void SetCurrentUserName(const std::wstring& name) = 0;
     // The player name the settings file keeps; fallback when there is none.
     virtual std::wstring SettingsPlayerName(const std::wstring& fallback) const = 0;
+    // The settings file names no player any more (that player's save was set aside).
+    virtual void ForgetSettingsPlayer() {}
 };
 
 // No program: saves go under the working folder and nobody is playing.

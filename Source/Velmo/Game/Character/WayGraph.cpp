@@ -48,7 +48,10 @@ bool CWayGraph::Load(std::wstring_view path, size_t maxPlaces, std::vector<int>*
     Resize(0);
     if (placeIndices) placeIndices->clear();
     std::vector<uint8_t> file;
-    if (!ReadWholeFile(std::wstring(path), file)) return false;
+    if (!ReadWholeFile(std::wstring(path), file)) {
+        WarnCityWays(L"City ways: " + std::wstring(path) + L" cannot be read; the character cannot walk.");
+        return false;
+    }
     const std::string bytes(file.begin(), file.end());
     return LoadFromBytes(bytes, maxPlaces, placeIndices);
 }
@@ -61,6 +64,11 @@ bool CWayGraph::LoadFromBytes(const std::string& bytes, size_t maxPlaces, std::v
     reader.I32(n);
     if (n < 0) {
         WarnCityWays(qelcore::FormatWide(L"City ways: %i way points is not a count; the city has no ways.", n));
+        return false;
+    }
+    // An empty file reads as no points, the same as a count of 0.
+    if (n == 0) {
+        WarnCityWays(L"City ways: the file has no way points; the character cannot walk.");
         return false;
     }
     // Checked before anything is allocated: a damaged count must not ask for gigabytes.

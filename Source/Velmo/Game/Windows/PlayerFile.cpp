@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PlayerFile.h"
 
+#include <filesystem>
+
 #include "DisplaySettings.h"
 #include "GameFlow.h"
 #include "LevelTasks.h"
@@ -85,10 +87,35 @@ int CPlayerFile::Load(CMessList* feed)
         g_bAskNewUser = 1;
         return 1;
     }
+    // A character is made only from a good read or where no save exists: one
+    // that never loaded would be saved over the file it could not read.
+    const std::wstring path = CPersonage::SaveFilePath(user);
+    const ESaveCheck check = CPersonage::CheckSaveFile(path);
+    if (const std::filesystem::path there = qelcore::ResolvePath(path);
+        check == ESaveCheck::Unopenable && !there.empty()) {
+        const std::wstring where = qelcore::ToWide(there);
+        qelcore::LogWarning(L"The save of user " + user + L" cannot be opened; nothing is written over " + where + L".");
+        TellSaveNotRead(m_core, L"t_mess_SaveUnopened", user, where);
+        DropCurrentUser();
+        return 1;
+    }
+    if (check == ESaveCheck::BadSignature || check == ESaveCheck::BadSize) {
+        DropCurrentUser();   // the check has logged why
+        return 1;
+    }
     g_pPersonage = new CPersonage(m_core, nullptr);
     g_pPersonage->Path().clear();
     qelcore::WriteUtf16Field(user, g_pPersonage->Data().name, std::size(g_pPersonage->Data().name));
-    if (ReadSaveFile()) ApplyUserOptions();
+    if (check == ESaveCheck::Unopenable) {
+        qelcore::LogInfo(L"Personage Data don't loaded.");
+    } else if (ReadSaveFile(path)) {
+        ApplyUserOptions();
+    } else {
+        delete g_pPersonage;
+        g_pPersonage = nullptr;
+        DropCurrentUser();
+        return 1;
+    }
     g_pPersonage->Load();
     g_pPersonage->Update(0.0f, nullptr);
     // A character always starts on the city map.
@@ -99,6 +126,20 @@ int CPlayerFile::Load(CMessList* feed)
     return 1;
 }
 
+void CPlayerFile::TellSaveNotRead(qelgame::CGameCore* core, const wchar_t* textKey, const std::wstring& name,
+                                  const std::wstring& where)
+{
+    qelgame::CTextManager* texts = core ? core->GetTextManager() : nullptr;
+    std::wstring title = L"A save could not be read";
+    std::wstring text = L"The save of {name} could not be read:";
+    if (texts) {
+        title = texts->GetText(L"k_messbox", L"t_title_SaveRefused");
+        text = texts->GetText(L"k_messbox", textKey);
+    }
+    if (const size_t at = text.find(L"{name}"); at != std::wstring::npos) text.replace(at, 6, name);
+    ShowMessageText(title, text + L"\n" + where);
+}
+
 void CPlayerFile::ShowNewCharacter()
 {
     CVelmo::RefreshPlayerVehicleOnMap();
@@ -106,26 +147,11 @@ void CPlayerFile::ShowNewCharacter()
         if (place) place->ReleaseInterface();
 }
 
-int CPlayerFile::ReadSaveFile()
+int CPlayerFile::ReadSaveFile(const std::wstring& path)
 {
-    const std::wstring user = IUserProfiles::Current().CurrentUserName();
-    const std::wstring path = CPersonage::SaveFilePath(user);
-    switch (CPersonage::CheckSaveFile(path)) {
-    case ESaveCheck::Unopenable:
-        qelcore::LogInfo(L"Personage Data don't loaded.");
-        return 0;
-    case ESaveCheck::BadSignature:
-    case ESaveCheck::BadSize:
-        DropCurrentUser();   // the check has logged why
-        return 0;
-    case ESaveCheck::Valid:
-        break;
-    }
-    if (!g_pPersonage->LoadFromFile(path, g_pWayGraph ? g_pWayGraph->Count() : 0)) {
-        DropCurrentUser();
-        return 0;
-    }
+    if (!g_pPersonage->LoadFromFile(path, g_pWayGraph ? g_pWayGraph->Count() : 0)) return 0;
     // The file may be a copy of another user's: the character is always this user's.
+    const std::wstring user = IUserProfiles::Current().CurrentUserName();
     SPersonageData& d = g_pPersonage->Data();
     d.name[std::size(d.name) - 1] = 0;
     qelcore::WriteUtf16Field(user, d.name, std::size(d.name));

@@ -17,7 +17,10 @@ public:
     // Writes the character to its file. 1 when written; 0 when there is no
     // character, its name is empty, or the write failed (the old file stays).
     int Save(CMessList* feed);
-    // The current user's character from its file (or new) when none exists. Always 1.
+    // The current user's character from its file, or new when the user has no
+    // save, when none exists. A save that is there but cannot be read makes no
+    // character: the user is dropped (the new-player window follows), and one
+    // that cannot be opened is told. Always 1.
     int Load(CMessList* feed);
     // The screens that still show the last character follow the current one:
     // its vehicle on the map, every place's offer row back at rest.
@@ -29,10 +32,15 @@ public:
     static void SaveFailedTexts(qelgame::CTextManager* texts, std::wstring& title, std::wstring& text);
     // The message box that says the save failed and names the folder, and the error row.
     static void TellSaveFailed(qelgame::CGameCore* core, const std::wstring& folder);
+    // The message box over the main menu for a save that was not read: title
+    // t_title_SaveRefused, the text of textKey (k_messbox) with {name}, and
+    // where the file lies on the line below.
+    static void TellSaveNotRead(qelgame::CGameCore* core, const wchar_t* textKey, const std::wstring& name,
+                                const std::wstring& where);
 
 private:
-    // Reads the current user's file over the new character; 1 on a good read.
-    int ReadSaveFile();
+    // Reads a valid save over the new character; 1 on a good read.
+    int ReadSaveFile(const std::wstring& path);
     // The profile's display mode, volumes and mode choice, after a good read.
     void ApplyUserOptions();
 

@@ -52,7 +52,8 @@ CWelcomeScreen::~CWelcomeScreen()
 
 int CWelcomeScreen::LoadForm()
 {
-    if (qelgame::CGUIForm::Load(std::wstring(kLayoutFile), 1) < 0) {
+    const bool laidOut = qelgame::CGUIForm::Load(std::wstring(kLayoutFile), 1) >= 0;
+    if (!laidOut) {
         qelcore::InitError(L"Load %s.", kLayoutFile);
         qelcore::ErrorAddFileAndLine();
         qelcore::AddDebugError();
@@ -72,7 +73,7 @@ int CWelcomeScreen::LoadForm()
     m_editorButton.Reset();
     m_closed = 0;
     SetVisible(1);
-    return 1;
+    return laidOut ? 1 : 0;
 }
 
 void CWelcomeScreen::FindButtons()

@@ -59,6 +59,7 @@ public:
         CPlayerFile::SaveFailedTexts(texts, title, text);
     }
     // The layout with its clicks bound, the scene models, the animations, the feed and the palms.
+    // 0 when the layout did not load (logged): the menu would have no buttons.
     virtual int LoadForm();
     virtual void ReleaseForm();
 

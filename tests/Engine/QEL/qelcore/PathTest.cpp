@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <vector>
 #include "TempTree.h"
 #include "qelcore/Log.h"
 #include "qelcore/Path.h"
@@ -182,6 +183,39 @@ TEST_F(PathTree, TemporariesOfKilledWritesGoOnTheFoldersNextWrite) {
     const struct { const char* name; bool stale; } names[] = {
         {"a.vlm.tmp12", true}, {"a.tmp", false}, {".tmp5", false}, {"a.tmp5x", false}, {"a.tmp12345678901", false}};
     for (const auto& n : names) EXPECT_EQ(IsStaleTemporary(n.name), n.stale) << n.name;
+}
+
+// Each move keeps every file set aside before: the first free name, never a replace.
+TEST_F(PathTree, MoveToFreeNameNeverReplacesWhatWasKeptBefore) {
+    const struct { std::vector<const char*> kept; const char* becomes; } cases[] = {
+        {{}, "Bob.bad"},
+        {{"Bob.bad"}, "Bob.2.bad"},
+        {{"Bob.bad", "Bob.2.bad"}, "Bob.3.bad"},
+        {{"Bob.2.bad"}, "Bob.bad"},
+    };
+    for (const auto& c : cases) {
+        const fs::path folder = tree.Folder("Aside");
+        for (const char* name : c.kept) tree.Write(std::string("Aside/") + name, name);
+        tree.Write("Aside/Bob.vlm", "the latest");
+        std::error_code ec;
+        const fs::path moved = MoveToFreeName(folder / "Bob.vlm", folder / "Bob.bad", ec);
+        EXPECT_FALSE(ec) << c.becomes << ": " << ec.message();
+        EXPECT_EQ(moved, folder / c.becomes);
+        EXPECT_FALSE(fs::exists(folder / "Bob.vlm")) << c.becomes;
+        EXPECT_EQ(coretest::ReadText(folder / c.becomes), "the latest");
+        for (const char* name : c.kept) EXPECT_EQ(coretest::ReadText(folder / name), name) << c.becomes;
+        fs::remove_all(folder);
+    }
+    // A folder in the file's place moves the same way; a missing one says why.
+    tree.Write("Aside/Ann.bad", "kept");
+    fs::create_directories(tree.Root() / "Aside" / "Ann.vlm" / "inside");
+    std::error_code ec;
+    EXPECT_EQ(MoveToFreeName(tree.Root() / "Aside" / "Ann.vlm", tree.Root() / "Aside" / "Ann.bad", ec),
+              tree.Root() / "Aside" / "Ann.2.bad");
+    EXPECT_TRUE(fs::is_directory(tree.Root() / "Aside" / "Ann.2.bad" / "inside"));
+    EXPECT_EQ(coretest::ReadText(tree.Root() / "Aside" / "Ann.bad"), "kept");
+    EXPECT_TRUE(MoveToFreeName(tree.Root() / "Aside" / "none", tree.Root() / "Aside" / "none.bad", ec).empty());
+    EXPECT_EQ(ec, std::errc::no_such_file_or_directory);
 }
 
 TEST(Path, InsideFolderIsJudgedOnTheNormalisedPath) {

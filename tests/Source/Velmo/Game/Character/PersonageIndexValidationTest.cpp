@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fields that later code uses as array indices are brought back into range after a load.
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 #include "PersonageSaveFile.h"
@@ -68,6 +69,12 @@ const SIndexCase kCases[] = {
      [](const CPersonage& p) { return p.Data().vehicleId == 0; }, true},
     {"last vehicle", [](CPersonage& p) { p.Data().vehicleId = kVehicleRecords - 1; },
      [](const CPersonage& p) { return p.Data().vehicleId == kVehicleRecords - 1; }, false},
+    {"negative money", [](CPersonage& p) { p.Data().money = -500; },
+     [](const CPersonage& p) { return p.Data().money == 0; }, true},
+    {"no money", [](CPersonage& p) { p.Data().money = 0; },
+     [](const CPersonage& p) { return p.Data().money == 0; }, false},
+    {"the most money", [](CPersonage& p) { p.Data().money = INT32_MAX; },
+     [](const CPersonage& p) { return p.Data().money == INT32_MAX; }, false},
     {"feed icon names without an end",
      [](CPersonage& p) {
          for (int slot : {2, 5}) {

@@ -114,19 +114,28 @@ TEST_F(WayGraphRead, ReadsAFileByItsPath) {
     std::filesystem::remove_all(dir, ec);
 }
 
-TEST_F(WayGraphRead, AnEmptyOrMissingFileIsAnEmptyCityWithoutComplaint) {
-    CWayGraph g = Line();
-    std::vector<int> places{1};
-    EXPECT_FALSE(g.Load(L"DataLoc\\Maps\\no_such_city.map", 3, &places));
-    EXPECT_EQ(g.Count(), 0);
-    EXPECT_TRUE(places.empty());
+// A city without ways is one the character cannot walk: each kind of empty says so once.
+TEST_F(WayGraphRead, AnEmptyOrMissingFileIsAnEmptyCityAndAWarning) {
     std::string zero;
     Put<int32_t>(zero, 0);
     Put<int32_t>(zero, 0);
-    EXPECT_TRUE(g.LoadFromBytes(zero, 3, &places));
-    EXPECT_EQ(g.Count(), 0);
-    EXPECT_TRUE(g.LoadFromBytes("", 3, &places));
-    EXPECT_TRUE(NewEntries(qelcore::LogLevel::Warning).empty());
+    const struct { const char* what; std::string bytes; const wchar_t* warning; } cases[] = {
+        {"no file", {}, L"City ways: DataLoc\\Maps\\no_such_city.map cannot be read; the character cannot walk."},
+        {"a count of 0", zero, L"City ways: the file has no way points; the character cannot walk."},
+        {"an empty file", "", L"City ways: the file has no way points; the character cannot walk."},
+    };
+    for (const auto& c : cases) {
+        logStart = qelcore::GetLogEntries().size();
+        CWayGraph g = Line();
+        std::vector<int> places{1};
+        if (std::string(c.what) == "no file") EXPECT_FALSE(g.Load(L"DataLoc\\Maps\\no_such_city.map", 3, &places));
+        else EXPECT_FALSE(g.LoadFromBytes(c.bytes, 3, &places)) << c.what;
+        EXPECT_EQ(g.Count(), 0) << c.what;
+        EXPECT_TRUE(places.empty()) << c.what;
+        const auto warnings = NewEntries(qelcore::LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 1u) << c.what;
+        EXPECT_EQ(warnings[0], c.warning) << c.what;
+    }
 }
 
 TEST_F(WayGraphRead, UnusableLinksAndPlacesOffTheGraphAreDropped) {

@@ -36,9 +36,11 @@ TEST_F(WindowData, EveryTextTheWindowsShowExists) {
     EXPECT_EQ(ask.find(L"UserName"), ask.rfind(L"UserName"));
     // The front door's word on a save it could not read names the player once.
     EXPECT_FALSE(texts.GetText(L"k_messbox", L"t_title_SaveRefused").empty());
-    const std::wstring refused = texts.GetText(L"k_messbox", L"t_mess_SaveRefused");
-    EXPECT_NE(refused.find(L"{name}"), std::wstring::npos);
-    EXPECT_EQ(refused.find(L"{name}"), refused.rfind(L"{name}"));
+    for (const wchar_t* key : {L"t_mess_SaveRefused", L"t_mess_SaveUnopened"}) {
+        const std::wstring refused = texts.GetText(L"k_messbox", key);
+        EXPECT_NE(refused.find(L"{name}"), std::wstring::npos) << qelcore::WideToUtf8(key);
+        EXPECT_EQ(refused.find(L"{name}"), refused.rfind(L"{name}")) << qelcore::WideToUtf8(key);
+    }
 }
 
 TEST_F(WindowData, TheFourWindowsLoadWithoutErrors) {
