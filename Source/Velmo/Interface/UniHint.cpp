@@ -101,8 +101,10 @@ void CUniHint::AddLine(const SHintRecord& r)
         return;
     }
     SLine& line = pool[static_cast<size_t>(m_next[style]++)];
-    // Our labels measure in interface units, so the screen factors cancel out.
-    const float wrap = std::min(r.width, m_maxWidth);
+    // Our labels measure in interface units, so the screen factors cancel out. A marked line
+    // wraps short of the mark column and its gap, so that no word runs under the mark.
+    const bool marked = r.mark == 1 || r.mark == 2;
+    const float wrap = std::min(r.width, m_maxWidth) - (marked ? kMarkColumn + kMarkGap : 0.0f);
     line.label->SetWrap(true);
     line.label->SetWrapWidth(wrap);
     line.label->SetText(r.text);
@@ -115,15 +117,14 @@ void CUniHint::AddLine(const SHintRecord& r)
     // panel's labels have no box of their own to align in.
     line.label->SetTextAlign(qelcore::TF_CENTER | qelcore::TF_VCENTER);
     const float half = size.x / 2.0f;
-    const bool marked = r.mark == 1 || r.mark == 2;
     if (r.alignment == 0)
         line.offsetX = half - m_maxWidth / 2.0f;
     else if (r.alignment == 1 && marked)
-        line.offsetX = m_maxWidth / 2.0f - (2.0f * 7.0f + half);
+        line.offsetX = m_maxWidth / 2.0f - (kMarkColumn + kMarkGap + half);
     else if (r.alignment == 1)
         line.offsetX = m_maxWidth / 2.0f - half;
     else
-        line.offsetX = 0.0f;
+        line.offsetX = marked ? -(kMarkColumn + kMarkGap) / 2.0f : 0.0f;
     m_used.push_back(&line);
     RelayoutRows();
 }
@@ -181,6 +182,27 @@ bool CUniHint::LineRect(size_t index, float& left, float& bottom, float& right, 
     return true;
 }
 
+qelmath::Vec3 CUniHint::MarkPoint(const SLine& line) const
+{
+    return {m_x + m_maxWidth / 2.0f - kMarkColumn / 2.0f, 202.0f, m_y - line.offsetZ};
+}
+
+bool CUniHint::MarkRect(size_t index, float& left, float& bottom, float& right, float& top) const
+{
+    if (index >= m_used.size() || !m_used[index]) return false;
+    const SLine& line = *m_used[index];
+    const qelgame::CStaticObject3D* mark = line.mark == 1 ? m_frame.m_tick : line.mark == 2 ? m_frame.m_cross : nullptr;
+    if (!mark || !mark->GetMesh()) return false;
+    qelmath::Vec3 low, high;
+    mark->GetAABBox(low, high, 0);
+    const qelmath::Vec3 at = MarkPoint(line);
+    left = at.x + low.x;
+    right = at.x + high.x;
+    bottom = at.z + low.z;
+    top = at.z + high.z;
+    return true;
+}
+
 void CUniHint::Update(float dt, qelgame::CMouseCursor* /*cursor*/)
 {
     if (!m_shown) return;
@@ -207,7 +229,7 @@ void CUniHint::Render()
         line->label->Render();
         qelgame::CStaticObject3D* mark = line->mark == 1 ? m_frame.m_tick : line->mark == 2 ? m_frame.m_cross : nullptr;
         if (!mark) continue;
-        mark->SetPosition3D(m_x + m_maxWidth / 2.0f - 7.0f, 202.0f, m_y - line->offsetZ);
+        mark->SetPosition3D(MarkPoint(*line));
         mark->Render();
     }
 }

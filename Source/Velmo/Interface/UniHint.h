@@ -18,6 +18,10 @@ class CMouseCursor;
 class CUniHint {
 public:
     static constexpr int kPoolSize = 20;
+    // The column at the panel's right edge where the ticks and crosses stand, and the
+    // room a marked line's words keep from it.
+    static constexpr float kMarkColumn = 14.0f;
+    static constexpr float kMarkGap = 10.0f;
     static constexpr const wchar_t* kLayoutFile = L"Data\\Velmo\\XMLs\\UniHint.xml";
 
     // A pooled line label with its place in the panel.
@@ -50,6 +54,8 @@ public:
     // The rectangle a shown line's text takes (interface units, its label centred on
     // its place); false for an empty line or one that is not there.
     bool LineRect(size_t index, float& left, float& bottom, float& right, float& top) const;
+    // The rectangle a shown line's tick or cross takes; false for a line without one.
+    bool MarkRect(size_t index, float& left, float& bottom, float& right, float& top) const;
     float GetFrameHeight() const { return m_contentHeight > m_minHeight ? m_contentHeight : m_minHeight; }
     CHintFrame& Frame() { return m_frame; }
 
@@ -68,6 +74,7 @@ private:
     void AddLine(const SHintRecord& record);
     void RelayoutRows();
     void PlaceLabels();
+    qelmath::Vec3 MarkPoint(const SLine& line) const;
 
     qelgame::CGameCore* m_core;
     CHintFrame m_frame;

@@ -97,6 +97,16 @@ TEST_F(OutcomeTest, ALossListsExactlyTheOpenTasksMarkedNotMet) {
     ASSERT_EQ(shown.size(), 15u);
     EXPECT_EQ(shown[4], open[0]);
     EXPECT_EQ(shown[5], open[1]);
+    // Read from the left as on the won screen, each cross clear of its words.
+    g_pUniHint->Update(0.1f);
+    for (size_t i : {4u, 5u}) {
+        SCOPED_TRACE(i);
+        float l = 0, b = 0, r = 0, t = 0, ml = 0, mb = 0, mr = 0, mt = 0;
+        ASSERT_TRUE(g_pUniHint->LineRect(i, l, b, r, t));
+        ASSERT_TRUE(g_pUniHint->MarkRect(i, ml, mb, mr, mt));
+        EXPECT_NEAR(l, g_pUniHint->GetPosition3D().x - g_pUniHint->m_maxWidth / 2.0f, 0.01f) << "flush left";
+        EXPECT_GE(ml - r, CUniHint::kMarkGap - 0.5f);
+    }
     EXPECT_FLOAT_EQ(g_pUniHint->m_maxWidth, 600.0f);
     const qelmath::Vec3 panel = g_pUniHint->GetPosition3D();
     EXPECT_FLOAT_EQ(panel.x, 0.0f);
