@@ -99,6 +99,8 @@ public:
     qelgame::CGUISlider* GetSliderHue() const { return m_sliders.GetHue(); }
     qelgame::CGUISlider* GetSliderSaturation() const { return m_sliders.GetSaturation(); }
     qelgame::CGUISlider* GetSliderLight() const { return m_sliders.GetLight(); }
+    qelgame::CGUIBaseObject* GetTitle() const { return m_title; }
+    qelgame::CGUIBaseObject* GetTitleBand() const { return m_titleBand; }
     qelmath::Vec3 StandPoint() const;
 
     // Card draw order, lowest panel Y first (a card without a panel goes by its trigger).
@@ -149,6 +151,7 @@ private:
     qelgame::CGUIBaseObject* m_stand = nullptr;
     CBodyColorPlates m_plates;
     qelgame::CGUIBaseObject* m_title = nullptr;
+    qelgame::CGUIBaseObject* m_titleBand = nullptr;
     qelgame::CGUIBaseObject* m_help = nullptr;
 
     // Shared by both windows: the Z of the presets panel before character mode moved it.
