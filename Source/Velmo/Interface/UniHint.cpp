@@ -150,6 +150,13 @@ void CUniHint::Hide()
     if (m_shown) m_hiding = 1;
 }
 
+void CUniHint::Drop()
+{
+    m_shown = 0;
+    m_hiding = 0;
+    m_alpha = 0.0f;
+}
+
 void CUniHint::SetPosition(float x, float y, int mode)
 {
     if (mode == 0) {

@@ -44,6 +44,8 @@ public:
     void Show(int count, ...);
     void Show(std::vector<SHintRecord*> records);
     void Hide();
+    // Gone at once, without the fade: for a screen that takes the hint's place.
+    void Drop();
     void SetPosition(float x, float y, int mode);   // mode 0 keeps the panel on screen
     qelmath::Vec3 GetPosition3D() const { return {m_x, 200.0f, m_y}; }
     void Update(float dt, qelgame::CMouseCursor* cursor = nullptr);
