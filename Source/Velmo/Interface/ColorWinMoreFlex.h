@@ -99,8 +99,6 @@ public:
     qelgame::CGUISlider* GetSliderHue() const { return m_sliders.GetHue(); }
     qelgame::CGUISlider* GetSliderSaturation() const { return m_sliders.GetSaturation(); }
     qelgame::CGUISlider* GetSliderLight() const { return m_sliders.GetLight(); }
-    qelgame::CGUIBaseObject* GetTitle() const { return m_title; }
-    qelgame::CGUIBaseObject* GetTitleBand() const { return m_titleBand; }
     qelmath::Vec3 StandPoint() const;
 
     // Card draw order, lowest panel Y first (a card without a panel goes by its trigger).

@@ -194,22 +194,6 @@ qelmath::Vec3 CUniHint::MarkPoint(const SLine& line) const
     return {m_x + m_maxWidth / 2.0f - kMarkColumn / 2.0f, 202.0f, m_y - line.offsetZ};
 }
 
-bool CUniHint::MarkRect(size_t index, float& left, float& bottom, float& right, float& top) const
-{
-    if (index >= m_used.size() || !m_used[index]) return false;
-    const SLine& line = *m_used[index];
-    const qelgame::CStaticObject3D* mark = line.mark == 1 ? m_frame.m_tick : line.mark == 2 ? m_frame.m_cross : nullptr;
-    if (!mark || !mark->GetMesh()) return false;
-    qelmath::Vec3 low, high;
-    mark->GetAABBox(low, high, 0);
-    const qelmath::Vec3 at = MarkPoint(line);
-    left = at.x + low.x;
-    right = at.x + high.x;
-    bottom = at.z + low.z;
-    top = at.z + high.z;
-    return true;
-}
-
 void CUniHint::Update(float dt, qelgame::CMouseCursor* /*cursor*/)
 {
     if (!m_shown) return;

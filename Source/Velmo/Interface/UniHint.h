@@ -56,8 +56,6 @@ public:
     // The rectangle a shown line's text takes (interface units, its label centred on
     // its place); false for an empty line or one that is not there.
     bool LineRect(size_t index, float& left, float& bottom, float& right, float& top) const;
-    // The rectangle a shown line's tick or cross takes; false for a line without one.
-    bool MarkRect(size_t index, float& left, float& bottom, float& right, float& top) const;
     float GetFrameHeight() const { return m_contentHeight > m_minHeight ? m_contentHeight : m_minHeight; }
     CHintFrame& Frame() { return m_frame; }
 

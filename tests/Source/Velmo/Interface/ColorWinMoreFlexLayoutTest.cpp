@@ -187,8 +187,8 @@ TEST_F(LayoutTest, OverAStoreTheTitleReadsOnItsDarkBand) {
         EXPECT_LT(band, title) << "under the title";
         auto* label = win->GetChildAs<qelgame::CGUILabel>(L"LTitle");
         ASSERT_NE(label, nullptr);
-        ASSERT_NE(win->GetTitleBand(), nullptr);
-        const SRect bandRect = Rect(*win->GetTitleBand());
+        ASSERT_NE(win->GetChild(L"TitleBand"), nullptr);
+        const SRect bandRect = Rect(*win->GetChild(L"TitleBand"));
         const float w = label->GetTextWidth(), h = label->GetTextHeight();
         const qelmath::Vec3 at = label->GetPosition3D();
         const SRect words{at.x - w / 2, at.z - h / 2, at.x + w / 2, at.z + h / 2};

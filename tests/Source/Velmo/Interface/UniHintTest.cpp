@@ -112,12 +112,14 @@ TEST_F(UniHintTest, AMarkedLinesWordsKeepAGapFromItsMark)
             for (int mark : {1, 2}) {
                 hint->Show(1, Line(text.c_str(), align, 0, mark, 1, 600.0f));
                 hint->Update(0.1f);
-                float l = 0, b = 0, r = 0, t = 0, ml = 0, mb = 0, mr = 0, mt = 0;
+                hint->Render();   // places the line's mark
+                float l = 0, b = 0, r = 0, t = 0;
                 ASSERT_TRUE(hint->LineRect(0, l, b, r, t));
-                ASSERT_TRUE(hint->MarkRect(0, ml, mb, mr, mt)) << mark;
-                EXPECT_NEAR(mr, 150.0f, 0.5f) << "the mark stands at the panel's right edge";
-                EXPECT_GE(ml - r, CUniHint::kMarkGap - 0.5f) << "align " << align << " mark " << mark << " "
-                                                             << text.size();
+                qelmath::Vec3 low, high;
+                (mark == 1 ? hint->Frame().m_tick : hint->Frame().m_cross)->GetAABBox(low, high, 1);
+                EXPECT_NEAR(high.x, 150.0f, 0.5f) << "the mark stands at the panel's right edge";
+                EXPECT_GE(low.x - r, CUniHint::kMarkGap - 0.5f) << "align " << align << " mark " << mark << " "
+                                                                << text.size();
                 EXPECT_GE(l, -150.0f - 0.5f) << "inside the panel";
             }
 }
