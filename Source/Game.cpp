@@ -540,26 +540,29 @@ bool CGame::Update(float dt) {
 bool CGame::Render() {
     ApplyViewTransforms();
     if (g_pShellRender) g_pShellRender->SetZEnable(false);
+    // One box at a time: the exit question stands alone over the screen; the menu
+    // it was asked over comes back after a No.
+    auto menu = [](CFrontMenu* m) { if (m && !g_ExitMenuOpen) m->Render(); };
     switch (g_GameState) {
     case GS_OPTIONS: case GS_NEW_MODE: case GS_WIDE: case GS_REVERT:
         CVelmo::Render();
-        if (g_pOptionsMenu) g_pOptionsMenu->Render();
+        menu(g_pOptionsMenu);
         break;
     case GS_CREDITS:
         CVelmo::Render();
-        if (g_pOptionsMenu) g_pOptionsMenu->Render();
-        if (g_pCreditsMenu) g_pCreditsMenu->Render();
+        menu(g_pOptionsMenu);
+        menu(g_pCreditsMenu);
         break;
     case GS_WORLD: case GS_TRANSIT_95: case GS_TRANSIT_96:
         CVelmo::Render();
         break;
     case GS_ESC:
         CVelmo::Render();
-        if (g_pEscMenu) g_pEscMenu->Render();
+        menu(g_pEscMenu);
         break;
     case GS_KEEP_MODE:
         CVelmo::Render();
-        if (g_pSaveOptionsMenu) g_pSaveOptionsMenu->Render();
+        menu(g_pSaveOptionsMenu);
         break;
     case GS_LOADING:
         // Entered once: with the exit question open the state change waits, and the loading

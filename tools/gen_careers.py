@@ -388,13 +388,13 @@ W, H = 1024, 768
 ENDINGS = [
     ("Vm_end_game_moviestar", (15, -110), (15, -110), (30, -108), "STAR OF THE SCREEN",
      "Gallery, lead role, producer: the whole movie career is yours."),
-    ("Vm_end_tela_busines", (-32, -285), (-32, -285), (-15, -294), "TYCOON OF THE YEAR",
+    ("Vm_end_tela_busines", (-32, -245), (-32, -245), (-15, -250), "TYCOON OF THE YEAR",
      "From the showroom to your own big business."),
     ("Vm_end_game_sportsmen", (-17, -145), (-17, -145), (8, -150), "CHAMPION OF THE CITY",
      "Swim coach, test pilot and now the stadium's director."),
     ("Vm_end_tela_fashion", (-10, -176), (-10, -178), (-3, -172), "ICON OF FASHION",
      "Tailor, photo model, designer: the city wears your name."),
-    ("Vm_end_tela_scientist", (-12, -283), (-12, -281), (-2, -283), "SCIENTIST OF THE YEAR",
+    ("Vm_end_tela_scientist", (-12, -245), (-12, -243), (-2, -245), "SCIENTIST OF THE YEAR",
      "Oceans, universities and nanotech: science salutes you."),
 ]
 FINAL_CLASSES = ["Movie", "Bussiness", "Sport", "Fashion", "Science"]
@@ -455,8 +455,18 @@ def scene_business(im, d):
             for col in range(x + 12, x + w - 12, 22):
                 d.rectangle([col, row, col + 10, row + 14], fill=(255, 220, 140, 200) if (row + col) % 3 else (90, 110, 150, 255))
     d.rectangle([0, 640, W, H], fill=(70, 62, 60, 255))
-    d.rounded_rectangle([600, 560, 820, H + 20], 10, fill=(120, 30, 30, 255), outline=GOLD, width=3)
-    d.text((640, 590), "$ $ $", font=font(40), fill=(255, 220, 110, 255))
+    # Beside the tycoon, at his feet: a leather briefcase with brass clasps and stacks of gold coins.
+    leather, dark, brass = (112, 62, 34, 255), (70, 36, 18, 255), (150, 110, 30, 255)
+    d.rounded_rectangle([664, 650, 708, 676], 9, outline=dark, width=6)
+    d.rounded_rectangle([630, 668, 742, 744], 10, fill=leather, outline=dark, width=3)
+    d.rectangle([630, 694, 742, 700], fill=dark)
+    d.rectangle([636, 672, 736, 676], fill=(150, 92, 56, 255))
+    for x in (650, 714):
+        d.rounded_rectangle([x, 688, x + 9, 705], 2, fill=GOLD, outline=brass, width=1)
+    for x, count in ((756, 5), (788, 3)):
+        for k in range(count):
+            y = 740 - 7 * k
+            d.ellipse([x, y - 6, x + 28, y + 6], fill=(240, 190, 60, 255), outline=brass, width=2)
 
 
 def scene_sport(im, d):
@@ -496,7 +506,7 @@ def scene_science(im, d):
     vertical_gradient(d, (0, 0, W, H), (40, 70, 80), (110, 150, 160))
     d.rectangle([150, 150, 874, 450], fill=(30, 60, 45, 255), outline=(150, 110, 60, 255), width=10)
     chalk = (235, 240, 230, 255)
-    for i, line in enumerate(("E = mc2", "a2 + b2 = c2", "H2O  +  CO2", "F = ma")):
+    for i, line in enumerate(("E = mc²", "a² + b² = c²", "H₂O  +  CO₂", "F = ma")):
         d.text((190 + 360 * (i % 2), 190 + 110 * (i // 2)), line, font=font(36, bold=False), fill=chalk)
     for a in range(3):
         ang = a * math.pi / 3

@@ -336,8 +336,16 @@ def portrait(kind, size=128, mini=False):
     elif wear == "dark":
         d.rectangle(P(46, 50, 82, 52), fill=black)
         d.ellipse(P(58, 86, 70, 94), fill=(80, 20, 60, 255))
+    # Everything the friend wears stays inside the badge: the shoulders are cut by its ring, not by a line.
+    inside, inside_d = canvas(size, size)
+    inside_d.ellipse(P(6, 6, 121, 121), fill=(255, 255, 255, 255))
+    badge, badge_d = canvas(size, size)
+    badge_d.ellipse(P(2, 2, 125, 125), fill=(255, 255, 255, 255))
+    clipped, _ = canvas(size, size)
+    clipped.paste(image, (0, 0), inside.getchannel("A"))
+    image = Image.alpha_composite(badge, clipped)
     if mini:
-        d.ellipse(P(2, 2, 125, 125), outline=(255, 255, 255, 255), width=max(2, int(4 * s)))
+        ImageDraw.Draw(image).ellipse(P(2, 2, 125, 125), outline=(255, 255, 255, 255), width=max(2, int(4 * s)))
     return image
 
 

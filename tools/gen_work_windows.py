@@ -59,13 +59,42 @@ def place_png(roof, wall, caption):
     for x in (24, 62):
         cv.rect(x, 42, x + 14, 54, parse_color("FF90CAF9"))
     cv.rect(44, 56, 56, 76, parse_color(roof))
+    return caption_under(cv, caption)
+
+
+def showroom_png(roof, wall, caption):
+    """The car showroom: a glass front on a low building, a car standing before it."""
+    cv = Canvas(100, 100)
+    cv.rect(8, 22, 92, 30, parse_color(roof))               # the flat roof and its sign band
+    cv.rect(12, 30, 88, 72, parse_color(wall))
+    cv.rect(16, 34, 84, 68, parse_color("FF90CAF9"))        # the glass front
+    for x in (38, 61):
+        cv.rect(x, 34, x + 2, 68, parse_color(wall))
+    cv.rect(0, 72, 100, 80, parse_color("FF78909C"))        # the forecourt
+    # The car, side on: body, cabin with its window, two wheels.
+    body = parse_color(roof)
+    cv.rect(22, 58, 78, 70, body, radius=4)
+    cv.polygon([(34, 58), (40, 48), (62, 48), (68, 58)], body)
+    cv.polygon([(38, 57), (42, 51), (60, 51), (64, 57)], parse_color("FFE3F2FD"))
+    for x in (34, 66):
+        cv.circle(x, 71, 6, parse_color("FF263238"))
+        cv.circle(x, 71, 2.5, parse_color("FFB0BEC5"))
+    return caption_under(cv, caption)
+
+
+def caption_under(cv, caption):
+    """The picture's caption under it, the building's sign on the map."""
     strip = Canvas(100, 20)
     strip.text(caption, parse_color("FFFFE9A0"), 2 if len(caption) <= 7 else 1)
     row = 100 * 4
-    for y in range(20):   # the caption under the building
+    for y in range(20):
         start = (80 + y) * row
         cv.px[start:start + row] = strip.px[y * row:(y + 1) * row]
     return cv.png()
+
+
+# A place with a picture of its own; the others are a house in their colours.
+OWN_PICTURES = {"mag_tachki": showroom_png}
 
 
 def work_png():
@@ -169,7 +198,7 @@ def main():
     pictures["wp_work_ico.png"] = work_png()
     pictures["wp_frame.png"] = frame_png()
     for name, roof, wall, caption in PLACES:
-        pictures["wp_place_%s.png" % name] = place_png(roof, wall, caption)
+        pictures["wp_place_%s.png" % name] = OWN_PICTURES.get(name, place_png)(roof, wall, caption)
     write_models(root_argument(__doc__), files(), pictures)
 
 

@@ -99,3 +99,34 @@ TEST(PlayRun, TheFrameLimitBeforeTheScriptsLastScreenshotFailsTheRun) {
 }
 
 } // namespace
+
+namespace {
+
+// The close box over an open menu: the exit question is the one box shown, and
+// the menu under it comes back when the player answers No.
+TEST(PlayRun, TheExitQuestionOverAnOpenMenuIsTheOnlyBoxShown) {
+    struct SCase {
+        const char* open;     // the script lines that open the menu
+        const char* control;  // a control of that menu's box
+    };
+    const SCase cases[] = {
+        {"+1 click BCredits\n+1 wait-control BPlus\n", "BPlus"},
+        {"+1 click BOptions\n+1 wait-control BApply\n", "BApply"},
+    };
+    for (const SCase& c : cases) {
+        rwtest::CPlayRun run;
+        const std::string script = std::string(kMenuReached) + "+60 text Ann\n+2 click BOk\n" +
+                                   "+0 wait-log Ann user was created!\n+60 point " + c.control + "\n" + c.open +
+                                   "+1 close\n+60 point " + c.control + "\n+1 click BNo\n+60 point " + c.control +
+                                   "\n+1 close\n+60 click BYes\n";
+        ASSERT_EQ(run.Run(script), 3) << c.control << run.Describe();
+        const auto errors = run.RowsOfLevel("error");
+        ASSERT_EQ(errors.size(), 2u) << c.control << run.Describe();
+        // Before the menu opened (line 5) and while the question was up (line 9) the box was not drawn;
+        // after the No (line 11) it was there again.
+        EXPECT_EQ(errors[0], "Input script: line 5: no visible control " + std::string(c.control)) << run.Describe();
+        EXPECT_EQ(errors[1], "Input script: line 9: no visible control " + std::string(c.control)) << run.Describe();
+    }
+}
+
+} // namespace

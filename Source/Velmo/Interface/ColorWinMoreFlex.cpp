@@ -97,6 +97,7 @@ void CColorWinMoreFlex::FindChildren()
     m_presetsWideBack = GetChild(L"PresetsWideBack");
     m_stand = GetChild(L"Stand");
     m_title = GetChild(L"LTitle");
+    m_titleBand = GetChild(L"TitleBand");
     m_help = GetChild(L"LHelp");
     m_plates.Find(*this);
 }
@@ -363,7 +364,11 @@ int CColorWinMoreFlex::Render()
     for (qelgame::CGUIBaseObject* w : {static_cast<qelgame::CGUIBaseObject*>(m_bOk), m_bGetPreset})
         if (w) w->Render();
     if (m_characterMode) RenderCharacterParts();
-    else if (m_title) m_title->Render();
+    else if (m_title) {
+        // Over a store's light room the title reads on its dark band.
+        if (m_titleBand) m_titleBand->Render();
+        m_title->Render();
+    }
     m_row.Render();
     if (m_drawObject && m_object && m_article) m_object->Render();
     return 0;

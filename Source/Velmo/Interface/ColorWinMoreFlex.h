@@ -149,6 +149,7 @@ private:
     qelgame::CGUIBaseObject* m_stand = nullptr;
     CBodyColorPlates m_plates;
     qelgame::CGUIBaseObject* m_title = nullptr;
+    qelgame::CGUIBaseObject* m_titleBand = nullptr;
     qelgame::CGUIBaseObject* m_help = nullptr;
 
     // Shared by both windows: the Z of the presets panel before character mode moved it.

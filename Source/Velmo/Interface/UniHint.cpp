@@ -120,8 +120,10 @@ void CUniHint::AddLine(const SHintRecord& r)
         return;
     }
     SLine& line = pool[static_cast<size_t>(m_next[style]++)];
-    // Our labels measure in interface units, so the screen factors cancel out.
-    const float wrap = std::min(r.width, m_maxWidth);
+    // Our labels measure in interface units, so the screen factors cancel out. A marked line
+    // wraps short of the mark column and its gap, so that no word runs under the mark.
+    const bool marked = r.mark == 1 || r.mark == 2;
+    const float wrap = std::min(r.width, m_maxWidth) - (marked ? kMarkColumn + kMarkGap : 0.0f);
     line.label->SetWrap(true);
     line.label->SetWrapWidth(wrap);
     // A name is never cut inside a word: a word wider than the panel widens it instead.
@@ -150,11 +152,11 @@ void CUniHint::RelayoutColumns()
         if (line->alignment == 0)
             line->offsetX = half - m_frameWidth / 2.0f;
         else if (line->alignment == 1 && marked)
-            line->offsetX = m_frameWidth / 2.0f - (2.0f * 7.0f + half);
+            line->offsetX = m_frameWidth / 2.0f - (kMarkColumn + kMarkGap + half);
         else if (line->alignment == 1)
             line->offsetX = m_frameWidth / 2.0f - half;
         else
-            line->offsetX = 0.0f;
+            line->offsetX = marked ? -(kMarkColumn + kMarkGap) / 2.0f : 0.0f;
     }
 }
 
@@ -177,6 +179,13 @@ void CUniHint::RelayoutRows()
 void CUniHint::Hide()
 {
     if (m_shown) m_hiding = 1;
+}
+
+void CUniHint::Drop()
+{
+    m_shown = 0;
+    m_hiding = 0;
+    m_alpha = 0.0f;
 }
 
 void CUniHint::SetPosition(float x, float y, int mode)
@@ -211,6 +220,11 @@ bool CUniHint::LineRect(size_t index, float& left, float& bottom, float& right, 
     return true;
 }
 
+qelmath::Vec3 CUniHint::MarkPoint(const SLine& line) const
+{
+    return {m_x + m_frameWidth / 2.0f - kMarkColumn / 2.0f, 202.0f, m_y - line.offsetZ};
+}
+
 void CUniHint::Update(float dt, qelgame::CMouseCursor* /*cursor*/)
 {
     if (!m_shown) return;
@@ -237,7 +251,7 @@ void CUniHint::Render()
         line->label->Render();
         qelgame::CStaticObject3D* mark = line->mark == 1 ? m_frame.m_tick : line->mark == 2 ? m_frame.m_cross : nullptr;
         if (!mark) continue;
-        mark->SetPosition3D(m_x + m_frameWidth / 2.0f - 7.0f, 202.0f, m_y - line->offsetZ);
+        mark->SetPosition3D(MarkPoint(*line));
         mark->Render();
     }
 }

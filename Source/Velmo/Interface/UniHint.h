@@ -18,6 +18,10 @@ class CMouseCursor;
 class CUniHint {
 public:
     static constexpr int kPoolSize = 20;
+    // The column at the panel's right edge where the ticks and crosses stand, and the
+    // room a marked line's words keep from it.
+    static constexpr float kMarkColumn = 14.0f;
+    static constexpr float kMarkGap = 10.0f;
     static constexpr const wchar_t* kLayoutFile = L"Data\\Velmo\\XMLs\\UniHint.xml";
 
     // A pooled line label with its place in the panel.
@@ -41,6 +45,8 @@ public:
     void Show(int count, ...);
     void Show(std::vector<SHintRecord*> records);
     void Hide();
+    // Gone at once, without the fade: for a screen that takes the hint's place.
+    void Drop();
     void SetPosition(float x, float y, int mode);   // mode 0 keeps the panel on screen
     qelmath::Vec3 GetPosition3D() const { return {m_x, 200.0f, m_y}; }
     void Update(float dt, qelgame::CMouseCursor* cursor = nullptr);
@@ -70,6 +76,7 @@ private:
     void RelayoutRows();
     void RelayoutColumns();
     void PlaceLabels();
+    qelmath::Vec3 MarkPoint(const SLine& line) const;
 
     qelgame::CGameCore* m_core;
     CHintFrame m_frame;

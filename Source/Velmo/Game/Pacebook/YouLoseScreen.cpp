@@ -92,6 +92,7 @@ void CYouLoseScreen::Show() {
     plan.needKey = L"t_hint_str_about_lose_need_to_complete";
     plan.openTasksOnly = true;
     plan.openMark = 2;   // what is still to do, crossed
+    plan.taskAlignment = 0;   // flush left, as the won screen lists them
     if (g_pLevelTasks && g_pPersonage) plan.tasks = g_pLevelTasks->Level(g_pPersonage->Data().level);
     ShowHint(m_core, plan, m_next);
 }

@@ -468,7 +468,9 @@ void CPlace::OnVisit()
 {
     if (!g_pPersonage) return;
     m_closed = 0;
-    if (g_pUniHint) g_pUniHint->Hide();
+    // The map's label of this building goes with the map: its fade would be left standing over the
+    // place's room, where nothing updates it.
+    if (g_pUniHint) g_pUniHint->Drop();
     if (!IsPlaceType(m_buildingType)) return;
     SPersonageData& d = g_pPersonage->Data();
     CPersonageFields fields(d);

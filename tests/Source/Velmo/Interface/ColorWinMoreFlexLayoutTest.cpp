@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "FlexFixture.h"
+#include "qelcore/DrawnControls.h"
+#include "qelcore/RenderSystem.h"
 #include "qelgame/GUILabel.h"
 #include "qelgame/StaticObject3D.h"
 
@@ -149,6 +151,49 @@ TEST_F(LayoutTest, SwatchesStayOnTheirCardsAndEverySliderIsNamed) {
         win.reset();
         delete g_pPersonage;
         g_pPersonage = nullptr;
+    }
+}
+
+// Over a store the title is drawn on its dark band, its words wholly on it; character mode's
+// backdrop is dark already and needs none.
+TEST_F(LayoutTest, OverAStoreTheTitleReadsOnItsDarkBand) {
+    for (const bool character : {false, true}) {
+        SCOPED_TRACE(character ? "character" : "store");
+        Load(6, 0);
+        CColorObj object;
+        if (character) {
+            MakePersonage(1);
+            win->ShowForCharacter();
+            Frames(2);
+        } else {
+            object.SetColorParts(1);
+            win->ShowForObject(&object, 1, 1);
+            SlideIn();
+        }
+        qelcore::CDrawnControls& drawn = core->GetRender()->GetDrawnControls();
+        drawn.BeginFrame();
+        win->Render();
+        long band = -1, title = -1;
+        for (size_t i = 0; i < drawn.Count(); ++i) {
+            if (drawn.At(i).name == L"TitleBand") band = static_cast<long>(i);
+            if (drawn.At(i).name == L"LTitle") title = static_cast<long>(i);
+        }
+        ASSERT_GE(title, 0) << "the title is drawn";
+        if (character) {
+            EXPECT_LT(band, 0);
+            continue;
+        }
+        ASSERT_GE(band, 0) << "the band is drawn";
+        EXPECT_LT(band, title) << "under the title";
+        auto* label = win->GetChildAs<qelgame::CGUILabel>(L"LTitle");
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(win->GetChild(L"TitleBand"), nullptr);
+        const SRect bandRect = Rect(*win->GetChild(L"TitleBand"));
+        const float w = label->GetTextWidth(), h = label->GetTextHeight();
+        const qelmath::Vec3 at = label->GetPosition3D();
+        const SRect words{at.x - w / 2, at.z - h / 2, at.x + w / 2, at.z + h / 2};
+        EXPECT_GT(w, 0.0f);
+        EXPECT_TRUE(words.Inside(bandRect, 4.0f)) << words << " on " << bandRect;
     }
 }
 

@@ -122,16 +122,39 @@ TEST_F(UniHintTest, MarkedRightLinesLeaveTheMarkColumnAndOtherAlignmentsCentre)
     hint->Show(2, Line(L"Diploma", 1, 0, 1, 1), Line(L"Middle", 2, 0, 0, 1));
     const auto& lines = hint->Lines();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_FLOAT_EQ(lines[0]->offsetX, 150.0f - (14.0f + lines[0]->label->GetTextWidth() / 2));
+    EXPECT_FLOAT_EQ(lines[0]->offsetX, 150.0f - (24.0f + lines[0]->label->GetTextWidth() / 2));
     EXPECT_EQ(lines[1]->offsetX, 0.0f);
     hint->Update(0.1f);
     float r0[8], r1[8];
     lines[0]->label->GetTextRect(r0);
     lines[1]->label->GetTextRect(r1);
-    EXPECT_NEAR(r0[2], 512.0f + 150.0f - 14.0f, 0.5f) << "up to the mark column";
+    EXPECT_NEAR(r0[2], 512.0f + 150.0f - 24.0f, 0.5f) << "up to the mark column, a gap before it";
     EXPECT_NEAR((r1[0] + r1[2]) / 2.0f, 512.0f, 0.5f) << "centred";
     hint->Render();
     EXPECT_FLOAT_EQ(hint->Frame().m_tick->GetPosition3D().x, 150.0f - 7.0f);
+}
+
+// Whatever their alignment and length, a marked line's words keep a gap from their tick or cross.
+TEST_F(UniHintTest, AMarkedLinesWordsKeepAGapFromItsMark)
+{
+    std::wstring longText;
+    for (int i = 0; i < 30; ++i) longText += L"task ";
+    const std::wstring texts[] = {L"Buy a sofa", longText};
+    for (const std::wstring& text : texts)
+        for (int align : {0, 1, 2})
+            for (int mark : {1, 2}) {
+                hint->Show(1, Line(text.c_str(), align, 0, mark, 1, 600.0f));
+                hint->Update(0.1f);
+                hint->Render();   // places the line's mark
+                float l = 0, b = 0, r = 0, t = 0;
+                ASSERT_TRUE(hint->LineRect(0, l, b, r, t));
+                qelmath::Vec3 low, high;
+                (mark == 1 ? hint->Frame().m_tick : hint->Frame().m_cross)->GetAABBox(low, high, 1);
+                EXPECT_NEAR(high.x, 150.0f, 0.5f) << "the mark stands at the panel's right edge";
+                EXPECT_GE(low.x - r, CUniHint::kMarkGap - 0.5f) << "align " << align << " mark " << mark << " "
+                                                                << text.size();
+                EXPECT_GE(l, -150.0f - 0.5f) << "inside the panel";
+            }
 }
 
 TEST_F(UniHintTest, SetPositionKeepsThePanelOnScreenOnlyInModeZero)

@@ -131,6 +131,23 @@ TEST_F(FinalFrameTest, TheFigureIsDrawnInTheCharactersBuildAndSkin) {
     }
 }
 
+// Every ending shows the whole figure, whichever build the character has: from the head
+// to the feet on the screen.
+TEST_F(FinalFrameTest, TheFigureStandsWhollyOnEveryEndingsScreen) {
+    for (int i = 0; i < kFinalFrameCount; ++i)
+        for (int part = 0; part < CFinalFrame::kPartCount; ++part) {
+            SCOPED_TRACE(testing::Message() << "ending " << i << " part " << part);
+            const qelgame::CStaticObject3D* figure = g_FinalFrames[i]->Part(part);
+            ASSERT_NE(figure, nullptr);
+            qelmath::Vec3 low, high;
+            figure->GetAABBox(low, high, 1);
+            EXPECT_GE(low.z, -384.0f) << "the feet on the screen";
+            EXPECT_LE(high.z, 384.0f);
+            EXPECT_GE(low.x, -512.0f);
+            EXPECT_LE(high.x, 512.0f);
+        }
+}
+
 // The end-of-chapter tip stands wholly on screen, beside the figure in the middle, where
 // it covers nothing the picture shows (tools/gen_careers.py): the lamp post and the stars
 // of the premiere, the sign of the business, the podium, the stage panel and the runway of

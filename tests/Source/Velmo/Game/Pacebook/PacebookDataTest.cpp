@@ -2,11 +2,13 @@
 // The network's shipped data: every layout child, bar, model object, text key
 // and sound the network's code names, and the friend tables of 21 entries.
 #include <cstdio>
+#include <filesystem>
 
 #include "BarRubber.h"
 #include "DoYouWantWorkWin.h"
 #include "SocialFixture.h"
 #include "qelcore/Xml.h"
+#include "qelcore/TextureLoader.h"
 #include "qelgame/ModelFile.h"
 
 namespace social_test {
@@ -108,4 +110,29 @@ TEST_F(SocialTest, EveryTextKeyIsThereAndTheFriendTablesHaveTwentyOneEntries) {
 }
 
 } // namespace
+// Each friend's portrait, large and small, lies inside its round badge: nothing it wears reaches
+// past the ring into the square's corners.
+TEST(PacebookData, EveryFriendsPortraitStaysInsideItsRoundBadge) {
+    int portraits = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(RW_SOURCE_DIR) / "Data/Models")) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("soc_ava_", 0) != 0 || entry.path().extension() != ".png") continue;
+        qelcore::SImageRGBA image;
+        ASSERT_TRUE(qelcore::LoadImageFile(entry.path(), image)) << name;
+        ++portraits;
+        const float centre = image.width / 2.0f, radius = image.width / 2.0f;
+        int outside = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                const float dx = x + 0.5f - centre, dy = y + 0.5f - centre;
+                if (image.pixels[(static_cast<size_t>(y) * image.width + x) * 4 + 3] > 0 &&
+                    dx * dx + dy * dy > radius * radius)
+                    ++outside;
+            }
+        EXPECT_EQ(outside, 0) << name;
+    }
+    EXPECT_GE(portraits, 40);
+}
+
 } // namespace social_test
+

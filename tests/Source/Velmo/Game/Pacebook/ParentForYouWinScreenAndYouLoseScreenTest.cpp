@@ -13,6 +13,7 @@
 #include "TutorialHints.h"
 #include "qelcore/Random.h"
 #include "qelgame/GUILabel.h"
+#include "qelgame/StaticObject3D.h"
 
 namespace levelend_test {
 namespace {
@@ -97,6 +98,19 @@ TEST_F(OutcomeTest, ALossListsExactlyTheOpenTasksMarkedNotMet) {
     ASSERT_EQ(shown.size(), 15u);
     EXPECT_EQ(shown[4], open[0]);
     EXPECT_EQ(shown[5], open[1]);
+    // Read from the left as on the won screen, each cross clear of its words.
+    g_pUniHint->Update(0.1f);
+    g_pUniHint->Render();   // the crosses stand in one column at the panel's right edge
+    ASSERT_NE(g_pUniHint->Frame().m_cross, nullptr);
+    qelmath::Vec3 low, high;
+    g_pUniHint->Frame().m_cross->GetAABBox(low, high, 1);
+    for (size_t i : {4u, 5u}) {
+        SCOPED_TRACE(i);
+        float l = 0, b = 0, r = 0, t = 0;
+        ASSERT_TRUE(g_pUniHint->LineRect(i, l, b, r, t));
+        EXPECT_NEAR(l, g_pUniHint->GetPosition3D().x - g_pUniHint->m_maxWidth / 2.0f, 0.01f) << "flush left";
+        EXPECT_GE(low.x - r, CUniHint::kMarkGap - 0.5f);
+    }
     EXPECT_FLOAT_EQ(g_pUniHint->m_maxWidth, 600.0f);
     const qelmath::Vec3 panel = g_pUniHint->GetPosition3D();
     EXPECT_FLOAT_EQ(panel.x, 0.0f);

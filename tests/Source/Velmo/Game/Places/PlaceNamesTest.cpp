@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "qelcore/TextureLoader.h"
+
 namespace places_test {
 
 namespace {
@@ -142,6 +144,30 @@ TEST(PlaceNames, ThePlacePicturesAndTheRoomSignsReadAsTheMapsSigns)
                                        [&](const auto& s) { return s.second == sign; });
         EXPECT_TRUE(known) << "room " << scene << " reads \"" << sign << "\", no building's sign";
     }
+}
+
+} // namespace places_test
+
+namespace places_test {
+
+// The work popup's place pictures: the car showroom is drawn as itself, not as the house in its
+// colours that stands for a place without a picture of its own (the shape above the caption).
+TEST(PlaceNames, TheCarShowroomsPictureIsNotTheHouseOfThePlacesWithoutOne)
+{
+    const auto shape = [](const std::string& place) {
+        qelcore::SImageRGBA image;
+        EXPECT_TRUE(qelcore::LoadImageFile(std::filesystem::path(RW_SOURCE_DIR) / "Data/Models" /
+                                               ("wp_place_" + place + ".png"), image)) << place;
+        std::vector<bool> opaque;
+        for (int y = 0; y < std::min(image.height, 80); ++y)
+            for (int x = 0; x < image.width; ++x)
+                opaque.push_back(image.pixels[(static_cast<size_t>(y) * image.width + x) * 4 + 3] > 128);
+        return opaque;
+    };
+    const std::vector<bool> house = shape("bank");
+    ASSERT_FALSE(house.empty());
+    EXPECT_EQ(shape("mag_mebel"), house) << "the houses share their shape";
+    EXPECT_NE(shape("mag_tachki"), house);
 }
 
 } // namespace places_test

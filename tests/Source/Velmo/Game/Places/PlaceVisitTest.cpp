@@ -179,6 +179,18 @@ TEST_F(PlaceVisit, AFirstVisitNoteThatMeetsAnotherTipShowsWhenThatTipEnds)
     EXPECT_TRUE(shown.empty()) << "shown once";
 }
 
+// The map's label of the building the player walked to does not stay over the place's room.
+TEST_F(PlaceVisit, TheMapsLabelOfTheBuildingIsGoneWhenThePlaceOpens)
+{
+    CPlace* cafe = MakePlace(5);
+    g_pUniHint->Show({new SHintRecord(L"CAFE", 2, 0, 0, 1, 200.0f)});
+    g_pUniHint->Update(0.1f);
+    ASSERT_EQ(g_pUniHint->m_shown, 1);
+    ASSERT_NE(Enter(cafe), nullptr);
+    EXPECT_EQ(g_pUniHint->m_shown, 0);
+    EXPECT_EQ(g_pUniHint->m_alpha, 0.0f);
+}
+
 TEST_F(PlaceVisit, TheCurtainOpensThePlaceAndLeavingReturnsThroughItToTheMap)
 {
     CPlace* cafe = MakePlace(5);
