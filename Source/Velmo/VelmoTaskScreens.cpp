@@ -9,6 +9,7 @@
 #include "TutorialHints.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
+#include "WelcomeScreen.h"
 
 namespace {
 
@@ -68,5 +69,6 @@ void CVelmoTaskScreens::OpenManOfTheYear() {
 
 void CVelmoTaskScreens::ShowTaskNews(qelgame::CBaseObject* news) { CVelmo::ShowPacebookNews(news); }
 
-// The main menu saves at its own times; an advance is saved by the tasks themselves.
-bool CVelmoTaskScreens::SavePlayer() { return false; }
+void CVelmoTaskScreens::SavePlayer() {
+    if (g_pWelcomeScreen) g_pWelcomeScreen->SavePersonageOrTell();
+}

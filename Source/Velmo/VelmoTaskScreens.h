@@ -11,7 +11,7 @@ public:
     void DisableMapButtons() override;
     void OpenManOfTheYear() override;
     void ShowTaskNews(qelgame::CBaseObject* news) override;
-    bool SavePlayer() override;
+    void SavePlayer() override;
     bool TutorialHintBusy() const override;
 
     // Trophy popups over the map: one shown, or more queued.

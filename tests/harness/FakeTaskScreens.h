@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Task screens for the level tasks' tests, installed while they live: the test
-// sets the friend window's state, the tutorial hint and the main menu's save, and reads
-// back the letters, button switches, man-of-the-year openings and news.
-#include <functional>
+// sets the friend window's state and the tutorial hint, and reads back the letters, button
+// switches, man-of-the-year openings, news and the saves asked for.
 #include <string>
 #include <vector>
 
 #include "InstalledFake.h"
+#include "Personage.h"
 #include "TaskScreens.h"
 
 namespace rwtest {
@@ -26,7 +26,7 @@ public:
     void DisableMapButtons() override { ++buttonsDisabled; }
     void OpenManOfTheYear() override { ++manOfTheYearOpened; }
     void ShowTaskNews(qelgame::CBaseObject* object) override { news.push_back(object); }
-    bool SavePlayer() override { return menuSave ? menuSave() : false; }
+    void SavePlayer() override { savedLevels.push_back(g_pPersonage ? g_pPersonage->Data().level : -1); }
     bool TutorialHintBusy() const override { return hintBusy; }
 
     int friendWindow = kWindowHidden;
@@ -35,7 +35,7 @@ public:
     int manOfTheYearOpened = 0;
     std::vector<SLetter> letters;
     std::vector<qelgame::CBaseObject*> news;
-    std::function<bool()> menuSave;   // none: the tasks save on their own
+    std::vector<int> savedLevels;   // the character's level at each save asked for
 };
 
 } // namespace rwtest

@@ -59,11 +59,3 @@ void CopyCardToCharacter(const CColorPreset& card)
     for (int swatch = 0; swatch < CColorPreset::kSlots; ++swatch)
         SetCharacterBodyColor(BodyColorOfSwatch(card.GetMode(), swatch), card.GetColor(swatch));
 }
-
-void CopyCharacterToCard(CColorPreset& card)
-{
-    if (!ILookEditing::Current().HasCharacter()) return;
-    for (int swatch = 0; swatch < CColorPreset::kSlots; ++swatch)
-        if (const int body = BodyColorOfSwatch(card.GetMode(), swatch); body >= 0)
-            card.SetColor(swatch, CharacterBodyColor(body));
-}

@@ -18,7 +18,5 @@ int SwatchOfBodyColor(int mode, int body);
 void ColorObjectFromCard(CColorObj& object, const CColorPreset& card);
 // Gives the object's part that swatch `swatch` colours the colour c; nothing for another swatch.
 void ColorObjectFromSwatch(CColorObj& object, int swatch, const SColorRGBA& c);
-// The card's colours onto the character's body, and the body's onto the card (nothing
-// without a character).
+// The card's colours onto the character's body (nothing without a character).
 void CopyCardToCharacter(const CColorPreset& card);
-void CopyCharacterToCard(CColorPreset& card);

@@ -22,11 +22,6 @@ bool HasCharacterBodyColors() {
     return false;
 }
 
-void GiveDefaultBodyColors() {
-    if (!ILookEditing::Current().HasCharacter() || HasCharacterBodyColors()) return;
-    for (int i = 0; i < 4; ++i) SetCharacterBodyColor(i, kDefaultBodyColors[static_cast<size_t>(i)]);
-}
-
 SColorRGBA CharacterBodyColor(int index) {
     if (!IsBodyColor(index)) return {1.0f, 1.0f, 1.0f, 1.0f};
     return ILookEditing::Current().BodyColor(index);

@@ -10,12 +10,10 @@ namespace qelgame { class CGUIBaseObject; }
 class CColorObj;
 
 // Skin, eyes, lips and hair of a new character: every screen draws her in these
-// until she picks her own, and the colour window starts her from them.
+// until a colour card gives her its own.
 extern const std::array<SColorRGBA, 4> kDefaultBodyColors;
 // Whether the character has body colours yet (a new one has none: all four transparent).
 bool HasCharacterBodyColors();
-// Gives a character without body colours the defaults; nothing for one who has them.
-void GiveDefaultBodyColors();
 
 // Body colour i (0..3) of the character; white without a character or for another index.
 SColorRGBA CharacterBodyColor(int index);

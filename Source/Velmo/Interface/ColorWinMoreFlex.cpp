@@ -175,7 +175,6 @@ void CColorWinMoreFlex::ShowForCharacter()
     if (m_presetsBack) m_presetsBack->SetPositionX3D(m_slides.Point(kPresets).x);
     m_characterMode = 1;
     SetTitle(L"t_title");
-    GiveDefaultBodyColors();
     if (const CColorPreset* taken = m_row.GetTakenCard()) CopyCardToCharacter(*taken);
     if (m_presetsBack) {
         s_rememberedPresetsZ = m_presetsBack->GetPosition3D().z;
@@ -264,16 +263,10 @@ void CColorWinMoreFlex::TakeCard(bool requested)
     const qelmath::Vec3 stand = StandPoint();
     if (!m_row.TakeCurrent(m_presetsBack ? &stand : nullptr)) return;
     if (m_characterMode) {
-        // The first card on the stand shows the character as she is (a new one in the default
-        // colours, as every screen draws her); a later card gives her its colours over those
-        // of the card going back.
-        CColorPreset& taken = *m_row.GetTakenCard();
-        if (!previous) {
-            CopyCharacterToCard(taken);
-        } else {
-            CopyCardToCharacter(*previous);
-            CopyCardToCharacter(taken);
-        }
+        // The card going back gives its colours first, then the card on the stand, the first one too:
+        // what stands on the stand is what she wears.
+        if (previous) CopyCardToCharacter(*previous);
+        CopyCardToCharacter(*m_row.GetTakenCard());
     }
     if (!requested && input) input->ClearAllState();
 }

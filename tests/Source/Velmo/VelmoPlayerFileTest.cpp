@@ -14,6 +14,8 @@
 #include "GameIni.h"
 #include "OptionsMenu.h"
 #include "PersonageFields.h"
+#include "VelmoTaskScreens.h"
+#include "qelcore/StringUtil.h"
 #include "qelgame/GameSoundSystem.h"
 #include "qelgame/ScriptFunctions.h"
 
@@ -250,6 +252,39 @@ TEST_F(PlayerFile, AFailedSaveIsToldWithItsFolderAndTheEscMenuDoesNotLeave) {
     ASSERT_TRUE(core->GetScript()->Run(L"EscBCExit"));
     EXPECT_TRUE(MessageBoxQueue().empty());
     EXPECT_TRUE(fs::exists(dir / "VelmoSaves" / "Ann.vlm"));
+    CMessageBox::ClearCore();
+}
+
+// A level's advance saves through the game's task screens, that is the main menu's save: the
+// feed as it stands goes into the file, and a write that fails is told in a box.
+TEST_F(PlayerFile, TheAdvancesSaveIsTheMainMenusWithTheFeedAndTellsAFailure) {
+    CMessageBox::SetCore(core.get());
+    g_CurrentUser.name = L"Ann";
+    MakeCharacter(L"Ann");
+    ASSERT_TRUE(menu->HasMessList());
+    menu->GetMessList().AddMessage(L"Ann won her level", nullptr, 0, L"", 0);
+    CVelmoTaskScreens screens;
+    ITaskScreens& asked = screens;
+    asked.SavePlayer();
+    ASSERT_TRUE(fs::exists(SaveFile("Ann")));
+    const std::string bytes = ReadAll(SaveFile("Ann"));
+    CPersonage saved(nullptr, nullptr);
+    ASSERT_GE(bytes.size(), sizeof(SPersonageData));
+    std::memcpy(&saved.Data(), bytes.data(), sizeof(SPersonageData));
+    bool kept = false;
+    for (const SFeedRecord& r : saved.Data().feed)
+        kept = kept || (r.used && qelcore::ReadUtf16Field(r.text, std::size(r.text)) == L"Ann won her level");
+    EXPECT_TRUE(kept) << "the feed as it stands is in the file";
+    EXPECT_TRUE(MessageBoxQueue().empty());
+
+    fs::remove(SaveFile("Ann"));
+    fs::remove(dir / "VelmoSaves");
+    WriteAll(dir / "VelmoSaves", "not a folder");   // the folder cannot be made
+    asked.SavePlayer();
+    ASSERT_EQ(MessageBoxQueue().size(), 1u);
+    EXPECT_EQ(MessageBoxQueue().front()->m_title->GetText(), L"The game was not saved");
+    EXPECT_EQ(Logged(L"The player could not be saved into " + (dir / "VelmoSaves").wstring() + L"; the player was told."), 1);
+    DeleteMessageBoxes();
     CMessageBox::ClearCore();
 }
 

@@ -111,7 +111,7 @@ void CLevelTasks::Advance() {
     m_tasksShown = 0;
     g_LevelAdvanceArmed = 0;
     SetupNewLevel();
-    SavePlayer();
+    ITaskScreens::Current().SavePlayer();
 }
 
 void CLevelTasks::UpdateLevelProgress() {
@@ -206,18 +206,6 @@ void CLevelTasks::PlayLevelMusic(int level) const {
     const bool even = level % 2 == 0;
     sound->Stop(even ? L"track_game01" : L"track_game02", 0.5f);
     sound->Play(even ? L"track_game02" : L"track_game01", 0.5f, 1);
-}
-
-void CLevelTasks::SavePlayer() const {
-    if (ITaskScreens::Current().SavePlayer()) return;
-    if (!g_pPersonage) return;
-    const SPersonageData& d = g_pPersonage->Data();
-    const std::wstring name = qelcore::ReadUtf16Field(d.name, std::size(d.name));
-    if (name.empty()) {
-        qelcore::LogWarning(L"Level advance not saved: the character has no name");
-        return;
-    }
-    g_pPersonage->SaveToFile(CPersonage::SaveFilePath(name));
 }
 
 // When the world update lets the level tasks run.

@@ -69,7 +69,6 @@ public:
 private:
     void Advance();
     void PlayLevelMusic(int level) const;
-    void SavePlayer() const;
 
     qelgame::CGameCore* m_core;
     std::vector<std::unique_ptr<SLevelTaskList>> m_levels;

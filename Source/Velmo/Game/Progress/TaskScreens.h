@@ -4,7 +4,7 @@
 // letter, the city map's buttons, the man-of-the-year letter, the social
 // network's news and the save of an advance. The screens install theirs when
 // the game objects are made and take it back at release; with none installed
-// no screen exists: no window, nothing shown, the tasks save on their own.
+// no screen exists: no window, nothing shown, no main menu to save through.
 #include "Installed.h"
 
 #include <string>
@@ -29,9 +29,9 @@ public:
     virtual void OpenManOfTheYear() = 0;
     // A task done: the social network's news closes the given object.
     virtual void ShowTaskNews(qelgame::CBaseObject* news) = 0;
-    // Saves the player the screens' way (the main menu's save, with the feed);
-    // false leaves the save to the tasks.
-    virtual bool SavePlayer() = 0;
+    // Saves the player through the main menu's save: the career cards and the
+    // feed as they stand, and a write that failed told to the player.
+    virtual void SavePlayer() = 0;
     // A tutorial hint is on screen: the tasks wait until it has been read.
     virtual bool TutorialHintBusy() const = 0;
 };
@@ -44,6 +44,6 @@ public:
     void DisableMapButtons() override {}
     void OpenManOfTheYear() override {}
     void ShowTaskNews(qelgame::CBaseObject*) override {}
-    bool SavePlayer() override { return false; }
+    void SavePlayer() override {}
     bool TutorialHintBusy() const override { return false; }
 };

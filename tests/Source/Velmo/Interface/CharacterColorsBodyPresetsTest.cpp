@@ -74,8 +74,8 @@ protected:
     }
 };
 
-// Every preset, for each gender: take it onto the stand as a player does (not as the first
-// card, which shows her own colours) and look at the colours she is then drawn in.
+// Every preset, for each gender: take it onto the stand as a player does and look at the
+// colours she is then drawn in.
 TEST_F(BodyPresetsTest, EveryPresetGivesNaturalColoursToEitherGender) {
     struct SPart { int body; const char* name; bool (*natural)(const SColorRGBA&); };
     const SPart parts[] = {{CPersonageFields::kSkinColor, "skin", IsSkinTone},
@@ -94,12 +94,13 @@ TEST_F(BodyPresetsTest, EveryPresetGivesNaturalColoursToEitherGender) {
                 ASSERT_NO_FATAL_FAILURE(OpenWithShippedPresets(gender, 1));
                 ASSERT_NE(win->GetTaken(), p);
             }
+            const SColorRGBA lipsBefore = BodyColor(CPersonageFields::kLipColor);
             ASSERT_NO_FATAL_FAILURE(Take(p));
             for (const SPart& part : parts) {
                 const SColorRGBA c = BodyColor(part.body);
                 // A man has no lip colour: the card leaves the one he has.
                 if (gender == 1 && part.body == CPersonageFields::kLipColor)
-                    ExpectColor(c, kDefaultBodyColors[static_cast<size_t>(part.body)], 2e-4f);
+                    ExpectColor(c, lipsBefore, 2e-4f);
                 else
                     EXPECT_TRUE(part.natural(c)) << "gender " << gender << ", preset " << p << ", " << part.name
                                                  << " " << Describe(c);

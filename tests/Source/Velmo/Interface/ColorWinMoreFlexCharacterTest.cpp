@@ -2,11 +2,14 @@
 // The flexible colour window as the colour step of character creation: opened
 // and closed by the curtain, editing the player's body colours, handing over
 // to the city map or back to the body chooser.
+#include <array>
+
 #include "BodyColorPlates.h"
 #include "CardColors.h"
 #include "CharacterColors.h"
 #include "DrawnBoxes.h"
 #include "FlexFixture.h"
+#include "LookEditing.h"
 #include "qelcore/RenderSystem.h"
 #include "qelgame/GUILabel.h"
 #include "qelgame/GUISlider.h"
@@ -95,21 +98,33 @@ TEST_F(CharacterTest, TheCardAndItsNamePlatesStandInsideOneDrawnBox) {
     }
 }
 
-// The first card on the stand takes her colours (a new character's defaults); a card
-// taken after it gives her its own.
+// Opening gives her nothing of its own; the card that lands on the stand gives her its
+// colours, the first one too; a card taken after it gives her its own, and a three-swatch
+// card leaves the lip colour it has no swatch for as it was.
 TEST_F(CharacterTest, TakingACardCopiesItsColoursToTheBody) {
     for (int four = 0; four < 2; ++four) {
-        Open(four);
+        SCOPED_TRACE(four);
+        Load(4, four);
+        MakePersonage(four ? 0 : 1);
+        const SColorRGBA lips = {0.1f, 0.2f, 0.3f, 1.0f};
+        SetCharacterBodyColor(kBodyLips, lips);
+        std::array<SColorRGBA, 4> before{};
+        for (int i = 0; i < 4; ++i) before[static_cast<size_t>(i)] = BodyColor(i);
+        win->ShowForCharacter();
+        for (int i = 0; i < 4; ++i) ExpectColor(BodyColor(i), before[static_cast<size_t>(i)]);
+        Frames(2);
+        WaitFlights();
         const CColorPreset* first = Taken();
-        for (int i = 0; i < 4; ++i) ExpectColor(BodyColor(i), kDefaultBodyColors[static_cast<size_t>(i)], 2e-4f);
-        for (auto [swatch, body] : SwatchBodyPairs(four))
-            ExpectColor(first->GetColor(swatch), kDefaultBodyColors[static_cast<size_t>(body)], 2e-4f);
+        ASSERT_NE(first, nullptr);
+        // The card keeps the presets file's colours (PresetsXml: red 10 p + c).
+        EXPECT_NEAR(first->GetColor(0).g, 20.0f / 255.0f, 1e-4f);
+        for (auto [swatch, body] : SwatchBodyPairs(four)) ExpectColor(BodyColor(body), first->GetColor(swatch));
         ClickGetPreset();
         WaitFlights();
         const CColorPreset* card = Taken();
         ASSERT_NE(card, first);
-        for (auto [swatch, body] : SwatchBodyPairs(four)) ExpectColor(BodyColor(body), card->GetColor(swatch), 2e-4f);
-        if (!four) ExpectColor(BodyColor(2), kDefaultBodyColors[2]);   // not edited by a three-swatch card
+        for (auto [swatch, body] : SwatchBodyPairs(four)) ExpectColor(BodyColor(body), card->GetColor(swatch));
+        if (!four) ExpectColor(BodyColor(kBodyLips), lips);
         win.reset();
         delete g_pPersonage;
         g_pPersonage = nullptr;

@@ -88,20 +88,19 @@ TEST_F(FakeLookTest, AnArticleWindowShowsThePreviewTheLookGivesAndBuysThroughIt)
     EXPECT_FALSE(win->GetVisible());
 }
 
-// Character creation: a look without body colours gets the defaults, the first card
-// takes them, the sliders edit the body colour of the selected swatch, and every
+// Character creation: opening edits nothing, the first card gives the look its
+// colours, the sliders edit the body colour of the selected swatch, and every
 // picture of her first brings her drawn look in step.
 TEST_F(FakeLookTest, CharacterModeEditsTheLooksBodyColours) {
     Load(4, 1);
     win->ShowForCharacter();
-    for (int i = 0; i < 4; ++i)
-        ExpectColor(look.body[static_cast<size_t>(i)], kDefaultBodyColors[static_cast<size_t>(i)]);
+    EXPECT_TRUE(look.edits.empty());
     Frames(2);
     WaitFlights();
     CColorPreset* card = Taken();
     ASSERT_NE(card, nullptr);
     for (auto [swatch, body] : SwatchBodyPairs(true))
-        ExpectColor(card->GetColor(swatch), kDefaultBodyColors[static_cast<size_t>(body)]);
+        ExpectColor(look.body[static_cast<size_t>(body)], card->GetColor(swatch));
     card->SetSelected(1); // the file's second entry: the lips
     win->GetSliderHue()->SetValue(100.0f);
     win->GetSliderSaturation()->SetValue(0.5f);

@@ -108,35 +108,16 @@ TEST_F(TasksAdvanceTest, ArrivingAtLevelEighteenOpensTheManOfTheYearWithTheMapBu
     EXPECT_EQ(screens.manOfTheYearOpened, 1);
 }
 
-TEST_F(TasksAdvanceTest, EveryAdvanceIsSavedThroughTheMainMenuWhenItSaves) {
-    std::vector<int> savedLevels;
-    screens.menuSave = [&] {
-        savedLevels.push_back(Data().level);
-        return true;
-    };
+// Each advance asks the screens for the main menu's save once, with the new level in the record;
+// the tasks write no file of their own.
+TEST_F(TasksAdvanceTest, EveryAdvanceIsSavedThroughTheScreensWithItsNewLevel) {
     AdvanceOnce();
-    AdvanceOnce();
-    EXPECT_EQ(savedLevels, (std::vector<int>{1, 2}));
+    EXPECT_EQ(screens.savedLevels, (std::vector<int>{1}));
+    tasks->Update(nullptr, 0);   // armed, not yet advanced: no save
+    EXPECT_EQ(screens.savedLevels, (std::vector<int>{1}));
+    tasks->Update(nullptr, 0);
+    EXPECT_EQ(screens.savedLevels, (std::vector<int>{1, 2}));
     EXPECT_FALSE(std::filesystem::exists(dir / "VelmoSaves")) << "the main menu saves, not the tasks";
-}
-
-TEST_F(TasksAdvanceTest, WithoutTheMainMenuTheCharacterIsSavedDirectly) {
-    const std::wstring path = CPersonage::SaveFilePath(L"Tess");
-    AdvanceOnce();
-    CPersonage loaded(nullptr, nullptr);
-    ASSERT_EQ(loaded.LoadFromFile(path, -1), 1);
-    EXPECT_EQ(loaded.Data().level, 1);
-    EXPECT_EQ(loaded.Data().placeOpen[12], 1);
-    AdvanceOnce();
-    ASSERT_EQ(loaded.LoadFromFile(path, -1), 1);
-    EXPECT_EQ(loaded.Data().level, 2);
-    // A character without a name cannot be saved: a warning, no file.
-    qelcore::WriteUtf16Field(L"", Data().name, std::size(Data().name));
-    const size_t warnings = LogCount(qelcore::LogLevel::Warning);
-    AdvanceOnce();
-    EXPECT_EQ(LogCount(qelcore::LogLevel::Warning), warnings + 1);
-    ASSERT_EQ(loaded.LoadFromFile(path, -1), 1);
-    EXPECT_EQ(loaded.Data().level, 2);
 }
 
 } // namespace

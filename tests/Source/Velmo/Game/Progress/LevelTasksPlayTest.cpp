@@ -75,10 +75,8 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) CLevelTasks::UpdateFromWorld(nullptr, true);
     }
-    int SavedLevel() {
-        CPersonage saved(nullptr, nullptr);
-        return saved.LoadFromFile(CPersonage::SaveFilePath(L"Tess"), -1) == 1 ? saved.Data().level : -1;
-    }
+    // The level the character had when the screens were last asked to save her, -1 for none.
+    int SavedLevel() const { return screens.savedLevels.empty() ? -1 : screens.savedLevels.back(); }
 
     rwtest::CFakeGameFlow flow;
     std::vector<std::unique_ptr<CItem>> jobs;
