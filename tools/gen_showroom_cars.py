@@ -23,7 +23,8 @@ from PIL import Image  # noqa: E402
 
 import pictures  # noqa: E402
 
-W, H = 320, 128                 # picture pixels; the quad is as many units
+W, H = 320, 128                 # picture pixels
+QUAD_W, QUAD_H = 224, 90        # units: the car fits the colour window's preview box
 MODEL_FILE = "Vm_showroom_cars_01.QELM"
 
 # item id: (body length, body height, cabin start, cabin end, roof height, nose drop), in shares of the picture.
@@ -167,7 +168,7 @@ def roof_mask(car):
 
 def quad(name, texture):
     return ('  <Object Name="%s" Position="0 0 0" Texture="%s">\n'
-            '    <Quad Width="%d" Height="%d" UV="0 0 1 1"/>\n  </Object>' % (name, texture, W, H))
+            '    <Quad Width="%d" Height="%d" UV="0 0 1 1"/>\n  </Object>' % (name, texture, QUAD_W, QUAD_H))
 
 
 def main(argv):

@@ -121,6 +121,17 @@ std::vector<const SShippedOffer*> CShippedCatalogues::Granting(const std::wstrin
     return out;
 }
 
+std::vector<SShippedOffer> ReadShippedOffers(const std::filesystem::path& file, const std::wstring& catalogue,
+                                             int placeType)
+{
+    std::vector<SShippedOffer> offers;
+    qelxml::CXmlDocument doc;
+    if (!doc.Load(file.wstring()) || !doc.Root()) return offers;
+    for (const TiXmlElement* e = qelxml::FirstChildElementAny(doc.Root()); e; e = qelxml::NextSiblingElementAny(e))
+        offers.push_back(ReadOffer(e, catalogue, placeType));
+    return offers;
+}
+
 std::vector<std::vector<std::wstring>> ShippedLevelTasks()
 {
     CLevelTasks tasks(nullptr);

@@ -2,7 +2,9 @@
 #pragma once
 // The shipped catalogues as the data checks read them: every offer of every place's goods
 // file (the places' own table says which file a place reads) and of the clothes store's
-// catalogues, with its keys and requirements, and the level tasks. Read from the source tree.
+// catalogues, with its keys and requirements, and the level tasks. Read from the source tree,
+// never from a copy.
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,6 +44,10 @@ private:
     std::vector<SShippedOffer> m_offers;
     std::vector<std::string> m_errors;
 };
+
+// The offers of one catalogue file (a group's file, the clothes), each with its catalogue name and place.
+std::vector<SShippedOffer> ReadShippedOffers(const std::filesystem::path& file, const std::wstring& catalogue,
+                                             int placeType = -1);
 
 // Tasks.xml read by the game's own task catalogue: one list of task names per level.
 std::vector<std::vector<std::wstring>> ShippedLevelTasks();

@@ -35,23 +35,7 @@ fs::path SourcePath(std::wstring gamePath) {
 
 // Offers of a file that is not a place's own catalogue: the groups' files, the clothes.
 std::vector<SShippedOffer> ReadFile(const fs::path& path, const std::wstring& catalogue) {
-    std::vector<SShippedOffer> offers;
-    qelxml::CXmlDocument doc;
-    if (!doc.Load(path.wstring()) || !doc.Root()) return offers;
-    for (const TiXmlElement* e = qelxml::FirstChildElementAny(doc.Root()); e; e = qelxml::NextSiblingElementAny(e)) {
-        SShippedOffer o;
-        o.catalogue = catalogue;
-        o.element = qelxml::ElementName(e);
-        for (const TiXmlAttribute* a = e->FirstAttribute(); a; a = a->Next())
-            o.attributes[qelcore::Utf8ToWide(a->Name())] = qelxml::ValueUtf8(a);
-        o.name = o.Text(L"Name");
-        o.itemId = o.Int(L"ItemID", -1);
-        o.satisfiedReq = o.Text(L"SatisfiedReq");
-        for (const TiXmlElement* r = qelxml::FirstChildElementAny(e); r; r = qelxml::NextSiblingElementAny(r))
-            o.requirements.push_back(qelxml::ElementName(r));
-        offers.push_back(o);
-    }
-    return offers;
+    return rwtest::ReadShippedOffers(path, catalogue);
 }
 
 // The id group of a table name: the game sets the sub-tasks and skill thresholds by itself.
