@@ -154,32 +154,22 @@ int CColorObj::Render()
     return 0;
 }
 
-namespace {
-// Draws a part h higher than it stands and puts it back where it was.
-template <class Draw> void DrawLifted(qelgame::CStaticObject3D& part, float h, Draw draw)
-{
-    const float y = part.GetPosition3D().y;
-    part.SetPositionY3D(y + h);
-    draw(part);
-    part.SetPositionY3D(y);
-}
-} // namespace
-
 int CColorObj::RenderRaised(float h)
 {
-    if (const PartPtr& model = m_parts[kModel]) {
-        const float alpha = model->GetAlpha();
-        for (int i = 0; i < 3; ++i)
-            if (const PartPtr& p = m_parts[static_cast<size_t>(kColor1 + i)])
-                DrawLifted(*p, h, [&](qelgame::CStaticObject3D& o) {
-                    o.RenderShadow(0, 0, alpha, ToArgb(m_colors[static_cast<size_t>(i)]));
-                });
-        for (EPart part : {kModel, kModel2})
-            if (m_parts[part]) DrawLifted(*m_parts[part], h, [](qelgame::CStaticObject3D& o) { o.Render(); });
+    const PartPtr& model = m_parts[kModel];
+    // In drawing order; the tinted parts and the models only with a model, the
+    // shadows always. Each part is drawn h higher and put back.
+    for (int i = 0; i < kPartCount; ++i) {
+        const PartPtr& part = m_parts[static_cast<size_t>(i)];
+        if (!part || (!model && i != kShadow && i != kShadow2)) continue;
+        const float y = part->GetPosition3D().y;
+        part->SetPositionY3D(y + h);
+        if (i <= kColor3)
+            part->RenderShadow(0, 0, model->GetAlpha(), ToArgb(m_colors[static_cast<size_t>(i)]));
+        else
+            part->Render();
+        part->SetPositionY3D(y);
     }
-    // The shadows are drawn lifted with or without a model.
-    for (EPart part : {kShadow, kShadow2})
-        if (m_parts[part]) DrawLifted(*m_parts[part], h, [](qelgame::CStaticObject3D& o) { o.Render(); });
     return 0;
 }
 
