@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MessageBoxQueue.h"
 
+#include <algorithm>
+
 #include "Blind.h"
 #include "qelcore/InputSystem.h"
 #include "qelcore/Log.h"
@@ -10,6 +12,20 @@
 #include "qelgame/TextManager.h"
 
 namespace {
+
+// The largest text scale from 1 down to minScale, in steps of 0.05, at which
+// the label's wrapped text lies inside its box (minScale when none does).
+void FitTextToBox(qelgame::CGUILabel& label, float minScale)
+{
+    float left = 0, bottom = 0, right = 0, top = 0;
+    if (!label.GetRect(left, bottom, right, top)) return;
+    for (int step = 0;; ++step) {
+        const float scale = std::max(minScale, 1.0f - 0.05f * static_cast<float>(step));
+        label.SetTextScale(scale);
+        const qelmath::Vec2 size = label.GetTextSize();
+        if ((size.x <= right - left && size.y <= top - bottom) || scale <= minScale) return;
+    }
+}
 
 void Queue(const std::wstring& title, const std::wstring& message, int mode)
 {
@@ -21,8 +37,17 @@ void Queue(const std::wstring& title, const std::wstring& message, int mode)
         delete box;
         return;
     }
-    if (box->m_title) box->m_title->SetText(title);
-    if (box->m_message) box->m_message->SetText(message);
+    // A message may name a folder of any length: its text shrinks until it
+    // stays between the title and the buttons.
+    constexpr float kSmallestText = 0.6f;
+    if (box->m_title) {
+        box->m_title->SetText(title);
+        FitTextToBox(*box->m_title, kSmallestText);
+    }
+    if (box->m_message) {
+        box->m_message->SetText(message);
+        FitTextToBox(*box->m_message, kSmallestText);
+    }
     box->SetVisible(1);
     MessageBoxQueue().push_back(box);
 }

@@ -85,7 +85,7 @@ TEST_F(PlayerFile, TheRecordThenThePathWordsAndBackAgain) {
     }
 }
 
-TEST_F(PlayerFile, ARefusedFileLeavesADefaultCharacterAndAsksForANewUser) {
+TEST_F(PlayerFile, ARefusedFileMakesNoCharacterAndAsksForANewUser) {
     g_CurrentUser.name = L"Ann";
     MakeCharacter(L"Ann").Data().money = 99;
     ASSERT_EQ(menu->SavePersonage(), 1);
@@ -117,14 +117,16 @@ TEST_F(PlayerFile, ARefusedFileLeavesADefaultCharacterAndAsksForANewUser) {
         g_CurrentUser.name = L"Ann";
         g_bAskNewUser = 0;
         logStart = qelcore::GetLogEntries().size();
-        CPersonage& p = Reload();
+        DropCharacter();
+        EXPECT_EQ(menu->LoadPersonage(), 1);
         EXPECT_EQ(Logged(c.row), 1);
         if (c.notRow) { EXPECT_EQ(Logged(c.notRow), 0); }
-        EXPECT_EQ(p.Data().money, CPersonage(nullptr, nullptr).Data().money) << "nothing of the file is taken";
-        EXPECT_EQ(p.Data().lookId, -1);
+        // No character that never loaded: nothing could be saved over the file.
+        EXPECT_EQ(g_pPersonage, nullptr);
+        EXPECT_EQ(menu->SavePersonage(), 0);
+        EXPECT_EQ(ReadAll(SaveFile("Ann")), c.bytes);
         EXPECT_TRUE(g_CurrentUser.name.empty());
         EXPECT_EQ(g_bAskNewUser, 1);
-        DropCharacter();
     }
 }
 
