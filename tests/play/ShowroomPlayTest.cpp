@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "PlacesScript.h"
 #include "PlayPlayer.h"
@@ -30,6 +31,7 @@ bool HasFlag(const SPersonageData& d, const wchar_t* requirement) {
 // The driving course's place in the college's carousel and its number of classes, as shipped.
 struct SCourse {
     int card = -1;
+    int cards = 0;
     int classes = 0;
     int cost = 0;
 };
@@ -40,18 +42,29 @@ SCourse DrivingCourse() {
     int card = 0;
     for (const TiXmlElement* e = doc.Root()->FirstChildElement(); e; e = e->NextSiblingElement(), ++card) {
         if (std::string(e->Attribute("SatisfiedReq")) != "DrivingCourses") continue;
-        course = {card, std::stoi(e->Attribute("NumOfClasses")), std::stoi(e->Attribute("Cost"))};
+        course = {card, 0, std::stoi(e->Attribute("NumOfClasses")), std::stoi(e->Attribute("Cost"))};
     }
+    course.cards = card;
     return course;
 }
 
-// The first car of the showroom: its cost and speed.
-std::pair<int, float> FirstCar() {
+// The showroom's first car: id, cost and speed; and the number of cars.
+struct SCar {
+    int id = -1;
+    int cost = 0;
+    float speed = 0.0f;
+    int count = 0;
+};
+SCar FirstCar() {
+    SCar car;
     qelxml::CXmlDocument doc;
     if (!doc.Load(qelcore::Utf8ToWide(std::string(RW_SOURCE_DIR) + "/Data/Velmo/XMLs/Stuff/VehicleStore.xml")))
-        return {0, 0.0f};
-    const TiXmlElement* car = doc.Root()->FirstChildElement();
-    return {std::stoi(car->Attribute("Cost")), std::stof(car->Attribute("Speed"))};
+        return car;
+    std::vector<const TiXmlElement*> cars;
+    for (const TiXmlElement* e = doc.Root()->FirstChildElement(); e; e = e->NextSiblingElement()) cars.push_back(e);
+    if (cars.empty()) return car;
+    return {std::stoi(cars[0]->Attribute("ItemID")), std::stoi(cars[0]->Attribute("Cost")),
+            std::stof(cars[0]->Attribute("Speed")), static_cast<int>(cars.size())};
 }
 
 // Ann at the railway station in the morning with the college and the showroom open.
@@ -65,17 +78,28 @@ void AnnBeforeTheShowroom(SPersonageData& d) {
 
 // Enrols in the course and attends its classes; the car in view is paid for through the colour
 // window's OK, once the window stands (its preset button at rest).
-std::string ShowroomScript(const SCourse& course) {
+// The carousel opens on a card of its middle: minus down to the first card, then plus to the one wanted.
+std::string ShowroomScript(const SCourse& course, int cars) {
     rwtest::CScriptWriter s(false);
+    auto toCard = [&s](int cards, int card) {
+        for (int i = 0; i < cards; ++i) s.Line(20, "click BMinus");
+        for (int i = 0; i < card; ++i) s.Line(20, "click BPlus");
+    };
     auto message = [&s] {
         s.Line(0, "wait-control Message");
         s.Line(1, "click BOk");
     };
+    // A first visit: the place's note (its tick box at rest, over the place's own buttons) closed with its OK.
+    auto enter = [&s](const std::wstring& building) {
+        s.EnterPlace(building, "Check", false);
+        s.Line(5, "click BOk");
+        s.Line(0, "wait-control BCancel");
+    };
     s.First("1 wait-log Game state 16 -> 8.");
     s.Line(40, "click BPlay");
     s.CloseLevelLetter();
-    s.EnterPlace(L"ptu", "BCancel", true);
-    for (int i = 0; i < course.card; ++i) s.Line(20, "click BPlus");
+    s.EnterPlace(L"ptu", "BCancel", false);   // the college has no note of its own
+    toCard(course.cards, course.card);
     s.Line(40, "click BOk");
     message();   // enrolled
     s.Line(0, "wait-control BCancel");
@@ -86,7 +110,10 @@ std::string ShowroomScript(const SCourse& course) {
     s.Line(0, "wait-control BCancel");
     s.Line(40, "click BCancel");
     s.WaitForMap();
-    s.EnterPlace(L"mag_tachki", "BCancel", true);
+    enter(L"mag_tachki");
+    // The cars the course qualified her for light up one by one; then the first car.
+    s.Line(600, "point BCancel");
+    toCard(cars, 0);
     s.Line(40, "click BOk");
     s.Line(0, "wait-control BGetPreset");
     s.Line(5, "click BOk");
@@ -101,16 +128,16 @@ std::string ShowroomScript(const SCourse& course) {
 TEST(ShowroomPlay, ACarBoughtThroughTheColourWindowBecomesAnnsCarAndCountsForItsTrophy) {
     const SCourse course = DrivingCourse();
     ASSERT_GE(course.card, 0) << "the college teaches driving";
-    const auto [carCost, carSpeed] = FirstCar();
-    ASSERT_GT(carCost, 0);
+    const SCar car = FirstCar();
+    ASSERT_GT(car.cost, 0);
 
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
     ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", AnnBeforeTheShowroom));
     rwtest::SPlayOptions options;
     options.fixedDt = "0.05";
-    options.maxFrames = 5000;
-    ASSERT_EQ(run.Run(ShowroomScript(course), options), 0) << run.Describe();
+    options.maxFrames = 8000;
+    ASSERT_EQ(run.Run(ShowroomScript(course, car.count), options), 0) << run.Describe();
     EXPECT_TRUE(run.RowsOfLevel("error").empty()) << run.Describe();
 
     const auto ann = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
@@ -118,17 +145,19 @@ TEST(ShowroomPlay, ACarBoughtThroughTheColourWindowBecomesAnnsCarAndCountsForIts
     SPersonageData d = ann->Data();
     CPersonageFields fields(d);
     EXPECT_TRUE(HasFlag(d, L"DrivingCourses"));
-    EXPECT_EQ(d.money, 5000 - course.cost - carCost);
+    EXPECT_EQ(d.money, 5000 - course.cost - car.cost);
     // The car is hers: current, its colour record owned and painted, the map's figure hers.
-    EXPECT_EQ(d.vehicleId, 10);
-    EXPECT_EQ(d.cars[10].owned, 1);
-    const float* c = d.cars[10].colors;
+    EXPECT_EQ(d.vehicleId, car.id);
+    ASSERT_TRUE(car.id >= 10 && car.id <= 15);
+    EXPECT_EQ(d.cars[car.id].owned, 1);
+    const float* c = d.cars[car.id].colors;
     EXPECT_TRUE(std::any_of(c, c + 12, [](float v) { return v > 0.0f; })) << "the colours chosen are kept";
-    EXPECT_FLOAT_EQ(d.walkSpeed, carSpeed);
+    EXPECT_FLOAT_EQ(d.walkSpeed, car.speed);
     EXPECT_TRUE(HasFlag(d, L"Car"));
     EXPECT_TRUE(HasFlag(d, L"SubTaskBuyAnyVehicle"));
     EXPECT_FLOAT_EQ(fields.Trophy(6), 1.0f / 6.0f * 100.0f);
-    for (int other = 11; other <= 15; ++other) EXPECT_EQ(d.cars[other].owned, 0) << other;
+    for (int other = 10; other <= 15; ++other)
+        if (other != car.id) EXPECT_EQ(d.cars[other].owned, 0) << other;
 }
 
 } // namespace
