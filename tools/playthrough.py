@@ -107,17 +107,19 @@ BUILDING_TYPES.update({b: t for b, (t, _) in PLACES.items()})
 # Level tasks the game sets for a kind of visit, not named by any offer: where a player goes for them.
 VISITS = {"SubTaskVisitAquapark": ("akvapark", 0), "SubTaskCompleteAnySportCourse": ("stadion", 0),
           "SubTaskEatAtRestaurant": ("restoran", 0), "SubTaskWatchCircusProgram": ("cirk", 0),
-          "SubTaskBuyAnyHomePet": ("mag_zveri", 0), "SubTaskVisitDolphinarium": ("delfinari", 0),
+"SubTaskVisitDolphinarium": ("delfinari", 0),
           "SubTaskVisitNightClub": ("disko", 0), "SubTaskCompleteYogaCourse": ("stadion", 4),
-          "SubTaskCompleteDanceClasses": ("stadion", 2), "SubTaskOpenDeposit": ("bank", 3)}
+          "SubTaskCompleteDanceClasses": ("stadion", 2), "SubTaskOpenDeposit": ("bank", 3),
+          "TwoGalleryTickets": ("galereya", 0)}
 # Tasks that count completed courses of a place.
 COURSE_COUNTS = {"SubTaskComplete3CollegeCourses": "ptu", "Complete5CollegeCourses": "ptu",
                  "SubTaskCompleteUniversityCourse": "universitet"}
 # What a visit needs in hand beyond its price (the deposit's amount).
 VISIT_MONEY = {"SubTaskOpenDeposit": 100}
-# Electronics groups (the store's card) and the first piece's price, for the tasks that name them.
-# The first piece's price, and whether it goes through the colour window.
-ELECTRONICS = {"SubTaskPurchaseFridge": (3, 150, False), "TV": (2, 200, True)}
+# Group cards for the tasks that name them: the place, the group's card, the first piece's price and whether it
+# goes through the colour window.
+GROUPS = {"SubTaskPurchaseFridge": ("mag_elektron", 3, 150, False), "TV": ("mag_elektron", 2, 200, True),
+          "SubTaskBuyAnyHomePet": ("mag_zveri", 2, 40, False)}
 # The place types whose first visit brings a note (the place screen's own list).
 NOTE_TYPES = {5, 6, 8, 10, 11, 13, 14, 15, 16, 17, 18, 19, 21, 23, 24, 25, 26, 27}
 
@@ -337,6 +339,10 @@ class Player:
         """Walks in; the first visit's note is closed with its box ticked, so no other place shows one.
         At the workplace the question whether to work comes first (note=False)."""
         s.walk_to(building)
+        job = self.job_of(save)
+        if note and job and job[0].get("PlaceName") == building:   # at the workplace: something else
+            s.line(0, "wait-control BDoSomethingElse")
+            s.line(10, "click BDoSomethingElse")
         t = BUILDING_TYPES[building]
         if note and t in NOTE_TYPES and save["placeStates"][t - 1] == 0 and save["notesOff"] != 1:
             s.line(0, "wait-control Check")
@@ -407,12 +413,12 @@ class Player:
         s.quit()
         return s, f"attends {presses} class(es) of {attrs.get('Name')}"
 
-    def errand_electronics(self, save, group, colour, what):
-        """The first piece of a group of the electronics store, coloured from a preset and bought."""
+    def errand_group(self, save, building, group, colour, what):
+        """The first piece of a group card (the electronics store's, the pet store's), bought."""
         s = self.begin(save)
-        self.enter(s, save, "mag_elektron")
+        self.enter(s, save, building)
         s.line(0, "wait-control BCancel")
-        self.pick(s, group, len(catalogue("ElectronicsStore")))
+        self.pick(s, group, len(catalogue(PLACES[building][1])))
         s.line(40, "click BNext")
         for _ in range(4):   # the group's cards come in at the middle one: to the first, the cheapest
             s.line(20, "click BMinus")
@@ -573,11 +579,11 @@ class Player:
             return None
         if task in COURSE_COUNTS and save["placeOpen"][BUILDING_TYPES[COURSE_COUNTS[task]]]:
             return self.next_course(save, COURSE_COUNTS[task])
-        if task in ELECTRONICS and save["placeOpen"][15]:
-            group, cost, colour = ELECTRONICS[task]
+        if task in GROUPS and save["placeOpen"][BUILDING_TYPES[GROUPS[task][0]]]:
+            building, group, cost, colour = GROUPS[task]
             if save["money"] < cost + 15:
                 return None
-            return self.errand_electronics(save, group, colour, f"buys {task}")
+            return self.errand_group(save, building, group, colour, f"buys {task}")
         if task == "SubTaskBuyClothes" and save["money"] >= 320:
             return self.errand_clothes(save)
         if task == "SubTaskWatchMovieInCinema" and save["money"] >= 20:

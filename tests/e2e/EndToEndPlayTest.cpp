@@ -55,16 +55,22 @@ TEST(EndToEnd, TheFirstDaysGoOnAfterTheGameIsQuitOnTheFirstMorning) {
     ExpectTheSavedSecondMorning(run);
 }
 
+// After the first day, the next start: the letter read, a walk into the building's place.
+rwtest::CScriptWriter NextMorningIn(const std::wstring& building) {
+    rwtest::CScriptWriter s(false);
+    rwtest::PlayOn(s);
+    rwtest::WalkTo(s, building);
+    s.Line(0, "wait-control BCancel");
+    return s;
+}
+
 // The first job's tutorial led her from the city hall to the showroom; after the first shift
 // the city hall takes her back: the next morning she walks there and takes the card after the
 // janitor's (the next level asks for a better paid job than the first).
 TEST(EndToEnd, AfterTheFirstShiftTheCityHallGivesAnotherJob) {
     rwtest::CPlayRun run;
     ASSERT_EQ(run.Run(rwtest::FirstDayScript(false), rwtest::FirstDayOptions()), 0) << run.Describe();
-    rwtest::CScriptWriter s(false);
-    rwtest::PlayOn(s);
-    rwtest::WalkTo(s, L"meria");
-    s.Line(0, "wait-control BCancel");
+    rwtest::CScriptWriter s = NextMorningIn(L"meria");
     for (int i = 0; i < 50; ++i) s.Line(10, "click BMinus");   // to the first card, whatever the count
     s.Line(15, "click BPlus");
     s.Line(40, "click BOk");
@@ -85,10 +91,7 @@ TEST(EndToEnd, AfterTheFirstShiftTheCityHallGivesAnotherJob) {
 TEST(EndToEnd, AfterTheFirstShiftTheCollegeAndThePetStoreTakeVisitors) {
     rwtest::CPlayRun run;
     ASSERT_EQ(run.Run(rwtest::FirstDayScript(false), rwtest::FirstDayOptions()), 0) << run.Describe();
-    rwtest::CScriptWriter s(false);
-    rwtest::PlayOn(s);
-    rwtest::WalkTo(s, L"ptu");
-    s.Line(0, "wait-control BCancel");
+    rwtest::CScriptWriter s = NextMorningIn(L"ptu");
     s.Line(30, "click BCancel");
     s.Line(0, "wait-control LTitle");
     s.Line(5, "click BOk");
