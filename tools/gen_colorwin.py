@@ -67,7 +67,7 @@ FLEX = [
     ("cwf_label_light", None, (0, 202, 0), (-90, -80), (180, 20)),
     # Character mode's title and instruction across the top of the backdrop.
     # Over a store the title stands on a dark band of its own: the room behind it may be light.
-    ("cwf_title_band", "cwf_title_band.png", (0, 201, 345), (0, 0), (400, 52)),
+    ("cwf_title_band", "cwf_title_band.png", (0, 201, 345), (0, 0), (360, 52)),
     ("cwf_title", None, (0, 202, 345), (0, 0), (600, 36)),
     ("cwf_help", None, (0, 202, 307), (0, 0), (900, 26)),
     # The row of cards' tray, z-driven by the panel curve: tall enough for the front card
