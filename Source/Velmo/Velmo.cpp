@@ -259,8 +259,13 @@ void ShowPendingTrophy() {
     }
 }
 
+// The trophy award window takes the frame only while the screen curtain is there and clear.
+bool TrophyPopupTakesFrame() {
+    return Visible(g_pGiveTrophyWin) && g_blind && !g_blind->GetVisible();
+}
+
 void UpdateTrophyPopup(float dt, qelgame::CMouseCursor* cursor) {
-    if (!Visible(g_pGiveTrophyWin)) return;
+    if (!TrophyPopupTakesFrame()) return;
     g_pGiveTrophyWin->Update(dt, cursor);
     if (Visible(g_pGiveTrophyWin) || !g_trophyTookMapButtons) return;
     g_trophyTookMapButtons = false;
@@ -278,7 +283,7 @@ void UpdateCityMapBlock(float dt, qelgame::CMouseCursor* cursor) {
     // window; while one is up the day stands still.
     UpdateTrophyPopup(dt, cursor);
     if (!CVelmoTaskScreens::TrophiesAnnounced()) CVelmoTaskScreens::ShowWaitingLetters();
-    bool popup = Visible(g_pGiveTrophyWin);
+    bool popup = TrophyPopupTakesFrame();
     if (!popup) {
         if ((popup = Visible(g_pMessFromFriend))) g_pMessFromFriend->Update(dt, cursor);
         else if ((popup = Visible(g_pManOfTheYearWin))) g_pManOfTheYearWin->Update(dt, cursor);

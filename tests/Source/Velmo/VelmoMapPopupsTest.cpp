@@ -112,4 +112,23 @@ TEST_F(MapPopups, TheMenuButtonWaitsUnderTheTrophyPopupAndComesBackAfterIt) {
     EXPECT_EQ(flow.next, GS_ESC);
 }
 
+// The trophy popup takes the frame only while the screen curtain is clear: under a running
+// curtain its OK does nothing, and it answers again once the curtain has run.
+TEST_F(MapPopups, TheTrophyPopupWaitsWhileTheScreenCurtainRuns) {
+    g_pBootyWin->SetTrophyProgress(kRichTrophy, 100.0f);
+    Frames(30);
+    ASSERT_TRUE(TrophyUp());
+    g_blind->Start(1.0f, 7.0f, 0.1f, nullptr);
+    Frame();
+    ASSERT_TRUE(g_blind->GetVisible());
+    Click(g_pGiveTrophyWin->OkButton());
+    Frames(5);
+    EXPECT_TRUE(TrophyUp()) << "the popup took a click under the curtain";
+    for (int i = 0; i < 500 && g_blind->m_active; ++i) Frame();
+    ASSERT_FALSE(g_blind->GetVisible());
+    Click(g_pGiveTrophyWin->OkButton());
+    for (int i = 0; i < 100 && TrophyUp(); ++i) Frame();
+    EXPECT_FALSE(TrophyUp());
+}
+
 } // namespace city_test
