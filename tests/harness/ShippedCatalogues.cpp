@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShippedCatalogues.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cwctype>
 #include <filesystem>
 
+#include "BuildingTypes.h"
 #include "LevelTasks.h"
 #include "PlaceGoods.h"
 #include "qelcore/StringUtil.h"
@@ -84,6 +86,22 @@ CShippedCatalogues::CShippedCatalogues()
         }
         for (const TiXmlElement* e = qelxml::FirstChildElementAny(doc.Root()); e; e = qelxml::NextSiblingElementAny(e))
             m_offers.push_back(ReadOffer(e, catalogue, row.placeType));
+    }
+    // The clothes store reads its own catalogues, one per gender and body part.
+    const std::filesystem::path clothes = SourcePath(L"Data\\Velmo\\XMLs\\ClothesStoreStuff");
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(clothes))
+        if (entry.path().extension() == ".xml") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const std::filesystem::path& path : files) {
+        qelxml::CXmlDocument doc;
+        if (!doc.Load(path.wstring()) || !doc.Root()) {
+            m_errors.push_back(path.string() + ": " + doc.Error());
+            continue;
+        }
+        const std::wstring catalogue = L"ClothesStoreStuff/" + path.filename().wstring();
+        for (const TiXmlElement* e = qelxml::FirstChildElementAny(doc.Root()); e; e = qelxml::NextSiblingElementAny(e))
+            m_offers.push_back(ReadOffer(e, catalogue, kClothesStoreType));
     }
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shipped catalogues as the data checks read them: every offer of every place's goods
-// file (the places' own table says which file a place reads) with its keys and requirements,
-// and the level tasks. Read from the source tree, never from a copy.
+// file (the places' own table says which file a place reads) and of the clothes store's
+// catalogues, with its keys and requirements, and the level tasks. Read from the source tree.
 #include <map>
 #include <string>
 #include <vector>
@@ -10,7 +10,7 @@
 namespace rwtest {
 
 struct SShippedOffer {
-    std::wstring catalogue;                  // file name under Data/Velmo/XMLs/Stuff, "College.xml"
+    std::wstring catalogue;                  // "College.xml" (under Stuff), "ClothesStoreStuff/MaleShoes.xml"
     int placeType = -1;                      // the place whose screen offers it
     std::wstring element;                    // the offer's element name
     std::wstring name;                       // its Name text key
@@ -28,7 +28,8 @@ struct SShippedOffer {
 
 class CShippedCatalogues {
 public:
-    // Reads every goods file of the places' table; a file that does not load is named in Errors().
+    // Reads every goods file of the places' table and every clothes catalogue; a file that does
+    // not load is named in Errors().
     CShippedCatalogues();
     const std::vector<SShippedOffer>& Offers() const { return m_offers; }
     // The offers of one catalogue ("EmploymentCenter.xml"), in file order.

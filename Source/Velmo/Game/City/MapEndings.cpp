@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MapEndings.h"
 
-#include <array>
-#include <string>
-
 #include "Blind.h"
 #include "Item.h"
 #include "MainFrame.h"
@@ -14,13 +11,8 @@
 
 namespace {
 
-struct SCareerBranch {
-    ECareer career;
-    std::array<std::wstring, 3> expertJobs;   // strings made once: the test runs every frame
-};
-
-// In the order they are tested.
-const SCareerBranch kBranches[] = {
+// In the order they are tested; strings made once: the test runs every frame.
+const std::vector<SCareerBranch> kBranches = {
     {ECareer::Movie, {L"ExpertArtistGallery", L"ExpertActressLeadRole", L"ExpertProducer"}},
     {ECareer::Business, {L"ExpertSalesmanShowroom", L"ExpertBankPresident", L"ExpertOwnBigBusiness"}},
     {ECareer::Sport, {L"ExpertSwimmingInstructorAquapark", L"ExpertTestPilot", L"ExpertDirectorOfStadium"}},
@@ -35,6 +27,8 @@ bool AllReached(const SCareerBranch& branch) {
 }
 
 } // namespace
+
+const std::vector<SCareerBranch>& CMapEndings::Branches() { return kBranches; }
 
 bool CMapEndings::Open(int slot, int career) {
     ICurtainTarget* screen = CMainFrame::s_endScreen(slot, career);
@@ -59,7 +53,7 @@ void CMapEndings::UpdateGameOver() {
 void CMapEndings::UpdateCareers() {
     if (!g_pPersonage || !g_blind || !g_pOverlayBlind || g_blind->m_active || g_pOverlayBlind->m_active) return;
     CPersonageFields fields(g_pPersonage->Data());
-    for (const SCareerBranch& branch : kBranches) {
+    for (const SCareerBranch& branch : Branches()) {
         int32_t& started = fields.CareerEnding(branch.career);
         if (started != 0 || !AllReached(branch)) continue;
         if (!Open(CBlind::kSlotFinal, static_cast<int>(branch.career))) continue;

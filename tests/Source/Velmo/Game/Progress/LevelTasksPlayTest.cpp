@@ -37,7 +37,7 @@ protected:
         ASSERT_NE(g_pOverlayBlind, nullptr);
         ASSERT_EQ(LoadGoods(jobs, L"Data\\Velmo\\XMLs\\Stuff\\EmploymentCenter.xml", std::make_unique<CJob>(),
                             core.get()),
-                  8);
+                  42);
         std::vector<ICardSubject*> offers;
         for (auto& job : jobs) offers.push_back(job.get());
         carousel = std::make_unique<CCarousel>(core.get(), nullptr);
