@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "CollegeCourse.h"
+#include "ItemCatalogue.h"
 #include "KindsFixture.h"
+#include "qelcore/StringUtil.h"
 
 namespace {
 
@@ -181,6 +183,30 @@ TEST_F(CourseTest, AnIdOutsideTheTableCountsNowhere) {
     course->Use();
     EXPECT_EQ(std::memcmp(before.collegeClasses, Data().collegeClasses, sizeof before.collegeClasses), 0);
     EXPECT_EQ(std::memcmp(before.universityClasses, Data().universityClasses, sizeof before.universityClasses), 0);
+}
+
+// Skills grow only at the college (clothes lend charm while worn): every shipped course sat to its last
+// class must carry a player to the top thresholds the jobs and levels ask for (the order the courses open in is the
+// data check's concern).
+TEST_F(CourseTest, TheShippedCoursesSatToTheEndReachTheTopSkills) {
+    std::vector<std::unique_ptr<CItem>> courses;
+    ASSERT_EQ(LoadGoods(courses, L"Data\\Velmo\\XMLs\\Stuff\\College.xml", std::make_unique<CCollegeCourse>(),
+                        core.get()), 23);
+    Data().money = 100000;
+    for (auto& item : courses) {
+        auto& course = static_cast<CCollegeCourse&>(*item);
+        SCOPED_TRACE(qelcore::WideToUtf8(course.m_satisfiedReq));
+        Attach(course);
+        for (int cls = 1; cls <= course.m_numOfClasses; ++cls) {
+            Rest();
+            ASSERT_EQ(course.Use(), 1) << "class " << cls;
+        }
+        EXPECT_TRUE(Has(course.m_satisfiedReq.c_str()));
+    }
+    EXPECT_EQ(Data().goodsCounters[1], 23);
+    for (const wchar_t* flag : {L"Charm500", L"Intelligence1000", L"Practice1000"})
+        EXPECT_TRUE(Has(flag)) << qelcore::WideToUtf8(flag) << ": charm " << Data().charm << ", intelligence "
+                               << Data().intelligence << ", practice " << Data().practicality;
 }
 
 } // namespace
