@@ -351,6 +351,7 @@ void RenderPlaceBlock() {
 void RenderMainMenu() {
     g_pWelcomeScreen->Render();
     RenderUserWindows();
+    RenderIfVisible(g_pOverlayBlind);
     RenderIfVisible(g_blind);
 }
 
@@ -417,6 +418,7 @@ void RenderWayEditorBlock() {
 void RenderPacebookBlock() {
     g_pPacebook->Render();
     if (g_pUniHint) g_pUniHint->Render();
+    RenderIfVisible(g_pOverlayBlind);
     RenderIfVisible(g_blind);
 }
 
@@ -738,10 +740,12 @@ int CVelmo::Update(float dt, qelgame::CMouseCursor* cursor) {
 }
 
 int CVelmo::Render() {
-    // A window over everything draws with the screen curtain over it. Before the pickers: the
-    // final screens, the lose and win screens, the end-of-game and trophies windows.
+    // A window over everything draws with the curtains over it (the overlay dims whatever
+    // screen it stands over: the console's). Before the pickers: the final screens, the lose
+    // and win screens, the end-of-game and trophies windows.
     const auto over = [](auto* screen) {
         screen->Render();
+        RenderIfVisible(g_pOverlayBlind);
         RenderIfVisible(g_blind);
     };
     // After the body colour window: the welcome screen, then the city map and the way editor; the
