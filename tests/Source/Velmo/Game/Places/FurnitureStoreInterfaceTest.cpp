@@ -528,20 +528,20 @@ TEST_F(FurnitureStore, PayingShowsTheHappinessOfThePiecesBesideTheBar)
         float dayTimeLeft;
         int extraMoney;
         bool paid;
+        int group, steps;   // a piece not bought yet: its group (no colour step) and variant
     };
     CPlaceInterface::LoadBars(core.get());   // as the game's start does: the numbers stand beside these
-    const Case cases[] = {Case{30.0f, 0, true}, Case{0.0f, 0, true}, Case{30.0f, -1, false}};
-    for (int row = 0; row < 3; ++row) {
-        const Case& c = cases[row];
+    const Case cases[] = {Case{30.0f, 0, true, 40, 0}, Case{0.0f, 0, true, 12, 0}, Case{30.0f, -1, false, 40, 1}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.dayTimeLeft);
         SCOPED_TRACE(c.extraMoney);
-        ShowGroup(40);
+        ShowGroup(c.group);
         Next();
-        for (int step = 0; step < row; ++step) {   // a vase of flowers not bought yet
+        for (int step = 0; step < c.steps; ++step) {
             Click(store->GetChild(L"BPlus"));
             Frames(60);
         }
-        Next();   // flowers take no colour: straight into the cart
+        Next();   // flowers and pictures take no colour: straight into the cart
         ASSERT_EQ(store->Cart().size(), 1u);
         const int happiness = static_cast<int>(store->Cart().front().happiness);
         ASSERT_GE(happiness, 1);
