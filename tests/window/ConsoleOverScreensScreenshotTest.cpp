@@ -16,23 +16,34 @@
 
 namespace {
 
-// The mean brightness (0..255) of an interface rectangle (x right, z up, origin at the centre),
-// in the picture's largest centred 4:3 view, where the interface is drawn.
-float Brightness(const qelcore::SImageRGBA& image, int left, int bottom, int right, int top) {
+// The picture's pixel brightness (0..255) at an interface point (x right, z up, origin at the
+// centre), in the picture's largest centred 4:3 view, where the interface is drawn.
+float PixelAt(const qelcore::SImageRGBA& image, int x, int z) {
     const bool bars = image.width * 3 > image.height * 4;
     const double viewW = bars ? image.height * 4.0 / 3.0 : image.width;
     const double viewH = bars ? image.height : image.width * 3.0 / 4.0;
     const double x0 = (image.width - viewW) / 2.0, y0 = (image.height - viewH) / 2.0;
+    const auto px = static_cast<size_t>(x0 + (x + 512) * viewW / 1024.0);
+    const auto py = static_cast<size_t>(y0 + (384 - z) * viewH / 768.0);
+    const size_t at = (py * static_cast<size_t>(image.width) + px) * 4;
+    return static_cast<float>((image.pixels[at] + image.pixels[at + 1] + image.pixels[at + 2]) / 3.0);
+}
+
+// The mean brightness of an interface rectangle.
+float Brightness(const qelcore::SImageRGBA& image, int left, int bottom, int right, int top) {
     double sum = 0;
     long n = 0;
     for (int z = bottom; z < top; z += 2)
-        for (int x = left; x < right; x += 2) {
-            const auto px = static_cast<size_t>(x0 + (x + 512) * viewW / 1024.0);
-            const auto py = static_cast<size_t>(y0 + (384 - z) * viewH / 768.0);
-            const size_t at = (py * static_cast<size_t>(image.width) + px) * 4;
-            sum += (image.pixels[at] + image.pixels[at + 1] + image.pixels[at + 2]) / 3.0;
-            ++n;
-        }
+        for (int x = left; x < right; x += 2, ++n) sum += PixelAt(image, x, z);
+    return n ? static_cast<float>(sum / static_cast<double>(n)) : 0.0f;
+}
+
+// How far, pixel by pixel, the rectangle of `is` lies from `was` dimmed to half.
+float FromHalf(const qelcore::SImageRGBA& was, const qelcore::SImageRGBA& is, int left, int bottom, int right, int top) {
+    double sum = 0;
+    long n = 0;
+    for (int z = bottom; z < top; z += 2)
+        for (int x = left; x < right; x += 2, ++n) sum += std::abs(PixelAt(is, x, z) - 0.5f * PixelAt(was, x, z));
     return n ? static_cast<float>(sum / static_cast<double>(n)) : 0.0f;
 }
 
@@ -76,9 +87,7 @@ TEST(ConsoleOverScreens, TheScreenBehindIsDimmedAndThePanelDrawn) {
         ASSERT_GT(right, 20.0f) << "a screen to dim";
         EXPECT_NEAR(Brightness(is, 60, -360, 500, 360) / right, 0.5f, 0.12f);
         // The panel above the lines: the window's own picture, not the dimmed screen.
-        const float panelWas = Brightness(was, -330, 270, -30, 380);
-        const float panel = Brightness(is, -330, 270, -30, 380);
-        EXPECT_GT(std::abs(panel - panelWas * 0.5f), 8.0f) << "the panel " << panel << ", the screen half " << panelWas * 0.5f;
+        EXPECT_GT(FromHalf(was, is, -330, 270, -30, 380), 3.0f * FromHalf(was, is, 60, -360, 500, 360));
     }
 }
 
