@@ -8,10 +8,6 @@
 // over it) between services that run and draw over every screen. Its release:
 // the objects deleted in a fixed order (screens that refer to others go first),
 // and every screen re-initialised after the display device was made again.
-//
-// A screen whose class is not part of the game yet keeps its registry pointer
-// null; its line in Init names the class and the file it will load, so that the
-// code bringing the screen in adds its creation at that place.
 #include "Velmo.h"
 
 #include <algorithm>
@@ -362,6 +358,7 @@ void RenderPlaceBlock() {
 void RenderMainMenu() {
     g_pWelcomeScreen->Render();
     RenderUserWindows();
+    RenderIfVisible(g_pOverlayBlind);
     RenderIfVisible(g_blind);
 }
 
@@ -428,6 +425,7 @@ void RenderWayEditorBlock() {
 void RenderPacebookBlock() {
     g_pPacebook->Render();
     if (g_pUniHint) g_pUniHint->Render();
+    RenderIfVisible(g_pOverlayBlind);
     RenderIfVisible(g_blind);
 }
 
@@ -676,19 +674,25 @@ void CVelmo::ReInitWindows() {
     if (g_pWelcomeScreen) g_pWelcomeScreen->ReInit();
     if (g_pMainFrame) g_pMainFrame->ReInit();
     if (g_pPersonage) g_pPersonage->ReInitHud();
-    // Each place's screens and the shared bars, then the colour picker.
+    // Each place's screens made so far (a place not yet visited has none): the place screen with
+    // its work windows (the furniture store is that screen), the home, the flat's purchase and the
+    // clothes stores. The shared bars are no engine objects: nothing of theirs goes with the device.
+    for (CPlace* place : g_Places) {
+        if (place->m_pPlaceInterface) place->m_pPlaceInterface->ReInit();
+        if (place->m_pHomeInterface) place->m_pHomeInterface->ReInit();
+        if (place->m_pBuyAppartmentWin) place->m_pBuyAppartmentWin->ReInit();
+        for (CClothesStoreInterface* store : place->m_pClothesStore)
+            if (store) store->ReInit();
+    }
     if (g_pColorWin) g_pColorWin->ReInit();
     if (g_pColorWinMoreFlex) g_pColorWinMoreFlex->ReInit();
     if (g_pBodyColorWinMoreFlex) g_pBodyColorWinMoreFlex->ReInit();
-    // The social network, the message from a friend, the man-of-the-year window, the trophy
-    // award window, the cart and the kitchen.
+    if (g_pPacebook) g_pPacebook->ReInit();
     if (g_pMessFromFriend) g_pMessFromFriend->ReInit();
     if (g_pManOfTheYearWin) g_pManOfTheYearWin->ReInit();
     if (g_pGiveTrophyWin) g_pGiveTrophyWin->ReInit();
     if (g_pCart) g_pCart->ReInit();
-    for (CPlace* place : g_Places)
-        for (CClothesStoreInterface* store : place->m_pClothesStore)
-            if (store) store->ReInit();
+    if (g_pKitchen) g_pKitchen->ReInit();
     if (g_pChooseGender) g_pChooseGender->ReInit();
     if (g_pChooseBodyWin) g_pChooseBodyWin->ReInit();
     if (g_pCreateUserWin) g_pCreateUserWin->ReInit();
@@ -748,10 +752,12 @@ int CVelmo::Update(float dt, qelgame::CMouseCursor* cursor) {
 }
 
 int CVelmo::Render() {
-    // A window over everything draws with the screen curtain over it. Before the pickers: the
-    // final screens, the lose and win screens, the end-of-game and trophies windows.
+    // A window over everything draws with the curtains over it (the overlay dims whatever
+    // screen it stands over: the console's). Before the pickers: the final screens, the lose
+    // and win screens, the end-of-game and trophies windows.
     const auto over = [](auto* screen) {
         screen->Render();
+        RenderIfVisible(g_pOverlayBlind);
         RenderIfVisible(g_blind);
     };
     // After the body colour window: the welcome screen, then the city map and the way editor; the

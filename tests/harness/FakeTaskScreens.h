@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "InstalledFake.h"
+#include "ModelRegistry.h"
 #include "Personage.h"
 #include "TaskScreens.h"
 

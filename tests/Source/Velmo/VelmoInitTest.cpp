@@ -22,6 +22,8 @@
 #include "WayGraph.h"
 #include "AppConfig.h"
 #include "qelfile/FileSystem.h"
+#include "Kitchen.h"
+#include "qelgame/GUILabel.h"
 #include "qelgame/TextManager.h"
 
 namespace velmo_test {
@@ -155,6 +157,26 @@ TEST_F(VelmoInit, ReInitWindowsWithAndWithoutScreens)
     CVelmo::ReInitWindows();
     EXPECT_NE(g_pUniHint, nullptr);
     EXPECT_TRUE(NewEntries(qelcore::LogLevel::Error).empty());
+}
+
+// The game's re-initialisation after the device was made again reaches the social network
+// and the kitchen: their labels take their layout's fonts anew.
+TEST_F(VelmoInit, ReInitWindowsReachesTheNetworkAndTheKitchen)
+{
+    CVelmo::Init(core.get());
+    const std::pair<const char*, qelgame::CGUIForm*> screens[] = {{"network", g_pPacebook}, {"kitchen", g_pKitchen}};
+    for (const auto& [name, form] : screens) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(form, nullptr);
+        qelgame::CGUILabel* label = nullptr;
+        for (size_t i = 0; i < form->GetChildCount() && !label; ++i)
+            if (auto* l = dynamic_cast<qelgame::CGUILabel*>(form->GetChildAt(i)); l && l->HasFont()) label = l;
+        ASSERT_NE(label, nullptr);
+        const float scale = label->GetFont().GetScaleX();
+        label->GetFont().SetScaleX(scale + 3.0f);   // a font no longer the layout's
+        CVelmo::ReInitWindows();
+        EXPECT_FLOAT_EQ(label->GetFont().GetScaleX(), scale);
+    }
 }
 
 TEST(VelmoReset, ResetGlobalsKeepsTheGameAndClearsTheFinalScreens)

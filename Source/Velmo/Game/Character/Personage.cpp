@@ -250,6 +250,13 @@ int CPersonage::SpendTime(float dDay, float dHappiness, float dSatiety, float dF
         PlaySound(L"Konec_dnya");
         return 0;
     }
+    ChangeNeeds(dDay, dHappiness, dSatiety, dFatigue);
+    return 1;
+}
+
+void CPersonage::ChangeNeeds(float dDay, float dHappiness, float dSatiety, float dFatigue)
+{
+    SPersonageData& d = m_Data;
     FloatDelta(g_PlaceHudBars.dayTime, dDay, kSoaringIconTime);
     FloatDelta(g_PlaceHudBars.happiness, dHappiness, kSoaringIconHappiness);
     FloatDelta(g_PlaceHudBars.satiety, dSatiety, kSoaringIconSatiety);
@@ -266,7 +273,6 @@ int CPersonage::SpendTime(float dDay, float dHappiness, float dSatiety, float dF
         PlaySound(d.gender == 1 ? L"Yctal1" : L"Ystal2");
     }
     MoveHudBarsSmoothly();
-    return 1;
 }
 
 // --- walking on the city map: the path is held destination first, so the walk

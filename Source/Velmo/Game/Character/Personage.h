@@ -90,6 +90,9 @@ public:
     // Refused (0, "DayTimeIsOver", nothing changed) unless the hours asked for
     // are less than the day time left.
     int SpendTime(float dDay, float dHappiness, float dSatiety, float dFatigue);
+    // SpendTime's changes without its refusal, for a purchase that takes no time
+    // (the furniture store's pay): the numbers beside the bars, the needs, the bars.
+    void ChangeNeeds(float dDay, float dHappiness, float dSatiety, float dFatigue);
     // One frame of the day cycle and the HUD; dt 0 right after a load.
     void Update(float dt, qelgame::CMouseCursor* cursor);
     // The daily events, run when the night passes into the new day.

@@ -292,8 +292,7 @@ SPurchase CStoreInterface::Pay()
     }
     UpdateOffers(kFurnitureStore);
     // A purchase takes no day time: the pieces are bought whatever the hour, and so is their happiness.
-    d.happiness = std::clamp(d.happiness + happiness, 0.0f, 100.0f);
-    g_pPersonage->MoveHudBarsSmoothly();
+    g_pPersonage->ChangeNeeds(0.0f, happiness, 0.0f, 0.0f);
     m_cart.Clear();
     const SPurchase paid = wallet.Pay(g_CartTotal);
     ShowMoneyDigit(-paid.paid);

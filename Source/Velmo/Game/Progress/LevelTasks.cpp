@@ -14,7 +14,6 @@
 #include "qelcore/Xml.h"
 #include "OfferSteps.h"
 #include "PersonageFields.h"
-#include "qelcore/StringUtil.h"
 #include "qelgame/GameCore.h"
 #include "qelgame/GameSoundSystem.h"
 #include "qelgame/TextManager.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The statistics console: eleven labels of the layout, placed in a column and
-// rewritten from the character each frame while the console shows.
+// The statistics console: eleven labels of the layout, placed in a column on the
+// layout's panel and rewritten from the character each frame while the console shows.
 #include "Console.h"
 
 #include "Blind.h"
@@ -35,6 +35,7 @@ void CConsole::LoadForm() {
         m_labels[i] = GetChildAs<qelgame::CGUILabel>(kPlaces[i].name);
         if (m_labels[i]) m_labels[i]->SetPosition3D(kColumnX, 200.0f, kPlaces[i].z);
     }
+    m_back = GetChild(L"Back");
     if (m_labels[kTrulyVer]) m_labels[kTrulyVer]->SetText(kBuildStamp);
     SetText(m_labels[kLivedDays], L"Test");
     SetText(m_labels[kPlayedTime], L"Test");
@@ -78,6 +79,7 @@ int CConsole::Update(float dt, qelgame::CMouseCursor* cursor) {
 }
 
 int CConsole::Render() {
+    if (m_back) m_back->Render();
     for (int i = 0; i < kDaysSpentOnLevel; ++i)
         if (m_labels[i]) m_labels[i]->Render();
     qelgame::CGUILabel* line = m_labels[kDaysSpentOnLevel];

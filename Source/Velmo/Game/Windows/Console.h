@@ -35,4 +35,5 @@ public:
         kLossesOnLoan, kTotEarnMoney, kDaysSpentOnLevel, kLabelCount
     };
     qelgame::CGUILabel* m_labels[kLabelCount] = {};
+    qelgame::CGUIBaseObject* m_back = nullptr;   // the layout's panel behind the lines
 };

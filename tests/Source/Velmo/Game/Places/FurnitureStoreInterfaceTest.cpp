@@ -517,3 +517,55 @@ TEST_F(FurnitureStore, WithoutAPreviewObjectThePieceGoesIntoTheCartUncoloured)
 }
 
 } // namespace home_test
+
+namespace home_test {
+
+// Paying shows the pieces' happiness as a "+N" beside the bar, as every other purchase does,
+// also once the day's time is over (a purchase takes none); one short of the total shows nothing.
+TEST_F(FurnitureStore, PayingShowsTheHappinessOfThePiecesBesideTheBar)
+{
+    struct Case {
+        float dayTimeLeft;
+        int extraMoney;
+        bool paid;
+        int group, steps;   // a piece not bought yet: its group (no colour step) and variant
+    };
+    CPlaceInterface::LoadBars(core.get());   // as the game's start does: the numbers stand beside these
+    const Case cases[] = {Case{30.0f, 0, true, 40, 0}, Case{0.0f, 0, true, 12, 0}, Case{30.0f, -1, false, 40, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dayTimeLeft);
+        SCOPED_TRACE(c.extraMoney);
+        ShowGroup(c.group);
+        Next();
+        for (int step = 0; step < c.steps; ++step) {
+            Click(store->GetChild(L"BPlus"));
+            Frames(60);
+        }
+        Next();   // flowers and pictures take no colour: straight into the cart
+        ASSERT_EQ(store->Cart().size(), 1u);
+        const int happiness = static_cast<int>(store->Cart().front().happiness);
+        ASSERT_GE(happiness, 1);
+        Data().money = g_CartTotal + c.extraMoney;
+        Data().dayTimeLeft = c.dayTimeLeft;
+        Data().happiness = 50.0f;
+        Frames(150);   // back among the goods, the pay button in place
+        g_soaringDigits.Clear();
+        Pay();
+        std::vector<std::wstring> shown;   // the happiness numbers
+        for (const auto& digit : g_soaringDigits.Digits())
+            if (digit->icon == 5) shown.push_back(digit->label ? digit->label->GetText() : L"");
+        EXPECT_EQ(shown, c.paid ? std::vector<std::wstring>{L"+ " + std::to_wstring(happiness)}
+                                : std::vector<std::wstring>{});
+        EXPECT_FLOAT_EQ(Data().happiness, c.paid ? 50.0f + static_cast<float>(happiness) : 50.0f);
+        EXPECT_EQ(Boxes().empty(), c.paid);
+        DeleteMessageBoxes();
+        if (!c.paid) {
+            Data().money = g_CartTotal;
+            Pay();
+        }
+        Frames(20);
+    }
+    CPlaceInterface::ReleaseObjects();
+}
+
+} // namespace home_test
