@@ -59,6 +59,8 @@ public:
     bool LineRect(size_t index, float& left, float& bottom, float& right, float& top) const;
     float GetFrameHeight() const { return m_contentHeight > m_minHeight ? m_contentHeight : m_minHeight; }
     CHintFrame& Frame() { return m_frame; }
+    // The panel's width for the lines shown: the asked-for width, or wider where one word is.
+    float GetFrameWidth() const { return m_frameWidth; }
 
     float m_maxWidth = 300.0f;
     float m_minHeight = 24.0f;
