@@ -144,8 +144,13 @@ std::wstring SavePlayerOnQuit() {
     return g_pWelcomeScreen->SavePersonageOrFolder();
 }
 
+// The load's end entered the main menu: the loading state can last a while longer under
+// the exit question, whose No asks for the state it was opened in.
+bool g_mainMenuEntered = false;
+
 // The load is done: the main menu comes with the current user's character.
 void EnterMainMenu() {
+    g_mainMenuEntered = true;
     g_NextState = GS_LOADED;
     CVelmo::EnterMainMenu();
 }
@@ -172,6 +177,7 @@ void ResetGameGlobals() {
     g_CheatOn = 0;
     g_CurrentUser = SUserRecord();
     g_GameState = g_NextState = g_ReturnState = GS_LOADING;
+    g_mainMenuEntered = false;
     g_ExitMenuOpen = g_OpenCreditsRequest = g_OpenOptionsRequest = g_CreditsFromOptions = 0;
     g_GameSpeed = 1.0f;
     g_SoundVolume = g_MusicVolume = g_EffectVolume = 0.5f;
@@ -277,6 +283,7 @@ bool CGame::Init(qelgame::CGameCore* core) {
     g_pUserList = new CUserList();
     g_pUserList->LoadAll();
     g_GameState = g_NextState = GS_LOADING;
+    g_mainMenuEntered = false;
     return true;
 }
 
@@ -308,6 +315,7 @@ bool CGame::Load() {
     LoadStep();
     if (g_pLoadProgress) g_pLoadProgress->FinishTracking();
     g_NextState = g_GameState = GS_LOADING;
+    g_mainMenuEntered = false;
     return true;
 }
 
@@ -567,7 +575,10 @@ bool CGame::Render() {
     case GS_LOADING:
         // Entered once: with the exit question open the state change waits, and the loading
         // state is drawn on until it is answered.
-        if (g_NextState == GS_LOADED) break;
+        if (g_mainMenuEntered) {
+            if (g_NextState == GS_LOADING) g_NextState = GS_LOADED;
+            break;
+        }
         if (g_pLoadProgress) {
             g_pLoadProgress->UpdateLoadingScreen(true);
             if (g_pLoadProgress->GetState() != 0) EnterMainMenu();

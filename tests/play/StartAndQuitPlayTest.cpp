@@ -30,18 +30,23 @@ TEST(PlayRun, StartsToTheMenuStateAndQuitsThroughTheExitQuestion) {
 }
 
 // The exit question asked before the load ends holds the state change back: the main menu is
-// entered once all the same, not again in each frame the question stays open.
+// entered once all the same, not again in each frame the question stays open. A start without
+// the question is the measure (the new-player window looks for saves too).
 TEST(PlayRun, TheExitQuestionOverTheLoadsEndEntersTheMainMenuOnce) {
-    rwtest::CPlayRun run;
-    ASSERT_EQ(run.Run("2 close\n+0 wait-log No one user save was found!\n+120 click BNo\n"
-                      "+0 wait-log Game state 16 -> 8.\n+1 close\n+60 click BYes\n"), 0)
-        << run.Describe();
-    const auto& rows = run.LogRows();
-    EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
-                            [](const rwtest::SLogRow& r) { return r.text == "No one user save was found!"; }),
-              1)
-        << run.Describe();
-    EXPECT_TRUE(run.HasRow("WinApp. OK."));
+    const auto lookedFor = [](const rwtest::CPlayRun& run) {
+        const auto& rows = run.LogRows();
+        return std::count_if(rows.begin(), rows.end(),
+                             [](const rwtest::SLogRow& r) { return r.text == "No one user save was found!"; });
+    };
+    rwtest::CPlayRun plain;
+    ASSERT_EQ(plain.Run("1 wait-log Game state 16 -> 8.\n+120 close\n+60 click BYes\n"), 0) << plain.Describe();
+    rwtest::CPlayRun asked;
+    ASSERT_EQ(asked.Run("2 close\n+0 wait-log No one user save was found!\n+120 click BNo\n"
+                        "+0 wait-log Game state 16 -> 8.\n+1 close\n+60 click BYes\n"), 0)
+        << asked.Describe();
+    EXPECT_GE(lookedFor(plain), 1);
+    EXPECT_EQ(lookedFor(asked), lookedFor(plain)) << asked.Describe();
+    EXPECT_TRUE(asked.HasRow("WinApp. OK."));
 }
 
 TEST(PlayRun, AClickOnAControlThatIsNotThereFailsTheRunAndTheScriptGoesOn) {

@@ -124,7 +124,7 @@ TEST_F(MapPopups, TheTrophyPopupWaitsWhileTheScreenCurtainRuns) {
     Click(g_pGiveTrophyWin->OkButton());
     Frames(5);
     EXPECT_TRUE(TrophyUp()) << "the popup took a click under the curtain";
-    for (int i = 0; i < 500 && g_blind->m_active; ++i) Frame();
+    for (int i = 0; i < 500 && g_blind->GetVisible(); ++i) Frame();
     ASSERT_FALSE(g_blind->GetVisible());
     Click(g_pGiveTrophyWin->OkButton());
     for (int i = 0; i < 100 && TrophyUp(); ++i) Frame();

@@ -54,11 +54,11 @@ TEST_F(CityMap, DamagedGraphFilesGiveAnEmptyCityAndPlacesWithoutDoors) {
         EXPECT_EQ(g_Places[0]->m_wayPointIndex, c.firstDoor);
         EXPECT_EQ(g_Places[27]->m_wayPointIndex, c.firstDoor == 1 ? 1 : -1);
     }
-    // A missing file: an empty city, silently.
+    // A missing file: an empty city, and one warning that the character cannot walk.
     const size_t warnings = NewEntries(qelcore::LogLevel::Warning).size();
     map->ReadWayGraph(Path("none.map"));
     EXPECT_EQ(map->Graph().Count(), 0);
-    EXPECT_EQ(NewEntries(qelcore::LogLevel::Warning).size(), warnings);
+    EXPECT_EQ(NewEntries(qelcore::LogLevel::Warning).size(), warnings + 1);
 }
 
 TEST_F(CityMap, WithoutPlacesNothingAfterTheMatrixIsRead) {

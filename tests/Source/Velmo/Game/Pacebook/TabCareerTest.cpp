@@ -60,6 +60,7 @@ TEST_F(TabCareerTest, AClickedCardSelectsItsBranchAndIsDrawnLast) {
 // taken as reached: it stays open to the next check, which opens the network for it.
 TEST_F(TabCareerTest, ACardReachedUnderABusyCurtainOpensTheNetworkAtTheNextCheck) {
     MakeCurtains();
+    Data().careerChapters[0] = 0;   // the first chapter's cards revealed, as a save from level 3 on holds it
     CCareerCard& card = Tab()->Card(0, 1);
     ASSERT_FALSE(card.JobName().empty());
     personage->SetFlagByName(card.JobName());

@@ -260,16 +260,17 @@ TEST_F(Chooser, TheFigureIsDrawnInTheColoursItWillHaveInPlay) {
     }
 }
 
-// A new character is one person wherever she is drawn: the body chooser, the colour
-// window (its figure and the card it starts on), the main menu's figure, the map's portrait
-// and the wardrobe all draw her skin and hair alike, in the default colours, and her save
-// keeps them.
+// A new character is one person wherever she is drawn once her colours are chosen: the
+// colour window (its figure and the card on its stand), the main menu's figure, the map's
+// portrait and the wardrobe all draw her skin and hair alike, in the card's colours, and her
+// save keeps them.
 TEST_F(Chooser, ANewCharacterHasOneSkinAndHairOnEveryScreenAndInHerSave) {
     constexpr int kLook = 3, kHead = 5;
     const std::wstring presets = qelcore::ToWide(cwtest::SourceDir() / "Data/Velmo/XMLs/ColorPresets/ColorBody.xml");
     qelgame::CGUIBaseObject stand(core.get());
     CWardrobe wardrobe(core.get());
     ASSERT_EQ(wardrobe.LoadForm(), 0);
+    std::array<SColorRGBA, 2> chosenHair{};
     for (int gender : {0, 1}) {
         SCOPED_TRACE(::testing::Message() << "gender " << gender);
         g_pPersonage->ResetData();
@@ -339,11 +340,19 @@ TEST_F(Chooser, ANewCharacterHasOneSkinAndHairOnEveryScreenAndInHerSave) {
                  return drawn();
              }},
         };
+        std::array<SColorRGBA, 2> chosen{};
         for (const auto& [screen, draw] : screens) {
             SCOPED_TRACE(screen);
             const std::array<SColorRGBA, 2> seen = draw();
+            // The chooser draws her before any colour is chosen.
+            if (std::string(screen) == "body chooser") continue;
+            if (std::string(screen) == "colour window") {
+                ASSERT_NE(card, nullptr);
+                const bool three = card->GetMode() == CColorPreset::kModeThree;
+                chosen = {card->GetColor(0), card->GetColor(three ? 4 : 3)};
+            }
             for (size_t i = 0; i < 2; ++i) {
-                const SColorRGBA& want = kDefaultBodyColors[i == 0 ? 0 : 3];
+                const SColorRGBA& want = chosen[i];
                 EXPECT_NEAR(seen[i].r, want.r, 2e-4f) << (i ? "hair" : "skin");
                 EXPECT_NEAR(seen[i].g, want.g, 2e-4f) << (i ? "hair" : "skin");
                 EXPECT_NEAR(seen[i].b, want.b, 2e-4f) << (i ? "hair" : "skin");
@@ -351,11 +360,12 @@ TEST_F(Chooser, ANewCharacterHasOneSkinAndHairOnEveryScreenAndInHerSave) {
             }
         }
         colours.Close();
+        chosenHair[static_cast<size_t>(gender)] = chosen[1];
         ASSERT_EQ(g_pPersonage->SaveToFile(qelcore::ToWide(dir / ("New" + std::to_string(gender) + ".vlm"))), 1);
     }
     // Loaded last: a character made here becomes the one every drawing shows.
-    const SColorRGBA& hair = kDefaultBodyColors[3];
     for (int gender : {0, 1}) {
+        const SColorRGBA& hair = chosenHair[static_cast<size_t>(gender)];
         CPersonage loaded(nullptr, nullptr);
         ASSERT_EQ(loaded.LoadFromFile(qelcore::ToWide(dir / ("New" + std::to_string(gender) + ".vlm")), 0), 1);
         const float* saved = loaded.Data().bodyColors + 4 * CPersonageFields::kHairColor;

@@ -72,7 +72,8 @@ TEST_F(CareerShiftTest, AtTheOfficeTheNetworkOpensInsteadOfTheMap) {
 }
 
 // Expert in a job no card names: the popup asks again and nothing opens. A card reached
-// under a busy curtain counts all the same, and the network does not open later for it.
+// under a busy curtain is not taken as reached: the next check, with the curtain idle, opens
+// the network for it.
 TEST_F(CareerShiftTest, OtherShiftsAndABusyCurtainOpenNothing) {
     OneShiftShortIn(L"ExpertJanitorShowroom");
     WorkTheLastShiftAndGoBack();
@@ -85,11 +86,12 @@ TEST_F(CareerShiftTest, OtherShiftsAndABusyCurtainOpenNothing) {
     OneShiftShortIn(L"ExpertTailor");
     g_blind->m_alpha = 0.4f;   // another screen change is running
     WorkTheLastShiftAndGoBack();
-    EXPECT_EQ(TailorCard().m_done, 1);
+    EXPECT_EQ(TailorCard().m_done, 0) << "taken as reached while the network could not open";
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPacebook], nullptr);
     g_blind->m_alpha = 0.0f;
-    popup->Update(0.02f, cursor.get());
-    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPacebook], nullptr) << "counted once, opened for no one";
+    EXPECT_TRUE(g_pPacebook->OnJobChanged(nullptr));
+    EXPECT_EQ(TailorCard().m_done, 1);
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPacebook], g_pPacebook) << "the network opens for it at the next check";
 }
 
 } // namespace
