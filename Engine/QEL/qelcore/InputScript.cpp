@@ -82,7 +82,8 @@ std::string ParseVerb(const std::string& line, std::istringstream& in, SScriptLi
         }
         return {};
     }
-    if (verb == "click" || verb == "point" || verb == "wait-control" || verb == "screenshot" || verb == "mark") {
+    if (verb == "click" || verb == "point" || verb == "absent" || verb == "wait-control" || verb == "screenshot" ||
+        verb == "mark") {
         std::string rest = Trimmed(RestOfLine(line, verbEnd));
         if (verb == "screenshot") {
             if (rest.empty()) return "screenshot needs a file name";
@@ -92,9 +93,10 @@ std::string ParseVerb(const std::string& line, std::istringstream& in, SScriptLi
             out.kind = SScriptLine::EKind::Mark;
         } else {
             if (rest.empty() || rest.find_first_of(" \t") != std::string::npos) return verb + " needs a control name";
-            out.kind = verb == "click"   ? SScriptLine::EKind::Click
-                       : verb == "point" ? SScriptLine::EKind::Point
-                                         : SScriptLine::EKind::WaitControl;
+            out.kind = verb == "click"    ? SScriptLine::EKind::Click
+                       : verb == "point"  ? SScriptLine::EKind::Point
+                       : verb == "absent" ? SScriptLine::EKind::Absent
+                                          : SScriptLine::EKind::WaitControl;
         }
         out.arg = Utf8ToWide(rest);
         return {};

@@ -9,6 +9,7 @@
 //   <frame> text <UTF-8 text to the end of the line>
 //   <frame> close | focus lost|gained | minimize | restore
 //   <frame> click <ControlName>       the top-most control of that name drawn in the previous frame
+//   <frame> absent <ControlName>      an error when a control of that name was drawn in the previous frame
 //   <frame> screenshot <file.png>     relative to the script file's folder
 //   <frame> wait-log <text>           later lines wait for a log row containing the text
 //   <frame> wait-control <Name>       later lines wait until that control is drawn enabled and at rest
@@ -28,7 +29,7 @@ struct SScriptEvent {
 };
 
 struct SScriptLine {
-    enum class EKind { Events, Click, Point, Screenshot, WaitLog, WaitControl, Mark };
+    enum class EKind { Events, Click, Point, Absent, Screenshot, WaitLog, WaitControl, Mark };
     bool IsWait() const { return kind == EKind::WaitLog || kind == EKind::WaitControl; }
     // Leaves something behind: a picture, or a label in the frame times.
     bool Writes() const { return kind == EKind::Screenshot || kind == EKind::Mark; }

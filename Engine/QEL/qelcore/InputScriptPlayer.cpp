@@ -99,6 +99,13 @@ void CInputScriptPlayer::Deliver(const SScriptLine& line, IInputScriptHost& host
     case EKind::Point:
         Point(line, host, false);
         break;
+    case EKind::Absent:
+        // What a player could see or click is there: the state the script expected is not.
+        if (host.FindDrawnControl(line.arg)) {
+            LogError(LinePrefix(line) + L"control " + line.arg + L" is drawn");
+            m_failed = true;
+        }
+        break;
     case EKind::Screenshot:
         if (!host.RequestScreenshot(line.arg))
             LogError(LinePrefix(line) + L"screenshot " + line.arg + L" can't be taken");

@@ -121,6 +121,24 @@ TEST_F(InputScriptPlay, PointingMovesTheMouseOnTheControlWithoutAClick) {
     EXPECT_EQ(window()->FinishInputScript(), 3);
 }
 
+// A control expected absent: drawn in the previous frame (disabled too) is an error, not drawn or
+// faded out is silent; the mouse stays where it was.
+TEST_F(InputScriptPlay, AnAbsentControlDrawnInThePreviousFrameFailsTheRun) {
+    Start("2 absent BOk\n3 absent Nope\n4 absent BCancel\n5 absent BOk\n");
+    Ok(1)->SetEnable(0);
+    Frame();            // frame 1: both forms drawn
+    forms[0]->SetVisible(false);
+    forms[1]->SetAlpha(0.0f);
+    Frame();            // frame 2: line 1 sees frame 1's BOk
+    Frame();
+    Frame();
+    Frame();            // frame 5: BOk hidden and faded out in frame 4
+    EXPECT_EQ(Rows(LogLevel::Error, L"Input script: line 1: control BOk is drawn"), 1u);
+    EXPECT_EQ(Rows(LogLevel::Error, L"Input script"), 1u);
+    EXPECT_FALSE(core->GetInput()->IsButton(0, qelcore::INPUT_RELEASED));
+    EXPECT_EQ(window()->FinishInputScript(), 3);
+}
+
 TEST_F(InputScriptPlay, SeveralScreenshotsSaveTheFramesTheyNameBesideTheScript) {
     Start("2 screenshot a.png\n2 screenshot shots/b.png\n+3 screenshot c.png\n");
     for (int i = 0; i < 4; ++i) Frame();
