@@ -216,8 +216,7 @@ void CLevelTasks::UpdateFromWorld(qelgame::CBaseObject* news, bool onCityMap) {
     if (!d.daySwitches[0] || ITaskScreens::Current().TutorialHintBusy() || !NoMessageBoxOpen() ||
         d.level >= kLevels)
         return;
-    if (onCityMap && d.dayState != CPersonage::kDayIdle && d.dayState != CPersonage::kDayWalkToPlace &&
-        d.dayState != CPersonage::kDayWalkHome)
-        return;
+    // On the map only while she stands or walks to a place: the way home ends the day.
+    if (onCityMap && d.dayState != CPersonage::kDayIdle && d.dayState != CPersonage::kDayWalkToPlace) return;
     g_pLevelTasks->Update(news, 0);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A scripted play from level 0 to level 2 with the shipped tasks and jobs: the
 // letters, purchases and console keywords, the two-step advances, the music,
-// the feed, and the save after each advance. The world update's conditions too.
+// the feed, and the save after each advance.
 #include <optional>
 
 #include "Blind.h"
@@ -136,42 +136,6 @@ TEST_F(TasksPlayTest, FromLevelZeroToLevelTwoWithJobsAndAKeyword) {
     EXPECT_NE(feed.Record(0).Text().find(Job(3).m_name), std::wstring::npos);
     EXPECT_NE(feed.Record(1).Text().find(Job(0).m_name), std::wstring::npos);
     EXPECT_EQ(LogCount(qelcore::LogLevel::Error), 0u);
-}
-
-TEST_F(TasksPlayTest, TheWorldRunsTheTasksOnlyWhenNothingElseIsGoingOn) {
-    struct Case {
-        const char* what;
-        std::function<void()> set, undo;
-        bool onMap;
-        bool runs;
-    };
-    const Case cases[] = {
-        {"all quiet", [] {}, [] {}, true, true},
-        {"day not begun", [this] { Data().daySwitches[0] = 0; }, [this] { Data().daySwitches[0] = 1; }, true, false},
-        {"curtain moving", [] { g_blind->m_active = 1; }, [] { g_blind->m_active = 0; }, true, false},
-        {"overlay moving", [] { g_pOverlayBlind->m_active = 1; }, [] { g_pOverlayBlind->m_active = 0; }, true, false},
-        {"message box open", [] { ShowMessage(L"NotEnoughMoney", 1); }, [] { DeleteMessageBoxes(); }, true, false},
-        {"tutorial hint busy, on the map", [this] { screens.hintBusy = true; }, [this] { screens.hintBusy = false; },
-         true, false},
-        {"tutorial hint busy, in a place", [this] { screens.hintBusy = true; }, [this] { screens.hintBusy = false; },
-         false, false},
-        {"in a place, on the map", [this] { Data().dayState = CPersonage::kDayInPlace; },
-         [this] { Data().dayState = 0; }, true, false},
-        {"in a place, in the place", [this] { Data().dayState = CPersonage::kDayInPlace; },
-         [this] { Data().dayState = 0; }, false, true},
-        {"walking", [this] { Data().dayState = CPersonage::kDayWalkToPlace; }, [this] { Data().dayState = 0; },
-         true, true},
-        {"no character", [] { g_pPersonage = nullptr; }, [this] { g_pPersonage = personage.get(); }, true, false},
-        {"no level tasks", [] { g_pLevelTasks = nullptr; }, [this] { g_pLevelTasks = tasks.get(); }, true, false},
-    };
-    for (const Case& c : cases) {
-        tasks->ResetDone();
-        screens.letters.clear();
-        c.set();
-        CLevelTasks::UpdateFromWorld(nullptr, c.onMap);
-        c.undo();
-        EXPECT_EQ(screens.letters.size(), c.runs ? 1u : 0u) << c.what;
-    }
 }
 
 } // namespace

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// When the world lets the level tasks run, played on the real program: one row
+// per condition. Each row brings the game into the state the way a player does,
+// holds it long enough for the tasks to have acted, sees that they did not (the
+// level's letter or the task's news is not on the screen), then lifts it and
+// sees them act.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "HomeEveningScript.h"
+#include "LevelDecisionScript.h"
+#include "PacebookScript.h"
+#include "PlayPlayer.h"
+#include "PlayRun.h"
+
+namespace {
+
+using rwtest::CScriptWriter;
+
+// Frames a held condition is watched for: longer than a curtain, a walk
+// across the map's centre or a letter's fade-in.
+constexpr int kHeld = 120;
+
+// Play, and the map drawn: the curtain that brought it still runs over it.
+void PlayToTheMap(CScriptWriter& s) {
+    s.First("1 wait-log Game state 16 -> 8.");
+    s.Line(40, "click BPlay");
+    s.Line(0, "wait-control BMenu");
+}
+
+// Ann at her home's door; the keyword that does the level's tasks completes the careers too:
+// their endings seen, none comes first.
+void AnnWithCareersSeen(SPersonageData& d) {
+    rwtest::AnnAtHome(d);
+    CPersonageFields f(d);
+    for (ECareer c : {ECareer::Movie, ECareer::Business, ECareer::Sport, ECareer::Fashion, ECareer::Science})
+        f.CareerEnding(c) = 1;
+}
+
+struct SGateRow {
+    const char* what;
+    bool cheats;                                      // the keyword box
+    std::function<void(SPersonageData&)> player;      // the save Play loads
+    std::function<void(CScriptWriter&)> script;       // the state held, watched, then lifted
+};
+
+const SGateRow kRows[] = {
+    {"nothing going on: the letter comes", false, rwtest::AnnBeforeTheNetwork,
+     [](CScriptWriter& s) {
+         PlayToTheMap(s);
+         s.Line(0, "wait-control QuestText");
+     }},
+    {"the screen curtain runs over the map", false, rwtest::AnnBeforeTheNetwork,
+     [](CScriptWriter& s) {
+         PlayToTheMap(s);
+         s.Line(0, "absent QuestText");   // the map is there, the curtain still fades out over it
+         s.Line(0, "wait-control QuestText");
+     }},
+    {"a tutorial hint is busy", false,
+     [](SPersonageData& d) {
+         rwtest::AnnBeforeTheNetwork(d);
+         d.tutorialStep = 7;   // the map shows the hint at her home as it opens
+     },
+     [](CScriptWriter& s) {
+         PlayToTheMap(s);
+         s.Line(0, "wait-control BOk");
+         s.Line(kHeld, "absent QuestText");
+         s.Line(0, "click BOk");
+         s.Line(0, "wait-control QuestText");
+     }},
+    {"the first day has not begun", false,
+     [](SPersonageData& d) {
+         rwtest::AnnAtHome(d);
+         d.daySwitches[0] = 0;   // a new character before her first morning
+     },
+     [](CScriptWriter& s) {
+         PlayToTheMap(s);
+         s.Line(kHeld, "absent QuestText");
+         s.EnterPlace(L"dom_1", "BSleep", false);
+         s.Line(10, "click BSleep");
+         s.Line(0, "wait-log A new day begins:");
+         s.Line(0, "wait-control QuestText");
+     }},
+    {"a message box is up", false, rwtest::AnnBeforeTheDecision,
+     [](CScriptWriter& s) {
+         rwtest::PlayAndReadTheLetter(s);
+         // The janitor's job at the city hall does both of level 0's tasks; its message stays up.
+         s.EnterPlace(L"meria", "BCancel", false);
+         for (int i = 0; i < 5; ++i) s.Line(15, "click BMinus");
+         s.Line(30, "click BOk");
+         s.Line(0, "wait-control Message");
+         s.Line(kHeld, "absent BMenuFriends");   // no news has closed the place for the network
+         s.Line(0, "click BOk");
+         s.Line(0, "wait-control Sun0");
+     }},
+    {"asleep on the map", true, AnnWithCareersSeen,
+     [](CScriptWriter& s) {
+         rwtest::PlayAndReadTheLetter(s);
+         s.EnterPlace(L"dom_1", "BSleep", false);
+         s.Line(10, "click BSleep");
+         s.Line(0, "wait-log The night begins:");
+         rwtest::Keyword(s, "totalsatisfaction");   // level 0's tasks done while she sleeps
+         s.Line(kHeld, "absent BMenuFriends");
+         s.Line(0, "wait-log A new day begins:");
+         s.Line(0, "wait-control Sun0");
+     }},
+    {"walking home at the day's end", true,
+     [](SPersonageData& d) {
+         AnnWithCareersSeen(d);
+         d.currentWayPoint = 61;   // the railway station, across the map from her home
+         rwtest::OpenPlaces(d, {4});   // the city hall
+         d.dayTimeLeft = 0.5f;     // too little for a walk: she turns home
+     },
+     [](CScriptWriter& s) {
+         rwtest::PlayAndReadTheLetter(s);
+         // The keyword typed, the city hall clicked, then the keyword run: her way home has begun.
+         s.Line(10, "key tap RETURN");
+         s.Line(5, "text totalsatisfaction");
+         const rwtest::SMapPixel at = rwtest::BuildingPixel(L"meria");
+         s.Line(5, "mouse " + std::to_string(at.x) + " " + std::to_string(at.y));
+         s.Line(5, "button click 0");
+         s.Line(2, "key tap RETURN");
+         s.Line(20, "absent BMenuFriends");
+         s.Line(0, "wait-log A new day begins:");
+         s.Line(0, "wait-control Sun0");
+     }},
+    {"past the last level", true, rwtest::AnnBeforeTheLastDecision,
+     [](CScriptWriter& s) {
+         rwtest::PlayAndReadTheLetter(s);
+         rwtest::Keyword(s, "level20");
+         rwtest::Keyword(s, "totalsatisfaction");
+         s.Line(0, "wait-control Sun0");
+         s.Line(30, "click BNext");
+         rwtest::CloseLevelTrophies(s, {}, 3);
+         s.WaitForMap();
+         s.Line(kHeld, "absent QuestText");
+     }},
+};
+
+TEST(TasksGatesPlay, TheLevelTasksRunOnlyWhenTheWorldLetsThem) {
+    for (const SGateRow& row : kRows) {
+        SCOPED_TRACE(row.what);
+        rwtest::CPlayRun run;
+        if (row.cheats) run.InstallCheatConfig();
+        ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", row.player));
+        CScriptWriter s(false);
+        row.script(s);
+        s.Quit();
+        EXPECT_EQ(run.Run(s.Text(), rwtest::LongPathOptions()), 0) << run.Describe();
+        EXPECT_TRUE(run.RowsOfLevel("error").empty()) << run.Describe();
+    }
+}
+
+} // namespace
