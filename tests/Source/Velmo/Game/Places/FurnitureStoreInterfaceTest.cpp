@@ -44,9 +44,45 @@ protected:
         g_pColorWinMoreFlex = nullptr;
         HomeTest::TearDown();
     }
-    void Put(int type, int id, int price, float happiness = 0.0f)
+    // The player puts a piece of the shipped catalogue in the cart: its group's card (or the single
+    // piece's) in the middle, NEXT, its variant card in the middle, NEXT, and the colour window's OK
+    // when the piece takes a colour.
+    void Put(int itemId)
     {
-        g_selectedGoods = SCartEntry{type, id, price, happiness, 0.0f};
+        auto& cards = store->Carousel()->Tickets();
+        for (int i = 0; i < static_cast<int>(cards.size()); ++i) {
+            const CItem* item = ItemOf(cards[i]->m_subject);
+            if (!item) continue;
+            int variant = -1;
+            if (const CCarousel* variants = item->m_ownCarousel.get())
+                for (int j = 0; j < static_cast<int>(variants->Tickets().size()); ++j)
+                    if (const CItem* v = ItemOf(variants->Tickets()[j]->m_subject); v && v->ItemID() == itemId)
+                        variant = j;
+            if (variant < 0 && item->ItemID() != itemId) continue;
+            const size_t before = store->Cart().size();
+            store->Carousel()->MoveTo(i);
+            Frames(150);
+            Next();
+            if (variant >= 0) {
+                ASSERT_EQ(store->Mode(), CStoreInterface::kVariants) << itemId;
+                item->m_ownCarousel->MoveTo(variant);
+                Frames(150);
+                Next();
+            }
+            if (store->Mode() == CStoreInterface::kColour) {
+                Click(g_pColorWinMoreFlex->GetOkButton());
+                Frames(150);
+            }
+            ASSERT_EQ(store->Mode(), CStoreInterface::kGoods) << itemId;
+            ASSERT_TRUE(store->Cart().size() > before || store->Cart().back().itemId == itemId) << itemId;
+            return;
+        }
+        FAIL() << "no card of item " << itemId;
+    }
+    // A cart entry no shop offers (a catalogue naming a goods type the record has no room for).
+    void PutUnoffered(int type, int id, int price)
+    {
+        g_selectedGoods = SCartEntry{type, id, price, 0.0f, 0.0f};
         store->PutSelectedInCart();
     }
     void Pay() { Click(store->GetChild(L"BPay")); }
@@ -132,8 +168,8 @@ TEST_F(FurnitureStore, TheHintOfAHoveredCardLeavesTheCartFree)
 // (it wraps) and the price each stand clear of the icon.
 TEST_F(FurnitureStore, ACartCardsNameAndPriceStandClearOfItsIcon)
 {
-    Put(16, 9003, 640);   // "Oak cabinet with pedestal", the longest name
-    Put(40, 40001, 20);
+    Put(9003);   // "Oak cabinet with pedestal", the longest name
+    Put(40001);
     Frames(150);
     ASSERT_EQ(store->CartCarousel()->Count(), 2);
     store->Render();   // the cards place their icons as they draw
@@ -251,9 +287,9 @@ TEST_F(FurnitureStore, AWorkersVisitDrawsTheWorkWindowOfTheClosedStore)
 
 TEST_F(FurnitureStore, ASecondPieceOfATypeReplacesTheFirstAndItsPrice)
 {
-    Put(22, 5004, 82);
-    Put(23, 7001, 90);
-    Put(22, 5005, 980);
+    Put(5004);   // 82
+    Put(7001);   // 90
+    Put(5005);   // 980
     ASSERT_EQ(store->Cart().size(), 2u);
     EXPECT_EQ(store->Cart().back().itemId, 5005);
     EXPECT_EQ(g_CartTotal, 90 + 980);
@@ -265,8 +301,8 @@ TEST_F(FurnitureStore, PayingWithExactlyTheTotalLeavesNothingAndRecordsThePieces
     Data().money = 82 + 90;
     Data().dayTimeLeft = 0.0f;   // a purchase takes no time
     Data().happiness = 50.0f;
-    Put(22, 5004, 82, 2.0f);
-    Put(23, 7001, 90, 1.0f);
+    Put(5004);   // 82, happiness 2
+    Put(7001);   // 90, happiness 1
     Pay();
     EXPECT_EQ(Data().money, 0);
     EXPECT_EQ(g_CartTotal, 0);
@@ -281,8 +317,8 @@ TEST_F(FurnitureStore, PayingWithExactlyTheTotalLeavesNothingAndRecordsThePieces
 
 TEST_F(FurnitureStore, PayingAnswersTheTotalOrRefusesOneShortAndKeepsTheCart)
 {
-    Put(22, 5004, 82);
-    Put(23, 7001, 90);
+    Put(5004);
+    Put(7001);
     Data().money = 82 + 90 - 1;
     const SPurchase refused = store->Pay();
     EXPECT_EQ(refused.refusal, ERefusal::NotEnoughMoney);
@@ -302,13 +338,16 @@ TEST_F(FurnitureStore, PayingAnswersTheTotalOrRefusesOneShortAndKeepsTheCart)
 TEST_F(FurnitureStore, FivePiecesAtLevelSeventeenAskForTheInteriorSubTask)
 {
     struct SCase { int pieces, level; bool set; } const cases[] = {{5, 17, true}, {4, 17, false}, {5, 16, false}};
-    static constexpr int kTypes[5] = {8, 13, 14, 17, 27};
+    // Flooring, blinds, carpets, floor lamps, chandeliers: each case buys other variants (an owned one is refused).
+    static constexpr int kGroups[5] = {8, 13, 14, 17, 27};
+    int round = 0;
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pieces * 100 + c.level);
         personage->RemoveFlagByName(L"SubTaskButFiveItemOfInteriorElement");
         Data().level = c.level;
         Data().money = 100000;
-        for (int i = 0; i < c.pieces; ++i) Put(kTypes[i], kTypes[i] * 1000 + 1, 10);
+        ++round;
+        for (int i = 0; i < c.pieces; ++i) Put(kGroups[i] * 1000 + round);
         Pay();
         EXPECT_EQ(personage->HasFlagByName(L"SubTaskButFiveItemOfInteriorElement") != 0, c.set);
     }
@@ -323,7 +362,7 @@ TEST_F(FurnitureStore, EveryDivanMeetsTheAnyDivanTaskAndTheDearestFilesNoWarning
     const std::wstring dearest = L"SubTaskPurchaseDearestSofa";
     ASSERT_EQ(g_RequirementIds.count(dearest), 0u);
     Data().money = 10000;
-    Put(22, 5005, 980);
+    Put(5007);
     Pay();
     EXPECT_EQ(LogCount(L"Unknown requirement name"), 0u);
     struct SLent {
@@ -331,26 +370,26 @@ TEST_F(FurnitureStore, EveryDivanMeetsTheAnyDivanTaskAndTheDearestFilesNoWarning
         explicit SLent(const std::wstring& n, int id) : name(n) { g_RequirementIds[name] = id; }
         ~SLent() { g_RequirementIds.erase(name); }
     } lent(dearest, 99001);
-    struct SCase { int id, price; } const cases[] = {{5005, 980}, {5004, 82}, {5006, 310}};
-    for (const SCase& c : cases) {
-        SCOPED_TRACE(c.id);
+    const int cases[] = {5005, 5004, 5006};
+    for (const int id : cases) {
+        SCOPED_TRACE(id);
         for (const wchar_t* flag : {L"SubTaskPurchaseDearestSofa", L"SubTaskBuyAnyDivan"}) personage->RemoveFlagByName(flag);
         Data().money = 10000;
-        Put(22, c.id, c.price);
+        Put(id);
         Pay();
         EXPECT_EQ(personage->HasFlagByName(dearest), 0);
         EXPECT_NE(personage->HasFlagByName(L"SubTaskBuyAnyDivan"), 0);
-        EXPECT_EQ(Fields().HomeStuff(22).itemId, c.id);
+        EXPECT_EQ(Fields().HomeStuff(22).itemId, id);
     }
 }
 
 TEST_F(FurnitureStore, ACabinetWithoutPedestalTakesThePedestalFlagAway)
 {
     Data().money = 10000;
-    Put(16, 9002, 420);
+    Put(9002);
     Pay();
     EXPECT_NE(personage->HasFlagByName(L"YouNeedCabinetWithPedestal"), 0);
-    Put(16, 9001, 160);
+    Put(9001);
     Pay();
     EXPECT_EQ(personage->HasFlagByName(L"YouNeedCabinetWithPedestal"), 0);
 }
@@ -358,32 +397,32 @@ TEST_F(FurnitureStore, ACabinetWithoutPedestalTakesThePedestalFlagAway)
 TEST_F(FurnitureStore, ResaleIsKeptAtThirtyPercentAndATypeWithoutSlotIsOnlyRecorded)
 {
     Data().money = 10000;
-    Put(22, 5005, 981);
-    Put(18, 18001, 300);
+    Put(5004);   // 82
+    Put(8001);   // flooring, 120: no resale record
     Pay();
-    EXPECT_TRUE(personage->HasMemForPurchasedItem(20, 5005));
-    EXPECT_FLOAT_EQ(personage->RemMemForPurchasedItem(20, 5005), 981 * 0.3f);
-    EXPECT_EQ(Fields().HomeStuff(18).itemId, 18001);
-    EXPECT_EQ(Data().money, 10000 - 981 - 300);
+    EXPECT_TRUE(personage->HasMemForPurchasedItem(20, 5004));
+    EXPECT_FLOAT_EQ(personage->RemMemForPurchasedItem(20, 5004), 82 * 0.3f);
+    EXPECT_EQ(Fields().HomeStuff(8).itemId, 8001);
+    EXPECT_EQ(Data().money, 10000 - 82 - 120);
 }
 
 TEST_F(FurnitureStore, TheReplacedPieceIsSoldBackTruncated)
 {
     Data().money = 10000;
-    Put(22, 5005, 981);
+    Put(5004);
     Pay();
     store->Open();   // the owned divan is marked on its card
     Frames(5);
-    Put(22, 5006, 310);
+    Put(5006);
     Pay();
-    EXPECT_EQ(Data().money, 10000 - 981 - 310 + 294);   // 981 x 0.3 = 294.3
+    EXPECT_EQ(Data().money, 10000 - 82 - 310 + 24);   // 82 x 0.3 = 24.6
     EXPECT_EQ(Fields().HomeStuff(22).itemId, 5006);
 }
 
 TEST_F(FurnitureStore, AnEntryOfNoFurnishingRecordIsSkipped)
 {
     Data().money = 1000;
-    Put(600, 600001, 10);
+    PutUnoffered(600, 600001, 10);
     Pay();
     EXPECT_EQ(Data().money, 990);
     EXPECT_GE(LogCount(L"Cart entry of goods type 600 skipped."), 1u);
@@ -395,7 +434,7 @@ TEST_F(FurnitureStore, TheSliderMapsItsEndsToTheFirstAndLastCard)
         {0.0f, 5, 0}, {1.0f, 5, 4}, {0.5f, 5, 2}, {0.74f, 5, 2}, {1.0f, 1, 0}, {0.0f, 0, 0}};
     for (const SCase& c : cases) EXPECT_EQ(CStoreInterface::SliderIndex(c.value, c.count), c.index) << c.value;
     // With one card the step buttons do nothing (there is nothing to step between).
-    Put(22, 5004, 82);
+    Put(5004);
     auto* slider = store->GetChildAs<qelgame::CGUISlider>(L"Slider");
     ASSERT_NE(slider, nullptr);
     slider->SetValue(0.0f);
