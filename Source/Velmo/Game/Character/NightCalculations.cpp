@@ -288,7 +288,7 @@ void CNightCalculations::Render()
         if (fx) fx->Render();
     for (int i = 0; i < kLineCount; ++i) {
         if (!m_pLineLabels[i] || m_LineAlpha[i] <= 0.0f) continue;
-        m_pLineLabels[i]->SetAlpha(m_LineAlpha[i]);
+        m_pLineLabels[i]->SetAlpha(m_LineAlpha[i] * m_ScreenAlpha);   // the text fades with the screen too
         m_pLineLabels[i]->Render();
     }
 }

@@ -3,6 +3,11 @@
 // share of the next morning that is lost.
 #include "NightFixture.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "backend/headless/NullRenderDevice.h"
+
 namespace day_test {
 
 struct SPlanCase {
@@ -153,6 +158,48 @@ TEST_F(NightTest, LinesAndScreenFade) {
     EXPECT_NEAR(night->ScreenAlpha(), 0.6f, 1e-6);
     night->Update(0.1f);
     EXPECT_FLOAT_EQ(night->ScreenAlpha(), 0.0f);
+}
+
+// The lines' text fades with the night's screen, as its pictures do: while the screen fades out
+// no glyph is drawn more opaque than the screen.
+TEST_F(NightTest, TheLinesFadeOutWithTheScreen) {
+    auto& dev = *static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
+    // The most opaque the lines' text is drawn (vertex alpha times the draw's tint, 0..1), and how
+    // many vertices it has. Without bonus pieces every picture the night draws is one six-vertex
+    // quad (the bars' parts); a line of text is a run of glyph quads.
+    auto drawn = [&] {
+        dev.ClearRecords();
+        night->Render();
+        std::pair<float, int> most{0.0f, 0};
+        for (const auto& d : dev.Draws()) {
+            int offset = -1;
+            for (const auto& e : d.layout)
+                if (e.stream == 0 && e.usage == qelcore::EVertexUsage::Diffuse) offset = e.offset;
+            if (offset < 0 || d.strides[0] <= 0 || d.vertexCount <= 6) continue;
+            for (int v = 0; v < d.vertexCount; ++v) {
+                const size_t at = static_cast<size_t>(v) * static_cast<size_t>(d.strides[0]) + static_cast<size_t>(offset);
+                if (at + 4 > d.vertexBytes.size()) break;
+                const float alpha = d.vertexBytes[at + 3] / 255.0f * d.state.tint[3];   // B, G, R, A
+                most.first = std::max(most.first, alpha);
+                ++most.second;
+            }
+        }
+        return most;
+    };
+    FallAsleep(100.0f, 60.0f, 0.0f, 20.0f);   // hungry: the hunger line is on
+    night->Start();
+    night->Update(0.2f);
+    ASSERT_FLOAT_EQ(night->ScreenAlpha(), 1.0f);
+    ASSERT_FLOAT_EQ(night->LineAlpha(CNightCalculations::kLineHunger), 1.0f);
+    const auto full = drawn();
+    ASSERT_GT(full.second, 0) << "the lines' text is drawn";
+    EXPECT_FLOAT_EQ(full.first, 1.0f);
+    night->Close();
+    night->Update(0.05f);
+    ASSERT_NEAR(night->ScreenAlpha(), 0.6f, 1e-6);
+    const auto fading = drawn();
+    ASSERT_GT(fading.second, 0);
+    EXPECT_LE(fading.first, 0.6f + 1e-4f);
 }
 
 } // namespace day_test
