@@ -13,7 +13,9 @@
 #include "Game.h"
 #include "BarRubber.h"
 #include "BootyWin.h"
-#include "FakeTaskScreens.h"
+#include "InstalledFake.h"
+#include "ManOfTheYearWin.h"
+#include "VelmoTaskScreens.h"
 #include "HintAim.h"
 #include "HintMenu.h"
 #include "HintMenuSlot.h"
@@ -320,10 +322,16 @@ TEST_F(MapTutorial, ACompleteCareerWaitsForTheHintOnTheMapToClose) {
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotFinal], &g_endOfGame);
 }
 
-// Ctrl+M takes the level tasks' way to the letter: the map's buttons off, then the letter.
+// Ctrl+M takes the level tasks' way to the letter, through the game's task screens: the map's
+// buttons off, then the man-of-the-year letter.
 TEST_F(MapTutorial, CtrlMOpensTheLetterAndDisablesTheMapButtonsOnlyWithCheats) {
     Step() = 20;
-    rwtest::CFakeTaskScreens screens;
+    const rwtest::TInstalledReal<ITaskScreens, CVelmoTaskScreens> screens;
+    CManOfTheYearWin letter(core.get());
+    letter.LoadForm();
+    ASSERT_FALSE(letter.GetVisible());
+    ASSERT_TRUE(map->m_hud.ButtonsEnabled());
+    g_pManOfTheYearWin = &letter;   // given back below: no assertion stops the test before
     const auto press = [&] {
         Key(0x1D, true);
         Key(0x32, true);
@@ -334,16 +342,18 @@ TEST_F(MapTutorial, CtrlMOpensTheLetterAndDisablesTheMapButtonsOnlyWithCheats) {
         NextInput();
     };
     press();
-    EXPECT_EQ(screens.manOfTheYearOpened, 0) << "cheats off";
+    EXPECT_FALSE(letter.GetVisible()) << "cheats off";
     flow.cheat = true;
     g_CheatBoxOpen = 1;
     press();
-    EXPECT_EQ(screens.manOfTheYearOpened, 0) << "the keyword box open";
+    EXPECT_FALSE(letter.GetVisible()) << "the keyword box open";
+    EXPECT_TRUE(map->m_hud.ButtonsEnabled());
     g_CheatBoxOpen = 0;
     press();
-    EXPECT_EQ(screens.manOfTheYearOpened, 1);
-    EXPECT_EQ(screens.buttonsDisabled, 1);
+    EXPECT_TRUE(letter.GetVisible());
+    EXPECT_FALSE(map->m_hud.ButtonsEnabled());
     EXPECT_EQ(g_blind->m_active, 0) << "no curtain";
+    g_pManOfTheYearWin = nullptr;
 }
 
 } // namespace city_test
