@@ -5,6 +5,7 @@
 #include "CityMapFixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "BarRubber.h"
@@ -118,6 +119,81 @@ TEST_F(WorldBlock, TheBuildingsALevelOpensAreShownOneByOneEachWithAFirework) {
         }
     }
     CModuleEffects::Release();
+}
+
+// The statistics console, toggled by the grave key, takes the frame from everything under it (the
+// map, a queued message box) while the frame's tail still runs; closing it lifts the overlay, and
+// the places and the character wait until that curtain has opened.
+TEST_F(WorldBlock, TheConsoleTakesTheFrameAndTheMapWaitsWhileItsCurtainOpens) {
+    CConsole console(core.get());
+    console.LoadForm();
+    g_pConsole = &console;
+    flow.cheat = true;
+    qelgame::CStaticObject3D* cloud = map->m_sky.m_clouds.front();
+    CPlace* place = PlaceOfType(26);
+    Fields().PlaceHighlight(26) = 1;
+    CMessageBox* box = nullptr;
+    const auto tapGrave = [&] {
+        Key(0x29, true);
+        WorldFrame();
+        Key(0x29, false);
+        WorldFrame();
+    };
+    const auto settle = [&] {
+        for (int i = 0; i < 100 && g_pOverlayBlind->m_alpha != g_pOverlayBlind->m_targetAlpha; ++i) WorldFrame();
+    };
+    struct SRow {
+        const char* what;
+        std::function<void()> reach;   // what the player does, from the row before
+        bool console, mapFrame, placesAndCharacter, boxFades;
+    };
+    const SRow rows[] = {
+        {"the console up over a queued message box",
+         [&] {
+             tapGrave();
+             ShowMessageText(L"Title", L"Text");
+             box = MessageBoxQueue().front();
+         },
+         true, false, false, false},
+        {"the console down: the message box takes the frame",
+         [&] {
+             tapGrave();
+             settle();
+         },
+         false, false, false, true},
+        {"the box answered, the console up and down: the overlay opens over the map",
+         [&] {
+             for (int i = 0; i < 100 && box->GetAlpha() != 1.0f; ++i) WorldFrame();
+             ClickInWorld(box->GetChild(L"BOk"));
+             for (int i = 0; i < 100 && (!MessageBoxQueue().empty() || g_pOverlayBlind->m_active); ++i) WorldFrame();
+             tapGrave();
+             settle();
+             tapGrave();
+             ASSERT_EQ(g_pOverlayBlind->m_opening, 1);
+         },
+         false, true, false, false},
+        {"the overlay clear",
+         [&] {
+             for (int i = 0; i < 100 && g_pOverlayBlind->m_active; ++i) WorldFrame();
+         },
+         false, true, true, false},
+    };
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        MoveTo(0.0f, 370.0f);
+        row.reach();
+        ASSERT_EQ(console.GetVisible() != 0, row.console);
+        place->m_hovered = 0;
+        MoveTo(place->GetPosition().x, place->GetPosition().z);
+        const float x = cloud->GetPosition3D().x;
+        const float alpha = box && !MessageBoxQueue().empty() ? box->GetAlpha() : -1.0f;
+        const float played = D().playedTime;
+        WorldFrame();
+        EXPECT_EQ(cloud->GetPosition3D().x != x, row.mapFrame);
+        EXPECT_EQ(place->m_hovered == 1, row.placesAndCharacter);
+        if (alpha >= 0.0f) EXPECT_EQ(box->GetAlpha() != alpha, row.boxFades);
+        EXPECT_FLOAT_EQ(D().playedTime, played + 0.02f) << "the played time runs under every screen";
+    }
 }
 
 TEST_F(WorldBlock, AFrontEndMenuOverTheMapHoldsItsFrame) {
