@@ -16,6 +16,8 @@
 #include "LevelTasks.h"
 #include "ModuleEffects.h"
 #include "MoveOnCurveFrameAnimObj.h"
+#include "Pacebook.h"
+#include "SharedTextures.h"
 #include "SimpleFrameAnim.h"
 #include "backend/headless/NullRenderDevice.h"
 #include "qelcore/RenderSystem.h"
@@ -194,6 +196,79 @@ TEST_F(WorldBlock, TheConsoleTakesTheFrameAndTheMapWaitsWhileItsCurtainOpens) {
         if (alpha >= 0.0f) EXPECT_EQ(box->GetAlpha() != alpha, row.boxFades);
         EXPECT_FLOAT_EQ(D().playedTime, played + 0.02f) << "the played time runs under every screen";
     }
+}
+
+// The map's network button: pressed only while the player has it and the curtain is at rest; the
+// way back from the network opens the map under the curtain, and the places and the character wait
+// until it has cleared.
+TEST_F(WorldBlock, TheNetworkButtonWaitsForItsSwitchAndAnIdleCurtainAndTheMapForTheCurtainBack) {
+    CVelmo::InitTextSections();
+    qelgame::CalculateInterfaceKoef(core.get());
+    for (const wchar_t* name : {L"Vm_anim_kartochka_01.tga", L"Vm_anim_kartochka_02.tga", L"Vm_anim_kartochka_03.tga"})
+        LoadSharedTexture(core.get(), name);
+    CPacebook network(core.get());
+    network.LoadForm();
+    g_pPacebook = &network;
+    CPlace* place = PlaceOfType(26);
+    Fields().PlaceHighlight(26) = 1;
+    // A save whose career chapter the network has not shown yet.
+    Fields().CareerChapter() = 1;
+    Fields().CareerChapterShown() = 0;
+    const auto untilNetworkIsOpen = [&] {
+        for (int i = 0; i < 200 && (!network.GetVisible() || g_blind->m_active); ++i) WorldFrame();
+        ASSERT_TRUE(network.GetVisible());
+    };
+    struct SRow {
+        const char* what;
+        std::function<void()> reach;   // from the row before, as the player goes
+        bool pressOpens;                // the press starts a run to the network and shows the chapter
+    };
+    const SRow pressRows[] = {
+        {"the player has no network button", [&] { Fields().SocialNetworkButton() = 0; }, false},
+        {"the curtain runs the news",
+         [&] {
+             Fields().SocialNetworkButton() = 1;
+             CVelmo::ShowPacebookNews(nullptr);
+             WorldFrame();
+             ASSERT_GT(g_blind->m_alpha, 0.0f);
+         },
+         false},
+    };
+    for (const SRow& row : pressRows) {
+        SCOPED_TRACE(row.what);
+        row.reach();
+        const bool running = g_blind->m_active != 0;
+        ClickInWorld(map->m_hud.m_pBPacebook);
+        EXPECT_EQ(Fields().CareerChapterShown() == 1, row.pressOpens);
+        if (!running) EXPECT_EQ(g_blind->m_active != 0, row.pressOpens);
+    }
+    untilNetworkIsOpen();
+    // Back to the map through the network's own button: the map opens under the curtain.
+    ClickInWorld(network.GetChild(L"BMap"));
+    for (int i = 0; i < 200 && !(map->GetVisible() && g_blind->m_opening); ++i) WorldFrame();
+    ASSERT_TRUE(map->GetVisible());
+    struct SWaitRow {
+        const char* what;
+        bool opening, placesAndCharacter;
+    };
+    for (const SWaitRow& row : {SWaitRow{"the curtain opening over the map", true, false},
+                                SWaitRow{"the curtain clear", false, true}}) {
+        SCOPED_TRACE(row.what);
+        for (int i = 0; i < 200 && (g_blind->m_opening != 0) != row.opening; ++i) WorldFrame();
+        ASSERT_EQ(g_blind->m_opening != 0, row.opening);
+        place->m_hovered = 0;
+        MoveTo(place->GetPosition().x, place->GetPosition().z);
+        WorldFrame();
+        EXPECT_EQ(place->m_hovered == 1, row.placesAndCharacter);
+        MoveTo(0.0f, 370.0f);
+    }
+    // At rest, with the button: the press opens the network on the chapter not shown yet.
+    ClickInWorld(map->m_hud.m_pBPacebook);
+    EXPECT_EQ(Fields().CareerChapterShown(), 1);
+    untilNetworkIsOpen();
+    EXPECT_EQ(network.GetCurrentTab(), CPacebook::kTabCareer);
+    g_pPacebook = nullptr;
+    ReleaseSharedTextures();
 }
 
 TEST_F(WorldBlock, AFrontEndMenuOverTheMapHoldsItsFrame) {
