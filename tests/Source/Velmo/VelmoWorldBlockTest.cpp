@@ -20,6 +20,7 @@
 #include "SharedTextures.h"
 #include "SimpleFrameAnim.h"
 #include "backend/headless/NullRenderDevice.h"
+#include "qelcore/DrawnControls.h"
 #include "qelcore/RenderSystem.h"
 #include "qelgame/GUIEditBox.h"
 #include "qelgame/StaticObject3D.h"
@@ -201,23 +202,38 @@ TEST_F(WorldBlock, TheConsoleTakesTheFrameAndTheMapWaitsWhileItsCurtainOpens) {
 // The map's network button: pressed only while the player has it and the curtain is at rest; the
 // way back from the network opens the map under the curtain, and the places and the character wait
 // until it has cleared.
-TEST_F(WorldBlock, TheNetworkButtonWaitsForItsSwitchAndAnIdleCurtainAndTheMapForTheCurtainBack) {
-    CVelmo::InitTextSections();
-    qelgame::CalculateInterfaceKoef(core.get());
-    for (const wchar_t* name : {L"Vm_anim_kartochka_01.tga", L"Vm_anim_kartochka_02.tga", L"Vm_anim_kartochka_03.tga"})
-        LoadSharedTexture(core.get(), name);
-    CPacebook network(core.get());
-    network.LoadForm();
-    g_pPacebook = &network;
+// The social network made and loaded as the game's start makes it, over the map.
+class WorldBlockNetwork : public WorldBlock {
+protected:
+    void SetUp() override {
+        WorldBlock::SetUp();
+        CVelmo::InitTextSections();
+        qelgame::CalculateInterfaceKoef(core.get());
+        for (const wchar_t* name : {L"Vm_anim_kartochka_01.tga", L"Vm_anim_kartochka_02.tga", L"Vm_anim_kartochka_03.tga"})
+            LoadSharedTexture(core.get(), name);
+        g_pPacebook = new CPacebook(core.get());
+        g_pPacebook->LoadForm();
+    }
+    void TearDown() override {
+        delete g_pPacebook;
+        g_pPacebook = nullptr;
+        ReleaseSharedTextures();
+        WorldBlock::TearDown();
+    }
+    // Frames until the network is up and the curtain at rest.
+    void UntilNetworkIsOpen() {
+        for (int i = 0; i < 200 && (!g_pPacebook->GetVisible() || g_blind->m_active); ++i) WorldFrame();
+        ASSERT_TRUE(g_pPacebook->GetVisible());
+    }
+};
+
+TEST_F(WorldBlockNetwork, TheNetworkButtonWaitsForItsSwitchAndAnIdleCurtainAndTheMapForTheCurtainBack) {
+    CPacebook& network = *g_pPacebook;
     CPlace* place = PlaceOfType(26);
     Fields().PlaceHighlight(26) = 1;
     // A save whose career chapter the network has not shown yet.
     Fields().CareerChapter() = 1;
     Fields().CareerChapterShown() = 0;
-    const auto untilNetworkIsOpen = [&] {
-        for (int i = 0; i < 200 && (!network.GetVisible() || g_blind->m_active); ++i) WorldFrame();
-        ASSERT_TRUE(network.GetVisible());
-    };
     struct SRow {
         const char* what;
         std::function<void()> reach;   // from the row before, as the player goes
@@ -242,7 +258,7 @@ TEST_F(WorldBlock, TheNetworkButtonWaitsForItsSwitchAndAnIdleCurtainAndTheMapFor
         EXPECT_EQ(Fields().CareerChapterShown() == 1, row.pressOpens);
         if (!running) EXPECT_EQ(g_blind->m_active != 0, row.pressOpens);
     }
-    untilNetworkIsOpen();
+    UntilNetworkIsOpen();
     // Back to the map through the network's own button: the map opens under the curtain.
     ClickInWorld(network.GetChild(L"BMap"));
     for (int i = 0; i < 200 && !(map->GetVisible() && g_blind->m_opening); ++i) WorldFrame();
@@ -265,10 +281,69 @@ TEST_F(WorldBlock, TheNetworkButtonWaitsForItsSwitchAndAnIdleCurtainAndTheMapFor
     // At rest, with the button: the press opens the network on the chapter not shown yet.
     ClickInWorld(map->m_hud.m_pBPacebook);
     EXPECT_EQ(Fields().CareerChapterShown(), 1);
-    untilNetworkIsOpen();
+    UntilNetworkIsOpen();
     EXPECT_EQ(network.GetCurrentTab(), CPacebook::kTabCareer);
-    g_pPacebook = nullptr;
-    ReleaseSharedTextures();
+}
+
+// Over another screen than the map, the frame's tail types into the keyword box and draws it only
+// while the box is open, and draws the console only while it is up.
+TEST_F(WorldBlockNetwork, OverTheNetworkTheKeywordBoxAndTheConsoleAreTheFramesOnlyWhileOpen) {
+    CConsole console(core.get());
+    console.LoadForm();
+    g_pConsole = &console;
+    flow.cheat = true;
+    CVelmo::InitCheatCommands();
+    Fields().SocialNetworkButton() = 1;
+    ClickInWorld(map->m_hud.m_pBPacebook);
+    UntilNetworkIsOpen();
+    ASSERT_FALSE(map->GetVisible());
+    auto* box = dynamic_cast<qelgame::CGUIEditBox*>(map->m_cheats.m_pCheatBox);
+    ASSERT_NE(box, nullptr);
+    const auto tap = [&](int dik) {
+        Key(dik, true);
+        WorldFrame();
+        Key(dik, false);
+        WorldFrame();
+    };
+    const auto settle = [&] {
+        for (int i = 0; i < 100 && g_pOverlayBlind->m_alpha != g_pOverlayBlind->m_targetAlpha; ++i) WorldFrame();
+    };
+    struct SRow {
+        const char* what;
+        std::function<void()> reach;
+        bool boxTakesTyping, boxDrawn, consoleDrawn;
+    };
+    const SRow rows[] = {
+        {"nothing open", [] {}, false, false, false},
+        {"the keyword box opened by Enter",
+         [&] {
+             tap(0x1C);
+             settle();
+         },
+         true, true, false},
+        {"the box run by Enter, the console up",
+         [&] {
+             tap(0x1C);
+             for (int i = 0; i < 100 && g_pOverlayBlind->m_active; ++i) WorldFrame();
+             tap(0x29);
+             settle();
+         },
+         false, false, true},
+    };
+    qelcore::CDrawnControls& drawn = core->GetRender()->GetDrawnControls();
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.reach();
+        ASSERT_TRUE(g_pPacebook->GetVisible());
+        const std::wstring before = box->GetText();
+        core->GetInput()->OnText(L"mo");
+        WorldFrame();
+        EXPECT_EQ(box->GetText() == before + L"mo", row.boxTakesTyping);
+        drawn.BeginFrame();
+        CVelmo::Render();
+        EXPECT_EQ(drawn.FindTopMost(L"CheatBox") != nullptr, row.boxDrawn);
+        EXPECT_EQ(drawn.FindTopMost(L"PlayedTime") != nullptr, row.consoleDrawn);
+    }
 }
 
 TEST_F(WorldBlock, AFrontEndMenuOverTheMapHoldsItsFrame) {
