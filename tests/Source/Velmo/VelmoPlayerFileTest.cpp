@@ -4,10 +4,12 @@
 // come back with it.
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <sys/resource.h>
 
 #include "MainMenuFixture.h"
 #include "Blind.h"
+#include "Console.h"
 #include "EndOfGameWin.h"
 #include "EscMenu.h"
 #include "MessageBoxQueue.h"
@@ -361,6 +363,52 @@ TEST_F(PlayerFile, NoUserNoCharacterAndNoNamelessFile) {
     WriteAll(dir / "VelmoSaves" / ".vlm", ReadAll(SaveFile("Ann")));
     EXPECT_EQ(CVelmo::FindSaveGames(), 1);
     EXPECT_EQ(g_SaveNames, std::vector<std::wstring>{L"Ann"});
+}
+
+// Ctrl+S saves the player through the main menu's save from the world frame, only with the cheat
+// configuration and while the keyword box is closed (Enter opens it, Enter runs it).
+TEST_F(PlayerFile, CtrlSSavesOnlyWithTheCheatConfigurationAndTheKeywordBoxClosed) {
+    CConsole console(core.get());
+    console.LoadForm();
+    g_pConsole = &console;
+    g_CurrentUser.name = L"Ann";
+    MakeCharacter(L"Ann");
+    const auto worldFrame = [&] {
+        core->GetInput()->Update();
+        cursor->Update(0.02f);
+        CVelmo::Update(0.02f, cursor.get());
+    };
+    const auto tap = [&](int dik) {
+        core->GetInput()->OnKey(dik, true);
+        worldFrame();
+        core->GetInput()->OnKey(dik, false);
+        worldFrame();
+    };
+    struct SRow {
+        const char* what;
+        bool cheat;
+        std::function<void()> reach;
+        bool saves;
+    };
+    const SRow rows[] = {
+        {"without the cheat configuration", false, [] {}, false},
+        {"the keyword box open", true, [&] { tap(qelcore::dik::RETURN); }, false},
+        {"the keyword box closed again", true, [&] { tap(qelcore::dik::RETURN); }, true},
+    };
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        flow.cheat = row.cheat;
+        row.reach();
+        fs::remove(SaveFile("Ann"));
+        core->GetInput()->OnKey(qelcore::dik::LCONTROL, true);
+        worldFrame();
+        tap(qelcore::dik::S);
+        core->GetInput()->OnKey(qelcore::dik::LCONTROL, false);
+        worldFrame();
+        EXPECT_EQ(fs::exists(SaveFile("Ann")), row.saves);
+    }
+    g_pConsole = nullptr;
+    g_CheatBoxOpen = 0;
 }
 
 } // namespace menu_test
