@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <typeinfo>
 #include <vector>
 
 #include "BarRubber.h"
@@ -89,6 +90,38 @@ TEST_F(WorldBlock, TheAirplanesAreDrawnUnderTheHud) {
     ASSERT_GE(firstHud, 0) << "the HUD is drawn";
     EXPECT_LT(lastPlane, firstHud);
     EXPECT_FALSE(planeWroteDepth);
+}
+
+// The map's objects are drawn only while the depth order counts every one of them: a render before
+// the map's first update (the order still empty) draws none, the render after it draws them.
+TEST_F(WorldBlock, TheMapsObjectsAreDrawnOnlyWhenTheDepthOrderCountsThemAll) {
+    // A piece of scenery only the draw pass draws.
+    uint32_t scenery = 0;
+    for (qelgame::CBaseObject* object : g_MapObjects) {
+        auto* model = object && typeid(*object) == typeid(qelgame::CStaticObject3D)
+                          ? static_cast<qelgame::CStaticObject3D*>(object) : nullptr;
+        if (model && model->GetVisible() && model->GetTexture(0)) {
+            scenery = model->GetTexture(0)->Handle();
+            break;
+        }
+    }
+    ASSERT_NE(scenery, 0u);
+    auto* dev = static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
+    struct SRow {
+        const char* what;
+        int updates;
+        bool countsDiffer, drawn;
+    };
+    for (const SRow& row : {SRow{"before the map's first update", 0, true, false}, SRow{"after it", 1, false, true}}) {
+        SCOPED_TRACE(row.what);
+        for (int i = 0; i < row.updates; ++i) WorldFrame();
+        ASSERT_EQ(g_MapDrawOrder.size() != g_MapObjects.size(), row.countsDiffer);
+        dev->ClearRecords();
+        CVelmo::Render();
+        const auto& draws = dev->Draws();
+        const bool drawn = std::any_of(draws.begin(), draws.end(), [&](const auto& d) { return d.state.texture == scenery; });
+        EXPECT_EQ(drawn, row.drawn);
+    }
 }
 
 // The buildings a new level opens are shown whole on the map one after another, each with its
