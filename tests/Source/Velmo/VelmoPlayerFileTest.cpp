@@ -516,6 +516,30 @@ TEST_F(MenuDoors, PlayWithALookStaysInTheMenuUntilTheMapExists) {
     EXPECT_FALSE(gender->GetVisible());
 }
 
+// The world frame over the main menu opens the new-player window only when the load asked for a
+// new user, and clears the request.
+TEST_F(MenuDoors, TheWorldFrameOpensTheNewPlayerWindowOnlyWhenTheLoadAskedForIt) {
+    SaveCharacter(L"Ann");
+    struct SRow {
+        const char* what;
+        const wchar_t* user;
+        bool opens;
+    };
+    for (const SRow& row : {SRow{"the user's character loads", L"Ann", false}, SRow{"no user", L"", true}}) {
+        SCOPED_TRACE(row.what);
+        g_CurrentUser.name = row.user;
+        DropCharacter();
+        ASSERT_EQ(menu->LoadPersonage(), 1);
+        if (!menu->GetVisible()) menu->Show();
+        core->GetInput()->Update();
+        cursor->Update(0.02f);
+        CVelmo::Update(0.02f, cursor.get());
+        EXPECT_EQ(createUser->GetVisible() != 0, row.opens);
+        EXPECT_EQ(g_bAskNewUser, 0);
+        if (row.opens) EXPECT_EQ(createUser->GetMode(), 1) << "it cannot be cancelled";
+    }
+}
+
 TEST_F(MenuDoors, PlayWithoutAUserAsksForANewOneThatCannotBeCancelled) {
     g_CurrentUser.name.clear();
     Click(L"BPlay");
