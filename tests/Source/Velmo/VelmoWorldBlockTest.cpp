@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -17,6 +18,9 @@
 #include "LevelTasks.h"
 #include "ModuleEffects.h"
 #include "MoveOnCurveFrameAnimObj.h"
+#include "OutcomeScreens.h"
+#include "YouLoseScreen.h"
+#include "YouWinScreen.h"
 #include "Pacebook.h"
 #include "SharedTextures.h"
 #include "SimpleFrameAnim.h"
@@ -378,6 +382,61 @@ TEST_F(WorldBlockNetwork, OverTheNetworkTheKeywordBoxAndTheConsoleAreTheFramesOn
         EXPECT_EQ(drawn.FindTopMost(L"PlayedTime") != nullptr, row.consoleDrawn);
     }
 }
+
+// The level's won and lost screens take the frame before the message boxes: a box that comes while
+// one is up waits under it; over the map the box takes the frame.
+struct SOutcomeRow {
+    const char* what;
+    int key;                 // with left Ctrl, the developer's shortcut that opens the screen; 0: none
+    CBlind::ESlot slot;
+    bool boxWaits;
+};
+
+class WorldBlockOutcome : public WorldBlock, public ::testing::WithParamInterface<SOutcomeRow> {
+protected:
+    void SetUp() override {
+        WorldBlock::SetUp();
+        COutcomeScreens::Defer(core.get());
+    }
+    void TearDown() override {
+        COutcomeScreens::Delete();
+        WorldBlock::TearDown();
+    }
+};
+
+TEST_P(WorldBlockOutcome, AMessageBoxWaitsUnderTheLevelsOutcome) {
+    const SOutcomeRow& row = GetParam();
+    flow.cheat = true;
+    qelgame::CGUIForm* screen = nullptr;
+    if (row.key) {
+        Key(qelcore::dik::LCONTROL, true);
+        WorldFrame();
+        Key(row.key, true);
+        WorldFrame();
+        Key(row.key, false);
+        Key(qelcore::dik::LCONTROL, false);
+        for (int i = 0; i < 300 && g_blind->m_active; ++i) WorldFrame();
+        screen = row.slot == CBlind::kSlotYouWin ? static_cast<qelgame::CGUIForm*>(g_pYouWinScreen)
+                                                 : static_cast<qelgame::CGUIForm*>(g_pYouLoseScreen);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(screen->GetVisible());
+    }
+    ShowMessageText(L"Title", L"Text");
+    CMessageBox* box = MessageBoxQueue().front();
+    const float alpha = box->GetAlpha();
+    for (int i = 0; i < 10; ++i) WorldFrame();
+    EXPECT_EQ(box->GetAlpha() == alpha, row.boxWaits);
+    if (screen) EXPECT_TRUE(screen->GetVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WorldBlockOutcome,
+                         ::testing::Values(SOutcomeRow{"the map", 0, CBlind::kSlotMainFrame, false},
+                                           SOutcomeRow{"the won screen", qelcore::dik::W, CBlind::kSlotYouWin, true},
+                                           SOutcomeRow{"the lost screen", qelcore::dik::L, CBlind::kSlotYouLose, true}),
+                         [](const ::testing::TestParamInfo<SOutcomeRow>& info) {
+                             return std::string(info.param.slot == CBlind::kSlotMainFrame ? "Map"
+                                                : info.param.slot == CBlind::kSlotYouWin ? "Won" : "Lost");
+                         });
 
 TEST_F(WorldBlock, AFrontEndMenuOverTheMapHoldsItsFrame) {
     struct SCase {
