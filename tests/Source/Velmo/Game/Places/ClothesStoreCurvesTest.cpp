@@ -24,6 +24,26 @@ struct SMapTarget : ICurtainTarget {
 };
 } // namespace
 
+// The world frame updates the store screen of the character's gender: that one slides in, the
+// other stays where it is.
+TEST_F(ClothesTest, TheWorldFrameRunsTheStoreOfTheCharactersGender) {
+    for (int gender : {0, 1}) {
+        SCOPED_TRACE(gender);
+        Data().gender = gender;   // her or his save's
+        CPlace* place = MakePlace(kClothesStoreType);
+        for (const auto& open : places)
+            if (open.get() != place && !open->m_closed) open->OnLeave();
+        Enter(place);
+        CClothesStoreInterface* own = place->m_pClothesStore[gender];
+        CClothesStoreInterface* other = place->m_pClothesStore[1 - gender];
+        ASSERT_TRUE(own && other);
+        for (int i = 0; i < 300 && !AtEnd(own->Curve(CClothesStoreInterface::kExit)); ++i) Frame();
+        EXPECT_TRUE(AtEnd(own->Curve(CClothesStoreInterface::kExit))) << "it slid in";
+        EXPECT_FALSE(other->GetVisible());
+        EXPECT_EQ(other->Curve(CClothesStoreInterface::kExit)->GetState(), CCurveMan::kIdle);
+    }
+}
+
 TEST_F(ClothesTest, OpeningSlidesThePanelsInOneAfterAnotherAndBringsTheCart) {
     ASSERT_NE(EnterStore(), nullptr);
     store->Open();
