@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "ColorObj.h"
+#include "qelcore/DrawnControls.h"
+#include "qelcore/RenderSystem.h"
 #include "qelcore/StringUtil.h"
 #include "qelgame/GUIButton.h"
 
@@ -42,6 +44,29 @@ TEST_F(ClothesTest, TheWorldFrameRunsTheStoreOfTheCharactersGender) {
         EXPECT_FALSE(other->GetVisible());
         EXPECT_EQ(other->Curve(CClothesStoreInterface::kExit)->GetState(), CCurveMan::kIdle);
     }
+}
+
+// The colour window painting a piece is the store's, not a screen of its own: the world's window
+// chain neither updates it a second time nor draws it in the store's place.
+TEST_F(ClothesTest, ThePaintWindowIsTheStoresAndNotAWindowOverTheWorld) {
+    g_pColorWinMoreFlex = new CColorWinMoreFlex(core.get());
+    g_pColorWinMoreFlex->LoadFromXml(core.get(), 0, L"Data\\Velmo\\XMLs\\ColorPresets\\ColorBody.xml");
+    ASSERT_NE(EnterStore(), nullptr);
+    Pick(1, IndexOf(1, 21001));
+    Frames(5);
+    Click(store->PaintButton(1));
+    CCurveMan* slide = g_pColorWinMoreFlex->GetCurve(CColorWinMoreFlex::kMain);
+    for (int f = 0; f < 100 && slide->GetState() != CCurveMan::kForward; ++f) Frame();
+    ASSERT_TRUE(g_pColorWinMoreFlex->GetVisible());
+    ASSERT_FALSE(g_pColorWinMoreFlex->IsCharacterMode());
+    ASSERT_EQ(slide->GetState(), CCurveMan::kForward);
+    const float t = slide->GetT();
+    Frame(0.02f);
+    EXPECT_NEAR(slide->GetT() - t, slide->GetSpeed() * 0.02f, 1e-5f) << "one update a frame";
+    qelcore::CDrawnControls& drawn = core->GetRender()->GetDrawnControls();
+    drawn.BeginFrame();
+    CVelmo::Render();
+    EXPECT_NE(drawn.FindTopMost(L"BExit"), nullptr) << "the store is drawn under its window";
 }
 
 TEST_F(ClothesTest, OpeningSlidesThePanelsInOneAfterAnotherAndBringsTheCart) {
