@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "ColorObj.h"
+#include "GlobalCurves.h"
 #include "qelcore/DrawnControls.h"
 #include "qelcore/RenderSystem.h"
 #include "qelcore/StringUtil.h"
@@ -67,6 +68,33 @@ TEST_F(ClothesTest, ThePaintWindowIsTheStoresAndNotAWindowOverTheWorld) {
     drawn.BeginFrame();
     CVelmo::Render();
     EXPECT_NE(drawn.FindTopMost(L"BExit"), nullptr) << "the store is drawn under its window";
+}
+
+// The cart, updated and drawn by the store each frame, does nothing while it is hidden (the store
+// sliding in before its last buttons bring it) and slides and draws once it has come.
+TEST_F(ClothesTest, TheCartDoesNothingUntilItHasCome) {
+    CPlace* place = MakePlace(kClothesStoreType);
+    g_blind->Start(1.0f, 7.0f, 0.1f, place);   // in at its door, as Enter goes
+    for (int i = 0; i < 200 && place->m_closed; ++i) Frame();
+    store = place->ClothesStore();
+    ASSERT_NE(store, nullptr);
+    qelcore::CDrawnControls& drawn = core->GetRender()->GetDrawnControls();
+    struct SRow {
+        const char* what;
+        bool visible;
+    };
+    for (const SRow& row : {SRow{"the cart not come yet", false}, SRow{"the cart come", true}}) {
+        SCOPED_TRACE(row.what);
+        for (int i = 0; i < 300 && (g_pCart->GetVisible() != 0) != row.visible; ++i) Frame();
+        ASSERT_EQ(g_pCart->GetVisible() != 0, row.visible);
+        const float t = g_cartCurveA->GetT();
+        const int state = g_cartCurveA->GetState();
+        Frame();
+        EXPECT_EQ(g_cartCurveA->GetT() != t || g_cartCurveA->GetState() != state, row.visible) << "its slide";
+        drawn.BeginFrame();
+        CVelmo::Render();
+        EXPECT_EQ(drawn.FindTopMost(L"BCheckout") != nullptr, row.visible);
+    }
 }
 
 TEST_F(ClothesTest, OpeningSlidesThePanelsInOneAfterAnotherAndBringsTheCart) {
