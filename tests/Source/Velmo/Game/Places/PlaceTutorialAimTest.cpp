@@ -211,6 +211,36 @@ TEST_F(TutorialAim, ClosingAHintOverTheCafesExitKeepsTheCafeOpen)
     EXPECT_TRUE(screen->GetVisible());
 }
 
+// The work popup shows its hint only once it has slid in and only at its tutorial step.
+TEST_F(TutorialAim, TheWorkPopupsHintWaitsForItsSlideAndItsStep)
+{
+    constexpr int kCarDealer = 19;
+    Fields().JobSlot(0) = kCarDealer;
+    const struct {
+        int step;
+        bool slidIn, hint;
+    } rows[] = {{14, false, false}, {14, true, true}, {13, true, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "step " << row.step << (row.slidIn ? ", slid in" : ", sliding"));
+        Data().tutorialStep = row.step;
+        CPlace* dealer = MakePlace(kCarDealer);
+        for (int i = 0; i < 300 && g_blind->m_active; ++i) Frame();
+        g_blind->Start(1.0f, 7.0f, 0.1f, dealer);   // in at the door
+        CDoYouWantWorkWin* popup = nullptr;
+        for (int i = 0; i < 300 && !(popup && popup->GetVisible()); ++i) {
+            Frame();
+            popup = dealer->m_pPlaceInterface ? dealer->m_pPlaceInterface->Work().Popup() : nullptr;
+        }
+        ASSERT_TRUE(popup && popup->GetVisible());
+        Frame();
+        ASSERT_NE(popup->Slide().GetState(), CManipulator::kAtEnd) << "still sliding in";
+        for (int i = 0; row.slidIn && i < 300 && popup->Slide().GetState() != CManipulator::kAtEnd; ++i) Frame();
+        if (row.slidIn) Frames(2);
+        EXPECT_EQ(g_TutorialHints.IsBusy() != 0, row.hint);
+        LeaveAndCloseHint();
+    }
+}
+
 // The work popup asks for WORK and the shift window for a shift: the arrow on
 // the WORK button, the box off the window's other buttons (and the popup's
 // pictures of both choices) and, in the shift
