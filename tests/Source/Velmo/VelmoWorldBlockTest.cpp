@@ -5,6 +5,7 @@
 #include "CityMapFixture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <typeinfo>
@@ -21,7 +22,9 @@
 #include "OutcomeScreens.h"
 #include "YouLoseScreen.h"
 #include "YouWinScreen.h"
+#include "FriendCard.h"
 #include "Pacebook.h"
+#include "TabFriends.h"
 #include "SharedTextures.h"
 #include "SimpleFrameAnim.h"
 #include "backend/headless/NullRenderDevice.h"
@@ -320,6 +323,41 @@ TEST_F(WorldBlockNetwork, TheNetworkButtonWaitsForItsSwitchAndAnIdleCurtainAndTh
     EXPECT_EQ(Fields().CareerChapterShown(), 1);
     UntilNetworkIsOpen();
     EXPECT_EQ(network.GetCurrentTab(), CPacebook::kTabCareer);
+}
+
+// On the friends tab a known friend's face fades in over the card facing the player and stops once
+// it is whole (the fade has no clamp of its own).
+TEST_F(WorldBlockNetwork, AFriendsFaceFadesInOnlyUntilItIsWhole) {
+    D().level = 10;   // her save's: the friend facing the player first is the one of this level
+    Fields().SocialNetworkButton() = 1;
+    ClickInWorld(map->m_hud.m_pBPacebook);
+    UntilNetworkIsOpen();
+    ClickInWorld(g_pPacebook->TabButton(CPacebook::kTabFriends));
+    ASSERT_EQ(g_pPacebook->GetCurrentTab(), CPacebook::kTabFriends);
+    const auto facing = [] {
+        for (CFriendCard* card : g_FriendCards)
+            if (card->Overlay() && std::fabs(card->GetPhase() - 0.5f) < 0.01f &&
+                (card->GetState() == CFriendCard::kMet || card->GetState() == CFriendCard::kCurrent))
+                return card;
+        return static_cast<CFriendCard*>(nullptr);
+    };
+    for (int i = 0; i < 300 && !facing(); ++i) WorldFrame();
+    CFriendCard* card = facing();
+    ASSERT_NE(card, nullptr) << "a known friend faces the player";
+    struct SRow {
+        const char* what;
+        int frames;
+        bool rising;
+    };
+    for (const SRow& row : {SRow{"fading in", 0, true}, SRow{"whole", 60, false}}) {
+        SCOPED_TRACE(row.what);
+        for (int i = 0; i < row.frames; ++i) WorldFrame();
+        ASSERT_EQ(facing(), card);
+        const float alpha = card->Overlay()->GetAlpha();
+        WorldFrame();
+        EXPECT_EQ(card->Overlay()->GetAlpha() > alpha, row.rising);
+        EXPECT_LT(card->Overlay()->GetAlpha(), 1.0f + 6.0f * 0.02f + 1e-4f);
+    }
 }
 
 // Over another screen than the map, the frame's tail types into the keyword box and draws it only
