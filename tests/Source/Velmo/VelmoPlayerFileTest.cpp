@@ -17,6 +17,7 @@
 #include "OptionsMenu.h"
 #include "PersonageFields.h"
 #include "VelmoTaskScreens.h"
+#include "qelcore/DrawnControls.h"
 #include "qelcore/StringUtil.h"
 #include "qelgame/GameSoundSystem.h"
 #include "qelgame/ScriptFunctions.h"
@@ -363,6 +364,49 @@ TEST_F(PlayerFile, NoUserNoCharacterAndNoNamelessFile) {
     WriteAll(dir / "VelmoSaves" / ".vlm", ReadAll(SaveFile("Ann")));
     EXPECT_EQ(CVelmo::FindSaveGames(), 1);
     EXPECT_EQ(g_SaveNames, std::vector<std::wstring>{L"Ann"});
+}
+
+// The window's close button belongs to the menu's own frame while the menu is shown (it quits, once)
+// and to the world frame's tail while it is hidden in play (it asks for the escape menu), drawn on top.
+TEST_F(PlayerFile, TheCloseButtonIsTheMenusWhileShownAndTheWorldFramesInPlay) {
+    qelgame::CGUIBaseObject* close = Child(L"BCloseWin");
+    ASSERT_NE(close, nullptr);
+    const auto worldFrame = [&] {
+        core->GetInput()->Update();
+        cursor->Update(0.02f);
+        CVelmo::Update(0.02f, cursor.get());
+    };
+    struct SRow {
+        const char* what;
+        bool menuShown;
+        int quits;
+        bool escapeMenu;
+    };
+    for (const SRow& row : {SRow{"the menu shown", true, 1, false}, SRow{"in play, the menu hidden", false, 0, true}}) {
+        SCOPED_TRACE(row.what);
+        if (row.menuShown) menu->Show();
+        else menu->Hide();
+        flow.quits = 0;
+        flow.next = GS_WORLD;
+        worldFrame();
+        float l = 0, b = 0, r = 0, t = 0;
+        ASSERT_TRUE(close->GetRect(l, b, r, t));
+        MoveTo((l + r) / 2, (b + t) / 2);
+        worldFrame();
+        core->GetInput()->OnMouseButton(0, true);
+        worldFrame();
+        core->GetInput()->OnMouseButton(0, false);
+        worldFrame();
+        MoveTo(0, 380);
+        worldFrame();
+        EXPECT_EQ(flow.quits, row.quits);
+        EXPECT_EQ(flow.next == GS_ESC, row.escapeMenu);
+        qelcore::CDrawnControls& drawn = core->GetRender()->GetDrawnControls();
+        drawn.BeginFrame();
+        CVelmo::Render();
+        ASSERT_GT(drawn.Count(), 0u);
+        EXPECT_EQ(drawn.At(drawn.Count() - 1).name, L"BMinimizeWin") << "the window buttons are drawn last";
+    }
 }
 
 // Ctrl+S saves the player through the main menu's save from the world frame, only with the cheat
