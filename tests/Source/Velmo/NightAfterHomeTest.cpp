@@ -14,13 +14,13 @@
 #include "HomeInterface.h"
 #include "HomeObjects.h"
 #include "ColorObj.h"
+#include "CurtainDraws.h"
 #include "Console.h"
 #include "NightCalculations.h"
 #include "PlaceInterface.h"
 #include "SoaringDigits.h"
 #include "backend/headless/NullRenderDevice.h"
 #include "qelcore/Texture.h"
-#include "qelcore/VertexBuffer.h"
 #include "qelgame/GUIButton.h"
 #include "qelgame/StaticObject3D.h"
 
@@ -80,18 +80,6 @@ protected:
         if (d.vertexBytes.size() < 16) return -1.0f;
         std::memcpy(&color, d.vertexBytes.data() + 12, sizeof color);   // x, y, z, then the colour
         return static_cast<float>(color >> 24) / 255.0f;
-    }
-
-    // The draws of the curtains' plain full-window quad (its first vertex's place tells it apart).
-    std::vector<const qelcore::CNullRenderDevice::SDrawRecord*> ShadeDraws() {
-        std::vector<const qelcore::CNullRenderDevice::SDrawRecord*> found;
-        const qelcore::CVertexBuffer* quad = g_pOverlayBlind->GetVertexBuffer(0);
-        if (!quad || quad->Data().size() < 12) return found;
-        for (const auto& d : Device()->Draws())
-            if (d.state.texture == 0 && d.vertexCount == g_pOverlayBlind->GetNumVertices() && d.vertexBytes.size() >= 12 &&
-                std::memcmp(d.vertexBytes.data(), quad->Data().data(), 12) == 0)
-                found.push_back(&d);
-        return found;
     }
 
     std::unique_ptr<CNightCalculations> night;
@@ -194,7 +182,7 @@ TEST_F(NightAfterHome, TheMapIsShadedOnlyUnderTheOverlayOrAtNight) {
         Device()->ClearRecords();
         Frame();
         float shade = -1.0f;
-        for (const auto* d : ShadeDraws()) shade = std::max(shade, DrawnAlpha(*d));
+        for (const auto* d : rwtest::CurtainDraws(*Device(), *g_pOverlayBlind)) shade = std::max(shade, DrawnAlpha(*d));
         const float expected = row.shade();
         if (expected < 0.0f) EXPECT_LT(shade, 0.0f) << "no shade drawn";
         else EXPECT_NEAR(shade, expected, 0.01f);

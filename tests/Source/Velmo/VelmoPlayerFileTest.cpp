@@ -10,6 +10,7 @@
 #include "MainMenuFixture.h"
 #include "Blind.h"
 #include "Console.h"
+#include "CurtainDraws.h"
 #include "EndOfGameWin.h"
 #include "EscMenu.h"
 #include "MessageBoxQueue.h"
@@ -17,6 +18,7 @@
 #include "OptionsMenu.h"
 #include "PersonageFields.h"
 #include "VelmoTaskScreens.h"
+#include "backend/headless/NullRenderDevice.h"
 #include "qelcore/DrawnControls.h"
 #include "qelcore/StringUtil.h"
 #include "qelgame/GameSoundSystem.h"
@@ -581,6 +583,34 @@ TEST_F(MenuDoors, TheWorldFrameOpensTheNewPlayerWindowOnlyWhenTheLoadAskedForIt)
         EXPECT_EQ(createUser->GetVisible() != 0, row.opens);
         EXPECT_EQ(g_bAskNewUser, 0);
         if (row.opens) EXPECT_EQ(createUser->GetMode(), 1) << "it cannot be cancelled";
+    }
+}
+
+// The world's render over the main menu dims the menu behind the new-player window only while the
+// window is up.
+TEST_F(MenuDoors, TheNewPlayerWindowDimsTheMenuOnlyWhileItIsUp) {
+    SaveCharacter(L"Ann");
+    auto* dev = static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
+    struct SRow {
+        const char* what;
+        const wchar_t* user;
+        bool dims;
+    };
+    for (const SRow& row : {SRow{"the user's character loads", L"Ann", false}, SRow{"no user", L"", true}}) {
+        SCOPED_TRACE(row.what);
+        g_CurrentUser.name = row.user;
+        DropCharacter();
+        ASSERT_EQ(menu->LoadPersonage(), 1);
+        if (!menu->GetVisible()) menu->Show();
+        for (int i = 0; i < 30; ++i) {
+            core->GetInput()->Update();
+            cursor->Update(0.02f);
+            CVelmo::Update(0.02f, cursor.get());
+        }
+        ASSERT_EQ(createUser->GetVisible() != 0, row.dims);
+        dev->ClearRecords();
+        CVelmo::Render();
+        EXPECT_EQ(rwtest::CurtainDraws(*dev, *g_blind).empty(), !row.dims);
     }
 }
 
