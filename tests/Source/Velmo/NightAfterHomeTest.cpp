@@ -15,7 +15,6 @@
 #include "HomeObjects.h"
 #include "ColorObj.h"
 #include "CurtainDraws.h"
-#include "Console.h"
 #include "NightCalculations.h"
 #include "PlaceInterface.h"
 #include "SoaringDigits.h"
@@ -125,21 +124,10 @@ TEST_F(NightAfterHome, TheBonusFurnishingsAreDrawnWithTheirPicturesAndFadeInWith
 // The map is shaded by the overlay curtain while it is up, else by the night while it runs; in the
 // day with the overlay at rest nothing shades it.
 TEST_F(NightAfterHome, TheMapIsShadedOnlyUnderTheOverlayOrAtNight) {
-    CConsole console(core.get());
-    console.LoadForm();
-    g_pConsole = &console;
-    flow.cheat = true;
+    UseConsole();
     CPlace* home = PlaceOfType(1);
     ASSERT_NE(home, nullptr);
-    const auto tapGrave = [&] {
-        Key(0x29, true);
-        Frame();
-        Key(0x29, false);
-        Frame();
-    };
-    const auto settle = [&] {
-        for (int i = 0; i < 100 && g_pOverlayBlind->m_alpha != g_pOverlayBlind->m_targetAlpha; ++i) Frame();
-    };
+    const auto tapGrave = [&] { TapKey(qelcore::dik::GRAVE); };
     struct SRow {
         const char* what;
         std::function<void()> reach;
@@ -155,7 +143,7 @@ TEST_F(NightAfterHome, TheMapIsShadedOnlyUnderTheOverlayOrAtNight) {
     };
     const SRow rows[] = {
         {"the day, the overlay at rest", [] {}, false, false, [] { return -1.0f; }},
-        {"the console up: the overlay", [&] { tapGrave(); settle(); }, true, false, [&] { return g_pOverlayBlind->GetAlpha(); }},
+        {"the console up: the overlay", [&] { tapGrave(); SettleOverlay(); }, true, false, [&] { return g_pOverlayBlind->GetAlpha(); }},
         {"the night after sleeping at home",
          [&] {
              tapGrave();
@@ -172,7 +160,6 @@ TEST_F(NightAfterHome, TheMapIsShadedOnlyUnderTheOverlayOrAtNight) {
          },
          false, true, nightShade},
     };
-    g_pConsole = &console;
     for (const SRow& row : rows) {
         SCOPED_TRACE(row.what);
         row.reach();
@@ -187,7 +174,6 @@ TEST_F(NightAfterHome, TheMapIsShadedOnlyUnderTheOverlayOrAtNight) {
         if (expected < 0.0f) EXPECT_LT(shade, 0.0f) << "no shade drawn";
         else EXPECT_NEAR(shade, expected, 0.01f);
     }
-    g_pConsole = nullptr;
 }
 
 } // namespace city_test

@@ -52,6 +52,12 @@ protected:
         delete g_pPersonage;
         g_pPersonage = nullptr;
     }
+    // One frame of the world update, as the game runs it.
+    void WorldFrame() {
+        core->GetInput()->Update();
+        cursor->Update(0.02f);
+        CVelmo::Update(0.02f, cursor.get());
+    }
     // Loads the current user's character afresh.
     CPersonage& Reload() {
         DropCharacter();
@@ -373,11 +379,6 @@ TEST_F(PlayerFile, NoUserNoCharacterAndNoNamelessFile) {
 TEST_F(PlayerFile, TheCloseButtonIsTheMenusWhileShownAndTheWorldFramesInPlay) {
     qelgame::CGUIBaseObject* close = Child(L"BCloseWin");
     ASSERT_NE(close, nullptr);
-    const auto worldFrame = [&] {
-        core->GetInput()->Update();
-        cursor->Update(0.02f);
-        CVelmo::Update(0.02f, cursor.get());
-    };
     struct SRow {
         const char* what;
         bool menuShown;
@@ -390,17 +391,17 @@ TEST_F(PlayerFile, TheCloseButtonIsTheMenusWhileShownAndTheWorldFramesInPlay) {
         else menu->Hide();
         flow.quits = 0;
         flow.next = GS_WORLD;
-        worldFrame();
+        WorldFrame();
         float l = 0, b = 0, r = 0, t = 0;
         ASSERT_TRUE(close->GetRect(l, b, r, t));
         MoveTo((l + r) / 2, (b + t) / 2);
-        worldFrame();
+        WorldFrame();
         core->GetInput()->OnMouseButton(0, true);
-        worldFrame();
+        WorldFrame();
         core->GetInput()->OnMouseButton(0, false);
-        worldFrame();
+        WorldFrame();
         MoveTo(0, 380);
-        worldFrame();
+        WorldFrame();
         EXPECT_EQ(flow.quits, row.quits);
         EXPECT_EQ(flow.next == GS_ESC, row.escapeMenu);
         qelcore::CDrawnControls& drawn = core->GetRender()->GetDrawnControls();
@@ -419,16 +420,11 @@ TEST_F(PlayerFile, CtrlSSavesOnlyWithTheCheatConfigurationAndTheKeywordBoxClosed
     g_pConsole = &console;
     g_CurrentUser.name = L"Ann";
     MakeCharacter(L"Ann");
-    const auto worldFrame = [&] {
-        core->GetInput()->Update();
-        cursor->Update(0.02f);
-        CVelmo::Update(0.02f, cursor.get());
-    };
     const auto tap = [&](int dik) {
         core->GetInput()->OnKey(dik, true);
-        worldFrame();
+        WorldFrame();
         core->GetInput()->OnKey(dik, false);
-        worldFrame();
+        WorldFrame();
     };
     struct SRow {
         const char* what;
@@ -447,10 +443,10 @@ TEST_F(PlayerFile, CtrlSSavesOnlyWithTheCheatConfigurationAndTheKeywordBoxClosed
         row.reach();
         fs::remove(SaveFile("Ann"));
         core->GetInput()->OnKey(qelcore::dik::LCONTROL, true);
-        worldFrame();
+        WorldFrame();
         tap(qelcore::dik::S);
         core->GetInput()->OnKey(qelcore::dik::LCONTROL, false);
-        worldFrame();
+        WorldFrame();
         EXPECT_EQ(fs::exists(SaveFile("Ann")), row.saves);
     }
     g_pConsole = nullptr;
@@ -533,6 +529,14 @@ protected:
     void RunCurtain() {
         for (int i = 0; i < 200; ++i) g_blind->Update(0.02f);
     }
+    // The user's character loaded afresh over the shown menu, then world frames.
+    void LoadOverTheMenu(const wchar_t* user, int frames) {
+        g_CurrentUser.name = user;
+        DropCharacter();
+        ASSERT_EQ(menu->LoadPersonage(), 1);
+        if (!menu->GetVisible()) menu->Show();
+        for (int i = 0; i < frames; ++i) WorldFrame();
+    }
     std::unique_ptr<CChooseGender> gender;
     std::unique_ptr<CCreateUserWin> createUser;
     std::unique_ptr<CChangePlayerWin> changePlayer;
@@ -573,13 +577,7 @@ TEST_F(MenuDoors, TheWorldFrameOpensTheNewPlayerWindowOnlyWhenTheLoadAskedForIt)
     };
     for (const SRow& row : {SRow{"the user's character loads", L"Ann", false}, SRow{"no user", L"", true}}) {
         SCOPED_TRACE(row.what);
-        g_CurrentUser.name = row.user;
-        DropCharacter();
-        ASSERT_EQ(menu->LoadPersonage(), 1);
-        if (!menu->GetVisible()) menu->Show();
-        core->GetInput()->Update();
-        cursor->Update(0.02f);
-        CVelmo::Update(0.02f, cursor.get());
+        LoadOverTheMenu(row.user, 1);
         EXPECT_EQ(createUser->GetVisible() != 0, row.opens);
         EXPECT_EQ(g_bAskNewUser, 0);
         if (row.opens) EXPECT_EQ(createUser->GetMode(), 1) << "it cannot be cancelled";
@@ -598,15 +596,7 @@ TEST_F(MenuDoors, TheNewPlayerWindowDimsTheMenuOnlyWhileItIsUp) {
     };
     for (const SRow& row : {SRow{"the user's character loads", L"Ann", false}, SRow{"no user", L"", true}}) {
         SCOPED_TRACE(row.what);
-        g_CurrentUser.name = row.user;
-        DropCharacter();
-        ASSERT_EQ(menu->LoadPersonage(), 1);
-        if (!menu->GetVisible()) menu->Show();
-        for (int i = 0; i < 30; ++i) {
-            core->GetInput()->Update();
-            cursor->Update(0.02f);
-            CVelmo::Update(0.02f, cursor.get());
-        }
+        LoadOverTheMenu(row.user, 30);
         ASSERT_EQ(createUser->GetVisible() != 0, row.dims);
         dev->ClearRecords();
         CVelmo::Render();

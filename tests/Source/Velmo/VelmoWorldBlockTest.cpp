@@ -168,23 +168,12 @@ TEST_F(WorldBlock, TheBuildingsALevelOpensAreShownOneByOneEachWithAFirework) {
 // map, a queued message box) while the frame's tail still runs; closing it lifts the overlay, and
 // the places and the character wait until that curtain has opened.
 TEST_F(WorldBlock, TheConsoleTakesTheFrameAndTheMapWaitsWhileItsCurtainOpens) {
-    CConsole console(core.get());
-    console.LoadForm();
-    g_pConsole = &console;
-    flow.cheat = true;
+    CConsole& console = UseConsole();
     qelgame::CStaticObject3D* cloud = map->m_sky.m_clouds.front();
     CPlace* place = PlaceOfType(26);
     Fields().PlaceHighlight(26) = 1;
     CMessageBox* box = nullptr;
-    const auto tapGrave = [&] {
-        Key(0x29, true);
-        WorldFrame();
-        Key(0x29, false);
-        WorldFrame();
-    };
-    const auto settle = [&] {
-        for (int i = 0; i < 100 && g_pOverlayBlind->m_alpha != g_pOverlayBlind->m_targetAlpha; ++i) WorldFrame();
-    };
+    const auto tapGrave = [&] { TapKey(qelcore::dik::GRAVE); };
     struct SRow {
         const char* what;
         std::function<void()> reach;   // what the player does, from the row before
@@ -201,7 +190,7 @@ TEST_F(WorldBlock, TheConsoleTakesTheFrameAndTheMapWaitsWhileItsCurtainOpens) {
         {"the console down: the message box takes the frame",
          [&] {
              tapGrave();
-             settle();
+             SettleOverlay();
          },
          false, false, false, true},
         {"the box answered, the console up and down: the overlay opens over the map",
@@ -210,7 +199,7 @@ TEST_F(WorldBlock, TheConsoleTakesTheFrameAndTheMapWaitsWhileItsCurtainOpens) {
              ClickInWorld(box->GetChild(L"BOk"));
              for (int i = 0; i < 100 && (!MessageBoxQueue().empty() || g_pOverlayBlind->m_active); ++i) WorldFrame();
              tapGrave();
-             settle();
+             SettleOverlay();
              tapGrave();
              ASSERT_EQ(g_pOverlayBlind->m_opening, 1);
          },
@@ -363,10 +352,7 @@ TEST_F(WorldBlockNetwork, AFriendsFaceFadesInOnlyUntilItIsWhole) {
 // Over another screen than the map, the frame's tail types into the keyword box and draws it only
 // while the box is open, and draws the console only while it is up.
 TEST_F(WorldBlockNetwork, OverTheNetworkTheKeywordBoxAndTheConsoleAreTheFramesOnlyWhileOpen) {
-    CConsole console(core.get());
-    console.LoadForm();
-    g_pConsole = &console;
-    flow.cheat = true;
+    UseConsole();
     CVelmo::InitCheatCommands();
     Fields().SocialNetworkButton() = 1;
     ClickInWorld(map->m_hud.m_pBPacebook);
@@ -374,15 +360,6 @@ TEST_F(WorldBlockNetwork, OverTheNetworkTheKeywordBoxAndTheConsoleAreTheFramesOn
     ASSERT_FALSE(map->GetVisible());
     auto* box = dynamic_cast<qelgame::CGUIEditBox*>(map->m_cheats.m_pCheatBox);
     ASSERT_NE(box, nullptr);
-    const auto tap = [&](int dik) {
-        Key(dik, true);
-        WorldFrame();
-        Key(dik, false);
-        WorldFrame();
-    };
-    const auto settle = [&] {
-        for (int i = 0; i < 100 && g_pOverlayBlind->m_alpha != g_pOverlayBlind->m_targetAlpha; ++i) WorldFrame();
-    };
     struct SRow {
         const char* what;
         std::function<void()> reach;
@@ -392,16 +369,16 @@ TEST_F(WorldBlockNetwork, OverTheNetworkTheKeywordBoxAndTheConsoleAreTheFramesOn
         {"nothing open", [] {}, false, false, false},
         {"the keyword box opened by Enter",
          [&] {
-             tap(0x1C);
-             settle();
+             TapKey(qelcore::dik::RETURN);
+             SettleOverlay();
          },
          true, true, false},
         {"the box run by Enter, the console up",
          [&] {
-             tap(0x1C);
+             TapKey(qelcore::dik::RETURN);
              for (int i = 0; i < 100 && g_pOverlayBlind->m_active; ++i) WorldFrame();
-             tap(0x29);
-             settle();
+             TapKey(qelcore::dik::GRAVE);
+             SettleOverlay();
          },
          false, false, true},
     };
@@ -511,10 +488,7 @@ TEST_F(WorldBlock, TheWayEditorsBlockRunsTheEditorOverThePlaces) {
 }
 
 TEST_F(WorldBlock, EnterOpensTheKeywordBoxOverADimmedMapAndEnterAgainRunsIt) {
-    CConsole console(core.get());
-    console.LoadForm();
-    g_pConsole = &console;
-    flow.cheat = true;
+    CConsole& console = UseConsole();
     CVelmo::InitCheatCommands();
     auto* box = dynamic_cast<qelgame::CGUIEditBox*>(map->m_cheats.m_pCheatBox);
     ASSERT_NE(box, nullptr);
