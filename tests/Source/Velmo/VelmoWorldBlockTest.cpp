@@ -2,6 +2,9 @@
 // The world update and render with the map shown: the map's own frame, the
 // places and the character, the depth order; a front-end menu over the map
 // stops its block; the way editor's block; the keyword box typed on the map.
+// The gates of the chain as rows: the console over a message box, the level's
+// outcome over a message box, the curtains opening over the map, the network's
+// button, and the keyword box and the console over another screen.
 #include "CityMapFixture.h"
 
 #include <algorithm>
@@ -15,18 +18,18 @@
 #include "CityWayEditor.h"
 #include "Console.h"
 #include "Effect/ParticleEffect.h"
+#include "FriendCard.h"
 #include "Game.h"
 #include "LevelTasks.h"
 #include "ModuleEffects.h"
 #include "MoveOnCurveFrameAnimObj.h"
 #include "OutcomeScreens.h"
-#include "YouLoseScreen.h"
-#include "YouWinScreen.h"
-#include "FriendCard.h"
 #include "Pacebook.h"
-#include "TabFriends.h"
 #include "SharedTextures.h"
 #include "SimpleFrameAnim.h"
+#include "TabFriends.h"
+#include "YouLoseScreen.h"
+#include "YouWinScreen.h"
 #include "backend/headless/NullRenderDevice.h"
 #include "qelcore/DrawnControls.h"
 #include "qelcore/RenderSystem.h"
