@@ -5,11 +5,16 @@
 // in with the screen.
 #include "CityMapFixture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <functional>
+#include <numbers>
 
 #include "HomeInterface.h"
 #include "HomeObjects.h"
 #include "ColorObj.h"
+#include "CurtainDraws.h"
 #include "NightCalculations.h"
 #include "PlaceInterface.h"
 #include "SoaringDigits.h"
@@ -114,6 +119,61 @@ TEST_F(NightAfterHome, TheBonusFurnishingsAreDrawnWithTheirPicturesAndFadeInWith
     const auto draws = DrawsOf(*raccoon);
     ASSERT_FALSE(draws.empty()) << "the raccoon is drawn with its picture";
     for (const auto* d : draws) EXPECT_NEAR(DrawnAlpha(*d), 1.0f, 0.01f) << "the night on screen: full opacity";
+}
+
+// The map is shaded by the overlay curtain while it is up, else by the night while it runs; in the
+// day with the overlay at rest nothing shades it.
+TEST_F(NightAfterHome, TheMapIsShadedOnlyUnderTheOverlayOrAtNight) {
+    UseConsole();
+    CPlace* home = PlaceOfType(1);
+    ASSERT_NE(home, nullptr);
+    const auto tapGrave = [&] { TapKey(qelcore::dik::GRAVE); };
+    struct SRow {
+        const char* what;
+        std::function<void()> reach;
+        bool overlayVisible, night;
+        std::function<float()> shade;   // the alpha the shade is drawn at; below 0: no shade
+    };
+    // The night's shade under the night screen's own, one over the other.
+    const auto nightShade = [&] {
+        const float p = D().nightProgress;
+        const float under = std::min(5.0f * std::sin(p * std::numbers::pi_v<float>), 0.65f);
+        const float over = night->ShadeAlpha();
+        return under + over * (1.0f - under);
+    };
+    const SRow rows[] = {
+        {"the day, the overlay at rest", [] {}, false, false, [] { return -1.0f; }},
+        {"the console up: the overlay", [&] { tapGrave(); SettleOverlay(); }, true, false, [&] { return g_pOverlayBlind->GetAlpha(); }},
+        {"the night after sleeping at home",
+         [&] {
+             tapGrave();
+             for (int i = 0; i < 100 && g_pOverlayBlind->m_active; ++i) Frame();
+             g_blind->m_slots[CBlind::kSlotMainFrame] = map;   // Ann goes in at her door
+             g_blind->Start(1.0f, 7.0f, 0.1f, home);
+             for (int i = 0; i < 300 && (home->m_closed || g_blind->m_alpha != 0.0f); ++i) Frame();
+             for (int i = 0; i < 60; ++i) Frame();   // the home's buttons come in
+             ASSERT_NE(home->m_pHomeInterface, nullptr);
+             ClickInWorld(home->m_pHomeInterface->Button(CHomeInterface::kSleep), true);
+             for (int i = 0; i < 400 && !(map->GetVisible() && D().nightProgress > 0.2f && !g_pOverlayBlind->GetVisible());
+                  ++i)
+                 Frame();
+         },
+         false, true, nightShade},
+    };
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.reach();
+        ASSERT_TRUE(map->GetVisible());
+        ASSERT_EQ(g_pOverlayBlind->GetVisible() != 0, row.overlayVisible);
+        ASSERT_EQ(D().nightProgress > 0.0f, row.night);
+        Device()->ClearRecords();
+        Frame();
+        float shade = -1.0f;
+        for (const auto* d : rwtest::CurtainDraws(*Device(), *g_pOverlayBlind)) shade = std::max(shade, DrawnAlpha(*d));
+        const float expected = row.shade();
+        if (expected < 0.0f) EXPECT_LT(shade, 0.0f) << "no shade drawn";
+        else EXPECT_NEAR(shade, expected, 0.01f);
+    }
 }
 
 } // namespace city_test

@@ -7,8 +7,12 @@
 
 #include "BootyWin.h"
 #include "GiveTrophyWin.h"
+#include "ManOfTheYearWin.h"
 #include "MessFromFriend.h"
+#include "TaskScreens.h"
 #include "VelmoTaskScreens.h"
+#include "qelcore/DrawnControls.h"
+#include "qelcore/RenderSystem.h"
 
 namespace city_test {
 
@@ -50,6 +54,44 @@ protected:
     bool TrophyUp() const { return g_pGiveTrophyWin->GetVisible() != 0; }
     bool LetterUp() const { return g_pMessFromFriend->GetVisible() != 0; }
 };
+
+// Over the map the frame's render asks the man-of-the-year letter to draw when no other letter is
+// up; it draws only while it is open (Ctrl+M with the cheat configuration opens it).
+TEST_F(MapPopups, TheManOfTheYearLetterIsDrawnOnlyWhileItIsOpen) {
+    struct SLetterScope {
+        explicit SLetterScope(CVelmoTaskScreens& screens) { ITaskScreens::Install(&screens); }
+        ~SLetterScope() {
+            ITaskScreens::Install(nullptr);
+            delete g_pManOfTheYearWin;
+            g_pManOfTheYearWin = nullptr;
+        }
+    } scope(taskScreens);   // as the game's load installs them
+    g_pManOfTheYearWin = new CManOfTheYearWin(core.get());
+    g_pManOfTheYearWin->LoadForm();
+    flow.cheat = true;
+    qelcore::CDrawnControls& drawn = core->GetRender()->GetDrawnControls();
+    struct SRow {
+        const char* what;
+        bool ctrlM, drawn;
+    };
+    for (const SRow& row : {SRow{"no letter", false, false}, SRow{"opened by Ctrl+M", true, true}}) {
+        SCOPED_TRACE(row.what);
+        if (row.ctrlM) {
+            Key(qelcore::dik::LCONTROL, true);
+            Frame();
+            Key(0x32, true);
+            Frame();
+            Key(0x32, false);
+            Key(qelcore::dik::LCONTROL, false);
+            Frames(30);
+        }
+        ASSERT_EQ(g_pManOfTheYearWin->GetVisible() != 0, row.drawn);
+        ASSERT_FALSE(LetterUp());
+        drawn.BeginFrame();
+        CVelmo::Render();
+        EXPECT_EQ(drawn.FindTopMost(L"BOk") != nullptr, row.drawn);
+    }
+}
 
 TEST_F(MapPopups, AWonTrophyWaitsUntilTheLetterBeingReadIsClosed) {
     Letter();

@@ -4,10 +4,13 @@
 // come back with it.
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <sys/resource.h>
 
 #include "MainMenuFixture.h"
 #include "Blind.h"
+#include "Console.h"
+#include "CurtainDraws.h"
 #include "EndOfGameWin.h"
 #include "EscMenu.h"
 #include "MessageBoxQueue.h"
@@ -15,6 +18,8 @@
 #include "OptionsMenu.h"
 #include "PersonageFields.h"
 #include "VelmoTaskScreens.h"
+#include "backend/headless/NullRenderDevice.h"
+#include "qelcore/DrawnControls.h"
 #include "qelcore/StringUtil.h"
 #include "qelgame/GameSoundSystem.h"
 #include "qelgame/ScriptFunctions.h"
@@ -46,6 +51,12 @@ protected:
     void DropCharacter() {
         delete g_pPersonage;
         g_pPersonage = nullptr;
+    }
+    // One frame of the world update, as the game runs it.
+    void WorldFrame() {
+        core->GetInput()->Update();
+        cursor->Update(0.02f);
+        CVelmo::Update(0.02f, cursor.get());
     }
     // Loads the current user's character afresh.
     CPersonage& Reload() {
@@ -363,6 +374,85 @@ TEST_F(PlayerFile, NoUserNoCharacterAndNoNamelessFile) {
     EXPECT_EQ(g_SaveNames, std::vector<std::wstring>{L"Ann"});
 }
 
+// The window's close button belongs to the menu's own frame while the menu is shown (it quits, once)
+// and to the world frame's tail while it is hidden in play (it asks for the escape menu), drawn on top.
+TEST_F(PlayerFile, TheCloseButtonIsTheMenusWhileShownAndTheWorldFramesInPlay) {
+    qelgame::CGUIBaseObject* close = Child(L"BCloseWin");
+    ASSERT_NE(close, nullptr);
+    struct SRow {
+        const char* what;
+        bool menuShown;
+        int quits;
+        bool escapeMenu;
+    };
+    for (const SRow& row : {SRow{"the menu shown", true, 1, false}, SRow{"in play, the menu hidden", false, 0, true}}) {
+        SCOPED_TRACE(row.what);
+        if (row.menuShown) menu->Show();
+        else menu->Hide();
+        flow.quits = 0;
+        flow.next = GS_WORLD;
+        WorldFrame();
+        float l = 0, b = 0, r = 0, t = 0;
+        ASSERT_TRUE(close->GetRect(l, b, r, t));
+        MoveTo((l + r) / 2, (b + t) / 2);
+        WorldFrame();
+        core->GetInput()->OnMouseButton(0, true);
+        WorldFrame();
+        core->GetInput()->OnMouseButton(0, false);
+        WorldFrame();
+        MoveTo(0, 380);
+        WorldFrame();
+        EXPECT_EQ(flow.quits, row.quits);
+        EXPECT_EQ(flow.next == GS_ESC, row.escapeMenu);
+        qelcore::CDrawnControls& drawn = core->GetRender()->GetDrawnControls();
+        drawn.BeginFrame();
+        CVelmo::Render();
+        ASSERT_GT(drawn.Count(), 0u);
+        EXPECT_EQ(drawn.At(drawn.Count() - 1).name, L"BMinimizeWin") << "the window buttons are drawn last";
+    }
+}
+
+// Ctrl+S saves the player through the main menu's save from the world frame, only with the cheat
+// configuration and while the keyword box is closed (Enter opens it, Enter runs it).
+TEST_F(PlayerFile, CtrlSSavesOnlyWithTheCheatConfigurationAndTheKeywordBoxClosed) {
+    CConsole console(core.get());
+    console.LoadForm();
+    g_pConsole = &console;
+    g_CurrentUser.name = L"Ann";
+    MakeCharacter(L"Ann");
+    const auto tap = [&](int dik) {
+        core->GetInput()->OnKey(dik, true);
+        WorldFrame();
+        core->GetInput()->OnKey(dik, false);
+        WorldFrame();
+    };
+    struct SRow {
+        const char* what;
+        bool cheat;
+        std::function<void()> reach;
+        bool saves;
+    };
+    const SRow rows[] = {
+        {"without the cheat configuration", false, [] {}, false},
+        {"the keyword box open", true, [&] { tap(qelcore::dik::RETURN); }, false},
+        {"the keyword box closed again", true, [&] { tap(qelcore::dik::RETURN); }, true},
+    };
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        flow.cheat = row.cheat;
+        row.reach();
+        fs::remove(SaveFile("Ann"));
+        core->GetInput()->OnKey(qelcore::dik::LCONTROL, true);
+        WorldFrame();
+        tap(qelcore::dik::S);
+        core->GetInput()->OnKey(qelcore::dik::LCONTROL, false);
+        WorldFrame();
+        EXPECT_EQ(fs::exists(SaveFile("Ann")), row.saves);
+    }
+    g_pConsole = nullptr;
+    g_CheatBoxOpen = 0;
+}
+
 } // namespace menu_test
 
 namespace menu_test {
@@ -439,6 +529,14 @@ protected:
     void RunCurtain() {
         for (int i = 0; i < 200; ++i) g_blind->Update(0.02f);
     }
+    // The user's character loaded afresh over the shown menu, then world frames.
+    void LoadOverTheMenu(const wchar_t* user, int frames) {
+        g_CurrentUser.name = user;
+        DropCharacter();
+        ASSERT_EQ(menu->LoadPersonage(), 1);
+        if (!menu->GetVisible()) menu->Show();
+        for (int i = 0; i < frames; ++i) WorldFrame();
+    }
     std::unique_ptr<CChooseGender> gender;
     std::unique_ptr<CCreateUserWin> createUser;
     std::unique_ptr<CChangePlayerWin> changePlayer;
@@ -466,6 +564,44 @@ TEST_F(MenuDoors, PlayWithALookStaysInTheMenuUntilTheMapExists) {
     RunCurtain();
     EXPECT_TRUE(menu->GetVisible());
     EXPECT_FALSE(gender->GetVisible());
+}
+
+// The world frame over the main menu opens the new-player window only when the load asked for a
+// new user, and clears the request.
+TEST_F(MenuDoors, TheWorldFrameOpensTheNewPlayerWindowOnlyWhenTheLoadAskedForIt) {
+    SaveCharacter(L"Ann");
+    struct SRow {
+        const char* what;
+        const wchar_t* user;
+        bool opens;
+    };
+    for (const SRow& row : {SRow{"the user's character loads", L"Ann", false}, SRow{"no user", L"", true}}) {
+        SCOPED_TRACE(row.what);
+        LoadOverTheMenu(row.user, 1);
+        EXPECT_EQ(createUser->GetVisible() != 0, row.opens);
+        EXPECT_EQ(g_bAskNewUser, 0);
+        if (row.opens) EXPECT_EQ(createUser->GetMode(), 1) << "it cannot be cancelled";
+    }
+}
+
+// The world's render over the main menu dims the menu behind the new-player window only while the
+// window is up.
+TEST_F(MenuDoors, TheNewPlayerWindowDimsTheMenuOnlyWhileItIsUp) {
+    SaveCharacter(L"Ann");
+    auto* dev = static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
+    struct SRow {
+        const char* what;
+        const wchar_t* user;
+        bool dims;
+    };
+    for (const SRow& row : {SRow{"the user's character loads", L"Ann", false}, SRow{"no user", L"", true}}) {
+        SCOPED_TRACE(row.what);
+        LoadOverTheMenu(row.user, 30);
+        ASSERT_EQ(createUser->GetVisible() != 0, row.dims);
+        dev->ClearRecords();
+        CVelmo::Render();
+        EXPECT_EQ(rwtest::CurtainDraws(*dev, *g_blind).empty(), !row.dims);
+    }
 }
 
 TEST_F(MenuDoors, PlayWithoutAUserAsksForANewOneThatCannotBeCancelled) {

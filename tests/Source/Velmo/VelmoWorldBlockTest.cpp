@@ -2,21 +2,36 @@
 // The world update and render with the map shown: the map's own frame, the
 // places and the character, the depth order; a front-end menu over the map
 // stops its block; the way editor's block; the keyword box typed on the map.
+// The gates of the chain as rows: the console over a message box, the level's
+// outcome over a message box, the curtains opening over the map, the network's
+// button, and the keyword box and the console over another screen.
 #include "CityMapFixture.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "BarRubber.h"
 #include "CityWayEditor.h"
 #include "Console.h"
 #include "Effect/ParticleEffect.h"
+#include "FriendCard.h"
 #include "Game.h"
 #include "LevelTasks.h"
 #include "ModuleEffects.h"
 #include "MoveOnCurveFrameAnimObj.h"
+#include "OutcomeScreens.h"
+#include "Pacebook.h"
+#include "SharedTextures.h"
 #include "SimpleFrameAnim.h"
+#include "TabFriends.h"
+#include "YouLoseScreen.h"
+#include "YouWinScreen.h"
 #include "backend/headless/NullRenderDevice.h"
+#include "qelcore/DrawnControls.h"
 #include "qelcore/RenderSystem.h"
 #include "qelgame/GUIEditBox.h"
 #include "qelgame/StaticObject3D.h"
@@ -87,6 +102,38 @@ TEST_F(WorldBlock, TheAirplanesAreDrawnUnderTheHud) {
     EXPECT_FALSE(planeWroteDepth);
 }
 
+// The map's objects are drawn only while the depth order counts every one of them: a render before
+// the map's first update (the order still empty) draws none, the render after it draws them.
+TEST_F(WorldBlock, TheMapsObjectsAreDrawnOnlyWhenTheDepthOrderCountsThemAll) {
+    // A piece of scenery only the draw pass draws.
+    uint32_t scenery = 0;
+    for (qelgame::CBaseObject* object : g_MapObjects) {
+        auto* model = object && typeid(*object) == typeid(qelgame::CStaticObject3D)
+                          ? static_cast<qelgame::CStaticObject3D*>(object) : nullptr;
+        if (model && model->GetVisible() && model->GetTexture(0)) {
+            scenery = model->GetTexture(0)->Handle();
+            break;
+        }
+    }
+    ASSERT_NE(scenery, 0u);
+    auto* dev = static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
+    struct SRow {
+        const char* what;
+        int updates;
+        bool countsDiffer, drawn;
+    };
+    for (const SRow& row : {SRow{"before the map's first update", 0, true, false}, SRow{"after it", 1, false, true}}) {
+        SCOPED_TRACE(row.what);
+        for (int i = 0; i < row.updates; ++i) WorldFrame();
+        ASSERT_EQ(g_MapDrawOrder.size() != g_MapObjects.size(), row.countsDiffer);
+        dev->ClearRecords();
+        CVelmo::Render();
+        const auto& draws = dev->Draws();
+        const bool drawn = std::any_of(draws.begin(), draws.end(), [&](const auto& d) { return d.state.texture == scenery; });
+        EXPECT_EQ(drawn, row.drawn);
+    }
+}
+
 // The buildings a new level opens are shown whole on the map one after another, each with its
 // firework and its sound, by the map's own frame.
 TEST_F(WorldBlock, TheBuildingsALevelOpensAreShownOneByOneEachWithAFirework) {
@@ -119,6 +166,295 @@ TEST_F(WorldBlock, TheBuildingsALevelOpensAreShownOneByOneEachWithAFirework) {
     }
     CModuleEffects::Release();
 }
+
+// The statistics console, toggled by the grave key, takes the frame from everything under it (the
+// map, a queued message box) while the frame's tail still runs; closing it lifts the overlay, and
+// the places and the character wait until that curtain has opened.
+TEST_F(WorldBlock, TheConsoleTakesTheFrameAndTheMapWaitsWhileItsCurtainOpens) {
+    CConsole& console = UseConsole();
+    qelgame::CStaticObject3D* cloud = map->m_sky.m_clouds.front();
+    CPlace* place = PlaceOfType(26);
+    Fields().PlaceHighlight(26) = 1;
+    CMessageBox* box = nullptr;
+    const auto tapGrave = [&] { TapKey(qelcore::dik::GRAVE); };
+    struct SRow {
+        const char* what;
+        std::function<void()> reach;   // what the player does, from the row before
+        bool console, mapFrame, placesAndCharacter, boxFades;
+    };
+    const SRow rows[] = {
+        {"the console up over a queued message box",
+         [&] {
+             tapGrave();
+             ShowMessageText(L"Title", L"Text");
+             box = MessageBoxQueue().front();
+         },
+         true, false, false, false},
+        {"the console down: the message box takes the frame",
+         [&] {
+             tapGrave();
+             SettleOverlay();
+         },
+         false, false, false, true},
+        {"the box answered, the console up and down: the overlay opens over the map",
+         [&] {
+             for (int i = 0; i < 100 && box->GetAlpha() != 1.0f; ++i) WorldFrame();
+             ClickInWorld(box->GetChild(L"BOk"));
+             for (int i = 0; i < 100 && (!MessageBoxQueue().empty() || g_pOverlayBlind->m_active); ++i) WorldFrame();
+             tapGrave();
+             SettleOverlay();
+             tapGrave();
+             ASSERT_EQ(g_pOverlayBlind->m_opening, 1);
+         },
+         false, true, false, false},
+        {"the overlay clear",
+         [&] {
+             for (int i = 0; i < 100 && g_pOverlayBlind->m_active; ++i) WorldFrame();
+         },
+         false, true, true, false},
+    };
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        MoveTo(0.0f, 370.0f);
+        row.reach();
+        ASSERT_EQ(console.GetVisible() != 0, row.console);
+        place->m_hovered = 0;
+        MoveTo(place->GetPosition().x, place->GetPosition().z);
+        const float x = cloud->GetPosition3D().x;
+        const float alpha = box && !MessageBoxQueue().empty() ? box->GetAlpha() : -1.0f;
+        const float played = D().playedTime;
+        WorldFrame();
+        EXPECT_EQ(cloud->GetPosition3D().x != x, row.mapFrame);
+        EXPECT_EQ(place->m_hovered == 1, row.placesAndCharacter);
+        if (alpha >= 0.0f) EXPECT_EQ(box->GetAlpha() != alpha, row.boxFades);
+        EXPECT_FLOAT_EQ(D().playedTime, played + 0.02f) << "the played time runs under every screen";
+    }
+}
+
+// The map's network button: pressed only while the player has it and the curtain is at rest; the
+// way back from the network opens the map under the curtain, and the places and the character wait
+// until it has cleared.
+// The social network made and loaded as the game's start makes it, over the map.
+class WorldBlockNetwork : public WorldBlock {
+protected:
+    void SetUp() override {
+        WorldBlock::SetUp();
+        CVelmo::InitTextSections();
+        qelgame::CalculateInterfaceKoef(core.get());
+        for (const wchar_t* name : {L"Vm_anim_kartochka_01.tga", L"Vm_anim_kartochka_02.tga", L"Vm_anim_kartochka_03.tga"})
+            LoadSharedTexture(core.get(), name);
+        g_pPacebook = new CPacebook(core.get());
+        g_pPacebook->LoadForm();
+    }
+    void TearDown() override {
+        delete g_pPacebook;
+        g_pPacebook = nullptr;
+        ReleaseSharedTextures();
+        WorldBlock::TearDown();
+    }
+    // Frames until the network is up and the curtain at rest.
+    void UntilNetworkIsOpen() {
+        for (int i = 0; i < 200 && (!g_pPacebook->GetVisible() || g_blind->m_active); ++i) WorldFrame();
+        ASSERT_TRUE(g_pPacebook->GetVisible());
+    }
+};
+
+TEST_F(WorldBlockNetwork, TheNetworkButtonWaitsForItsSwitchAndAnIdleCurtainAndTheMapForTheCurtainBack) {
+    CPacebook& network = *g_pPacebook;
+    CPlace* place = PlaceOfType(26);
+    Fields().PlaceHighlight(26) = 1;
+    // A save whose career chapter the network has not shown yet.
+    Fields().CareerChapter() = 1;
+    Fields().CareerChapterShown() = 0;
+    struct SRow {
+        const char* what;
+        std::function<void()> reach;   // from the row before, as the player goes
+        bool pressOpens;                // the press starts a run to the network and shows the chapter
+    };
+    const SRow pressRows[] = {
+        {"the player has no network button", [&] { Fields().SocialNetworkButton() = 0; }, false},
+        {"the curtain runs the news",
+         [&] {
+             Fields().SocialNetworkButton() = 1;
+             CVelmo::ShowPacebookNews(nullptr);
+             WorldFrame();
+             ASSERT_GT(g_blind->m_alpha, 0.0f);
+         },
+         false},
+    };
+    for (const SRow& row : pressRows) {
+        SCOPED_TRACE(row.what);
+        row.reach();
+        const bool running = g_blind->m_active != 0;
+        ClickInWorld(map->m_hud.m_pBPacebook);
+        EXPECT_EQ(Fields().CareerChapterShown() == 1, row.pressOpens);
+        if (!running) EXPECT_EQ(g_blind->m_active != 0, row.pressOpens);
+    }
+    UntilNetworkIsOpen();
+    // Back to the map through the network's own button: the map opens under the curtain.
+    ClickInWorld(network.GetChild(L"BMap"));
+    for (int i = 0; i < 200 && !(map->GetVisible() && g_blind->m_opening); ++i) WorldFrame();
+    ASSERT_TRUE(map->GetVisible());
+    struct SWaitRow {
+        const char* what;
+        bool opening, placesAndCharacter;
+    };
+    for (const SWaitRow& row : {SWaitRow{"the curtain opening over the map", true, false},
+                                SWaitRow{"the curtain clear", false, true}}) {
+        SCOPED_TRACE(row.what);
+        for (int i = 0; i < 200 && (g_blind->m_opening != 0) != row.opening; ++i) WorldFrame();
+        ASSERT_EQ(g_blind->m_opening != 0, row.opening);
+        place->m_hovered = 0;
+        MoveTo(place->GetPosition().x, place->GetPosition().z);
+        WorldFrame();
+        EXPECT_EQ(place->m_hovered == 1, row.placesAndCharacter);
+        MoveTo(0.0f, 370.0f);
+    }
+    // At rest, with the button: the press opens the network on the chapter not shown yet.
+    ClickInWorld(map->m_hud.m_pBPacebook);
+    EXPECT_EQ(Fields().CareerChapterShown(), 1);
+    UntilNetworkIsOpen();
+    EXPECT_EQ(network.GetCurrentTab(), CPacebook::kTabCareer);
+}
+
+// On the friends tab a known friend's face fades in over the card facing the player and stops once
+// it is whole (the fade has no clamp of its own).
+TEST_F(WorldBlockNetwork, AFriendsFaceFadesInOnlyUntilItIsWhole) {
+    D().level = 10;   // her save's: the friend facing the player first is the one of this level
+    Fields().SocialNetworkButton() = 1;
+    ClickInWorld(map->m_hud.m_pBPacebook);
+    UntilNetworkIsOpen();
+    ClickInWorld(g_pPacebook->TabButton(CPacebook::kTabFriends));
+    ASSERT_EQ(g_pPacebook->GetCurrentTab(), CPacebook::kTabFriends);
+    const auto facing = [] {
+        for (CFriendCard* card : g_FriendCards)
+            if (card->Overlay() && std::fabs(card->GetPhase() - 0.5f) < 0.01f &&
+                (card->GetState() == CFriendCard::kMet || card->GetState() == CFriendCard::kCurrent))
+                return card;
+        return static_cast<CFriendCard*>(nullptr);
+    };
+    for (int i = 0; i < 300 && !facing(); ++i) WorldFrame();
+    CFriendCard* card = facing();
+    ASSERT_NE(card, nullptr) << "a known friend faces the player";
+    struct SRow {
+        const char* what;
+        int frames;
+        bool rising;
+    };
+    for (const SRow& row : {SRow{"fading in", 0, true}, SRow{"whole", 60, false}}) {
+        SCOPED_TRACE(row.what);
+        for (int i = 0; i < row.frames; ++i) WorldFrame();
+        ASSERT_EQ(facing(), card);
+        const float alpha = card->Overlay()->GetAlpha();
+        WorldFrame();
+        EXPECT_EQ(card->Overlay()->GetAlpha() > alpha, row.rising);
+        EXPECT_LT(card->Overlay()->GetAlpha(), 1.0f + 6.0f * 0.02f + 1e-4f);
+    }
+}
+
+// Over another screen than the map, the frame's tail types into the keyword box and draws it only
+// while the box is open, and draws the console only while it is up.
+TEST_F(WorldBlockNetwork, OverTheNetworkTheKeywordBoxAndTheConsoleAreTheFramesOnlyWhileOpen) {
+    UseConsole();
+    CVelmo::InitCheatCommands();
+    Fields().SocialNetworkButton() = 1;
+    ClickInWorld(map->m_hud.m_pBPacebook);
+    UntilNetworkIsOpen();
+    ASSERT_FALSE(map->GetVisible());
+    auto* box = dynamic_cast<qelgame::CGUIEditBox*>(map->m_cheats.m_pCheatBox);
+    ASSERT_NE(box, nullptr);
+    struct SRow {
+        const char* what;
+        std::function<void()> reach;
+        bool boxTakesTyping, boxDrawn, consoleDrawn;
+    };
+    const SRow rows[] = {
+        {"nothing open", [] {}, false, false, false},
+        {"the keyword box opened by Enter",
+         [&] {
+             TapKey(qelcore::dik::RETURN);
+             SettleOverlay();
+         },
+         true, true, false},
+        {"the box run by Enter, the console up",
+         [&] {
+             TapKey(qelcore::dik::RETURN);
+             for (int i = 0; i < 100 && g_pOverlayBlind->m_active; ++i) WorldFrame();
+             TapKey(qelcore::dik::GRAVE);
+             SettleOverlay();
+         },
+         false, false, true},
+    };
+    qelcore::CDrawnControls& drawn = core->GetRender()->GetDrawnControls();
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.reach();
+        ASSERT_TRUE(g_pPacebook->GetVisible());
+        const std::wstring before = box->GetText();
+        core->GetInput()->OnText(L"mo");
+        WorldFrame();
+        EXPECT_EQ(box->GetText() == before + L"mo", row.boxTakesTyping);
+        drawn.BeginFrame();
+        CVelmo::Render();
+        EXPECT_EQ(drawn.FindTopMost(L"CheatBox") != nullptr, row.boxDrawn);
+        EXPECT_EQ(drawn.FindTopMost(L"PlayedTime") != nullptr, row.consoleDrawn);
+    }
+}
+
+// The level's won and lost screens take the frame before the message boxes: a box that comes while
+// one is up waits under it; over the map the box takes the frame.
+struct SOutcomeRow {
+    const char* what;
+    int key;                 // with left Ctrl, the developer's shortcut that opens the screen; 0: none
+    CBlind::ESlot slot;
+    bool boxWaits;
+};
+
+class WorldBlockOutcome : public WorldBlock, public ::testing::WithParamInterface<SOutcomeRow> {
+protected:
+    void SetUp() override {
+        WorldBlock::SetUp();
+        COutcomeScreens::Defer(core.get());
+    }
+    void TearDown() override {
+        COutcomeScreens::Delete();
+        WorldBlock::TearDown();
+    }
+};
+
+TEST_P(WorldBlockOutcome, AMessageBoxWaitsUnderTheLevelsOutcome) {
+    const SOutcomeRow& row = GetParam();
+    flow.cheat = true;
+    qelgame::CGUIForm* screen = nullptr;
+    if (row.key) {
+        Key(qelcore::dik::LCONTROL, true);
+        WorldFrame();
+        Key(row.key, true);
+        WorldFrame();
+        Key(row.key, false);
+        Key(qelcore::dik::LCONTROL, false);
+        for (int i = 0; i < 300 && g_blind->m_active; ++i) WorldFrame();
+        screen = row.slot == CBlind::kSlotYouWin ? static_cast<qelgame::CGUIForm*>(g_pYouWinScreen)
+                                                 : static_cast<qelgame::CGUIForm*>(g_pYouLoseScreen);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(screen->GetVisible());
+    }
+    ShowMessageText(L"Title", L"Text");
+    CMessageBox* box = MessageBoxQueue().front();
+    const float alpha = box->GetAlpha();
+    for (int i = 0; i < 10; ++i) WorldFrame();
+    EXPECT_EQ(box->GetAlpha() == alpha, row.boxWaits);
+    if (screen) EXPECT_TRUE(screen->GetVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WorldBlockOutcome,
+                         ::testing::Values(SOutcomeRow{"the map", 0, CBlind::kSlotMainFrame, false},
+                                           SOutcomeRow{"the won screen", qelcore::dik::W, CBlind::kSlotYouWin, true},
+                                           SOutcomeRow{"the lost screen", qelcore::dik::L, CBlind::kSlotYouLose, true}),
+                         [](const ::testing::TestParamInfo<SOutcomeRow>& info) {
+                             return std::string(info.param.slot == CBlind::kSlotMainFrame ? "Map"
+                                                : info.param.slot == CBlind::kSlotYouWin ? "Won" : "Lost");
+                         });
 
 TEST_F(WorldBlock, AFrontEndMenuOverTheMapHoldsItsFrame) {
     struct SCase {
@@ -155,10 +491,7 @@ TEST_F(WorldBlock, TheWayEditorsBlockRunsTheEditorOverThePlaces) {
 }
 
 TEST_F(WorldBlock, EnterOpensTheKeywordBoxOverADimmedMapAndEnterAgainRunsIt) {
-    CConsole console(core.get());
-    console.LoadForm();
-    g_pConsole = &console;
-    flow.cheat = true;
+    CConsole& console = UseConsole();
     CVelmo::InitCheatCommands();
     auto* box = dynamic_cast<qelgame::CGUIEditBox*>(map->m_cheats.m_pCheatBox);
     ASSERT_NE(box, nullptr);

@@ -8,6 +8,9 @@
 #include <cstring>
 
 #include "ColorObj.h"
+#include "GlobalCurves.h"
+#include "qelcore/DrawnControls.h"
+#include "qelcore/RenderSystem.h"
 #include "qelcore/StringUtil.h"
 #include "qelgame/GUIButton.h"
 
@@ -23,6 +26,76 @@ struct SMapTarget : ICurtainTarget {
     int CurtainUnLoad(int) override { return 1; }
 };
 } // namespace
+
+// The world frame updates the store screen of the character's gender: that one slides in, the
+// other stays where it is.
+TEST_F(ClothesTest, TheWorldFrameRunsTheStoreOfTheCharactersGender) {
+    for (int gender : {0, 1}) {
+        SCOPED_TRACE(gender);
+        Data().gender = gender;   // her or his save's
+        CPlace* place = MakePlace(kClothesStoreType);
+        for (const auto& open : places)
+            if (open.get() != place && !open->m_closed) open->OnLeave();
+        Enter(place);
+        CClothesStoreInterface* own = place->m_pClothesStore[gender];
+        CClothesStoreInterface* other = place->m_pClothesStore[1 - gender];
+        ASSERT_TRUE(own && other);
+        for (int i = 0; i < 300 && !AtEnd(own->Curve(CClothesStoreInterface::kExit)); ++i) Frame();
+        EXPECT_TRUE(AtEnd(own->Curve(CClothesStoreInterface::kExit))) << "it slid in";
+        EXPECT_FALSE(other->GetVisible());
+        EXPECT_EQ(other->Curve(CClothesStoreInterface::kExit)->GetState(), CCurveMan::kIdle);
+    }
+}
+
+// The colour window painting a piece is the store's, not a screen of its own: the world's window
+// chain neither updates it a second time nor draws it in the store's place.
+TEST_F(ClothesTest, ThePaintWindowIsTheStoresAndNotAWindowOverTheWorld) {
+    g_pColorWinMoreFlex = new CColorWinMoreFlex(core.get());
+    g_pColorWinMoreFlex->LoadFromXml(core.get(), 0, L"Data\\Velmo\\XMLs\\ColorPresets\\ColorBody.xml");
+    ASSERT_NE(EnterStore(), nullptr);
+    Pick(1, IndexOf(1, 21001));
+    Frames(5);
+    Click(store->PaintButton(1));
+    CCurveMan* slide = g_pColorWinMoreFlex->GetCurve(CColorWinMoreFlex::kMain);
+    for (int f = 0; f < 100 && slide->GetState() != CCurveMan::kForward; ++f) Frame();
+    ASSERT_TRUE(g_pColorWinMoreFlex->GetVisible());
+    ASSERT_FALSE(g_pColorWinMoreFlex->IsCharacterMode());
+    ASSERT_EQ(slide->GetState(), CCurveMan::kForward);
+    const float t = slide->GetT();
+    Frame(0.02f);
+    EXPECT_NEAR(slide->GetT() - t, slide->GetSpeed() * 0.02f, 1e-5f) << "one update a frame";
+    qelcore::CDrawnControls& drawn = core->GetRender()->GetDrawnControls();
+    drawn.BeginFrame();
+    CVelmo::Render();
+    EXPECT_NE(drawn.FindTopMost(L"BExit"), nullptr) << "the store is drawn under its window";
+}
+
+// The cart, updated and drawn by the store each frame, does nothing while it is hidden (the store
+// sliding in before its last buttons bring it) and slides and draws once it has come.
+TEST_F(ClothesTest, TheCartDoesNothingUntilItHasCome) {
+    CPlace* place = MakePlace(kClothesStoreType);
+    g_blind->Start(1.0f, 7.0f, 0.1f, place);   // in at its door, as Enter goes
+    for (int i = 0; i < 200 && place->m_closed; ++i) Frame();
+    store = place->ClothesStore();
+    ASSERT_NE(store, nullptr);
+    qelcore::CDrawnControls& drawn = core->GetRender()->GetDrawnControls();
+    struct SRow {
+        const char* what;
+        bool visible;
+    };
+    for (const SRow& row : {SRow{"the cart not come yet", false}, SRow{"the cart come", true}}) {
+        SCOPED_TRACE(row.what);
+        for (int i = 0; i < 300 && (g_pCart->GetVisible() != 0) != row.visible; ++i) Frame();
+        ASSERT_EQ(g_pCart->GetVisible() != 0, row.visible);
+        const float t = g_cartCurveA->GetT();
+        const int state = g_cartCurveA->GetState();
+        Frame();
+        EXPECT_EQ(g_cartCurveA->GetT() != t || g_cartCurveA->GetState() != state, row.visible) << "its slide";
+        drawn.BeginFrame();
+        CVelmo::Render();
+        EXPECT_EQ(drawn.FindTopMost(L"BCheckout") != nullptr, row.visible);
+    }
+}
 
 TEST_F(ClothesTest, OpeningSlidesThePanelsInOneAfterAnotherAndBringsTheCart) {
     ASSERT_NE(EnterStore(), nullptr);

@@ -4,6 +4,8 @@
 // shoe form of the body and what leaving keeps.
 #include "ClothesFixture.h"
 
+#include <functional>
+
 #include "CharacterImages.h"
 #include "ColorObj.h"
 #include "PlaceStatusBars.h"
@@ -180,6 +182,35 @@ TEST_F(ClothesTest, ButtonsOfUnpickedRowsAndUnpaintablePiecesAreGrey) {
         Pick(c.slot, IndexOf(c.slot, c.id));
         EXPECT_FLOAT_EQ(store->PaintButton(c.slot)->GetAlpha(), c.paint) << c.id;
         EXPECT_FLOAT_EQ(store->UndressButton(c.slot)->GetAlpha(), 1.0f) << c.id;
+    }
+}
+
+// A row's undress button is lit and answers only while the row was touched and holds a piece:
+// once undressed (back to the worn top) it greys, and a press on it changes nothing.
+TEST_F(ClothesTest, TheUndressButtonAnswersOnlyForATouchedRowWithAPiece) {
+    Data().lookColors[1].itemId = 21004;   // a top worn from her save
+    ASSERT_NE(EnterStore(), nullptr);
+    qelgame::CGUIButton* undress = store->UndressButton(1);
+    struct SRow {
+        const char* what;
+        std::function<void()> reach;
+        bool lit;
+    };
+    const SRow rows[] = {
+        {"nothing picked", [&] { Frames(2); }, false},
+        {"a top picked", [&] { Pick(1, IndexOf(1, 21001)); }, true},
+        {"undressed by its button", [&] { Click(undress); Frames(2); }, false},
+    };
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.reach();
+        EXPECT_FLOAT_EQ(undress->GetAlpha(), row.lit ? 1.0f : 0.5f);
+        if (row.lit) continue;
+        const int worn = store->TryOn(1).itemId;
+        Click(undress);
+        Frames(2);
+        EXPECT_EQ(store->TryOn(1).itemId, worn) << "a greyed press changes nothing";
+        EXPECT_EQ(store->Scroller(1)->GetTouched(), 0);
     }
 }
 

@@ -5,6 +5,8 @@
 // "something else"; at the office the shift window opens at once.
 #include "DoYouWantWorkWin.h"
 #include "PlacesFixture.h"
+#include "qelcore/DrawnControls.h"
+#include "qelcore/RenderSystem.h"
 #include "WorkingWin.h"
 #include "qelgame/GUIButton.h"
 #include "qelgame/GUILabel.h"
@@ -65,6 +67,36 @@ TEST_F(PlaceWork, AtTheOfficeTheShiftWindowOpensAtOnce)
     EXPECT_TRUE(screen->Work().Shift()->GetVisible());
     EXPECT_FALSE(screen->Work().Popup()->GetVisible());
     EXPECT_EQ(screen->Work().Popup()->ShownPlaceIcon(), nullptr);
+}
+
+// The shift window is drawn only once an update has seen it shown: in the frame the curtain opens
+// the office it is visible but not drawn (its slide not set yet), from the next frame on it is.
+TEST_F(PlaceWork, TheShiftWindowIsDrawnOnlyOnceAnUpdateHasSeenItShown)
+{
+    HoldJobAt(20, 30);
+    CPlace* office = MakePlace(20);
+    g_blind->Start(1.0f, 7.0f, 0.1f, office);   // in at its door, as Enter goes
+    CWorkingWin* shift = nullptr;
+    qelcore::CDrawnControls& drawn = core->GetRender()->GetDrawnControls();
+    struct SRow {
+        const char* what;
+        bool drawn;
+    };
+    const SRow rows[] = {{"the frame the office opens", false}, {"the frame after", true}};
+    for (int i = 0; i < 300 && !shift; ++i) {
+        Frame();
+        if (office->m_pPlaceInterface && office->m_pPlaceInterface->Work().Shift()->GetVisible())
+            shift = office->m_pPlaceInterface->Work().Shift();
+    }
+    ASSERT_NE(shift, nullptr);
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        if (&row != rows) Frame();
+        ASSERT_TRUE(shift->GetVisible());
+        drawn.BeginFrame();
+        CVelmo::Render();
+        EXPECT_EQ(drawn.FindTopMost(L"BWork") != nullptr, row.drawn);
+    }
 }
 
 TEST_F(PlaceWork, EveryPlaceScreenMakesBothWorkWindows)

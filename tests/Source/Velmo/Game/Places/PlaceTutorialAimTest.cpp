@@ -105,6 +105,38 @@ TEST_F(TutorialAim, TheHomesHintsPointAtTheWayOutAndAtSleep)
     }
 }
 
+// The home shows its hint only once its panel has slid in and only at its two tutorial steps.
+TEST_F(TutorialAim, TheHomesHintWaitsForItsPanelAndItsStep)
+{
+    const struct {
+        int step;
+        bool panelIn;
+        bool hint;
+    } rows[] = {{8, false, false}, {8, true, true}, {5, true, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "step " << row.step << (row.panelIn ? ", panel in" : ", panel sliding"));
+        Data().tutorialStep = row.step;
+        Data().homeType = 1;
+        CPlace* place = MakePlace(1);
+        for (int i = 0; i < 300 && g_blind->m_active; ++i) Frame();
+        g_blind->Start(1.0f, 7.0f, 0.1f, place);   // in at the door
+        for (int i = 0; i < 300 && !(place->m_pHomeInterface && place->m_pHomeInterface->GetVisible()); ++i) Frame();
+        ASSERT_NE(place->m_pHomeInterface, nullptr);
+        Frame();
+        if (row.panelIn) {
+            qelgame::CGUIBaseObject* sleep = place->m_pHomeInterface->Button(CHomeInterface::kSleep);
+            float z = 0.0f;
+            for (int i = 0; i < 300 && (i == 0 || sleep->GetPosition3D().z != z); ++i) {
+                z = sleep->GetPosition3D().z;
+                Frame();
+            }
+            Frames(2);
+        }
+        EXPECT_EQ(g_TutorialHints.IsBusy() != 0, row.hint);
+        LeaveAndCloseHint();
+    }
+}
+
 // A place's hints: at the first purchase the offer's card (the cards, then the
 // offer in view), then the money; at the city hall TAKE THE JOB. Each box off
 // every button of the screen (the buy button, the way out, - and +) and off
@@ -177,6 +209,36 @@ TEST_F(TutorialAim, ClosingAHintOverTheCafesExitKeepsTheCafeOpen)
     Frames(200);
     EXPECT_FALSE(cafe->m_closed) << "the cafe stays";
     EXPECT_TRUE(screen->GetVisible());
+}
+
+// The work popup shows its hint only once it has slid in and only at its tutorial step.
+TEST_F(TutorialAim, TheWorkPopupsHintWaitsForItsSlideAndItsStep)
+{
+    constexpr int kCarDealer = 19;
+    Fields().JobSlot(0) = kCarDealer;
+    const struct {
+        int step;
+        bool slidIn, hint;
+    } rows[] = {{14, false, false}, {14, true, true}, {13, true, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "step " << row.step << (row.slidIn ? ", slid in" : ", sliding"));
+        Data().tutorialStep = row.step;
+        CPlace* dealer = MakePlace(kCarDealer);
+        for (int i = 0; i < 300 && g_blind->m_active; ++i) Frame();
+        g_blind->Start(1.0f, 7.0f, 0.1f, dealer);   // in at the door
+        CDoYouWantWorkWin* popup = nullptr;
+        for (int i = 0; i < 300 && !(popup && popup->GetVisible()); ++i) {
+            Frame();
+            popup = dealer->m_pPlaceInterface ? dealer->m_pPlaceInterface->Work().Popup() : nullptr;
+        }
+        ASSERT_TRUE(popup && popup->GetVisible());
+        Frame();
+        ASSERT_NE(popup->Slide().GetState(), CManipulator::kAtEnd) << "still sliding in";
+        for (int i = 0; row.slidIn && i < 300 && popup->Slide().GetState() != CManipulator::kAtEnd; ++i) Frame();
+        if (row.slidIn) Frames(2);
+        EXPECT_EQ(g_TutorialHints.IsBusy() != 0, row.hint);
+        LeaveAndCloseHint();
+    }
 }
 
 // The work popup asks for WORK and the shift window for a shift: the arrow on
