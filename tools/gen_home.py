@@ -455,7 +455,7 @@ def buy_layout():
 
 # --- The pet raccoon: a body with its tail, two breathing frames, two tail motions, five body motions ---
 PET_Y = 130
-PET_SIT = (-300, -236)   # where the tail motions show it: sitting by its basket
+PET_SIT = (-300, -171)   # where the tail motions show it: sitting by its basket
 
 
 def raccoon_png():
@@ -520,7 +520,7 @@ def raccoon_motions():
             out.append(sample((xa + (xb - xa) * f, PET_Y, za + (zb - za) * f)))
         return "".join(out)
     motions = {
-        "enout_anim_niz": [(-330, -300), (-330, -226), (-330, -226), (-330, -300)],
+        "enout_anim_niz": [(-330, -235), (-330, -161), (-330, -161), (-330, -235)],
         "enout_anim_lv": [(-560, -236), (-430, -236), (-430, -236), (-560, -236)],
         "enout_anim_pr": [(560, -150), (440, -150), (440, -150), (560, -150)],
         "enout_anim_verh_01": [(-240, 420), (-240, 340), (-240, 340), (-240, 420)],
