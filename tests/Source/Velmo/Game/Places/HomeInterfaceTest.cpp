@@ -185,4 +185,29 @@ TEST_F(HomeTest, EveryPieceStandsInTheRoomsFreeArea)
     CPlaceInterface::ReleaseObjects();
 }
 
+// "Other homes are for sale" is the room's sign: it shows in the room and is gone once the kitchen has
+// faded in over the room.
+TEST_F(HomeTest, TheSaleSignShowsInTheRoomAndNotInTheKitchen)
+{
+    Fields().FridgeModel() = 5001;
+    CHomeInterface* home = EnterHome();
+    auto& dev = *static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
+    const qelgame::CInterfaceViewScope view(core->GetRender(), true);
+    qelgame::CGUIBaseObject* sign = home->GetChild(L"BuyAppartmentWin");
+    ASSERT_NE(sign, nullptr);
+    const rwtest::SDrawnBox signBox = rwtest::DrawnBox(dev, [sign] { sign->Render(); });
+    ASSERT_FALSE(signBox.Empty());
+    auto drawnOnTheSign = [&] {
+        int n = 0;
+        for (const rwtest::SDrawnBox& tri : rwtest::DrawnTriangles(dev, [home] { home->Render(); }))
+            if (tri.l >= signBox.l - 0.5f && tri.r <= signBox.r + 0.5f && tri.b >= signBox.b - 0.5f && tri.t <= signBox.t + 0.5f)
+                ++n;
+        return n;
+    };
+    EXPECT_GT(drawnOnTheSign(), 0) << "in the room";
+    OpenKitchen(home);
+    ASSERT_FLOAT_EQ(CHomeInterface::s_kitchenFade, 1.0f);
+    EXPECT_EQ(drawnOnTheSign(), 0) << "in the kitchen";
+}
+
 } // namespace home_test
