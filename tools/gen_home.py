@@ -305,11 +305,11 @@ def silhouette(w, h, draw):
     return cv.png()
 
 
-def walls_shape(cv, c, pattern=False):
+def walls_shape(cv, c, pattern=False, shade=True):
     """The back wall and the two side walls of a room seen from its open front (no ceiling in view). The
     side walls let a quarter of the dark backing through (shade); a wallpaper lets it through in a pattern."""
     w, h = cv.w, cv.h
-    side = (c[0], c[1], c[2], 190)
+    side = (c[0], c[1], c[2], 190) if shade else c
     cv.polygon([(0, 0), (w * .18, 0), (w * .18, h * .78), (0, h)], side)
     cv.polygon([(w, 0), (w * .82, 0), (w * .82, h * .78), (w, h)], side)
     cv.rect(int(w * .18), 0, int(w * .82), int(h * .78), c)
@@ -371,8 +371,7 @@ def buy_pictures():
     # The backings show through the walls' shade and pattern: darker than any tint over them.
     for name, colour in (("bh_wall", "FF4A2E2A"), ("bh_wall2", "FF262640"), ("bh_wall3", "FF6E6E6E")):
         cv = Canvas(w, h)
-        walls_shape(cv, C(colour))
-        cv.rect(0, 0, w, int(h * .78), C(colour))
+        walls_shape(cv, C(colour), shade=False)
         p[name + ".png"] = cv.png()
     sky = Canvas(256, 192)
     for y in range(192):

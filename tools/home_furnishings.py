@@ -291,21 +291,78 @@ def flowers(s, d, w, h):
     d.polygon([(w * .5, h * .7), (w * .15, h * .5), (w * .45, h * .6)], C("FF43A047"))
 
 
+def _door(d, x0, y0, x1, y1, handle):
+    """A cabinet front: a bevelled inset panel and its handle, lit from the top left."""
+    d.rect(x0, y0, x1, y0 + 1, LIGHT)
+    d.rect(x0, y0, x0 + 1, y1, LIGHT)
+    d.rect(x0, y1 - 2, x1, y1, SHADE)
+    d.rect(x1 - 1, y0, x1, y1, LINE)
+    d.rect(x0 + 4, y0 + 4, x1 - 4, y0 + 5, SHADE)
+    d.rect(x0 + 4, y0 + 4, x0 + 5, y1 - 4, SHADE)
+    d.rect(x0 + 4, y1 - 5, x1 - 4, y1 - 4, LIGHT)
+    d.rect(x1 - 5, y0 + 4, x1 - 4, y1 - 4, LIGHT)
+    hx, hy = handle
+    d.rect(hx - 5, hy - 1, hx + 5, hy + 2, C("FF8E9AA3"), radius=1)
+
+
 def kitchen_base(s, d, w, h):
-    s.rect(0, 0, w, int(h * .3), SHAPE)
-    s.rect(0, int(h * .6), w, h, SHAPE)
-    for x in range(0, w, w // 4):
-        d.rect(x, 0, x + 1, int(h * .3), LINE)
-        d.rect(x, int(h * .65), x + 1, h, LINE)
-        d.circle(x + w // 8, int(h * .25), 2, C("FF9E9E9E"))
-    d.rect(0, int(h * .6), w, int(h * .65), C("FF8D6E63"))
-    d.rect(w // 3, int(h * .45), w // 3 + 50, int(h * .6), C("FFB0BEC5"))
+    """The counters: wall cabinets, a worktop with the sink and the hob, base cabinets with the oven."""
+    top_b, work_t, work_b, plinth = int(h * .3), int(h * .58), int(h * .64), h - 8
+    s.rect(0, 0, w, top_b, SHAPE)
+    s.rect(0, work_b, w, h, SHAPE)
+    doors = 4
+    for k in range(doors):
+        x0, x1 = k * w // doors, (k + 1) * w // doors
+        _door(d, x0, 0, x1, top_b, ((x0 + x1) // 2, top_b - 10))
+    d.rect(0, top_b, w, top_b + 4, C("40000000"))                       # their shadow on the tiles
+    hob0, hob1 = int(w * .5), int(w * .72)
+    d.polygon([(hob0 + 6, top_b), (hob1 - 6, top_b), (hob1, top_b + 14), (hob0, top_b + 14)], C("FFB0BEC5"))
+    d.rect(hob0, top_b + 12, hob1, top_b + 15, C("FF78909C"))
+    tap = int(w * .25)                                                    # the sink's tap
+    d.rect(tap - 2, work_t - 18, tap + 2, work_t, C("FF90A4AE"))
+    d.rect(tap - 2, work_t - 18, tap + 12, work_t - 14, C("FF90A4AE"))
+    d.rect(int(w * .84), work_t - 14, int(w * .84) + 14, work_t, C("FFE57373"), radius=3)   # a kettle
+    d.rect(int(w * .84) + 4, work_t - 17, int(w * .84) + 10, work_t - 14, C("FF5D4037"))
+    d.rect(0, work_t, w, work_b, C("FF8D6E63"))                          # the worktop
+    d.rect(0, work_t, w, work_t + 1, C("FFB89B88"))
+    d.rect(0, work_b - 1, w, work_b, C("FF5D4037"))
+    d.rect(int(w * .12), work_t + 1, int(w * .38), work_t + 3, C("FF78909C"))   # the sink's rim
+    d.rect(hob0 + 4, work_t + 1, hob1 - 4, work_t + 3, C("FF263238"))           # the hob's edge
+    fronts = [(0, int(w * .25)), (int(w * .25), hob0), (hob0, hob1), (hob1, w)]
+    for i, (x0, x1) in enumerate(fronts):
+        if i == 2:   # the oven: a steel frame, a dark window, its knobs
+            d.rect(x0, work_b, x1, plinth, C("FFCFD8DC"))
+            d.rect(x0 + 4, work_b + 14, x1 - 4, plinth - 8, C("FF37474F"), radius=3)
+            d.rect(x0 + 8, work_b + 18, x1 - 8, work_b + 22, C("40FFFFFF"))
+            for k in range(4):
+                d.circle(x0 + 8 + k * (x1 - x0 - 16) / 3, work_b + 7, 2, C("FF455A64"))
+        elif i == 3:   # three drawers
+            rows = 3
+            for r in range(rows):
+                y0 = work_b + r * (plinth - work_b) // rows
+                y1 = work_b + (r + 1) * (plinth - work_b) // rows
+                _door(d, x0, y0, x1, y1, ((x0 + x1) // 2, y0 + 6))
+        else:
+            _door(d, x0, work_b, x1, plinth, (x1 - 8 if i == 0 else x0 + 8, work_b + 10))
+    d.rect(0, plinth, w, h, C("FF4E342E"))
 
 
 def kitchen_table(s, d, w, h):
-    table(s, d, w, h)
-    d.circle(w * .3, 4, 6, C("FFFFFFFF"))
-    d.circle(w * .7, 4, 6, C("FFFFFFFF"))
+    """The kitchen table laid for two, its chairs' backs behind it."""
+    top = int(h * .4)
+    for x in (int(w * .22), int(w * .62)):
+        d.rect(x, 0, x + int(w * .16), top, C("FF8D6E63"), radius=4)
+        d.rect(x + 4, 4, x + int(w * .16) - 4, 8, C("FF6D4C41"))
+        d.rect(x + 4, top - 12, x + int(w * .16) - 4, top - 8, C("FF6D4C41"))
+    s.rect(0, top, w, top + 10, SHAPE, radius=3)
+    for x in (8, w - 16):
+        s.rect(x, top + 10, x + 8, h, SHAPE)
+    d.rect(0, top + 7, w, top + 10, SHADE)
+    d.rect(8, top + 10, 16, h, SHADE)
+    d.rect(w - 16, top + 10, w - 8, h, SHADE)
+    for x in (int(w * .3), int(w * .7)):   # two plates seen edge on
+        d.rect(x - 9, top - 3, x + 9, top, C("FFFAFAFA"), radius=1)
+        d.rect(x - 9, top - 1, x + 9, top, C("FFB0BEC5"))
 
 
 def _p(at, size, draw, rects=None):
@@ -345,7 +402,7 @@ PIECES = {
     "tank_fish": _p((-460, -165), (100, 80), tank_fish),
     "flowers": _p((-40, -75), (50, 100), flowers),
     "kitchen_base": _p((-250, 40), (500, 420), kitchen_base),
-    "kitchen_table": _p((-180, -220), (260, 100), kitchen_table),
+    "kitchen_table": _p((-120, -255), (260, 140), kitchen_table),
 }
 
 
