@@ -291,6 +291,43 @@ def flowers(s, d, w, h):
     d.polygon([(w * .5, h * .7), (w * .15, h * .5), (w * .45, h * .6)], C("FF43A047"))
 
 
+WOOD = C("FFB07A48")
+
+
+def starter_cabinet(s, d, w, h):
+    """The first home's pine wardrobe: its wood is its own, whatever the record's colour."""
+    d.rect(0, 0, w, h - 6, WOOD)
+    d.rect(4, h - 6, 10, h, C("FF8D5A32"))
+    d.rect(w - 10, h - 6, w - 4, h, C("FF8D5A32"))
+    for x in range(3, w, 9):
+        d.rect(x, 6, x + 1, h - 8, C("18000000"))
+    cabinet(s, d, w, h)
+
+
+def starter_corner(s, d, w, h):
+    """The first home's bed and its small table with a stool: somewhere to sleep and to eat."""
+    floor = h - 2
+    bx0, bx1 = 0, int(w * .44)                                   # the bed, its head against the left
+    d.rect(bx0, 0, bx0 + 8, floor, C("FF8D5A32"), radius=2)         # headboard
+    d.rect(bx0, int(h * .5), bx1, int(h * .8), C("FF9C6B40"), radius=3)   # frame
+    d.rect(bx0 + 6, int(h * .8), bx0 + 12, floor, C("FF6D4C41"))
+    d.rect(bx1 - 8, int(h * .8), bx1 - 2, floor, C("FF6D4C41"))
+    d.rect(bx0 + 8, int(h * .36), bx1 - 2, int(h * .56), C("FFF5F0E6"), radius=4)   # mattress
+    d.rect(bx0 + 12, int(h * .26), bx0 + 40, int(h * .42), C("FFFFFFFF"), radius=5)  # pillow
+    d.rect(bx0 + 44, int(h * .32), bx1 - 2, int(h * .62), C("FF5C7FA8"), radius=5)   # blanket
+    d.rect(bx0 + 44, int(h * .32), bx1 - 2, int(h * .36), C("FF7FA0C8"), radius=2)
+    tx0, tx1, top = int(w * .66), int(w * .92), int(h * .42)      # the table: its top takes the colour
+    s.rect(tx0, top, tx1, top + 6, SHAPE, radius=2)
+    d.rect(tx0, top + 4, tx1, top + 6, SHADE)
+    for x in (tx0 + 4, tx1 - 9):
+        d.rect(x, top + 6, x + 5, floor, C("FF8D5A32"))
+    d.rect((tx0 + tx1) // 2 - 8, top - 3, (tx0 + tx1) // 2 + 8, top, C("FFFAFAFA"), radius=1)   # a plate
+    sx0, sx1, seat = tx0 - 30, tx0 - 6, int(h * .66)             # the stool
+    d.rect(sx0, seat, sx1, seat + 5, C("FF9C6B40"), radius=2)
+    d.rect(sx0 + 3, seat + 5, sx0 + 6, floor, C("FF6D4C41"))
+    d.rect(sx1 - 6, seat + 5, sx1 - 3, floor, C("FF6D4C41"))
+
+
 def _door(d, x0, y0, x1, y1, handle):
     """A cabinet front: a bevelled inset panel and its handle, lit from the top left."""
     d.rect(x0, y0, x1, y0 + 1, LIGHT)
@@ -401,6 +438,8 @@ PIECES = {
     "tank_plants": _p((-460, -165), (100, 80), tank_plants),
     "tank_fish": _p((-460, -165), (100, 80), tank_fish),
     "flowers": _p((-40, -75), (50, 100), flowers),
+    "starter_cabinet": _p((-410, -10), (170, 220), starter_cabinet),
+    "starter_corner": _p((-30, -130), (560, 150), starter_corner),
     "kitchen_base": _p((-250, 40), (500, 420), kitchen_base),
     "kitchen_table": _p((-120, -255), (260, 140), kitchen_table),
 }

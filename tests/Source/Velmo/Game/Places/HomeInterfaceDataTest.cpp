@@ -59,5 +59,24 @@ TEST(HomeData, NoIdBelongsToTwoGroupsAndTheKitchenHasNoFridge) {
     for (int fridge : {5001, 5002, 5003}) EXPECT_FALSE(kitchen.count(fridge)) << fridge;
 }
 
+// The first home's cabinet and table are pieces of their own (a pine wardrobe; a bed and a table laid for
+// one), not a store's cabinet and table drawn in the default white: a new character sleeps and eats in a
+// furnished room.
+TEST(HomeData, TheFirstHomesFurnitureHasPiecesOfItsOwn) {
+    std::map<int, std::wstring> model;
+    qelxml::CXmlDocument doc;
+    ASSERT_TRUE(doc.Load((kXmls / "HomeStuff.xml").wstring()) && doc.Root());
+    for (TiXmlElement* e = qelxml::FirstChildElementAny(doc.Root()); e; e = qelxml::NextSiblingElementAny(e))
+        model[qelxml::AttrInt(e, L"ItemID", -1)] = qelxml::AttrText(e, L"ModelName");
+    struct SCase { int first; int storeFrom, storeTo; } const cases[] = {{9000, 9001, 9004}, {7000, 7001, 7004}};
+    for (const SCase& c : cases) {
+        ASSERT_TRUE(model.count(c.first)) << c.first;
+        for (int id = c.storeFrom; id <= c.storeTo; ++id) {
+            ASSERT_TRUE(model.count(id)) << id;
+            EXPECT_NE(model[c.first], model[id]) << c.first << " draws the store's " << id;
+        }
+    }
+}
+
 } // namespace
 } // namespace home_test
