@@ -27,7 +27,7 @@ import gen_toolkit2
 from gen_art import Canvas, draw_texture, parse_color
 from gen_toolkit2 import obj_xml, sample
 from gen_work_trophies import container, obj, root_argument, texture, write_models
-from home_furnishings import PIECES, draw_piece
+from home_furnishings import PIECES, VARIANTS, draw_piece
 
 C = parse_color
 
@@ -74,16 +74,20 @@ def group_of(item):
 
 
 def room_files():
+    """One model per piece; a piece with variants gets one per item id (hs_<piece>_<n>), so that the store's
+    preview and the home show the very piece bought."""
     models, pictures, entries = [], {}, []
     for name, piece in PIECES.items():
-        shape, detail = draw_piece(name)
-        pictures["hs_%s_c.png" % name] = shape
-        pictures["hs_%s_m.png" % name] = detail
+        items = ITEMS.get(name, [])
+        drawn = [(None, "hs_" + name, items)] if name not in VARIANTS else \
+            [(k, "hs_%s_%d" % (name, k + 1), [item]) for k, item in enumerate(items)]
         rects = [(c, piece["size"]) for c in (piece["rects"] or [(0, 0)])]
-        for suffix in ("c", "m"):
-            models.append(obj("hs_%s_%s" % (name, suffix), (piece["at"][0], ROOM_Y, piece["at"][1]), rects,
-                              "hs_%s_%s.png" % (name, suffix)))
-        entries += [(item, group_of(item), "Vm_home_stuff_01.QELM", "hs_" + name) for item in ITEMS.get(name, [])]
+        for variant, model, ids in drawn:
+            pictures[model + "_c.png"], pictures[model + "_m.png"] = draw_piece(name, variant)
+            for suffix in ("c", "m"):
+                models.append(obj("%s_%s" % (model, suffix), (piece["at"][0], ROOM_Y, piece["at"][1]), rects,
+                                  "%s_%s.png" % (model, suffix)))
+            entries += [(item, group_of(item), "Vm_home_stuff_01.QELM", model) for item in ids]
     return models, pictures, entries
 
 

@@ -440,8 +440,8 @@ PIECES = {
     "flowers": _p((-40, -75), (50, 100), flowers),
     "starter_cabinet": _p((-410, -10), (170, 220), starter_cabinet),
     "starter_corner": _p((-30, -130), (560, 150), starter_corner),
-    "kitchen_base": _p((-250, 40), (500, 420), kitchen_base),
-    "kitchen_table": _p((-120, -255), (260, 140), kitchen_table),
+    "kitchen_base": _p((-250, 30), (500, 420), kitchen_base),
+    "kitchen_table": _p((-120, -265), (260, 140), kitchen_table),
 }
 
 
@@ -461,10 +461,346 @@ def carpet(s, d, w, h):
 PIECES["carpet"]["draw"] = carpet
 
 
-def draw_piece(name):
-    """The colour-part and detail PNGs of a piece."""
+# --- Variants: each piece the store sells in a group is drawn as itself, in the group's place ---
+
+def _legs(s, w, h, top, inset=6, width=8):
+    s.rect(inset, top, inset + width, h, SHAPE)
+    s.rect(w - inset - width, top, w - inset, h, SHAPE)
+
+
+def armchair_wicker(s, d, w, h):
+    s.rect(int(w * .1), 0, int(w * .9), int(h * .75), SHAPE, radius=18)
+    s.rect(0, int(h * .42), w, int(h * .82), SHAPE, radius=12)
+    _legs(s, w, h, int(h * .82), 10, 5)
+    weave = Canvas(w, h)
+    for k in range(-h, w, 7):
+        weave.polygon([(k, 0), (k + 2, 0), (k + 2 + h, h), (k + h, h)], C("24000000"))
+    _masked(d, weave, s)
+    d.rect(0, int(h * .42), w, int(h * .44), LINE)
+    d.rect(int(w * .18), int(h * .58), int(w * .82), int(h * .6), LINE)
+
+
+def armchair_leather(s, d, w, h):
+    armchair(s, d, w, h)
+    for row in (.15, .3, .45):
+        for col in (.3, .5, .7):
+            d.circle(w * col, h * row, 2, C("60000000"))
+    d.rect(int(w * .12), 0, int(w * .88), 3, LIGHT)
+
+
+def armchair_rocking(s, d, w, h):
+    for x in (.3, .45, .6):   # the back's spindles between two posts
+        s.rect(int(w * x), int(h * .12), int(w * x) + 3, int(h * .5), SHAPE)
+    s.rect(int(w * .22), 0, int(w * .78), int(h * .12), SHAPE, radius=4)
+    s.rect(int(w * .2), 0, int(w * .2) + 5, int(h * .8), SHAPE)
+    s.rect(int(w * .78) - 5, 0, int(w * .78), int(h * .8), SHAPE)
+    s.rect(int(w * .12), int(h * .5), int(w * .88), int(h * .58), SHAPE, radius=2)
+    s.rect(int(w * .05), int(h * .34), int(w * .22), int(h * .38), SHAPE)
+    s.rect(int(w * .78), int(h * .34), int(w * .95), int(h * .38), SHAPE)
+    for x in (.18, .78):
+        s.rect(int(w * x), int(h * .58), int(w * x) + 4, int(h * .85), SHAPE)
+    for x in range(w):   # the rockers
+        y = h * .86 + ((x - w / 2) / (w / 2)) ** 2 * -h * .1 + h * .08
+        s.rect(x, int(y) - 3, x + 1, int(y), SHAPE)
+    d.rect(int(w * .12), int(h * .56), int(w * .88), int(h * .58), SHADE)
+
+
+def armchair_wing(s, d, w, h):
+    s.rect(int(w * .14), 0, int(w * .86), int(h * .7), SHAPE, radius=8)
+    s.polygon([(0, int(h * .12)), (int(w * .2), int(h * .05)), (int(w * .2), int(h * .5)), (0, int(h * .55))], SHAPE)
+    s.polygon([(w, int(h * .12)), (int(w * .8), int(h * .05)), (int(w * .8), int(h * .5)), (w, int(h * .55))], SHAPE)
+    s.rect(0, int(h * .45), w, int(h * .84), SHAPE, radius=6)
+    _legs(s, w, h, int(h * .84), 8, 6)
+    d.polygon([(0, int(h * .12)), (int(w * .2), int(h * .05)), (int(w * .2), int(h * .5)), (0, int(h * .55))], SHADE)
+    d.polygon([(w, int(h * .12)), (int(w * .8), int(h * .05)), (int(w * .8), int(h * .5)), (w, int(h * .55))], SHADE)
+    d.rect(int(w * .18), int(h * .6), int(w * .82), int(h * .62), LINE)
+
+
+def footstool(s, d, w, h):
+    s.rect(int(w * .1), int(h * .35), int(w * .9), int(h * .8), SHAPE, radius=8)
+    _legs(s, w, h, int(h * .8), int(w * .14), 5)
+    d.rect(int(w * .1), int(h * .65), int(w * .9), int(h * .8), SHADE)
+
+
+def divan_small(s, d, w, h):
+    m = int(w * .15)
+    c, cd = Canvas(w - 2 * m, h), Canvas(w - 2 * m, h)
+    divan(c, cd, w - 2 * m, h)
+    _blit(s, c, m)
+    _blit(d, cd, m)
+
+
+def divan_corner(s, d, w, h):
+    divan(s, d, w, h)
+    s.rect(int(w * .62), int(h * .5), w, h - 4, SHAPE, radius=8)   # the corner's seat comes forward
+    d.rect(int(w * .62), int(h * .5), int(w * .64), h - 4, LINE)
+    d.rect(int(w * .62), h - 10, w, h - 4, SHADE)
+
+
+def divan_sofabed(s, d, w, h):
+    s.rect(int(w * .04), int(h * .2), int(w * .96), int(h * .55), SHAPE, radius=6)
+    s.rect(0, int(h * .45), w, int(h * .85), SHAPE, radius=4)
+    _legs(s, w, h, int(h * .85), 10, 8)
+    d.rect(int(w * .1), int(h * .5), int(w * .4), int(h * .68), C("FFE9DDC7"), radius=3)   # a folded blanket
+    d.rect(int(w * .1), int(h * .58), int(w * .4), int(h * .6), SHADE)
+    d.rect(0, int(h * .45), w, int(h * .47), LINE)
+
+
+def divan_chesterfield(s, d, w, h):
+    s.rect(int(w * .06), int(h * .05), int(w * .94), int(h * .6), SHAPE, radius=6)
+    s.rect(int(w * .04), int(h * .45), int(w * .96), int(h * .85), SHAPE, radius=6)
+    for x in (int(w * .06), int(w * .94)):   # rolled arms
+        s.circle(x, int(h * .35), int(h * .16), SHAPE)
+        s.rect(x - int(h * .16), int(h * .35), x + int(h * .16), int(h * .85), SHAPE)
+        d.circle(x, int(h * .35), int(h * .08), SHADE)
+    _legs(s, w, h, int(h * .85), 14, 6)
+    for row in (.18, .34):
+        for k in range(1, 8):
+            d.circle(w * (.1 + k * .1), h * row + (k % 2) * 4, 1.5, C("70000000"))
+    d.rect(int(w * .1), int(h * .6), int(w * .9), int(h * .62), LINE)
+
+
+def table_coffee(s, d, w, h):
+    top = int(h * .45)
+    s.rect(0, top, w, top + 9, SHAPE, radius=3)
+    _legs(s, w, h, top + 9, 10, 7)
+    d.rect(0, top + 6, w, top + 9, SHADE)
+    d.rect(14, h - 16, w - 14, h - 13, SHADE)   # the shelf under it
+
+
+def table_dining(s, d, w, h):
+    s.rect(0, 0, w, 8, SHAPE, radius=2)
+    s.rect(6, 8, w - 6, 18, SHAPE)
+    _legs(s, w, h, 18, 10, 8)
+    d.rect(6, 16, w - 6, 18, SHADE)
+    for x in range(20, w - 20, 16):
+        d.rect(x, 10, x + 8, 14, C("18000000"))
+
+
+def table_glass(s, d, w, h):
+    top = int(h * .3)
+    s.rect(0, top, w, top + 6, (255, 255, 255, 150), radius=2)
+    d.rect(0, top, w, top + 1, C("90FFFFFF"))
+    for x in (12, w - 16):
+        d.rect(x, top + 6, x + 4, h, C("FF90A4AE"))
+    d.rect(12, h - 3, w - 12, h, C("FF78909C"))
+
+
+def table_carved(s, d, w, h):
+    s.rect(0, 0, w, 10, SHAPE, radius=3)
+    s.rect(8, 10, w - 8, 20, SHAPE)
+    for x0 in (10, w - 22):
+        s.polygon([(x0, 20), (x0 + 12, 20), (x0 + 8, h * .6), (x0 + 12, h - 4), (x0 + 14, h), (x0 - 2, h), (x0 + 2, h - 4),
+                   (x0 + 4, h * .6)], SHAPE)
+    for x in range(16, w - 16, 10):
+        d.circle(x, 15, 2, SHADE)
+    d.rect(0, 8, w, 10, SHADE)
+
+
+def cabinet_pedestal(s, d, w, h, glass=False):
+    cw = int(w * .7)
+    s.rect(0, int(h * .1), cw, h - 6, SHAPE)
+    s.rect(4, h - 6, 10, h, SHAPE)
+    s.rect(cw - 10, h - 6, cw - 4, h, SHAPE)
+    s.rect(cw + 4, int(h * .45), w, h, SHAPE)            # the pedestal beside it
+    s.rect(cw + 1, int(h * .42), w, int(h * .46), SHAPE)
+    d.rect(cw + 4, int(h * .46), w, int(h * .5), SHADE)
+    d.rect(cw + 4, h - 4, w, h, SHADE)
+    d.rect(0, int(h * .1), cw, int(h * .1) + 4, SHADE)
+    d.rect(cw // 2, int(h * .14), cw // 2 + 1, int(h * .6), LINE)
+    d.rect(4, int(h * .6), cw - 4, int(h * .6) + 1, LINE)
+    if glass:
+        for x0, x1 in ((5, cw // 2 - 4), (cw // 2 + 5, cw - 5)):
+            d.rect(x0, int(h * .16), x1, int(h * .56), C("B0B3E5FC"))
+            for y in (.3, .44):
+                d.rect(x0, int(h * y), x1, int(h * y) + 2, C("FF8D6E63"))
+    for x in (cw // 2 - 6, cw // 2 + 5):
+        d.circle(x, int(h * .5), 2, C("FFB08D3A"))
+
+
+def cabinet_glass(s, d, w, h):
+    cabinet(s, d, w, h)
+    for x0, x1 in ((8, w // 2 - 6), (w // 2 + 7, w - 8)):
+        d.rect(x0, 12, x1, int(h * .55), C("B0B3E5FC"))
+        for y in (.25, .4):
+            d.rect(x0, int(h * y), x1, int(h * y) + 2, C("FF8D6E63"))
+        d.polygon([(x0, 12), (x0 + 8, 12), (x0, 24)], C("60FFFFFF"))
+
+
+def floorlamp_arc(s, d, w, h):
+    s.rect(int(w * .15), 8, int(w * .15) + 3, h - 4, SHAPE)
+    s.rect(int(w * .15), 8, w - 6, 11, SHAPE)
+    s.polygon([(w - 14, 11), (w, 11), (w - 3, 24), (w - 11, 24)], SHAPE)
+    s.rect(0, h - 4, int(w * .45), h, SHAPE)
+    d.polygon([(w - 14, 11), (w, 11), (w - 3, 24), (w - 11, 24)], C("50FFF3C0"))
+
+
+def floorlamp_paper(s, d, w, h):
+    s.circle(w / 2, w / 2 + 2, w / 2 - 1, SHAPE)
+    s.rect(w // 2 - 1, w, w // 2 + 2, h - 4, SHAPE)
+    s.rect(int(w * .25), h - 4, int(w * .75), h, SHAPE)
+    for y in range(6, w, 5):
+        d.rect(2, y, w - 2, y + 1, C("20000000"))
+    d.circle(w / 2, w / 2 + 2, w / 4, C("50FFF3C0"))
+
+
+def floorlamp_brass(s, d, w, h):
+    floorlamp(s, d, w, h)
+    for y in (.5, .7):
+        s.rect(int(w * .36), int(h * y), int(w * .64), int(h * y) + 4, SHAPE)
+    d.rect(int(w * .45), int(h * .3), int(w * .55), h - 4, C("60E0B040"))
+
+
+def sofa_two(s, d, w, h):
+    s.rect(int(w * .06), 0, int(w * .94), int(h * .6), SHAPE, radius=8)
+    s.rect(0, int(h * .3), w, int(h * .88), SHAPE, radius=6)
+    _legs(s, w, h, int(h * .88), 6, 4)
+    d.rect(w // 2, 4, w // 2 + 1, int(h * .55), LINE)
+    d.rect(int(w * .08), int(h * .6), int(w * .92), int(h * .62), LINE)
+
+
+def sofa_velvet(s, d, w, h):
+    sofa_two(s, d, w, h)
+    for x in range(6, w - 4, 6):
+        d.rect(x, 4, x + 1, int(h * .55), C("18FFFFFF"))
+    d.rect(0, int(h * .3), w, int(h * .34), LIGHT)
+
+
+def beanbag(s, d, w, h):
+    s.polygon([(w * .3, h * .15), (w * .7, h * .1), (w * .95, h * .7), (w, h), (0, h), (w * .05, h * .7)], SHAPE)
+    s.circle(w * .5, h * .2, h * .14, SHAPE)
+    d.polygon([(w * .55, h * .35), (w * .95, h * .7), (w, h), (w * .6, h)], SHADE)
+    d.rect(int(w * .2), int(h * .55), int(w * .7), int(h * .57), LINE)
+
+
+def chandelier_crystal(s, d, w, h):
+    chandelier(s, d, w, h)
+    for k in range(7):
+        x = w * (.12 + k * .127)
+        s.polygon([(x - 2, h * .55), (x + 2, h * .55), (x, h * .95)], SHAPE)
+        d.polygon([(x - 2, h * .55), (x + 2, h * .55), (x, h * .95)], C("60B3E5FC"))
+
+
+def chandelier_paper(s, d, w, h):
+    s.rect(w // 2 - 1, 0, w // 2 + 2, h // 4, SHAPE)
+    s.circle(w / 2, h * .6, h * .35, SHAPE)
+    for y in range(int(h * .3), int(h * .95), 5):
+        d.rect(int(w * .3), y, int(w * .7), y + 1, C("20000000"))
+    d.circle(w / 2, h * .6, h * .18, C("50FFF3C0"))
+
+
+def chandelier_brass(s, d, w, h):
+    s.rect(w // 2 - 1, 0, w // 2 + 2, h // 2, SHAPE)
+    s.rect(int(w * .15), int(h * .5), int(w * .85), int(h * .55), SHAPE)
+    for x in (.15, .38, .62, .85):
+        s.rect(int(w * x) - 1, int(h * .3), int(w * x) + 2, int(h * .52), SHAPE)
+        s.rect(int(w * x) - 3, int(h * .22), int(w * x) + 4, int(h * .3), SHAPE)
+        d.circle(w * x, h * .17, 4, C("FFFFE082"))
+    d.rect(int(w * .15), int(h * .53), int(w * .85), int(h * .55), SHADE)
+
+
+def fireplace_brick(s, d, w, h):
+    for y in range(16, h, 7):
+        for x in range((y // 7 % 2) * 7 + 8, w - 8, 14):
+            d.rect(x, y, x + 13, y + 6, C("18B03A2E"))
+    fireplace(s, d, w, h)
+
+
+def fireplace_stone(s, d, w, h):
+    s.rect(0, 0, w, 12, SHAPE)
+    s.rect(6, 12, w - 6, h, SHAPE)
+    for k, (x, y, r) in enumerate([(14, 22, 6), (30, 30, 7), (w - 16, 26, 6), (w - 30, 40, 7), (16, 50, 7),
+                                   (w - 14, 60, 6), (20, 75, 6), (w - 18, 82, 7)]):
+        d.circle(x, y, r, C("30000000") if k % 2 else C("20FFFFFF"))
+    fx0, fx1, fy = w // 4, w * 3 // 4, h * 2 // 5
+    d.rect(fx0, fy, fx1, h, C("FF2A1A14"), radius=6)
+    d.polygon([(fx0 + 8, h - 2), (w // 2, fy + 16), (fx1 - 8, h - 2)], C("FFF57C00"))
+    d.rect(0, 10, w, 12, SHADE)
+
+
+def fireplace_stove(s, d, w, h):
+    s.rect(w // 2 - 5, 0, w // 2 + 5, h // 3, SHAPE)             # the pipe
+    s.rect(int(w * .22), h // 3, int(w * .78), h - 8, SHAPE, radius=6)
+    _legs(s, w, h, h - 8, int(w * .25), 6)
+    d.rect(int(w * .22), h // 3, int(w * .78), h - 8, C("A0263238"), radius=6)
+    d.rect(int(w * .32), h // 2, int(w * .68), h - 20, C("FF2A1A14"), radius=4)
+    d.polygon([(w * .36, h - 22), (w * .5, h * .56), (w * .64, h - 22)], C("FFF57C00"))
+
+
+def fireplace_tiled(s, d, w, h):
+    for y in range(16, h, 10):
+        for x in range(8, w - 8, 10):
+            d.rect(x, y, x + 9, y + 9, C("1800A0C0") if (x + y) // 10 % 2 else C("14FFFFFF"))
+    fireplace(s, d, w, h)
+
+
+def flowers_cactus(s, d, w, h):
+    s.polygon([(w * .25, h * .72), (w * .75, h * .72), (w * .68, h), (w * .32, h)], SHAPE)
+    d.rect(int(w * .4), int(h * .22), int(w * .6), int(h * .72), C("FF558B2F"), radius=4)
+    d.rect(int(w * .22), int(h * .38), int(w * .34), int(h * .55), C("FF558B2F"), radius=3)
+    d.rect(int(w * .66), int(h * .3), int(w * .78), int(h * .5), C("FF558B2F"), radius=3)
+    d.circle(w * .5, h * .2, 3, C("FFF48FB1"))
+
+
+def flowers_orchid(s, d, w, h):
+    s.polygon([(w * .25, h * .72), (w * .75, h * .72), (w * .68, h), (w * .32, h)], SHAPE)
+    d.rect(int(w * .48), int(h * .12), int(w * .52), int(h * .72), C("FF6D4C41"))
+    for x, y in ((.38, .14), (.62, .24), (.4, .36)):
+        d.circle(w * x, h * y, 6, C("FFE1BEE7"))
+        d.circle(w * x, h * y, 2, C("FFAB47BC"))
+    d.polygon([(w * .5, h * .72), (w * .15, h * .62), (w * .45, h * .66)], C("FF43A047"))
+
+
+def flowers_fern(s, d, w, h):
+    s.polygon([(w * .25, h * .72), (w * .75, h * .72), (w * .68, h), (w * .32, h)], SHAPE)
+    for k in range(-3, 4):
+        tip = (w * (.5 + k * .15), h * (.2 + abs(k) * .08))
+        d.polygon([(w * .47, h * .72), tip, (w * .53, h * .72)], C("FF388E3C" if k % 2 else "FF4CAF50"))
+
+
+def flowers_lemon(s, d, w, h):
+    s.polygon([(w * .22, h * .75), (w * .78, h * .75), (w * .7, h), (w * .3, h)], SHAPE)
+    d.rect(int(w * .47), int(h * .4), int(w * .53), int(h * .75), C("FF6D4C41"))
+    d.circle(w * .5, h * .26, w * .36, C("FF2E7D32"))
+    for x, y in ((.36, .2), (.62, .3), (.5, .12), (.42, .36)):
+        d.circle(w * x, h * y, 4, C("FFFFEB3B"))
+
+
+def _masked(dst, src, mask):
+    """src put onto dst only where the mask (a colour part) is drawn."""
+    for i in range(0, len(src.px), 4):
+        if src.px[i + 3] and mask.px[i + 3]:
+            p = i // 4
+            dst.put(p % src.w, p // src.w, tuple(src.px[i:i + 4]))
+
+
+def _blit(dst, src, dx):
+    for y in range(src.h):
+        for x in range(src.w):
+            i = (y * src.w + x) * 4
+            if src.px[i + 3]:
+                dst.put(x + dx, y, tuple(src.px[i:i + 4]))
+
+
+# The item ids of a piece (gen_home.ITEMS), in order, each drawn by its own variant.
+VARIANTS = {
+    "armchair": [armchair_wicker, armchair_leather, armchair_rocking, armchair_wing],
+    "divan": [divan_small, divan_corner, divan_sofabed, divan_chesterfield],
+    "table": [table_coffee, table_dining, table_glass, table_carved],
+    "cabinet": [cabinet, lambda s, d, w, h: cabinet_pedestal(s, d, w, h),
+                lambda s, d, w, h: cabinet_pedestal(s, d, w, h, glass=True), cabinet_glass],
+    "floorlamp": [floorlamp, floorlamp_arc, floorlamp_paper, floorlamp_brass],
+    "pouf": [sofa_two, sofa_velvet, pouf, beanbag, footstool],
+    "chandelier": [chandelier, chandelier_crystal, chandelier_paper, chandelier_brass],
+    "fireplace": [fireplace, fireplace_brick, fireplace_stone, fireplace_stove, fireplace_tiled],
+    "flowers": [flowers_cactus, flowers_orchid, flowers_fern, flowers_lemon],
+}
+
+
+def draw_piece(name, variant=None):
+    """The colour-part and detail PNGs of a piece (of one of its variants)."""
     piece = PIECES[name]
     w, h = max(2, int(piece["size"][0] * S)), max(2, int(piece["size"][1] * S))
     s, d = Canvas(w, h), Canvas(w, h)
-    piece["draw"](s, d, w, h)
+    (piece["draw"] if variant is None else VARIANTS[name][variant])(s, d, w, h)
     return s.png(), d.png()
