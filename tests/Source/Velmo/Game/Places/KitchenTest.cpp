@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The kitchen: eating a packet, the refusals, the fridge levels and the fade.
+#include "Bar.h"
+#include "BarRubber.h"
 #include "ColorObj.h"
 #include "DrawnBoxes.h"
 #include "HomeFixture.h"
 #include "HomeObjects.h"
+#include "PlaceStatusBars.h"
 #include "qelgame/InterfaceView.h"
 #include "qelgame/StaticObject3D.h"
 #include "qelgame/TriangleObject3D.h"
@@ -131,9 +134,11 @@ TEST_F(KitchenTest, ALevelTwoFridgeEatsFromItsEighthSlot)
 }
 
 // The table stands on the floor in front of the counters, a strip of floor between them (a table touching
-// the counters' foot looks pushed through them), clear of the fridge of every level and of BACK.
-TEST_F(KitchenTest, TheTableStandsInFrontOfTheCountersClearOfTheFridgeAndBack)
+// the counters' foot looks pushed through them), clear of the fridge of every level, of BACK and of the
+// status bars drawn over the kitchen.
+TEST_F(KitchenTest, TheTableStandsInFrontOfTheCountersClearOfTheFridgeBackAndTheBars)
 {
+    CPlaceInterface::LoadBars(core.get());
     HomeWithFridge(5003);
     auto& dev = *static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
     const qelgame::CInterfaceViewScope view(core->GetRender(), true);
@@ -152,6 +157,13 @@ TEST_F(KitchenTest, TheTableStandsInFrontOfTheCountersClearOfTheFridgeAndBack)
         EXPECT_FALSE(table.Overlaps(box)) << table << " over the fridge " << level << " " << box;
         EXPECT_FALSE(counters.Overlaps(box)) << counters << " over the fridge " << level << " " << box;
     }
+    CPlaceStatusBars& hud = CPlaceStatusBars::Shared();
+    for (CBar* bar : std::initializer_list<CBar*>{hud.DayTime(), hud.Happiness(), hud.Fatigue(), hud.Satiety()}) {
+        ASSERT_NE(bar, nullptr);
+        const rwtest::SDrawnBox box = rwtest::DrawnBox(dev, [bar] { bar->Render(); });
+        EXPECT_FALSE(counters.Overlaps(box)) << counters << " under a status bar " << box;
+    }
+    CPlaceInterface::ReleaseObjects();
 }
 
 } // namespace home_test
