@@ -27,7 +27,7 @@ import gen_toolkit2
 from gen_art import Canvas, draw_texture, parse_color
 from gen_toolkit2 import obj_xml, sample
 from gen_work_trophies import container, obj, root_argument, texture, write_models
-from home_furnishings import PIECES, VARIANTS, draw_piece
+from home_furnishings import PIECES, VARIANTS, draw_piece, own_colour
 
 C = parse_color
 
@@ -58,9 +58,10 @@ def stuff_xml(root, entries):
     lines = ['<?xml version="1.0" encoding="UTF-8"?>',
              "<!-- Written by tools/gen_home.py: each item id and the piece of %s it draws. -->"
              % entries[0][2], "<%s>" % root]
-    for item, group, model, piece in entries:
+    for item, group, model, piece, *colour in entries:
+        own = ' Color="%g %g %g 1"' % colour[0] if colour and colour[0] else ""
         lines.append('  <CColorObj Name="%s_%d" ItemID="%d" GroupID="%d" FileName="%s" ModelName="%s_m" '
-                     'ColorModelName="%s_c"/>' % (piece, item, item, group, model, piece, piece))
+                     'ColorModelName="%s_c"%s/>' % (piece, item, item, group, model, piece, piece, own))
     lines.append("</%s>" % root)
     return "\n".join(lines) + "\n"
 
@@ -87,7 +88,8 @@ def room_files():
             for suffix in ("c", "m"):
                 models.append(obj("%s_%s" % (model, suffix), (piece["at"][0], ROOM_Y, piece["at"][1]), rects,
                                   "%s_%s.png" % (model, suffix)))
-            entries += [(item, group_of(item), "Vm_home_stuff_01.QELM", model) for item in ids]
+            entries += [(item, group_of(item), "Vm_home_stuff_01.QELM", model, own_colour(name, variant))
+                        for item in ids]
     return models, pictures, entries
 
 

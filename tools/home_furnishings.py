@@ -38,25 +38,29 @@ def room(s, d, w, h):
     _wall(d, w, h)
 
 
-def wallpaper(s, d, w, h):
-    s.rect(0, 0, w, h, SHAPE)
-    x0, x1 = (DOOR[0] - DOOR[2] / 2 + 512) * S, (DOOR[0] + DOOR[2] / 2 + 512) * S
-    top = (384 - (DOOR[1] + DOOR[3] / 2)) * S
-    s.clear(int(x0), int(top), int(x1) + 1, h)
+def _dotted_stripes(d, w, h):
     for x in range(0, w, 12):
         d.rect(x, 0, x + 2, h, C("1A000000"))
         for y in range(6, h, 24):
             d.circle(x + 7, y + (x // 12 % 2) * 12, 2, C("30FFFFFF"))
+
+
+def wallpaper(s, d, w, h, pattern=_dotted_stripes):
+    s.rect(0, 0, w, h, SHAPE)
+    x0, x1 = (DOOR[0] - DOOR[2] / 2 + 512) * S, (DOOR[0] + DOOR[2] / 2 + 512) * S
+    top = (384 - (DOOR[1] + DOOR[3] / 2)) * S
+    s.clear(int(x0), int(top), int(x1) + 1, h)
+    pattern(d, w, h)
     d.clear(int(x0), int(top), int(x1) + 1, h)
 
 
-def flooring(s, d, w, h):
+def flooring(s, d, w, h, joint=40, line="48000000", seam="30000000"):
     s.rect(0, 0, w, h, SHAPE)
     y, step = 2, 6
     while y < h:
-        d.rect(0, y, w, y + 1, C("48000000"))
-        for x in range((y * 7) % 40, w, 40):
-            d.rect(x, y - step + 1, x + 1, y, C("30000000"))
+        d.rect(0, y, w, y + 1, C(line))
+        for x in range((y * 7) % joint, w, joint):
+            d.rect(x, y - step + 1, x + 1, y, C(seam))
         y += step
         step += 2
 
@@ -766,6 +770,183 @@ def flowers_lemon(s, d, w, h):
         d.circle(w * x, h * y, 4, C("FFFFEB3B"))
 
 
+def _lattice(d, w, h):
+    for y in range(0, h, 16):
+        for x in range((y // 16 % 2) * 8, w, 16):
+            d.polygon([(x, y - 5), (x + 5, y), (x, y + 5), (x - 5, y)], C("26000000"))
+
+
+def _wide_stripes(d, w, h):
+    for x in range(0, w, 32):
+        d.rect(x, 0, x + 14, h, C("1C000000"))
+        d.rect(x + 14, 0, x + 15, h, C("30FFFFFF"))
+
+
+def _pair_stripes(d, w, h):
+    for x in range(0, w, 20):
+        d.rect(x, 0, x + 3, h, C("30000000"))
+        d.rect(x + 6, 0, x + 7, h, C("30000000"))
+
+
+def _silk(d, w, h):
+    for x in range(w):
+        t = (x % 40) / 40
+        d.rect(x, 0, x + 1, h, (255, 255, 255, int(60 * (1 - abs(2 * t - 1)))))
+
+
+def _flowered(d, w, h):
+    for y in range(10, h, 28):
+        for x in range((y // 28 % 2) * 14 + 7, w, 28):
+            for dx, dy in ((-3, 0), (3, 0), (0, -3), (0, 3)):
+                d.circle(x + dx, y + dy, 2, C("40FFFFFF"))
+            d.circle(x, y, 1.5, C("50B03A2E"))
+
+
+def _linen(d, w, h):
+    for x in range(0, w, 3):
+        d.rect(x, 0, x + 1, h, C("12000000"))
+    for y in range(0, h, 3):
+        d.rect(0, y, w, y + 1, C("10000000"))
+
+
+def _floor(draw_tiles):
+    def draw(s, d, w, h):
+        s.rect(0, 0, w, h, SHAPE)
+        draw_tiles(d, w, h)
+    return draw
+
+
+def _marble(d, w, h):
+    y, step = 2, 10
+    while y < h:
+        d.rect(0, y, w, y + 1, C("38000000"))
+        for x in range((y // 10 % 2) * 30, w, 60):
+            d.rect(x, y - step + 1, x + 1, y, C("38000000"))
+            d.polygon([(x + 8, y - step + 2), (x + 11, y - step + 2), (x + 30, y - 1), (x + 27, y - 1)], C("18000000"))
+        y += step
+        step += 4
+
+
+def _herringbone(d, w, h):
+    y, step = 2, 6
+    while y < h:
+        d.rect(0, y, w, y + 1, C("50000000"))
+        for x in range((y // 3 % 2) * 6, w, 12):
+            d.polygon([(x, y - step + 1), (x + 2, y - step + 1), (x + 8, y), (x + 6, y)], C("30000000"))
+        y += step
+        step += 2
+
+
+def picture_sea(s, d, w, h):
+    s.rect(0, 0, w, h, SHAPE)
+    d.rect(0, 0, w, h, SHADE)
+    d.rect(5, 5, w - 5, h // 2, C("FFAEDCF5"))
+    d.rect(5, h // 2, w - 5, h - 5, C("FF3A7CA5"))
+    for y in range(h // 2 + 4, h - 6, 5):
+        d.rect(8 + y % 7, y, w - 10, y + 1, C("50FFFFFF"))
+    d.polygon([(w // 2 - 8, h // 2 - 2), (w // 2 + 8, h // 2 - 2), (w // 2 + 5, h // 2 + 2), (w // 2 - 5, h // 2 + 2)],
+              C("FF5D4037"))
+    d.polygon([(w // 2, h // 2 - 14), (w // 2, h // 2 - 3), (w // 2 + 8, h // 2 - 3)], C("FFFFFFFF"))
+
+
+def picture_portrait(s, d, w, h):
+    s.rect(0, 0, w, h, SHAPE)
+    d.rect(0, 0, w, h, SHADE)
+    d.rect(5, 5, w - 5, h - 5, C("FF5D4A3A"))
+    d.rect(w // 2 - 12, h - 14, w // 2 + 12, h - 5, C("FF2E3B55"))
+    d.circle(w // 2, h // 2 - 2, 10, C("FFE8C1A0"))
+    d.rect(w // 2 - 11, h // 2 - 14, w // 2 + 11, h // 2 - 6, C("FF3E2723"), radius=4)
+
+
+def picture_still_life(s, d, w, h):
+    s.rect(0, 0, w, h, SHAPE)
+    d.rect(0, 0, w, h, SHADE)
+    d.rect(5, 5, w - 5, h - 5, C("FFE9DCC0"))
+    d.rect(5, h - 14, w - 5, h - 5, C("FF8D6E63"))
+    for x, c in ((w // 2 - 9, "FFE53935"), (w // 2, "FFFFB300"), (w // 2 + 9, "FF7CB342")):
+        d.circle(x, h - 18, 5, C(c))
+    d.rect(w // 2 - 14, h - 16, w // 2 + 14, h - 13, C("FFB0BEC5"))
+
+
+def blinds_venetian(s, d, w, h):
+    m = 28
+    s.rect(m, 0, w - m, int(h * .55), SHAPE)
+    d.rect(m, 0, w - m, 3, C("FF6D4C41"))
+    for y in range(5, int(h * .55), 5):
+        d.rect(m, y, w - m, y + 1, SHADE)
+    d.rect(w - m - 6, 3, w - m - 5, int(h * .7), LINE)
+
+
+def blinds_velvet(s, d, w, h):
+    blinds(s, d, w, h)
+    for x0, sign in ((0, 1), (w, -1)):
+        d.rect(min(x0, x0 + sign * 26), int(h * .55), max(x0, x0 + sign * 26), int(h * .58), C("FFE0B040"))
+        for k in range(2, 24, 4):
+            d.rect(min(x0 + sign * k, x0 + sign * (k + 1)), 6, max(x0 + sign * k, x0 + sign * (k + 1)), h, SHADE)
+
+
+def blinds_lace(s, d, w, h):
+    s.rect(0, 0, w, 6, SHAPE)
+    for x0, sign in ((0, 1), (w, -1)):
+        pts = [(x0, 4), (x0 + sign * 40, 4), (x0 + sign * 30, h * .5), (x0 + sign * 36, h)]
+        s.polygon(pts + [(x0, h)], (255, 255, 255, 170))
+        for y in range(10, h, 8):
+            for k in range(4, 30, 8):
+                d.circle(x0 + sign * (k + (y // 8 % 2) * 4), y, 1.5, C("50FFFFFF"))
+    d.rect(0, 0, w, 3, C("FF6D4C41"))
+
+
+def carpet_persian(s, d, w, h):
+    s.rect(0, 0, w, h, SHAPE, radius=4)
+    d.rect(4, 4, w - 4, h - 4, C("30000000"))
+    d.rect(10, 10, w - 10, h - 10, C("00000000"))
+    for x in range(8, w - 8, 8):
+        d.rect(x, 5, x + 4, 8, C("40FFFFFF"))
+        d.rect(x, h - 8, x + 4, h - 5, C("40FFFFFF"))
+    d.polygon([(w / 2, 12), (w / 2 + 40, h / 2), (w / 2, h - 12), (w / 2 - 40, h / 2)], C("30000000"))
+    d.polygon([(w / 2, 20), (w / 2 + 24, h / 2), (w / 2, h - 20), (w / 2 - 24, h / 2)], C("30FFFFFF"))
+
+
+def carpet_woollen(s, d, w, h):
+    s.rect(6, 0, w - 6, h, SHAPE, radius=3)
+    for y in range(4, h, 8):
+        d.rect(6, y, w - 6, y + 3, C("22000000"))
+    for y in range(2, h, 4):   # fringes
+        d.rect(0, y, 6, y + 1, C("FFE9DDC7"))
+        d.rect(w - 6, y, w, y + 1, C("FFE9DDC7"))
+
+
+def carpet_silk(s, d, w, h):
+    carpet(s, d, w, h)
+    for k in range(3):
+        r = (1 - k * .25)
+        d.circle(w / 2, h / 2, min(w, h) * .18 * r, C("20FFFFFF"))
+
+
+def statuette_bronze(s, d, w, h):
+    statuette(s, d, w, h)
+    d.polygon([(w * .4, h * .3), (w * .46, h * .12), (w * .5, h * .3)], C("60FFE0A0"))
+    d.rect(int(w * .36), int(h * .62), int(w * .42), int(h * .85), C("40FFE0A0"))
+
+
+def statuette_vase(s, d, w, h):
+    s.polygon([(w * .35, h * .05), (w * .65, h * .05), (w * .58, h * .25), (w * .8, h * .6), (w * .66, h),
+               (w * .34, h), (w * .2, h * .6), (w * .42, h * .25)], (255, 255, 255, 170))
+    d.polygon([(w * .3, h * .5), (w * .36, h * .45), (w * .36, h * .8), (w * .3, h * .75)], C("70FFFFFF"))
+    d.rect(int(w * .35), int(h * .05), int(w * .65), int(h * .08), LINE)
+
+
+def statuette_bust(s, d, w, h):
+    s.rect(int(w * .15), int(h * .78), int(w * .85), h, SHAPE)
+    s.polygon([(w * .1, h * .78), (w * .9, h * .78), (w * .75, h * .55), (w * .25, h * .55)], SHAPE)
+    s.circle(w * .5, h * .35, w * .22, SHAPE)
+    s.rect(int(w * .42), int(h * .45), int(w * .58), int(h * .58), SHAPE)
+    d.circle(w * .56, h * .35, w * .12, C("20000000"))
+    d.rect(int(w * .15), int(h * .78), int(w * .85), int(h * .8), LINE)
+    for x in range(int(w * .2), int(w * .8), 6):
+        d.rect(x, int(h * .8), x + 1, h, C("14000000"))
+
+
 def _masked(dst, src, mask):
     """src put onto dst only where the mask (a colour part) is drawn."""
     for i in range(0, len(src.px), 4):
@@ -794,6 +975,14 @@ VARIANTS = {
     "chandelier": [chandelier, chandelier_crystal, chandelier_paper, chandelier_brass],
     "fireplace": [fireplace, fireplace_brick, fireplace_stone, fireplace_stove, fireplace_tiled],
     "flowers": [flowers_cactus, flowers_orchid, flowers_fern, flowers_lemon],
+    "wallpaper": [wallpaper] + [lambda s, d, w, h, p=p: wallpaper(s, d, w, h, p)
+                                for p in (_lattice, _wide_stripes, _pair_stripes, _silk, _flowered, _linen)],
+    "flooring": [flooring, _floor(_marble), lambda s, d, w, h: flooring(s, d, w, h, 90, "38000000", "24000000"),
+                 _floor(_herringbone)],
+    "picture": [picture_sea, picture_portrait, picture_still_life, picture],
+    "blinds": [blinds, blinds_venetian, blinds_velvet, blinds_lace],
+    "carpet": [carpet, carpet_persian, carpet_woollen, carpet_silk],
+    "statuette": [statuette, statuette_bronze, statuette_vase, statuette_bust],
 }
 
 
@@ -804,3 +993,36 @@ def draw_piece(name, variant=None):
     s, d = Canvas(w, h), Canvas(w, h)
     (piece["draw"] if variant is None else VARIANTS[name][variant])(s, d, w, h)
     return s.png(), d.png()
+
+
+# Each piece's own colour (r, g, b), as its card shows it: the store's preview starts in it and goes back to
+# it when the player leaves the piece uncoloured. A list gives one per variant.
+OWN_COLOURS = {
+    "armchair": [(.85, .7, .45), (.45, .25, .15), (.6, .42, .25), (.25, .5, .35)],
+    "divan": [(.35, .5, .7), (.55, .55, .6), (.6, .45, .35), (.45, .2, .15)],
+    "table": [(.55, .38, .22), (.6, .42, .25), (.8, .92, .95), (.4, .25, .15)],
+    "cabinet": [(.8, .62, .4), (.6, .4, .25), (.5, .33, .18), (.7, .5, .3)],
+    "floorlamp": [(.3, .3, .3), (.7, .7, .72), (.95, .92, .85), (.78, .6, .25)],
+    "pouf": [(.4, .55, .5), (.5, .2, .35), (.7, .5, .3), (.9, .5, .2), (.55, .38, .22)],
+    "chandelier": [(.85, .85, .8), (.9, .9, .95), (.95, .92, .85), (.78, .6, .25)],
+    "fireplace": [(.75, .72, .68), (.7, .35, .25), (.6, .58, .55), (.2, .2, .22), (.85, .85, .8)],
+    "flowers": [(.75, .45, .3), (.95, .95, .95), (.6, .4, .3), (.8, .5, .3)],
+    "wallpaper": [(.93, .93, .9), (.55, .7, .6), (.6, .6, .75), (.85, .8, .65), (.85, .75, .8), (.75, .85, .7),
+                  (.88, .84, .75)],
+    "flooring": [(.72, .55, .37), (.9, .9, .88), (.85, .7, .5), (.45, .3, .2)],
+    "picture": [(.8, .65, .3), (.6, .45, .25), (.5, .35, .2), (.75, .6, .3)],
+    "blinds": [(.8, .85, .9), (.9, .9, .88), (.6, .15, .2), (.97, .97, .95)],
+    "carpet": [(.7, .3, .3), (.6, .2, .2), (.5, .55, .6), (.75, .6, .75)],
+    "statuette": [(.75, .5, .35), (.6, .45, .2), (.75, .9, .95), (.92, .9, .88)],
+    "window": (.9, .9, .9), "plinth": (.5, .3, .2), "audio": (.2, .2, .22), "speakers": (.3, .25, .2),
+    "tv": (.15, .15, .17), "tank": (.3, .3, .32), "tank_plants": (.3, .6, .3), "tank_fish": (.95, .55, .2),
+    "cat": (.6, .6, .62), "dog": (.8, .6, .35), "fishbowl": (.85, .95, 1), "basket": (.7, .5, .3),
+}
+
+
+def own_colour(name, variant=None):
+    """The piece's own colour (of one of its variants), or None for a piece the records always colour."""
+    colour = OWN_COLOURS.get(name)
+    if isinstance(colour, list):
+        return colour[variant or 0]
+    return colour
