@@ -1,11 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Buying a home: the price, the furnishing written, the housing flags and the refusals.
-#include "Bar.h"
-#include "BarRubber.h"
-#include "DrawnBoxes.h"
+// Buying a home: the price, the furnishing written, the housing flags, the refusals and where the dialog stands.
 #include "HomeFixture.h"
-#include "PlaceStatusBars.h"
-#include "qelgame/GUIBackground.h"
 #include "qelgame/InterfaceView.h"
 
 namespace home_test {
@@ -136,14 +131,8 @@ TEST_F(BuyHome, TheDialogLiesClearOfTheStatusBarsAndTheMoney)
         Enter(place);
         CBuyAppartmentWin* dialog = place->m_pBuyAppartmentWin;
         ASSERT_TRUE(dialog && dialog->GetVisible());
-        CPlaceStatusBars& hud = CPlaceStatusBars::Shared();
-        std::vector<rwtest::SDrawnBox> hudParts;
-        for (CBar* bar : std::initializer_list<CBar*>{hud.DayTime(), hud.Happiness(), hud.Fatigue(), hud.Satiety()}) {
-            ASSERT_NE(bar, nullptr);
-            hudParts.push_back(rwtest::DrawnBox(dev, [bar] { bar->Render(); }));
-        }
-        ASSERT_NE(hud.MoneyBack(), nullptr);
-        hudParts.push_back(rwtest::DrawnBox(dev, [&hud] { hud.MoneyBack()->Render(); }));
+        const std::vector<rwtest::SDrawnBox> hudParts = HudBoxes(dev);
+        ASSERT_EQ(hudParts.size(), 5u);
         for (const wchar_t* name : {L"Back", L"BackSmallWin", L"Icon", L"BBuyAppartment", L"BExit"}) {
             qelgame::CGUIBaseObject* part = dialog->GetChild(name);
             ASSERT_NE(part, nullptr);

@@ -1,16 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The home screen: resting, sleeping, greyed buttons, the pet and the sparkles.
+// The home screen: resting, sleeping, greyed buttons, the pet, the sparkles, where the pieces stand and the sign.
 #include <set>
 
-#include "Bar.h"
-#include "BarRubber.h"
 #include "ColorObj.h"
-#include "DrawnBoxes.h"
 #include "HomeFixture.h"
 #include "HomeObjects.h"
 #include "MaxAnim.h"
-#include "PlaceStatusBars.h"
-#include "qelgame/GUIBackground.h"
 #include "qelgame/InterfaceView.h"
 
 namespace home_test {
@@ -159,10 +154,7 @@ TEST_F(HomeTest, EveryPieceStandsInTheRoomsFreeArea)
         ASSERT_NE(control, nullptr);
         busy.emplace_back(qelcore::WideToUtf8(name), rwtest::DrawnBox(dev, [control] { control->Render(); }));
     }
-    CPlaceStatusBars& hud = CPlaceStatusBars::Shared();
-    for (CBar* bar : std::initializer_list<CBar*>{hud.DayTime(), hud.Happiness(), hud.Fatigue(), hud.Satiety()})
-        busy.emplace_back("a status bar", rwtest::DrawnBox(dev, [bar] { bar->Render(); }));
-    busy.emplace_back("the money", rwtest::DrawnBox(dev, [&hud] { hud.MoneyBack()->Render(); }));
+    for (const rwtest::SDrawnBox& part : HudBoxes(dev)) busy.emplace_back("the status bars or the money", part);
     std::vector<rwtest::SDrawnBox> window;
     for (int id : {3501, 13001})
         window.push_back(rwtest::DrawnBox(dev, [id] { g_StuffObjects.at(id)->Render(); }));

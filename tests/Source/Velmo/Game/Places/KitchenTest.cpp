@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The kitchen: eating a packet, the refusals, the fridge levels and the fade.
-#include "Bar.h"
-#include "BarRubber.h"
 #include "ColorObj.h"
-#include "DrawnBoxes.h"
 #include "HomeFixture.h"
 #include "HomeObjects.h"
-#include "PlaceStatusBars.h"
 #include "qelgame/InterfaceView.h"
 #include "qelgame/StaticObject3D.h"
 #include "qelgame/TriangleObject3D.h"
@@ -157,12 +153,8 @@ TEST_F(KitchenTest, TheTableStandsInFrontOfTheCountersClearOfTheFridgeBackAndThe
         EXPECT_FALSE(table.Overlaps(box)) << table << " over the fridge " << level << " " << box;
         EXPECT_FALSE(counters.Overlaps(box)) << counters << " over the fridge " << level << " " << box;
     }
-    CPlaceStatusBars& hud = CPlaceStatusBars::Shared();
-    for (CBar* bar : std::initializer_list<CBar*>{hud.DayTime(), hud.Happiness(), hud.Fatigue(), hud.Satiety()}) {
-        ASSERT_NE(bar, nullptr);
-        const rwtest::SDrawnBox box = rwtest::DrawnBox(dev, [bar] { bar->Render(); });
-        EXPECT_FALSE(counters.Overlaps(box)) << counters << " under a status bar " << box;
-    }
+    for (const rwtest::SDrawnBox& box : HudBoxes(dev))
+        EXPECT_FALSE(counters.Overlaps(box)) << counters << " under a status bar or the money " << box;
     CPlaceInterface::ReleaseObjects();
 }
 
