@@ -441,7 +441,7 @@ PIECES = {
     "basket": _p((-330, -195), (100, 40), basket),
     "tank_plants": _p((-460, -165), (100, 80), tank_plants),
     "tank_fish": _p((-460, -165), (100, 80), tank_fish),
-    "flowers": _p((-40, -75), (50, 100), flowers),
+    "flowers": _p((30, -170), (50, 100), flowers),
     "starter_cabinet": _p((-410, -10), (170, 220), starter_cabinet),
     "starter_corner": _p((-30, -130), (560, 150), starter_corner),
     "kitchen_base": _p((-250, 30), (500, 420), kitchen_base),
@@ -603,19 +603,19 @@ def table_carved(s, d, w, h):
 
 def cabinet_pedestal(s, d, w, h, glass=False):
     cw = int(w * .7)
-    s.rect(0, int(h * .1), cw, h - 6, SHAPE)
+    s.rect(0, 0, cw, h - 6, SHAPE)
     s.rect(4, h - 6, 10, h, SHAPE)
     s.rect(cw - 10, h - 6, cw - 4, h, SHAPE)
     s.rect(cw + 4, int(h * .45), w, h, SHAPE)            # the pedestal beside it
     s.rect(cw + 1, int(h * .42), w, int(h * .46), SHAPE)
     d.rect(cw + 4, int(h * .46), w, int(h * .5), SHADE)
     d.rect(cw + 4, h - 4, w, h, SHADE)
-    d.rect(0, int(h * .1), cw, int(h * .1) + 4, SHADE)
-    d.rect(cw // 2, int(h * .14), cw // 2 + 1, int(h * .6), LINE)
+    d.rect(0, 0, cw, 4, SHADE)
+    d.rect(cw // 2, 6, cw // 2 + 1, int(h * .6), LINE)
     d.rect(4, int(h * .6), cw - 4, int(h * .6) + 1, LINE)
     if glass:
         for x0, x1 in ((5, cw // 2 - 4), (cw // 2 + 5, cw - 5)):
-            d.rect(x0, int(h * .16), x1, int(h * .56), C("B0B3E5FC"))
+            d.rect(x0, 8, x1, int(h * .56), C("B0B3E5FC"))
             for y in (.3, .44):
                 d.rect(x0, int(h * y), x1, int(h * y) + 2, C("FF8D6E63"))
     for x in (cw // 2 - 6, cw // 2 + 5):
