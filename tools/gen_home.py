@@ -27,7 +27,7 @@ import gen_toolkit2
 from gen_art import Canvas, draw_texture, parse_color
 from gen_toolkit2 import obj_xml, sample
 from gen_work_trophies import container, obj, root_argument, texture, write_models
-from home_furnishings import PIECES, draw_piece
+from home_furnishings import PIECES, VARIANTS, draw_piece, own_colour
 
 C = parse_color
 
@@ -43,10 +43,10 @@ ITEMS = {
     "wallpaper": list(range(3000, 3007)), "window": [3501], "plinth": [2001],
     "picture": list(range(12001, 12005)), "blinds": list(range(13001, 13005)),
     "carpet": list(range(14001, 14005)), "statuette": list(range(15001, 15005)),
-    "cabinet": list(range(9000, 9005)), "floorlamp": list(range(17001, 17005)),
+    "cabinet": list(range(9001, 9005)), "starter_cabinet": [9000], "floorlamp": list(range(17001, 17005)),
     "audio": list(range(18001, 18005)), "speakers": list(range(19001, 19005)),
     "armchair": list(range(20001, 20005)), "fireplace": list(range(10001, 10006)),
-    "divan": list(range(5004, 5008)), "table": list(range(7000, 7005)),
+    "divan": list(range(5004, 5008)), "table": list(range(7001, 7005)), "starter_corner": [7000],
     "pouf": list(range(25001, 25005)) + [20005], "tv": list(range(26001, 26005)),
     "chandelier": list(range(27001, 27005)), "tank": [25000], "tank_plants": [25020], "tank_fish": [25021],
     "cat": list(range(34001, 34005)), "dog": list(range(35001, 35005)), "fishbowl": list(range(36001, 36005)),
@@ -58,9 +58,10 @@ def stuff_xml(root, entries):
     lines = ['<?xml version="1.0" encoding="UTF-8"?>',
              "<!-- Written by tools/gen_home.py: each item id and the piece of %s it draws. -->"
              % entries[0][2], "<%s>" % root]
-    for item, group, model, piece in entries:
+    for item, group, model, piece, *colour in entries:
+        own = ' Color="%g %g %g 1"' % colour[0] if colour and colour[0] else ""
         lines.append('  <CColorObj Name="%s_%d" ItemID="%d" GroupID="%d" FileName="%s" ModelName="%s_m" '
-                     'ColorModelName="%s_c"/>' % (piece, item, item, group, model, piece, piece))
+                     'ColorModelName="%s_c"%s/>' % (piece, item, item, group, model, piece, piece, own))
     lines.append("</%s>" % root)
     return "\n".join(lines) + "\n"
 
@@ -74,16 +75,21 @@ def group_of(item):
 
 
 def room_files():
+    """One model per piece; a piece with variants gets one per item id (hs_<piece>_<n>), so that the store's
+    preview and the home show the very piece bought."""
     models, pictures, entries = [], {}, []
     for name, piece in PIECES.items():
-        shape, detail = draw_piece(name)
-        pictures["hs_%s_c.png" % name] = shape
-        pictures["hs_%s_m.png" % name] = detail
+        items = ITEMS.get(name, [])
+        drawn = [(None, "hs_" + name, items)] if name not in VARIANTS else \
+            [(k, "hs_%s_%d" % (name, k + 1), [item]) for k, item in enumerate(items)]
         rects = [(c, piece["size"]) for c in (piece["rects"] or [(0, 0)])]
-        for suffix in ("c", "m"):
-            models.append(obj("hs_%s_%s" % (name, suffix), (piece["at"][0], ROOM_Y, piece["at"][1]), rects,
-                              "hs_%s_%s.png" % (name, suffix)))
-        entries += [(item, group_of(item), "Vm_home_stuff_01.QELM", "hs_" + name) for item in ITEMS.get(name, [])]
+        for variant, model, ids in drawn:
+            pictures[model + "_c.png"], pictures[model + "_m.png"] = draw_piece(name, variant)
+            for suffix in ("c", "m"):
+                models.append(obj("%s_%s" % (model, suffix), (piece["at"][0], ROOM_Y, piece["at"][1]), rects,
+                                  "%s_%s.png" % (model, suffix)))
+            entries += [(item, group_of(item), "Vm_home_stuff_01.QELM", model, own_colour(name, variant))
+                        for item in ids]
     return models, pictures, entries
 
 
@@ -288,8 +294,12 @@ def kitchen_layout():
     return "\n".join(rows) + "\n"
 
 
-# --- The buy-a-home dialog: the preview room fills a window of the dialog's panel ---
-ROOM = (0, 100, 520, 300)   # centre x, z and size of the preview window
+# --- The buy-a-home dialog: the preview room fills a window at the top of the dialog's panel ---
+# The panel's top stays below the status bars and the money (whose lowest edge is at z 242 on the left):
+# the dialog never lies under the HUD.
+PANEL_TOP, PANEL_BOTTOM, PANEL_W = 222, -322, 600
+ROOM = (0, PANEL_TOP - 40 - 150, 520, 300)   # centre x, z and size of the preview window
+PLATE_Z = ROOM[1] - ROOM[3] // 2 - 100       # the plate under the preview, once lowered on load
 BUY_TEXTURES = [texture("bh_plate.png", 280, 80, "panel", PANEL, EDGE),
                 texture("bh_buy.png", 180, 44, "button", "button", "FFE8F5E9", "BUY", 3),
                 texture("bh_exit.png", 160, 50, "button", "button_stop", "FFFBE9E7", "LEAVE", 2)]
@@ -301,18 +311,61 @@ def silhouette(w, h, draw):
     return cv.png()
 
 
-def walls_shape(cv, c):
-    """The back wall and the two side walls of a room seen from its open front (no ceiling in view)."""
+def walls_shape(cv, c, pattern=False, shade=True):
+    """The back wall and the two side walls of a room seen from its open front (no ceiling in view). The
+    side walls let a quarter of the dark backing through (shade); a wallpaper lets it through in a pattern."""
     w, h = cv.w, cv.h
-    cv.polygon([(0, 0), (w * .18, 0), (w * .18, h * .78), (0, h)], c)
-    cv.polygon([(w, 0), (w * .82, 0), (w * .82, h * .78), (w, h)], c)
+    side = (c[0], c[1], c[2], 190) if shade else c
+    cv.polygon([(0, 0), (w * .18, 0), (w * .18, h * .78), (0, h)], side)
+    cv.polygon([(w, 0), (w * .82, 0), (w * .82, h * .78), (w, h)], side)
     cv.rect(int(w * .18), 0, int(w * .82), int(h * .78), c)
+    if pattern:
+        for x in range(int(w * .18) + 6, int(w * .82) - 2, 12):
+            for y in range(6 + (x // 12 % 2) * 6, int(h * .78) - 4, 12):
+                cv.clear(x, y, x + 2, y + 2)
+
+
+def preview_furniture(cv, x0, y0, w, h):
+    """A made bed, its bedside lamp and a rug on the floor of the preview room: a home to live in."""
+    floor = y0 + int(h * .78)
+    bed_l, bed_r = x0 + int(w * .24), x0 + int(w * .46)
+    cv.rect(bed_l, floor - 26, bed_l + 6, floor + 14, C("FF5D4037"))              # headboard
+    cv.rect(bed_l, floor - 2, bed_r, floor + 16, C("FF6D4C41"), radius=2)        # frame
+    cv.rect(bed_l + 4, floor - 8, bed_r - 2, floor + 4, C("FFF5F0E6"), radius=3)  # mattress
+    cv.rect(bed_l + 22, floor - 10, bed_r - 2, floor + 6, C("FF5C7FA8"), radius=3)  # cover
+    cv.rect(bed_l + 7, floor - 14, bed_l + 20, floor - 6, C("FFFFFFFF"), radius=3)  # pillow
+    lamp = bed_r + 12
+    cv.rect(lamp - 6, floor - 2, lamp + 6, floor + 12, C("FF8D6E63"))            # bedside table
+    cv.rect(lamp - 1, floor - 14, lamp + 1, floor - 2, C("FF3E2723"))
+    cv.polygon([(lamp - 6, floor - 14), (lamp + 6, floor - 14), (lamp + 4, floor - 22), (lamp - 4, floor - 22)],
+               C("FFFFE082"))
+    rug_y = floor + 22
+    cv.rect(x0 + int(w * .40), rug_y, x0 + int(w * .70), rug_y + 10, C("FFB0413E"), radius=5)
+    cv.rect(x0 + int(w * .42), rug_y + 3, x0 + int(w * .68), rug_y + 7, C("60FFFFFF"), radius=2)
+
+
+def key_icon():
+    """The keys of a new home: the same for every home on sale."""
+    cv = Canvas(48, 48)
+    gold, ink = C("FFF0B030"), C("FF22203A")
+    cv.circle(16, 18, 11, ink)
+    cv.circle(16, 18, 9, gold)
+    cv.circle(16, 18, 4, ink)
+    cv.rect(24, 16, 44, 21, ink)
+    cv.rect(25, 17, 43, 20, gold)
+    for x in (34, 40):
+        cv.rect(x - 1, 20, x + 4, 28, ink)
+        cv.rect(x, 20, x + 3, 27, gold)
+    cv.rect(8, 30, 24, 44, C("FFFFF3E0"), radius=3)     # the tag
+    cv.rect(11, 34, 21, 36, C("FFC62828"))
+    cv.rect(11, 38, 18, 40, C("FFC62828"))
+    return cv.png()
 
 
 def buy_pictures():
     w, h = ROOM[2] // 2, ROOM[3] // 2
     p = {"c_walls.png": silhouette(w, h, walls_shape),
-         "c_wallpaper.png": silhouette(w, h, walls_shape),
+         "c_wallpaper.png": silhouette(w, h, lambda cv, c: walls_shape(cv, c, pattern=True)),
          "c_floor.png": silhouette(w, h // 4, lambda cv, c: cv.polygon(
              [(0, cv.h), (cv.w * .18, 0), (cv.w * .82, 0), (cv.w, cv.h)], c)),
          "c_window.png": silhouette(50, 45, lambda cv, c: (cv.rect(0, 0, 50, 45, c), cv.clear(5, 5, 23, 21),
@@ -321,9 +374,10 @@ def buy_pictures():
          "c_plinth.png": silhouette(w, 4, lambda cv, c: cv.rect(0, 0, cv.w, 4, c)),
          "c_fireplace.png": silhouette(55, 55, lambda cv, c: (cv.rect(0, 0, 55, 8, c), cv.rect(4, 8, 51, 55, c),
                                                               cv.clear(14, 24, 41, 55)))}
-    for name, colour in (("bh_wall", "FF8A7F76"), ("bh_wall2", "FF3F3F5A"), ("bh_wall3", "FF9E9E9E")):
+    # The backings show through the walls' shade and pattern: darker than any tint over them.
+    for name, colour in (("bh_wall", "FF4A2E2A"), ("bh_wall2", "FF262640"), ("bh_wall3", "FF6E6E6E")):
         cv = Canvas(w, h)
-        walls_shape(cv, C(colour))
+        walls_shape(cv, C(colour), shade=False)
         p[name + ".png"] = cv.png()
     sky = Canvas(256, 192)
     for y in range(192):
@@ -331,10 +385,13 @@ def buy_pictures():
     for x0 in range(0, 256, 22):
         sky.rect(x0, 150 - (x0 * 37) % 50, x0 + 18, 192, C("FF5C6B8A"))
     p["bh_sky.png"] = sky.png()
-    panel = Canvas(300, 300)
-    panel.rect(0, 0, 300, 300, C(EDGE), radius=20)
-    panel.rect(3, 3, 297, 297, C(PANEL), radius=17)
-    panel.clear(20, 20, 280, 170)
+    pw, ph = PANEL_W // 2, (PANEL_TOP - PANEL_BOTTOM) // 2
+    panel = Canvas(pw, ph)
+    panel.rect(0, 0, pw, ph, C(EDGE), radius=20)
+    panel.rect(3, 3, pw - 3, ph - 3, C(PANEL), radius=17)
+    hole = (pw - w) // 2, 20
+    panel.clear(hole[0], hole[1], hole[0] + w, hole[1] + h)
+    preview_furniture(panel, hole[0], hole[1], w, h)
     p["bh_panel.png"] = panel.png()
     glass = Canvas(25, 22)
     glass.rect(0, 0, 25, 22, C("FFB3E5FC"))
@@ -343,18 +400,15 @@ def buy_pictures():
     fire.rect(0, 0, 28, 28, C("FF2A1A14"))
     fire.polygon([(4, 28), (14, 8), (24, 28)], C("FFF57C00"))
     p["bh_fire.png"] = fire.png()
-    p["bh_plinth_back.png"] = silhouette(8, 4, lambda cv, c: cv.rect(0, 0, 8, 4, C("FF3E2723")))
-    house = Canvas(48, 48)
-    house.polygon([(4, 22), (24, 4), (44, 22)], C("FFC62828"))
-    house.rect(9, 22, 39, 44, C("FFFFF3E0"))
-    house.rect(20, 30, 28, 44, C("FF6D4C41"))
-    p["bh_icon.png"] = house.png()
+    p["bh_plinth_back.png"] = silhouette(8, 4, lambda cv, c: cv.rect(0, 0, cv.w, 4, C("FF3E2723")))
+    p["bh_icon.png"] = key_icon()
     return p
 
 
 def buy_models():
     x, z, w, h = ROOM
     win, fire = (x - 60, z + 30), (x + 90, z - 40)
+    lowered = PLATE_Z + SIGN_LIFT            # where the plate stands before the load lowers it
     room = [obj("c_steni_02", (0, 150, 0), [((x, z), (w, h))], "c_walls.png"),
             obj("c_oboi_01", (0, 150, 0), [((x, z), (w, h))], "c_wallpaper.png"),
             obj("c_pol", (0, 150, 0), [((x, z - h * 0.39), (w, h * .22))], "c_floor.png"),
@@ -368,12 +422,14 @@ def buy_models():
          obj("bh_window", (0, 149, 0), [(win, (92, 82))], "bh_glass.png"),
          obj("bh_plinth", (0, 149, 0), [((x, z - h * .28 + 4), (w * .64, 8))], "bh_plinth_back.png"),
          obj("bh_fire", (0, 149, 0), [((fire[0], fire[1] - 20), (56, 64))], "bh_fire.png"),
-         obj("bh_panel", (0, 190, 0), [((0, 20), (600, 600))], "bh_panel.png"),
-         obj("bh_plate", (0, 191, 0), [((0, -175 + SIGN_LIFT), (560, 160))], "bh_plate.png"),
-         obj("bh_icon", (0, 192, 0), [((0, 0), (90, 90))], "bh_icon.png"),
-         obj("bh_buy", (0, 193, 0), [((60, -218 + SIGN_LIFT), (180, 44))], "bh_buy.png"),
+         obj("bh_panel", (0, 190, 0), [((0, (PANEL_TOP + PANEL_BOTTOM) / 2), (PANEL_W, PANEL_TOP - PANEL_BOTTOM))],
+             "bh_panel.png"),
+         obj("bh_plate", (0, 191, 0), [((0, lowered), (560, 160))], "bh_plate.png"),
+         # The dialog puts the icon's origin at z -148: the picture lies on the plate's left.
+         obj("bh_icon", (0, 192, 0), [((0, PLATE_Z + 148 + 20), (90, 90))], "bh_icon.png"),
+         obj("bh_buy", (0, 193, 0), [((60, lowered - 43), (180, 44))], "bh_buy.png"),
          obj("bh_exit", (400, 193, -320), [((0, 0), (160, 50))], "bh_exit.png")]
-    t = [obj("bh_buy_T", (0, 193, 0), [((60, -218 + SIGN_LIFT), (180, 44))]),
+    t = [obj("bh_buy_T", (0, 193, 0), [((60, lowered - 43), (180, 44))]),
          obj("bh_exit_T", (400, 193, -320), [((0, 0), (160, 50))])]
     return room, m, t
 
@@ -397,14 +453,14 @@ def buy_layout():
     rows += ['  <Button Name="BBuyAppartment" LoadName="bh_buy"><BaseProperty><TriggerMouse3D Name="bh_buy_T"/></BaseProperty></Button>',
              '  <Button Name="BExit" LoadName="bh_exit"><BaseProperty><TriggerMouse3D Name="bh_exit_T"/></BaseProperty></Button>']
     for name, key in (("LowHouse", "t_low_house"), ("Hotel", "t_hotel"), ("House", "t_house")):
-        rows += label("LTitle" + name, key, -135, 22, "FFFFE9A0")
-        rows += label("LPrice" + name, key.replace("t_", "t_price_"), -172, 20, "FFFFFFFF")
+        rows += label("LTitle" + name, key, PLATE_Z + 40, 22, "FFFFE9A0")
+        rows += label("LPrice" + name, key.replace("t_", "t_price_"), PLATE_Z + 3, 20, "FFFFFFFF")
     return "\n".join(rows + ["</Form>"]) + "\n"
 
 
 # --- The pet raccoon: a body with its tail, two breathing frames, two tail motions, five body motions ---
 PET_Y = 130
-PET_SIT = (-300, -236)   # where the tail motions show it: sitting by its basket
+PET_SIT = (-300, -171)   # where the tail motions show it: sitting by its basket
 
 
 def raccoon_png():
@@ -469,7 +525,7 @@ def raccoon_motions():
             out.append(sample((xa + (xb - xa) * f, PET_Y, za + (zb - za) * f)))
         return "".join(out)
     motions = {
-        "enout_anim_niz": [(-330, -300), (-330, -226), (-330, -226), (-330, -300)],
+        "enout_anim_niz": [(-330, -235), (-330, -161), (-330, -161), (-330, -235)],
         "enout_anim_lv": [(-560, -236), (-430, -236), (-430, -236), (-560, -236)],
         "enout_anim_pr": [(560, -150), (440, -150), (440, -150), (560, -150)],
         "enout_anim_verh_01": [(-240, 420), (-240, 340), (-240, 340), (-240, 420)],

@@ -2,6 +2,7 @@
 #include "ColorObj.h"
 
 #include <cmath>
+#include <sstream>
 
 #include "qelcore/Random.h"
 #include "qelcore/Xml.h"
@@ -41,6 +42,14 @@ CColorObj::CColorObj(qelgame::CGameCore* core, const TiXmlElement* element) : CC
     m_name = Exact(element, L"Name");
     m_itemId = qelxml::AttrIntExact(element, L"ItemID", -1);
     m_groupId = qelxml::AttrIntExact(element, L"GroupID", -1);
+    if (qelxml::HasAttrExact(element, L"Color")) {
+        std::wistringstream in(Exact(element, L"Color"));
+        SColorRGBA c{1.0f, 1.0f, 1.0f, 1.0f};
+        if (in >> c.r >> c.g >> c.b >> c.a) {
+            m_ownColor = c;
+            m_colors[0] = m_colors[1] = c;
+        }
+    }
     if (!qelxml::HasAttrExact(element, L"FileName")) return;
     const std::wstring file = Exact(element, L"FileName");
     auto load = [&](const wchar_t* attr) {
@@ -56,6 +65,11 @@ CColorObj::CColorObj(qelgame::CGameCore* core, const TiXmlElement* element) : CC
 }
 
 CColorObj::~CColorObj() = default;
+
+void CColorObj::ResetColor()
+{
+    m_colors[0] = m_colors[1] = m_ownColor;
+}
 
 CColorObj::PartPtr CColorObj::LoadPart(const std::wstring& file, const std::wstring& name)
 {

@@ -23,6 +23,7 @@ public:
     explicit CColorObj(qelgame::CGameCore* core = nullptr);
     // Reads Name, ItemID, GroupID and, with FileName, the parts named by ModelName,
     // ModelName2, ColorModelName, ColorModelName2, ShadowModelName, ShadowModelName2.
+    // An optional Color ("r g b a") is the piece's own: colours 1 and 2 start in it.
     CColorObj(qelgame::CGameCore* core, const TiXmlElement* element);
     CColorObj(const CColorObj&) = default;
     CColorObj& operator=(const CColorObj&) = default;
@@ -32,6 +33,8 @@ public:
     void SetColor2(float r, float g, float b, float a) { m_colors[1] = {r, g, b, a}; }
     void SetColor3(float r, float g, float b, float a) { m_colors[2] = {r, g, b, a}; }
     const SColorRGBA& GetColor(int index) const { return m_colors[static_cast<size_t>(index)]; }
+    // Colours 1 and 2 back to the piece's own colour (white for a piece without one).
+    void ResetColor();
 
     // Parts: owners that build an object in code set them; null clears one.
     const PartPtr& GetPart(EPart part) const { return m_parts[part]; }
@@ -78,4 +81,5 @@ private:
     int m_itemId = -1;
     int m_colorParts = 1;
     std::array<SColorRGBA, 3> m_colors;
+    SColorRGBA m_ownColor{1.0f, 1.0f, 1.0f, 1.0f};
 };

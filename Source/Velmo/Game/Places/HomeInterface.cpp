@@ -424,8 +424,13 @@ int CHomeInterface::Render()
     RenderPanel();
     CPlaceInterface::RenderBars();
     if (m_wardrobe) m_wardrobe->Render();
-    if (m_buyWin) m_buyWin->Render();
-    if (m_buyButton) m_buyButton->Render();
+    // The sign belongs to the room: it fades out as the kitchen comes in.
+    const float signAlpha = 1.0f - s_kitchenFade;
+    for (qelgame::CGUIBaseObject* sign : {m_buyWin, m_buyButton}) {
+        if (!sign || signAlpha <= 0.0f) continue;
+        sign->SetAlpha(signAlpha);
+        sign->Render();
+    }
     m_pet.Render();
     return 0;
 }

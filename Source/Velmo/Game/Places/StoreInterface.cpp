@@ -539,11 +539,11 @@ void CStoreInterface::HandleFirstButtons()
     else if (Took(kStorePay)) Pay();
 }
 
-void CStoreInterface::ClearSelection(bool whiten)
+void CStoreInterface::ClearSelection(bool resetColour)
 {
-    if (whiten) {
+    if (resetColour) {
         const auto found = g_StuffObjects.find(g_selectedGoods.itemId);
-        if (found != g_StuffObjects.end()) found->second->SetColor(1, 1, 1, 1);
+        if (found != g_StuffObjects.end()) found->second->ResetColor();
     }
     g_selectedGoods.itemType = -1;
     g_selectedGoods.itemId = -1;

@@ -85,7 +85,7 @@ private:
     void HandleExits();
     void HandleNext();
     void Select(const CItem& item);
-    void ClearSelection(bool whiten);
+    void ClearSelection(bool resetColour);
     void FollowTweens();
     void StepMode();
     void StepGoodsMode();

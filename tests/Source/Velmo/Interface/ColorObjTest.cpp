@@ -179,4 +179,38 @@ TEST_F(ColorObj, RaisedDrawingWithoutAModelDrawsOnlyTheShadows) {
     EXPECT_EQ(DrawCount(), before + 1);   // the shadow only; the colour part waits for a model
 }
 
+// A piece with a colour of its own starts in it whatever the random draw, and a reset brings colours 1
+// and 2 back to it; without one the reset gives white and the start stays random. A malformed colour is
+// no colour.
+TEST_F(ColorObj, APiecesOwnColourIsItsStartAndItsReset) {
+    struct SCase { const char* attrs; bool own; SColorRGBA reset; } const cases[] = {
+        {R"(ItemID="1" Color="0.25 0.5 0.75 1")", true, {0.25f, 0.5f, 0.75f, 1.0f}},
+        {R"(ItemID="2")", false, {1.0f, 1.0f, 1.0f, 1.0f}},
+        {R"(ItemID="3" Color="green")", false, {1.0f, 1.0f, 1.0f, 1.0f}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.attrs);
+        for (unsigned seed : {1u, 77u}) {
+            qel::SRand(seed);
+            CColorObj o(core.get(), Element(c.attrs));
+            if (c.own) {
+                for (int i = 0; i < 2; ++i) {
+                    EXPECT_FLOAT_EQ(o.GetColor(i).r, c.reset.r);
+                    EXPECT_FLOAT_EQ(o.GetColor(i).g, c.reset.g);
+                    EXPECT_FLOAT_EQ(o.GetColor(i).b, c.reset.b);
+                }
+            }
+            o.SetColor(0.1f, 0.2f, 0.3f, 1.0f);
+            o.SetColor2(0.4f, 0.5f, 0.6f, 1.0f);
+            o.ResetColor();
+            for (int i = 0; i < 2; ++i) {
+                EXPECT_FLOAT_EQ(o.GetColor(i).r, c.reset.r) << i;
+                EXPECT_FLOAT_EQ(o.GetColor(i).g, c.reset.g) << i;
+                EXPECT_FLOAT_EQ(o.GetColor(i).b, c.reset.b) << i;
+                EXPECT_FLOAT_EQ(o.GetColor(i).a, c.reset.a) << i;
+            }
+        }
+    }
+}
+
 } // namespace tk2

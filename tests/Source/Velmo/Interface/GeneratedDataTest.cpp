@@ -65,6 +65,18 @@ TEST(GeneratedData, TheFurnitureGeneratorReproducesTheStoresCataloguesLayoutArtA
     ExpectTheShippedFiles(out, 35);
 }
 
+// The home's generator: the room's pieces and their catalogue, the home screen, the kitchen, the buy-a-home
+// dialog and the raccoon.
+TEST(GeneratedData, TheHomeGeneratorReproducesTheRoomKitchenDialogAndCatalogues) {
+    const fs::path src(RW_SOURCE_DIR);
+    const fs::path out = rwtest::MakeTempFolder("home_gen");
+    const std::string gen = "cd '" + (src / "tools").string() + "' && " RW_PYTHON " gen_home.py --root '" +
+                            out.string() + "'";
+    ASSERT_EQ(std::system(gen.c_str()), 0);
+    // The pieces (two pictures each), the layouts, catalogues, models and the raccoon's animations.
+    ExpectTheShippedFiles(out, 150);
+}
+
 // The jobs' generator rewrites its two text sections whole and leaves every other section of the texts.
 TEST(GeneratedData, TheJobsGeneratorReproducesTheEmploymentCentreAndItsTexts) {
     const fs::path src(RW_SOURCE_DIR);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Buying a home: the price, the furnishing written, the housing flags and the refusals.
+// Buying a home: the price, the furnishing written, the housing flags, the refusals and where the dialog stands.
 #include "HomeFixture.h"
+#include "qelgame/InterfaceView.h"
 
 namespace home_test {
 
@@ -114,6 +115,37 @@ TEST_F(BuyHome, TheNotEnoughMoneyBoxIsShown)
     Click(place->m_pBuyAppartmentWin->GetChild(L"BBuyAppartment"));
     CBuyAppartmentWin::OnBuyConfirmed();
     EXPECT_EQ(Boxes().back(), L"NotEnoughMoney");
+}
+
+// The dialog of each home on sale lies clear of the status bars and the money drawn over it: its panel,
+// its plate and its buttons cover none of them.
+TEST_F(BuyHome, TheDialogLiesClearOfTheStatusBarsAndTheMoney)
+{
+    Data().homeType = 3;
+    CPlaceInterface::LoadBars(core.get());
+    auto& dev = *static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
+    const qelgame::CInterfaceViewScope view(core->GetRender(), true);
+    for (int type : {1, 2}) {
+        SCOPED_TRACE(type);
+        CPlace* place = MakePlace(type);
+        Enter(place);
+        CBuyAppartmentWin* dialog = place->m_pBuyAppartmentWin;
+        ASSERT_TRUE(dialog && dialog->GetVisible());
+        const std::vector<rwtest::SDrawnBox> hudParts = HudBoxes(dev);
+        ASSERT_EQ(hudParts.size(), 5u);
+        for (const wchar_t* name : {L"Back", L"BackSmallWin", L"Icon", L"BBuyAppartment", L"BExit"}) {
+            qelgame::CGUIBaseObject* part = dialog->GetChild(name);
+            ASSERT_NE(part, nullptr);
+            const rwtest::SDrawnBox box = rwtest::DrawnBox(dev, [part] { part->Render(); });
+            ASSERT_FALSE(box.Empty()) << qelcore::WideToUtf8(name);
+            EXPECT_TRUE(box.OnScreen()) << qelcore::WideToUtf8(name) << " " << box;
+            for (const rwtest::SDrawnBox& hudPart : hudParts)
+                EXPECT_FALSE(box.Overlaps(hudPart)) << qelcore::WideToUtf8(name) << " " << box << " over " << hudPart;
+        }
+        g_Places.clear();
+        places.clear();
+    }
+    CPlaceInterface::ReleaseObjects();
 }
 
 } // namespace home_test

@@ -6,11 +6,16 @@
 #include <memory>
 
 #include "PlacesFixture.h"
+#include "Bar.h"
+#include "BarRubber.h"
 #include "BuyAppartmentWin.h"
+#include "DrawnBoxes.h"
 #include "Effect/ParticleEffect.h"
 #include "HomeInterface.h"
 #include "Kitchen.h"
 #include "PlaceInterface.h"
+#include "PlaceStatusBars.h"
+#include "qelgame/GUIBackground.h"
 #include "qelgame/GUIButton.h"
 
 namespace home_test {
@@ -70,6 +75,21 @@ protected:
     {
         Click(home->Button(CHomeInterface::kEat));
         Frames(40);
+    }
+
+    // Where the four status bars and the money are drawn over a place screen (loaded first with
+    // CPlaceInterface::LoadBars, as the game loads them).
+    static std::vector<rwtest::SDrawnBox> HudBoxes(qelcore::CNullRenderDevice& dev)
+    {
+        std::vector<rwtest::SDrawnBox> boxes;
+        CPlaceStatusBars& hud = CPlaceStatusBars::Shared();
+        for (CBar* bar : std::initializer_list<CBar*>{hud.DayTime(), hud.Happiness(), hud.Fatigue(), hud.Satiety()}) {
+            EXPECT_NE(bar, nullptr);
+            if (bar) boxes.push_back(rwtest::DrawnBox(dev, [bar] { bar->Render(); }));
+        }
+        EXPECT_NE(hud.MoneyBack(), nullptr);
+        if (hud.MoneyBack()) boxes.push_back(rwtest::DrawnBox(dev, [&hud] { hud.MoneyBack()->Render(); }));
+        return boxes;
     }
 
     std::unique_ptr<Embervane::CParticleEffect> sparkle;

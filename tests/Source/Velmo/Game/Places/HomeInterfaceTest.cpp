@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The home screen: resting, sleeping, greyed buttons, the pet and the sparkles.
+// The home screen: resting, sleeping, greyed buttons, the pet, the sparkles, where the pieces stand and the sign.
+#include <set>
+
+#include "ColorObj.h"
 #include "HomeFixture.h"
+#include "HomeObjects.h"
 #include "MaxAnim.h"
+#include "qelgame/InterfaceView.h"
 
 namespace home_test {
 
@@ -130,6 +135,71 @@ TEST_F(HomeTest, EatWithoutAFridgeSaysWhy)
     EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"NoFridge"});
     EXPECT_EQ(home->PendingAction(), CHomeInterface::kPendingNone);
     EXPECT_FLOAT_EQ(CHomeInterface::s_kitchenFade, 0.0f);
+}
+
+// Every piece a home can hold stands in the room's free area once the panel has slid in: on screen, clear
+// of the panel, the AWARDS and exit buttons, the sign and the status bars and money, and a piece that is
+// not the window's own keeps off the window and its blinds. The walls, floor, door and plinth fill the
+// room behind everything and are left out.
+TEST_F(HomeTest, EveryPieceStandsInTheRoomsFreeArea)
+{
+    CPlaceInterface::LoadBars(core.get());
+    CHomeInterface* home = EnterHome(2);
+    ASSERT_EQ(home->PanelTween().GetState(), CManipulator::kAtEnd);
+    auto& dev = *static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
+    const qelgame::CInterfaceViewScope view(core->GetRender(), true);
+    std::vector<std::pair<std::string, rwtest::SDrawnBox>> busy;
+    for (const wchar_t* name : {L"BackPanel", L"BAwards", L"BExit", L"BuyAppartmentWin"}) {
+        qelgame::CGUIBaseObject* control = home->GetChild(name);
+        ASSERT_NE(control, nullptr);
+        busy.emplace_back(qelcore::WideToUtf8(name), rwtest::DrawnBox(dev, [control] { control->Render(); }));
+    }
+    for (const rwtest::SDrawnBox& part : HudBoxes(dev)) busy.emplace_back("the status bars or the money", part);
+    std::vector<rwtest::SDrawnBox> window;
+    for (int id : {3501, 13001})
+        window.push_back(rwtest::DrawnBox(dev, [id] { g_StuffObjects.at(id)->Render(); }));
+    const std::set<int> behind = {6, 7, 8, 9, 11};   // room, door, flooring, wallpaper, plinth
+    const std::set<int> ofTheWindow = {10, 13};      // the window and its blinds
+    int checked = 0;
+    for (const auto& [id, piece] : g_StuffObjects) {
+        if (behind.count(piece->GetGroupID())) continue;
+        SCOPED_TRACE(id);
+        const rwtest::SDrawnBox box = rwtest::DrawnBox(dev, [piece] { piece->Render(); });
+        ASSERT_FALSE(box.Empty());
+        EXPECT_TRUE(box.OnScreen()) << box;
+        for (const auto& [name, other] : busy) EXPECT_FALSE(box.Overlaps(other)) << box << " over " << name << " " << other;
+        if (!ofTheWindow.count(piece->GetGroupID())) {
+            for (const rwtest::SDrawnBox& w : window) EXPECT_FALSE(box.Overlaps(w)) << box << " across the window " << w;
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 60);
+    CPlaceInterface::ReleaseObjects();
+}
+
+// "Other homes are for sale" is the room's sign: it shows in the room and is gone once the kitchen has
+// faded in over the room.
+TEST_F(HomeTest, TheSaleSignShowsInTheRoomAndNotInTheKitchen)
+{
+    Fields().FridgeModel() = 5001;
+    CHomeInterface* home = EnterHome();
+    auto& dev = *static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
+    const qelgame::CInterfaceViewScope view(core->GetRender(), true);
+    qelgame::CGUIBaseObject* sign = home->GetChild(L"BuyAppartmentWin");
+    ASSERT_NE(sign, nullptr);
+    const rwtest::SDrawnBox signBox = rwtest::DrawnBox(dev, [sign] { sign->Render(); });
+    ASSERT_FALSE(signBox.Empty());
+    auto drawnOnTheSign = [&] {
+        int n = 0;
+        for (const rwtest::SDrawnBox& tri : rwtest::DrawnTriangles(dev, [home] { home->Render(); }))
+            if (tri.l >= signBox.l - 0.5f && tri.r <= signBox.r + 0.5f && tri.b >= signBox.b - 0.5f && tri.t <= signBox.t + 0.5f)
+                ++n;
+        return n;
+    };
+    EXPECT_GT(drawnOnTheSign(), 0) << "in the room";
+    OpenKitchen(home);
+    ASSERT_FLOAT_EQ(CHomeInterface::s_kitchenFade, 1.0f);
+    EXPECT_EQ(drawnOnTheSign(), 0) << "in the kitchen";
 }
 
 } // namespace home_test

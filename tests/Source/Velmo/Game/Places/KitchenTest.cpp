@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The kitchen: eating a packet, the refusals, the fridge levels and the fade.
+#include "ColorObj.h"
 #include "HomeFixture.h"
+#include "HomeObjects.h"
+#include "qelgame/InterfaceView.h"
 #include "qelgame/StaticObject3D.h"
 #include "qelgame/TriangleObject3D.h"
 
@@ -124,6 +127,35 @@ TEST_F(KitchenTest, ALevelTwoFridgeEatsFromItsEighthSlot)
     ClickPacket(1, 7);
     EXPECT_EQ(Data().fridge8[7], 0);
     EXPECT_EQ(Data().kitchenFoodCount, 0);
+}
+
+// The table stands on the floor in front of the counters, a strip of floor between them (a table touching
+// the counters' foot looks pushed through them), clear of the fridge of every level, of BACK and of the
+// status bars drawn over the kitchen.
+TEST_F(KitchenTest, TheTableStandsInFrontOfTheCountersClearOfTheFridgeBackAndTheBars)
+{
+    CPlaceInterface::LoadBars(core.get());
+    HomeWithFridge(5003);
+    auto& dev = *static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
+    const qelgame::CInterfaceViewScope view(core->GetRender(), true);
+    ASSERT_TRUE(g_KitchenStuffObjects.count(1001) && g_KitchenStuffObjects.count(2001));
+    const rwtest::SDrawnBox counters = rwtest::DrawnBox(dev, [] { g_KitchenStuffObjects.at(1001)->Render(); });
+    const rwtest::SDrawnBox table = rwtest::DrawnBox(dev, [] { g_KitchenStuffObjects.at(2001)->Render(); });
+    EXPECT_LT(table.t, counters.b - 8.0f) << table << " through the counters " << counters;
+    EXPECT_TRUE(table.OnScreen()) << table;
+    qelgame::CGUIBaseObject* back = g_pKitchen->GetChild(L"BBack");
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(table.Overlaps(rwtest::DrawnBox(dev, [back] { back->Render(); }))) << table;
+    for (int level = 0; level < CKitchen::kFridgeLevels; ++level) {
+        qelgame::CGUIBaseObject* fridge = g_pKitchen->GetChild(L"OwnRefregerator" + std::to_wstring(level));
+        ASSERT_NE(fridge, nullptr);
+        const rwtest::SDrawnBox box = rwtest::DrawnBox(dev, [fridge] { fridge->Render(); });
+        EXPECT_FALSE(table.Overlaps(box)) << table << " over the fridge " << level << " " << box;
+        EXPECT_FALSE(counters.Overlaps(box)) << counters << " over the fridge " << level << " " << box;
+    }
+    for (const rwtest::SDrawnBox& box : HudBoxes(dev))
+        EXPECT_FALSE(counters.Overlaps(box)) << counters << " under a status bar or the money " << box;
+    CPlaceInterface::ReleaseObjects();
 }
 
 } // namespace home_test
