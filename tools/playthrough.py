@@ -760,6 +760,8 @@ class Player:
                 return self.fail("the first day wrote no save", rows)
             self.status(self.save(), f"the first day (exit {code})")
             self.show_rows(code, rows)
+        if self.args.lose and self.lose_level() != 0:
+            return 1
         stuck = 0
         last = None
         while True:
@@ -783,6 +785,43 @@ class Player:
             if self.args.keep_wins and after["level"] > save["level"]:
                 os.makedirs(self.args.keep_wins, exist_ok=True)
                 shutil.copy(self.save_file, os.path.join(self.args.keep_wins, f"level{after['level']:02d}.vlm"))
+
+    def lose_level(self):
+        """The level's days let run out (she only sleeps and eats), the network opened: the lost screen, and the
+        level stays to be played on."""
+        level = self.save()["level"]
+        while not self.out_of_days(self.save()):
+            save = self.save()
+            if self.stretches >= self.args.max_stretches:
+                return self.fail(f"{self.args.max_stretches} stretches played", [])
+            hungry = save["satiety"] < 35.0 and save["money"] >= 12 and save["dayTimeLeft"] >= 14.0
+            script, what = self.errand_buy(save, "kafe", 3, what="eats") if hungry else self.errand_sleep(save)
+            code, rows = self.run(script, 20000)
+            self.status(self.save(), f"{what} (exit {code})")
+            self.show_rows(code, rows)
+        save = self.save()
+        s = self.begin(save)
+        s.line(10, "click BPacebook")
+        # The network opens on the tab last shown: the tasks tab decides (gone already when it was the one).
+        s.line(100, "click BMenuTasks")
+        tab_line = len(s.lines)
+        # The lost screen has no suns: pointing at one finds nothing.
+        s.line(300, "point Sun0")
+        sun_line = len(s.lines)
+        s.line(30, "click BNext")
+        s.wait_map()
+        s.line(200, "mouse 1 1")
+        s.quit()
+        code, rows = self.run(s, 20000)
+        after = self.save()
+        self.status(after, f"opens the network with the days used up (exit {code})")
+        self.show_rows(code, rows)
+        errors = [t for k, t in rows if k == "error" and t != f"Input script: line {tab_line}: no visible control BMenuTasks"]
+        if errors != [f"Input script: line {sun_line}: no visible control Sun0"] or after["level"] != level:
+            return self.fail(f"no lost screen at level {level} (level now {after['level']})", rows)
+        print(f"playthrough: level {level} lost, played on", flush=True)
+        self.args.until_level = level + 1
+        return 0
 
     def show_rows(self, code, rows):
         if code != 0 or self.args.verbose:
@@ -832,6 +871,8 @@ def main():
     parser.add_argument("--max-stretches", type=int, default=2000)
     parser.add_argument("--verbose", action="store_true", help="every log row of every stretch")
     parser.add_argument("--timeout", type=int, default=600)
+    parser.add_argument("--lose", action="store_true",
+                        help="with --from-save: lets the level's days run out, sees the lost screen, then wins it")
     parser.add_argument("--kept-stretch")
     parser.add_argument("--stretch", type=int, help="with --kept-stretch: which of the kept saves (default: by date)")
     args = parser.parse_args()
