@@ -46,7 +46,7 @@ FIELDS = {
     "dayTimeLeft": (1728, "f"), "happiness": (1732, "f"), "fatigue": (1736, "f"), "satiety": (1740, "f"),
     "intelligence": (1744, "f"), "practicality": (1748, "f"), "charm": (1752, "f"), "charmBonus": (1756, "f"),
     "currentJob": (19596, "i"), "jobWage": (23624, "i"), "level": (23684, "i"), "livedDays": (25052, "i"),
-    "dayLength": (25060, "f"), "moneySpentOnFood": (23880, "f"),
+    "dayLength": (25060, "f"), "moneySpentOnFood": (23880, "f"), "gameFinished": (8, "i"),
 }
 ARRAYS = {   # offset, format, count
     "placeOpen": (240, "i", 30), "jobExperience": (17984, "f", 100), "flags": (19620, "i", 1000),
@@ -137,6 +137,15 @@ TASK_OFFERS = {"SubTaskBuyAnyVehicle": ("mag_tachki", 0), "SubTaskBuyFastestCar"
                "TenNightClubVisits": ("disko", 0), "SubTaskBuyJewel": ("mag_juvelir", 0),
                "SubTaskBuyMostExpensiveJewel": ("mag_juvelir", 6), "TwoCircusTickets": ("cirk", 0),
                "SubTaskGetLoanForByAppartmentInHotel": ("bank", 0)}
+# The career branches (movie, business, sport, fashion, science) by their three expert titles, as the map tests them:
+# all fifteen end the game.
+CAREER_BRANCHES = [("ExpertArtistGallery", "ExpertActressLeadRole", "ExpertProducer"),
+                   ("ExpertSalesmanShowroom", "ExpertBankPresident", "ExpertOwnBigBusiness"),
+                   ("ExpertSwimmingInstructorAquapark", "ExpertTestPilot", "ExpertDirectorOfStadium"),
+                   ("ExpertTailor", "ExpertPhotoModel", "ExpertDesigner"),
+                   ("ExpertOceanographer", "ExpertWardenUniversity", "ExpertHeadOfDevelopmentNanotech")]
+KEPT = re.compile(r"level(\d\d)(?:-day(\d{3}))?\.vlm$")
+KEEP_EVERY = 60   # stretches between two kept saves of one level
 MONEY = "money"   # a step that waits for money: work
 # The place types whose first visit brings a note (the place screen's own list).
 NOTE_TYPES = {5, 6, 8, 10, 11, 13, 14, 15, 16, 17, 18, 19, 21, 23, 24, 25, 26, 27}
@@ -190,6 +199,7 @@ class Player:
         self.offers = [(b, i, a, reqs) for b, (_, name) in PLACES.items() if b != "meria"
                        for i, (a, reqs) in enumerate(catalogue(name))]
         self.bought = set()
+        self.kept_at = 0   # the stretch of the last save kept
         self.stretches = 0
         self.started = time.time()
         self.cpu_before = self.cpu()
@@ -385,15 +395,33 @@ class Player:
         s.quit()
         return s, f"wins level {save['level']}"
 
+    def errand_end_of_game(self, save):
+        """Every branch's expert jobs held: the network's career tab ends the game; a click leads to the main menu."""
+        s = self.begin(save)
+        s.line(10, "click BPacebook")
+        s.line(100, "click BMenuCareer")   # the tab last shown comes first; gone already when it was this one
+        s.line(0, "wait-control Sun0")
+        if self.args.shots:
+            s.line(85, f"screenshot {os.path.join(os.path.abspath(self.args.shots), 'end_of_game.png')}")
+        s.line(60, "mouse 512 300")
+        s.line(1, "button click 0")
+        s.line(0, "wait-control BPlay")
+        s.quit()
+        return s, "ends the game"
+
     def errand_sleep(self, save):
         s = self.begin(save)
+        self.sleep(s, save)
+        s.quit()
+        return s, "sleeps"
+
+    @staticmethod
+    def sleep(s, save):
         s.walk_to("dom_1")
         s.line(0, "wait-control BSleep")
         s.line(10, "click BSleep")
         s.line(0, f"wait-log A new day begins: {save['livedDays'] + 1} days lived.")
         s.line(200, "mouse 1 1")
-        s.quit()
-        return s, "sleeps"
 
     def errand_buy(self, save, building, index, times=1, what="buys"):
         s = self.begin(save)
@@ -508,7 +536,7 @@ class Player:
         s.quit()
         return s, f"takes the job {self.jobs[index][0].get('Name')}"
 
-    def errand_work(self, save, shifts):
+    def errand_work(self, save, shifts, sleep_after=False):
         job = self.job_of(save)
         building = job[0].get("PlaceName")
         s = self.begin(save)
@@ -527,9 +555,30 @@ class Player:
         s.line(40, "click BBack")
         s.line(0, "wait-control BExit")
         s.line(10, "click BExit")
+        branch = self.branch_completed(save, job[0].get("SatisfiedReq")) if expert else None
+        if branch is not None:
+            # The branch's third expert job: back on the map its final screen opens; its hint leads to the career
+            # tab, whose map button closes the network.
+            s.line(0, "wait-control BOk")
+            if self.args.shots:
+                s.line(60, f"screenshot {os.path.join(os.path.abspath(self.args.shots), f'career{branch}_final.png')}")
+            s.line(5, "click BOk")
+            s.line(0, "wait-control BMap")
+            s.line(10, "click BMap")
+            s.wait_map()
         s.line(90, "mouse 1 1")
+        if sleep_after:   # the day's work done: home to sleep
+            self.sleep(s, save)
         s.quit()
-        return s, f"works {shifts} shift(s) at {building}"
+        return s, f"works {shifts} shift(s) at {building}" + (" and sleeps" if sleep_after else "")
+
+    def branch_completed(self, save, title):
+        """The career branch (its index) whose last missing expert title this is, when its ending has not shown."""
+        for b, titles in enumerate(CAREER_BRANCHES):
+            if title in titles and save["careerEndings"][b] == 0 and \
+                    all(t == title or self.has(save, t) for t in titles):
+                return b
+        return None
 
     @staticmethod
     def out_of_days(save):
@@ -542,9 +591,14 @@ class Player:
     # --- planning ---------------------------------------------------------------------------------------------
     def plan(self, save):
         level = save["level"]
-        todo = [t for t in self.tasks[level] if not self.has(save, t)] if level < 21 else []
-        if level < 21 and not todo:
-            return self.errand_won(save)
+        if level < 21:
+            todo = [t for t in self.tasks[level] if not self.has(save, t)]
+            if not todo:
+                return self.errand_won(save)
+        else:   # past the last level: the expert jobs of every career branch, then the network ends the game
+            todo = [t for branch in CAREER_BRANCHES for t in branch if not self.has(save, t)]
+            if not todo:
+                return self.errand_end_of_game(save)
         hours = save["dayTimeLeft"]
         if hours < 14.0:
             return self.errand_sleep(save)
@@ -691,11 +745,11 @@ class Player:
         job = self.job_of(save)
         if not job:
             return None
-        cost = float(job[0].get("LossOfTime", 6)) + 0.5
-        shifts = int(min((save["dayTimeLeft"] - 10.0) // cost, save["satiety"] // 10, 3))
+        cost = float(job[0].get("LossOfTime", 6)) + 1.0   # the shift and the walk there
+        shifts = int(min((save["dayTimeLeft"] - 10.0) // cost, save["satiety"] // 10))
         if shifts <= 0:
             return self.errand_sleep(save)
-        return self.errand_work(save, shifts)
+        return self.errand_work(save, shifts, sleep_after=save["dayTimeLeft"] - shifts * cost < 14.0)
 
     def earn(self, save):
         job = self.job_of(save)
@@ -767,7 +821,7 @@ class Player:
         while True:
             save = self.save()
             self.note_level(save)
-            if save["level"] >= self.args.until_level:
+            if self.reached(save):
                 self.report(save)
                 return 0
             if self.stretches >= self.args.max_stretches:
@@ -782,9 +836,30 @@ class Player:
             last = key
             if stuck >= 3:
                 return self.fail("three stretches in a row changed nothing", rows)
-            if self.args.keep_wins and after["level"] > save["level"]:
-                os.makedirs(self.args.keep_wins, exist_ok=True)
-                shutil.copy(self.save_file, os.path.join(self.args.keep_wins, f"level{after['level']:02d}.vlm"))
+            if self.args.keep_wins:
+                self.keep(save, after)
+
+    def reached(self, save):
+        """The goal: a level, a day of a level (--until-day), or past the last level the end of the game."""
+        if self.args.until_day:
+            level, day = self.args.until_day
+            return save["level"] > level or save["livedDays"] >= day
+        if self.args.until_level > 21:
+            return save["gameFinished"] == 1
+        return save["level"] >= self.args.until_level
+
+    def keep(self, before, after):
+        """The save of a level's start, and within a long level one every KEEP_EVERY stretches, so that a kept
+        stretch stays a few minutes."""
+        os.makedirs(self.args.keep_wins, exist_ok=True)
+        if after["level"] > before["level"]:
+            name = f"level{after['level']:02d}.vlm"
+        elif self.stretches - self.kept_at >= KEEP_EVERY and not after["gameFinished"]:
+            name = f"level{after['level']:02d}-day{after['livedDays']:03d}.vlm"
+        else:
+            return
+        self.kept_at = self.stretches
+        shutil.copy(self.save_file, os.path.join(self.args.keep_wins, name))
 
     def lose_level(self):
         """The level's days let run out (she only sleeps and eats), the network opened: the lost screen, and the
@@ -864,7 +939,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--game", default=os.path.join(ROOT, "build", "game", "Risewell"))
     parser.add_argument("--folder", default=os.path.join(ROOT, "build", "playthrough"))
-    parser.add_argument("--until-level", type=int, default=21)
+    parser.add_argument("--until-level", type=int, default=22, help="22: the end of the game")
     parser.add_argument("--from-save")
     parser.add_argument("--keep-wins")
     parser.add_argument("--shots")
@@ -876,15 +951,25 @@ def main():
     parser.add_argument("--kept-stretch")
     parser.add_argument("--stretch", type=int, help="with --kept-stretch: which of the kept saves (default: by date)")
     args = parser.parse_args()
+    args.until_day = None
     if args.kept_stretch:
-        kept = sorted(f for f in os.listdir(args.kept_stretch) if re.fullmatch(r"level\d\d\.vlm", f))
+        # In the order they were kept: by level, a level's start before the saves within it.
+        kept = sorted((f for f in os.listdir(args.kept_stretch) if KEPT.match(f)),
+                      key=lambda f: tuple(int(g or 0) for g in KEPT.match(f).groups()))
         if not kept:
             print(f"playthrough: no kept saves in {args.kept_stretch}", file=sys.stderr)
             return 2
-        pick = kept[(args.stretch if args.stretch is not None else time.gmtime().tm_yday) % len(kept)]
+        at = (args.stretch if args.stretch is not None else time.gmtime().tm_yday) % len(kept)
+        pick = kept[at]
         args.from_save = os.path.join(args.kept_stretch, pick)
-        args.until_level = int(pick[5:7]) + 1
-        print(f"playthrough: the stretch from {pick} to level {args.until_level}", flush=True)
+        level = int(KEPT.match(pick).group(1))
+        args.until_level = level + 1
+        goal = f"level {args.until_level}" if level < 21 else "the end of the game"
+        following = kept[at + 1] if at + 1 < len(kept) else None
+        if following and KEPT.match(following).group(2):   # the next kept save lies within the level
+            args.until_day = (level, read_save(os.path.join(args.kept_stretch, following))["livedDays"])
+            goal = f"day {args.until_day[1]} of level {level}"
+        print(f"playthrough: the stretch from {pick} to {goal}", flush=True)
     if os.path.exists(args.folder):
         shutil.rmtree(args.folder)
     return Player(args).play()
