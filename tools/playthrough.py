@@ -425,6 +425,11 @@ class Player:
 
     def errand_buy(self, save, building, index, times=1, what="buys"):
         s = self.begin(save)
+        self.buy(s, save, building, index, times)
+        s.quit()
+        return s, what
+
+    def buy(self, s, save, building, index, times=1):
         self.enter(s, save, building)
         s.line(0, "wait-control BCancel")
         self.pick(s, index, len(catalogue(PLACES[building][1])))
@@ -433,8 +438,6 @@ class Player:
         s.line(60, "mouse 1 1")
         s.line(0, "click BCancel")
         s.line(90, "mouse 1 1")
-        s.quit()
-        return s, what
 
     def errand_course(self, save, building, index):
         """Classes of a course (college, university or stadium), as many as the day allows; the first
@@ -536,10 +539,12 @@ class Player:
         s.quit()
         return s, f"takes the job {self.jobs[index][0].get('Name')}"
 
-    def errand_work(self, save, shifts, sleep_after=False):
+    def errand_work(self, save, shifts, sleep_after=False, eat_first=False):
         job = self.job_of(save)
         building = job[0].get("PlaceName")
         s = self.begin(save)
+        if eat_first:
+            self.buy(s, save, "kafe", 3)
         self.enter(s, save, building, note=False)
         s.line(0, "wait-control BWork")
         s.line(10, "click BWork")
@@ -570,7 +575,8 @@ class Player:
         if sleep_after:   # the day's work done: home to sleep
             self.sleep(s, save)
         s.quit()
-        return s, f"works {shifts} shift(s) at {building}" + (" and sleeps" if sleep_after else "")
+        return s, ("eats, " if eat_first else "") + f"works {shifts} shift(s) at {building}" + \
+            (" and sleeps" if sleep_after else "")
 
     def branch_completed(self, save, title):
         """The career branch (its index) whose last missing expert title this is, when its ending has not shown."""
@@ -602,7 +608,8 @@ class Player:
         hours = save["dayTimeLeft"]
         if hours < 14.0:
             return self.errand_sleep(save)
-        if save["satiety"] < 35.0 and save["money"] >= 12:
+        # Hungry and with no work to eat before (work days eat on the way).
+        if save["satiety"] < 35.0 and save["money"] >= 12 and (not self.job_of(save) or hours < 24.0):
             return self.errand_buy(save, "kafe", 3, what="eats a menu at the cafe")
         for task in todo:
             step = self.obtain(save, task, 0)
@@ -746,10 +753,15 @@ class Player:
         if not job:
             return None
         cost = float(job[0].get("LossOfTime", 6)) + 1.0   # the shift and the walk there
-        shifts = int(min((save["dayTimeLeft"] - 10.0) // cost, save["satiety"] // 10))
+        hours, satiety = save["dayTimeLeft"], save["satiety"]
+        # A menu at the cafe first when she is getting hungry and the day has room for it.
+        eat = satiety < 60.0 and save["money"] >= 12 and hours >= 14.0 + cost
+        if eat:
+            hours, satiety = hours - 3.0, satiety + 45.0
+        shifts = int(min((hours - 10.0) // cost, satiety // 10))
         if shifts <= 0:
             return self.errand_sleep(save)
-        return self.errand_work(save, shifts, sleep_after=save["dayTimeLeft"] - shifts * cost < 14.0)
+        return self.errand_work(save, shifts, sleep_after=hours - shifts * cost < 20.0, eat_first=eat)
 
     def earn(self, save):
         job = self.job_of(save)
