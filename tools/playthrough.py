@@ -927,15 +927,19 @@ class Player:
     def note_level(self, save):
         level = save["level"]
         if level not in self.level_days:
-            self.level_days[level] = [save["livedDays"], self.stretches]
+            self.level_days[level] = [save["livedDays"], self.stretches, self.cpu()]
 
     def report(self, save):
         cpu = self.cpu() - self.cpu_before
         levels = sorted(self.level_days)
         print("playthrough: game days per level:")
-        for a, b in zip(levels, levels[1:]):
-            print(f"  level {a}: {self.level_days[b][0] - self.level_days[a][0]} day(s), "
-                  f"{self.level_days[b][1] - self.level_days[a][1]} stretch(es)")
+        ends = {a: self.level_days[b] for a, b in zip(levels, levels[1:])}
+        if save["gameFinished"] and levels:   # the careers past the last level, to the end of the game
+            ends[levels[-1]] = [save["livedDays"], self.stretches, self.cpu()]
+        for a, end in sorted(ends.items()):
+            start = self.level_days[a]
+            print(f"  level {a}: {end[0] - start[0]} day(s), {end[1] - start[1]} stretch(es), "
+                  f"{end[2] - start[2]:.0f} CPU seconds")
         print(f"playthrough: level {save['level']} reached after {save['livedDays']} lived days, {self.stretches} "
               f"stretches, {cpu / 60.0:.1f} CPU minutes, {(time.time() - self.started) / 60.0:.1f} minutes")
 
