@@ -179,6 +179,20 @@ class Script:
         self.line(frames, "mouse 512 494")
         self.line(2, "button click 0")
 
+    def close_message(self):
+        self.line(0, "wait-control Message")
+        self.line(5, "click BOk")
+
+    def paint_from_preset(self, frames):
+        """The colour window: a preset, then OK (which pays)."""
+        self.line(frames, "click BGetPreset")
+        self.line(60, "click BOk")
+
+    def leave_place(self):
+        self.line(60, "mouse 1 1")
+        self.line(0, "click BCancel")
+        self.line(90, "mouse 1 1")
+
     def quit(self):
         self.line(10, "close")
         self.line(40, "click BYes")
@@ -306,7 +320,7 @@ class Player:
         s.line(1, "click BOk")
         s.line(0, "wait-control Sun0")
         hint()
-        self.shot(s, 0)
+        self.shot(s, "level00_won")
         s.line(10, "click BNext")
         for _ in range(2):
             s.line(30, "wait-control LTitle")
@@ -326,9 +340,9 @@ class Player:
         s.quit()
         return s
 
-    def shot(self, s, level):
+    def shot(self, s, name, frames=85):
         if self.args.shots:
-            s.line(85, f"screenshot {os.path.join(os.path.abspath(self.args.shots), f'level{level:02d}_won.png')}")
+            s.line(frames, f"screenshot {os.path.join(os.path.abspath(self.args.shots), name + '.png')}")
 
     def pick(self, s, index, count=None):
         """The carousel's card `index`: all the way to the first, then forward."""
@@ -388,7 +402,7 @@ class Player:
         s.close_letter()
         # Won before the rival: the won screen; too late: the lost screen, and the level goes on all the same.
         s.line(0, "wait-control BNext" if self.out_of_days(save) else "wait-control Sun0")
-        self.shot(s, save["level"])
+        self.shot(s, f"level{save['level']:02d}_won")
         s.line(10, "click BNext")
         s.wait_map()
         s.line(200, "mouse 1 1")
@@ -401,8 +415,7 @@ class Player:
         s.line(10, "click BPacebook")
         s.line(100, "click BMenuCareer")   # the tab last shown comes first; gone already when it was this one
         s.line(0, "wait-control Sun0")
-        if self.args.shots:
-            s.line(85, f"screenshot {os.path.join(os.path.abspath(self.args.shots), 'end_of_game.png')}")
+        self.shot(s, "end_of_game")
         s.line(60, "mouse 512 300")
         s.line(1, "button click 0")
         s.line(0, "wait-control BPlay")
@@ -435,9 +448,7 @@ class Player:
         self.pick(s, index, len(catalogue(PLACES[building][1])))
         for _ in range(times):
             s.take(20)
-        s.line(60, "mouse 1 1")
-        s.line(0, "click BCancel")
-        s.line(90, "mouse 1 1")
+        s.leave_place()
 
     def errand_course(self, save, building, index):
         """Classes of a course (college, university or stadium), as many as the day allows; the first
@@ -459,9 +470,7 @@ class Player:
             if (done == 0 and i == 0) or done + i + 1 == total:
                 s.line(0, "wait-control Message")
                 s.line(5, "click BOk")
-        s.line(60, "mouse 1 1")
-        s.line(0, "click BCancel")
-        s.line(90, "mouse 1 1")
+        s.leave_place()
         s.quit()
         return s, f"attends {presses} class(es) of {attrs.get('Name')}"
 
@@ -476,15 +485,11 @@ class Player:
             s.line(20, "click BMinus")
         if colour:   # a piece to colour goes through the colour window
             s.line(60, "click BNext")
-            s.line(80, "click BGetPreset")
-            s.line(60, "click BOk")
+            s.paint_from_preset(80)
         else:
             s.take(60)
-        s.line(0, "wait-control Message")
-        s.line(5, "click BOk")
-        s.line(60, "mouse 1 1")
-        s.line(0, "click BCancel")
-        s.line(90, "mouse 1 1")
+        s.close_message()
+        s.leave_place()
         s.quit()
         return s, what
 
@@ -496,13 +501,9 @@ class Player:
         self.pick(s, index, len(catalogue(PLACES[building][1])))
         s.take(20)
         s.line(0, "wait-control BGetPreset")
-        s.line(80, "click BGetPreset")
-        s.line(60, "click BOk")
-        s.line(0, "wait-control Message")
-        s.line(5, "click BOk")
-        s.line(60, "mouse 1 1")
-        s.line(0, "click BCancel")
-        s.line(90, "mouse 1 1")
+        s.paint_from_preset(80)
+        s.close_message()
+        s.leave_place()
         s.quit()
         return s, f"buys {catalogue(PLACES[building][1])[index][0].get('Name')} at {building}"
 
@@ -519,8 +520,7 @@ class Player:
             s.line(1, "button down 0")
             s.line(2, "button up 0")
         s.line(80, "click BPaint1")
-        s.line(150, "click BGetPreset")
-        s.line(60, "click BOk")
+        s.paint_from_preset(150)
         s.line(200, "click BCheckout")
         s.line(60, "click BExit")
         s.line(200, "mouse 1 1")
@@ -565,8 +565,7 @@ class Player:
             # The branch's third expert job: back on the map its final screen opens; its hint leads to the career
             # tab, whose map button closes the network.
             s.line(0, "wait-control BOk")
-            if self.args.shots:
-                s.line(60, f"screenshot {os.path.join(os.path.abspath(self.args.shots), f'career{branch}_final.png')}")
+            self.shot(s, f"career{branch}_final", 60)
             s.line(5, "click BOk")
             s.line(0, "wait-control BMap")
             s.line(10, "click BMap")
