@@ -756,8 +756,8 @@ class Player:
         # A menu at the cafe first when she is getting hungry and the day has room for it.
         eat = satiety < 60.0 and save["money"] >= 12 and hours >= 14.0 + cost
         if eat:
-            hours, satiety = hours - 3.0, satiety + 45.0
-        shifts = int(min((hours - 10.0) // cost, satiety // 10))
+            hours, satiety = hours - 3.0, satiety + 40.0
+        shifts = int(min((hours - 10.0) // cost, satiety // 12))
         if shifts <= 0:
             return self.errand_sleep(save)
         return self.errand_work(save, shifts, sleep_after=hours - shifts * cost < 20.0, eat_first=eat)
