@@ -726,9 +726,9 @@ class Player:
         return None
 
     def deposit(self, save, depth):
-        """The hundred thousand on deposit, a thousand a time."""
+        """The hundred thousand on deposit, a thousand a time; short of a thousand, up the job ladder."""
         if save["money"] < 1000 + 60:
-            return MONEY
+            return self.climb(save, depth) or MONEY
         return self.errand_buy(save, "bank", 4, times=min(20, (save["money"] - 60) // 1000),
                                what="puts money on deposit")
 
@@ -746,6 +746,17 @@ class Player:
             return MONEY
         self.bought.add("audio" if group == 0 else "speakers")
         return self.errand_group(save, "mag_elektron", group, False, "buys an appliance")
+
+    def climb(self, save, depth):
+        """Towards a job paying at least twice the best she may take now: the nearest such wage first."""
+        best = self.best_paid_job(save)
+        floor = 2 * int(self.jobs[best][0]["Wage"]) if best is not None else 0
+        for i in sorted((i for i, (a, _) in enumerate(self.jobs) if int(a["Wage"]) >= floor),
+                        key=lambda i: int(self.jobs[i][0]["Wage"])):
+            step = self.unmet(save, self.jobs[i][1], depth)
+            if isinstance(step, tuple):
+                return step
+        return None
 
     def work_step(self, save):
         job = self.job_of(save)
