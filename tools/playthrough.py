@@ -608,7 +608,8 @@ class Player:
         if hours < 14.0:
             return self.errand_sleep(save)
         # Hungry and with no work to eat before (work days eat on the way).
-        if save["satiety"] < 35.0 and save["money"] >= 12 and (not self.job_of(save) or hours < 24.0):
+        if save["money"] >= 12 and (save["satiety"] < 20.0 or
+                                    save["satiety"] < 35.0 and (not self.job_of(save) or hours < 24.0)):
             return self.errand_buy(save, "kafe", 3, what="eats a menu at the cafe")
         for task in todo:
             step = self.obtain(save, task, 0)
