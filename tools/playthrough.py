@@ -938,6 +938,10 @@ class Player:
     def note_level(self, save):
         level = save["level"]
         if level not in self.level_days:
+            if level - 1 in self.level_days:   # the figures of the level just won, as it goes
+                start = self.level_days[level - 1]
+                print(f"playthrough: level {level - 1} won in {save['livedDays'] - start[0]} day(s), "
+                      f"{self.stretches - start[1]} stretch(es), {self.cpu() - start[2]:.0f} CPU seconds", flush=True)
             self.level_days[level] = [save["livedDays"], self.stretches, self.cpu()]
 
     def report(self, save):
