@@ -46,7 +46,7 @@ FIELDS = {
     "dayTimeLeft": (1728, "f"), "happiness": (1732, "f"), "fatigue": (1736, "f"), "satiety": (1740, "f"),
     "intelligence": (1744, "f"), "practicality": (1748, "f"), "charm": (1752, "f"), "charmBonus": (1756, "f"),
     "currentJob": (19596, "i"), "jobWage": (23624, "i"), "level": (23684, "i"), "livedDays": (25052, "i"),
-    "dayLength": (25060, "f"), "moneySpentOnFood": (23880, "f"),
+    "dayLength": (25060, "f"), "moneySpentOnFood": (23880, "f"), "gameFinished": (8, "i"),
 }
 ARRAYS = {   # offset, format, count
     "placeOpen": (240, "i", 30), "jobExperience": (17984, "f", 100), "flags": (19620, "i", 1000),
@@ -118,8 +118,35 @@ COURSE_COUNTS = {"SubTaskComplete3CollegeCourses": "ptu", "Complete5CollegeCours
 VISIT_MONEY = {"SubTaskOpenDeposit": 100}
 # Group cards for the tasks that name them: the place, the group's card, the first piece's price and whether it
 # goes through the colour window.
-GROUPS = {"SubTaskPurchaseFridge": ("mag_elektron", 3, 150, False), "TV": ("mag_elektron", 2, 200, True),
+GROUPS = {"SubTaskPurchaseFridge": ("mag_elektron", 3, 150, False), "TV": ("mag_elektron", 2, 200, False),
           "SubTaskBuyAnyHomePet": ("mag_zveri", 2, 40, False)}
+# Tasks the game sets together with another flag: the flag a player goes for.
+ALIASES = {"SubTaskCompleteAnimalTrainerCourse": "AnimalTrainerCourse", "SubTaskGetArtDegree": "ArtsDegree",
+           "SubTaskGetDoctoralThesis": "DoctoralThesis", "SubTaskGetSportDegree": "SportsDegree"}
+SKILL = re.compile(r"(Intelligence|Charm|Practice)(\d+)$")
+WAGE = re.compile(r"(SubTaskJobWith|WageAbove)(\d+)(BucksWage)?$")
+# Tasks set by taking one job (its item id).
+JOB_TASKS = {"SubTaskGetTestPilotJob": 40, "SubTaskStayProfyActorLeadRole": 2}
+# Tasks that count: the planner's method for each.
+COUNTED = {"SubTaskStayProfyAtLeastIn20Jobs": "count_experts", "OneMillionDollars": "deposit",
+           "HaveNotLoans": "repay", "SubTaskBuyThreeUnitsOfHouseholdAppliances": "appliances"}
+# Tasks an offer sets without naming them: the place and the offer's index in its carousel.
+TASK_OFFERS = {"SubTaskBuyAnyVehicle": ("mag_tachki", 0), "SubTaskBuyFastestCar": ("mag_tachki", 4),
+               "SubTaskBuyAirplane": ("aeroklub", 1), "SubTaskBuyYacht": ("jahtklub", 3),
+               "FiveWalksOnLiner": ("layner", 0), "TenSail": ("layner", 2), "SubTaskTakeTenSeaEscape": ("layner", 2),
+               "TenNightClubVisits": ("disko", 0), "SubTaskBuyJewel": ("mag_juvelir", 0),
+               "SubTaskBuyMostExpensiveJewel": ("mag_juvelir", 6), "TwoCircusTickets": ("cirk", 0),
+               "SubTaskGetLoanForByAppartmentInHotel": ("bank", 0)}
+# The career branches (movie, business, sport, fashion, science) by their three expert titles, as the map tests them:
+# all fifteen end the game.
+CAREER_BRANCHES = [("ExpertArtistGallery", "ExpertActressLeadRole", "ExpertProducer"),
+                   ("ExpertSalesmanShowroom", "ExpertBankPresident", "ExpertOwnBigBusiness"),
+                   ("ExpertSwimmingInstructorAquapark", "ExpertTestPilot", "ExpertDirectorOfStadium"),
+                   ("ExpertTailor", "ExpertPhotoModel", "ExpertDesigner"),
+                   ("ExpertOceanographer", "ExpertWardenUniversity", "ExpertHeadOfDevelopmentNanotech")]
+KEPT = re.compile(r"level(\d\d)(?:-day(\d{3}))?\.vlm$")
+KEEP_EVERY = 60   # stretches between two kept saves of one level
+MONEY = "money"   # a step that waits for money: work
 # The place types whose first visit brings a note (the place screen's own list).
 NOTE_TYPES = {5, 6, 8, 10, 11, 13, 14, 15, 16, 17, 18, 19, 21, 23, 24, 25, 26, 27}
 
@@ -152,6 +179,20 @@ class Script:
         self.line(frames, "mouse 512 494")
         self.line(2, "button click 0")
 
+    def close_message(self):
+        self.line(0, "wait-control Message")
+        self.line(5, "click BOk")
+
+    def paint_from_preset(self, frames):
+        """The colour window: a preset, then OK (which pays)."""
+        self.line(frames, "click BGetPreset")
+        self.line(60, "click BOk")
+
+    def leave_place(self):
+        self.line(60, "mouse 1 1")
+        self.line(0, "click BCancel")
+        self.line(90, "mouse 1 1")
+
     def quit(self):
         self.line(10, "close")
         self.line(40, "click BYes")
@@ -169,6 +210,10 @@ class Player:
         self.names = {v: k for k, v in self.ids.items()}
         self.tasks = level_tasks()
         self.jobs = catalogue("EmploymentCenter")
+        self.offers = [(b, i, a, reqs) for b, (_, name) in PLACES.items() if b != "meria"
+                       for i, (a, reqs) in enumerate(catalogue(name))]
+        self.bought = set()
+        self.kept_at = 0   # the stretch of the last save kept
         self.stretches = 0
         self.started = time.time()
         self.cpu_before = self.cpu()
@@ -275,7 +320,7 @@ class Player:
         s.line(1, "click BOk")
         s.line(0, "wait-control Sun0")
         hint()
-        self.shot(s, 0)
+        self.shot(s, "level00_won")
         s.line(10, "click BNext")
         for _ in range(2):
             s.line(30, "wait-control LTitle")
@@ -295,9 +340,9 @@ class Player:
         s.quit()
         return s
 
-    def shot(self, s, level):
+    def shot(self, s, name, frames=85):
         if self.args.shots:
-            s.line(85, f"screenshot {os.path.join(os.path.abspath(self.args.shots), f'level{level:02d}_won.png')}")
+            s.line(frames, f"screenshot {os.path.join(os.path.abspath(self.args.shots), name + '.png')}")
 
     def pick(self, s, index, count=None):
         """The carousel's card `index`: all the way to the first, then forward."""
@@ -357,35 +402,53 @@ class Player:
         s.close_letter()
         # Won before the rival: the won screen; too late: the lost screen, and the level goes on all the same.
         s.line(0, "wait-control BNext" if self.out_of_days(save) else "wait-control Sun0")
-        self.shot(s, save["level"])
+        self.shot(s, f"level{save['level']:02d}_won")
         s.line(10, "click BNext")
         s.wait_map()
         s.line(200, "mouse 1 1")
         s.quit()
         return s, f"wins level {save['level']}"
 
+    def errand_end_of_game(self, save):
+        """Every branch's expert jobs held: the network's career tab ends the game; a click leads to the main menu."""
+        s = self.begin(save)
+        s.line(10, "click BPacebook")
+        s.line(100, "click BMenuCareer")   # the tab last shown comes first; gone already when it was this one
+        s.line(0, "wait-control Sun0")
+        self.shot(s, "end_of_game")
+        s.line(60, "mouse 512 300")
+        s.line(1, "button click 0")
+        s.line(0, "wait-control BPlay")
+        s.quit()
+        return s, "ends the game"
+
     def errand_sleep(self, save):
         s = self.begin(save)
+        self.sleep(s, save)
+        s.quit()
+        return s, "sleeps"
+
+    @staticmethod
+    def sleep(s, save):
         s.walk_to("dom_1")
         s.line(0, "wait-control BSleep")
         s.line(10, "click BSleep")
         s.line(0, f"wait-log A new day begins: {save['livedDays'] + 1} days lived.")
         s.line(200, "mouse 1 1")
-        s.quit()
-        return s, "sleeps"
 
     def errand_buy(self, save, building, index, times=1, what="buys"):
         s = self.begin(save)
+        self.buy(s, save, building, index, times)
+        s.quit()
+        return s, what
+
+    def buy(self, s, save, building, index, times=1):
         self.enter(s, save, building)
         s.line(0, "wait-control BCancel")
         self.pick(s, index, len(catalogue(PLACES[building][1])))
         for _ in range(times):
             s.take(20)
-        s.line(60, "mouse 1 1")
-        s.line(0, "click BCancel")
-        s.line(90, "mouse 1 1")
-        s.quit()
-        return s, what
+        s.leave_place()
 
     def errand_course(self, save, building, index):
         """Classes of a course (college, university or stadium), as many as the day allows; the first
@@ -407,9 +470,7 @@ class Player:
             if (done == 0 and i == 0) or done + i + 1 == total:
                 s.line(0, "wait-control Message")
                 s.line(5, "click BOk")
-        s.line(60, "mouse 1 1")
-        s.line(0, "click BCancel")
-        s.line(90, "mouse 1 1")
+        s.leave_place()
         s.quit()
         return s, f"attends {presses} class(es) of {attrs.get('Name')}"
 
@@ -424,17 +485,27 @@ class Player:
             s.line(20, "click BMinus")
         if colour:   # a piece to colour goes through the colour window
             s.line(60, "click BNext")
-            s.line(80, "click BGetPreset")
-            s.line(60, "click BOk")
+            s.paint_from_preset(80)
         else:
             s.take(60)
-        s.line(0, "wait-control Message")
-        s.line(5, "click BOk")
-        s.line(60, "mouse 1 1")
-        s.line(0, "click BCancel")
-        s.line(90, "mouse 1 1")
+        s.close_message()
+        s.leave_place()
         s.quit()
         return s, what
+
+    def errand_coloured(self, save, building, index):
+        """An offer that goes through the colour window first (a car): a preset, then OK pays."""
+        s = self.begin(save)
+        self.enter(s, save, building)
+        s.line(0, "wait-control BCancel")
+        self.pick(s, index, len(catalogue(PLACES[building][1])))
+        s.take(20)
+        s.line(0, "wait-control BGetPreset")
+        s.paint_from_preset(80)
+        s.close_message()
+        s.leave_place()
+        s.quit()
+        return s, f"buys {catalogue(PLACES[building][1])[index][0].get('Name')} at {building}"
 
     def errand_clothes(self, save):
         """Two pieces tried on at the clothes store, coloured from a preset and paid at the cart."""
@@ -449,8 +520,7 @@ class Player:
             s.line(1, "button down 0")
             s.line(2, "button up 0")
         s.line(80, "click BPaint1")
-        s.line(150, "click BGetPreset")
-        s.line(60, "click BOk")
+        s.paint_from_preset(150)
         s.line(200, "click BCheckout")
         s.line(60, "click BExit")
         s.line(200, "mouse 1 1")
@@ -469,10 +539,12 @@ class Player:
         s.quit()
         return s, f"takes the job {self.jobs[index][0].get('Name')}"
 
-    def errand_work(self, save, shifts):
+    def errand_work(self, save, shifts, sleep_after=False, eat_first=False):
         job = self.job_of(save)
         building = job[0].get("PlaceName")
         s = self.begin(save)
+        if eat_first:
+            self.buy(s, save, "kafe", 3)
         self.enter(s, save, building, note=False)
         s.line(0, "wait-control BWork")
         s.line(10, "click BWork")
@@ -488,9 +560,30 @@ class Player:
         s.line(40, "click BBack")
         s.line(0, "wait-control BExit")
         s.line(10, "click BExit")
+        branch = self.branch_completed(save, job[0].get("SatisfiedReq")) if expert else None
+        if branch is not None:
+            # The branch's third expert job: back on the map its final screen opens; its hint leads to the career
+            # tab, whose map button closes the network.
+            s.line(0, "wait-control BOk")
+            self.shot(s, f"career{branch}_final", 60)
+            s.line(5, "click BOk")
+            s.line(0, "wait-control BMap")
+            s.line(10, "click BMap")
+            s.wait_map()
         s.line(90, "mouse 1 1")
+        if sleep_after:   # the day's work done: home to sleep
+            self.sleep(s, save)
         s.quit()
-        return s, f"works {shifts} shift(s) at {building}"
+        return s, ("eats, " if eat_first else "") + f"works {shifts} shift(s) at {building}" + \
+            (" and sleeps" if sleep_after else "")
+
+    def branch_completed(self, save, title):
+        """The career branch (its index) whose last missing expert title this is, when its ending has not shown."""
+        for b, titles in enumerate(CAREER_BRANCHES):
+            if title in titles and save["careerEndings"][b] == 0 and \
+                    all(t == title or self.has(save, t) for t in titles):
+                return b
+        return None
 
     @staticmethod
     def out_of_days(save):
@@ -503,34 +596,221 @@ class Player:
     # --- planning ---------------------------------------------------------------------------------------------
     def plan(self, save):
         level = save["level"]
-        todo = [t for t in self.tasks[level] if not self.has(save, t)] if level < 21 else []
-        if level < 21 and not todo:
-            return self.errand_won(save)
+        if level < 21:
+            todo = [t for t in self.tasks[level] if not self.has(save, t)]
+            if not todo:
+                return self.errand_won(save)
+        else:   # past the last level: the expert jobs of every career branch, then the network ends the game
+            todo = [t for branch in CAREER_BRANCHES for t in branch if not self.has(save, t)]
+            if not todo:
+                return self.errand_end_of_game(save)
         hours = save["dayTimeLeft"]
         if hours < 14.0:
             return self.errand_sleep(save)
-        if save["satiety"] < 35.0 and save["money"] >= 12:
+        # Hungry and with no work to eat before (work days eat on the way).
+        if save["money"] >= 12 and (save["satiety"] < 20.0 or
+                                    save["satiety"] < 35.0 and (not self.job_of(save) or hours < 24.0)):
             return self.errand_buy(save, "kafe", 3, what="eats a menu at the cafe")
         for task in todo:
-            step = self.task_step(save, task)
-            if step:
+            step = self.obtain(save, task, 0)
+            if isinstance(step, tuple):
                 return step
         return self.earn(save)
 
-    def earn(self, save):
+    def obtain(self, save, flag, depth):
+        """The next errand towards the flag: a (script, what) pair, MONEY when it waits for money, or None."""
+        if self.has(save, flag):
+            return None
+        if depth > 8:
+            return None
+        flag = ALIASES.get(flag, flag)
+        if self.has(save, flag):
+            return None
+        m = SKILL.match(flag)
+        if m:
+            return self.raise_skill(save, m.group(1), depth)
+        m = WAGE.match(flag)
+        if m or flag in ("SubTaskGetJob",) or flag in JOB_TASKS:
+            if flag in JOB_TASKS:
+                wanted = [i for i, (a, _) in enumerate(self.jobs) if int(a["ItemID"]) == JOB_TASKS[flag]]
+            else:
+                wage = int(m.group(2)) if m else 0
+                wanted = sorted((i for i, (a, _) in enumerate(self.jobs) if int(a["Wage"]) >= wage),
+                                key=lambda i: int(self.jobs[i][0]["Wage"]))
+            return self.reach_job(save, wanted, depth, work=False)
+        expert = [i for i, (a, _) in enumerate(self.jobs) if a.get("SatisfiedReq") == flag]
+        if expert:
+            return self.reach_job(save, expert, depth, work=True)
+        if flag in COUNTED:
+            return getattr(self, COUNTED[flag])(save, depth)
+        if flag in TASK_OFFERS:
+            return self.take_offer(save, *TASK_OFFERS[flag], depth)
+        for building, index, attrs, reqs in self.offers:
+            if attrs.get("SatisfiedReq") == flag:
+                return self.take_offer(save, building, index, depth)
+        return self.task_step(save, flag)
+
+    def unmet(self, save, reqs, depth):
+        """The first errand towards the first unmet requirement; MONEY or None when it waits."""
+        for r in reqs:
+            if not self.has(save, r):
+                return self.obtain(save, r, depth + 1) or False
+        return True
+
+    def take_offer(self, save, building, index, depth):
+        attrs, reqs = catalogue(PLACES[building][1])[index]
+        if not save["placeOpen"][BUILDING_TYPES[building]]:
+            return None
+        ready = self.unmet(save, reqs, depth)
+        if ready is not True:
+            return ready or None
+        if save["money"] < int(attrs.get("Cost", 0)) + 15:
+            return MONEY
+        if building in ("ptu", "stadion", "universitet"):
+            return self.errand_course(save, building, index)
+        if attrs.get("NeedChooseColor"):
+            return self.errand_coloured(save, building, index)
+        return self.errand_buy(save, building, index, what=f"buys {attrs.get('Name')} at {building}")
+
+    def reach_job(self, save, candidates, depth, work):
+        """Takes the first of the jobs she may take (and, for its expert title, works it); else works towards
+        the requirements of the first."""
+        for i in candidates:
+            attrs, reqs = self.jobs[i]
+            if all(self.has(save, r) for r in reqs):
+                if int(attrs["ItemID"]) != save["currentJob"]:
+                    return self.errand_take_job(save, i)
+                return self.work_step(save) if work else None
+        if not candidates:
+            return None
+        for i in candidates:
+            step = self.unmet(save, self.jobs[i][1], depth)
+            if step is not True and step:
+                return step
+        return None
+
+    def raise_skill(self, save, skill, depth):
+        """A course not yet completed that adds to the skill: one she may take first, the largest gain first."""
+        key = {"Intelligence": "Intelligence", "Charm": "Charm", "Practice": "Practicality"}[skill]
+        courses = []
+        for building, index, attrs, reqs in self.offers:
+            if building not in ("ptu", "universitet") or self.has(save, attrs.get("SatisfiedReq", "")):
+                continue
+            gain = float(attrs.get("Add" + key, 0))
+            if attrs.get("CompletionBonusType") == key:
+                gain = float(attrs.get("CompletionBonusVal", 0))
+            if gain > 0:
+                courses.append((all(self.has(save, r) for r in reqs), gain, building, index, reqs))
+        courses.sort(key=lambda c: (not c[0], -c[1]))
+        for ready, _, building, index, reqs in courses:
+            step = self.take_offer(save, building, index, depth)
+            if step:
+                return step
+        return None
+
+    def count_experts(self, save, depth):
+        """Twenty jobs at experience 100: the best-paid job not yet mastered that she may take, worked."""
+        job = self.job_of(save)
+        if job and save["jobExperience"][save["currentJob"]] < 100.0:
+            return self.work_step(save)
+        open_jobs = [i for i, (a, reqs) in enumerate(self.jobs)
+                     if save["jobExperience"][int(a["ItemID"])] < 100.0 and all(self.has(save, r) for r in reqs)]
+        if open_jobs:
+            return self.errand_take_job(save, max(open_jobs, key=lambda i: int(self.jobs[i][0]["Wage"])))
+        # A job still closed: towards its requirements, the cheapest ladder first.
+        closed = sorted((i for i, (a, _) in enumerate(self.jobs) if save["jobExperience"][int(a["ItemID"])] < 100.0),
+                        key=lambda i: int(self.jobs[i][0]["Wage"]))
+        for i in closed:
+            step = self.unmet(save, self.jobs[i][1], depth)
+            if isinstance(step, tuple):
+                return step
+        return None
+
+    def deposit(self, save, depth):
+        """The hundred thousand on deposit, a thousand a time; short of a thousand, up the job ladder."""
+        if save["money"] < 1000 + 60:
+            return self.climb(save, depth) or MONEY
+        return self.errand_buy(save, "bank", 4, times=min(20, (save["money"] - 60) // 1000),
+                               what="puts money on deposit")
+
+    def repay(self, save, depth):
+        if save["money"] < 1200:
+            return MONEY
+        return self.errand_buy(save, "bank", 2, what="repays the loan")
+
+    def appliances(self, save, depth):
+        """Three appliances: the TV and the fridge count; the audio set, then the loudspeakers."""
+        if not self.has(save, "TV"):
+            return self.obtain(save, "TV", depth + 1)
+        group = 0 if "audio" not in self.bought else 1
+        if save["money"] < 135:
+            return MONEY
+        self.bought.add("audio" if group == 0 else "speakers")
+        return self.errand_group(save, "mag_elektron", group, False, "buys an appliance")
+
+    def climb(self, save, depth):
+        """Towards a job paying at least twice the best she may take now: the nearest such wage first."""
+        best = self.best_paid_job(save)
+        floor = 2 * int(self.jobs[best][0]["Wage"]) if best is not None else 0
+        for i in sorted((i for i, (a, _) in enumerate(self.jobs) if int(a["Wage"]) >= floor),
+                        key=lambda i: int(self.jobs[i][0]["Wage"])):
+            step = self.unmet(save, self.jobs[i][1], depth)
+            if isinstance(step, tuple):
+                return step
+        return None
+
+    def work_step(self, save):
         job = self.job_of(save)
         if not job:
-            return self.errand_take_job(save, 0)
-        cost = float(job[0].get("LossOfTime", 6)) + 0.5
-        shifts = int(min((save["dayTimeLeft"] - 10.0) // cost, save["satiety"] // 10, 3))
+            return None
+        cost = float(job[0].get("LossOfTime", 6)) + 1.0   # the shift and the walk there
+        hours, satiety = save["dayTimeLeft"], save["satiety"]
+        # A menu at the cafe first when she is getting hungry and the day has room for it.
+        eat = satiety < 60.0 and save["money"] >= 12 and hours >= 14.0 + cost
+        if eat:
+            hours, satiety = hours - 3.0, satiety + 40.0
+        shifts = int(min((hours - 10.0) // cost, satiety // 12))
         if shifts <= 0:
             return self.errand_sleep(save)
-        return self.errand_work(save, shifts)
+        return self.errand_work(save, shifts, sleep_after=hours - shifts * cost < 20.0, eat_first=eat)
 
-    def best_job_for_wage(self, save, wage):
-        for i, (a, reqs) in enumerate(self.jobs):
-            if int(a.get("Wage", 0)) >= wage and all(self.has(save, r) for r in reqs):
-                return i
+    def earn(self, save):
+        job = self.job_of(save)
+        best = self.best_paid_job(save)
+        if best is not None and (not job or int(self.jobs[best][0]["Wage"]) > int(job[0]["Wage"])):
+            return self.errand_take_job(save, best)
+        return self.work_step(save) or self.errand_sleep(save)
+
+    def best_paid_job(self, save):
+        ready = [i for i, (a, reqs) in enumerate(self.jobs) if all(self.has(save, r) for r in reqs)]
+        return max(ready, key=lambda i: int(self.jobs[i][0]["Wage"])) if ready else None
+
+    def task_step(self, save, task):
+        if task in VISITS:
+            building, index = VISITS[task]
+            attrs = catalogue(PLACES[building][1])[index][0]
+            need = int(attrs.get("Cost", 0)) + VISIT_MONEY.get(task, 0) + 15
+            if not save["placeOpen"][BUILDING_TYPES[building]]:
+                return None
+            if save["money"] < need:
+                return MONEY
+            if building in ("ptu", "stadion", "universitet"):
+                return self.errand_course(save, building, index)
+            return self.errand_buy(save, building, index, what=f"goes to {building} for {task}")
+        if task in COURSE_COUNTS and save["placeOpen"][BUILDING_TYPES[COURSE_COUNTS[task]]]:
+            return self.next_course(save, COURSE_COUNTS[task])
+        if task in GROUPS and save["placeOpen"][BUILDING_TYPES[GROUPS[task][0]]]:
+            building, group, cost, colour = GROUPS[task]
+            if save["money"] < cost + 15:
+                return MONEY
+            return self.errand_group(save, building, group, colour, f"buys {task}")
+        if task in ("SubTaskBuyClothes", "SubTaskSpentToClothes300"):
+            return self.errand_clothes(save) if save["money"] >= 320 else MONEY
+        if task == "SubTaskWatchMovieInCinema":
+            return self.errand_buy(save, "kinostudia", 0, what="watches a film") if save["money"] >= 20 else MONEY
+        if task == "SubTaskSpendToFood30":
+            return self.errand_buy(save, "kafe", 3, what="eats a menu at the cafe (food spending)") \
+                if save["money"] >= 30 else MONEY
         return None
 
     def next_course(self, save, building):
@@ -540,56 +820,7 @@ class Player:
         for cost, index, _ in sorted(courses, key=lambda c: c[0]):
             if save["money"] >= cost + 15:
                 return self.errand_course(save, building, index)
-            return None
-        return None
-
-    def any_offer_for(self, save, flag):
-        """An open place's offer that grants the flag and whose requirements she meets."""
-        for building, (t, name) in PLACES.items():
-            if building == "meria" or not save["placeOpen"][t]:
-                continue
-            for i, (a, reqs) in enumerate(catalogue(name)):
-                if a.get("SatisfiedReq") == flag and all(self.has(save, r) for r in reqs):
-                    return building, i, int(a.get("Cost", 0)), building in ("ptu", "stadion", "universitet")
-        return None
-
-    def task_step(self, save, task):
-        m = re.match(r"SubTaskJobWith(\d+)BucksWage$", task)
-        if m or task == "SubTaskGetJob":
-            i = self.best_job_for_wage(save, int(m.group(1)) if m else 0)
-            if i is not None:
-                return self.errand_take_job(save, i)
-            return None
-        found = self.any_offer_for(save, task)
-        if found:
-            building, index, cost, course = found
-            if save["money"] < cost + 15:
-                return None
-            if course:
-                return self.errand_course(save, building, index)
-            return self.errand_buy(save, building, index, what=f"buys {task}")
-        if task in VISITS:
-            building, index = VISITS[task]
-            attrs = catalogue(PLACES[building][1])[index][0]
-            need = int(attrs.get("Cost", 0)) + VISIT_MONEY.get(task, 0) + 15
-            if save["placeOpen"][BUILDING_TYPES[building]] and save["money"] >= need:
-                if building in ("ptu", "stadion", "universitet"):
-                    return self.errand_course(save, building, index)
-                return self.errand_buy(save, building, index, what=f"goes to {building} for {task}")
-            return None
-        if task in COURSE_COUNTS and save["placeOpen"][BUILDING_TYPES[COURSE_COUNTS[task]]]:
-            return self.next_course(save, COURSE_COUNTS[task])
-        if task in GROUPS and save["placeOpen"][BUILDING_TYPES[GROUPS[task][0]]]:
-            building, group, cost, colour = GROUPS[task]
-            if save["money"] < cost + 15:
-                return None
-            return self.errand_group(save, building, group, colour, f"buys {task}")
-        if task == "SubTaskBuyClothes" and save["money"] >= 320:
-            return self.errand_clothes(save)
-        if task == "SubTaskWatchMovieInCinema" and save["money"] >= 20:
-            return self.errand_buy(save, "kinostudia", 0, what="watches a film")
-        if task == "SubTaskSpendToFood30" and save["money"] >= 30:
-            return self.errand_buy(save, "kafe", 3, what="eats a menu at the cafe (food spending)")
+            return MONEY
         return None
 
     # --- the play ---------------------------------------------------------------------------------------------
@@ -606,12 +837,14 @@ class Player:
                 return self.fail("the first day wrote no save", rows)
             self.status(self.save(), f"the first day (exit {code})")
             self.show_rows(code, rows)
+        if self.args.lose and self.lose_level() != 0:
+            return 1
         stuck = 0
         last = None
         while True:
             save = self.save()
             self.note_level(save)
-            if save["level"] >= self.args.until_level:
+            if self.reached(save):
                 self.report(save)
                 return 0
             if self.stretches >= self.args.max_stretches:
@@ -626,9 +859,67 @@ class Player:
             last = key
             if stuck >= 3:
                 return self.fail("three stretches in a row changed nothing", rows)
-            if self.args.keep_wins and after["level"] > save["level"]:
-                os.makedirs(self.args.keep_wins, exist_ok=True)
-                shutil.copy(self.save_file, os.path.join(self.args.keep_wins, f"level{after['level']:02d}.vlm"))
+            if self.args.keep_wins:
+                self.keep(save, after)
+
+    def reached(self, save):
+        """The goal: a level, a day of a level (--until-day), or past the last level the end of the game."""
+        if self.args.until_day:
+            level, day = self.args.until_day
+            return save["level"] > level or save["livedDays"] >= day
+        if self.args.until_level > 21:
+            return save["gameFinished"] == 1
+        return save["level"] >= self.args.until_level
+
+    def keep(self, before, after):
+        """The save of a level's start, and within a long level one every KEEP_EVERY stretches, so that a kept
+        stretch stays a few minutes."""
+        os.makedirs(self.args.keep_wins, exist_ok=True)
+        if after["level"] > before["level"]:
+            name = f"level{after['level']:02d}.vlm"
+        elif self.stretches - self.kept_at >= KEEP_EVERY and not after["gameFinished"]:
+            name = f"level{after['level']:02d}-day{after['livedDays']:03d}.vlm"
+        else:
+            return
+        self.kept_at = self.stretches
+        shutil.copy(self.save_file, os.path.join(self.args.keep_wins, name))
+
+    def lose_level(self):
+        """The level's days let run out (she only sleeps and eats), the network opened: the lost screen, and the
+        level stays to be played on."""
+        level = self.save()["level"]
+        while not self.out_of_days(self.save()):
+            save = self.save()
+            if self.stretches >= self.args.max_stretches:
+                return self.fail(f"{self.args.max_stretches} stretches played", [])
+            hungry = save["satiety"] < 35.0 and save["money"] >= 12 and save["dayTimeLeft"] >= 14.0
+            script, what = self.errand_buy(save, "kafe", 3, what="eats") if hungry else self.errand_sleep(save)
+            code, rows = self.run(script, 20000)
+            self.status(self.save(), f"{what} (exit {code})")
+            self.show_rows(code, rows)
+        save = self.save()
+        s = self.begin(save)
+        s.line(10, "click BPacebook")
+        # The network opens on the tab last shown: the tasks tab decides (gone already when it was the one).
+        s.line(100, "click BMenuTasks")
+        tab_line = len(s.lines)
+        # The lost screen has no suns: pointing at one finds nothing.
+        s.line(300, "point Sun0")
+        sun_line = len(s.lines)
+        s.line(30, "click BNext")
+        s.wait_map()
+        s.line(200, "mouse 1 1")
+        s.quit()
+        code, rows = self.run(s, 20000)
+        after = self.save()
+        self.status(after, f"opens the network with the days used up (exit {code})")
+        self.show_rows(code, rows)
+        errors = [t for k, t in rows if k == "error" and t != f"Input script: line {tab_line}: no visible control BMenuTasks"]
+        if errors != [f"Input script: line {sun_line}: no visible control Sun0"] or after["level"] != level:
+            return self.fail(f"no lost screen at level {level} (level now {after['level']})", rows)
+        print(f"playthrough: level {level} lost, played on", flush=True)
+        self.args.until_level = level + 1
+        return 0
 
     def show_rows(self, code, rows):
         if code != 0 or self.args.verbose:
@@ -647,15 +938,23 @@ class Player:
     def note_level(self, save):
         level = save["level"]
         if level not in self.level_days:
-            self.level_days[level] = [save["livedDays"], self.stretches]
+            if level - 1 in self.level_days:   # the figures of the level just won, as it goes
+                start = self.level_days[level - 1]
+                print(f"playthrough: level {level - 1} won in {save['livedDays'] - start[0]} day(s), "
+                      f"{self.stretches - start[1]} stretch(es), {self.cpu() - start[2]:.0f} CPU seconds", flush=True)
+            self.level_days[level] = [save["livedDays"], self.stretches, self.cpu()]
 
     def report(self, save):
         cpu = self.cpu() - self.cpu_before
         levels = sorted(self.level_days)
         print("playthrough: game days per level:")
-        for a, b in zip(levels, levels[1:]):
-            print(f"  level {a}: {self.level_days[b][0] - self.level_days[a][0]} day(s), "
-                  f"{self.level_days[b][1] - self.level_days[a][1]} stretch(es)")
+        ends = {a: self.level_days[b] for a, b in zip(levels, levels[1:])}
+        if save["gameFinished"] and levels:   # the careers past the last level, to the end of the game
+            ends[levels[-1]] = [save["livedDays"], self.stretches, self.cpu()]
+        for a, end in sorted(ends.items()):
+            start = self.level_days[a]
+            print(f"  level {a}: {end[0] - start[0]} day(s), {end[1] - start[1]} stretch(es), "
+                  f"{end[2] - start[2]:.0f} CPU seconds")
         print(f"playthrough: level {save['level']} reached after {save['livedDays']} lived days, {self.stretches} "
               f"stretches, {cpu / 60.0:.1f} CPU minutes, {(time.time() - self.started) / 60.0:.1f} minutes")
 
@@ -671,25 +970,37 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--game", default=os.path.join(ROOT, "build", "game", "Risewell"))
     parser.add_argument("--folder", default=os.path.join(ROOT, "build", "playthrough"))
-    parser.add_argument("--until-level", type=int, default=21)
+    parser.add_argument("--until-level", type=int, default=22, help="22: the end of the game")
     parser.add_argument("--from-save")
     parser.add_argument("--keep-wins")
     parser.add_argument("--shots")
     parser.add_argument("--max-stretches", type=int, default=2000)
     parser.add_argument("--verbose", action="store_true", help="every log row of every stretch")
     parser.add_argument("--timeout", type=int, default=600)
+    parser.add_argument("--lose", action="store_true",
+                        help="with --from-save: lets the level's days run out, sees the lost screen, then wins it")
     parser.add_argument("--kept-stretch")
     parser.add_argument("--stretch", type=int, help="with --kept-stretch: which of the kept saves (default: by date)")
     args = parser.parse_args()
+    args.until_day = None
     if args.kept_stretch:
-        kept = sorted(f for f in os.listdir(args.kept_stretch) if re.fullmatch(r"level\d\d\.vlm", f))
+        # In the order they were kept: by level, a level's start before the saves within it.
+        kept = sorted((f for f in os.listdir(args.kept_stretch) if KEPT.match(f)),
+                      key=lambda f: tuple(int(g or 0) for g in KEPT.match(f).groups()))
         if not kept:
             print(f"playthrough: no kept saves in {args.kept_stretch}", file=sys.stderr)
             return 2
-        pick = kept[(args.stretch if args.stretch is not None else time.gmtime().tm_yday) % len(kept)]
+        at = (args.stretch if args.stretch is not None else time.gmtime().tm_yday) % len(kept)
+        pick = kept[at]
         args.from_save = os.path.join(args.kept_stretch, pick)
-        args.until_level = int(pick[5:7]) + 1
-        print(f"playthrough: the stretch from {pick} to level {args.until_level}", flush=True)
+        level = int(KEPT.match(pick).group(1))
+        args.until_level = level + 1
+        goal = f"level {args.until_level}" if level < 21 else "the end of the game"
+        following = kept[at + 1] if at + 1 < len(kept) else None
+        if following and KEPT.match(following).group(2):   # the next kept save lies within the level
+            args.until_day = (level, read_save(os.path.join(args.kept_stretch, following))["livedDays"])
+            goal = f"day {args.until_day[1]} of level {level}"
+        print(f"playthrough: the stretch from {pick} to {goal}", flush=True)
     if os.path.exists(args.folder):
         shutil.rmtree(args.folder)
     return Player(args).play()
