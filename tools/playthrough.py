@@ -31,6 +31,8 @@ import sys
 import time
 import xml.etree.ElementTree as ET
 
+import playthrough_careers as careers
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, "Data")
 STUFF = os.path.join(DATA, "Velmo", "XMLs", "Stuff")
@@ -173,6 +175,7 @@ class Player:
         self.started = time.time()
         self.cpu_before = self.cpu()
         self.level_days = {}   # level -> (first lived day seen, stretches)
+        self.careers = careers.Careers(self, args, PLACES, BUILDING_TYPES, catalogue) if args.careers else None
 
     @staticmethod
     def cpu():
@@ -512,7 +515,15 @@ class Player:
         if save["satiety"] < 35.0 and save["money"] >= 12:
             return self.errand_buy(save, "kafe", 3, what="eats a menu at the cafe")
         for task in todo:
+            if self.careers and self.careers.skips(task):
+                continue
             step = self.task_step(save, task)
+            if step:
+                if self.careers:
+                    self.careers.task = task
+                return step
+        if self.careers:
+            step = self.careers.step(save, todo)
             if step:
                 return step
         return self.earn(save)
@@ -611,13 +622,17 @@ class Player:
         while True:
             save = self.save()
             self.note_level(save)
-            if save["level"] >= self.args.until_level:
+            if self.careers:
+                self.careers.note(save)
+            if self.careers.done(save) if self.careers else save["level"] >= self.args.until_level:
                 self.report(save)
                 return 0
             if self.stretches >= self.args.max_stretches:
                 return self.fail(f"{self.args.max_stretches} stretches played", [])
             script, what = self.plan(save)
             code, rows = self.run(script, 20000)
+            if self.careers:
+                self.careers.ran(code)
             after = self.save()
             self.status(after, f"{what} (exit {code})")
             self.show_rows(code, rows)
@@ -680,7 +695,22 @@ def main():
     parser.add_argument("--timeout", type=int, default=600)
     parser.add_argument("--kept-stretch")
     parser.add_argument("--stretch", type=int, help="with --kept-stretch: which of the kept saves (default: by date)")
+    parser.add_argument("--careers", action="store_true",
+                        help="climbs the career branches when the level's tasks leave time, until --until-endings")
+    parser.add_argument("--until-endings", type=int, default=5, help="with --careers: career endings to reach")
+    parser.add_argument("--keep-careers", help="with --careers: keeps DIR/career-<branch>.vlm before its last shift")
+    parser.add_argument("--kept-career", help="with --careers: from a save kept by --keep-careers in DIR (by date, "
+                        "or --stretch N), until its branch's ending")
     args = parser.parse_args()
+    if args.kept_career:
+        args.careers = True
+        args.from_save = careers.kept_career(args.kept_career, args.stretch if args.stretch is not None
+                                             else time.gmtime().tm_yday)
+        if not args.from_save:
+            print(f"playthrough: no kept careers in {args.kept_career}", file=sys.stderr)
+            return 2
+        args.until_endings = careers.endings(read_save(args.from_save)) + 1
+        print(f"playthrough: from {os.path.basename(args.from_save)} to career ending {args.until_endings}", flush=True)
     if args.kept_stretch:
         kept = sorted(f for f in os.listdir(args.kept_stretch) if re.fullmatch(r"level\d\d\.vlm", f))
         if not kept:
