@@ -120,8 +120,26 @@ COURSE_COUNTS = {"SubTaskComplete3CollegeCourses": "ptu", "Complete5CollegeCours
 VISIT_MONEY = {"SubTaskOpenDeposit": 100}
 # Group cards for the tasks that name them: the place, the group's card, the first piece's price and whether it
 # goes through the colour window.
-GROUPS = {"SubTaskPurchaseFridge": ("mag_elektron", 3, 150, False), "TV": ("mag_elektron", 2, 200, True),
+GROUPS = {"SubTaskPurchaseFridge": ("mag_elektron", 3, 150, False), "TV": ("mag_elektron", 2, 200, False),
           "SubTaskBuyAnyHomePet": ("mag_zveri", 2, 40, False)}
+# Tasks the game sets together with another flag: the flag a player goes for.
+ALIASES = {"SubTaskCompleteAnimalTrainerCourse": "AnimalTrainerCourse", "SubTaskGetArtDegree": "ArtsDegree",
+           "SubTaskGetDoctoralThesis": "DoctoralThesis", "SubTaskGetSportDegree": "SportsDegree"}
+SKILL = re.compile(r"(Intelligence|Charm|Practice)(\d+)$")
+WAGE = re.compile(r"(SubTaskJobWith|WageAbove)(\d+)(BucksWage)?$")
+# Tasks set by taking one job (its item id).
+JOB_TASKS = {"SubTaskGetTestPilotJob": 40, "SubTaskStayProfyActorLeadRole": 2}
+# Tasks that count: the planner's method for each.
+COUNTED = {"SubTaskStayProfyAtLeastIn20Jobs": "count_experts", "OneMillionDollars": "deposit",
+           "HaveNotLoans": "repay", "SubTaskBuyThreeUnitsOfHouseholdAppliances": "appliances"}
+# Tasks an offer sets without naming them: the place and the offer's index in its carousel.
+TASK_OFFERS = {"SubTaskBuyAnyVehicle": ("mag_tachki", 0), "SubTaskBuyFastestCar": ("mag_tachki", 4),
+               "SubTaskBuyAirplane": ("aeroklub", 1), "SubTaskBuyYacht": ("jahtklub", 3),
+               "FiveWalksOnLiner": ("layner", 0), "TenSail": ("layner", 2), "SubTaskTakeTenSeaEscape": ("layner", 2),
+               "TenNightClubVisits": ("disko", 0), "SubTaskBuyJewel": ("mag_juvelir", 0),
+               "SubTaskBuyMostExpensiveJewel": ("mag_juvelir", 6), "TwoCircusTickets": ("cirk", 0),
+               "SubTaskGetLoanForByAppartmentInHotel": ("bank", 0)}
+MONEY = "money"   # a step that waits for money: work
 # The place types whose first visit brings a note (the place screen's own list).
 NOTE_TYPES = {5, 6, 8, 10, 11, 13, 14, 15, 16, 17, 18, 19, 21, 23, 24, 25, 26, 27}
 
@@ -171,6 +189,9 @@ class Player:
         self.names = {v: k for k, v in self.ids.items()}
         self.tasks = level_tasks()
         self.jobs = catalogue("EmploymentCenter")
+        self.offers = [(b, i, a, reqs) for b, (_, name) in PLACES.items() if b != "meria"
+                       for i, (a, reqs) in enumerate(catalogue(name))]
+        self.bought = set()
         self.stretches = 0
         self.started = time.time()
         self.cpu_before = self.cpu()
@@ -439,6 +460,24 @@ class Player:
         s.quit()
         return s, what
 
+    def errand_coloured(self, save, building, index):
+        """An offer that goes through the colour window first (a car): a preset, then OK pays."""
+        s = self.begin(save)
+        self.enter(s, save, building)
+        s.line(0, "wait-control BCancel")
+        self.pick(s, index, len(catalogue(PLACES[building][1])))
+        s.take(20)
+        s.line(0, "wait-control BGetPreset")
+        s.line(80, "click BGetPreset")
+        s.line(60, "click BOk")
+        s.line(0, "wait-control Message")
+        s.line(5, "click BOk")
+        s.line(60, "mouse 1 1")
+        s.line(0, "click BCancel")
+        s.line(90, "mouse 1 1")
+        s.quit()
+        return s, f"buys {catalogue(PLACES[building][1])[index][0].get('Name')} at {building}"
+
     def errand_clothes(self, save):
         """Two pieces tried on at the clothes store, coloured from a preset and paid at the cart."""
         s = self.begin(save)
@@ -514,34 +553,200 @@ class Player:
             return self.errand_sleep(save)
         if save["satiety"] < 35.0 and save["money"] >= 12:
             return self.errand_buy(save, "kafe", 3, what="eats a menu at the cafe")
+        waiting = False   # a task waits for money: the careers wait with it
         for task in todo:
             if self.careers and self.careers.skips(task):
                 continue
-            step = self.task_step(save, task)
-            if step:
+            step = self.obtain(save, task, 0)
+            if isinstance(step, tuple):
                 if self.careers:
                     self.careers.task = task
                 return step
-        if self.careers:
-            step = self.careers.step(save, todo)
+            waiting = waiting or step is MONEY
+        if self.careers and not waiting:
+            step = self.careers.step(save)
             if step:
                 return step
         return self.earn(save)
 
-    def earn(self, save):
+    def obtain(self, save, flag, depth):
+        """The next errand towards the flag: a (script, what) pair, MONEY when it waits for money, or None."""
+        if self.has(save, flag):
+            return None
+        if depth > 8:
+            return None
+        flag = ALIASES.get(flag, flag)
+        if self.has(save, flag):
+            return None
+        m = SKILL.match(flag)
+        if m:
+            return self.raise_skill(save, m.group(1), depth)
+        m = WAGE.match(flag)
+        if m or flag in ("SubTaskGetJob",) or flag in JOB_TASKS:
+            if flag in JOB_TASKS:
+                wanted = [i for i, (a, _) in enumerate(self.jobs) if int(a["ItemID"]) == JOB_TASKS[flag]]
+            else:
+                wage = int(m.group(2)) if m else 0
+                wanted = sorted((i for i, (a, _) in enumerate(self.jobs) if int(a["Wage"]) >= wage),
+                                key=lambda i: int(self.jobs[i][0]["Wage"]))
+            return self.reach_job(save, wanted, depth, work=False)
+        expert = [i for i, (a, _) in enumerate(self.jobs) if a.get("SatisfiedReq") == flag]
+        if expert:
+            return self.reach_job(save, expert, depth, work=True)
+        if flag in COUNTED:
+            return getattr(self, COUNTED[flag])(save, depth)
+        if flag in TASK_OFFERS:
+            return self.take_offer(save, *TASK_OFFERS[flag], depth)
+        for building, index, attrs, reqs in self.offers:
+            if attrs.get("SatisfiedReq") == flag:
+                return self.take_offer(save, building, index, depth)
+        return self.task_step(save, flag)
+
+    def unmet(self, save, reqs, depth):
+        """The first errand towards the first unmet requirement; MONEY or None when it waits."""
+        for r in reqs:
+            if not self.has(save, r):
+                return self.obtain(save, r, depth + 1) or False
+        return True
+
+    def take_offer(self, save, building, index, depth):
+        attrs, reqs = catalogue(PLACES[building][1])[index]
+        if not save["placeOpen"][BUILDING_TYPES[building]]:
+            return None
+        ready = self.unmet(save, reqs, depth)
+        if ready is not True:
+            return ready or None
+        if save["money"] < int(attrs.get("Cost", 0)) + 15:
+            return MONEY
+        if building in ("ptu", "stadion", "universitet"):
+            return self.errand_course(save, building, index)
+        if attrs.get("NeedChooseColor"):
+            return self.errand_coloured(save, building, index)
+        return self.errand_buy(save, building, index, what=f"buys {attrs.get('Name')} at {building}")
+
+    def reach_job(self, save, candidates, depth, work):
+        """Takes the first of the jobs she may take (and, for its expert title, works it); else works towards
+        the requirements of the first."""
+        for i in candidates:
+            attrs, reqs = self.jobs[i]
+            if all(self.has(save, r) for r in reqs):
+                if int(attrs["ItemID"]) != save["currentJob"]:
+                    return self.errand_take_job(save, i)
+                return self.work_step(save) if work else None
+        if not candidates:
+            return None
+        for i in candidates:
+            step = self.unmet(save, self.jobs[i][1], depth)
+            if step is not True and step:
+                return step
+        return None
+
+    def raise_skill(self, save, skill, depth):
+        """A course not yet completed that adds to the skill: one she may take first, the largest gain first."""
+        key = {"Intelligence": "Intelligence", "Charm": "Charm", "Practice": "Practicality"}[skill]
+        courses = []
+        for building, index, attrs, reqs in self.offers:
+            if building not in ("ptu", "universitet") or self.has(save, attrs.get("SatisfiedReq", "")):
+                continue
+            gain = float(attrs.get("Add" + key, 0))
+            if attrs.get("CompletionBonusType") == key:
+                gain = float(attrs.get("CompletionBonusVal", 0))
+            if gain > 0:
+                courses.append((all(self.has(save, r) for r in reqs), gain, building, index, reqs))
+        courses.sort(key=lambda c: (not c[0], -c[1]))
+        for ready, _, building, index, reqs in courses:
+            step = self.take_offer(save, building, index, depth)
+            if step:
+                return step
+        return None
+
+    def count_experts(self, save, depth):
+        """Twenty jobs at experience 100: the best-paid job not yet mastered that she may take, worked."""
+        job = self.job_of(save)
+        if job and save["jobExperience"][save["currentJob"]] < 100.0:
+            return self.work_step(save)
+        open_jobs = [i for i, (a, reqs) in enumerate(self.jobs)
+                     if save["jobExperience"][int(a["ItemID"])] < 100.0 and all(self.has(save, r) for r in reqs)]
+        if open_jobs:
+            return self.errand_take_job(save, max(open_jobs, key=lambda i: int(self.jobs[i][0]["Wage"])))
+        # A job still closed: towards its requirements, the cheapest ladder first.
+        closed = sorted((i for i, (a, _) in enumerate(self.jobs) if save["jobExperience"][int(a["ItemID"])] < 100.0),
+                        key=lambda i: int(self.jobs[i][0]["Wage"]))
+        for i in closed:
+            step = self.unmet(save, self.jobs[i][1], depth)
+            if isinstance(step, tuple):
+                return step
+        return None
+
+    def deposit(self, save, depth):
+        """The hundred thousand on deposit, a thousand a time."""
+        if save["money"] < 1000 + 60:
+            return MONEY
+        return self.errand_buy(save, "bank", 4, times=min(20, (save["money"] - 60) // 1000),
+                               what="puts money on deposit")
+
+    def repay(self, save, depth):
+        if save["money"] < 1200:
+            return MONEY
+        return self.errand_buy(save, "bank", 2, what="repays the loan")
+
+    def appliances(self, save, depth):
+        """Three appliances: the TV and the fridge count; the audio set, then the loudspeakers."""
+        if not self.has(save, "TV"):
+            return self.obtain(save, "TV", depth + 1)
+        group = 0 if "audio" not in self.bought else 1
+        if save["money"] < 135:
+            return MONEY
+        self.bought.add("audio" if group == 0 else "speakers")
+        return self.errand_group(save, "mag_elektron", group, False, "buys an appliance")
+
+    def work_step(self, save):
         job = self.job_of(save)
         if not job:
-            return self.errand_take_job(save, 0)
+            return None
         cost = float(job[0].get("LossOfTime", 6)) + 0.5
         shifts = int(min((save["dayTimeLeft"] - 10.0) // cost, save["satiety"] // 10, 3))
         if shifts <= 0:
             return self.errand_sleep(save)
         return self.errand_work(save, shifts)
 
-    def best_job_for_wage(self, save, wage):
-        for i, (a, reqs) in enumerate(self.jobs):
-            if int(a.get("Wage", 0)) >= wage and all(self.has(save, r) for r in reqs):
-                return i
+    def earn(self, save):
+        job = self.job_of(save)
+        best = self.best_paid_job(save)
+        if best is not None and (not job or int(self.jobs[best][0]["Wage"]) > int(job[0]["Wage"])):
+            return self.errand_take_job(save, best)
+        return self.work_step(save) or self.errand_sleep(save)
+
+    def best_paid_job(self, save):
+        ready = [i for i, (a, reqs) in enumerate(self.jobs) if all(self.has(save, r) for r in reqs)]
+        return max(ready, key=lambda i: int(self.jobs[i][0]["Wage"])) if ready else None
+
+    def task_step(self, save, task):
+        if task in VISITS:
+            building, index = VISITS[task]
+            attrs = catalogue(PLACES[building][1])[index][0]
+            need = int(attrs.get("Cost", 0)) + VISIT_MONEY.get(task, 0) + 15
+            if not save["placeOpen"][BUILDING_TYPES[building]]:
+                return None
+            if save["money"] < need:
+                return MONEY
+            if building in ("ptu", "stadion", "universitet"):
+                return self.errand_course(save, building, index)
+            return self.errand_buy(save, building, index, what=f"goes to {building} for {task}")
+        if task in COURSE_COUNTS and save["placeOpen"][BUILDING_TYPES[COURSE_COUNTS[task]]]:
+            return self.next_course(save, COURSE_COUNTS[task])
+        if task in GROUPS and save["placeOpen"][BUILDING_TYPES[GROUPS[task][0]]]:
+            building, group, cost, colour = GROUPS[task]
+            if save["money"] < cost + 15:
+                return MONEY
+            return self.errand_group(save, building, group, colour, f"buys {task}")
+        if task in ("SubTaskBuyClothes", "SubTaskSpentToClothes300"):
+            return self.errand_clothes(save) if save["money"] >= 320 else MONEY
+        if task == "SubTaskWatchMovieInCinema":
+            return self.errand_buy(save, "kinostudia", 0, what="watches a film") if save["money"] >= 20 else MONEY
+        if task == "SubTaskSpendToFood30":
+            return self.errand_buy(save, "kafe", 3, what="eats a menu at the cafe (food spending)") \
+                if save["money"] >= 30 else MONEY
         return None
 
     def next_course(self, save, building):
@@ -551,56 +756,7 @@ class Player:
         for cost, index, _ in sorted(courses, key=lambda c: c[0]):
             if save["money"] >= cost + 15:
                 return self.errand_course(save, building, index)
-            return None
-        return None
-
-    def any_offer_for(self, save, flag):
-        """An open place's offer that grants the flag and whose requirements she meets."""
-        for building, (t, name) in PLACES.items():
-            if building == "meria" or not save["placeOpen"][t]:
-                continue
-            for i, (a, reqs) in enumerate(catalogue(name)):
-                if a.get("SatisfiedReq") == flag and all(self.has(save, r) for r in reqs):
-                    return building, i, int(a.get("Cost", 0)), building in ("ptu", "stadion", "universitet")
-        return None
-
-    def task_step(self, save, task):
-        m = re.match(r"SubTaskJobWith(\d+)BucksWage$", task)
-        if m or task == "SubTaskGetJob":
-            i = self.best_job_for_wage(save, int(m.group(1)) if m else 0)
-            if i is not None:
-                return self.errand_take_job(save, i)
-            return None
-        found = self.any_offer_for(save, task)
-        if found:
-            building, index, cost, course = found
-            if save["money"] < cost + 15:
-                return None
-            if course:
-                return self.errand_course(save, building, index)
-            return self.errand_buy(save, building, index, what=f"buys {task}")
-        if task in VISITS:
-            building, index = VISITS[task]
-            attrs = catalogue(PLACES[building][1])[index][0]
-            need = int(attrs.get("Cost", 0)) + VISIT_MONEY.get(task, 0) + 15
-            if save["placeOpen"][BUILDING_TYPES[building]] and save["money"] >= need:
-                if building in ("ptu", "stadion", "universitet"):
-                    return self.errand_course(save, building, index)
-                return self.errand_buy(save, building, index, what=f"goes to {building} for {task}")
-            return None
-        if task in COURSE_COUNTS and save["placeOpen"][BUILDING_TYPES[COURSE_COUNTS[task]]]:
-            return self.next_course(save, COURSE_COUNTS[task])
-        if task in GROUPS and save["placeOpen"][BUILDING_TYPES[GROUPS[task][0]]]:
-            building, group, cost, colour = GROUPS[task]
-            if save["money"] < cost + 15:
-                return None
-            return self.errand_group(save, building, group, colour, f"buys {task}")
-        if task == "SubTaskBuyClothes" and save["money"] >= 320:
-            return self.errand_clothes(save)
-        if task == "SubTaskWatchMovieInCinema" and save["money"] >= 20:
-            return self.errand_buy(save, "kinostudia", 0, what="watches a film")
-        if task == "SubTaskSpendToFood30" and save["money"] >= 30:
-            return self.errand_buy(save, "kafe", 3, what="eats a menu at the cafe (food spending)")
+            return MONEY
         return None
 
     # --- the play ---------------------------------------------------------------------------------------------
@@ -630,6 +786,8 @@ class Player:
             if self.stretches >= self.args.max_stretches:
                 return self.fail(f"{self.args.max_stretches} stretches played", [])
             script, what = self.plan(save)
+            if self.careers:
+                script, what = self.careers.last_shift(save, (script, what))
             code, rows = self.run(script, 20000)
             if self.careers:
                 self.careers.ran(code)

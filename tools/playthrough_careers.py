@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The scripted player's careers (tools/playthrough.py --careers): when the level's tasks give her nothing to do,
-she climbs a career branch's ladder to its three expert jobs, as a player reads it off the job cards: she takes a
-job whose requirements she meets and works its shifts to expert; a missing skill is raised by the college courses
-that add to it; a course, a degree, a class or a thing is bought where it is offered; and money she lacks is earned
-at the best-paid job she may take. A branch whose last expert title comes on the next shift has its final screen
+she climbs a career branch's ladder to its three expert jobs through the planner's own requirement steps (jobs
+taken and worked to expert, skills raised by courses, offers bought where they are sold, money earned at the
+best-paid job she may take); a branch whose ladder waits for a place the levels have not opened comes after one
+that stands open. A branch whose last expert title comes on the next shift has its final screen
 waited for (and shot with --shots), and the save just before it is kept with --keep-careers.
 """
 import os
@@ -22,10 +22,6 @@ BRANCHES = [
 # The order she climbs them: the branches whose places open earliest and whose ladders are shortest first.
 ORDER = ("sport", "science", "fashion", "movie", "business")
 SKILL = re.compile(r"(Charm|Intelligence|Practice)(\d+)$")
-GAIN = {"Charm": "AddCharm", "Intelligence": "AddIntelligence", "Practice": "AddPracticality"}
-CLASSES = {"ptu": "collegeClasses", "universitet": "universityClasses", "stadion": "sportClasses"}
-# Money kept for the level's tasks while some are still to do.
-RESERVE = 150
 
 
 def endings(save):
@@ -47,104 +43,34 @@ class Careers:
             for i, (a, reqs) in enumerate(catalogue(name)):
                 if a.get("SatisfiedReq"):
                     self.offers.setdefault(a.get("SatisfiedReq"), []).append((building, i, a, reqs))
-        self.courses = [(i, a, reqs) for i, (a, reqs) in enumerate(catalogue("College"))]
         self.task = None     # the level task the stretch being played was for
         self.failures = {}   # level task -> stretches for it that ended in an error
         self.marks = {}   # branch -> (lived day, CPU seconds) when its ending was seen
         self.started = None
 
-    # --- what she needs -----------------------------------------------------------------------------------------
     def open(self, save, building):
         return bool(save["placeOpen"][self.types[building]])
 
-    def need(self, save, flag, reserve, seen=()):
-        """The next errand towards the flag: a (script, what) pair, "held" when she has it, None when nothing in
-        reach leads to it (a place still closed)."""
-        if self.p.has(save, flag):
-            return "held"
-        if flag in seen:
-            return None
+    def closed(self, save, flag, seen):
+        """Whether something on the way to the flag waits for a place the levels have not opened yet."""
+        if self.p.has(save, flag) or flag in seen or SKILL.match(flag):
+            return False
         seen = seen + (flag,)
         if flag in self.titles:
-            return self.need_job(save, flag, reserve, seen)
-        m = SKILL.match(flag)
-        if m:
-            return self.need_skill(save, m.group(1), reserve, seen)
-        for building, index, attrs, reqs in self.offers.get(flag, []):
-            if not self.open(save, building):
-                continue
-            step = self.first(save, reqs, reserve, seen)
-            if step != "held":
-                if step:
-                    return step
-                continue
-            return self.take_offer(save, building, index, attrs, reserve)
-        return None
+            _, attrs, reqs = self.titles[flag]
+            return not self.open(save, attrs.get("PlaceName")) or any(self.closed(save, r, seen) for r in reqs)
+        offers = [o for o in self.offers.get(flag, []) if self.open(save, o[0])]
+        return not offers or all(any(self.closed(save, r, seen) for r in o[3]) for o in offers)
 
-    def first(self, save, reqs, reserve, seen):
-        """The first errand among the requirements; "held" when all are held, None when one is out of reach."""
-        blocked = False
-        for req in reqs:
-            step = self.need(save, req, reserve, seen)
-            if step is None:
-                blocked = True
-            elif step != "held":
-                return step
-        return None if blocked else "held"
-
-    def need_job(self, save, title, reserve, seen):
-        index, attrs, reqs = self.titles[title]
-        if save["currentJob"] == int(attrs.get("ItemID")):
-            return self.work(save)
-        if not self.open(save, attrs.get("PlaceName")):
-            return None
-        step = self.first(save, reqs, reserve, seen)
-        if step != "held":
-            return step
-        return self.p.errand_take_job(save, index)
-
-    def need_skill(self, save, skill, reserve, seen):
-        """The college's courses that add to the skill: one begun first, then the largest gain."""
-        key = GAIN[skill]
-        started = save["collegeClasses"]
-        found = [(started[int(a.get("ItemID"))] == 0, -float(a.get(key, 0)), a.get("SatisfiedReq"))
-                 for _, a, _ in self.courses if float(a.get(key, 0)) > 0 and not self.p.has(save, a.get("SatisfiedReq"))]
-        for _, _, flag in sorted(found):
-            step = self.need(save, flag, reserve, seen)
-            if step and step != "held":
-                return step
-        return None
-
-    def take_offer(self, save, building, index, attrs, reserve):
-        table = CLASSES.get(building)
-        begun = table and save[table][int(attrs.get("ItemID", 0))] > 0
-        if not begun and save["money"] < int(attrs.get("Cost", 0)) + 15 + reserve:
-            return self.earn(save)
-        if table:
-            return self.p.errand_course(save, building, index) or self.p.errand_sleep(save)
-        return self.p.errand_buy(save, building, index, what=f"buys {attrs.get('SatisfiedReq')}")
-
-    # --- money and shifts ---------------------------------------------------------------------------------------
-    def earn(self, save):
-        """Shifts at the best-paid job she may take, taken first when it is not hers."""
-        best = None
-        for i, (a, reqs) in enumerate(self.p.jobs):
-            if self.open(save, a.get("PlaceName")) and all(self.p.has(save, r) for r in reqs):
-                if best is None or int(a.get("Wage")) > int(self.p.jobs[best][0].get("Wage")):
-                    best = i
-        if best is not None and int(self.p.jobs[best][0].get("ItemID")) != save["currentJob"]:
-            return self.p.errand_take_job(save, best)
-        return self.work(save)
-
-    def work(self, save):
-        step = self.p.earn(save)
+    def last_shift(self, save, step):
+        """The step, or, when its shifts give the expert title that ends a branch, the same shifts with the
+        final screen waited for (and shot) before the close box; the save before it kept."""
         branch = self.completing(save)
         shifts = re.match(r"works (\d+) shift", step[1])
         if not branch or not shifts:
             return step
         if save["jobExperience"][save["currentJob"]] + 10.0 * int(shifts.group(1)) < 100.0:
             return step
-        # The shift that ends the branch: the save before it is kept, and the final screen waited for.
         if self.args.keep_careers:
             os.makedirs(self.args.keep_careers, exist_ok=True)
             shutil.copy(self.p.save_file, os.path.join(self.args.keep_careers, f"career-{branch}.vlm"))
@@ -182,29 +108,20 @@ class Careers:
                 print(f"careers: the level task {self.task} is left after two failed errands", flush=True)
         self.task = None
 
-    def step(self, save, tasks_left):
-        """The next errand towards the next branch not yet ended, or None when none is in reach."""
-        reserve = RESERVE if tasks_left else 0
+    def step(self, save):
+        """The next errand towards the next branch not yet ended: a branch whose whole ladder stands open first,
+        one that waits for a place after; None when none is in reach."""
         names = [b for b, _ in BRANCHES]
         left = [names.index(name) for name in ORDER if not save["careerEndings"][names.index(name)]]
-        # A branch whose whole ladder stands open first; one that waits for a place, after.
         left.sort(key=lambda number: any(self.closed(save, t, ()) for t in BRANCHES[number][1]))
         for number in left:
-            step = self.first(save, BRANCHES[number][1], reserve, ())
-            if step and step != "held":
-                return step
+            for title in BRANCHES[number][1]:
+                step = self.p.obtain(save, title, 0)
+                if isinstance(step, tuple):
+                    return step
+                if step is not None:   # it waits for money: shifts at the best-paid job
+                    return self.p.earn(save)
         return None
-
-    def closed(self, save, flag, seen):
-        """Whether something on the way to the flag waits for a place the levels have not opened yet."""
-        if self.p.has(save, flag) or flag in seen or SKILL.match(flag):
-            return False
-        seen = seen + (flag,)
-        if flag in self.titles:
-            _, attrs, reqs = self.titles[flag]
-            return not self.open(save, attrs.get("PlaceName")) or any(self.closed(save, r, seen) for r in reqs)
-        offers = [o for o in self.offers.get(flag, []) if self.open(save, o[0])]
-        return not offers or all(any(self.closed(save, r, seen) for r in o[3]) for o in offers)
 
     def note(self, save):
         """Prints each branch's ending as it is seen in the save: game days and CPU seconds since the last."""
