@@ -15,9 +15,13 @@ the user at the front door and plays the tutorial's first day, which takes the f
     --shots DIR         real backend (needs a display): the won screens as DIR/level<N>_won.png
     --kept-stretch DIR  one level of the game: the save of a level's start kept in DIR (by --keep-wins), a different
                         one each day (or --stretch N for the Nth), played until the next level is reached
+    --careers           when the level's tasks leave her time, climb the career branches (tools/playthrough_careers.py)
+                        until --until-endings N of their final screens have opened (5)
+    --keep-careers DIR  with --careers: keep DIR/career-<branch>.vlm, the save before a branch's last shift
+    --kept-career DIR   a kept career save (one each day, or --stretch N), played until its branch's ending
 
-It prints one line per stretch: level, day, money, job and expert jobs. It ends with 0 when the level asked for is
-reached, 1 when the play stops getting anywhere (the last stretch's log rows are shown).
+It prints one line per stretch: level, day, money, job and expert jobs. It ends with 0 when the level (or the number of
+career endings) asked for is reached, 1 when the play stops getting anywhere (the last stretch's log rows are shown).
 """
 import argparse
 import html

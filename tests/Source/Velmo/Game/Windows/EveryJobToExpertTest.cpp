@@ -53,7 +53,6 @@ protected:
         personage = std::make_unique<CPersonage>(core.get(), nullptr);   // a new character, no job
         g_pPersonage = personage.get();
         personage->Load();   // her needs bars, as the game loads them: a sport class lengthens the day up to theirs
-        CPersonageFields(Data()).OpenAllGates();
         Data().tutorialStep = 11;   // the tutorial's job step: the first job opens the showroom, pet shop and college
         // Every place's goods as its screen loads them, each place's cards in a carousel of its own.
         for (const SPlaceGoods& row : PlaceGoodsTable()) {
