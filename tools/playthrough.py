@@ -557,7 +557,6 @@ class Player:
             return self.errand_sleep(save)
         if save["satiety"] < 35.0 and save["money"] >= 12:
             return self.errand_buy(save, "kafe", 3, what="eats a menu at the cafe")
-        waiting = False   # a task waits for money: the careers wait with it
         for task in todo:
             if self.careers and self.careers.skips(task):
                 continue
@@ -566,8 +565,7 @@ class Player:
                 if self.careers:
                     self.careers.task = task
                 return step
-            waiting = waiting or step is MONEY
-        if self.careers and not waiting:
+        if self.careers:
             step = self.careers.step(save)
             if step:
                 return step
