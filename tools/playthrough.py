@@ -780,8 +780,9 @@ class Player:
         while True:
             save = self.save()
             self.note_level(save)
-            if self.careers:
-                self.careers.note(save)
+            problem = self.careers.note(save) if self.careers else None
+            if problem:
+                return self.fail(problem, [])
             if self.careers.done(save) if self.careers else save["level"] >= self.args.until_level:
                 self.report(save)
                 return 0
@@ -870,6 +871,7 @@ def main():
             print(f"playthrough: no kept careers in {args.kept_career}", file=sys.stderr)
             return 2
         args.until_endings = careers.endings(read_save(args.from_save)) + 1
+        args.max_stretches = min(args.max_stretches, 60)   # a few days' errands and the last shifts
         print(f"playthrough: from {os.path.basename(args.from_save)} to career ending {args.until_endings}", flush=True)
     if args.kept_stretch:
         kept = sorted(f for f in os.listdir(args.kept_stretch) if re.fullmatch(r"level\d\d\.vlm", f))

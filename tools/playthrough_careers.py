@@ -45,6 +45,7 @@ class Careers:
                     self.offers.setdefault(a.get("SatisfiedReq"), []).append((building, i, a, reqs))
         self.task = None     # the level task the stretch being played was for
         self.failures = {}   # level task -> stretches for it that ended in an error
+        self.expected = None   # the branch whose final screen the last stretch waited for
         self.marks = {}   # branch -> (lived day, CPU seconds) when its ending was seen
         self.started = None
 
@@ -74,6 +75,7 @@ class Careers:
         if self.args.keep_careers:
             os.makedirs(self.args.keep_careers, exist_ok=True)
             shutil.copy(self.p.save_file, os.path.join(self.args.keep_careers, f"career-{branch}.vlm"))
+        self.expected = branch
         s, what = step
         del s.lines[-2:]   # the close box comes after the final screen
         s.line(0, "wait-control BOk")
@@ -124,7 +126,8 @@ class Careers:
         return None
 
     def note(self, save):
-        """Prints each branch's ending as it is seen in the save: game days and CPU seconds since the last."""
+        """Prints each branch's ending as it is seen in the save: game days and CPU seconds since the last.
+        Returns what went wrong when the branch whose last shift was worked has not had its ending."""
         now = (save["livedDays"], self.p.cpu() - self.p.cpu_before)
         if self.started is None:
             self.started = now
@@ -135,6 +138,11 @@ class Careers:
                 print(f"careers: the {name} ending at lived day {now[0]}, level {save['level']}: "
                       f"{now[0] - last[0]} game day(s), {now[1] - last[1]:.0f} CPU seconds since the last",
                       flush=True)
+        names = [b for b, _ in BRANCHES]
+        if self.expected and not save["careerEndings"][names.index(self.expected)]:
+            return f"the {self.expected} branch's last expert title gave no final screen"
+        self.expected = None
+        return None
 
     def done(self, save):
         return endings(save) >= self.args.until_endings
