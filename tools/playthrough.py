@@ -52,7 +52,7 @@ FIELDS = {
     "dayTimeLeft": (1728, "f"), "happiness": (1732, "f"), "fatigue": (1736, "f"), "satiety": (1740, "f"),
     "intelligence": (1744, "f"), "practicality": (1748, "f"), "charm": (1752, "f"), "charmBonus": (1756, "f"),
     "currentJob": (19596, "i"), "jobWage": (23624, "i"), "level": (23684, "i"), "livedDays": (25052, "i"),
-    "dayLength": (25060, "f"), "moneySpentOnFood": (23880, "f"),
+    "dayLength": (25060, "f"), "moneySpentOnFood": (23880, "f"), "gameFinished": (8, "i"),
 }
 ARRAYS = {   # offset, format, count
     "placeOpen": (240, "i", 30), "jobExperience": (17984, "f", 100), "flags": (19620, "i", 1000),
@@ -143,6 +143,15 @@ TASK_OFFERS = {"SubTaskBuyAnyVehicle": ("mag_tachki", 0), "SubTaskBuyFastestCar"
                "TenNightClubVisits": ("disko", 0), "SubTaskBuyJewel": ("mag_juvelir", 0),
                "SubTaskBuyMostExpensiveJewel": ("mag_juvelir", 6), "TwoCircusTickets": ("cirk", 0),
                "SubTaskGetLoanForByAppartmentInHotel": ("bank", 0)}
+# The career branches (movie, business, sport, fashion, science) by their three expert titles, as the map tests them:
+# all fifteen end the game.
+CAREER_BRANCHES = [("ExpertArtistGallery", "ExpertActressLeadRole", "ExpertProducer"),
+                   ("ExpertSalesmanShowroom", "ExpertBankPresident", "ExpertOwnBigBusiness"),
+                   ("ExpertSwimmingInstructorAquapark", "ExpertTestPilot", "ExpertDirectorOfStadium"),
+                   ("ExpertTailor", "ExpertPhotoModel", "ExpertDesigner"),
+                   ("ExpertOceanographer", "ExpertWardenUniversity", "ExpertHeadOfDevelopmentNanotech")]
+KEPT = re.compile(r"level(\d\d)(?:-day(\d{3}))?\.vlm$")
+KEEP_EVERY = 60   # stretches between two kept saves of one level
 MONEY = "money"   # a step that waits for money: work
 # The place types whose first visit brings a note (the place screen's own list).
 NOTE_TYPES = {5, 6, 8, 10, 11, 13, 14, 15, 16, 17, 18, 19, 21, 23, 24, 25, 26, 27}
@@ -196,11 +205,13 @@ class Player:
         self.offers = [(b, i, a, reqs) for b, (_, name) in PLACES.items() if b != "meria"
                        for i, (a, reqs) in enumerate(catalogue(name))]
         self.bought = set()
+        self.kept_at = 0   # the stretch of the last save kept
         self.stretches = 0
         self.started = time.time()
         self.cpu_before = self.cpu()
         self.level_days = {}   # level -> (first lived day seen, stretches)
-        self.careers = careers.Careers(self, args, PLACES, BUILDING_TYPES, catalogue) if args.careers else None
+        self.careers = careers.Careers(self, args, PLACES, BUILDING_TYPES, catalogue, CAREER_BRANCHES) \
+            if args.careers else None
 
     @staticmethod
     def cpu():
@@ -392,18 +403,41 @@ class Player:
         s.quit()
         return s, f"wins level {save['level']}"
 
+    def errand_end_of_game(self, save):
+        """Every branch's expert jobs held: the network's career tab ends the game; a click leads to the main menu."""
+        s = self.begin(save)
+        s.line(10, "click BPacebook")
+        s.line(100, "click BMenuCareer")   # the tab last shown comes first; gone already when it was this one
+        s.line(0, "wait-control Sun0")
+        if self.args.shots:
+            s.line(85, f"screenshot {os.path.join(os.path.abspath(self.args.shots), 'end_of_game.png')}")
+        s.line(60, "mouse 512 300")
+        s.line(1, "button click 0")
+        s.line(0, "wait-control BPlay")
+        s.quit()
+        return s, "ends the game"
+
     def errand_sleep(self, save):
         s = self.begin(save)
+        self.sleep(s, save)
+        s.quit()
+        return s, "sleeps"
+
+    @staticmethod
+    def sleep(s, save):
         s.walk_to("dom_1")
         s.line(0, "wait-control BSleep")
         s.line(10, "click BSleep")
         s.line(0, f"wait-log A new day begins: {save['livedDays'] + 1} days lived.")
         s.line(200, "mouse 1 1")
-        s.quit()
-        return s, "sleeps"
 
     def errand_buy(self, save, building, index, times=1, what="buys"):
         s = self.begin(save)
+        self.buy(s, save, building, index, times)
+        s.quit()
+        return s, what
+
+    def buy(self, s, save, building, index, times=1):
         self.enter(s, save, building)
         s.line(0, "wait-control BCancel")
         self.pick(s, index, len(catalogue(PLACES[building][1])))
@@ -412,8 +446,6 @@ class Player:
         s.line(60, "mouse 1 1")
         s.line(0, "click BCancel")
         s.line(90, "mouse 1 1")
-        s.quit()
-        return s, what
 
     def errand_course(self, save, building, index):
         """Classes of a course (college, university or stadium), as many as the day allows; the first
@@ -515,10 +547,12 @@ class Player:
         s.quit()
         return s, f"takes the job {self.jobs[index][0].get('Name')}"
 
-    def errand_work(self, save, shifts):
+    def errand_work(self, save, shifts, sleep_after=False, eat_first=False):
         job = self.job_of(save)
         building = job[0].get("PlaceName")
         s = self.begin(save)
+        if eat_first:
+            self.buy(s, save, "kafe", 3)
         self.enter(s, save, building, note=False)
         s.line(0, "wait-control BWork")
         s.line(10, "click BWork")
@@ -534,9 +568,31 @@ class Player:
         s.line(40, "click BBack")
         s.line(0, "wait-control BExit")
         s.line(10, "click BExit")
+        branch = self.branch_completed(save, job[0].get("SatisfiedReq")) if expert else None
+        if branch is not None:
+            # The branch's third expert job: back on the map its final screen opens; its hint leads to the career
+            # tab, whose map button closes the network.
+            s.line(0, "wait-control BOk")
+            if self.args.shots:
+                s.line(60, f"screenshot {os.path.join(os.path.abspath(self.args.shots), f'career{branch}_final.png')}")
+            s.line(5, "click BOk")
+            s.line(0, "wait-control BMap")
+            s.line(10, "click BMap")
+            s.wait_map()
         s.line(90, "mouse 1 1")
+        if sleep_after:   # the day's work done: home to sleep
+            self.sleep(s, save)
         s.quit()
-        return s, f"works {shifts} shift(s) at {building}"
+        return s, ("eats, " if eat_first else "") + f"works {shifts} shift(s) at {building}" + \
+            (" and sleeps" if sleep_after else "")
+
+    def branch_completed(self, save, title):
+        """The career branch (its index) whose last missing expert title this is, when its ending has not shown."""
+        for b, titles in enumerate(CAREER_BRANCHES):
+            if title in titles and save["careerEndings"][b] == 0 and \
+                    all(t == title or self.has(save, t) for t in titles):
+                return b
+        return None
 
     @staticmethod
     def out_of_days(save):
@@ -549,13 +605,19 @@ class Player:
     # --- planning ---------------------------------------------------------------------------------------------
     def plan(self, save):
         level = save["level"]
-        todo = [t for t in self.tasks[level] if not self.has(save, t)] if level < 21 else []
-        if level < 21 and not todo:
-            return self.errand_won(save)
+        if level < 21:
+            todo = [t for t in self.tasks[level] if not self.has(save, t)]
+            if not todo:
+                return self.errand_won(save)
+        else:   # past the last level: the expert jobs of every career branch, then the network ends the game
+            todo = [t for branch in CAREER_BRANCHES for t in branch if not self.has(save, t)]
+            if not todo:
+                return self.errand_end_of_game(save)
         hours = save["dayTimeLeft"]
         if hours < 14.0:
             return self.errand_sleep(save)
-        if save["satiety"] < 35.0 and save["money"] >= 12:
+        # Hungry and with no work to eat before (work days eat on the way).
+        if save["satiety"] < 35.0 and save["money"] >= 12 and (not self.job_of(save) or hours < 24.0):
             return self.errand_buy(save, "kafe", 3, what="eats a menu at the cafe")
         for task in todo:
             if self.careers and self.careers.skips(task):
@@ -706,11 +768,16 @@ class Player:
         job = self.job_of(save)
         if not job:
             return None
-        cost = float(job[0].get("LossOfTime", 6)) + 0.5
-        shifts = int(min((save["dayTimeLeft"] - 10.0) // cost, save["satiety"] // 10, 3))
+        cost = float(job[0].get("LossOfTime", 6)) + 1.0   # the shift and the walk there
+        hours, satiety = save["dayTimeLeft"], save["satiety"]
+        # A menu at the cafe first when she is getting hungry and the day has room for it.
+        eat = satiety < 60.0 and save["money"] >= 12 and hours >= 14.0 + cost
+        if eat:
+            hours, satiety = hours - 3.0, satiety + 45.0
+        shifts = int(min((hours - 10.0) // cost, satiety // 10))
         if shifts <= 0:
             return self.errand_sleep(save)
-        return self.errand_work(save, shifts)
+        return self.errand_work(save, shifts, sleep_after=hours - shifts * cost < 20.0, eat_first=eat)
 
     def earn(self, save):
         job = self.job_of(save)
@@ -775,6 +842,8 @@ class Player:
                 return self.fail("the first day wrote no save", rows)
             self.status(self.save(), f"the first day (exit {code})")
             self.show_rows(code, rows)
+        if self.args.lose and self.lose_level() != 0:
+            return 1
         stuck = 0
         last = None
         while True:
@@ -783,14 +852,14 @@ class Player:
             problem = self.careers.note(save) if self.careers else None
             if problem:
                 return self.fail(problem, [])
-            if self.careers.done(save) if self.careers else save["level"] >= self.args.until_level:
+            if self.careers.done(save) if self.careers else self.reached(save):
                 self.report(save)
                 return 0
             if self.stretches >= self.args.max_stretches:
                 return self.fail(f"{self.args.max_stretches} stretches played", [])
             script, what = self.plan(save)
             if self.careers:
-                script, what = self.careers.last_shift(save, (script, what))
+                self.careers.last_shift(save, (script, what))
             code, rows = self.run(script, 20000)
             if self.careers:
                 self.careers.ran(code)
@@ -802,9 +871,67 @@ class Player:
             last = key
             if stuck >= 3:
                 return self.fail("three stretches in a row changed nothing", rows)
-            if self.args.keep_wins and after["level"] > save["level"]:
-                os.makedirs(self.args.keep_wins, exist_ok=True)
-                shutil.copy(self.save_file, os.path.join(self.args.keep_wins, f"level{after['level']:02d}.vlm"))
+            if self.args.keep_wins:
+                self.keep(save, after)
+
+    def reached(self, save):
+        """The goal: a level, a day of a level (--until-day), or past the last level the end of the game."""
+        if self.args.until_day:
+            level, day = self.args.until_day
+            return save["level"] > level or save["livedDays"] >= day
+        if self.args.until_level > 21:
+            return save["gameFinished"] == 1
+        return save["level"] >= self.args.until_level
+
+    def keep(self, before, after):
+        """The save of a level's start, and within a long level one every KEEP_EVERY stretches, so that a kept
+        stretch stays a few minutes."""
+        os.makedirs(self.args.keep_wins, exist_ok=True)
+        if after["level"] > before["level"]:
+            name = f"level{after['level']:02d}.vlm"
+        elif self.stretches - self.kept_at >= KEEP_EVERY and not after["gameFinished"]:
+            name = f"level{after['level']:02d}-day{after['livedDays']:03d}.vlm"
+        else:
+            return
+        self.kept_at = self.stretches
+        shutil.copy(self.save_file, os.path.join(self.args.keep_wins, name))
+
+    def lose_level(self):
+        """The level's days let run out (she only sleeps and eats), the network opened: the lost screen, and the
+        level stays to be played on."""
+        level = self.save()["level"]
+        while not self.out_of_days(self.save()):
+            save = self.save()
+            if self.stretches >= self.args.max_stretches:
+                return self.fail(f"{self.args.max_stretches} stretches played", [])
+            hungry = save["satiety"] < 35.0 and save["money"] >= 12 and save["dayTimeLeft"] >= 14.0
+            script, what = self.errand_buy(save, "kafe", 3, what="eats") if hungry else self.errand_sleep(save)
+            code, rows = self.run(script, 20000)
+            self.status(self.save(), f"{what} (exit {code})")
+            self.show_rows(code, rows)
+        save = self.save()
+        s = self.begin(save)
+        s.line(10, "click BPacebook")
+        # The network opens on the tab last shown: the tasks tab decides (gone already when it was the one).
+        s.line(100, "click BMenuTasks")
+        tab_line = len(s.lines)
+        # The lost screen has no suns: pointing at one finds nothing.
+        s.line(300, "point Sun0")
+        sun_line = len(s.lines)
+        s.line(30, "click BNext")
+        s.wait_map()
+        s.line(200, "mouse 1 1")
+        s.quit()
+        code, rows = self.run(s, 20000)
+        after = self.save()
+        self.status(after, f"opens the network with the days used up (exit {code})")
+        self.show_rows(code, rows)
+        errors = [t for k, t in rows if k == "error" and t != f"Input script: line {tab_line}: no visible control BMenuTasks"]
+        if errors != [f"Input script: line {sun_line}: no visible control Sun0"] or after["level"] != level:
+            return self.fail(f"no lost screen at level {level} (level now {after['level']})", rows)
+        print(f"playthrough: level {level} lost, played on", flush=True)
+        self.args.until_level = level + 1
+        return 0
 
     def show_rows(self, code, rows):
         if code != 0 or self.args.verbose:
@@ -823,15 +950,19 @@ class Player:
     def note_level(self, save):
         level = save["level"]
         if level not in self.level_days:
-            self.level_days[level] = [save["livedDays"], self.stretches]
+            self.level_days[level] = [save["livedDays"], self.stretches, self.cpu()]
 
     def report(self, save):
         cpu = self.cpu() - self.cpu_before
         levels = sorted(self.level_days)
         print("playthrough: game days per level:")
-        for a, b in zip(levels, levels[1:]):
-            print(f"  level {a}: {self.level_days[b][0] - self.level_days[a][0]} day(s), "
-                  f"{self.level_days[b][1] - self.level_days[a][1]} stretch(es)")
+        ends = {a: self.level_days[b] for a, b in zip(levels, levels[1:])}
+        if save["gameFinished"] and levels:   # the careers past the last level, to the end of the game
+            ends[levels[-1]] = [save["livedDays"], self.stretches, self.cpu()]
+        for a, end in sorted(ends.items()):
+            start = self.level_days[a]
+            print(f"  level {a}: {end[0] - start[0]} day(s), {end[1] - start[1]} stretch(es), "
+                  f"{end[2] - start[2]:.0f} CPU seconds")
         print(f"playthrough: level {save['level']} reached after {save['livedDays']} lived days, {self.stretches} "
               f"stretches, {cpu / 60.0:.1f} CPU minutes, {(time.time() - self.started) / 60.0:.1f} minutes")
 
@@ -847,13 +978,15 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--game", default=os.path.join(ROOT, "build", "game", "Risewell"))
     parser.add_argument("--folder", default=os.path.join(ROOT, "build", "playthrough"))
-    parser.add_argument("--until-level", type=int, default=21)
+    parser.add_argument("--until-level", type=int, default=22, help="22: the end of the game")
     parser.add_argument("--from-save")
     parser.add_argument("--keep-wins")
     parser.add_argument("--shots")
     parser.add_argument("--max-stretches", type=int, default=2000)
     parser.add_argument("--verbose", action="store_true", help="every log row of every stretch")
     parser.add_argument("--timeout", type=int, default=600)
+    parser.add_argument("--lose", action="store_true",
+                        help="with --from-save: lets the level's days run out, sees the lost screen, then wins it")
     parser.add_argument("--kept-stretch")
     parser.add_argument("--stretch", type=int, help="with --kept-stretch: which of the kept saves (default: by date)")
     parser.add_argument("--careers", action="store_true",
@@ -863,6 +996,7 @@ def main():
     parser.add_argument("--kept-career", help="with --careers: from a save kept by --keep-careers in DIR (by date, "
                         "or --stretch N), until its branch's ending")
     args = parser.parse_args()
+    args.until_day = None
     if args.kept_career:
         args.careers = True
         args.from_save = careers.kept_career(args.kept_career, args.stretch if args.stretch is not None
@@ -874,14 +1008,23 @@ def main():
         args.max_stretches = min(args.max_stretches, 60)   # a few days' errands and the last shifts
         print(f"playthrough: from {os.path.basename(args.from_save)} to career ending {args.until_endings}", flush=True)
     if args.kept_stretch:
-        kept = sorted(f for f in os.listdir(args.kept_stretch) if re.fullmatch(r"level\d\d\.vlm", f))
+        # In the order they were kept: by level, a level's start before the saves within it.
+        kept = sorted((f for f in os.listdir(args.kept_stretch) if KEPT.match(f)),
+                      key=lambda f: tuple(int(g or 0) for g in KEPT.match(f).groups()))
         if not kept:
             print(f"playthrough: no kept saves in {args.kept_stretch}", file=sys.stderr)
             return 2
-        pick = kept[(args.stretch if args.stretch is not None else time.gmtime().tm_yday) % len(kept)]
+        at = (args.stretch if args.stretch is not None else time.gmtime().tm_yday) % len(kept)
+        pick = kept[at]
         args.from_save = os.path.join(args.kept_stretch, pick)
-        args.until_level = int(pick[5:7]) + 1
-        print(f"playthrough: the stretch from {pick} to level {args.until_level}", flush=True)
+        level = int(KEPT.match(pick).group(1))
+        args.until_level = level + 1
+        goal = f"level {args.until_level}" if level < 21 else "the end of the game"
+        following = kept[at + 1] if at + 1 < len(kept) else None
+        if following and KEPT.match(following).group(2):   # the next kept save lies within the level
+            args.until_day = (level, read_save(os.path.join(args.kept_stretch, following))["livedDays"])
+            goal = f"day {args.until_day[1]} of level {level}"
+        print(f"playthrough: the stretch from {pick} to {goal}", flush=True)
     if os.path.exists(args.folder):
         shutil.rmtree(args.folder)
     return Player(args).play()

@@ -10,15 +10,8 @@ import os
 import re
 import shutil
 
-# The branches in the order of the game's ending check (careerEndings indexes them), with the three expert jobs
-# that end each.
-BRANCHES = [
-    ("movie", ("ExpertArtistGallery", "ExpertActressLeadRole", "ExpertProducer")),
-    ("business", ("ExpertSalesmanShowroom", "ExpertBankPresident", "ExpertOwnBigBusiness")),
-    ("sport", ("ExpertSwimmingInstructorAquapark", "ExpertTestPilot", "ExpertDirectorOfStadium")),
-    ("fashion", ("ExpertTailor", "ExpertPhotoModel", "ExpertDesigner")),
-    ("science", ("ExpertOceanographer", "ExpertWardenUniversity", "ExpertHeadOfDevelopmentNanotech")),
-]
+# The branches' names in the order of the game's ending check (careerEndings indexes them).
+NAMES = ("movie", "business", "sport", "fashion", "science")
 # The order she climbs them: the branches whose places open earliest and whose ladders are shortest first.
 ORDER = ("sport", "science", "fashion", "movie", "business")
 SKILL = re.compile(r"(Charm|Intelligence|Practice)(\d+)$")
@@ -29,9 +22,11 @@ def endings(save):
 
 
 class Careers:
-    def __init__(self, player, args, places, building_types, catalogue):
-        """places and building_types as the scripted player knows them; catalogue(name) reads a place's offers."""
+    def __init__(self, player, args, places, building_types, catalogue, branches):
+        """places and building_types as the scripted player knows them; catalogue(name) reads a place's offers;
+        branches: each branch's three expert titles, in the order of NAMES."""
         self.p = player
+        self.branches = list(zip(NAMES, branches))
         self.types = building_types
         self.args = args
         self.titles = {a.get("SatisfiedReq"): (i, a, reqs) for i, (a, reqs) in enumerate(player.jobs)}
@@ -64,41 +59,21 @@ class Careers:
         return not offers or all(any(self.closed(save, r, seen) for r in o[3]) for o in offers)
 
     def last_shift(self, save, step):
-        """The step, or, when its shifts give the expert title that ends a branch, the same shifts with the
-        final screen waited for (and shot) before the close box; the save before it kept."""
-        branch = self.completing(save)
-        shifts = re.match(r"works (\d+) shift", step[1])
-        if not branch or not shifts:
-            return step
-        if save["jobExperience"][save["currentJob"]] + 10.0 * int(shifts.group(1)) < 100.0:
-            return step
+        """Keeps the save before a stretch whose shifts give the expert title that ends a branch (the errand waits
+        for its final screen), and remembers the branch to check its ending."""
+        shifts = re.search(r"works (\d+) shift", step[1])
+        job = self.p.job_of(save)
+        if not shifts or not job or \
+                save["jobExperience"][save["currentJob"]] + 10.0 * int(shifts.group(1)) < 100.0:
+            return
+        number = self.p.branch_completed(save, job[0].get("SatisfiedReq"))
+        if number is None:
+            return
+        self.expected = NAMES[number]
         if self.args.keep_careers:
             os.makedirs(self.args.keep_careers, exist_ok=True)
-            shutil.copy(self.p.save_file, os.path.join(self.args.keep_careers, f"career-{branch}.vlm"))
-        self.expected = branch
-        s, what = step
-        del s.lines[-2:]   # the close box comes after the final screen
-        s.line(0, "wait-control BOk")
-        if self.args.shots:
-            s.line(60, f"screenshot {os.path.join(os.path.abspath(self.args.shots), f'career_{branch}.png')}")
-        s.line(5, "click BOk")
-        s.line(0, "wait-control BMap")
-        s.line(60, "mouse 1 1")
-        s.quit()
-        return s, f"{what}, the last for the {branch} branch's ending"
+            shutil.copy(self.p.save_file, os.path.join(self.args.keep_careers, f"career-{self.expected}.vlm"))
 
-    def completing(self, save):
-        """The branch whose last missing expert title is the current job's, if any."""
-        attrs = next((a for a, _ in self.p.jobs if int(a.get("ItemID")) == save["currentJob"]), None)
-        if attrs is None:
-            return None
-        for number, (name, titles) in enumerate(BRANCHES):
-            missing = [t for t in titles if not self.p.has(save, t)]
-            if missing == [attrs.get("SatisfiedReq")] and not save["careerEndings"][number]:
-                return name
-        return None
-
-    # --- the planner's hooks ------------------------------------------------------------------------------------
     def skips(self, task):
         """A level task whose errand failed twice is left: the branches go on without it."""
         return self.failures.get(task, 0) >= 2
@@ -113,11 +88,10 @@ class Careers:
     def step(self, save):
         """The next errand towards the next branch not yet ended: a branch whose whole ladder stands open first,
         one that waits for a place after; None when none is in reach."""
-        names = [b for b, _ in BRANCHES]
-        left = [names.index(name) for name in ORDER if not save["careerEndings"][names.index(name)]]
-        left.sort(key=lambda number: any(self.closed(save, t, ()) for t in BRANCHES[number][1]))
+        left = [NAMES.index(name) for name in ORDER if not save["careerEndings"][NAMES.index(name)]]
+        left.sort(key=lambda number: any(self.closed(save, t, ()) for t in self.branches[number][1]))
         for number in left:
-            for title in BRANCHES[number][1]:
+            for title in self.branches[number][1]:
                 step = self.p.obtain(save, title, 0)
                 if isinstance(step, tuple):
                     return step
@@ -131,15 +105,14 @@ class Careers:
         now = (save["livedDays"], self.p.cpu() - self.p.cpu_before)
         if self.started is None:
             self.started = now
-        for number, (name, _) in enumerate(BRANCHES):
+        for number, name in enumerate(NAMES):
             if save["careerEndings"][number] and name not in self.marks:
                 last = max(self.marks.values(), default=self.started)
                 self.marks[name] = now
                 print(f"careers: the {name} ending at lived day {now[0]}, level {save['level']}: "
                       f"{now[0] - last[0]} game day(s), {now[1] - last[1]:.0f} CPU seconds since the last",
                       flush=True)
-        names = [b for b, _ in BRANCHES]
-        if self.expected and not save["careerEndings"][names.index(self.expected)]:
+        if self.expected and not save["careerEndings"][NAMES.index(self.expected)]:
             return f"the {self.expected} branch's last expert title gave no final screen"
         self.expected = None
         return None
