@@ -103,8 +103,9 @@ class Careers:
         """Prints each branch's ending as it is seen in the save: game days and CPU seconds since the last.
         Returns what went wrong when the branch whose last shift was worked has not had its ending."""
         now = (save["livedDays"], self.p.cpu() - self.p.cpu_before)
-        if self.started is None:
+        if self.started is None:   # the endings the first save already had are not hers to count
             self.started = now
+            self.marks = {name: now for number, name in enumerate(NAMES) if save["careerEndings"][number]}
         for number, name in enumerate(NAMES):
             if save["careerEndings"][number] and name not in self.marks:
                 last = max(self.marks.values(), default=self.started)
