@@ -15,9 +15,13 @@ the user at the front door and plays the tutorial's first day, which takes the f
     --shots DIR         real backend (needs a display): the won screens as DIR/level<N>_won.png
     --kept-stretch DIR  one level of the game: the save of a level's start kept in DIR (by --keep-wins), a different
                         one each day (or --stretch N for the Nth), played until the next level is reached
+    --careers           when the level's tasks leave her time, climb the career branches (tools/playthrough_careers.py)
+                        until --until-endings N of their final screens have opened (5)
+    --keep-careers DIR  with --careers: keep DIR/career-<branch>.vlm, the save before a branch's last shift
+    --kept-career DIR   a kept career save (one each day, or --stretch N), played until its branch's ending
 
-It prints one line per stretch: level, day, money, job and expert jobs. It ends with 0 when the level asked for is
-reached, 1 when the play stops getting anywhere (the last stretch's log rows are shown).
+It prints one line per stretch: level, day, money, job and expert jobs. It ends with 0 when the level (or the number of
+career endings) asked for is reached, 1 when the play stops getting anywhere (the last stretch's log rows are shown).
 """
 import argparse
 import html
@@ -30,6 +34,8 @@ import subprocess
 import sys
 import time
 import xml.etree.ElementTree as ET
+
+import playthrough_careers as careers
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, "Data")
@@ -218,6 +224,8 @@ class Player:
         self.started = time.time()
         self.cpu_before = self.cpu()
         self.level_days = {}   # level -> (first lived day seen, stretches)
+        self.careers = careers.Careers(self, args, PLACES, BUILDING_TYPES, catalogue, CAREER_BRANCHES) \
+            if args.careers else None
 
     @staticmethod
     def cpu():
@@ -612,8 +620,16 @@ class Player:
                                     save["satiety"] < 35.0 and (not self.job_of(save) or hours < 24.0)):
             return self.errand_buy(save, "kafe", 3, what="eats a menu at the cafe")
         for task in todo:
+            if self.careers and self.careers.skips(task):
+                continue
             step = self.obtain(save, task, 0)
             if isinstance(step, tuple):
+                if self.careers:
+                    self.careers.task = task
+                return step
+        if self.careers:
+            step = self.careers.step(save)
+            if step:
                 return step
         return self.earn(save)
 
@@ -844,13 +860,20 @@ class Player:
         while True:
             save = self.save()
             self.note_level(save)
-            if self.reached(save):
+            problem = self.careers.note(save) if self.careers else None
+            if problem:
+                return self.fail(problem, [])
+            if self.careers.done(save) if self.careers else self.reached(save):
                 self.report(save)
                 return 0
             if self.stretches >= self.args.max_stretches:
                 return self.fail(f"{self.args.max_stretches} stretches played", [])
             script, what = self.plan(save)
+            if self.careers:
+                self.careers.last_shift(save, (script, what))
             code, rows = self.run(script, 20000)
+            if self.careers:
+                self.careers.ran(code)
             after = self.save()
             self.status(after, f"{what} (exit {code})")
             self.show_rows(code, rows)
@@ -981,8 +1004,24 @@ def main():
                         help="with --from-save: lets the level's days run out, sees the lost screen, then wins it")
     parser.add_argument("--kept-stretch")
     parser.add_argument("--stretch", type=int, help="with --kept-stretch: which of the kept saves (default: by date)")
+    parser.add_argument("--careers", action="store_true",
+                        help="climbs the career branches when the level's tasks leave time, until --until-endings")
+    parser.add_argument("--until-endings", type=int, default=5, help="with --careers: career endings to reach")
+    parser.add_argument("--keep-careers", help="with --careers: keeps DIR/career-<branch>.vlm before its last shift")
+    parser.add_argument("--kept-career", help="with --careers: from a save kept by --keep-careers in DIR (by date, "
+                        "or --stretch N), until its branch's ending")
     args = parser.parse_args()
     args.until_day = None
+    if args.kept_career:
+        args.careers = True
+        args.from_save = careers.kept_career(args.kept_career, args.stretch if args.stretch is not None
+                                             else time.gmtime().tm_yday)
+        if not args.from_save:
+            print(f"playthrough: no kept careers in {args.kept_career}", file=sys.stderr)
+            return 2
+        args.until_endings = careers.endings(read_save(args.from_save)) + 1
+        args.max_stretches = min(args.max_stretches, 60)   # a few days' errands and the last shifts
+        print(f"playthrough: from {os.path.basename(args.from_save)} to career ending {args.until_endings}", flush=True)
     if args.kept_stretch:
         # In the order they were kept: by level, a level's start before the saves within it.
         kept = sorted((f for f in os.listdir(args.kept_stretch) if KEPT.match(f)),

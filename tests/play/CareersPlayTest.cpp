@@ -3,7 +3,9 @@
 // the career tab with its cards, the advisor and the letter, then each
 // branch's expert jobs, its final screen and back to the career tab, and after
 // the fifth the end of the game, the main menu and the end of the game again
-// on Play. The save and the logs are checked.
+// on Play. The save and the logs are checked. The keywords make it a quick check
+// of the screens; the endings a player reaches by working the jobs are played by
+// Playthrough.AKeptCareerEndsInItsFinalScreenWithoutKeywords.
 #include <gtest/gtest.h>
 
 #include <algorithm>
