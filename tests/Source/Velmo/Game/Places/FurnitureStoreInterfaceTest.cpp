@@ -165,6 +165,61 @@ TEST_F(FurnitureStore, ACartCardsNameAndPriceStandClearOfItsIcon)
     }
 }
 
+// The goods row at rest, as drawn: no card covers the arrows or the buttons beside the row, no card
+// covers its neighbour, and each title lies inside its own card (not running under the next one).
+TEST_F(FurnitureStore, TheGoodsRowLeavesTheArrowsFreeAndEachTitleInsideItsCard)
+{
+    auto box = [](const qelgame::CStaticObject3D* model) {
+        qelmath::Vec3 lo, hi;
+        model->GetAABBox(lo, hi, 1);
+        rwtest::SDrawnBox b;
+        b.Add(lo.x, lo.z);
+        b.Add(hi.x, hi.z);
+        return b;
+    };
+    auto rect = [this](const wchar_t* name) {
+        rwtest::SDrawnBox b;
+        float l = 0, bottom = 0, r = 0, t = 0;
+        if (store->GetChild(name)->GetRect(l, bottom, r, t)) {
+            b.Add(l, bottom);
+            b.Add(r, t);
+        }
+        return b;
+    };
+    for (const wchar_t* arrow : {L"BMinus", L"BPlus"})
+        for (const wchar_t* name : {L"BExit", L"BPay"})
+            EXPECT_FALSE(rect(arrow).Overlaps(rect(name)))
+                << qelcore::WideToUtf8(arrow) << " " << rect(arrow) << " touches " << qelcore::WideToUtf8(name) << " " << rect(name);
+    CCarousel* row = store->Carousel();
+    const int count = row->Count();
+    ASSERT_GE(count, 7);   // a full row: three cards each side of the middle one
+    // The middle of the row, then either end: the cards beside the current one lie where they lie at rest.
+    for (int current : {count / 2, 0, count - 1}) {
+        row->MoveTo(current);
+        Frames(200);
+        store->Render();
+        const int c = row->Nearest();
+        ASSERT_EQ(c, current);
+        std::vector<rwtest::SDrawnBox> cards;
+        for (int i = std::max(0, c - 3); i <= std::min(count - 1, c + 3); ++i) {
+            const CTicket* card = row->Tickets()[static_cast<size_t>(i)];
+            SCOPED_TRACE(qelcore::WideToUtf8(card->m_title));
+            const qelgame::CStaticObject3D* back = card->Background(card->BackgroundRow(), card->m_look);
+            ASSERT_NE(back, nullptr);
+            const rwtest::SDrawnBox body = box(back);
+            for (const wchar_t* name : {L"BMinus", L"BPlus", L"BExit", L"BPay"})
+                EXPECT_FALSE(body.Overlaps(rect(name))) << "the card " << body << " covers " << qelcore::WideToUtf8(name);
+            ASSERT_NE(card->m_labelUp, nullptr);
+            float r[8];
+            card->m_labelUp->GetTextRect(r);
+            const float left = r[0] - 512.0f, right = r[2] - 512.0f;
+            EXPECT_TRUE(left >= body.l && right <= body.r) << "the title " << left << ".." << right << " outside its card " << body;
+            for (const rwtest::SDrawnBox& other : cards) EXPECT_FALSE(body.Overlaps(other)) << body << " over " << other;
+            cards.push_back(body);
+        }
+    }
+}
+
 // A group's card carries no price of its own ("$0" read as a free piece): its pieces each have theirs.
 TEST_F(FurnitureStore, TheGroupCardsShowNoPriceAndTheirPiecesShowTheirs)
 {
