@@ -3,7 +3,8 @@
 // place screens' status bars: each readable, its icon beside its own text, over
 // none of the bars, the money panel nor the shift window's title, and none over
 // another, for as long as they fly, with a second shift worked while the first's
-// numbers still show. Measured from what is drawn.
+// numbers still show (its figures take their places: each shows once). Measured
+// from what is drawn.
 #include <algorithm>
 #include <initializer_list>
 #include <vector>
@@ -99,7 +100,11 @@ TEST_F(ShiftNumbers, StayClearOfTheStatusBarsTheMoneyPanelTheTitleAndEachOther) 
             if (!second && t >= secondAfter) {
                 second = true;
                 working->WorkShift();
-                ASSERT_EQ(digits.size(), flying + 5u) << "the second shift's numbers";
+                // Each figure once: the second shift's numbers take the places of the first's.
+                ASSERT_EQ(digits.size(), 5u) << "the second shift's numbers";
+                for (int icon = 0; icon < kSoaringIconCount; ++icon)
+                    EXPECT_LE(std::count_if(digits.begin(), digits.end(), [icon](const auto& d) { return d->icon == icon; }), 1)
+                        << "icon " << icon << " shown twice";
                 flying = digits.size();
             }
         }
