@@ -131,6 +131,16 @@ void CColorWinMoreFlex::SetTitle(const wchar_t* key)
     if (title && texts && texts->HasText(L"k_colorwin", key)) title->SetText(texts->GetText(L"k_colorwin", key));
 }
 
+void CColorWinMoreFlex::NamePaintedPiece(const std::wstring& name)
+{
+    auto* title = dynamic_cast<qelgame::CGUILabel*>(m_title);
+    const qelgame::CTextManager* texts = m_core ? m_core->GetTextManager() : nullptr;
+    if (!title || !texts || name.empty() || !texts->HasText(L"k_colorwin", L"t_title_paint_named")) return;
+    std::wstring text = texts->GetText(L"k_colorwin", L"t_title_paint_named");
+    if (const size_t at = text.find(L"%s"); at != std::wstring::npos) text.replace(at, 2, name);
+    title->SetText(text);
+}
+
 void CColorWinMoreFlex::ShowForObject(CColorObj* object, int slideArticle, int backVisible)
 {
     m_article = nullptr;
@@ -228,6 +238,7 @@ int CColorWinMoreFlex::Update(float dt, qelgame::CMouseCursor* cursor)
     if (CColorPreset* taken = m_row.GetTakenCard()) {
         taken->HandleInput(cursor);
         if (GetTaken() != m_prevTaken) {
+            if (m_prevTaken < 0 && m_owner && m_object) TakePieceColour(*taken);
             SetSlidersFromColor(taken->SelectedColor());
             if (m_object) ColorObjectFromCard(*m_object, *taken);
         }
@@ -269,6 +280,12 @@ void CColorWinMoreFlex::TakeCard(bool requested)
         CopyCardToCharacter(*m_row.GetTakenCard());
     }
     if (!requested && input) input->ClearAllState();
+}
+
+void CColorWinMoreFlex::TakePieceColour(CColorPreset& card)
+{
+    for (int swatch = 0; swatch < CColorPreset::kSlots; ++swatch)
+        if (const int part = ObjectPartOfSwatch(*m_object, swatch); part >= 0) card.SetColor(swatch, m_object->GetColor(part));
 }
 
 void CColorWinMoreFlex::ApplySliderColor()

@@ -54,6 +54,8 @@ public:
     void ShowForArticle(CArticle* article, int slideArticle, int backVisible);
     // Clothes store and places: with an owner OK only closes, without one OK buys.
     void ShowForPlace(CColorObj* object, CArticle* article, void* owner, int slideArticle, int backVisible);
+    // The title names the piece being painted ("Sweater: choose a colour").
+    void NamePaintedPiece(const std::wstring& name);
     // Character creation: the curtain's open and close hooks.
     void ShowForCharacter();
     // Character mode's stand (where PresetsBack goes; the card stands kStandDropZ lower)
@@ -112,6 +114,9 @@ private:
     void BindButtons();
     void ShowCommon(const wchar_t* section, int slideArticle, int backVisible);
     void SetTitle(const wchar_t* key);
+    // The first card on the stand takes the piece's own colours, so the piece stays as it was until the player
+    // picks a colour (the paint of a worn piece starts from what she tries on).
+    void TakePieceColour(CColorPreset& card);
     void OnOk();
     void TakeCard(bool requested);
     void ApplySliderColor();

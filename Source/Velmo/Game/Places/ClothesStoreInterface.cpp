@@ -650,6 +650,7 @@ void CClothesStoreInterface::StepPainting()
     CCurveMan* slide = window ? window->GetCurve(CColorWinMoreFlex::kMain) : nullptr;
     if (slide && slide->GetState() == CCurveMan::kIdle && !window->GetVisible()) {
         window->ShowForPlace(s_paintPart, s_paintArticle, s_paintCard ? static_cast<void*>(s_paintCard) : this, 0, 1);
+        if (s_paintArticle) window->NamePaintedPiece(s_paintArticle->CardName());
         m_slides.StepAside();
         return;
     }
