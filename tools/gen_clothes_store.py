@@ -62,7 +62,7 @@ TEXTURES = [
     texture("wr_back.png", 150, 44, "button", "button_stop", "FFFBE9E7", "BACK", 3),
 ] + [
     # Each row's OFF says what it takes off.
-    texture("wr_undress%d.png" % s, 104, 30, "button", "FF6A1B9A", "FFF3E5F5", caption, 2)
+    texture("wr_undress%d.png" % s, 148, 30, "button", "FF6A1B9A", "FFF3E5F5", caption, 2)
     for s, caption in enumerate(("BARE HEAD", "NO TOP", "BARE LEGS", "BAREFOOT"))
 ] + [
     texture("wr_bar_back.png", 220, 14, "bar", "FF303848", "FFC0C8D8"),
@@ -171,8 +171,8 @@ WR_ROW_GAP = min(WR_ROW_Z[i] - WR_ROW_Z[i + 1] for i in range(3))
 # left end to OFF's right end. Its strip is two pieces, the plate with the left arrow and the right
 # arrow with OFF, so that no strip runs behind the figure and the pieces beside it in the middle.
 WR_ROW_H = 40
-WR_ROW_LEFT, WR_ROW_RIGHT = -505, 458
-WR_UNDRESS_X, WR_UNDRESS_W = 402, 104
+WR_ROW_LEFT, WR_ROW_RIGHT = -505, 498
+WR_UNDRESS_X, WR_UNDRESS_W = 420, 148
 WR_ROW_GAP_X = 260
 
 
