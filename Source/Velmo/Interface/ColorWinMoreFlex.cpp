@@ -65,12 +65,19 @@ int CColorWinMoreFlex::LoadFromXml(qelgame::CGameCore* core, int fourSwatches, c
     if (m_bOk) m_bOk->AddPositionX3D(-70.0f);
     if (m_bGetPreset) m_bGetPreset->AddPositionX3D(70.0f);
     m_row.Load(core, presetsPath ? LoadColorPresets(presetsPath, fourSwatches, core) : ColorPresetList{}, this);
+    m_presetsPath = presetsPath ? presetsPath : L"";
+    m_fourSwatches = fourSwatches;
     m_prevTaken = -1;
     m_drawObject = 0;
     m_closed = 1;
     SetVisible(0);
     m_characterMode = 0;
     return result < 0 ? result : 0;
+}
+
+void CColorWinMoreFlex::UsePresets(const wchar_t* presetsPath)
+{
+    if (m_core && presetsPath && m_presetsPath != presetsPath) LoadFromXml(m_core, m_fourSwatches, presetsPath);
 }
 
 // The clicks are taken where the frame's Update reaches them: OK both before the

@@ -47,6 +47,8 @@ public:
     // invisible. 0, or < 0 when the layout failed (logged; the window goes on
     // without its widgets).
     int LoadFromXml(qelgame::CGameCore* core, int fourSwatches, const wchar_t* presetsPath);
+    // Loads the window again with these presets unless they are the ones it holds (a store of its own palette).
+    void UsePresets(const wchar_t* presetsPath);
 
     // Store use: colour an object; OK and Back slide the window out.
     void ShowForObject(CColorObj* object, int slideArticle, int backVisible);
@@ -143,6 +145,8 @@ private:
     CArticle* m_article = nullptr;
     CColorObj* m_object = nullptr;
     void* m_owner = nullptr;
+    std::wstring m_presetsPath;   // the presets file last loaded; empty for none
+    int m_fourSwatches = 0;
     int m_prevTaken = -1;
     struct SClicks {
         bool ok = false, back = false, getPreset = false;

@@ -64,8 +64,9 @@ TEST_F(ClothesTest, ExitSlidesEverythingOutAndTheCurtainOpensTheMap) {
     EXPECT_FALSE(g_pCart->GetVisible());
 }
 
-// The colour step of a piece: its title names the piece, and the piece stays in the colour it is tried
-// on in (the card's) until the player picks another; the card on the stand shows that colour.
+// The colour step of a piece: its cards are the clothes' colours, its title names the piece, and the piece
+// stays in the colour it is tried on in (the card's) until the player picks another; the card on the stand
+// shows that colour.
 TEST_F(ClothesTest, TheColourStepNamesThePieceAndStartsFromItsColour) {
     g_pColorWinMoreFlex = new CColorWinMoreFlex(core.get());
     g_pColorWinMoreFlex->LoadFromXml(core.get(), 0, L"Data\\Velmo\\XMLs\\ColorPresets\\ColorBody.xml");
@@ -79,6 +80,7 @@ TEST_F(ClothesTest, TheColourStepNamesThePieceAndStartsFromItsColour) {
     Click(store->PaintButton(1));
     for (int f = 0; f < 400 && !(g_pColorWinMoreFlex->GetVisible() && g_pColorWinMoreFlex->GetTaken() >= 0); ++f) Frame();
     ASSERT_GE(g_pColorWinMoreFlex->GetTaken(), 0) << "a card stands on the stand";
+    EXPECT_GE(g_pColorWinMoreFlex->GetPresetCount(), 8) << "the clothes' colours, not the four of the body";
     Frames(30);
     const SColorRGBA now = part->GetColor(0);
     EXPECT_NEAR(now.r, tried.r, 0.02f);
