@@ -23,6 +23,17 @@
 
 namespace home_test {
 
+// A model's box as placed, in interface units (x right, z up).
+rwtest::SDrawnBox ModelBox(const qelgame::CStaticObject3D* model)
+{
+    qelmath::Vec3 lo, hi;
+    model->GetAABBox(lo, hi, 1);
+    rwtest::SDrawnBox b;
+    b.Add(lo.x, lo.z);
+    b.Add(hi.x, hi.z);
+    return b;
+}
+
 class FurnitureStore : public HomeTest {
 protected:
     void SetUp() override
@@ -138,14 +149,6 @@ TEST_F(FurnitureStore, ACartCardsNameAndPriceStandClearOfItsIcon)
     ASSERT_EQ(store->CartCarousel()->Count(), 2);
     store->Render();   // the cards place their icons as they draw
     // Both in interface units (x right, z up): the icon's model and the text as the label lays it out (pixels).
-    auto iconBox = [](const qelgame::CStaticObject3D* model) {
-        qelmath::Vec3 lo, hi;
-        model->GetAABBox(lo, hi, 1);
-        rwtest::SDrawnBox b;
-        b.Add(lo.x, lo.z);
-        b.Add(hi.x, hi.z);
-        return b;
-    };
     auto textBox = [](qelgame::CGUILabel* label) {
         float r[8];
         label->GetTextRect(r);
@@ -159,7 +162,7 @@ TEST_F(FurnitureStore, ACartCardsNameAndPriceStandClearOfItsIcon)
         ASSERT_TRUE(card->m_icon && card->m_labelUp && card->m_labelDown);
         ASSERT_FALSE(card->m_labelUp->GetText().empty());
         ASSERT_FALSE(card->m_labelDown->GetText().empty());
-        const rwtest::SDrawnBox icon = iconBox(card->m_icon);
+        const rwtest::SDrawnBox icon = ModelBox(card->m_icon);
         EXPECT_FALSE(textBox(card->m_labelUp).Overlaps(icon)) << "the name over the icon";
         EXPECT_FALSE(textBox(card->m_labelDown).Overlaps(icon)) << "the price over the icon";
     }
@@ -169,14 +172,6 @@ TEST_F(FurnitureStore, ACartCardsNameAndPriceStandClearOfItsIcon)
 // covers its neighbour, and each title lies inside its own card (not running under the next one).
 TEST_F(FurnitureStore, TheGoodsRowLeavesTheArrowsFreeAndEachTitleInsideItsCard)
 {
-    auto box = [](const qelgame::CStaticObject3D* model) {
-        qelmath::Vec3 lo, hi;
-        model->GetAABBox(lo, hi, 1);
-        rwtest::SDrawnBox b;
-        b.Add(lo.x, lo.z);
-        b.Add(hi.x, hi.z);
-        return b;
-    };
     auto rect = [this](const wchar_t* name) {
         rwtest::SDrawnBox b;
         float l = 0, bottom = 0, r = 0, t = 0;
@@ -206,7 +201,7 @@ TEST_F(FurnitureStore, TheGoodsRowLeavesTheArrowsFreeAndEachTitleInsideItsCard)
             SCOPED_TRACE(qelcore::WideToUtf8(card->m_title));
             const qelgame::CStaticObject3D* back = card->Background(card->BackgroundRow(), card->m_look);
             ASSERT_NE(back, nullptr);
-            const rwtest::SDrawnBox body = box(back);
+            const rwtest::SDrawnBox body = ModelBox(back);
             for (const wchar_t* name : {L"BMinus", L"BPlus", L"BExit", L"BPay"})
                 EXPECT_FALSE(body.Overlaps(rect(name))) << "the card " << body << " covers " << qelcore::WideToUtf8(name);
             ASSERT_NE(card->m_labelUp, nullptr);
