@@ -30,6 +30,8 @@ constexpr float kCharacterButtonsLiftZ = 144.0f;
 constexpr float kCharacterRowLiftZ = 134.0f;
 // Where the back button's model places it (its curve moves it along x only).
 constexpr float kBackButtonZ = -186.0f;
+// The title keeps this far inside its band's ends.
+constexpr float kTitleMargin = 12.0f;
 } // namespace
 
 ICurtainTarget* CColorWinMoreFlex::s_cityMapTarget = nullptr;
@@ -135,7 +137,9 @@ void CColorWinMoreFlex::SetTitle(const wchar_t* key)
 {
     auto* title = dynamic_cast<qelgame::CGUILabel*>(m_title);
     const qelgame::CTextManager* texts = m_core ? m_core->GetTextManager() : nullptr;
-    if (title && texts && texts->HasText(L"k_colorwin", key)) title->SetText(texts->GetText(L"k_colorwin", key));
+    if (!title) return;
+    title->SetTextScale(1.0f);
+    if (texts && texts->HasText(L"k_colorwin", key)) title->SetText(texts->GetText(L"k_colorwin", key));
 }
 
 void CColorWinMoreFlex::NamePaintedPiece(const std::wstring& name)
@@ -146,6 +150,12 @@ void CColorWinMoreFlex::NamePaintedPiece(const std::wstring& name)
     std::wstring text = texts->GetText(L"k_colorwin", L"t_title_paint_named");
     if (const size_t at = text.find(L"%s"); at != std::wstring::npos) text.replace(at, 2, name);
     title->SetText(text);
+    // A long name makes the title smaller, within its band, rather than running over the status bars.
+    float l = 0.0f, b = 0.0f, r = 0.0f, t = 0.0f;
+    if (!m_titleBand || !m_titleBand->GetRect(l, b, r, t)) return;
+    const float room = r - l - 2.0f * kTitleMargin;
+    const float width = title->GetTextWidth();
+    if (width > room && room > 0.0f) title->SetTextScale(room / width);
 }
 
 void CColorWinMoreFlex::ShowForObject(CColorObj* object, int slideArticle, int backVisible)

@@ -92,6 +92,16 @@ TEST_F(ClothesTest, TheColourStepNamesThePieceAndStartsFromItsColour) {
     const auto* title = dynamic_cast<const qelgame::CGUILabel*>(g_pColorWinMoreFlex->GetChild(L"LTitle"));
     ASSERT_NE(title, nullptr);
     EXPECT_NE(title->GetText().find(L"Sweater"), std::wstring::npos) << qelcore::WideToUtf8(title->GetText());
+    // The named title stays on its band, the longest name of the catalogues too.
+    float band[4] = {};
+    ASSERT_TRUE(g_pColorWinMoreFlex->GetChild(L"TitleBand")->GetRect(band[0], band[1], band[2], band[3]));
+    for (const wchar_t* name : {L"Sweater", L"Feather fascinator"}) {
+        g_pColorWinMoreFlex->NamePaintedPiece(name);
+        float text[8];
+        const_cast<qelgame::CGUILabel*>(title)->GetTextRect(text);
+        EXPECT_GE(text[0] - 512.0f, band[0]) << qelcore::WideToUtf8(name) << " runs off its band's left end";
+        EXPECT_LE(text[2] - 512.0f, band[2]) << qelcore::WideToUtf8(name) << " runs off its band's right end";
+    }
 }
 
 TEST_F(ClothesTest, APaintedPieceIsBoughtAndWornInItsPaint) {
