@@ -149,6 +149,7 @@ void CColorWinMoreFlex::NamePaintedPiece(const std::wstring& name)
     if (!title || !texts || name.empty() || !texts->HasText(L"k_colorwin", L"t_title_paint_named")) return;
     std::wstring text = texts->GetText(L"k_colorwin", L"t_title_paint_named");
     if (const size_t at = text.find(L"%s"); at != std::wstring::npos) text.replace(at, 2, name);
+    title->SetTextScale(1.0f);
     title->SetText(text);
     // A long name makes the title smaller, within its band, rather than running over the status bars.
     float l = 0.0f, b = 0.0f, r = 0.0f, t = 0.0f;
