@@ -52,14 +52,19 @@ TEXTURES = [
     texture("cart_checkout.png", 150, 40, "button", "button", "FFE8F5E9", "CHECKOUT", 2),
     texture("cart_track.png", 12, 136, "panel", "FF303848", "FFC0C8D8"),
     texture("cart_thumb.png", 24, 16, "knob", "FFF0D060", "FF705010"),
-    texture("wr_line.png", 256, 16, "panel", "FFEC407A", "FFF8BBD0"),
+    # The pink line is the Charisma bar's frame: one bar under "Charm", not a bar over a line.
+    texture("wr_line.png", 256, 32, "panel", "FFEC407A", "FFF8BBD0"),
     texture("wr_under_body.png", 256, 32, "panel", "A0301F48", "FF8E6CB0"),
     texture("wr_under_text.png", 150, 30, "panel", CARD, LAVENDER),
     texture("wr_left.png", 32, 48, "button", PINK, LAVENDER, "<", 2),
     texture("wr_right.png", 32, 48, "button", PINK, LAVENDER, ">", 2),
     texture("wr_accept.png", 150, 44, "button", "button", "FFE8F5E9", "WEAR", 3),
     texture("wr_back.png", 150, 44, "button", "button_stop", "FFFBE9E7", "BACK", 3),
-    texture("wr_undress.png", 56, 30, "button", "FF6A1B9A", "FFF3E5F5", "OFF", 2),
+] + [
+    # Each row's OFF says what it takes off.
+    texture("wr_undress%d.png" % s, 148, 30, "button", "FF6A1B9A", "FFF3E5F5", caption, 2)
+    for s, caption in enumerate(("BARE HEAD", "NO TOP", "BARE LEGS", "BAREFOOT"))
+] + [
     texture("wr_bar_back.png", 220, 14, "bar", "FF303848", "FFC0C8D8"),
     texture("wr_bar_fill.png", 216, 10, "bar", "FFEC407A", "FFEC407A"),
 ]
@@ -149,36 +154,39 @@ def cart_objects():
 # --- wardrobe widgets: a pink line with the Charisma bar on top, the figure in
 # the middle on its base, one strip per wear row, labels on the left, arrows at the sides.
 WR_BASE_Z = -150
-# The pink line runs below the status bars and the money panel (kLineZ in Wardrobe.cpp): a
-# short rail under the Charisma bar, not a stripe across the screen.
+# The pink line runs below the status bars and the money panel (kLineZ in Wardrobe.cpp): the
+# Charisma bar's frame, the bar lying on it, not a stripe across the screen.
 WR_LINE_Z = 215
-WR_LINE_WIDTH = 260
+WR_LINE_WIDTH = 236
 # The figure is drawn 1.4 times the models' size (CWardrobe::kFigureScale), its middle 144 above the
-# base (FigureLift); the rows at the heights of its head, top, legs and feet.
+# base (FigureLift); the rows evenly apart from the height of its head to that of its feet.
 WR_SCALE = 1.4
 # Her soles, as drawn: the figure's middle less the models' feet (about 81 below it) at that scale.
 WR_FEET = 144 - 81 * WR_SCALE
-WR_ROW_Z = [WR_BASE_Z + 144 + d * WR_SCALE for d in (130, 35, -30, -72)]
+# Evenly spaced from the head to the feet (CWardrobe's kRowHeight): the pieces beside her still stand at their
+# body's height, each drawn from the figure's middle.
+WR_ROW_Z = [WR_BASE_Z + 144 + d * WR_SCALE for d in (130, 62.5, -5, -72.5)]
 WR_ROW_GAP = min(WR_ROW_Z[i] - WR_ROW_Z[i + 1] for i in range(3))
 # A row is as tall as what it holds (the charm plate, the arrows, OFF) and as wide: from the plate's
 # left end to OFF's right end. Its strip is two pieces, the plate with the left arrow and the right
 # arrow with OFF, so that no strip runs behind the figure and the pieces beside it in the middle.
 WR_ROW_H = 40
-WR_ROW_LEFT, WR_ROW_RIGHT = -505, 440
+WR_ROW_LEFT, WR_ROW_RIGHT = -505, 498
+WR_UNDRESS_X, WR_UNDRESS_W = 420, 148
 WR_ROW_GAP_X = 260
 
 
 def wardrobe_objects():
     m = [
-        obj("wr_line", (0, 160, 0), [((0, WR_LINE_Z), (WR_LINE_WIDTH, 14))], "wr_line.png"),
+        obj("wr_line", (0, 160, 0), [((0, WR_LINE_Z), (WR_LINE_WIDTH, 26))], "wr_line.png"),
         # The base's origin is where the figure stands (its curve moves it from there); the oval
         # lies around her feet, WR_FEET above the origin.
         obj("wr_base", (0, 150, WR_BASE_Z), [((0, WR_FEET), (150, 34))], "cs_base.png"),
         obj("wr_accept", (0, 190, 0), [((330, -330), (150, 44))], "wr_accept.png"),
         obj("wr_back", (0, 190, 0), [((-330, -330), (150, 44))], "wr_back.png"),
         obj("wr_bar_back", (0, 191, 0), [((0, 0), (220, 14))], "wr_bar_back.png"),
-        # The bar's name right above it (the bar rides 22 above the line, kBarLift), over the wallpaper.
-        obj("wr_bar_name", (0, 191, 0), [((0, WR_LINE_Z + 22 + 19), (200, 22))]),
+        # The bar's name right above it (the bar lies on the line, its frame), over the wallpaper.
+        obj("wr_bar_name", (0, 191, 0), [((0, WR_LINE_Z + 13 + 12), (200, 22))]),
         obj("wr_bar_fill", (0, 192, 0), [((0, 0), (216, 10))], "wr_bar_fill.png"),
         # Anchored at the right end: its x scale uncovers the fill from the left.
         obj("wr_bar_pruning", (108, 193, 0), [((-108, 0), (216, 10))], None, "FF303848"),
@@ -195,10 +203,10 @@ def wardrobe_objects():
                 ("wr_charm%d" % s, 171, (-400, z), (184, 26), None),
                 ("wr_left%d" % s, 180, (-280, z), (30, height - 4), "wr_left.png"),
                 ("wr_right%d" % s, 180, (280, z), (30, height - 4), "wr_right.png"),
-                ("wr_undress%d" % s, 180, (400, z), (56, 30), "wr_undress.png")]
+                ("wr_undress%d" % s, 180, (WR_UNDRESS_X, z), (WR_UNDRESS_W, 30), "wr_undress%d.png" % s)]
         for name, y, centre, size, tex in rows:
             m.append(obj(name, (0, y, 0), [(centre, size)], tex))
-            if tex in ("wr_left.png", "wr_right.png", "wr_undress.png"):
+            if tex in ("wr_left.png", "wr_right.png") or name.startswith("wr_undress"):
                 t.append(obj(name + "_T", (0, y, 0), [(centre, size)]))
     return m, t
 

@@ -214,7 +214,8 @@ PARTS = [
     ("st_back_next", "st_back_next.png", (130, UI_Y - 4, 0), (0, -160), (240, 80), False),
     ("st_next", "st_next.png", (130, UI_Y, 0), (0, -160), (200, 50), True),
     ("st_pay", "st_pay.png", (380, UI_Y, -150), (0, 0), (170, 50), True),
-    ("st_exit", "st_exit.png", (380, UI_Y, -330), (0, 0), (170, 50), True),
+    # Low enough to leave the ">" arrow above it free.
+    ("st_exit", "st_exit.png", (380, UI_Y, -346), (0, 0), (170, 50), True),
     # BACK of the variants and the colour step stands where PAY rests (slid out then), above the ">" arrow.
     ("st_exit2", "st_exit2.png", (380, UI_Y, -185), (0, 0), (120, 50), True),
     ("st_cart", "st_cart.png", (0, UI_Y - 6, 0), (CART_X, CART_Z), (240, 320), False),

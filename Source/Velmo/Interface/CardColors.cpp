@@ -43,14 +43,23 @@ void ColorObjectFromCard(CColorObj& object, const CColorPreset& card)
     }
 }
 
-void ColorObjectFromSwatch(CColorObj& object, int swatch, const SColorRGBA& c)
+int ObjectPartOfSwatch(const CColorObj& object, int swatch)
 {
     const int parts = object.GetColorParts();
-    const bool first = (parts == 1) || (parts == 2 && swatch == 1) || (parts == 3 && swatch == 0);
-    const bool second = (parts == 2 && swatch == 3) || (parts == 3 && swatch == 2);
-    if (first) object.SetColor(c.r, c.g, c.b, c.a);
-    else if (second) object.SetColor2(c.r, c.g, c.b, c.a);
-    else if (parts == 3 && swatch == 4) object.SetColor3(c.r, c.g, c.b, c.a);
+    if ((parts == 1) || (parts == 2 && swatch == 1) || (parts == 3 && swatch == 0)) return 0;
+    if ((parts == 2 && swatch == 3) || (parts == 3 && swatch == 2)) return 1;
+    if (parts == 3 && swatch == 4) return 2;
+    return -1;
+}
+
+void ColorObjectFromSwatch(CColorObj& object, int swatch, const SColorRGBA& c)
+{
+    switch (ObjectPartOfSwatch(object, swatch)) {
+    case 0: object.SetColor(c.r, c.g, c.b, c.a); break;
+    case 1: object.SetColor2(c.r, c.g, c.b, c.a); break;
+    case 2: object.SetColor3(c.r, c.g, c.b, c.a); break;
+    default: break;
+    }
 }
 
 void CopyCardToCharacter(const CColorPreset& card)

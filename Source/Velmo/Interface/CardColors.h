@@ -18,5 +18,7 @@ int SwatchOfBodyColor(int mode, int body);
 void ColorObjectFromCard(CColorObj& object, const CColorPreset& card);
 // Gives the object's part that swatch `swatch` colours the colour c; nothing for another swatch.
 void ColorObjectFromSwatch(CColorObj& object, int swatch, const SColorRGBA& c);
+// The object's colour part that the swatch paints (as ColorObjectFromSwatch); -1 for none.
+int ObjectPartOfSwatch(const CColorObj& object, int swatch);
 // The card's colours onto the character's body (nothing without a character).
 void CopyCardToCharacter(const CColorPreset& card);

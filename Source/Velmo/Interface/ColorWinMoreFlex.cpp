@@ -30,6 +30,8 @@ constexpr float kCharacterButtonsLiftZ = 144.0f;
 constexpr float kCharacterRowLiftZ = 134.0f;
 // Where the back button's model places it (its curve moves it along x only).
 constexpr float kBackButtonZ = -186.0f;
+// The title keeps this far inside its band's ends.
+constexpr float kTitleMargin = 12.0f;
 } // namespace
 
 ICurtainTarget* CColorWinMoreFlex::s_cityMapTarget = nullptr;
@@ -65,12 +67,19 @@ int CColorWinMoreFlex::LoadFromXml(qelgame::CGameCore* core, int fourSwatches, c
     if (m_bOk) m_bOk->AddPositionX3D(-70.0f);
     if (m_bGetPreset) m_bGetPreset->AddPositionX3D(70.0f);
     m_row.Load(core, presetsPath ? LoadColorPresets(presetsPath, fourSwatches, core) : ColorPresetList{}, this);
+    m_presetsPath = presetsPath ? presetsPath : L"";
+    m_fourSwatches = fourSwatches;
     m_prevTaken = -1;
     m_drawObject = 0;
     m_closed = 1;
     SetVisible(0);
     m_characterMode = 0;
     return result < 0 ? result : 0;
+}
+
+void CColorWinMoreFlex::UsePresets(const wchar_t* presetsPath)
+{
+    if (m_core && presetsPath && m_presetsPath != presetsPath) LoadFromXml(m_core, m_fourSwatches, presetsPath);
 }
 
 // The clicks are taken where the frame's Update reaches them: OK both before the
@@ -128,7 +137,26 @@ void CColorWinMoreFlex::SetTitle(const wchar_t* key)
 {
     auto* title = dynamic_cast<qelgame::CGUILabel*>(m_title);
     const qelgame::CTextManager* texts = m_core ? m_core->GetTextManager() : nullptr;
-    if (title && texts && texts->HasText(L"k_colorwin", key)) title->SetText(texts->GetText(L"k_colorwin", key));
+    if (!title) return;
+    title->SetTextScale(1.0f);
+    if (texts && texts->HasText(L"k_colorwin", key)) title->SetText(texts->GetText(L"k_colorwin", key));
+}
+
+void CColorWinMoreFlex::NamePaintedPiece(const std::wstring& name)
+{
+    auto* title = dynamic_cast<qelgame::CGUILabel*>(m_title);
+    const qelgame::CTextManager* texts = m_core ? m_core->GetTextManager() : nullptr;
+    if (!title || !texts || name.empty() || !texts->HasText(L"k_colorwin", L"t_title_paint_named")) return;
+    std::wstring text = texts->GetText(L"k_colorwin", L"t_title_paint_named");
+    if (const size_t at = text.find(L"%s"); at != std::wstring::npos) text.replace(at, 2, name);
+    title->SetTextScale(1.0f);
+    title->SetText(text);
+    // A long name makes the title smaller, within its band, rather than running over the status bars.
+    float l = 0.0f, b = 0.0f, r = 0.0f, t = 0.0f;
+    if (!m_titleBand || !m_titleBand->GetRect(l, b, r, t)) return;
+    const float room = r - l - 2.0f * kTitleMargin;
+    const float width = title->GetTextWidth();
+    if (width > room && room > 0.0f) title->SetTextScale(room / width);
 }
 
 void CColorWinMoreFlex::ShowForObject(CColorObj* object, int slideArticle, int backVisible)
@@ -228,6 +256,7 @@ int CColorWinMoreFlex::Update(float dt, qelgame::CMouseCursor* cursor)
     if (CColorPreset* taken = m_row.GetTakenCard()) {
         taken->HandleInput(cursor);
         if (GetTaken() != m_prevTaken) {
+            if (m_prevTaken < 0 && m_owner && m_object) TakePieceColour(*taken);
             SetSlidersFromColor(taken->SelectedColor());
             if (m_object) ColorObjectFromCard(*m_object, *taken);
         }
@@ -269,6 +298,12 @@ void CColorWinMoreFlex::TakeCard(bool requested)
         CopyCardToCharacter(*m_row.GetTakenCard());
     }
     if (!requested && input) input->ClearAllState();
+}
+
+void CColorWinMoreFlex::TakePieceColour(CColorPreset& card)
+{
+    for (int swatch = 0; swatch < CColorPreset::kSlots; ++swatch)
+        if (const int part = ObjectPartOfSwatch(*m_object, swatch); part >= 0) card.SetColor(swatch, m_object->GetColor(part));
 }
 
 void CColorWinMoreFlex::ApplySliderColor()

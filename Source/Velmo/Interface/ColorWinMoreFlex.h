@@ -47,6 +47,8 @@ public:
     // invisible. 0, or < 0 when the layout failed (logged; the window goes on
     // without its widgets).
     int LoadFromXml(qelgame::CGameCore* core, int fourSwatches, const wchar_t* presetsPath);
+    // Loads the window again with these presets unless they are the ones it holds (a store of its own palette).
+    void UsePresets(const wchar_t* presetsPath);
 
     // Store use: colour an object; OK and Back slide the window out.
     void ShowForObject(CColorObj* object, int slideArticle, int backVisible);
@@ -54,6 +56,8 @@ public:
     void ShowForArticle(CArticle* article, int slideArticle, int backVisible);
     // Clothes store and places: with an owner OK only closes, without one OK buys.
     void ShowForPlace(CColorObj* object, CArticle* article, void* owner, int slideArticle, int backVisible);
+    // The title names the piece being painted ("Sweater: choose a colour").
+    void NamePaintedPiece(const std::wstring& name);
     // Character creation: the curtain's open and close hooks.
     void ShowForCharacter();
     // Character mode's stand (where PresetsBack goes; the card stands kStandDropZ lower)
@@ -112,6 +116,9 @@ private:
     void BindButtons();
     void ShowCommon(const wchar_t* section, int slideArticle, int backVisible);
     void SetTitle(const wchar_t* key);
+    // The first card on the stand takes the piece's own colours, so the piece stays as it was until the player
+    // picks a colour (the paint of a worn piece starts from what she tries on).
+    void TakePieceColour(CColorPreset& card);
     void OnOk();
     void TakeCard(bool requested);
     void ApplySliderColor();
@@ -138,6 +145,8 @@ private:
     CArticle* m_article = nullptr;
     CColorObj* m_object = nullptr;
     void* m_owner = nullptr;
+    std::wstring m_presetsPath;   // the presets file last loaded; empty for none
+    int m_fourSwatches = 0;
     int m_prevTaken = -1;
     struct SClicks {
         bool ok = false, back = false, getPreset = false;

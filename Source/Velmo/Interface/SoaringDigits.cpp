@@ -174,6 +174,18 @@ void CSoaringDigits::Add(const Vec3& start, const Vec3& acceleration, int icon, 
     m_digits.push_back(std::move(d));
 }
 
+void CSoaringDigits::AddStill(const Vec3& start, int icon, int value, float amplitude, float fade)
+{
+    const Vec3 still(0.0f, 0.0f, 0.0f);
+    m_digits.erase(std::remove_if(m_digits.begin(), m_digits.end(),
+                                  [&](const auto& d) {
+                                      return !d->hasTarget && d->icon == icon && d->asked == start &&
+                                             d->acceleration == still;
+                                  }),
+                   m_digits.end());
+    Add(start, still, icon, value, Vec3(0.0f, -1.0f, 0.0f), amplitude, fade);
+}
+
 void CSoaringDigits::Update(float dt)
 {
     // The frame's time once for all numbers: each makes the same steps, however many fly.

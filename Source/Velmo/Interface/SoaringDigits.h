@@ -76,6 +76,9 @@ public:
     // A target with y == -1 means none: the number moves by its acceleration alone.
     void Add(const qelmath::Vec3& start, const qelmath::Vec3& acceleration, int icon, int value,
              const qelmath::Vec3& target, float amplitude, float fade);
+    // A number that stands where it starts and fades: it takes the place of the one of the same icon
+    // still showing there, so that an action done again shows its figure once, not a column of copies.
+    void AddStill(const qelmath::Vec3& start, int icon, int value, float amplitude, float fade);
     void Update(float dt);
     void Render();
     // One number's text and icon where it is now (Render draws each so).

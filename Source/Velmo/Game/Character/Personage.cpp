@@ -206,10 +206,6 @@ namespace {
 float Clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
 
 constexpr float kBesideBarsGap = 6.0f;
-// The numbers of an action stand still in the band of the bars and fade: one
-// that fell would cross the panels below (a window's title), and a still one
-// stays readable beside the bar it speaks of.
-const qelmath::Vec3 kStill(0.0f, 0.0f, 0.0f);
 
 // The right end of what the place screens' bars cover on screen.
 float BarsRight()
@@ -221,8 +217,10 @@ float BarsRight()
 // A number for a change of one need, level with the place screens' matching
 // bar in a column right of all the bars. Without a wobble the numbers of one
 // action stand each beside its own bar (the bars are a number's height apart);
-// an action while the last one's numbers still show gets the next column (the
-// floating-number manager's). Nothing when that bar does not exist.
+// an action while the last one's numbers still show takes their places (one
+// figure per bar, never a second column of the same). Nothing when that bar
+// does not exist. The numbers stand still and fade: one that fell would cross
+// the panels below (a window's title).
 void FloatDelta(CBar* bar, float delta, int icon)
 {
     if (!bar || delta == 0.0f) return;
@@ -230,8 +228,7 @@ void FloatDelta(CBar* bar, float delta, int icon)
     const float right = BarsRight();
     if (right > -std::numeric_limits<float>::max())
         start.x = right + CSoaringDigits::kIconReachLeft + kBesideBarsGap;
-    g_soaringDigits.Add(start, kStill, icon, static_cast<int>(std::trunc(delta)), qelmath::Vec3(0.0f, -1.0f, 0.0f),
-                        0.0f, 0.05f);
+    g_soaringDigits.AddStill(start, icon, static_cast<int>(std::trunc(delta)), 0.0f, 0.05f);
 }
 
 } // namespace

@@ -138,10 +138,9 @@ void CPersonage::RenderHud()
 }
 
 // Under the money panel, still as the numbers of an action are beside the bars;
-// a second pay while the first shows stands left of it.
+// a second pay while the first shows takes its place.
 void FloatMoney(int amount)
 {
     constexpr float kMoneyWobble = 4.0f;
-    g_soaringDigits.Add(qelmath::Vec3(426.0f, 0.0f, 268.0f), qelmath::Vec3(0.0f, 0.0f, 0.0f), kSoaringIconMoney,
-                        amount, qelmath::Vec3(0.0f, -1.0f, 0.0f), kMoneyWobble, 0.05f);
+    g_soaringDigits.AddStill(qelmath::Vec3(426.0f, 0.0f, 268.0f), kSoaringIconMoney, amount, kMoneyWobble, 0.05f);
 }

@@ -134,6 +134,7 @@ void CYouWinScreen::Show() {
         if (part) part->PlayOnceAndHold();
     PlayCue(m_core, L"level_win");
     if (auto* fx = Celebration()) {
+        fx->SetPosition3D(qelmath::Vec3(0.0f, 0.0f, 0.0f));   // over the whole screen (the shift window moves it)
         fx->Clear();
         fx->Start(1);
     }

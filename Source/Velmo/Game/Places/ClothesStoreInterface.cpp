@@ -44,6 +44,7 @@ CColorObj* CClothesStoreInterface::s_figureParts[kSlots] = {};
 
 namespace {
 const wchar_t* const kSlotNames[CClothesStoreInterface::kSlots] = {L"Accesories", L"Torso", L"Pants", L"Shoes"};
+const wchar_t* const kClothesPresets = L"Data\\Velmo\\XMLs\\ColorPresets\\ColorClothes.xml";
 
 void LogLoadFailure(const std::wstring& path, qelcore::SourcePlace where = qelcore::SourcePlace::current()) {
     qelcore::InitError(L"Load %s", path.c_str());
@@ -649,7 +650,9 @@ void CClothesStoreInterface::StepPainting()
     CColorWinMoreFlex* window = g_pColorWinMoreFlex;
     CCurveMan* slide = window ? window->GetCurve(CColorWinMoreFlex::kMain) : nullptr;
     if (slide && slide->GetState() == CCurveMan::kIdle && !window->GetVisible()) {
+        window->UsePresets(kClothesPresets);   // clothes colours, not the body's
         window->ShowForPlace(s_paintPart, s_paintArticle, s_paintCard ? static_cast<void*>(s_paintCard) : this, 0, 1);
+        if (s_paintArticle) window->NamePaintedPiece(s_paintArticle->CardName());
         m_slides.StepAside();
         return;
     }

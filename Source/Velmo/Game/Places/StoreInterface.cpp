@@ -179,8 +179,12 @@ void CStoreInterface::LoadForm(qelgame::CGameCore* core)
         }
     }
     m_offers.LoadCards(CCarousel::kOfferLayout, g_carouselBaseY);
-    Carousel()->m_pathStart = -418.0f;
-    Carousel()->m_pathEnd = 182.0f;
+    // The row fills the panel between the "<" arrow and TO THE CITY; a longer handle and a wider step
+    // spread the cards near its ends, so that at rest no card covers its neighbour's title or an arrow.
+    Carousel()->m_pathStart = -392.0f;
+    Carousel()->m_pathEnd = 246.0f;
+    Carousel()->m_handle = 170.0f;
+    Carousel()->m_spacing = 0.185f;
     m_cart.Load(PlaceType(), kCartTicketFile, m_moneyToPay);
     auto hintClearOfTheCart = [](CCarousel* carousel) {
         if (!carousel) return;

@@ -35,10 +35,10 @@ using qelmath::Vec3;
 
 namespace {
 constexpr int kFirstCategory = 101;
-// Every row runs at its own height on the figure (from the figure's middle), so
-// its cards stand by the part of the body they dress.
-// The rows at the heights of head, top, legs and feet of a figure of the models' own size.
-constexpr float kRowHeight[CWardrobe::kSlots] = {130.0f, 35.0f, -30.0f, -72.0f};
+// The rows from the height of the head to that of the feet, evenly apart (from the figure's middle, for a
+// figure of the models' own size); a piece beside her is drawn from her middle, so it still stands by the
+// part of the body it dresses.
+constexpr float kRowHeight[CWardrobe::kSlots] = {130.0f, 62.5f, -5.0f, -72.5f};
 
 void LogLoad(const wchar_t* path, qelcore::SourcePlace where = qelcore::SourcePlace::current()) {
     qelcore::InitError(L"Load %s", path);
@@ -289,7 +289,8 @@ using qelmath::Vec3;
 namespace {
 const wchar_t* const kSlotKeys[CWardrobe::kSlots] = {L"t_wear_acccess", L"t_wear_torso", L"t_wear_legs",
                                                      L"t_wear_shoes"};
-constexpr float kBarLift = 22.0f;
+// The bar lies on the pink line, its frame.
+constexpr float kBarLift = 0.0f;
 // The pink line's height (its mesh in the clothes store's models): below the status bars and the money.
 constexpr float kLineZ = 215.0f;
 // Centred over the pink line: further right it would cover the money of the status bars.

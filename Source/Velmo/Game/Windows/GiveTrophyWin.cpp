@@ -69,6 +69,7 @@ void CGiveTrophyWin::Show(qelgame::CStaticObject3D* icon, const std::wstring& te
     if (m_plate && m_icon) m_icon->SetPosition3D(m_plate->GetPosition3D());
     if (m_text) m_text->SetText(CVelmo::FormatBigNumber(text));
     if (auto* fx = Celebration()) {
+        fx->SetPosition3D(qelmath::Vec3(0.0f, 0.0f, 0.0f));   // over the whole screen (the shift window moves it)
         fx->Clear();
         fx->Start(1);
     }

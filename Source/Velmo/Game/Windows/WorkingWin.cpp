@@ -47,6 +47,10 @@ constexpr int kExpertsForFlag = 20;
 // How high the coin fountain's highest coin reaches above its start, its size included
 // (at most 330 up against a fall of 620 a second squared: 88, and a coin's half).
 constexpr float kCoinBurstRise = 110.0f;
+// The celebration's confetti starts this far above the effect's point (its line emitter), at the screen's top;
+// a piece is 16 across.
+constexpr float kConfettiLine = 400.0f;
+constexpr float kConfettiPiece = 16.0f;
 
 void StartShiftEffectAt(Embervane::CParticleEffect* fx, float x, float y, float z) {
     if (!fx) return;
@@ -309,9 +313,19 @@ qelmath::Vec3 CWorkingWin::CoinBurstStart() const {
     return at;
 }
 
+// The confetti falls from the panel's top edge at rest, under the status bars and the money: drawn
+// before the panel, it shows only beside and below it, never over the figures the player reads.
+qelmath::Vec3 CWorkingWin::CelebrationPoint() const {
+    float l = 0.0f, b = 0.0f, r = 0.0f, t = 0.0f;
+    qelmath::Vec3 at(0.0f, 0.0f, 0.0f);
+    if (m_panel[0] && m_panel[0]->GetRect(l, b, r, t)) at.z = t - m_panel[0]->GetPosition3D().z - kConfettiPiece - kConfettiLine;
+    return at;
+}
+
 void CWorkingWin::BecomeExpert(SPersonageData& d) {
     PlaySound(L"Vm_Salyut");
     if (auto* fx = g_ModuleEffects[kFxWinScreen]) {
+        fx->SetPosition3D(CelebrationPoint());
         fx->Clear();
         fx->Start(1);
     }

@@ -75,6 +75,7 @@ private:
     void StepClosing();
     void ShowBonus();
     qelmath::Vec3 CoinBurstStart() const;
+    qelmath::Vec3 CelebrationPoint() const;
     void BecomeExpert(SPersonageData& d);
     void PlaySound(const wchar_t* name);
 

@@ -203,3 +203,36 @@ TEST_F(SoaringDigitsTest, NumbersStartedTogetherNeverOverlap)
         EXPECT_TRUE(second) << "the second batch started while the first showed";
     }
 }
+
+// A still number takes the place of the one of the same icon still showing at the same point: the
+// same action done again shows its figure once. Any other number there stays.
+TEST_F(SoaringDigitsTest, AStillNumberTakesThePlaceOfTheSameOneOnly)
+{
+    const Vec3 at(-250, 0, 330);
+    struct Case {
+        const char* name;
+        Vec3 start;
+        Vec3 acceleration;
+        Vec3 target;
+        int icon;
+        size_t left;   // numbers after the still one is added over it
+    } const cases[] = {
+        {"TheSameStillNumber", at, {0, 0, 0}, kNoTarget, 7, 1},
+        {"AnotherIcon", at, {0, 0, 0}, kNoTarget, 5, 2},
+        {"AnotherPoint", {-250, 0, 315}, {0, 0, 0}, kNoTarget, 7, 2},
+        {"AFallingNumber", at, {0, 0, -10000}, kNoTarget, 7, 2},
+        {"AHomingNumber", at, {0, 0, 0}, {0, 0, 0}, 7, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        digits.Clear();
+        digits.Add(c.start, c.acceleration, c.icon, -6, c.target, 0.0f, 0.05f);
+        digits.Update(0.5f);
+        digits.AddStill(at, 7, -4, 0.0f, 0.05f);
+        ASSERT_EQ(digits.Digits().size(), c.left);
+        const SSoaringDigit& last = *digits.Digits().back();
+        ASSERT_NE(last.label, nullptr);
+        EXPECT_EQ(last.label->GetText(), L"- 4");
+        EXPECT_EQ(last.age, 0.0f) << "the new one shows from its start";
+    }
+}

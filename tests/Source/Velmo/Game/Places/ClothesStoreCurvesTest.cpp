@@ -8,9 +8,11 @@
 #include <cstring>
 
 #include "ColorObj.h"
+#include "ColorPreset.h"
 #include "GlobalCurves.h"
 #include "qelcore/DrawnControls.h"
 #include "qelcore/RenderSystem.h"
+#include "qelgame/GUILabel.h"
 #include "qelcore/StringUtil.h"
 #include "qelgame/GUIButton.h"
 
@@ -133,6 +135,46 @@ TEST_F(ClothesTest, ExitSlidesEverythingOutAndTheCurtainOpensTheMap) {
     EXPECT_EQ(place->m_closed, 1);
     EXPECT_FALSE(store->GetVisible());
     EXPECT_FALSE(g_pCart->GetVisible());
+}
+
+// The colour step of a piece: its cards are the clothes' colours, its title names the piece, and the piece
+// stays in the colour it is tried on in (the card's) until the player picks another; the card on the stand
+// shows that colour.
+TEST_F(ClothesTest, TheColourStepNamesThePieceAndStartsFromItsColour) {
+    g_pColorWinMoreFlex = new CColorWinMoreFlex(core.get());
+    g_pColorWinMoreFlex->LoadFromXml(core.get(), 0, L"Data\\Velmo\\XMLs\\ColorPresets\\ColorBody.xml");
+    ASSERT_NE(EnterStore(), nullptr);
+    Pick(1, IndexOf(1, 21006));   // the sweater, sage on its card
+    Frames(5);
+    store->Render();
+    CColorObj* part = CClothesStoreInterface::FigurePart(1);
+    ASSERT_NE(part, nullptr);
+    const SColorRGBA tried = part->GetColor(0);
+    Click(store->PaintButton(1));
+    for (int f = 0; f < 400 && !(g_pColorWinMoreFlex->GetVisible() && g_pColorWinMoreFlex->GetTaken() >= 0); ++f) Frame();
+    ASSERT_GE(g_pColorWinMoreFlex->GetTaken(), 0) << "a card stands on the stand";
+    EXPECT_GE(g_pColorWinMoreFlex->GetPresetCount(), 8) << "the clothes' colours, not the four of the body";
+    Frames(30);
+    const SColorRGBA now = part->GetColor(0);
+    EXPECT_NEAR(now.r, tried.r, 0.02f);
+    EXPECT_NEAR(now.g, tried.g, 0.02f);
+    EXPECT_NEAR(now.b, tried.b, 0.02f);
+    const CColorPreset* card = g_pColorWinMoreFlex->GetPreset(g_pColorWinMoreFlex->GetTaken());
+    ASSERT_NE(card, nullptr);
+    EXPECT_NEAR(card->GetColor(card->GetSelected()).g, tried.g, 0.02f) << "the stand card shows the piece's colour";
+    const auto* title = dynamic_cast<const qelgame::CGUILabel*>(g_pColorWinMoreFlex->GetChild(L"LTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_NE(title->GetText().find(L"Sweater"), std::wstring::npos) << qelcore::WideToUtf8(title->GetText());
+    // The named title stays on its band, the longest name of the catalogues too.
+    float band[4] = {};
+    ASSERT_TRUE(g_pColorWinMoreFlex->GetChild(L"TitleBand")->GetRect(band[0], band[1], band[2], band[3]));
+    for (const wchar_t* name : {L"Sweater", L"Feather fascinator"}) {
+        g_pColorWinMoreFlex->NamePaintedPiece(name);
+        float text[8];
+        const_cast<qelgame::CGUILabel*>(title)->GetTextRect(text);
+        EXPECT_GE(text[0] - 512.0f, band[0]) << qelcore::WideToUtf8(name) << " runs off its band's left end";
+        EXPECT_LE(text[2] - 512.0f, band[2]) << qelcore::WideToUtf8(name) << " runs off its band's right end";
+    }
 }
 
 TEST_F(ClothesTest, APaintedPieceIsBoughtAndWornInItsPaint) {

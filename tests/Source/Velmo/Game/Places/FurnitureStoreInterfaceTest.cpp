@@ -23,6 +23,17 @@
 
 namespace home_test {
 
+// A model's box as placed, in interface units (x right, z up).
+rwtest::SDrawnBox ModelBox(const qelgame::CStaticObject3D* model)
+{
+    qelmath::Vec3 lo, hi;
+    model->GetAABBox(lo, hi, 1);
+    rwtest::SDrawnBox b;
+    b.Add(lo.x, lo.z);
+    b.Add(hi.x, hi.z);
+    return b;
+}
+
 class FurnitureStore : public HomeTest {
 protected:
     void SetUp() override
@@ -174,14 +185,6 @@ TEST_F(FurnitureStore, ACartCardsNameAndPriceStandClearOfItsIcon)
     ASSERT_EQ(store->CartCarousel()->Count(), 2);
     store->Render();   // the cards place their icons as they draw
     // Both in interface units (x right, z up): the icon's model and the text as the label lays it out (pixels).
-    auto iconBox = [](const qelgame::CStaticObject3D* model) {
-        qelmath::Vec3 lo, hi;
-        model->GetAABBox(lo, hi, 1);
-        rwtest::SDrawnBox b;
-        b.Add(lo.x, lo.z);
-        b.Add(hi.x, hi.z);
-        return b;
-    };
     auto textBox = [](qelgame::CGUILabel* label) {
         float r[8];
         label->GetTextRect(r);
@@ -195,9 +198,56 @@ TEST_F(FurnitureStore, ACartCardsNameAndPriceStandClearOfItsIcon)
         ASSERT_TRUE(card->m_icon && card->m_labelUp && card->m_labelDown);
         ASSERT_FALSE(card->m_labelUp->GetText().empty());
         ASSERT_FALSE(card->m_labelDown->GetText().empty());
-        const rwtest::SDrawnBox icon = iconBox(card->m_icon);
+        const rwtest::SDrawnBox icon = ModelBox(card->m_icon);
         EXPECT_FALSE(textBox(card->m_labelUp).Overlaps(icon)) << "the name over the icon";
         EXPECT_FALSE(textBox(card->m_labelDown).Overlaps(icon)) << "the price over the icon";
+    }
+}
+
+// The goods row at rest, as drawn: no card covers the arrows or the buttons beside the row, no card
+// covers its neighbour, and each title lies inside its own card (not running under the next one).
+TEST_F(FurnitureStore, TheGoodsRowLeavesTheArrowsFreeAndEachTitleInsideItsCard)
+{
+    auto rect = [this](const wchar_t* name) {
+        rwtest::SDrawnBox b;
+        float l = 0, bottom = 0, r = 0, t = 0;
+        if (store->GetChild(name)->GetRect(l, bottom, r, t)) {
+            b.Add(l, bottom);
+            b.Add(r, t);
+        }
+        return b;
+    };
+    for (const wchar_t* arrow : {L"BMinus", L"BPlus"})
+        for (const wchar_t* name : {L"BExit", L"BPay"})
+            EXPECT_FALSE(rect(arrow).Overlaps(rect(name)))
+                << qelcore::WideToUtf8(arrow) << " " << rect(arrow) << " touches " << qelcore::WideToUtf8(name) << " " << rect(name);
+    CCarousel* row = store->Carousel();
+    const int count = row->Count();
+    ASSERT_GE(count, 7);   // a full row: three cards each side of the middle one
+    // The middle of the row, then either end: the cards beside the current one lie where they lie at rest.
+    for (int current : {count / 2, 0, count - 1}) {
+        row->MoveTo(current);
+        Frames(200);
+        store->Render();
+        const int c = row->Nearest();
+        ASSERT_EQ(c, current);
+        std::vector<rwtest::SDrawnBox> cards;
+        for (int i = std::max(0, c - 3); i <= std::min(count - 1, c + 3); ++i) {
+            const CTicket* card = row->Tickets()[static_cast<size_t>(i)];
+            SCOPED_TRACE(qelcore::WideToUtf8(card->m_title));
+            const qelgame::CStaticObject3D* back = card->Background(card->BackgroundRow(), card->m_look);
+            ASSERT_NE(back, nullptr);
+            const rwtest::SDrawnBox body = ModelBox(back);
+            for (const wchar_t* name : {L"BMinus", L"BPlus", L"BExit", L"BPay"})
+                EXPECT_FALSE(body.Overlaps(rect(name))) << "the card " << body << " covers " << qelcore::WideToUtf8(name);
+            ASSERT_NE(card->m_labelUp, nullptr);
+            float r[8];
+            card->m_labelUp->GetTextRect(r);
+            const float left = r[0] - 512.0f, right = r[2] - 512.0f;
+            EXPECT_TRUE(left >= body.l && right <= body.r) << "the title " << left << ".." << right << " outside its card " << body;
+            for (const rwtest::SDrawnBox& other : cards) EXPECT_FALSE(body.Overlaps(other)) << body << " over " << other;
+            cards.push_back(body);
+        }
     }
 }
 

@@ -16,6 +16,7 @@
 #include "ColorObj.h"
 #include "Velmo.h"
 #include "Wardrobe.h"
+#include "qelcore/Texture.h"
 #include "qelgame/StaticObject3D.h"
 #include "qelcore/Xml.h"
 #include "qelgame/GUILabel.h"
@@ -230,6 +231,42 @@ TEST_F(WardrobeTest, ThePinkLineAndItsBarStayBelowTheStatusBars) {
         ++checked;
     }
     EXPECT_EQ(checked, 4);
+}
+
+// Under "Charm" one bar shows: the Charisma bar lies inside the pink line, its frame, not above a
+// second bar-like stripe. The rows stand evenly apart, and each OFF shows its own caption (what it takes off).
+TEST_F(WardrobeTest, OneBarUnderCharmEvenRowsAndEachOffItsOwnCaption) {
+    Open();
+    float l = 0, b = 0, r = 0, t = 0;
+    ASSERT_NE(wardrobe->GetChild(L"PinkLine"), nullptr);
+    ASSERT_TRUE(wardrobe->GetChild(L"PinkLine")->GetRect(l, b, r, t));
+    const CBar* bar = wardrobe->CharismaBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->m_background, nullptr);
+    qelmath::Vec3 lo, hi;
+    bar->m_background->GetAABBox(lo, hi, 1);
+    EXPECT_TRUE(lo.x >= l && hi.x <= r && lo.z >= b && hi.z <= t)
+        << "the bar [" << lo.x << ", " << lo.z << " .. " << hi.x << ", " << hi.z << "] outside its frame [" << l << ", " << b
+        << " .. " << r << ", " << t << "]";
+
+    std::vector<float> rows;
+    std::vector<std::wstring> captions;
+    for (int s = 0; s < CWardrobe::kSlots; ++s) {
+        const qelgame::CGUIBaseObject* left = wardrobe->GetChild(L"BLeft0" + std::to_wstring(s));
+        ASSERT_NE(left, nullptr);
+        ASSERT_TRUE(left->GetRect(l, b, r, t));
+        rows.push_back((b + t) / 2.0f);
+        const qelgame::CGUIBaseObject* off = wardrobe->GetChild(L"BUndress" + std::to_wstring(s));
+        ASSERT_NE(off, nullptr);
+        ASSERT_NE(off->GetModel(), nullptr);
+        ASSERT_NE(off->GetModel()->GetTexture(), nullptr);
+        captions.push_back(off->GetModel()->GetTexture()->name);
+    }
+    for (size_t i = 1; i + 1 < rows.size(); ++i)
+        EXPECT_NEAR(rows[i - 1] - rows[i], rows[i] - rows[i + 1], 1.0f) << "rows " << i - 1 << ".." << i + 1;
+    for (size_t i = 0; i < captions.size(); ++i)
+        for (size_t j = i + 1; j < captions.size(); ++j)
+            EXPECT_NE(captions[i], captions[j]) << "OFF of rows " << i << " and " << j << " read alike";
 }
 
 // Neighbouring rows keep apart: no strip or arrow of one row reaches into the next.

@@ -3,7 +3,8 @@
 // place screens' status bars: each readable, its icon beside its own text, over
 // none of the bars, the money panel nor the shift window's title, and none over
 // another, for as long as they fly, with a second shift worked while the first's
-// numbers still show. Measured from what is drawn.
+// numbers still show (its figures take their places: each shows once). Measured
+// from what is drawn.
 #include <algorithm>
 #include <initializer_list>
 #include <vector>
@@ -11,6 +12,11 @@
 #include "Bar.h"
 #include "BarRubber.h"
 #include "DrawnNumbers.h"
+#include "Effect/ParticleEffect.h"
+#include "Emitters/BasicEmitter.h"
+#include "Particles/Particle.h"
+#include "ModuleEffects.h"
+#include "Velmo.h"
 #include "PlaceInterface.h"
 #include "PlaceStatusBars.h"
 #include "WorkFixture.h"
@@ -99,12 +105,55 @@ TEST_F(ShiftNumbers, StayClearOfTheStatusBarsTheMoneyPanelTheTitleAndEachOther) 
             if (!second && t >= secondAfter) {
                 second = true;
                 working->WorkShift();
-                ASSERT_EQ(digits.size(), flying + 5u) << "the second shift's numbers";
+                // Each figure once: the second shift's numbers take the places of the first's.
+                ASSERT_EQ(digits.size(), 5u) << "the second shift's numbers";
+                for (int icon = 0; icon < kSoaringIconCount; ++icon)
+                    EXPECT_LE(std::count_if(digits.begin(), digits.end(), [icon](const auto& d) { return d->icon == icon; }), 1)
+                        << "icon " << icon << " shown twice";
                 flying = digits.size();
             }
         }
         EXPECT_TRUE(second);
     }
+}
+
+// The expert's celebration: its confetti falls beside and under the shift window, never over the
+// status bars, their figures or the money panel, from the first frame until it has fallen.
+TEST_F(ShiftNumbers, TheExpertsConfettiFallsUnderTheStatusBarsAndTheMoney) {
+    ASSERT_EQ(CVelmo::LoadParticleEffects(), 1);
+    CPlaceInterface::LoadBars(core.get());
+    OpenWorkingWin();
+    Embervane::CParticleEffect* fx = g_ModuleEffects[kFxWinScreen];
+    ASSERT_NE(fx, nullptr);
+    float hudBottom = 384.0f;
+    for (const CBar* bar : std::initializer_list<const CBar*>{Hud().DayTime(), Hud().Happiness(), Hud().Satiety(), Hud().Fatigue()}) {
+        ASSERT_NE(bar, nullptr);
+        SDrawnBox area;
+        Grow(area, bar->m_background);
+        Grow(area, bar->m_icon);
+        hudBottom = std::min(hudBottom, area.b);
+    }
+    ASSERT_NE(Hud().MoneyBack(), nullptr);
+    SDrawnBox money;
+    Grow(money, Hud().MoneyBack()->GetModel());
+    hudBottom = std::min(hudBottom, money.b);
+    Data().expert = 1;
+    working->WorkShift();
+    ASSERT_TRUE(MessageQueued(L"YouStayProfy"));
+    // A confetto is 16 units across: its top stands half of that above its point.
+    constexpr float kHalfPiece = 8.0f;
+    size_t seen = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        working->Update(0.02f, nullptr);
+        for (int e = 0; e < fx->Count(); ++e)
+            for (const Embervane::CParticle* piece : (*fx)[e]->GetLiveParticles()) {
+                ++seen;
+                ASSERT_LE(piece->Position.z + kHalfPiece, hudBottom)
+                    << "a piece at z " << piece->Position.z << " over the status bars at frame " << frame;
+            }
+    }
+    EXPECT_GT(seen, 0u) << "the celebration ran";
+    CVelmo::ReleaseParticleEffects();
 }
 
 } // namespace
