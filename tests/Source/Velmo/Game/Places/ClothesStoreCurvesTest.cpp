@@ -12,9 +12,9 @@
 #include "GlobalCurves.h"
 #include "qelcore/DrawnControls.h"
 #include "qelcore/RenderSystem.h"
-#include "qelgame/GUILabel.h"
 #include "qelcore/StringUtil.h"
 #include "qelgame/GUIButton.h"
+#include "qelgame/GUILabel.h"
 
 namespace clothes_test {
 
