@@ -401,9 +401,13 @@ class Player:
         s.line(40, "click BPlay")
         s.close_letter()
         if self.out_of_days(save):
-            # Too late for the won screen: the level advances all the same, and its letter comes over the map.
+            # Too late for the won screen: the news opens the lost screen (its button is not waited for at rest: it
+            # follows its hint panel), or the network on another tab; the level advances all the same, and the next
+            # level's letter comes over the map.
+            s.line(300, "click BNext")
+            s.line(100, "click BMap")
+            s.line(200, "click BOk")
             s.wait_map()
-            s.close_letter()
         else:
             s.line(0, "wait-control Sun0")
             self.shot(s, f"level{save['level']:02d}_won")
