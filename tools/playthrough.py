@@ -408,11 +408,19 @@ class Player:
         s = Script()
         s.line(40, "click BPlay")
         s.close_letter()
-        # Won before the rival: the won screen; too late: the lost screen, and the level goes on all the same.
-        s.line(0, "wait-control BNext" if self.out_of_days(save) else "wait-control Sun0")
-        self.shot(s, f"level{save['level']:02d}_won")
-        s.line(10, "click BNext")
-        s.wait_map()
+        if self.out_of_days(save):
+            # Too late for the won screen: the news opens the lost screen (its button is not waited for at rest: it
+            # follows its hint panel), or the network on another tab; the level advances all the same, and the next
+            # level's letter comes over the map.
+            s.line(300, "click BNext")
+            s.line(100, "click BMap")
+            s.line(200, "click BOk")
+            s.wait_map()
+        else:
+            s.line(0, "wait-control Sun0")
+            self.shot(s, f"level{save['level']:02d}_won")
+            s.line(10, "click BNext")
+            s.wait_map()
         s.line(200, "mouse 1 1")
         s.quit()
         return s, f"wins level {save['level']}"
