@@ -554,8 +554,10 @@ class Player:
         if eat_first:
             self.buy(s, save, "kafe", 3)
         self.enter(s, save, building, note=False)
-        s.line(0, "wait-control BWork")
-        s.line(10, "click BWork")
+        office = building == "ofis"   # the office asks no question: its shift window opens at once
+        if not office:
+            s.line(0, "wait-control BWork")
+            s.line(10, "click BWork")
         s.line(0, "wait-control BBack")
         experience = save["jobExperience"][save["currentJob"]]
         to_expert = max(0, int(-(-(100.0 - experience) // 10)))
@@ -570,6 +572,8 @@ class Player:
             # The work question comes back and finds a career card reached: the network opens on its career tab.
             s.line(0, "wait-control BMap")
             s.line(10, "click BMap")
+            s.wait_map()
+        elif office:   # the office's window leaves for the city map itself
             s.wait_map()
         else:
             s.line(0, "wait-control BExit")
