@@ -185,6 +185,20 @@ class Script:
         self.line(frames, "mouse 512 494")
         self.line(2, "button click 0")
 
+    def close_message(self):
+        self.line(0, "wait-control Message")
+        self.line(5, "click BOk")
+
+    def paint_from_preset(self, frames):
+        """The colour window: a preset, then OK (which pays)."""
+        self.line(frames, "click BGetPreset")
+        self.line(60, "click BOk")
+
+    def leave_place(self):
+        self.line(60, "mouse 1 1")
+        self.line(0, "click BCancel")
+        self.line(90, "mouse 1 1")
+
     def quit(self):
         self.line(10, "close")
         self.line(40, "click BYes")
@@ -314,7 +328,7 @@ class Player:
         s.line(1, "click BOk")
         s.line(0, "wait-control Sun0")
         hint()
-        self.shot(s, 0)
+        self.shot(s, "level00_won")
         s.line(10, "click BNext")
         for _ in range(2):
             s.line(30, "wait-control LTitle")
@@ -334,9 +348,9 @@ class Player:
         s.quit()
         return s
 
-    def shot(self, s, level):
+    def shot(self, s, name, frames=85):
         if self.args.shots:
-            s.line(85, f"screenshot {os.path.join(os.path.abspath(self.args.shots), f'level{level:02d}_won.png')}")
+            s.line(frames, f"screenshot {os.path.join(os.path.abspath(self.args.shots), name + '.png')}")
 
     def pick(self, s, index, count=None):
         """The carousel's card `index`: all the way to the first, then forward."""
@@ -394,11 +408,19 @@ class Player:
         s = Script()
         s.line(40, "click BPlay")
         s.close_letter()
-        # Won before the rival: the won screen; too late: the lost screen, and the level goes on all the same.
-        s.line(0, "wait-control BNext" if self.out_of_days(save) else "wait-control Sun0")
-        self.shot(s, save["level"])
-        s.line(10, "click BNext")
-        s.wait_map()
+        if self.out_of_days(save):
+            # Too late for the won screen: the news opens the lost screen (its button is not waited for at rest: it
+            # follows its hint panel), or the network on another tab; the level advances all the same, and the next
+            # level's letter comes over the map.
+            s.line(300, "click BNext")
+            s.line(100, "click BMap")
+            s.line(200, "click BOk")
+            s.wait_map()
+        else:
+            s.line(0, "wait-control Sun0")
+            self.shot(s, f"level{save['level']:02d}_won")
+            s.line(10, "click BNext")
+            s.wait_map()
         s.line(200, "mouse 1 1")
         s.quit()
         return s, f"wins level {save['level']}"
@@ -409,8 +431,7 @@ class Player:
         s.line(10, "click BPacebook")
         s.line(100, "click BMenuCareer")   # the tab last shown comes first; gone already when it was this one
         s.line(0, "wait-control Sun0")
-        if self.args.shots:
-            s.line(85, f"screenshot {os.path.join(os.path.abspath(self.args.shots), 'end_of_game.png')}")
+        self.shot(s, "end_of_game")
         s.line(60, "mouse 512 300")
         s.line(1, "button click 0")
         s.line(0, "wait-control BPlay")
@@ -443,9 +464,7 @@ class Player:
         self.pick(s, index, len(catalogue(PLACES[building][1])))
         for _ in range(times):
             s.take(20)
-        s.line(60, "mouse 1 1")
-        s.line(0, "click BCancel")
-        s.line(90, "mouse 1 1")
+        s.leave_place()
 
     def errand_course(self, save, building, index):
         """Classes of a course (college, university or stadium), as many as the day allows; the first
@@ -467,9 +486,7 @@ class Player:
             if (done == 0 and i == 0) or done + i + 1 == total:
                 s.line(0, "wait-control Message")
                 s.line(5, "click BOk")
-        s.line(60, "mouse 1 1")
-        s.line(0, "click BCancel")
-        s.line(90, "mouse 1 1")
+        s.leave_place()
         s.quit()
         return s, f"attends {presses} class(es) of {attrs.get('Name')}"
 
@@ -484,15 +501,11 @@ class Player:
             s.line(20, "click BMinus")
         if colour:   # a piece to colour goes through the colour window
             s.line(60, "click BNext")
-            s.line(80, "click BGetPreset")
-            s.line(60, "click BOk")
+            s.paint_from_preset(80)
         else:
             s.take(60)
-        s.line(0, "wait-control Message")
-        s.line(5, "click BOk")
-        s.line(60, "mouse 1 1")
-        s.line(0, "click BCancel")
-        s.line(90, "mouse 1 1")
+        s.close_message()
+        s.leave_place()
         s.quit()
         return s, what
 
@@ -504,13 +517,9 @@ class Player:
         self.pick(s, index, len(catalogue(PLACES[building][1])))
         s.take(20)
         s.line(0, "wait-control BGetPreset")
-        s.line(80, "click BGetPreset")
-        s.line(60, "click BOk")
-        s.line(0, "wait-control Message")
-        s.line(5, "click BOk")
-        s.line(60, "mouse 1 1")
-        s.line(0, "click BCancel")
-        s.line(90, "mouse 1 1")
+        s.paint_from_preset(80)
+        s.close_message()
+        s.leave_place()
         s.quit()
         return s, f"buys {catalogue(PLACES[building][1])[index][0].get('Name')} at {building}"
 
@@ -527,8 +536,7 @@ class Player:
             s.line(1, "button down 0")
             s.line(2, "button up 0")
         s.line(80, "click BPaint1")
-        s.line(150, "click BGetPreset")
-        s.line(60, "click BOk")
+        s.paint_from_preset(150)
         s.line(200, "click BCheckout")
         s.line(60, "click BExit")
         s.line(200, "mouse 1 1")
@@ -583,8 +591,7 @@ class Player:
             # The branch's third expert job: back on the map its final screen opens; its hint leads to the career
             # tab, whose map button closes the network.
             s.line(0, "wait-control BOk")
-            if self.args.shots:
-                s.line(60, f"screenshot {os.path.join(os.path.abspath(self.args.shots), f'career{branch}_final.png')}")
+            self.shot(s, f"career{branch}_final", 60)
             s.line(5, "click BOk")
             s.line(0, "wait-control BMap")
             s.line(10, "click BMap")
@@ -636,7 +643,8 @@ class Player:
         if hours < 14.0:
             return self.errand_sleep(save)
         # Hungry and with no work to eat before (work days eat on the way).
-        if save["satiety"] < 35.0 and save["money"] >= 12 and (not self.job_of(save) or hours < 24.0):
+        if save["money"] >= 12 and (save["satiety"] < 20.0 or
+                                    save["satiety"] < 35.0 and (not self.job_of(save) or hours < 24.0)):
             return self.errand_buy(save, "kafe", 3, what="eats a menu at the cafe")
         for task in todo:
             if self.careers and self.careers.skips(task):
@@ -762,9 +770,9 @@ class Player:
         return None
 
     def deposit(self, save, depth):
-        """The hundred thousand on deposit, a thousand a time."""
+        """The hundred thousand on deposit, a thousand a time; short of a thousand, up the job ladder."""
         if save["money"] < 1000 + 60:
-            return MONEY
+            return self.climb(save, depth) or MONEY
         return self.errand_buy(save, "bank", 4, times=min(20, (save["money"] - 60) // 1000),
                                what="puts money on deposit")
 
@@ -783,6 +791,17 @@ class Player:
         self.bought.add("audio" if group == 0 else "speakers")
         return self.errand_group(save, "mag_elektron", group, False, "buys an appliance")
 
+    def climb(self, save, depth):
+        """Towards a job paying at least twice the best she may take now: the nearest such wage first."""
+        best = self.best_paid_job(save)
+        floor = 2 * int(self.jobs[best][0]["Wage"]) if best is not None else 0
+        for i in sorted((i for i, (a, _) in enumerate(self.jobs) if int(a["Wage"]) >= floor),
+                        key=lambda i: int(self.jobs[i][0]["Wage"])):
+            step = self.unmet(save, self.jobs[i][1], depth)
+            if isinstance(step, tuple):
+                return step
+        return None
+
     def work_step(self, save):
         job = self.job_of(save)
         if not job:
@@ -792,8 +811,8 @@ class Player:
         # A menu at the cafe first when she is getting hungry and the day has room for it.
         eat = satiety < 60.0 and save["money"] >= 12 and hours >= 14.0 + cost
         if eat:
-            hours, satiety = hours - 3.0, satiety + 45.0
-        shifts = int(min((hours - 10.0) // cost, satiety // 10))
+            hours, satiety = hours - 3.0, satiety + 40.0
+        shifts = int(min((hours - 10.0) // cost, satiety // 12))
         if shifts <= 0:
             return self.errand_sleep(save)
         return self.errand_work(save, shifts, sleep_after=hours - shifts * cost < 20.0, eat_first=eat)
@@ -969,6 +988,10 @@ class Player:
     def note_level(self, save):
         level = save["level"]
         if level not in self.level_days:
+            if level - 1 in self.level_days:   # the figures of the level just won, as it goes
+                start = self.level_days[level - 1]
+                print(f"playthrough: level {level - 1} won in {save['livedDays'] - start[0]} day(s), "
+                      f"{self.stretches - start[1]} stretch(es), {self.cpu() - start[2]:.0f} CPU seconds", flush=True)
             self.level_days[level] = [save["livedDays"], self.stretches, self.cpu()]
 
     def report(self, save):
