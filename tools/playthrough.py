@@ -56,7 +56,7 @@ FIELDS = {
 }
 ARRAYS = {   # offset, format, count
     "placeOpen": (240, "i", 30), "jobExperience": (17984, "f", 100), "flags": (19620, "i", 1000),
-    "careerEndings": (23664, "i", 5), "placeStates": (23904, "i", 28), "levelDaysUsed": (71780, "i", 21),
+    "careerEndings": (23664, "i", 5), "careerChapters": (23688, "i", 2), "careerCards": (23696, "i", 15), "placeStates": (23904, "i", 28), "levelDaysUsed": (71780, "i", 21),
     "levelDaysAllowed": (71864, "i", 21), "collegeClasses": (18384, "i", 100), "universityClasses": (18784, "i", 100), "sportClasses": (19184, "i", 100),
     "pending": (71740, "i", 10),
 }
@@ -562,8 +562,10 @@ class Player:
         if eat_first:
             self.buy(s, save, "kafe", 3)
         self.enter(s, save, building, note=False)
-        s.line(0, "wait-control BWork")
-        s.line(10, "click BWork")
+        office = building == "ofis"   # the office asks no question: its shift window opens at once
+        if not office:
+            s.line(0, "wait-control BWork")
+            s.line(10, "click BWork")
         s.line(0, "wait-control BBack")
         experience = save["jobExperience"][save["currentJob"]]
         to_expert = max(0, int(-(-(100.0 - experience) // 10)))
@@ -574,8 +576,16 @@ class Player:
             s.line(0, "wait-control Message")
             s.line(5, "click BOk")
         s.line(40, "click BBack")
-        s.line(0, "wait-control BExit")
-        s.line(10, "click BExit")
+        if self.card_reached(save, job[0].get("SatisfiedReq") if expert else None):
+            # The work question comes back and finds a career card reached: the network opens on its career tab.
+            s.line(0, "wait-control BMap")
+            s.line(10, "click BMap")
+            s.wait_map()
+        elif office:   # the office's window leaves for the city map itself
+            s.wait_map()
+        else:
+            s.line(0, "wait-control BExit")
+            s.line(10, "click BExit")
         branch = self.branch_completed(save, job[0].get("SatisfiedReq")) if expert else None
         if branch is not None:
             # The branch's third expert job: back on the map its final screen opens; its hint leads to the career
@@ -587,11 +597,20 @@ class Player:
             s.line(10, "click BMap")
             s.wait_map()
         s.line(90, "mouse 1 1")
-        if sleep_after:   # the day's work done: home to sleep
+        # The day's work done: home to sleep; after a branch's final screen its trophies' awards come over the map
+        # first (they wait in the save for the next start).
+        if sleep_after and branch is None:
             self.sleep(s, save)
         s.quit()
         return s, ("eats, " if eat_first else "") + f"works {shifts} shift(s) at {building}" + \
-            (" and sleeps" if sleep_after else "")
+            (" and sleeps" if sleep_after and branch is None else "")
+
+    def card_reached(self, save, title):
+        """Whether a career card of the chapters open (a row of the branches' expert titles) is held, with the title
+        the shifts give, and not yet shown as reached."""
+        chapter = min(save["careerChapters"][0], 2)
+        return any(not save["careerCards"][row * 5 + b] and (titles[row] == title or self.has(save, titles[row]))
+                   for row in range(chapter + 1) for b, titles in enumerate(CAREER_BRANCHES))
 
     def branch_completed(self, save, title):
         """The career branch (its index) whose last missing expert title this is, when its ending has not shown."""
