@@ -311,22 +311,22 @@ def starter_cabinet(s, d, w, h):
 def starter_corner(s, d, w, h):
     """The first home's bed and its small table with a stool: somewhere to sleep and to eat."""
     floor = h - 2
-    bx0, bx1 = 0, int(w * .44)                                   # the bed, its head against the left
+    bx0, bx1 = 0, int(w * .54)                                   # the bed, its head against the left
     d.rect(bx0, 0, bx0 + 8, floor, C("FF8D5A32"), radius=2)         # headboard
     d.rect(bx0, int(h * .5), bx1, int(h * .8), C("FF9C6B40"), radius=3)   # frame
     d.rect(bx0 + 6, int(h * .8), bx0 + 12, floor, C("FF6D4C41"))
     d.rect(bx1 - 8, int(h * .8), bx1 - 2, floor, C("FF6D4C41"))
     d.rect(bx0 + 8, int(h * .36), bx1 - 2, int(h * .56), C("FFF5F0E6"), radius=4)   # mattress
     d.rect(bx0 + 12, int(h * .26), bx0 + 40, int(h * .42), C("FFFFFFFF"), radius=5)  # pillow
-    d.rect(bx0 + 44, int(h * .32), bx1 - 2, int(h * .62), C("FF5C7FA8"), radius=5)   # blanket
-    d.rect(bx0 + 44, int(h * .32), bx1 - 2, int(h * .36), C("FF7FA0C8"), radius=2)
-    tx0, tx1, top = int(w * .66), int(w * .92), int(h * .42)      # the table: its top takes the colour
+    d.rect(bx0 + 40, int(h * .32), bx1 - 2, int(h * .62), C("FF5C7FA8"), radius=5)   # blanket
+    d.rect(bx0 + 40, int(h * .32), bx1 - 2, int(h * .36), C("FF7FA0C8"), radius=2)
+    tx0, tx1, top = int(w * .74), w - 2, int(h * .42)             # the table: its top takes the colour
     s.rect(tx0, top, tx1, top + 6, SHAPE, radius=2)
     d.rect(tx0, top + 4, tx1, top + 6, SHADE)
     for x in (tx0 + 4, tx1 - 9):
         d.rect(x, top + 6, x + 5, floor, C("FF8D5A32"))
     d.rect((tx0 + tx1) // 2 - 8, top - 3, (tx0 + tx1) // 2 + 8, top, C("FFFAFAFA"), radius=1)   # a plate
-    sx0, sx1, seat = tx0 - 30, tx0 - 6, int(h * .66)             # the stool
+    sx0, sx1, seat = tx0 - 20, tx0 - 4, int(h * .66)             # the stool
     d.rect(sx0, seat, sx1, seat + 5, C("FF9C6B40"), radius=2)
     d.rect(sx0 + 3, seat + 5, sx0 + 6, floor, C("FF6D4C41"))
     d.rect(sx1 - 6, seat + 5, sx1 - 3, floor, C("FF6D4C41"))
@@ -412,6 +412,8 @@ def _p(at, size, draw, rects=None):
 
 # In furnishing-record order (the room draws the records in order). Floor pieces stand between the wall's
 # foot and the top of the home's panel and clear of its buttons; wall pieces keep off the window and its blinds.
+# The furniture store shows the pieces it sells where they stand at home: those keep above its card panel and
+# clear of its Next and BACK buttons.
 PIECES = {
     "room": _p((0, 0), (1024, 768), room),
     "door": _p(DOOR[:2], DOOR[2:], door),
@@ -421,7 +423,7 @@ PIECES = {
     "plinth": _p((0, -33), (1024, 14), plinth),
     "picture": _p((130, 235), (110, 80), picture),
     "blinds": _p((-110, 170), (270, 200), blinds),
-    "carpet": _p((-40, -165), (440, 100), None),
+    "carpet": _p((-130, -150), (270, 80), None),
     "statuette": _p((225, 185), (50, 90), statuette),
     "cabinet": _p((-410, -10), (170, 220), cabinet),
     "floorlamp": _p((-300, 20), (44, 290), floorlamp),
@@ -429,21 +431,21 @@ PIECES = {
     "speakers": _p((0, 0), (40, 120), speaker, [(50, 0), (292, 0)]),
     "armchair": _p((330, -95), (130, 130), armchair),
     "fireplace": _p((165, 40), (200, 200), fireplace),
-    "divan": _p((-120, -80), (300, 140), divan),
-    "table": _p((-90, -165), (200, 80), table),
-    "pouf": _p((110, -175), (90, 60), pouf),
+    "divan": _p((-140, -80), (290, 140), divan),
+    "table": _p((-100, -150), (200, 80), table),
+    "pouf": _p((320, -150), (90, 60), pouf),
     "tv": _p((-410, 160), (150, 100), tv),
     "chandelier": _p((-110, 328), (160, 110), chandelier),
     "tank": _p((-460, -165), (100, 80), tank),
-    "cat": _p((-220, -175), (90, 70), cat),
+    "cat": _p((-215, -185), (90, 70), cat),
     "dog": _p((470, -140), (80, 70), dog),
-    "fishbowl": _p((-140, -105), (40, 40), fishbowl),
+    "fishbowl": _p((-150, -90), (40, 40), fishbowl),
     "basket": _p((-330, -195), (100, 40), basket),
     "tank_plants": _p((-460, -165), (100, 80), tank_plants),
     "tank_fish": _p((-460, -165), (100, 80), tank_fish),
-    "flowers": _p((30, -170), (50, 100), flowers),
+    "flowers": _p((-20, -140), (50, 100), flowers),
     "starter_cabinet": _p((-410, -10), (170, 220), starter_cabinet),
-    "starter_corner": _p((-30, -130), (560, 150), starter_corner),
+    "starter_corner": _p((-155, -130), (310, 150), starter_corner),
     "kitchen_base": _p((-250, 30), (500, 420), kitchen_base),
     "kitchen_table": _p((-120, -265), (260, 140), kitchen_table),
 }

@@ -5,16 +5,20 @@
 
 #include "Carousel.h"
 #include "DrawnBoxes.h"
+#include "ColorObj.h"
 #include "ColorWinMoreFlex.h"
 #include "FurnitureStoreInterface.h"
 #include "HomeFixture.h"
+#include "HomeObjects.h"
 #include "Item.h"
 #include "Ticket.h"
 #include "UniHint.h"
 #include "PersonageFields.h"
 #include "qelcore/DrawnControls.h"
 #include "qelcore/RenderSystem.h"
+#include "qelcore/Xml.h"
 #include "qelgame/GUIButton.h"
+#include "qelgame/InterfaceView.h"
 #include "qelgame/GUILabel.h"
 #include "qelgame/GUISlider.h"
 #include "qelgame/StaticObject3D.h"
@@ -571,6 +575,41 @@ TEST_F(FurnitureStore, TheVariantsButtonsStandClearOfEachOther)
         float l = 0, b = 0, rr = 0, t = 0;
         EXPECT_TRUE(!part->GetVisible() || (part->GetRect(l, b, rr, t) && t <= -384.0f)) << qelcore::WideToUtf8(name);
     }
+}
+
+// Among the variants the piece being chosen shows where it stands at home: every piece the store sells
+// (but the floors and walls, which fill the room) is drawn on screen, above the card panel and clear of
+// Next and BACK.
+TEST_F(FurnitureStore, EveryPieceSoldIsPreviewedClearOfTheCardsNextAndBack)
+{
+    ShowGroup(22);
+    Next();
+    ASSERT_EQ(store->Mode(), CStoreInterface::kVariants);
+    Frames(100);
+    auto& dev = *static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
+    const qelgame::CInterfaceViewScope view(core->GetRender(), true);
+    std::vector<std::pair<std::string, rwtest::SDrawnBox>> controls;
+    for (const wchar_t* name : {L"PanelDownCurved", L"BNext", L"BackBNext", L"BExit2"}) {
+        qelgame::CGUIBaseObject* control = store->GetChild(name);
+        ASSERT_NE(control, nullptr);
+        controls.emplace_back(qelcore::WideToUtf8(name), rwtest::DrawnBox(dev, [control] { control->Render(); }));
+        ASSERT_FALSE(controls.back().second.Empty()) << controls.back().first;
+    }
+    qelxml::CXmlDocument cart;
+    ASSERT_TRUE(cart.Load(L"Data\\Velmo\\XMLs\\CartXMLs\\FurnitureStoreCart.xml") && cart.Root());
+    int checked = 0;
+    for (TiXmlElement* e = qelxml::FirstChildElementAny(cart.Root()); e; e = qelxml::NextSiblingElementAny(e)) {
+        const int id = qelxml::AttrInt(e, L"ItemID", -1);
+        const int group = qelxml::AttrInt(e, L"GroupID", -1);
+        if (id < 0 || group == 8 || group == 9) continue;
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(g_StuffObjects.count(id));
+        const rwtest::SDrawnBox box = rwtest::DrawnBox(dev, [id] { g_StuffObjects.at(id)->Render(); });
+        EXPECT_TRUE(box.OnScreen()) << box;
+        for (const auto& [name, other] : controls) EXPECT_FALSE(box.Overlaps(other)) << box << " behind " << name << " " << other;
+        ++checked;
+    }
+    EXPECT_GT(checked, 40);
 }
 
 TEST_F(FurnitureStore, AnOwnedVariantIsNotSoldAgain)
