@@ -171,8 +171,11 @@ TEST_F(NightAfterHome, TheMapIsShadedOnlyUnderTheOverlayOrAtNight) {
         float shade = -1.0f;
         for (const auto* d : rwtest::CurtainDraws(*Device(), *g_pOverlayBlind)) shade = std::max(shade, DrawnAlpha(*d));
         const float expected = row.shade();
-        if (expected < 0.0f) EXPECT_LT(shade, 0.0f) << "no shade drawn";
-        else EXPECT_NEAR(shade, expected, 0.01f);
+        if (expected < 0.0f) {
+            EXPECT_LT(shade, 0.0f) << "no shade drawn";
+        } else {
+            EXPECT_NEAR(shade, expected, 0.01f);
+        }
     }
 }
 

@@ -580,7 +580,9 @@ TEST_F(MenuDoors, TheWorldFrameOpensTheNewPlayerWindowOnlyWhenTheLoadAskedForIt)
         LoadOverTheMenu(row.user, 1);
         EXPECT_EQ(createUser->GetVisible() != 0, row.opens);
         EXPECT_EQ(g_bAskNewUser, 0);
-        if (row.opens) EXPECT_EQ(createUser->GetMode(), 1) << "it cannot be cancelled";
+        if (row.opens) {
+            EXPECT_EQ(createUser->GetMode(), 1) << "it cannot be cancelled";
+        }
     }
 }
 

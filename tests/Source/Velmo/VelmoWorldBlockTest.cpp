@@ -226,7 +226,9 @@ TEST_F(WorldBlock, TheConsoleTakesTheFrameAndTheMapWaitsWhileItsCurtainOpens) {
         WorldFrame();
         EXPECT_EQ(cloud->GetPosition3D().x != x, row.mapFrame);
         EXPECT_EQ(place->m_hovered == 1, row.placesAndCharacter);
-        if (alpha >= 0.0f) EXPECT_EQ(box->GetAlpha() != alpha, row.boxFades);
+        if (alpha >= 0.0f) {
+            EXPECT_EQ(box->GetAlpha() != alpha, row.boxFades);
+        }
         EXPECT_FLOAT_EQ(D().playedTime, played + 0.02f) << "the played time runs under every screen";
     }
 }
@@ -288,7 +290,9 @@ TEST_F(WorldBlockNetwork, TheNetworkButtonWaitsForItsSwitchAndAnIdleCurtainAndTh
         const bool running = g_blind->m_active != 0;
         ClickInWorld(map->m_hud.m_pBPacebook);
         EXPECT_EQ(Fields().CareerChapterShown() == 1, row.pressOpens);
-        if (!running) EXPECT_EQ(g_blind->m_active != 0, row.pressOpens);
+        if (!running) {
+            EXPECT_EQ(g_blind->m_active != 0, row.pressOpens);
+        }
     }
     UntilNetworkIsOpen();
     // Back to the map through the network's own button: the map opens under the curtain.
@@ -444,7 +448,9 @@ TEST_P(WorldBlockOutcome, AMessageBoxWaitsUnderTheLevelsOutcome) {
     const float alpha = box->GetAlpha();
     for (int i = 0; i < 10; ++i) WorldFrame();
     EXPECT_EQ(box->GetAlpha() == alpha, row.boxWaits);
-    if (screen) EXPECT_TRUE(screen->GetVisible());
+    if (screen) {
+        EXPECT_TRUE(screen->GetVisible());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, WorldBlockOutcome,
