@@ -588,13 +588,8 @@ TEST_F(FurnitureStore, EveryPieceSoldIsPreviewedClearOfTheCardsNextAndBack)
     Frames(100);
     auto& dev = *static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
     const qelgame::CInterfaceViewScope view(core->GetRender(), true);
-    std::vector<std::pair<std::string, rwtest::SDrawnBox>> controls;
-    for (const wchar_t* name : {L"PanelDownCurved", L"BNext", L"BackBNext", L"BExit2"}) {
-        qelgame::CGUIBaseObject* control = store->GetChild(name);
-        ASSERT_NE(control, nullptr);
-        controls.emplace_back(qelcore::WideToUtf8(name), rwtest::DrawnBox(dev, [control] { control->Render(); }));
-        ASSERT_FALSE(controls.back().second.Empty()) << controls.back().first;
-    }
+    const auto controls = ControlBoxes(dev, *store, {L"PanelDownCurved", L"BNext", L"BackBNext", L"BExit2"});
+    ASSERT_EQ(controls.size(), 4u);
     qelxml::CXmlDocument cart;
     ASSERT_TRUE(cart.Load(L"Data\\Velmo\\XMLs\\CartXMLs\\FurnitureStoreCart.xml") && cart.Root());
     int checked = 0;

@@ -4,6 +4,9 @@
 // shared sparkle effect: a home place is made, owned and entered through the
 // curtain; clicks go to screen pixels the way the player's do.
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "PlacesFixture.h"
 #include "Bar.h"
@@ -15,6 +18,7 @@
 #include "Kitchen.h"
 #include "PlaceInterface.h"
 #include "PlaceStatusBars.h"
+#include "qelcore/StringUtil.h"
 #include "qelgame/GUIBackground.h"
 #include "qelgame/GUIButton.h"
 
@@ -89,6 +93,21 @@ protected:
         }
         EXPECT_NE(hud.MoneyBack(), nullptr);
         if (hud.MoneyBack()) boxes.push_back(rwtest::DrawnBox(dev, [&hud] { hud.MoneyBack()->Render(); }));
+        return boxes;
+    }
+
+    // Where each named control of a form is drawn, by name; a control missing or drawing nothing fails.
+    static std::vector<std::pair<std::string, rwtest::SDrawnBox>> ControlBoxes(
+        qelcore::CNullRenderDevice& dev, qelgame::CGUIForm& form, std::initializer_list<const wchar_t*> names)
+    {
+        std::vector<std::pair<std::string, rwtest::SDrawnBox>> boxes;
+        for (const wchar_t* name : names) {
+            qelgame::CGUIBaseObject* control = form.GetChild(name);
+            EXPECT_NE(control, nullptr) << qelcore::WideToUtf8(name);
+            if (!control) continue;
+            boxes.emplace_back(qelcore::WideToUtf8(name), rwtest::DrawnBox(dev, [control] { control->Render(); }));
+            EXPECT_FALSE(boxes.back().second.Empty()) << boxes.back().first;
+        }
         return boxes;
     }
 

@@ -148,12 +148,8 @@ TEST_F(HomeTest, EveryPieceStandsInTheRoomsFreeArea)
     ASSERT_EQ(home->PanelTween().GetState(), CManipulator::kAtEnd);
     auto& dev = *static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
     const qelgame::CInterfaceViewScope view(core->GetRender(), true);
-    std::vector<std::pair<std::string, rwtest::SDrawnBox>> busy;
-    for (const wchar_t* name : {L"BackPanel", L"BAwards", L"BExit", L"BuyAppartmentWin"}) {
-        qelgame::CGUIBaseObject* control = home->GetChild(name);
-        ASSERT_NE(control, nullptr);
-        busy.emplace_back(qelcore::WideToUtf8(name), rwtest::DrawnBox(dev, [control] { control->Render(); }));
-    }
+    auto busy = ControlBoxes(dev, *home, {L"BackPanel", L"BAwards", L"BExit", L"BuyAppartmentWin"});
+    ASSERT_EQ(busy.size(), 4u);
     for (const rwtest::SDrawnBox& part : HudBoxes(dev)) busy.emplace_back("the status bars or the money", part);
     std::vector<rwtest::SDrawnBox> window;
     for (int id : {3501, 13001})
