@@ -14,14 +14,9 @@ namespace {
 TEST(EndOfChapterHintPlay, ATipUpDelaysTheHintAndTheFinalScreenWaitsForIt) {
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
-    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", [](SPersonageData& d) {
-        rwtest::AnnBeforeTheNetwork(d);
-        d.tutorialStep = 7;   // the map shows the hint at her home as it opens
-    }));
+    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnWithTheHomeHint));
     rwtest::CScriptWriter s(false);
-    s.First("1 wait-log Game state 16 -> 8.");
-    s.Line(40, "click BPlay");
-    s.Line(0, "wait-control BOk");   // the tip, come to rest
+    rwtest::PlayToTheHomeHint(s);   // the tip up
     rwtest::Keyword(s, "movie");
     // Long past the curtain: the final screen is up under the tip.
     s.Line(100, "click BOk");
