@@ -11,6 +11,7 @@
 #include "SaveHost.h"
 #include "UserName.h"
 #include "UserProfiles.h"
+#include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "WelcomeScreen.h"
 #include "qelcore/Log.h"
@@ -110,7 +111,7 @@ int CSaveGames::FindValid() {
     }
     std::sort(names.begin(), names.end());
     for (const std::wstring& name : names)
-        if (Check(name)) g_SaveNames.push_back(name);
+        if (CVelmo::CheckSaveGame(name)) g_SaveNames.push_back(name);
     return 1;
 }
 

@@ -812,8 +812,8 @@ bool CVelmo::MapTakesEscape() {
 }
 
 void CVelmo::ShowPacebookNews(qelgame::CBaseObject* object) {
-    // Nothing at all without the network and the screen curtain.
-    if (!g_pPacebook || !g_blind) return;
+    // Nothing at all without the network, its tasks tab's button and the screen curtain.
+    if (!g_pPacebook || !g_pPacebook->TabButton(CPacebook::kTabTasks) || !g_blind) return;
     // A busy curtain takes no slot: the news comes again with the next check.
     if (g_blind->m_alpha != 0.0f) return;
     if (g_pUniHint) g_pUniHint->Hide();

@@ -24,6 +24,19 @@ inline void AnnBeforeTheNetwork(SPersonageData& d) {
     OpenPlaces(d, {4, 19});
 }
 
+// The same Ann one step into the tutorial: the map shows the hint at her home as it opens.
+inline void AnnWithTheHomeHint(SPersonageData& d) {
+    AnnBeforeTheNetwork(d);
+    d.tutorialStep = 7;
+}
+
+// Play, and that hint come to rest on the map.
+inline void PlayToTheHomeHint(CScriptWriter& s) {
+    s.First("1 wait-log Game state 16 -> 8.");
+    s.Line(40, "click BPlay");
+    s.Line(0, "wait-control BOk");
+}
+
 inline std::string PacebookScript(bool shots) {
     CScriptWriter s(shots);
     s.First("1 wait-log Game state 16 -> 8.");

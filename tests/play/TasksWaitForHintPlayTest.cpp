@@ -12,14 +12,9 @@ namespace {
 
 TEST(TasksWaitForHintPlay, TheLevelsLetterWaitsUntilTheTutorialHintIsRead) {
     rwtest::CPlayRun run;
-    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", [](SPersonageData& d) {
-        rwtest::AnnBeforeTheNetwork(d);
-        d.tutorialStep = 7;   // the map shows the hint at her home as it opens
-    }));
+    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnWithTheHomeHint));
     rwtest::CScriptWriter s(false);
-    s.First("1 wait-log Game state 16 -> 8.");
-    s.Line(40, "click BPlay");
-    s.Line(0, "wait-control BOk");   // the hint, come to rest
+    rwtest::PlayToTheHomeHint(s);
     // Long past the curtain: a letter would have come and taken the map's buttons.
     s.Line(100, "click BMenu");
     s.Line(0, "wait-log Game state 8 -> 10.");

@@ -161,7 +161,8 @@ void CSoaringDigits::Add(const Vec3& start, const Vec3& acceleration, int icon, 
         d->hasTarget = 1;
         d->target = target;
     }
-    if (value != 0) {
+    // Without a core (before the game's set-up, after its release) the number shows its icon only.
+    if (value != 0 && m_core) {
         d->label = new qelgame::CGUILabel(m_core);
         d->element = LabelElement();
         if (d->label->Load(d->element.get(), 3) != 0) {

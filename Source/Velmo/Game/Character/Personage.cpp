@@ -17,6 +17,7 @@
 #include "CharacterColors.h"
 #include "PersonageLook.h"
 #include "PersonageHud.h"
+#include "RequirementNames.h"
 #include "MessageBoxQueue.h"
 #include "SoaringDigits.h"
 #include "qelgame/GameCore.h"
@@ -548,4 +549,9 @@ int CPersonage::HasPending() const {
     for (const SPendingValue& p : m_Data.pending)
         if (p.id != kFreeSlot) return 1;
     return 0;
+}
+
+void CPersonage::RemoveFlagByName(const std::wstring& key) {
+    // A name the table does not hold has no flag to take away.
+    if (const int32_t id = CRequirementNames::GetRequirementId(key)) RemoveFlag(id);
 }

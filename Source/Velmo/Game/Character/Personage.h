@@ -148,7 +148,7 @@ public:
     EFlagAdd AddFlagResult(int32_t id, int* slot = nullptr) { return Flags().AddResult(id, slot); }
     void RemoveFlag(int32_t id) { Flags().Remove(id); }
     int SetFlagByName(const std::wstring& key) { return Flags().SetByName(key); }
-    void RemoveFlagByName(const std::wstring& key) { Flags().RemoveByName(key); }
+    void RemoveFlagByName(const std::wstring& key);
     int HasFlagByName(const std::wstring& key) const { return CPersonageFlags::HasByName(m_Data.flags, key); }
 
     // Owned goods per item type 0..28, 50 slots each; id -1 is never an item.

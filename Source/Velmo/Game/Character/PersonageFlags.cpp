@@ -64,10 +64,6 @@ int CPersonageFlags::SetByName(const std::wstring& key) {
     return id != 0 ? Add(id) : kFlagSlots;
 }
 
-void CPersonageFlags::RemoveByName(const std::wstring& key) {
-    if (const int32_t id = RequirementId(key)) Remove(id);
-}
-
 int CPersonageFlags::HasByName(const Slots& slots, const std::wstring& key) {
     const int32_t id = RequirementId(key);
     return id != 0 ? Has(slots, id) : 0;

@@ -30,7 +30,6 @@ public:
     // By requirement key. A key missing from the requirement table changes
     // nothing: SetByName answers 1000 then, HasByName 0.
     int SetByName(const std::wstring& key);
-    void RemoveByName(const std::wstring& key);
     static int HasByName(const Slots& slots, const std::wstring& key);
     int HasByName(const std::wstring& key) const { return HasByName(m_slots, key); }
 

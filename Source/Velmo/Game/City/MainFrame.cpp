@@ -51,6 +51,9 @@ void CMainFrame::DeferScreen() {
 void CMainFrame::MakeDeferredScreen() {
     if (!m_screenDeferred) return;
     m_screenDeferred = 0;
+    // The layout shows the form as it loads; made early (a keyword before the first opening), the
+    // map stays as hidden as it was until the curtain opens it.
+    const int visible = GetVisible();
     {
         // As the start's load does: each file resolved and read once, the pictures only noted (the
         // curtain's Load decodes them next).
@@ -58,6 +61,7 @@ void CMainFrame::MakeDeferredScreen() {
         qelfile::CFileSystem::CLoadScope scope(core ? core->GetFileSystem() : nullptr);
         LoadScreen(false);
     }
+    SetVisible(visible);
     // What the game told the map before it was made.
     if (m_hud.ButtonsEnabled() == 0) SetButtonsEnabled(0);
     if (g_pPersonage) CVelmo::RefreshPlayerVehicleOnMap();

@@ -117,17 +117,27 @@ void CFinalFrame::ShowWithHint(void (*onHintFinished)()) {
     m_closed = 0;
     m_return = kReturnNone;
     m_onHintFinished = onHintFinished;
+    m_hintWaiting = false;
     SetVisible(1);
     if (m_core && m_core->GetSound()) m_core->GetSound()->Play(L"chapter_end", 0.0f, 1);
     if (g_pPersonage) g_pPersonage->SetFlagByName(L"SubTaskGetSuccessInOneOfCareerBranch");
-    // The hint's close is the way back; a hint that cannot show (another is up, or no
-    // hint menu) must not leave the player here: the return is asked at once. It stands
-    // low at a side, wholly on screen and beside the figure in the middle.
-    if (g_TutorialHints.ShowHintByKey(L"t_hint_endofchapter", m_tipAt.x, m_tipAt.y, m_tipAt.z))
-        g_TutorialHints.SetOnFinished(onHintFinished);
-    else
-        ReturnToCareerTab();
+    ShowEndHint();
     ShowBase();
+}
+
+void CFinalFrame::ShowEndHint() {
+    // It stands low at a side, wholly on screen and beside the figure in the middle.
+    if (g_TutorialHints.ShowHintByKey(L"t_hint_endofchapter", m_tipAt.x, m_tipAt.y, m_tipAt.z)) {
+        g_TutorialHints.SetOnFinished(m_onHintFinished);
+        return;
+    }
+    // A tip already up keeps the screen: the hint follows once that tip is closed (Update).
+    if (g_TutorialHints.IsBusy()) {
+        m_hintWaiting = true;
+        return;
+    }
+    // Without a hint menu nothing would ever close: the return is asked at once.
+    ReturnToCareerTab();
 }
 
 void CFinalFrame::ShowBase() {
@@ -157,11 +167,13 @@ void CFinalFrame::ShowBase() {
 void CFinalFrame::Hide() {
     m_closed = 1;
     m_return = kReturnNone;
+    m_hintWaiting = false;
     SetVisible(0);
 }
 
 void CFinalFrame::ReturnToCareerTab() {
     if (m_closed || m_return != kReturnNone) return;
+    m_hintWaiting = false;
     m_return = kReturnPending;
     TryReturn();
 }
@@ -201,6 +213,10 @@ int CFinalFrame::UnLoad(int flags) {
 int CFinalFrame::Update(float dt, qelgame::CMouseCursor* cursor) {
     if (!GetVisible()) return 0;
     qelgame::CGUIForm::Update(dt, cursor);
+    if (m_hintWaiting && !g_TutorialHints.IsBusy()) {
+        m_hintWaiting = false;
+        ShowEndHint();
+    }
     if (m_return == kReturnPending) TryReturn();
     return 0;
 }

@@ -64,7 +64,7 @@ protected:
                    qelcore::SourcePlace where = qelcore::SourcePlace::current());
     void PrepareForm();
     // The steps every branch shares: open, "chapter_end", the career sub-task, the
-    // end-of-chapter hint (or the return at once when it cannot show), then ShowBase.
+    // end-of-chapter hint (after a tip already up, or the return at once without a hint menu), then ShowBase.
     void ShowWithHint(void (*onHintFinished)());
     // Trophies 1 and 2 and the head position of the character's face plate.
     void ShowBase();
@@ -74,6 +74,8 @@ protected:
 
 private:
     bool TryReturn();
+    // The end-of-chapter hint, whose close is the way back.
+    void ShowEndHint();
     // Closes the end-of-chapter hint when it is still this screen's.
     void CloseHint();
     int FigureKind() const;   // 0 man, 1 muscular man, 2 woman, -1 none
@@ -88,4 +90,5 @@ private:
     qelgame::CTriangleObject3D* m_manPlates[kFaces + 1] = {};
     int m_return = kReturnNone;
     void (*m_onHintFinished)() = nullptr;
+    bool m_hintWaiting = false;   // another tip was up when the screen opened
 };

@@ -189,7 +189,8 @@ TEST_F(FinalFrameTest, TheEndOfChapterTipStandsOnScreenBesideTheFigure) {
     }
 }
 
-// However the end-of-chapter hint fares, the player gets back to the career tab, once.
+// However the end-of-chapter hint fares, the player gets back to the career tab, once; a tip
+// already up delays the hint, not the screen.
 TEST_F(FinalFrameTest, ThePlayerAlwaysGetsBackToTheCareerTabOnce) {
     const struct { const char* name; bool hintMenu, otherHint, busyCurtain, close; } cases[] = {
         {"the hint closes", true, false, false, false},
@@ -227,6 +228,16 @@ TEST_F(FinalFrameTest, ThePlayerAlwaysGetsBackToTheCareerTabOnce) {
         } else if (hintShown) {
             if (c.busyCurtain) Frames(Movie(), 10);
             g_TutorialHints.OnFinished()();   // the hint's close
+        } else if (c.otherHint) {
+            // The tip up holds the screen; once it is closed the end-of-chapter hint comes.
+            Frames(Movie(), 200);
+            EXPECT_TRUE(Movie().GetVisible());
+            EXPECT_EQ(s_careerTab.shows, 0);
+            g_TutorialHints.FinishHint();
+            Frames(Movie(), 1);
+            ASSERT_NE(g_TutorialHints.OnFinished(), nullptr);
+            EXPECT_EQ(g_TutorialHints.IsBusy(), 1);
+            g_TutorialHints.OnFinished()();
         }
         Frames(Movie(), 200);
         EXPECT_TRUE(BackOnCareerTab(Movie()));

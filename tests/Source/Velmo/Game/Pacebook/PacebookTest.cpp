@@ -212,6 +212,35 @@ TEST_F(SocialTest, TheNewsClosesThePlaceAndOpensTheNetworkOnTheTasksTab) {
     g_blind->m_slots[CBlind::kSlotPlace] = nullptr;
 }
 
+// The news needs the network, its tasks button and the curtain; without any one the
+// curtain is not started and the place stays open.
+TEST_F(SocialTest, TheNewsDoesNothingWithoutTheNetworkItsTasksButtonOrTheCurtain) {
+    auto place = std::make_unique<CPlace>(core.get(), nullptr);
+    CPacebook* const loaded = g_pPacebook;
+    CBlind* const curtain = g_blind;
+    CPacebook unloaded(core.get());   // a network whose layout gave no tasks button
+    struct SRow {
+        const char* missing;
+        CPacebook* network;
+        CBlind* blind;
+    };
+    for (const SRow& row : {SRow{"network", nullptr, curtain}, SRow{"tasks button", &unloaded, curtain},
+                            SRow{"curtain", loaded, nullptr}}) {
+        g_pPacebook = row.network;
+        g_blind = row.blind;
+        Data().dayState = CPersonage::kDayInPlace;
+        CVelmo::ShowPacebookNews(place.get());
+        EXPECT_EQ(curtain->m_active, 0) << row.missing;
+        EXPECT_EQ(curtain->m_slots[CBlind::kSlotPacebook], nullptr) << row.missing;
+        EXPECT_EQ(Data().dayState, CPersonage::kDayInPlace) << row.missing;
+    }
+    g_pPacebook = loaded;
+    g_blind = curtain;
+    CVelmo::ShowPacebookNews(place.get());
+    EXPECT_EQ(curtain->m_slots[CBlind::kSlotPacebook], g_pPacebook);
+    g_blind->m_slots[CBlind::kSlotPlace] = nullptr;
+}
+
 struct SStatesCase {
     int level;
     int met, current;   // cards below `met` are met; card `current` (if within 0..20) is current
