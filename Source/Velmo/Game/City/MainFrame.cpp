@@ -50,13 +50,12 @@ void CMainFrame::DeferScreen() {
 
 void CMainFrame::MakeDeferredScreen() {
     if (!m_screenDeferred) return;
-    m_screenDeferred = 0;
     {
         // As the start's load does: each file resolved and read once, the pictures only noted (the
         // curtain's Load decodes them next).
         qelgame::CGameCore* core = GetCore();
         qelfile::CFileSystem::CLoadScope scope(core ? core->GetFileSystem() : nullptr);
-        LoadScreen(false);
+        LoadForm();
     }
     // What the game told the map before it was made.
     if (m_hud.ButtonsEnabled() == 0) SetButtonsEnabled(0);
@@ -69,27 +68,36 @@ int CMainFrame::ReadWayGraph(const std::wstring& path) {
 }
 
 // The parts load in the order of the map's draw list: the figure, the icons, the scenery, the
-// lamp lights, the fountain, the vehicles.
-void CMainFrame::LoadScreen(bool loadSteps) {
+// lamp lights, the fountain, the vehicles. No loading screen runs: the curtain covers the first
+// opening.
+void CMainFrame::LoadForm() {
+    const bool graphRead = m_screenDeferred != 0;
+    if (!graphRead) ReleaseMapObjects();
+    m_screenDeferred = 0;
     if (CGUIForm::Load(std::wstring(kLayoutFile), 1) == 0) {
         FindChildren();
     } else {
         qelcore::LogError(qelcore::FormatWide(L"Load %s.", kLayoutFile));
     }
-    const CMapModels models(GetCore(), loadSteps);
-    m_figures.Load(GetCore());
+    const CMapModels models(GetCore(), false);
+    LoadMapFigures();
     m_weather.Load(models);
     m_ways.Load(models);
     m_icons.Load(models);
     m_scenery.Load(models);
     m_sky.Load(models);
     m_water.Load(models);
-    m_movers.Build(CMapModels::kFile);
+    LoadVehicles();
     models.Step();
+    if (!graphRead) ReadWayGraph();
     m_closed = 1;
     models.Step();
     m_hud.Load(models);
 }
+
+void CMainFrame::LoadMapFigures() { m_figures.Load(GetCore()); }
+
+void CMainFrame::LoadVehicles() { m_movers.Build(CMapModels::kFile); }
 
 void CMainFrame::FindChildren() {
     m_pMap = GetChild(L"Map");
@@ -165,7 +173,7 @@ void CMainFrame::AddEffect(Embervane::CParticleEffect* effect) { m_effects.Add(e
 
 // Newly unlocked buildings open first, each with its firework among the effects.
 void CMainFrame::UpdateEffects(float dt) {
-    CPlace::LaunchFireworks(dt);
+    UpdateLocationExtras(dt);
     m_effects.Update(dt);
 }
 
