@@ -72,6 +72,7 @@
 #include "UniHint.h"
 #include "UserProfiles.h"
 #include "UserWindows.h"
+#include "Vehicle.h"
 #include "VelmoDayScreens.h"
 #include "VelmoEndings.h"
 #include "VelmoRegistry.h"
@@ -291,7 +292,7 @@ void UpdateCityMapBlock(float dt, qelgame::CMouseCursor* cursor) {
         g_pMainFrame->UpdateEffects(dt);
     }
     UpdateUniHint(dt, cursor);
-    CVelmo::SortMapObjects();
+    CVelmo::ReorderRenderList();
     if (g_pNightCalculations) g_pNightCalculations->Update(dt);
 }
 
@@ -831,6 +832,13 @@ void CVelmo::ShowPacebookNews(qelgame::CBaseObject* object) {
     }
 }
 
+void CVelmo::SetPlayerVehicle(int vehicleId, const CColorObj* item) {
+    if (!g_pPersonage) return;
+    CVehicle::MakeCurrent(vehicleId, item);
+    // The record now holds the item's colours.
+    if (item) RefreshPlayerVehicleOnMap();
+}
+
 void CVelmo::RefreshPlayerVehicleOnMap() {
     if (!g_pPersonage) return;
     SPersonageData& d = g_pPersonage->Data();
@@ -840,7 +848,7 @@ void CVelmo::RefreshPlayerVehicleOnMap() {
     CMainFrame::ShowFigure(d.vehicleId, colors);
 }
 
-void CVelmo::SortMapObjects() { s_mapDrawOrder.Sort(g_MapObjects, g_MapDrawOrder); }
+void CVelmo::ReorderRenderList() { s_mapDrawOrder.Sort(g_MapObjects, g_MapDrawOrder); }
 
 void CVelmo::DrawMapObjects() { CMapDrawOrder::Draw(g_MapObjects, g_MapDrawOrder); }
 

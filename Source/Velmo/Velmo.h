@@ -64,7 +64,7 @@ public:
     static int Update(float dt, qelgame::CMouseCursor* cursor);
     static int Render();
     // Orders g_MapDrawOrder by the objects' depth, ascending (MapDrawOrder.h).
-    static void SortMapObjects();
+    static void ReorderRenderList();
     // Draws the map objects from the deepest to the nearest.
     static void DrawMapObjects();
     // After the frame's update: the city map had the frame with nothing over it, so Escape is the
@@ -114,6 +114,9 @@ public:
     static void LoadPersImageClothes() { CCharacterImages::LoadPersImageClothes(&Step, &IsClosed); }
     static void LoadPersImageAccessories() { CCharacterImages::LoadPersImageAccessories(&Step, &IsClosed); }
     static void ReleasePersImages() { CCharacterImages::ReleasePersImages(); }
+    // The character's vehicle is this one: its id, and with an item its record in the item's
+    // colours and its figure on the map in them. Nothing without a character.
+    static void SetPlayerVehicle(int vehicleId, const CColorObj* item);
     // Shows the current vehicle's figure on the map in its kept colours (after a save is loaded).
     static void RefreshPlayerVehicleOnMap();
     static int BodyTypeFromLook(int lookId) { return CCharacterImages::BodyTypeFromLook(lookId); }

@@ -44,8 +44,6 @@ IDayScreens::EEntry CDayScreens::EnterPlaceAt(int wayPoint) {
     return kEntering;
 }
 
-void CDayScreens::ShowVehicle(int vehicleId, const float (&colors)[12]) { CMainFrame::ShowFigure(vehicleId, colors); }
+void CDayScreens::SetPlayerVehicle(int vehicleId, const CColorObj* item) { CVelmo::SetPlayerVehicle(vehicleId, item); }
 
-void CDayScreens::AnimateMapFigure(float dt) {
-    if (g_pPersonage) CMapFigures::Animate(g_pPersonage->Data().vehicleId, dt);
-}
+void CDayScreens::AnimateMapFigure(float dt) { UpdatePlayerVehicleAnim(dt, nullptr); }

@@ -11,6 +11,6 @@ public:
     void RenewDailyOffers() override;
     int FindBuildingById(int buildingType) const override;
     EEntry EnterPlaceAt(int wayPoint) override;
-    void ShowVehicle(int vehicleId, const float (&colors)[12]) override;
+    void SetPlayerVehicle(int vehicleId, const CColorObj* item) override;
     void AnimateMapFigure(float dt) override;
 };

@@ -23,8 +23,23 @@ const qelmath::Vec3 kStartPos(0.0f, 0.0f, -400.0f);
 float Signed(float magnitude, float sign) { return sign < 0.0f ? -magnitude : magnitude; }
 } // namespace
 
-CCardScroller::CCardScroller(qelgame::CGameCore* core, int count) : m_core(core)
+CCardScroller::CCardScroller(qelgame::CGameCore* core, int count) : m_core(core) { Init(core, count); }
+
+void CCardScroller::Init(qelgame::CGameCore* core, int count)
 {
+    ReleaseCurves();
+    m_core = core;
+    m_cards.clear();
+    m_pressPoint = m_grabOffset = m_offset = qelmath::Vec3();
+    m_currentIndex = m_pressedIndex = m_hoveredIndex = m_lastSounded = -1;
+    m_touched = 0;
+    m_speed = 0.0f;
+    m_follow = 16.0f;
+    m_spring = 0.01f;
+    m_spacing = 0.1f;
+    m_deceleration = 0.15f;
+    m_onClick = nullptr;
+    m_axis = kAxisX;
     const size_t n = count > 0 ? static_cast<size_t>(count) : 0;
     m_target.assign(n, qelmath::Vec3());
     m_lag.assign(n, qelmath::Vec3());

@@ -26,6 +26,9 @@ public:
     // `count` pre-fills that many position entries (cards start at z -400); the
     // card list itself starts empty. The start position puts a middle card in front.
     CCardScroller(qelgame::CGameCore* core, int count);
+    // The constructor's state again: no cards or curves, `count` position entries, every value
+    // at its default (a row an owner builds anew).
+    void Init(qelgame::CGameCore* core, int count);
     ~CCardScroller();
     CCardScroller(const CCardScroller&) = delete;
     CCardScroller& operator=(const CCardScroller&) = delete;

@@ -36,10 +36,17 @@ CCurveMan::CCurveMan(std::vector<Vec3> points) : m_speed(1.0f), m_points(std::mo
     Reset();
 }
 
-CCurveMan::CCurveMan(float speed, const wchar_t* xmlPath) : m_speed(speed)
+CCurveMan::CCurveMan(float speed, const wchar_t* xmlPath) : m_speed(speed) { LoadFromFile(xmlPath, speed); }
+
+void CCurveMan::LoadFromFile(const wchar_t* xmlPath, float speed)
 {
+    m_points.clear();
+    m_subCurves.clear();
+    m_startDep.reset();
+    m_backDep.reset();
     if (xmlPath) ReadFile(xmlPath);
     m_degree = static_cast<int>(m_points.size()) - 1;
+    m_speed = speed;
     Reset();
 }
 

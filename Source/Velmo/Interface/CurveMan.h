@@ -49,6 +49,10 @@ public:
     void SetStartDependence(CCurveMan* other, float limit, int kind);
     void SetBackDependence(CCurveMan* other, float limit, int kind);
 
+    // Replaces points and sub-curves with those of a curve file (see the file
+    // constructor, which reads through it); dependences are cleared and the curve is reset.
+    void LoadFromFile(const wchar_t* xmlPath, float speed);
+
     void Update(float dt);
 
     qelmath::Vec3 GetPoint(float t) const;

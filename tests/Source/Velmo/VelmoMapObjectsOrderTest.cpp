@@ -37,10 +37,10 @@ TEST_F(MapOrder, AscendingByDepthWithTiesAsTheExchangeLeavesThem)
     Add<qelgame::CStaticObject3D>(50.0f);    // 2
     Add<qelgame::CStaticObject3D>(10.0f);    // 3
     Add<qelgame::CStaticObject3D>(-20.0f);   // 4
-    CVelmo::SortMapObjects();
+    CVelmo::ReorderRenderList();
     EXPECT_EQ(g_MapDrawOrder, (std::vector<int>{1, 4, 3, 0, 2}));
     // Sorting again keeps the same order (the list is rebuilt every frame).
-    CVelmo::SortMapObjects();
+    CVelmo::ReorderRenderList();
     EXPECT_EQ(g_MapDrawOrder, (std::vector<int>{1, 4, 3, 0, 2}));
 }
 
@@ -51,7 +51,7 @@ TEST_F(MapOrder, NullAndUnlistedTypesSortAtZero)
     Add<CDragTexture>(-100.0f);             // 2: a subclass, key 0 whatever its position
     Add<CBlind>(-200.0f);                   // 3: likewise
     Add<qelgame::CStaticObject3D>(-5.0f);   // 4
-    CVelmo::SortMapObjects();
+    CVelmo::ReorderRenderList();
     // The three at depth 0 are not in list order: the exchange moves 1 past 2 and 3.
     EXPECT_EQ(g_MapDrawOrder, (std::vector<int>{4, 2, 3, 1, 0}));
 }
@@ -66,7 +66,7 @@ TEST_F(MapOrder, APlaceSortsByItsBuildingModel)
     placed->m_pMapObject = new qelgame::CStaticObject3D(core.get());
     placed->m_pMapObject->SetPosition3D(qelmath::Vec3(0.0f, 0.0f, -3.0f));
     g_MapObjects.push_back(placed);                     // 1: key -3
-    CVelmo::SortMapObjects();
+    CVelmo::ReorderRenderList();
     EXPECT_EQ(g_MapDrawOrder, (std::vector<int>{1, 0}));
 }
 

@@ -616,6 +616,43 @@ TEST_F(MenuDoors, PlayWithoutAUserAsksForANewOneThatCannotBeCancelled) {
     EXPECT_EQ(Logged(L"Fail start play!"), 0);
 }
 
+// Options takes the frame: a button under it that the same click reaches does nothing that frame,
+// Change user (before Options in the layout) included; without an options menu they act.
+TEST_F(MenuDoors, OptionsTakesTheFrameFromTheButtonsUnderIt) {
+    struct SCase {
+        const wchar_t* under;
+        bool optionsMenu;
+        int state;          // the state asked for
+        bool changePlayer;  // the change-player window opened (the character saved first)
+        int credits;        // the credits were told to go back to the main menu
+    } cases[] = {
+        {L"BChangeUser", true, GS_OPTIONS, false, 0},
+        {L"BChangeUser", false, 0, true, 0},
+        {L"BCredits", true, GS_OPTIONS, false, 0},
+        {L"BCredits", false, GS_CREDITS, false, 1},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << qelcore::WideToUtf8(c.under) << (c.optionsMenu ? " under Options" : " alone"));
+        fs::remove_all(dir / "VelmoSaves");
+        changePlayer->SetVisible(0);
+        menu->SetEnable(1);
+        menus.optionsMenu = c.optionsMenu;
+        menus.creditsFromMainMenu = 0;
+        flow.next = flow.back = 0;
+        MakeCharacter(L"Ann");
+        g_CurrentUser.name = L"Ann";
+        const qelmath::Vec3 home = Child(c.under)->GetPosition3D();
+        Stack(c.under, L"BOptions");
+        Click(L"BOptions");
+        Child(c.under)->SetPosition3D(home);
+        EXPECT_EQ(flow.next, c.state);
+        EXPECT_EQ(changePlayer->GetVisible() != 0, c.changePlayer);
+        EXPECT_EQ(fs::is_regular_file(SaveFile("Ann")), c.changePlayer);
+        EXPECT_EQ(menus.creditsFromMainMenu, c.credits);
+        DropCharacter();
+    }
+}
+
 TEST_F(MenuDoors, ChangePlayerOpensOnlyAfterTheCharacterIsSafe) {
     struct SCase {
         const char* what;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The character's current vehicle: the model keeps it, the day's screens are asked to draw it.
+// The character's current vehicle: the model keeps it, a bought car is handed to the day's screens.
 #include <iterator>
 #include <vector>
 
@@ -10,12 +10,12 @@
 
 namespace day_test {
 
-TEST_F(DayTest, AVehiclesPreviewColoursAreKeptInItsRecordAndTheMapIsAskedToShowThem) {
+TEST_F(DayTest, AVehiclesPreviewColoursAreKeptInItsRecord) {
     UseFakeDayScreens();
     g_pPersonage = personage.get();
     CVehicle::MakeCurrent(12, nullptr);
     EXPECT_EQ(Data().vehicleId, 12);
-    EXPECT_TRUE(dayScreens.vehicles.empty()) << "no preview: nothing to draw";
+    EXPECT_EQ(Data().cars[12].owned, 0) << "no preview: no record";
     CColorObj paint;
     paint.SetColor(0.1f, 0.2f, 0.3f, 1.0f);
     paint.SetColor2(0.4f, 0.5f, 0.6f, 0.7f);
@@ -26,16 +26,7 @@ TEST_F(DayTest, AVehiclesPreviewColoursAreKeptInItsRecordAndTheMapIsAskedToShowT
     EXPECT_EQ(Data().vehicleId, 11);
     EXPECT_EQ(record.owned, 1);
     EXPECT_EQ(std::vector<float>(std::begin(record.colors), std::end(record.colors)), colors);
-    ASSERT_EQ(dayScreens.vehicles.size(), 1u);
-    EXPECT_EQ(dayScreens.vehicles[0].first, 11);
-    EXPECT_EQ(dayScreens.vehicles[0].second, colors);
-}
-
-TEST_F(DayTest, WithoutACharacterNoVehicleIsShown) {
-    UseFakeDayScreens();
-    CColorObj paint;
-    CVehicle::MakeCurrent(11, &paint);
-    EXPECT_TRUE(dayScreens.vehicles.empty());
+    EXPECT_TRUE(dayScreens.vehicles.empty()) << "keeping the record shows nothing by itself";
 }
 
 } // namespace day_test

@@ -7,6 +7,7 @@
 #include "Installed.h"
 
 class CAbsentDayScreens;
+class CColorObj;
 
 class IDayScreens : public TInstalled<IDayScreens, CAbsentDayScreens> {
 public:
@@ -29,8 +30,9 @@ public:
     virtual int FindBuildingById(int buildingType) const = 0;
     // Opens the place whose door is at this way point.
     virtual EEntry EnterPlaceAt(int wayPoint) = 0;
-    // Puts the figure of this vehicle, in these three RGBA colours, on the city map.
-    virtual void ShowVehicle(int vehicleId, const float (&colors)[12]) = 0;
+    // The character drives this vehicle now: its record keeps the item's colours and the city map
+    // shows its figure in them; without an item only the vehicle id changes.
+    virtual void SetPlayerVehicle(int vehicleId, const CColorObj* item) = 0;
     // One step of the walk: the character's figure on the map steps with it.
     virtual void AnimateMapFigure(float dt) = 0;
 };
@@ -43,6 +45,7 @@ public:
     void RenewDailyOffers() override {}
     int FindBuildingById(int) const override { return -1; }
     EEntry EnterPlaceAt(int) override { return kNoEntry; }
-    void ShowVehicle(int, const float (&)[12]) override {}
+    // The record kept; there is no map to show it on.
+    void SetPlayerVehicle(int vehicleId, const CColorObj* item) override;
     void AnimateMapFigure(float) override {}
 };

@@ -50,7 +50,6 @@ void CMainFrame::DeferScreen() {
 
 void CMainFrame::MakeDeferredScreen() {
     if (!m_screenDeferred) return;
-    m_screenDeferred = 0;
     // The layout shows the form as it loads; made early (a keyword before the first opening), the
     // map stays as hidden as it was until the curtain opens it.
     const int visible = GetVisible();
@@ -59,7 +58,7 @@ void CMainFrame::MakeDeferredScreen() {
         // curtain's Load decodes them next).
         qelgame::CGameCore* core = GetCore();
         qelfile::CFileSystem::CLoadScope scope(core ? core->GetFileSystem() : nullptr);
-        LoadScreen(false);
+        LoadForm();
     }
     SetVisible(visible);
     // What the game told the map before it was made.
@@ -73,27 +72,36 @@ int CMainFrame::ReadWayGraph(const std::wstring& path) {
 }
 
 // The parts load in the order of the map's draw list: the figure, the icons, the scenery, the
-// lamp lights, the fountain, the vehicles.
-void CMainFrame::LoadScreen(bool loadSteps) {
+// lamp lights, the fountain, the vehicles. No loading screen runs: the curtain covers the first
+// opening.
+void CMainFrame::LoadForm() {
+    const bool graphRead = m_screenDeferred != 0;
+    if (!graphRead) ReleaseMapObjects();
+    m_screenDeferred = 0;
     if (CGUIForm::Load(std::wstring(kLayoutFile), 1) == 0) {
         FindChildren();
     } else {
         qelcore::LogError(qelcore::FormatWide(L"Load %s.", kLayoutFile));
     }
-    const CMapModels models(GetCore(), loadSteps);
-    m_figures.Load(GetCore());
+    const CMapModels models(GetCore(), false);
+    LoadMapFigures();
     m_weather.Load(models);
     m_ways.Load(models);
     m_icons.Load(models);
     m_scenery.Load(models);
     m_sky.Load(models);
     m_water.Load(models);
-    m_movers.Build(CMapModels::kFile);
+    LoadVehicles();
     models.Step();
+    if (!graphRead) ReadWayGraph();
     m_closed = 1;
     models.Step();
     m_hud.Load(models);
 }
+
+void CMainFrame::LoadMapFigures() { m_figures.Load(GetCore()); }
+
+void CMainFrame::LoadVehicles() { m_movers.Build(CMapModels::kFile); }
 
 void CMainFrame::FindChildren() {
     m_pMap = GetChild(L"Map");
@@ -169,7 +177,7 @@ void CMainFrame::AddEffect(Embervane::CParticleEffect* effect) { m_effects.Add(e
 
 // Newly unlocked buildings open first, each with its firework among the effects.
 void CMainFrame::UpdateEffects(float dt) {
-    CPlace::LaunchFireworks(dt);
+    UpdateLocationExtras(dt);
     m_effects.Update(dt);
 }
 

@@ -52,9 +52,17 @@ public:
 
     // Loading. DeferScreen reads only the way graph (the places, the walk and the way editor need it
     // from the start) and leaves the screen to its first Show, which makes it under the curtain
-    // (MakeDeferredScreen).
+    // (MakeDeferredScreen, through LoadForm).
     void DeferScreen();
     void MakeDeferredScreen();
+    // The whole screen: the layout, the figures, every model, the traffic, the graph (a deferred
+    // screen keeps the one it read at the start), the rain and the message icons. A made screen
+    // is freed first.
+    void LoadForm();
+    // The character's figures on the map (g_MapFigures); the legs are drawn first.
+    void LoadMapFigures();
+    // The traffic and the UFOs.
+    void LoadVehicles();
     int ScreenDeferred() const { return m_screenDeferred; }
     // Reads the city's graph and gives the places their door way points. Always 1.
     int ReadWayGraph(const std::wstring& path = kWayGraphFile);
@@ -126,8 +134,6 @@ public:
     CMapEffects m_effects;
 
 private:
-    // The layout and every part's objects; a loading step after each group while the start's load runs it.
-    void LoadScreen(bool loadSteps);
     void FindChildren();
     // Every model, scrolling texture and palm the parts own.
     std::vector<qelgame::CBaseObject*> OwnedModels() const;

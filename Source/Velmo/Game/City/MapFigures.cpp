@@ -86,8 +86,9 @@ void CMapFigures::Show(int vehicleId, const float (&colors)[12]) {
     }
 }
 
-void CMapFigures::Animate(int vehicleId, float dt) {
-    if (auto* legs = dynamic_cast<CSimpleFrameAnim*>(FigureOf(vehicleId))) legs->Update(dt, nullptr);
+void UpdatePlayerVehicleAnim(float dt, qelgame::CMouseCursor* cursor) {
+    if (!g_pPersonage) return;
+    if (auto* legs = dynamic_cast<CSimpleFrameAnim*>(FigureOf(g_pPersonage->Data().vehicleId))) legs->Update(dt, cursor);
 }
 
 void CMapFigures::LoadResources(int flags, bool load) {

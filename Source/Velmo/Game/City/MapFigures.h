@@ -5,7 +5,7 @@
 // character's walk position and its turn toward where it moves.
 #include <map>
 
-namespace qelgame { class CBaseGeometryObject; class CGameCore; }
+namespace qelgame { class CBaseGeometryObject; class CGameCore; class CMouseCursor; }
 namespace qelmath { struct Vec3; }
 struct SPersonageData;
 
@@ -14,6 +14,10 @@ struct SPersonageData;
 extern std::map<int, qelgame::CBaseGeometryObject*> g_MapFigures;
 // The figure drawn now; also an entry of g_MapObjects.
 extern qelgame::CBaseGeometryObject* g_pCurrentMapFigure;
+
+// One step of the character's walk: the figure of her current vehicle, when it is the walking
+// legs, plays its frames and faces the way it moves; a vehicle's figure is turned by Place instead.
+void UpdatePlayerVehicleAnim(float dt, qelgame::CMouseCursor* cursor);
 
 class CMapFigures {
 public:
@@ -31,9 +35,6 @@ public:
     // Puts the vehicle's figure in the current figure's entry of the map's draw list and gives
     // it the three colours (RGBA each); logged and left alone when the current one is not there.
     static void Show(int vehicleId, const float (&colors)[12]);
-    // One step of the walk: the walking legs of this vehicle id play their frames and face the way
-    // they move; a vehicle's figure is turned by Place instead.
-    static void Animate(int vehicleId, float dt);
     // Engine load (or unload) of every figure (a display-device change).
     static void LoadResources(int flags, bool load);
     void Release();

@@ -59,16 +59,13 @@ void CVehicle::MakeCurrent(int itemId, const CColorObj* preview) {
     SPersonageData& d = g_pPersonage->Data();
     d.vehicleId = itemId;
     if (!preview) return;
-    float colors[12];
+    SVehicleColors& record = CPersonageFields(d).Vehicle(EVehicleKind::Car, itemId);   // bad ids are logged
+    record.owned = 1;
     for (int c = 0; c < 3; ++c) {
         const SColorRGBA& rgba = preview->GetColor(c);
         const float values[4] = {rgba.r, rgba.g, rgba.b, rgba.a};
-        for (int k = 0; k < 4; ++k) colors[c * 4 + k] = values[k];
+        std::copy(std::begin(values), std::end(values), record.colors + c * 4);
     }
-    SVehicleColors& record = CPersonageFields(d).Vehicle(EVehicleKind::Car, itemId);   // bad ids are logged
-    record.owned = 1;
-    std::copy(std::begin(colors), std::end(colors), record.colors);
-    IDayScreens::Current().ShowVehicle(itemId, colors);
 }
 
 int CVehicle::Purchase(float /*hours*/, int /*showDigit*/) {
@@ -90,7 +87,7 @@ int CVehicle::Purchase(float /*hours*/, int /*showDigit*/) {
     if (m_speed >= kFastSpeed) g_pPersonage->SetFlagByName(L"SubTaskBuyFastestCar");
     if (m_itemId == kFastestCarId) ReportTrophy(kFastestCarTrophy, 100.0f);
     if (m_carMark) g_pPersonage->SetFlagByName(L"Car");
-    if (m_preview) MakeCurrent(m_itemId, m_preview.get());
+    if (m_preview) IDayScreens::Current().SetPlayerVehicle(m_itemId, m_preview.get());
     int owned = 0;
     for (int id = kFirstTrophyCar; id <= kLastTrophyCar; ++id) owned += d.cars[id].owned != 0 ? 1 : 0;
     ReportTrophy(kCarsTrophy, static_cast<float>(owned) / 6.0f * 100.0f);

@@ -13,7 +13,7 @@ public:
     void BuildHint(CItemHints& hints) const override;
     int Purchase(float hours, int showDigit) override;
     // Makes a vehicle the character's current one; with a colour preview also marks its
-    // colour record owned, keeps the preview's three colours there and has the map show it.
+    // colour record owned and keeps the preview's three colours there (the screens show it).
     static void MakeCurrent(int itemId, const CColorObj* preview);
 
     float m_speed = 0.0f;

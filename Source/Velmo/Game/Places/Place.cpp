@@ -147,9 +147,22 @@ int CPlace::LoadLocations()
     // The map models were loaded with the buildings (LoadMapModels); the scene
     // comes with the place's first opening, inside the curtain's cover.
     Release(0);
-    m_scene.Load(m_buildingType);
+    if (const int number = m_scene.Start(m_buildingType)) {
+        LoadBackStatObjs(CPlaceLocationScene::StatFile(number).c_str());
+        LoadXafScene(CPlaceLocationScene::XafFile(number).c_str(), CPlaceLocationScene::AnimationFile(number).c_str());
+    }
+    if (!m_scene.m_objects.empty()) SortLocationObjects();
     return 1;
 }
+
+void CPlace::LoadBackStatObjs(const wchar_t* xmlFile) { m_scene.LoadBackStatObjs(xmlFile); }
+
+void CPlace::LoadXafScene(const wchar_t* sceneFile, const wchar_t* animationFile)
+{
+    m_scene.LoadXafScene(sceneFile, animationFile);
+}
+
+void CPlace::SortLocationObjects() { m_scene.SortObjects(); }
 
 void CPlace::UpdateAnimations(float dt, float speed)
 {
@@ -345,6 +358,8 @@ CPlace* FirstPlaceWithModel(int type)
 }
 
 } // namespace
+
+void UpdateLocationExtras(float dt) { CPlace::LaunchFireworks(dt); }
 
 void CPlace::LaunchFireworks(float dt)
 {

@@ -80,6 +80,11 @@ public:
 
     // The location scene, made anew; the first opening of the place loads it (MakeDeferredScreens).
     int LoadLocations();
+    // The location scene's steps (LoadLocations runs them): a static-objects file, an animated
+    // scene with its idle animations, and the drawing order (lower objects first).
+    void LoadBackStatObjs(const wchar_t* xmlFile);
+    void LoadXafScene(const wchar_t* sceneFile, const wchar_t* animationFile);
+    void SortLocationObjects();
     // The scene plays and is drawn only while the player is inside.
     void UpdateAnimations(float dt, float speed);
     void RenderLocation();
@@ -147,3 +152,7 @@ private:
     // The character's flags at each refresh that a deferred place missed, in order.
     static std::vector<std::vector<int32_t>> s_missedRefreshes;
 };
+
+// The places' per-frame extras on the map: the next unlocked building opens with its firework
+// (CPlace::LaunchFireworks); the map runs it at the start of its effects update.
+void UpdateLocationExtras(float dt);

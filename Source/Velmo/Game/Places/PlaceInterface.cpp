@@ -487,7 +487,7 @@ int CPlaceInterface::Update(float dt, qelgame::CMouseCursor* cursor)
                              (g_pOverlayBlind && g_pOverlayBlind->GetVisible());
         qelgame::CMouseCursor* input = blocked ? nullptr : cursor;
         const int type = PlaceType();
-        if (type == 26) m_bank.Update(dt, input);
+        if (type == 26) ShowBankPanel(dt, input);
 
         const SPersonageData* d = g_pPersonage ? &g_pPersonage->Data() : nullptr;
         if (m_bOk && d && d->tutorialStep > 5) m_bOk->Update(dt, input);
@@ -745,7 +745,7 @@ int CPlaceInterface::Render()
         DrawPlaceWidget(m_lNotWorkingWin);
         // The colour window over the panels and cards; the status bars stay readable over it.
         if (g_pColorWinMoreFlex) g_pColorWinMoreFlex->Render();
-        if (type == 26) m_bank.Render();
+        if (type == 26) RenderBankPanel();
         RenderBars();
     }
     m_work.Render();

@@ -81,6 +81,11 @@ public:
     static void RenderBars();
     static void ReleaseObjects();
 
+    // The bank's deposit panel (the bank's screen only): its texts and withdrawal each frame, then
+    // its drawing over the cards.
+    void ShowBankPanel(float dt, qelgame::CMouseCursor* cursor) { m_bank.Update(dt, cursor); }
+    void RenderBankPanel() { m_bank.Render(); }
+
     // The hint shown on a first visit to a place; while another tip shows it waits for the screen's
     // next frame without one.
     void ShowPlaceHint();

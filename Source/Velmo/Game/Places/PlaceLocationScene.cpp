@@ -59,19 +59,30 @@ void CPlaceLocationScene::Clear()
     m_objects.clear();
 }
 
-void CPlaceLocationScene::Load(int buildingType)
+int CPlaceLocationScene::Start(int buildingType)
 {
     Clear();
-    if (const int number = LocationNumber(buildingType)) {
-        const int type = buildingType;
-        if (type == 11 || type == 15 || type == 17 || type == 18) m_pauseMin = m_pauseMax = 0.0f;
-        else if (type == 23) { m_pauseMin = 0.0f; m_pauseMax = 3.0f; }
-        const std::wstring nn = qelcore::FormatWide(L"%.2d", number);
-        LoadBackStatObjs((kSceneFolder + (L"Location_" + nn + L".xml")).c_str());
-        LoadXafScene((kSceneFolder + (L"XAF_Location_" + nn + L".xml")).c_str(),
-                     (L"Data\\Velmo\\Animations\\LocationBackAnimations\\Vm_loc_back_" + nn + L"_01.xaf").c_str());
-    }
-    if (!m_objects.empty()) SortObjects();
+    const int number = LocationNumber(buildingType);
+    if (!number) return 0;
+    const int type = buildingType;
+    if (type == 11 || type == 15 || type == 17 || type == 18) m_pauseMin = m_pauseMax = 0.0f;
+    else if (type == 23) { m_pauseMin = 0.0f; m_pauseMax = 3.0f; }
+    return number;
+}
+
+std::wstring CPlaceLocationScene::StatFile(int number)
+{
+    return kSceneFolder + qelcore::FormatWide(L"Location_%.2d.xml", number);
+}
+
+std::wstring CPlaceLocationScene::XafFile(int number)
+{
+    return kSceneFolder + qelcore::FormatWide(L"XAF_Location_%.2d.xml", number);
+}
+
+std::wstring CPlaceLocationScene::AnimationFile(int number)
+{
+    return qelcore::FormatWide(L"Data\\Velmo\\Animations\\LocationBackAnimations\\Vm_loc_back_%.2d_01.xaf", number);
 }
 
 void CPlaceLocationScene::LoadBackStatObjs(const wchar_t* xmlFile)

@@ -3,6 +3,7 @@
 // The location scene behind a place's screen: static layers, clouds, vertex
 // and key-frame animations, and the idle animations that replay after random
 // pauses with their sounds. Owns every object it holds, whatever its class.
+#include <string>
 #include <vector>
 
 #include "LocationAnimNode.h"
@@ -16,8 +17,13 @@ public:
     CPlaceLocationScene(const CPlaceLocationScene&) = delete;
     CPlaceLocationScene& operator=(const CPlaceLocationScene&) = delete;
 
-    // The scene of a building type, sorted for drawing; empty for a type without one.
-    void Load(int buildingType);
+    // Empties the scene and sets the idle pauses of a building type; the type's location number
+    // (its files' NN), 0 for a type without a scene.
+    int Start(int buildingType);
+    // The scene's files of a location number.
+    static std::wstring StatFile(int number);
+    static std::wstring XafFile(int number);
+    static std::wstring AnimationFile(int number);
     void LoadBackStatObjs(const wchar_t* xmlFile);
     void LoadXafScene(const wchar_t* sceneFile, const wchar_t* animationFile);
     // Lower objects are drawn first; equal heights keep their order.

@@ -11,6 +11,7 @@
 
 #include "Bar.h"
 #include "CardScroller.h"
+#include "ChooseBodyWin.h"
 #include "ColorObj.h"
 #include "CurveMan.h"
 #include "ImageDrawScale.h"
@@ -172,6 +173,12 @@ int CWardrobe::LoadForm()
         m_cardTemplate.reset();
     SetVisible(0);
     return 0;
+}
+
+SWardrobeEntry::~SWardrobeEntry()
+{
+    SFigureRecord figure{preview.release(), trigger.release(), nullptr};
+    CChooseBodyWin::ReleaseFigure(figure);
 }
 
 void CWardrobe::ClearSlots()

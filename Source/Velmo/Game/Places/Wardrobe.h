@@ -34,6 +34,12 @@ struct SWardrobePreview {
 
 // One card of a row: the piece's own preview copy (none for the empty card) and the card's click area.
 struct SWardrobeEntry {
+    SWardrobeEntry() = default;
+    // Freed as the body chooser frees its figure records (CChooseBodyWin::ReleaseFigure).
+    ~SWardrobeEntry();
+    SWardrobeEntry(SWardrobeEntry&&) = default;
+    SWardrobeEntry& operator=(SWardrobeEntry&&) = default;
+
     std::unique_ptr<CColorObj> preview;
     std::unique_ptr<qelgame::CTriangleObject3D> trigger;
     SItemColors record;   // the owned record the card stands for (id -1: the empty card)

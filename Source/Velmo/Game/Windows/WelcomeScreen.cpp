@@ -92,7 +92,7 @@ void CWelcomeScreen::BindClicks()
     // editor, then the window's corner. Options takes the frame, so the ones
     // after it look at m_optionsTookFrame.
     BindClick(L"BPlay", [this] { OnPlay(); });
-    BindClick(L"BChangeUser", [this] { OnChangeUser(); });
+    BindClick(L"BChangeUser", [this] { m_changeUserClicked = true; });
     BindClick(L"BOptions", [this] { OnOptions(); });
     BindClick(L"BCredits", [this] { OnCredits(); });
     BindClick(L"BAwards", [this] { OnAwards(); });
@@ -147,10 +147,12 @@ int CWelcomeScreen::Update(float dt, qelgame::CMouseCursor* cursor)
 {
     if (!GetVisible()) return 0;
     m_optionsTookFrame = false;
+    m_changeUserClicked = false;
     // The buttons' handlers run in here.
     qelgame::CGUIForm::Update(dt, cursor);
     m_scene.UpdateAnims(dt);
     if (m_optionsTookFrame) return 0;
+    if (m_changeUserClicked) OnChangeUser();
     CheckFullScreenKey();
     m_scene.Update(dt);
     m_feed.Update(dt);

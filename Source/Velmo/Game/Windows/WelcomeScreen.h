@@ -136,6 +136,8 @@ private:
     // The options menu takes the frame: no later button counts with it, and
     // the scene rests that frame.
     bool m_optionsTookFrame = false;
+    // Change user sits before Options in the layout: its click waits for the form's update to end.
+    bool m_changeUserClicked = false;
 
     // Layout children (owned by the form).
     qelgame::CGUIBaseObject* m_bPlay = nullptr;

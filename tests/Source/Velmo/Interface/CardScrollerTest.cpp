@@ -27,6 +27,44 @@ TEST(CardScrollerStart, NothingIsHoveredAndCardsFollowBeforeTheOwnerSetsAnything
     EXPECT_EQ(s.GetAxis(), CCardScroller::kAxisX);
 }
 
+// A row built anew: a used scroller (cards, path, a click made, values tuned) is back to the start.
+TEST_F(ScrollerTest, InitPutsAUsedRowBackToItsStart) {
+    Build(5);
+    int clicked = 0;
+    scroller->SetClickCallback([&clicked](int) { ++clicked; });
+    scroller->SetOffset(3, 4, 5);
+    scroller->SetFollow(150.0f);
+    scroller->SetAxis(CCardScroller::kAxisZ);
+    Settle();
+    scroller->SelectCard(0);
+    ASSERT_NE(scroller->GetSpeed(), 0.0f);
+    scroller->Init(core.get(), 4);
+    EXPECT_EQ(scroller->GetCardCount(), 0);
+    EXPECT_EQ(scroller->GetPositionCount(), 4);
+    EXPECT_EQ(scroller->GetMainCurve(), nullptr);
+    EXPECT_FLOAT_EQ(scroller->GetT(), 0.5f + 0.5f / 3);
+    EXPECT_EQ(scroller->GetSpeed(), 0.0f);
+    EXPECT_FLOAT_EQ(scroller->GetDeceleration(), 0.15f);
+    EXPECT_EQ(scroller->GetCurrentIndex(), -1);
+    EXPECT_FLOAT_EQ(scroller->GetFollow(), 16.0f);
+    EXPECT_EQ(scroller->GetAxis(), CCardScroller::kAxisX);
+    EXPECT_EQ(scroller->GetOffset().x, 0.0f);
+    EXPECT_FLOAT_EQ(scroller->GetCurrentPos(3).z, -400.0f);
+    // The old click handler is gone: a click on a card of the new row calls nothing.
+    scroller->SetMainCurve(new CCurveMan(1.0f, {{-400, 0, 0}, {0, 800, 0}, {400, 0, 0}}));
+    for (int i = 0; i < 4; ++i) scroller->AppendCardObject(cards[static_cast<size_t>(i)].get());
+    Settle();
+    const auto front = scroller->GetCard(scroller->GetCurrentIndex())->GetPosition3D();
+    MoveTo(front.x, front.z);
+    Frame();
+    Button(true);
+    Frame();
+    ASSERT_EQ(scroller->GetTouched(), 1) << "the press found a card";
+    Button(false);
+    Frame();
+    EXPECT_EQ(clicked, 0);
+}
+
 TEST_F(ScrollerTest, WithoutAPathNothingMoves) {
     Build(3);
     scroller->SetMainCurve(nullptr);

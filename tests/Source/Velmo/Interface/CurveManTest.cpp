@@ -194,6 +194,31 @@ TEST(CurveMan, FileWithThreeSegmentsRunsTheChainAndEndsAtTheFirstPoint)
     ExpectNear(c.GetCurrentPoint(), Vec3(10, 0, 20));
 }
 
+// A used curve read again from a file: the file's points and chain only, no dependence, at rest.
+TEST(CurveMan, ReadingAFileIntoAUsedCurveReplacesItsPointsChainAndDependences)
+{
+    CurveFile f;
+    const std::wstring path = f.Write("<Way><S><P x='10' z='20'/><P x='30' z='20'/></S><Seg><P x='30'/></Seg></Way>");
+    CCurveMan c = MenuCurve();
+    CCurveMan other = MenuCurve();
+    c.SetStartDependence(&other, 0.5f, 0);
+    c.AddSubCurve(new CCurveMan(1.0f, {Vec3(1, 0, 0), Vec3(2, 0, 0)}));
+    c.AddSubCurve(new CCurveMan(1.0f, {Vec3(3, 0, 0), Vec3(4, 0, 0)}));
+    c.Start();
+    Step(c, 0.1f, 3);
+    c.LoadFromFile(path.c_str(), 4.0f);
+    EXPECT_EQ(c.GetPoints(), (std::vector<Vec3>{Vec3(10, 0, 20), Vec3(30, 0, 20)}));
+    EXPECT_EQ(c.GetDegree(), 1);
+    EXPECT_EQ(c.GetSubCurveCount(), 1);
+    EXPECT_EQ(c.GetStartDependence(), nullptr);
+    EXPECT_EQ(c.GetSpeed(), 4.0f);
+    EXPECT_EQ(c.GetState(), CCurveMan::kIdle);
+    EXPECT_EQ(c.GetT(), 0.0f);
+    c.LoadFromFile(nullptr, 1.0f);
+    EXPECT_EQ(c.GetDegree(), -1);
+    EXPECT_EQ(c.GetSubCurveCount(), 0);
+}
+
 TEST(CurveMan, UnreadableFileGivesAnEmptyCurve)
 {
     CCurveMan c(3.0f, L"Data\\NoSuchFolder\\Missing.xml");

@@ -8,6 +8,7 @@
 
 #include "Bar.h"
 #include "ColorObj.h"
+#include "DayScreens.h"
 #include "SimpleFrameAnim.h"
 #include "Vehicle.h"
 #include "qelgame/GUIBaseObject.h"
@@ -132,12 +133,34 @@ TEST_F(CityMap, WithoutItsLayoutOrItsFigureListTheMapStillLoadsTheRest) {
     EXPECT_EQ(g_MapFigures.size(), 1u);   // only the legs
     // With only the legs, a vehicle leaves the character without a figure: an empty entry.
     CColorObj paint;
-    CVehicle::MakeCurrent(10, &paint);
+    IDayScreens::Current().SetPlayerVehicle(10, &paint);
     EXPECT_EQ(g_pCurrentMapFigure, nullptr);
     EXPECT_NE(std::find(g_MapObjects.begin(), g_MapObjects.end(), nullptr), g_MapObjects.end());
-    CVelmo::SortMapObjects();
+    CVelmo::ReorderRenderList();
     CVelmo::DrawMapObjects();   // skips the empty entry
     g_pMainFrame = map;
+}
+
+} // namespace city_test
+
+namespace city_test {
+
+// Loading a made map again frees what it held first: one figure of each, one legs entry in
+// the draw list, the same traffic and graph.
+TEST_F(CityMap, LoadingAMadeMapAgainLeavesOneOfEverything) {
+    const size_t objects = g_MapObjects.size();
+    const size_t traffic = map->m_movers.m_traffic.MapDrawn().size();
+    ASSERT_GT(traffic, 0u);
+    const int points = map->Graph().Count();
+    map->LoadForm();
+    EXPECT_EQ(map->ScreenDeferred(), 0);
+    EXPECT_EQ(g_MapObjects.size(), objects);
+    EXPECT_EQ(std::count(g_MapObjects.begin(), g_MapObjects.end(), g_MapFigures[0]), 1);
+    EXPECT_EQ(g_MapFigures.size(), 12u);
+    EXPECT_EQ(map->m_movers.m_traffic.MapDrawn().size(), traffic);
+    EXPECT_EQ(map->Graph().Count(), points);
+    EXPECT_EQ(map->m_closed, 1);
+    EXPECT_EQ(g_pCurrentMapFigure, g_MapFigures[0]);
 }
 
 } // namespace city_test

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "ColorObj.h"
+#include "DayScreens.h"
 #include "PlaceTutorial.h"
 #include "SimpleFrameAnim.h"
 #include "Vehicle.h"
@@ -179,13 +180,14 @@ TEST_F(MapPlaces, WalkingTheLegsStepAndFaceTheWayTheyGo) {
 
 TEST_F(MapPlaces, AVehicleSwapsTheFigureInTheDrawListAndTurnsItTheWayItDrives) {
     // No item: only the id changes.
-    CVehicle::MakeCurrent(11, nullptr);
+    CVelmo::SetPlayerVehicle(11, nullptr);
     EXPECT_EQ(D().vehicleId, 11);
+    EXPECT_EQ(Fields().Vehicle(EVehicleKind::Car, 11).owned, 0);
     EXPECT_EQ(g_pCurrentMapFigure, g_MapFigures[0]);
-    // A bought car: its figure in the legs' entry, in the car's colours.
+    // A bought car (the dealer asks the day's screens): its figure in the legs' entry, in the car's colours.
     CColorObj paint;
     paint.SetColor(0.1f, 0.2f, 0.3f, 1.0f);
-    CVehicle::MakeCurrent(11, &paint);
+    IDayScreens::Current().SetPlayerVehicle(11, &paint);
     auto* car = dynamic_cast<CColorObj*>(g_MapFigures[11]);
     ASSERT_EQ(g_pCurrentMapFigure, car);
     EXPECT_NE(std::find(g_MapObjects.begin(), g_MapObjects.end(), car), g_MapObjects.end());
@@ -210,9 +212,16 @@ TEST_F(MapPlaces, AVehicleSwapsTheFigureInTheDrawListAndTurnsItTheWayItDrives) {
     CVelmo::RefreshPlayerVehicleOnMap();
     EXPECT_FLOAT_EQ(car->GetColor(0).b, 0.3f);
     // An id without a figure leaves an empty entry.
-    CVehicle::MakeCurrent(42, &paint);
+    CVelmo::SetPlayerVehicle(42, &paint);
     EXPECT_EQ(g_pCurrentMapFigure, nullptr);
     EXPECT_NE(std::find(g_MapObjects.begin(), g_MapObjects.end(), nullptr), g_MapObjects.end());
+    // Without a character nothing changes.
+    CPersonage* const character = g_pPersonage;
+    g_pPersonage = nullptr;
+    CVelmo::SetPlayerVehicle(11, &paint);
+    g_pPersonage = character;
+    EXPECT_EQ(D().vehicleId, 42);
+    EXPECT_EQ(g_pCurrentMapFigure, nullptr);
 }
 
 

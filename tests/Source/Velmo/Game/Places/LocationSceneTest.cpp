@@ -22,10 +22,10 @@ class LocationScene : public PlaceTest {
 protected:
     void LoadScene(CPlace& place, const std::string& stat, const std::string& xaf)
     {
-        if (!stat.empty()) place.m_scene.LoadBackStatObjs(Write("Location.xml", stat).c_str());
+        if (!stat.empty()) place.LoadBackStatObjs(Write("Location.xml", stat).c_str());
         if (!xaf.empty()) {
             const std::wstring anims = qelcore::Utf8ToWide(kDemoXaf);
-            place.m_scene.LoadXafScene(Write("XAF_Location.xml", xaf).c_str(), anims.c_str());
+            place.LoadXafScene(Write("XAF_Location.xml", xaf).c_str(), anims.c_str());
         }
     }
 };
@@ -56,8 +56,8 @@ TEST_F(LocationScene, EveryElementKindMakesItsObjectAndBadOnesAreLeftOut)
 TEST_F(LocationScene, MissingFilesLoadAnEmptySceneAndAMissingSceneInfoIsLogged)
 {
     CPlace* place = MakePlace(5);
-    place->m_scene.LoadBackStatObjs(L"Data\\Velmo\\XMLs\\LocationBackStatObjXMLs\\NoSuchLocation.xml");
-    place->m_scene.LoadXafScene(L"NoSuchScene.xml", L"NoSuchAnimation.xaf");
+    place->LoadBackStatObjs(L"Data\\Velmo\\XMLs\\LocationBackStatObjXMLs\\NoSuchLocation.xml");
+    place->LoadXafScene(L"NoSuchScene.xml", L"NoSuchAnimation.xaf");
     LoadScene(*place, "<LocationBackStatObjs><StatObj Name=\"demo_sofa\"/></LocationBackStatObjs>", "");
     EXPECT_TRUE(place->m_scene.m_objects.empty());
     EXPECT_TRUE(Errors().empty());
@@ -138,7 +138,7 @@ TEST_F(LocationScene, LowerObjectsDrawFirstAndEqualHeightsKeepTheirOrder)
 </LocationBackStatObjs>)", "");
     std::vector<qelgame::CBaseObject*> before = place->m_scene.m_objects;
     ASSERT_EQ(before.size(), 5u);
-    place->m_scene.SortObjects();
+    place->SortLocationObjects();
     // Heights 201, 200, 200, 199, 200: the lowest first, the highest last.
     EXPECT_EQ(place->m_scene.m_objects.front(), before[3]);
     EXPECT_EQ(place->m_scene.m_objects.back(), before[0]);
@@ -148,7 +148,7 @@ TEST_F(LocationScene, LowerObjectsDrawFirstAndEqualHeightsKeepTheirOrder)
   <StatObj Name="demo_sofa"/><StatObj Name="demo_card"/><StatObj Name="demo_flag"/>
 </LocationBackStatObjs>)", "");
     before = flat->m_scene.m_objects;
-    flat->m_scene.SortObjects();
+    flat->SortLocationObjects();
     EXPECT_EQ(flat->m_scene.m_objects, before);
 }
 

@@ -220,6 +220,26 @@ TEST_F(PlaceBank, AtTheBankThePanelIsDrawnAfterTheCarouselsAndBeforeTheStatusBar
     CPlaceInterface::ReleaseObjects();
 }
 
+// The panel's own steps: a frame's update shows a deposit changed since, its drawing draws the
+// backings, the texts and the button.
+TEST_F(PlaceBank, ThePanelsUpdateFollowsTheDepositAndItsDrawingDrawsEveryPart)
+{
+    CPlaceInterface* screen = EnterBank(100.0f, 1.0f);
+    Data().deposit = 250.0f;
+    screen->ShowBankPanel(0.02f, nullptr);
+    EXPECT_EQ(Text(L"LBankText0", screen), CVelmo::FormatBigNumber(Keyed(L"t_deposit_amount") + L"250"));
+    EXPECT_EQ(Text(L"LBankText1", screen), Keyed(L"t_dayly_percent") + L"2.50");
+    auto texture = [&](const wchar_t* name) { return screen->Child(name)->GetModel()->GetTexture(0)->Handle(); };
+    const size_t start = dev->Draws().size();
+    screen->RenderBankPanel();
+    for (const wchar_t* part : {L"BankTextSubstrate0", L"BankTextSubstrate1", L"BMoneyWithdrawal"}) {
+        const uint32_t handle = texture(part);
+        bool drawn = false;
+        for (size_t i = start; i < dev->Draws().size(); ++i) drawn = drawn || dev->Draws()[i].state.texture == handle;
+        EXPECT_TRUE(drawn) << qelcore::WideToUtf8(part);
+    }
+}
+
 TEST_F(PlaceBank, AGalleryTourWithTheDayAlmostOverIsRefusedAndChangesNothing)
 {
     CPlaceInterface* screen = Enter(MakePlace(25));
