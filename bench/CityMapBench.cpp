@@ -105,7 +105,7 @@ void BM_CityMapFrame(benchmark::State& state)
 }
 BENCHMARK(BM_CityMapFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-void BM_SortMapObjects(benchmark::State& state)
+void BM_ReorderRenderList(benchmark::State& state)
 {
     CMapScene scene;
     if (!scene.Start()) {
@@ -116,14 +116,14 @@ void BM_SortMapObjects(benchmark::State& state)
     scene.Frame();
     const long before = g_allocations.load();
     for (auto _ : state) {
-        CVelmo::SortMapObjects();
+        CVelmo::ReorderRenderList();
         benchmark::ClobberMemory();
     }
     state.counters["objects"] = static_cast<double>(g_MapObjects.size());
     state.counters["allocs"] =
         benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_SortMapObjects)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReorderRenderList)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
