@@ -25,6 +25,7 @@ career endings) asked for is reached, 1 when the play stops getting anywhere (th
 """
 import argparse
 import html
+import itertools
 import os
 import re
 import resource
@@ -40,6 +41,7 @@ import playthrough_careers as careers
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, "Data")
 STUFF = os.path.join(DATA, "Velmo", "XMLs", "Stuff")
+CLOTHES = os.path.join(DATA, "Velmo", "XMLs", "ClothesStoreStuff")
 USER = "Ann"
 MENU_REACHED = "1 wait-log Game state 16 -> 8."
 ROW = re.compile(r'<tr class="(\w+)"><td>\w+</td><td class="t">(.*?)</td>', re.S)
@@ -71,6 +73,8 @@ def read_save(path):
     for name, (at, fmt, count) in ARRAYS.items():
         save[name] = list(struct.unpack_from(f"<{count}{fmt}", raw, at))
     save["flagSet"] = {f for f in save["flags"] if f != -1}
+    # What she wears: (item id, charm) of the accessory, torso, pants and shoes (SItemColors, 56 bytes each).
+    save["worn"] = [struct.unpack_from("<ii", raw, WORN + 56 * s) for s in range(4)]
     return save
 
 
@@ -86,7 +90,11 @@ def level_tasks():
 
 def catalogue(name):
     """The offers of a place in the order its carousel shows them: (attributes, requirement names)."""
-    root = ET.parse(os.path.join(STUFF, name + ".xml")).getroot()
+    return catalogue_of(STUFF, name)
+
+
+def catalogue_of(folder, name):
+    root = ET.parse(os.path.join(folder, name + ".xml")).getroot()
     return [(dict(o.attrib), [r.tag for r in o]) for o in root]
 
 
@@ -150,6 +158,12 @@ CAREER_BRANCHES = [("ExpertArtistGallery", "ExpertActressLeadRole", "ExpertProdu
                    ("ExpertSwimmingInstructorAquapark", "ExpertTestPilot", "ExpertDirectorOfStadium"),
                    ("ExpertTailor", "ExpertPhotoModel", "ExpertDesigner"),
                    ("ExpertOceanographer", "ExpertWardenUniversity", "ExpertHeadOfDevelopmentNanotech")]
+WORN = 0x61E8   # the worn pieces' records
+# The clothes store's rows (accessories, tops, trousers, shoes): their catalogues and the rows' heights on screen.
+CLOTHES_ROWS = [("FemaleAccesories", "Accesories", 157), ("FemaleTorso", "Torso", 335), ("FemalePants", "Pants", 508),
+                ("FemaleShoes", "Shoes", 672)]
+# Long tops leave no trousers (the longest no shoes either) on the figure: not chosen for their charm.
+LONG_TOPS = range(21011, 21023)
 KEPT = re.compile(r"level(\d\d)(?:-day(\d{3}))?\.vlm$")
 KEEP_EVERY = 60   # stretches between two kept saves of one level
 MONEY = "money"   # a step that waits for money: work
@@ -523,25 +537,67 @@ class Player:
         s.quit()
         return s, f"buys {catalogue(PLACES[building][1])[index][0].get('Name')} at {building}"
 
-    def errand_clothes(self, save):
-        """Two pieces tried on at the clothes store, coloured from a preset and paid at the cart."""
+    def errand_clothes(self, save, picks=None):
+        """Pieces tried on at the clothes store and paid at the cart: by default the first piece of two rails of
+        its left column, the top coloured from a preset; else `picks`, (row, index in its catalogue) pairs, each
+        turned to the middle by the row's arrow (the rows start at their middle card) and clicked."""
         s = self.begin(save)
         s.walk_to("mag_odejda")
         s.line(0, "wait-log Clothes store opened:")
         if save["placeStates"][6] == 0 and save["notesOff"] != 1:
             s.line(60, "click Check")
             s.line(5, "click BOk")
-        for y in (335, 672):   # the first piece of two rails of the store's left column
-            s.line(100 if y == 335 else 40, "mouse 393 %d" % y)
-            s.line(1, "button down 0")
-            s.line(2, "button up 0")
-        s.line(80, "click BPaint1")
-        s.paint_from_preset(150)
+        if picks is None:
+            for y in (335, 672):   # the first piece of two rails of the store's left column
+                s.line(100 if y == 335 else 40, "mouse 393 %d" % y)
+                s.line(1, "button down 0")
+                s.line(2, "button up 0")
+            s.line(80, "click BPaint1")
+            s.paint_from_preset(150)
+        else:
+            s.line(150, "mouse 1 1")   # the rows come in first
+            for slot, index in picks:
+                name, row, y = CLOTHES_ROWS[slot]
+                middle = len(catalogue_of(CLOTHES, name)) // 2
+                if index != middle:   # one step, once the row has come in
+                    s.line(40, f"click {'BRight' if index > middle else 'BLeft'}{row}")
+                s.line(60, f"mouse 393 {y}")
+                s.line(1, "button down 0")
+                s.line(2, "button up 0")
+                s.line(40, "mouse 1 1")
         s.line(200, "click BCheckout")
+        if picks is not None:
+            s.line(0, "wait-log Clothes cart checkout:")
         s.line(60, "click BExit")
         s.line(200, "mouse 1 1")
         s.quit()
-        return s, "buys clothes"
+        if picks is None:
+            return s, "buys clothes"
+        names = ", ".join(catalogue_of(CLOTHES, CLOTHES_ROWS[r][0])[i][0]["ItemID"] for r, i in picks)
+        return s, f"buys clothes for their charm ({names})"
+
+    def dress_for_charm(self, save, wanted):
+        """Charm short of `wanted` with no course left to add to it: the cheapest pieces whose charm, worn with what
+        she keeps on, makes it up (worn pieces count at the store's exit); MONEY when she cannot pay them yet."""
+        need = wanted - int(save["charm"])
+        rows = []
+        for slot, (name, _, _) in enumerate(CLOTHES_ROWS):
+            item, charm = save["worn"][slot]
+            keep = [] if item in LONG_TOPS else [(0, charm, None)]
+            pieces = catalogue_of(CLOTHES, name)
+            # The middle card and its neighbours: a second arrow step right after one leaves the row standing.
+            rows.append(keep + [(int(a["Cost"]), int(a["Charm"]), i) for i, (a, _) in enumerate(pieces)
+                                if int(a["ItemID"]) not in LONG_TOPS and abs(i - len(pieces) // 2) <= 1])
+        best = None
+        for outfit in itertools.product(*rows):
+            cost, charm = sum(o[0] for o in outfit), sum(o[1] for o in outfit)
+            if charm >= need and (best is None or cost < best[0]):
+                best = (cost, [(slot, o[2]) for slot, o in enumerate(outfit) if o[2] is not None])
+        if best is None or not best[1]:
+            return None
+        if save["money"] < best[0] + 15:
+            return MONEY
+        return self.errand_clothes(save, best[1])
 
     def errand_take_job(self, save, index):
         s = self.begin(save)
@@ -671,7 +727,8 @@ class Player:
             return None
         m = SKILL.match(flag)
         if m:
-            return self.raise_skill(save, m.group(1), depth)
+            return self.raise_skill(save, m.group(1), depth) or \
+                (self.dress_for_charm(save, int(m.group(2))) if m.group(1) == "Charm" else None)
         m = WAGE.match(flag)
         if m or flag in ("SubTaskGetJob",) or flag in JOB_TASKS:
             if flag in JOB_TASKS:
