@@ -19,6 +19,7 @@ the user at the front door and plays the tutorial's first day, which takes the f
                         until --until-endings N of their final screens have opened (5)
     --keep-careers DIR  with --careers: keep DIR/career-<branch>.vlm, the save before a branch's last shift
     --kept-career DIR   a kept career save (one each day, or --stretch N), played until its branch's ending
+    --kept-end DIR      the last save kept in DIR (by --keep-wins, past the last level), played to the end of the game
 
 It prints one line per stretch: level, day, money, job and expert jobs. It ends with 0 when the level (or the number of
 career endings) asked for is reached, 1 when the play stops getting anywhere (the last stretch's log rows are shown).
@@ -1087,6 +1088,7 @@ def main():
     parser.add_argument("--lose", action="store_true",
                         help="with --from-save: lets the level's days run out, sees the lost screen, then wins it")
     parser.add_argument("--kept-stretch")
+    parser.add_argument("--kept-end", help="the last save kept in DIR, played to the end of the game")
     parser.add_argument("--stretch", type=int, help="with --kept-stretch: which of the kept saves (default: by date)")
     parser.add_argument("--careers", action="store_true",
                         help="climbs the career branches when the level's tasks leave time, until --until-endings")
@@ -1106,6 +1108,8 @@ def main():
         args.until_endings = careers.endings(read_save(args.from_save)) + 1
         args.max_stretches = min(args.max_stretches, 60)   # a few days' errands and the last shifts
         print(f"playthrough: from {os.path.basename(args.from_save)} to career ending {args.until_endings}", flush=True)
+    if args.kept_end:
+        args.kept_stretch, args.stretch = args.kept_end, -1
     if args.kept_stretch:
         # In the order they were kept: by level, a level's start before the saves within it.
         kept = sorted((f for f in os.listdir(args.kept_stretch) if KEPT.match(f)),
@@ -1114,6 +1118,9 @@ def main():
             print(f"playthrough: no kept saves in {args.kept_stretch}", file=sys.stderr)
             return 2
         at = (args.stretch if args.stretch is not None else time.gmtime().tm_yday) % len(kept)
+        if args.kept_end and int(KEPT.match(kept[at]).group(1)) < 21:
+            print(f"playthrough: {kept[at]}, the last kept save, is not past the last level", file=sys.stderr)
+            return 2
         pick = kept[at]
         args.from_save = os.path.join(args.kept_stretch, pick)
         level = int(KEPT.match(pick).group(1))
