@@ -543,7 +543,7 @@ class Player:
         its left column, the top coloured from a preset; else `picks`, (row, index in its catalogue) pairs, each
         turned to the middle by the row's arrow (the rows start at their middle card) and clicked."""
         s = self.begin(save)
-        s.walk_to("mag_odejda")
+        self.enter(s, save, "mag_odejda")   # at her workplace, the question whether to work first
         s.line(0, "wait-log Clothes store opened:")
         if save["placeStates"][6] == 0 and save["notesOff"] != 1:
             s.line(60, "click Check")
