@@ -467,18 +467,21 @@ class Player:
         s.line(0, f"wait-log A new day begins: {save['livedDays'] + 1} days lived.")
         s.line(200, "mouse 1 1")
 
-    def errand_buy(self, save, building, index, times=1, what="buys"):
+    def errand_buy(self, save, building, index, times=1, what="buys", answered=False):
         s = self.begin(save)
-        self.buy(s, save, building, index, times)
+        self.buy(s, save, building, index, times, answered)
         s.quit()
         return s, what
 
-    def buy(self, s, save, building, index, times=1):
+    def buy(self, s, save, building, index, times=1, answered=False):
+        """The offer taken `times` times; `answered`: each brings a message, closed before the next."""
         self.enter(s, save, building)
         s.line(0, "wait-control BCancel")
         self.pick(s, index, len(catalogue(PLACES[building][1])))
         for _ in range(times):
             s.take(20)
+            if answered:
+                s.close_message()
         s.leave_place()
 
     def errand_course(self, save, building, index):
@@ -828,11 +831,12 @@ class Player:
         return None
 
     def deposit(self, save, depth):
-        """The hundred thousand on deposit, a thousand a time; short of a thousand, up the job ladder."""
+        """The hundred thousand on deposit, a thousand a press (each answered by a message); short of a thousand, up
+        the job ladder."""
         if save["money"] < 1000 + 60:
             return self.climb(save, depth) or MONEY
-        return self.errand_buy(save, "bank", 4, times=min(20, (save["money"] - 60) // 1000),
-                               what="puts money on deposit")
+        times = min(20, (save["money"] - 60) // 1000)
+        return self.errand_buy(save, "bank", 4, times=times, what=f"puts {times} thousand on deposit", answered=True)
 
     def repay(self, save, depth):
         if save["money"] < 1200:
