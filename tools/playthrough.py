@@ -16,7 +16,7 @@ the user at the front door and plays the tutorial's first day, which takes the f
     --kept-stretch DIR  one level of the game: the save of a level's start kept in DIR (by --keep-wins), a different
                         one each day (or --stretch N for the Nth), played until the next level is reached
     --careers           when the level's tasks leave her time, climb the career branches (tools/playthrough_careers.py)
-                        until --until-endings N of their final screens have opened (5)
+                        until --until-endings N of their final screens have opened (5) and the level is reached
     --keep-careers DIR  with --careers: keep DIR/career-<branch>.vlm, the save before a branch's last shift
     --kept-career DIR   a kept career save (one each day, or --stretch N), played until its branch's ending
     --kept-end DIR      the last save kept in DIR (by --keep-wins, past the last level), played to the end of the game
@@ -952,7 +952,9 @@ class Player:
             problem = self.careers.note(save) if self.careers else None
             if problem:
                 return self.fail(problem, [])
-            if self.careers.done(save) if self.careers else self.reached(save):
+            # With the careers, the endings asked for and the level (by default the end of the game); a kept
+            # career's stretch ends with its branch's ending.
+            if (not self.careers or self.careers.done(save)) and (self.args.kept_career or self.reached(save)):
                 self.report(save)
                 return 0
             if self.stretches >= self.args.max_stretches:
