@@ -445,13 +445,17 @@ class Player:
         s = self.begin(save)
         s.line(10, "click BPacebook")
         s.line(100, "click BMenuCareer")   # the tab last shown comes first; gone already when it was this one
+        self.see_end_of_game(s)
+        s.quit()
+        return s, "ends the game"
+
+    def see_end_of_game(self, s):
+        """The end-of-game screen, and a click on it back to the main menu."""
         s.line(0, "wait-control Sun0")
         self.shot(s, "end_of_game")
         s.line(60, "mouse 512 300")
         s.line(1, "button click 0")
         s.line(0, "wait-control BPlay")
-        s.quit()
-        return s, "ends the game"
 
     def errand_sleep(self, save):
         s = self.begin(save)
@@ -636,7 +640,14 @@ class Player:
             s.line(0, "wait-control Message")
             s.line(5, "click BOk")
         s.line(40, "click BBack")
-        if self.card_reached(save, job[0].get("SatisfiedReq") if expert else None):
+        title = job[0].get("SatisfiedReq")
+        if expert and all(t == title or self.has(save, t) for branch in CAREER_BRANCHES for t in branch):
+            # The last expert title of all: the network opens on its career tab, which ends the game before the
+            # map could show the branch's final screen.
+            self.see_end_of_game(s)
+            s.quit()
+            return s, ("eats, " if eat_first else "") + f"works {shifts} shift(s) at {building} and ends the game"
+        if self.card_reached(save, title if expert else None):
             # The work question comes back and finds a career card reached: the network opens on its career tab.
             s.line(0, "wait-control BMap")
             s.line(10, "click BMap")
