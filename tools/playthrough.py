@@ -548,7 +548,7 @@ class Player:
     def errand_clothes(self, save, picks=None):
         """Pieces tried on at the clothes store and paid at the cart: by default the first piece of two rails of
         its left column, the top coloured from a preset; else `picks`, (row, index in its catalogue) pairs, each
-        turned to the middle by the row's arrow (the rows start at their middle card) and clicked."""
+        turned to the middle by the row's arrows (the rows start at their middle card) and clicked."""
         s = self.begin(save)
         self.enter(s, save, "mag_odejda")   # at her workplace, the question whether to work first
         s.line(0, "wait-log Clothes store opened:")
@@ -567,7 +567,7 @@ class Player:
             for slot, index in picks:
                 name, row, y = CLOTHES_ROWS[slot]
                 middle = len(catalogue_of(CLOTHES, name)) // 2
-                if index != middle:   # one step, once the row has come in
+                for _ in range(abs(index - middle)):   # a step waits for the row to stand still
                     s.line(40, f"click {'BRight' if index > middle else 'BLeft'}{row}")
                 s.line(60, f"mouse 393 {y}")
                 s.line(1, "button down 0")
@@ -592,10 +592,8 @@ class Player:
         for slot, (name, _, _) in enumerate(CLOTHES_ROWS):
             item, charm = save["worn"][slot]
             keep = [] if item in LONG_TOPS else [(0, charm, None)]
-            pieces = catalogue_of(CLOTHES, name)
-            # The middle card and its neighbours: a second arrow step right after one leaves the row standing.
-            rows.append(keep + [(int(a["Cost"]), int(a["Charm"]), i) for i, (a, _) in enumerate(pieces)
-                                if int(a["ItemID"]) not in LONG_TOPS and abs(i - len(pieces) // 2) <= 1])
+            rows.append(keep + [(int(a["Cost"]), int(a["Charm"]), i) for i, (a, _) in
+                                enumerate(catalogue_of(CLOTHES, name)) if int(a["ItemID"]) not in LONG_TOPS])
         best = None
         for outfit in itertools.product(*rows):
             cost, charm = sum(o[0] for o in outfit), sum(o[1] for o in outfit)
