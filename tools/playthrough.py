@@ -16,15 +16,17 @@ the user at the front door and plays the tutorial's first day, which takes the f
     --kept-stretch DIR  one level of the game: the save of a level's start kept in DIR (by --keep-wins), a different
                         one each day (or --stretch N for the Nth), played until the next level is reached
     --careers           when the level's tasks leave her time, climb the career branches (tools/playthrough_careers.py)
-                        until --until-endings N of their final screens have opened (5)
+                        until --until-endings N of their final screens have opened (5) and the level is reached
     --keep-careers DIR  with --careers: keep DIR/career-<branch>.vlm, the save before a branch's last shift
     --kept-career DIR   a kept career save (one each day, or --stretch N), played until its branch's ending
+    --kept-end DIR      the last save kept in DIR (by --keep-wins, past the last level), played to the end of the game
 
 It prints one line per stretch: level, day, money, job and expert jobs. It ends with 0 when the level (or the number of
 career endings) asked for is reached, 1 when the play stops getting anywhere (the last stretch's log rows are shown).
 """
 import argparse
 import html
+import itertools
 import os
 import re
 import resource
@@ -40,6 +42,7 @@ import playthrough_careers as careers
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, "Data")
 STUFF = os.path.join(DATA, "Velmo", "XMLs", "Stuff")
+CLOTHES = os.path.join(DATA, "Velmo", "XMLs", "ClothesStoreStuff")
 USER = "Ann"
 MENU_REACHED = "1 wait-log Game state 16 -> 8."
 ROW = re.compile(r'<tr class="(\w+)"><td>\w+</td><td class="t">(.*?)</td>', re.S)
@@ -71,6 +74,8 @@ def read_save(path):
     for name, (at, fmt, count) in ARRAYS.items():
         save[name] = list(struct.unpack_from(f"<{count}{fmt}", raw, at))
     save["flagSet"] = {f for f in save["flags"] if f != -1}
+    # What she wears: (item id, charm) of the accessory, torso, pants and shoes (SItemColors, 56 bytes each).
+    save["worn"] = [struct.unpack_from("<ii", raw, WORN + 56 * s) for s in range(4)]
     return save
 
 
@@ -86,7 +91,11 @@ def level_tasks():
 
 def catalogue(name):
     """The offers of a place in the order its carousel shows them: (attributes, requirement names)."""
-    root = ET.parse(os.path.join(STUFF, name + ".xml")).getroot()
+    return catalogue_of(STUFF, name)
+
+
+def catalogue_of(folder, name):
+    root = ET.parse(os.path.join(folder, name + ".xml")).getroot()
     return [(dict(o.attrib), [r.tag for r in o]) for o in root]
 
 
@@ -150,6 +159,12 @@ CAREER_BRANCHES = [("ExpertArtistGallery", "ExpertActressLeadRole", "ExpertProdu
                    ("ExpertSwimmingInstructorAquapark", "ExpertTestPilot", "ExpertDirectorOfStadium"),
                    ("ExpertTailor", "ExpertPhotoModel", "ExpertDesigner"),
                    ("ExpertOceanographer", "ExpertWardenUniversity", "ExpertHeadOfDevelopmentNanotech")]
+WORN = 0x61E8   # the worn pieces' records
+# The clothes store's rows (accessories, tops, trousers, shoes): their catalogues and the rows' heights on screen.
+CLOTHES_ROWS = [("FemaleAccesories", "Accesories", 157), ("FemaleTorso", "Torso", 335), ("FemalePants", "Pants", 508),
+                ("FemaleShoes", "Shoes", 672)]
+# Long tops leave no trousers (the longest no shoes either) on the figure: not chosen for their charm.
+LONG_TOPS = range(21011, 21023)
 KEPT = re.compile(r"level(\d\d)(?:-day(\d{3}))?\.vlm$")
 KEEP_EVERY = 60   # stretches between two kept saves of one level
 MONEY = "money"   # a step that waits for money: work
@@ -430,13 +445,17 @@ class Player:
         s = self.begin(save)
         s.line(10, "click BPacebook")
         s.line(100, "click BMenuCareer")   # the tab last shown comes first; gone already when it was this one
+        self.see_end_of_game(s)
+        s.quit()
+        return s, "ends the game"
+
+    def see_end_of_game(self, s):
+        """The end-of-game screen, and a click on it back to the main menu."""
         s.line(0, "wait-control Sun0")
         self.shot(s, "end_of_game")
         s.line(60, "mouse 512 300")
         s.line(1, "button click 0")
         s.line(0, "wait-control BPlay")
-        s.quit()
-        return s, "ends the game"
 
     def errand_sleep(self, save):
         s = self.begin(save)
@@ -452,18 +471,21 @@ class Player:
         s.line(0, f"wait-log A new day begins: {save['livedDays'] + 1} days lived.")
         s.line(200, "mouse 1 1")
 
-    def errand_buy(self, save, building, index, times=1, what="buys"):
+    def errand_buy(self, save, building, index, times=1, what="buys", answered=False):
         s = self.begin(save)
-        self.buy(s, save, building, index, times)
+        self.buy(s, save, building, index, times, answered)
         s.quit()
         return s, what
 
-    def buy(self, s, save, building, index, times=1):
+    def buy(self, s, save, building, index, times=1, answered=False):
+        """The offer taken `times` times; `answered`: each brings a message, closed before the next."""
         self.enter(s, save, building)
         s.line(0, "wait-control BCancel")
         self.pick(s, index, len(catalogue(PLACES[building][1])))
         for _ in range(times):
             s.take(20)
+            if answered:
+                s.close_message()
         s.leave_place()
 
     def errand_course(self, save, building, index):
@@ -523,25 +545,65 @@ class Player:
         s.quit()
         return s, f"buys {catalogue(PLACES[building][1])[index][0].get('Name')} at {building}"
 
-    def errand_clothes(self, save):
-        """Two pieces tried on at the clothes store, coloured from a preset and paid at the cart."""
+    def errand_clothes(self, save, picks=None):
+        """Pieces tried on at the clothes store and paid at the cart: by default the first piece of two rails of
+        its left column, the top coloured from a preset; else `picks`, (row, index in its catalogue) pairs, each
+        turned to the middle by the row's arrows (the rows start at their middle card) and clicked."""
         s = self.begin(save)
-        s.walk_to("mag_odejda")
+        self.enter(s, save, "mag_odejda")   # at her workplace, the question whether to work first
         s.line(0, "wait-log Clothes store opened:")
         if save["placeStates"][6] == 0 and save["notesOff"] != 1:
             s.line(60, "click Check")
             s.line(5, "click BOk")
-        for y in (335, 672):   # the first piece of two rails of the store's left column
-            s.line(100 if y == 335 else 40, "mouse 393 %d" % y)
-            s.line(1, "button down 0")
-            s.line(2, "button up 0")
-        s.line(80, "click BPaint1")
-        s.paint_from_preset(150)
+        if picks is None:
+            for y in (335, 672):   # the first piece of two rails of the store's left column
+                s.line(100 if y == 335 else 40, "mouse 393 %d" % y)
+                s.line(1, "button down 0")
+                s.line(2, "button up 0")
+            s.line(80, "click BPaint1")
+            s.paint_from_preset(150)
+        else:
+            s.line(150, "mouse 1 1")   # the rows come in first
+            for slot, index in picks:
+                name, row, y = CLOTHES_ROWS[slot]
+                middle = len(catalogue_of(CLOTHES, name)) // 2
+                for _ in range(abs(index - middle)):   # a step waits for the row to stand still
+                    s.line(40, f"click {'BRight' if index > middle else 'BLeft'}{row}")
+                s.line(60, f"mouse 393 {y}")
+                s.line(1, "button down 0")
+                s.line(2, "button up 0")
+                s.line(40, "mouse 1 1")
         s.line(200, "click BCheckout")
+        if picks is not None:
+            s.line(0, "wait-log Clothes cart checkout:")
         s.line(60, "click BExit")
         s.line(200, "mouse 1 1")
         s.quit()
-        return s, "buys clothes"
+        if picks is None:
+            return s, "buys clothes"
+        names = ", ".join(catalogue_of(CLOTHES, CLOTHES_ROWS[r][0])[i][0]["ItemID"] for r, i in picks)
+        return s, f"buys clothes for their charm ({names})"
+
+    def dress_for_charm(self, save, wanted):
+        """Charm short of `wanted` with no course left to add to it: the cheapest pieces whose charm, worn with what
+        she keeps on, makes it up (worn pieces count at the store's exit); MONEY when she cannot pay them yet."""
+        need = wanted - int(save["charm"])
+        rows = []
+        for slot, (name, _, _) in enumerate(CLOTHES_ROWS):
+            item, charm = save["worn"][slot]
+            keep = [] if item in LONG_TOPS else [(0, charm, None)]
+            rows.append(keep + [(int(a["Cost"]), int(a["Charm"]), i) for i, (a, _) in
+                                enumerate(catalogue_of(CLOTHES, name)) if int(a["ItemID"]) not in LONG_TOPS])
+        best = None
+        for outfit in itertools.product(*rows):
+            cost, charm = sum(o[0] for o in outfit), sum(o[1] for o in outfit)
+            if charm >= need and (best is None or cost < best[0]):
+                best = (cost, [(slot, o[2]) for slot, o in enumerate(outfit) if o[2] is not None])
+        if best is None or not best[1]:
+            return None
+        if save["money"] < best[0] + 15:
+            return MONEY
+        return self.errand_clothes(save, best[1])
 
     def errand_take_job(self, save, index):
         s = self.begin(save)
@@ -576,7 +638,14 @@ class Player:
             s.line(0, "wait-control Message")
             s.line(5, "click BOk")
         s.line(40, "click BBack")
-        if self.card_reached(save, job[0].get("SatisfiedReq") if expert else None):
+        title = job[0].get("SatisfiedReq")
+        if expert and all(t == title or self.has(save, t) for branch in CAREER_BRANCHES for t in branch):
+            # The last expert title of all: the network opens on its career tab, which ends the game before the
+            # map could show the branch's final screen.
+            self.see_end_of_game(s)
+            s.quit()
+            return s, ("eats, " if eat_first else "") + f"works {shifts} shift(s) at {building} and ends the game"
+        if self.card_reached(save, title if expert else None):
             # The work question comes back and finds a career card reached: the network opens on its career tab.
             s.line(0, "wait-control BMap")
             s.line(10, "click BMap")
@@ -671,7 +740,8 @@ class Player:
             return None
         m = SKILL.match(flag)
         if m:
-            return self.raise_skill(save, m.group(1), depth)
+            return self.raise_skill(save, m.group(1), depth) or \
+                (self.dress_for_charm(save, int(m.group(2))) if m.group(1) == "Charm" else None)
         m = WAGE.match(flag)
         if m or flag in ("SubTaskGetJob",) or flag in JOB_TASKS:
             if flag in JOB_TASKS:
@@ -770,11 +840,12 @@ class Player:
         return None
 
     def deposit(self, save, depth):
-        """The hundred thousand on deposit, a thousand a time; short of a thousand, up the job ladder."""
+        """The hundred thousand on deposit, a thousand a press (each answered by a message); short of a thousand, up
+        the job ladder."""
         if save["money"] < 1000 + 60:
             return self.climb(save, depth) or MONEY
-        return self.errand_buy(save, "bank", 4, times=min(20, (save["money"] - 60) // 1000),
-                               what="puts money on deposit")
+        times = min(20, (save["money"] - 60) // 1000)
+        return self.errand_buy(save, "bank", 4, times=times, what=f"puts {times} thousand on deposit", answered=True)
 
     def repay(self, save, depth):
         if save["money"] < 1200:
@@ -890,7 +961,9 @@ class Player:
             problem = self.careers.note(save) if self.careers else None
             if problem:
                 return self.fail(problem, [])
-            if self.careers.done(save) if self.careers else self.reached(save):
+            # With the careers, the endings asked for and the level (by default the end of the game); a kept
+            # career's stretch ends with its branch's ending.
+            if (not self.careers or self.careers.done(save)) and (self.args.kept_career or self.reached(save)):
                 self.report(save)
                 return 0
             if self.stretches >= self.args.max_stretches:
@@ -1030,6 +1103,7 @@ def main():
     parser.add_argument("--lose", action="store_true",
                         help="with --from-save: lets the level's days run out, sees the lost screen, then wins it")
     parser.add_argument("--kept-stretch")
+    parser.add_argument("--kept-end", help="the last save kept in DIR, played to the end of the game")
     parser.add_argument("--stretch", type=int, help="with --kept-stretch: which of the kept saves (default: by date)")
     parser.add_argument("--careers", action="store_true",
                         help="climbs the career branches when the level's tasks leave time, until --until-endings")
@@ -1049,6 +1123,8 @@ def main():
         args.until_endings = careers.endings(read_save(args.from_save)) + 1
         args.max_stretches = min(args.max_stretches, 60)   # a few days' errands and the last shifts
         print(f"playthrough: from {os.path.basename(args.from_save)} to career ending {args.until_endings}", flush=True)
+    if args.kept_end:
+        args.kept_stretch, args.stretch = args.kept_end, -1
     if args.kept_stretch:
         # In the order they were kept: by level, a level's start before the saves within it.
         kept = sorted((f for f in os.listdir(args.kept_stretch) if KEPT.match(f)),
@@ -1057,6 +1133,9 @@ def main():
             print(f"playthrough: no kept saves in {args.kept_stretch}", file=sys.stderr)
             return 2
         at = (args.stretch if args.stretch is not None else time.gmtime().tm_yday) % len(kept)
+        if args.kept_end and int(KEPT.match(kept[at]).group(1)) < 21:
+            print(f"playthrough: {kept[at]}, the last kept save, is not past the last level", file=sys.stderr)
+            return 2
         pick = kept[at]
         args.from_save = os.path.join(args.kept_stretch, pick)
         level = int(KEPT.match(pick).group(1))

@@ -113,13 +113,19 @@ class Careers:
                 print(f"careers: the {name} ending at lived day {now[0]}, level {save['level']}: "
                       f"{now[0] - last[0]} game day(s), {now[1] - last[1]:.0f} CPU seconds since the last",
                       flush=True)
-        if self.expected and not save["careerEndings"][NAMES.index(self.expected)]:
+        if self.expected and save["gameFinished"] and not save["careerEndings"][NAMES.index(self.expected)]:
+            # The last branch of all: its title ends the game on the career tab, before the map shows its screen.
+            print(f"careers: the {self.expected} branch, the last, ended the game at lived day {now[0]}: "
+                  f"{now[0] - max(self.marks.values(), default=self.started)[0]} game day(s) since the last ending",
+                  flush=True)
+        elif self.expected and not save["careerEndings"][NAMES.index(self.expected)]:
             return f"the {self.expected} branch's last expert title gave no final screen"
         self.expected = None
         return None
 
     def done(self, save):
-        return endings(save) >= self.args.until_endings
+        # The last branch's title ends the game instead of opening its final screen.
+        return endings(save) >= self.args.until_endings or bool(save["gameFinished"])
 
 
 def kept_career(folder, pick):

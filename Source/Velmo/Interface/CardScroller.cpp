@@ -329,8 +329,15 @@ void CCardScroller::Coast(float dt, const qelmath::Vec3& cursor)
                                    : (target.z + m_grabOffset.z - cursor.z) * m_spring;
     } else if (m_speed != 0.0f) {
         const float dv = -m_deceleration * dt * (m_speed < 0.0f ? -1.0f : 1.0f);
-        if (std::fabs(dv) <= std::fabs(m_speed)) m_speed += dv;
-        else m_speed = 0.0f;
+        if (std::fabs(dv) <= std::fabs(m_speed)) {
+            m_speed += dv;
+        } else {
+            // It stops within this frame: the rest of its way, so a step lands on its card and the next one
+            // goes on from there rather than closing the gap.
+            if (m_deceleration > 0.0f)
+                m_t = std::clamp(m_t + m_speed * std::fabs(m_speed) / (2.0f * m_deceleration), 0.0f, 1.0f);
+            m_speed = 0.0f;
+        }
     }
     if (m_speed != 0.0f) {
         const float sign = m_speed < 0.0f ? -1.0f : 1.0f;

@@ -289,6 +289,25 @@ TEST_F(ScrollerTest, StepsMoveOneCardOnlyWhenSettled) {
     EXPECT_EQ(scroller->GetSpeed(), 0.0f);
 }
 
+// At the game's fixed step the coasting stops within a frame short of the card; the next step must still go on
+// to the next card, not only close that gap (the clothes store's arrows, 0.75).
+TEST_F(ScrollerTest, StepsInARowAtTheFixedStepEachMoveOneCard) {
+    Build(10);
+    Settle();
+    const int start = scroller->GetCurrentIndex();
+    const float k = scroller->Step();
+    for (int steps = 1; steps <= 3; ++steps) {
+        scroller->StepBack(0.75f);
+        for (int i = 0; i < 200 && (i < 2 || scroller->GetSpeed() != 0.0f); ++i) Frame(0.05f);
+        for (int i = 0; i < 20; ++i) Frame(0.05f);
+        EXPECT_NEAR(scroller->GetT(), static_cast<float>(start + steps) * k, 1e-3f) << "step " << steps;
+        EXPECT_EQ(scroller->GetCurrentIndex(), start + steps) << "step " << steps;
+    }
+    scroller->StepForward(0.75f);
+    for (int i = 0; i < 200; ++i) Frame(0.05f);
+    EXPECT_EQ(scroller->GetCurrentIndex(), start + 2);
+}
+
 TEST_F(ScrollerTest, StepsWithOneCardDoNothing) {
     Build(1);
     Settle();
