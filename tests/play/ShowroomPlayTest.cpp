@@ -157,7 +157,9 @@ TEST(ShowroomPlay, ACarBoughtThroughTheColourWindowBecomesAnnsCarAndCountsForIts
     EXPECT_TRUE(HasFlag(d, L"SubTaskBuyAnyVehicle"));
     EXPECT_FLOAT_EQ(fields.Trophy(6), 1.0f / 6.0f * 100.0f);
     for (int other = 10; other <= 15; ++other)
-        if (other != car.id) EXPECT_EQ(d.cars[other].owned, 0) << other;
+        if (other != car.id) {
+            EXPECT_EQ(d.cars[other].owned, 0) << other;
+        }
 }
 
 } // namespace

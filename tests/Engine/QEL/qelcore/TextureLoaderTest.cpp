@@ -35,7 +35,9 @@ TEST(TextureLoader, ARefusedPictureNamesItsOwnReason) {
         std::string reason;
         EXPECT_EQ(qelcore::LoadImageFile(tree.Root() / c.name, image, &reason), c.loads) << c.name;
         EXPECT_EQ(reason, c.reason) << c.name;
-        if (c.loads) EXPECT_EQ(image.width, c.w) << c.name;
+        if (c.loads) {
+            EXPECT_EQ(image.width, c.w) << c.name;
+        }
     }
 }
 

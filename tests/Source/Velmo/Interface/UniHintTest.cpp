@@ -74,8 +74,9 @@ TEST_F(UniHintTest, AWordWiderThanThePanelWidensItInsteadOfBeingCut)
         ASSERT_EQ(hint->Lines().size(), 1u) << c.text;
         CUniHint::SLine* line = hint->Lines()[0];
         const std::vector<std::wstring> lines = line->label->GetLines();
-        if (c.widens)
+        if (c.widens) {
             EXPECT_NE(std::find(lines.begin(), lines.end(), L"Dolphinarium"), lines.end()) << c.text;
+        }
         const float text = line->label->GetTextWidth();
         if (c.widens) {
             EXPECT_GT(hint->GetFrameWidth(), c.width) << c.text;

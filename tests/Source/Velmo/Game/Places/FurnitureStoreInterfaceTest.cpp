@@ -298,7 +298,9 @@ TEST_F(FurnitureStore, EveryPieceIsNamedWithTheRightArticle)
         const bool vowel = std::wstring(L"aeiou").find(static_cast<wchar_t>(std::towlower(name[0]))) != std::wstring::npos;
         EXPECT_EQ(article, some ? L"some" : vowel ? L"an" : L"a") << qelcore::WideToUtf8(with);
         for (const wchar_t* proper : {L"Venetian", L"Persian"})
-            if (name.find(proper) != std::wstring::npos) EXPECT_NE(rest.find(proper), std::wstring::npos);
+            if (name.find(proper) != std::wstring::npos) {
+                EXPECT_NE(rest.find(proper), std::wstring::npos);
+            }
     };
     size_t named = 0;
     // The goods with their groups' variants, and every piece the cart can show (its own catalogue).
