@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The level tasks in the running game: the task bar, the two-step advance, the
+// friend's letter that holds the check while it is read, the letter once per
+// level and again after a load, and the network's news of each task done.
+#include "LevelTasksWorldFixture.h"
+
+#include "Place.h"
+
+namespace tasks_world {
+namespace {
+
+TEST_F(TasksWorld, TheTaskBarCountsDoneTasksOfTheCurrentLevel) {
+    UseLevels({{"SubTaskGetJob", "PhotoCamera", "SubTaskBuyClothes", "TV"}, {}});
+    PlayAsTess();
+    ASSERT_TRUE(LettersRead(1));
+    Frame();
+    EXPECT_FLOAT_EQ(Data().taskBar, 0.0f);
+    struct SBarStep {
+        const wchar_t* flag;
+        float bar;
+    };
+    for (const SBarStep& s : {SBarStep{L"TV", 0.25f}, SBarStep{L"PhotoCamera", 0.5f},
+                              SBarStep{L"SubTaskBuyClothes", 0.75f}}) {
+        SetFlag(s.flag);
+        Frame();
+        EXPECT_FLOAT_EQ(Data().taskBar, s.bar) << qelcore::WideToUtf8(s.flag);
+        // The task's news took her to the network: back to the map.
+        ASSERT_TRUE(PlayUntil([&] { return MapUp() && !g_blind->m_active; }));
+    }
+    // The last task: the bar is full on the update that arms the advance.
+    SetFlag(L"SubTaskGetJob");
+    Frame();
+    EXPECT_EQ(Data().level, 0);
+    EXPECT_EQ(g_LevelAdvanceArmed, 1);
+    EXPECT_FLOAT_EQ(Data().taskBar, 1.0f);
+    // The update that advances: level 1, which has no tasks: bar 0.
+    ASSERT_TRUE(PlayUntil([&] { return Data().level == 1; }));
+    EXPECT_FLOAT_EQ(Data().taskBar, 0.0f);
+}
+
+TEST_F(TasksWorld, ALevelAlreadyDoneAdvancesOneUpdateLaterNotInTheSameOne) {
+    UseLevels({{"SubTaskGetJob"}, {"PhotoCamera"}, {}});
+    PlayAsTess();
+    ASSERT_TRUE(PlayUntil([&] { return LetterUp(); }));
+    SetFlag(L"SubTaskGetJob");   // done while the letter is read
+    ReadLetter();
+    Frame();
+    EXPECT_EQ(Tasks().Level(0)->done, 1);
+    EXPECT_EQ(Data().level, 0) << "not in the update that found it done";
+    EXPECT_EQ(g_LevelAdvanceArmed, 1);
+    ASSERT_TRUE(PlayUntil([&] { return Data().level == 1; }));
+    EXPECT_EQ(g_LevelAdvanceArmed, 0);
+    // Level 1 is not done: no further advance.
+    ASSERT_TRUE(LettersRead(2));
+    Frames(30);
+    EXPECT_EQ(Data().level, 1);
+    // Level 2 has no tasks: done at its first check, one update later level 3.
+    SetFlag(L"PhotoCamera");
+    ASSERT_TRUE(PlayUntil([&] { return Data().level == 2; }));
+    ASSERT_TRUE(LettersRead(3));
+    Frame();
+    EXPECT_EQ(Data().level, 2);
+    Frame();
+    EXPECT_EQ(Data().level, 3);
+    // Past the levels read: the update does nothing at all.
+    Frames(30);
+    EXPECT_EQ(Data().level, 3);
+    EXPECT_FALSE(LetterUp());
+    EXPECT_EQ(letters.size(), 3u);
+}
+
+// While the friend's letter is up, or with no task screens at all (before the game's objects are
+// made and after they are released), no task is checked.
+TEST_F(TasksWorld, NoTaskIsCheckedWhileTheFriendLetterIsOpenOrWithoutThatWindow) {
+    UseLevels({{"SubTaskGetJob"}, {}});
+    PlayAsTess();
+    ASSERT_TRUE(PlayUntil([&] { return LetterUp(); }));
+    SetFlag(L"SubTaskGetJob");
+    EXPECT_EQ(ITaskScreens::Current().FriendWindowState(), ITaskScreens::kWindowVisible);
+    Frames(60);
+    EXPECT_EQ(Tasks().Level(0)->tasks[0]->done, 0) << "the letter open";
+    ITaskScreens& game = ITaskScreens::Current();
+    ITaskScreens::Install(nullptr);
+    ASSERT_EQ(ITaskScreens::Current().FriendWindowState(), ITaskScreens::kWindowAbsent);
+    ReadLetter();
+    Frames(30);
+    EXPECT_EQ(Tasks().Level(0)->tasks[0]->done, 0) << "no friend window";
+    EXPECT_EQ(Data().level, 0);
+    ITaskScreens::Install(&game);
+    ASSERT_EQ(ITaskScreens::Current().FriendWindowState(), ITaskScreens::kWindowHidden);
+    Frame();
+    EXPECT_EQ(Tasks().Level(0)->tasks[0]->done, 1) << "the letter closed";
+    ASSERT_TRUE(PlayUntil([&] { return Data().level == 1; }));
+}
+
+TEST_F(TasksWorld, EachLevelsLetterIsShownOnceAndAgainAfterALoad) {
+    UseLevels({{"SubTaskGetJob", "PhotoCamera"}, {"TV"}});
+    PlayAsTess();
+    ASSERT_TRUE(LettersRead(1));
+    EXPECT_EQ(letters[0].level, 0);
+    EXPECT_EQ(letters[0].title, L"Tasks for the new level");
+    EXPECT_EQ(letters[0].text, L"Get a job\nBuy a photo camera");
+    EXPECT_TRUE(letters[0].mapButtonsOff);
+    SetFlag(L"SubTaskGetJob");
+    SetFlag(L"PhotoCamera");
+    ASSERT_TRUE(PlayUntil([&] { return Data().level == 1; }));
+    ASSERT_TRUE(LettersRead(2));
+    EXPECT_EQ(letters[1].level, 1);
+    EXPECT_EQ(letters[1].text, L"Buy a TV set");
+    Frames(30);
+    EXPECT_EQ(letters.size(), 2u) << "once per level";
+    EXPECT_FALSE(LetterUp());
+    // A save is loaded: the letter of the current level comes again and the marks are derived anew.
+    SetFlag(L"TV");
+    Frame();
+    ASSERT_EQ(Tasks().Level(1)->done, 1);
+    ASSERT_EQ(g_pWelcomeScreen->LoadPersonage(), 1);
+    EXPECT_EQ(Tasks().Level(0)->done, 0);
+    EXPECT_EQ(Tasks().Level(0)->tasks[1]->done, 0);
+    EXPECT_EQ(Tasks().Level(1)->tasks[0]->done, 0);
+    EXPECT_EQ(g_LevelAdvanceArmed, 0);
+    g_pPersonage->RemoveFlagByName(L"TV");   // the loaded character has not bought one
+    ASSERT_TRUE(LettersRead(3));
+    EXPECT_EQ(letters[2].level, 1);
+    EXPECT_EQ(Tasks().Level(1)->done, 0);
+    EXPECT_EQ(Data().level, 1);
+}
+
+TEST_F(TasksWorld, WithoutTheFriendWindowNoLetterIsComposed) {
+    UseLevels({{"SubTaskGetJob"}});
+    ITaskScreens& game = ITaskScreens::Current();
+    ITaskScreens::Install(nullptr);
+    PlayAsTess();
+    Frames(30);
+    EXPECT_FALSE(LetterUp());
+    EXPECT_TRUE(MapButtonsOn());
+    EXPECT_EQ(Tasks().TasksShown(), 1) << "the letter counts as shown; it is not tried every frame";
+    ITaskScreens::Install(&game);
+    Frames(30);
+    EXPECT_FALSE(LetterUp());
+}
+
+// A task newly done takes the player to the network's tasks tab through the curtain, closing what
+// asked (a place, or else the map); a task already done brings no news again, nor one with news off.
+TEST_F(TasksWorld, EachNewlyDoneTaskBringsTheNetworksNewsUnlessNewsIsOff) {
+    PlayAsTess();
+    ASSERT_TRUE(LettersRead(1));
+    ASSERT_FALSE(g_Places.empty());
+    CPlace* place = g_Places.front();
+    struct SNewsRow {
+        const char* what;
+        CPlace* caller;
+        int noNews;
+        int closedSlot;   // -1: no news
+    };
+    for (const SNewsRow& row : {SNewsRow{"news off", nullptr, 1, -1}, SNewsRow{"from the map", nullptr, 0, CBlind::kSlotMainFrame},
+                                SNewsRow{"from a place", place, 0, CBlind::kSlotPlace}}) {
+        SCOPED_TRACE(row.what);
+        UseLevels({{"SubTaskGetJob", "PhotoCamera", "TV"}});
+        SetFlag(L"SubTaskGetJob");
+        SetFlag(L"PhotoCamera");
+        ASSERT_FALSE(g_blind->m_active);
+        Tasks().CheckLevel(0, row.caller, row.noNews);
+        EXPECT_EQ(Tasks().Level(0)->tasks[1]->done, 1);
+        EXPECT_EQ(g_blind->m_active != 0, row.closedSlot >= 0);
+        if (row.closedSlot >= 0) {
+            EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPacebook], static_cast<ICurtainTarget*>(g_pPacebook));
+            EXPECT_EQ(g_blind->m_slots[row.closedSlot], row.caller ? static_cast<ICurtainTarget*>(row.caller)
+                                                                     : static_cast<ICurtainTarget*>(g_pMainFrame));
+            if (row.caller) break;   // the last row: the place is not open to be closed
+            ASSERT_TRUE(PlayUntil([&] { return NetworkUp() && !g_blind->m_active; }, 400));
+            Tasks().CheckLevel(0, row.caller, row.noNews);
+            EXPECT_FALSE(g_blind->m_active) << "already done: no news again";
+            ASSERT_TRUE(PlayUntil([&] { return MapUp() && !g_blind->m_active; }));
+        }
+        g_pPersonage->RemoveFlagByName(L"SubTaskGetJob");
+        g_pPersonage->RemoveFlagByName(L"PhotoCamera");
+    }
+}
+
+} // namespace
+} // namespace tasks_world
