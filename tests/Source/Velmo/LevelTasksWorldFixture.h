@@ -181,9 +181,10 @@ protected:
             else if (TrophyUp()) Click(g_pGiveTrophyWin->OkButton());
             else if (LetterUp()) ReadLetter();
             else if (ManOfTheYearUp()) {
-                ++manOfTheYearRead;
+                // Its OK counts once it has faded in.
                 Click(g_pManOfTheYearWin->GetChild(L"BOk"));
                 for (int j = 0; j < 200 && ManOfTheYearUp(); ++j) Frame();
+                if (!ManOfTheYearUp()) ++manOfTheYearRead;
             } else if (NetworkUp()) Click(g_pPacebook->GetChild(L"BMap"));
             else Frame();
         }
@@ -192,7 +193,7 @@ protected:
                       << " letter " << LetterUp() << " level " << Data().level << " armed " << g_LevelAdvanceArmed
                       << " day " << Data().dayState << " switch " << Data().daySwitches[0] << " boxes "
                       << MessageBoxQueue().size() << " trophy " << TrophyUp() << " overlay " << g_pOverlayBlind->m_active
-                      << " hint " << ITaskScreens::Current().TutorialHintBusy() << " welcome " << g_pWelcomeScreen->GetVisible() << " booty " << (g_pBootyWin && g_pBootyWin->GetVisible()) << " won " << WonScreenUp() << " done " << Tasks().Level(Data().level)->done;
+                      << " hint " << ITaskScreens::Current().TutorialHintBusy() << " welcome " << g_pWelcomeScreen->GetVisible() << " booty " << (g_pBootyWin && g_pBootyWin->GetVisible()) << " won " << WonScreenUp();
         return false;
     }
     // Frames until that many letters have come and been read.
@@ -210,7 +211,7 @@ protected:
     size_t LogCount(qelcore::LogLevel level) const { return rwtest::CountLogSince(logStart, level); }
 
     std::vector<SReadLetter> letters;   // every letter read, in order
-    int manOfTheYearRead = 0;
+    int manOfTheYearRead = 0;   // the man-of-the-year letters read and closed
     std::unique_ptr<qelgame::CMouseCursor> cursor;
     std::optional<rwtest::CShellUserProfilesScope> profiles;
     std::optional<rwtest::CShellDisplaySettingsScope> display;
