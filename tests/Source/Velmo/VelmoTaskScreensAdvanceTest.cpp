@@ -30,15 +30,22 @@ struct SQuickLevelRow {
 
 class QuickLevel : public TasksAdvance, public ::testing::WithParamInterface<SQuickLevelRow> {};
 
+// The quick-level trophy reaches the trophies window's bookkeeping (the meta trophy follows and the
+// award popup announces it); without that window it is still kept in the record.
 TEST_P(QuickLevel, EarnsTrophyFourWithinFiveDays) {
     const SQuickLevelRow row = GetParam();
     PlayAsTess([&](SPersonageData& d) { d.daysCounter = row.days; });
     AdvanceOnce();
     EXPECT_EQ(Data().daysCounter, 0) << "the days count again from the advance";
     EXPECT_FLOAT_EQ(Data().trophies[4], row.trophy ? 100.0f : 0.0f);
+    EXPECT_FLOAT_EQ(Data().trophies[13], row.trophy ? 10.0f : 0.0f) << "the meta trophy follows";
     EXPECT_EQ(g_pPersonage->HasPending() != 0 || TrophyUp(), row.trophy) << "the award popup announces it";
-    IOfferReports::Install(nullptr);   // no trophies window: no trophy, and no harm
-    AdvanceOnce();
+    ASSERT_TRUE(PlayUntil([&] { return !g_pPersonage->HasPending() && !TrophyUp(); }));
+    IOfferReports::Install(nullptr);   // no trophies window
+    AdvanceOnce();                      // a quick one: no day has passed
+    EXPECT_FLOAT_EQ(Data().trophies[4], 100.0f) << "kept in the record";
+    EXPECT_FLOAT_EQ(Data().trophies[13], row.trophy ? 10.0f : 0.0f) << "no bookkeeping without the window";
+    EXPECT_FALSE(g_pPersonage->HasPending());
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, QuickLevel,

@@ -49,9 +49,9 @@ TEST_F(TasksTest, AFileThatCannotBeUsedLeavesNoLevelsAndSaysSo) {
         EXPECT_EQ(t.Load(path), 0) << c.what;
         EXPECT_EQ(t.LevelCount(), 0) << c.what << ": the levels read before are gone";
         EXPECT_GT(LogCount(qelcore::LogLevel::Error), errors) << c.what;
-        // Nothing to do then, whatever the character's level.
+        // Nothing to do then, whatever the character's level: not even the level's letter is tried.
         t.Update(nullptr, 0);
-        EXPECT_TRUE(screens.letters.empty());
+        EXPECT_EQ(t.TasksShown(), 0) << c.what;
     }
 }
 

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A headless core working in a temporary folder that sees the game's data
-// (so saves land there), the game's texts and requirement names, the two game
-// tracks as silent music, a named player character, and fake task screens that
-// record what the tasks ask of the screens.
+// A headless core working in a temporary folder that sees the game's data,
+// the game's texts and requirement names, and a named player character; no
+// task screens (the model alone: no letter window, no news, no save).
 #include "LogCount.h"
-#include "SilentWav.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,8 +14,6 @@
 #include <vector>
 
 #include "ToolkitFixture.h"
-#include "FakeOfferReports.h"
-#include "FakeTaskScreens.h"
 #include "Item.h"
 #include "LevelTasks.h"
 #include "Personage.h"
@@ -25,7 +21,6 @@
 #include "VelmoRegistry.h"
 #include "qelcore/Log.h"
 #include "qelcore/StringUtil.h"
-#include "qelgame/GameSoundSystem.h"
 #include "qelgame/TextManager.h"
 
 namespace tasks_test {
@@ -42,7 +37,6 @@ protected:
         ASSERT_EQ(core->GetTextManager()->Load(L"DataLoc/Texts/Texts.xml"), 1);
         CVelmo::InitTextSections();
         CVelmo::InitRequirementNames();
-        InstallMusic();
         personage = std::make_unique<CPersonage>(nullptr, nullptr);
         g_pPersonage = personage.get();
         qelcore::WriteUtf16Field(L"Tess", Data().name, std::size(Data().name));
@@ -73,26 +67,12 @@ protected:
         return *tasks;
     }
     void SetFlag(const wchar_t* name) { ASSERT_LT(personage->SetFlagByName(name), 1000) << "unknown flag"; }
-    bool Playing(const wchar_t* track) const { return core->GetSound()->IsPlaying(track); }
     size_t LogCount(qelcore::LogLevel level) const { return rwtest::CountLogSince(logStart, level); }
 
     std::unique_ptr<CPersonage> personage;
     std::unique_ptr<CLevelTasks> tasks;
-    rwtest::CFakeTaskScreens screens;   // installed while the test runs
-    rwtest::CFakeOfferReports reports;
-    std::vector<std::pair<int, float>>& trophies = reports.trophies;
     size_t logStart = 0;
 
-private:
-    void InstallMusic() {
-        rwtest::WriteSilentWav(dir / "quiet.wav");
-        const std::wstring list = Write("sounds.xml", R"(<Sounds>
-<Sound Name="track_game01" File="quiet.wav" Channel="1" Loop="1"/>
-<Sound Name="track_game02" File="quiet.wav" Channel="1" Loop="1"/>
-</Sounds>)");
-        ASSERT_EQ(core->GetSound()->Init(0), 0);
-        ASSERT_EQ(core->GetSound()->LoadSoundList(list), 2);
-    }
 };
 
 } // namespace tasks_test

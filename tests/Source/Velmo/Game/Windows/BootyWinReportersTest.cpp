@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every part of the game that measures a trophy reaches the trophies window's
 // bookkeeping (so the meta trophies follow and the popup announces it), and
-// without a window the value is still kept in the record.
-#include <fstream>
+// without a window the value is still kept in the record. The level tasks'
+// quick-level trophy is checked the same way in the loaded game
+// (tests/Source/Velmo/VelmoTaskScreensAdvanceTest.cpp).
 #include <functional>
 
-#include "FakeTaskScreens.h"
-#include "LevelTasks.h"
 #include "OfferSteps.h"
 #include "TrophyFixture.h"
 
@@ -44,19 +43,6 @@ const SReporter kReporters[] = {
      [](CPersonage& p) {
          p.Data().trophies[27] = 60.0f;
          p.StartNewDay();
-     }},
-    {"LevelTasksQuickLevel", 4, 100.0f,
-     [](CPersonage& p) {
-         // Empty levels are done at once: two updates arm and take the advance.
-         std::ofstream("QuickLevels.xml") << "<Tasks><Level/><Level/><Level/></Tasks>";
-         CLevelTasks tasks(nullptr);
-         rwtest::CFakeTaskScreens screens;   // the friend's window there and hidden
-         ASSERT_EQ(tasks.Load(L"QuickLevels.xml"), 3);
-         p.Data().daysCounter = 2;
-         p.Data().daySwitches[0] = 1;
-         const int level = p.Data().level;
-         for (int i = 0; i < 4 && p.Data().level == level; ++i) tasks.Update(nullptr, 0);
-         g_LevelAdvanceArmed = 0;
      }},
     {"SkillFlagsMaster", 22, 100.0f,
      [](CPersonage& p) {
