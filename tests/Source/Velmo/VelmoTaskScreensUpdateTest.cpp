@@ -4,7 +4,10 @@
 // level and again after a load, and the network's news of each task done.
 #include "LevelTasksWorldFixture.h"
 
+#include "HintMenu.h"
+#include "HintMenuSlot.h"
 #include "Place.h"
+#include "qelgame/GUIMessageBox.h"
 
 namespace tasks_world {
 namespace {
@@ -176,6 +179,43 @@ TEST_F(TasksWorld, EachNewlyDoneTaskBringsTheNetworksNewsUnlessNewsIsOff) {
         g_pPersonage->RemoveFlagByName(L"SubTaskGetJob");
         g_pPersonage->RemoveFlagByName(L"PhotoCamera");
     }
+}
+
+// The hint menu made as the game object makes it, its box following the game's cursor.
+class TasksUnderHint : public TasksWorld {
+protected:
+    void SetUp() override {
+        TasksWorld::SetUp();
+        auto menu = std::make_unique<CHintMenu>(core.get());
+        ASSERT_TRUE(menu->Load(L"Data\\Interface\\HintMenu.xml"));
+        menu->SetCursor(cursor.get());
+        g_pHintMenu = new CHintMenuSlot(std::move(menu));
+    }
+    void TearDown() override {
+        delete g_pHintMenu;
+        g_pHintMenu = nullptr;
+        TasksWorld::TearDown();
+    }
+};
+
+// The map's tutorial shows its hint at her home as it opens: the tasks wait, not even the level's
+// letter comes, until the hint's OK.
+TEST_F(TasksUnderHint, NoTaskRunsWhileATutorialHintIsUp) {
+    UseLevels({{"SubTaskGetJob"}, {}});
+    PlayAsTess([](SPersonageData& d) { d.tutorialStep = 7; });
+    SetFlag(L"SubTaskGetJob");
+    for (int i = 0; i < 200 && !ITaskScreens::Current().TutorialHintBusy(); ++i) Frame();
+    ASSERT_TRUE(ITaskScreens::Current().TutorialHintBusy());
+    Frames(120);
+    EXPECT_EQ(Tasks().TasksShown(), 0);
+    EXPECT_FALSE(LetterUp());
+    EXPECT_EQ(Tasks().Level(0)->tasks[0]->done, 0);
+    Click(HintMenu()->GetMessageBox()->GetChild(L"BOk"));
+    for (int i = 0; i < 200 && ITaskScreens::Current().TutorialHintBusy(); ++i) Frame();
+    ASSERT_FALSE(ITaskScreens::Current().TutorialHintBusy());
+    ASSERT_TRUE(PlayUntil([&] { return LetterUp(); }));
+    EXPECT_EQ(Tasks().TasksShown(), 1);
+    ASSERT_TRUE(PlayUntil([&] { return Data().level == 1; }));
 }
 
 } // namespace
