@@ -36,7 +36,6 @@
 #include "VelmoFixture.h"
 #include "VelmoRegistry.h"
 #include "WelcomeScreen.h"
-#include "BootyWin.h"
 #include "YouWinScreen.h"
 #include "qelcore/InputSystem.h"
 #include "qelcore/StringUtil.h"
@@ -189,11 +188,12 @@ protected:
             else Frame();
         }
         if (done()) return true;
+        // What still stands in the way, for the report.
         ADD_FAILURE() << "stuck: map " << MapUp() << " network " << NetworkUp() << " curtain " << g_blind->m_active
-                      << " letter " << LetterUp() << " level " << Data().level << " armed " << g_LevelAdvanceArmed
-                      << " day " << Data().dayState << " switch " << Data().daySwitches[0] << " boxes "
-                      << MessageBoxQueue().size() << " trophy " << TrophyUp() << " overlay " << g_pOverlayBlind->m_active
-                      << " hint " << ITaskScreens::Current().TutorialHintBusy() << " welcome " << g_pWelcomeScreen->GetVisible() << " booty " << (g_pBootyWin && g_pBootyWin->GetVisible()) << " won " << WonScreenUp();
+                      << " overlay " << g_pOverlayBlind->m_active << " letter " << LetterUp() << " trophy "
+                      << TrophyUp() << " won " << WonScreenUp() << " boxes " << MessageBoxQueue().size()
+                      << " hint " << ITaskScreens::Current().TutorialHintBusy() << " level " << Data().level
+                      << " armed " << g_LevelAdvanceArmed << " day state " << Data().dayState;
         return false;
     }
     // Frames until that many letters have come and been read.

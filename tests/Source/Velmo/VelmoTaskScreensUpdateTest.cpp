@@ -156,8 +156,10 @@ TEST_F(TasksWorld, EachNewlyDoneTaskBringsTheNetworksNewsUnlessNewsIsOff) {
         int noNews;
         int closedSlot;   // -1: no news
     };
-    for (const SNewsRow& row : {SNewsRow{"news off", nullptr, 1, -1}, SNewsRow{"from the map", nullptr, 0, CBlind::kSlotMainFrame},
-                                SNewsRow{"from a place", place, 0, CBlind::kSlotPlace}}) {
+    const SNewsRow rows[] = {{"news off", nullptr, 1, -1},
+                             {"from the map", nullptr, 0, CBlind::kSlotMainFrame},
+                             {"from a place", place, 0, CBlind::kSlotPlace}};
+    for (const SNewsRow& row : rows) {
         SCOPED_TRACE(row.what);
         UseLevels({{"SubTaskGetJob", "PhotoCamera", "TV"}});
         SetFlag(L"SubTaskGetJob");
