@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the world frame's drawing of a place screen waits for: its carousels
+// are drawn only once their panels are up, and a hidden screen draws only its
+// work windows.
+#include "PlaceScreenFixture.h"
+
+#include "DoYouWantWorkWin.h"
+#include "qelgame/GUIButton.h"
+#include "qelcore/DrawnControls.h"
+#include "qelcore/RenderSystem.h"
+
+namespace places_test {
+
+namespace {
+// Whether the last drawn frame holds a control of that name.
+bool WasDrawn(const qelcore::CDrawnControls& drawn, const wchar_t* name) { return drawn.FindTopMost(name) != nullptr; }
+} // namespace
+
+// Into the electronics store and into its loudspeakers' group: the main cards are drawn only once
+// their panel has lifted them above the screen's foot, the group's only once its panel has started;
+// in between (the main panel gone, the group's not started) no card is drawn.
+TEST_F(PlaceScreen, TheCarouselsAreDrawnOnlyOnceTheirPanelsAreUp)
+{
+    CPlace* store = MakePlace(15);
+    qelcore::CDrawnControls& drawn = core->GetRender()->GetDrawnControls();
+    struct SCarouselDrawRow {
+        const char* what;
+        bool cards;
+        int seen = 0;
+    };
+    SCarouselDrawRow rows[] = {{"opening: the main panel low", false},
+                               {"opening: the main panel up", true},
+                               {"into the group: the main panel gone, the group's not started", false},
+                               {"in the group: its panel up", true}};
+    const auto frame = [&] {
+        Frame();
+        drawn.BeginFrame();
+        CVelmo::Render();
+        CPlaceInterface* screen = store->m_pPlaceInterface;
+        if (!screen || !screen->GetVisible() || store->m_closed) return;
+        const bool main = screen->Carousel()->m_row > -590.0f;
+        const bool group = g_pSubCarousel && g_curveGroupPanel->GetT() > 0.01f;
+        SCarouselDrawRow* row = nullptr;
+        if (screen->State() == CPlaceInterface::kBrowse && !g_pSubCarousel) row = &rows[main ? 1 : 0];
+        else if ((screen->State() == CPlaceInterface::kEnteringGroup || screen->State() == CPlaceInterface::kGroup) && !main) row = &rows[group ? 3 : 2];
+        if (!row) return;
+        ++row->seen;
+        EXPECT_EQ(WasDrawn(drawn, L"LTicketName"), row->cards) << row->what;
+    };
+    g_blind->Start(1.0f, 7.0f, 0.1f, store);
+    for (int i = 0; i < 200 && (store->m_closed || g_blind->m_alpha != 0.0f); ++i) frame();
+    for (int i = 0; i < 60; ++i) frame();
+    CPlaceInterface* screen = store->m_pPlaceInterface;
+    ASSERT_NE(screen, nullptr);
+    screen->Carousel()->MoveTo(1);
+    for (int i = 0; i < 200 && g_curveNextButton->GetState() != CCurveMan::kAtEnd; ++i) frame();
+    PointAt(screen->Child(L"BNext"));
+    frame();
+    core->GetInput()->OnMouseButton(0, true);
+    frame();
+    core->GetInput()->OnMouseButton(0, false);
+    frame();
+    core->GetInput()->OnMouseMove(512, 10);
+    for (int i = 0; i < 300 && !(screen->State() == CPlaceInterface::kGroup &&
+                                 g_curveGroupPanel->GetState() == CCurveMan::kAtEnd); ++i)
+        frame();
+    ASSERT_EQ(screen->State(), CPlaceInterface::kGroup);
+    for (const SCarouselDrawRow& row : rows) EXPECT_GT(row.seen, 0) << row.what;
+}
+
+// A job holder's visit hides the screen under the work-or-not popup: the frame draws the popup and
+// none of the screen; the other choice shows the screen, which is drawn again.
+TEST_F(PlaceScreen, AHiddenPlaceScreenDrawsOnlyItsWorkWindows)
+{
+    Fields().JobPlaceType() = 5;
+    Data().currentJob = 0;
+    Data().jobWage = 10;
+    CPlace* cafe = MakePlace(5);
+    CPlaceInterface* screen = Enter(cafe);
+    ASSERT_NE(screen, nullptr);
+    CDoYouWantWorkWin* popup = screen->Work().Popup();
+    qelcore::CDrawnControls& drawn = core->GetRender()->GetDrawnControls();
+    struct SHiddenScreenRow {
+        const char* what;
+        bool screenShown;
+    };
+    for (const SHiddenScreenRow& row : {SHiddenScreenRow{"the popup up", false}, SHiddenScreenRow{"the other choice", true}}) {
+        SCOPED_TRACE(row.what);
+        if (row.screenShown) {
+            Click(popup->Button(CDoYouWantWorkWin::kBDoSomethingElse));
+            Frames(60);
+        }
+        ASSERT_EQ(screen->GetVisible() != 0, row.screenShown);
+        drawn.BeginFrame();
+        CVelmo::Render();
+        EXPECT_EQ(WasDrawn(drawn, L"BWork"), !row.screenShown) << "the popup";
+        for (const wchar_t* name : {L"FrontFrame", L"PanelUp", L"BCancel", L"PanelDownCurved"})
+            EXPECT_EQ(WasDrawn(drawn, name), row.screenShown) << qelcore::WideToUtf8(name);
+    }
+}
+
+} // namespace places_test
