@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the world frame's drawing of a place screen waits for: its carousels
-// are drawn only once their panels are up, and a hidden screen draws only its
-// work windows.
+// are drawn only once their panels are up, a hidden screen draws only its
+// work windows, and the way out is dimmed until the tutorial lets it be used.
 #include "PlaceScreenFixture.h"
 
 #include "DoYouWantWorkWin.h"
+#include "Game.h"
+#include "HintMenuSlot.h"
+#include "TutorialHints.h"
 #include "qelgame/GUIButton.h"
+#include "qelgame/GUIMessageBox.h"
 #include "qelcore/DrawnControls.h"
 #include "qelcore/RenderSystem.h"
 
@@ -96,6 +100,67 @@ TEST_F(PlaceScreen, AHiddenPlaceScreenDrawsOnlyItsWorkWindows)
         EXPECT_EQ(WasDrawn(drawn, L"BWork"), !row.screenShown) << "the popup";
         for (const wchar_t* name : {L"FrontFrame", L"PanelUp", L"BCancel", L"PanelDownCurved"})
             EXPECT_EQ(WasDrawn(drawn, name), row.screenShown) << qelcore::WideToUtf8(name);
+    }
+}
+
+// A new character with the game's tutorial hints: a place's first-visit note over the screen.
+class PlaceTipsScreen : public PlaceScreen {
+protected:
+    void SetUp() override
+    {
+        PlaceScreen::SetUp();
+        auto menu = std::make_unique<CHintMenu>(core.get());
+        ASSERT_TRUE(menu->Load(L"Data\\Interface\\HintMenu.xml"));
+        hints = menu.get();
+        g_pHintMenu = new CHintMenuSlot(std::move(menu));
+        // A character as a new user gets one: the tutorial not begun.
+        g_pPersonage = nullptr;
+        personage = std::make_unique<CPersonage>(nullptr, nullptr);
+        g_pPersonage = personage.get();
+        g_TutorialHints.SetOwner(&g_pHintMenu, &g_pPersonage);
+        g_TutorialHints.InitHints();
+        // The hooks the game's start installs.
+        g_placeTutorial.showHintByKey = [](const std::wstring& key, const qelmath::Vec3& p) {
+            g_TutorialHints.ShowHintByKey(key.c_str(), p.x, p.y, p.z);
+        };
+        g_placeTutorial.setOnFinished = [](void (*onFinished)()) { g_TutorialHints.SetOnFinished(onFinished); };
+        g_placeTutorial.isBusy = [] { return g_TutorialHints.IsBusy() != 0; };
+        g_placeTutorial.boxTicked = [this] { return hints->GetObject() != 0; };
+    }
+    void TearDown() override
+    {
+        g_placeTutorial = {};
+        g_TutorialHints.FinishHint();
+        g_TutorialHints.SetOwner(nullptr, nullptr);
+        delete g_pHintMenu;
+        g_pHintMenu = nullptr;
+        PlaceScreen::TearDown();
+    }
+    CHintMenu* hints = nullptr;
+};
+
+// The exit is drawn half faded while the tutorial keeps it shut (a new character's first visit),
+// and whole once the player has turned the tips off on the place's note.
+TEST_F(PlaceTipsScreen, TheExitIsDimmedUntilTheTutorialLetsThePlayerOut)
+{
+    CPlaceInterface* cafe = Enter(MakePlace(5));
+    ASSERT_NE(cafe, nullptr);
+    Frames(30);
+    ASSERT_TRUE(g_TutorialHints.IsBusy()) << "the cafe's first-visit note";
+    struct STipsExitRow {
+        const char* what;
+        float alpha;
+    };
+    for (const STipsExitRow& row : {STipsExitRow{"the tutorial's first steps", 0.5f}, STipsExitRow{"tips turned off", 1.0f}}) {
+        SCOPED_TRACE(row.what);
+        if (row.alpha == 1.0f) {
+            Click(hints->GetMessageBox()->GetChild(L"Check"));
+            Click(hints->GetMessageBox()->GetChild(L"BOk"));
+            ASSERT_FALSE(g_TutorialHints.IsBusy());
+            Frames(30);
+        }
+        CVelmo::Render();
+        EXPECT_FLOAT_EQ(cafe->Child(L"BCancel")->GetAlpha(), row.alpha);
     }
 }
 
