@@ -103,6 +103,76 @@ TEST_F(PlaceScreen, AHiddenPlaceScreenDrawsOnlyItsWorkWindows)
     }
 }
 
+// A course finished at the stadium qualifies the courses that need it: the carousel turns to each
+// to show it. A press on + whose release falls in the very frame the carousel starts turning is not
+// taken (taken, it would send the carousel elsewhere and the turn would never end: the qualified
+// cards would stay shut); once the changes are shown, + steps again.
+TEST_F(PlaceScreen, TheButtonsWaitWhileTheCarouselShowsAChange)
+{
+    CPlaceInterface* stadium = Enter(MakePlace(11));
+    ASSERT_NE(stadium, nullptr);
+    CCarousel* carousel = stadium->Carousel();
+    const auto closeBoxes = [&] {
+        for (int i = 0; i < 5 && !MessageBoxQueue().empty(); ++i) {
+            Frames(20);
+            Click(MessageBoxQueue().front()->m_ok);
+            Frames(20);
+        }
+    };
+    for (int press = 0; press < 30 && carousel->m_current != 1; ++press) {
+        Click(stadium->Child(carousel->m_current > 1 ? L"BMinus" : L"BPlus"));
+        Frames(30);
+    }
+    ASSERT_EQ(carousel->m_current, 1) << "the swimming classes in view";
+    ASSERT_EQ(ItemOf(carousel->CurrentTicket()->m_subject)->m_name,
+              core->GetTextManager()->GetText(L"k_stadium", L"n_sport_swimming"));
+    CTicket* diving = carousel->Tickets()[6];
+    ASSERT_EQ(diving->m_state, CTicket::kUnqualified);
+    for (int visit = 0; visit < 3 && !carousel->IsChangeQueued(); ++visit) {
+        Frames(20);
+        Click(stadium->Child(L"BOk"));
+        Frames(20);
+        closeBoxes();
+    }
+    ASSERT_TRUE(carousel->IsChangeQueued()) << "the course finished";
+
+    struct SChangePressRow {
+        const char* what;
+        bool turnStarts;   // the release falls in the frame the carousel starts showing a change
+    };
+    for (const SChangePressRow& row : {SChangePressRow{"released as the carousel turns", true},
+                                       SChangePressRow{"released with the changes shown", false}}) {
+        SCOPED_TRACE(row.what);
+        const auto turnsThisFrame = [&] {
+            return !carousel->m_changeShowing && carousel->IsChangeQueued() &&
+                   carousel->m_changeTimer <= carousel->m_step * 0.5f;
+        };
+        if (!row.turnStarts)
+            for (int i = 0; i < 600 && (carousel->IsChangeQueued() || carousel->m_changeShowing); ++i) Frame();
+        PointAt(stadium->Child(L"BPlus"));
+        Frame();
+        core->GetInput()->OnMouseButton(0, true);
+        Frame();
+        if (row.turnStarts) {
+            for (int i = 0; i < 600 && !turnsThisFrame(); ++i) Frame();
+            ASSERT_TRUE(turnsThisFrame());
+        }
+        const int before = carousel->m_current;
+        core->GetInput()->OnMouseButton(0, false);
+        Frame();
+        core->GetInput()->OnMouseMove(512, 10);
+        if (row.turnStarts) {
+            EXPECT_EQ(carousel->m_mode, CCarousel::kShowChange) << "the turn began in that frame";
+            for (int i = 0; i < 600 && (carousel->IsChangeQueued() || carousel->m_changeShowing); ++i) Frame();
+            EXPECT_FALSE(carousel->m_changeShowing) << "every change was shown";
+            EXPECT_EQ(diving->m_state, CTicket::kAvailable) << "the diving classes opened";
+        } else {
+            for (int i = 0; i < 200 && carousel->m_current == before; ++i) Frame();
+            EXPECT_EQ(carousel->m_current, before + 1) << "+ stepped";
+        }
+    }
+}
+
 // A new character with the game's tutorial hints: a place's first-visit note over the screen.
 class PlaceTipsScreen : public PlaceScreen {
 protected:
