@@ -173,8 +173,14 @@ TEST_F(PlaceScreen, TheButtonsWaitWhileTheCarouselShowsAChange)
     }
 }
 
-// A new character with the game's tutorial hints: a place's first-visit note over the screen.
-class PlaceTipsScreen : public PlaceScreen {
+// A new character with the game's tutorial hints, on a first visit to the cafe: its note over the
+// screen is closed with the tips left on (the tutorial's first steps) or turned off.
+struct STipsScreenRow {
+    const char* name;
+    bool tipsOff;
+};
+
+class PlaceTipsScreen : public PlaceScreen, public ::testing::WithParamInterface<STipsScreenRow> {
 protected:
     void SetUp() override
     {
@@ -209,29 +215,44 @@ protected:
     CHintMenu* hints = nullptr;
 };
 
-// The exit is drawn half faded while the tutorial keeps it shut (a new character's first visit),
-// and whole once the player has turned the tips off on the place's note.
-TEST_F(PlaceTipsScreen, TheExitIsDimmedUntilTheTutorialLetsThePlayerOut)
+// While the tutorial keeps them shut the action and the exit are drawn half faded, the action
+// takes no press and the exit only says why; with the tips off both are whole and answer.
+TEST_P(PlaceTipsScreen, TheActionAndTheExitWaitForTheTutorial)
 {
+    const STipsScreenRow& row = GetParam();
     CPlaceInterface* cafe = Enter(MakePlace(5));
     ASSERT_NE(cafe, nullptr);
     Frames(30);
     ASSERT_TRUE(g_TutorialHints.IsBusy()) << "the cafe's first-visit note";
-    struct STipsExitRow {
-        const char* what;
-        float alpha;
-    };
-    for (const STipsExitRow& row : {STipsExitRow{"the tutorial's first steps", 0.5f}, STipsExitRow{"tips turned off", 1.0f}}) {
-        SCOPED_TRACE(row.what);
-        if (row.alpha == 1.0f) {
-            Click(hints->GetMessageBox()->GetChild(L"Check"));
-            Click(hints->GetMessageBox()->GetChild(L"BOk"));
-            ASSERT_FALSE(g_TutorialHints.IsBusy());
-            Frames(30);
-        }
-        CVelmo::Render();
-        EXPECT_FLOAT_EQ(cafe->Child(L"BCancel")->GetAlpha(), row.alpha);
+    if (row.tipsOff) Click(hints->GetMessageBox()->GetChild(L"Check"));
+    Click(hints->GetMessageBox()->GetChild(L"BOk"));
+    ASSERT_FALSE(g_TutorialHints.IsBusy());
+    for (int i = 0; i < 200 && g_pOverlayBlind->GetVisible(); ++i) Frame();
+    ASSERT_FALSE(g_pOverlayBlind->GetVisible()) << "the screen takes clicks again";
+    Frames(30);
+
+    CVelmo::Render();
+    const float alpha = row.tipsOff ? 1.0f : 0.5f;
+    EXPECT_FLOAT_EQ(cafe->Child(L"BCancel")->GetAlpha(), alpha);
+    EXPECT_FLOAT_EQ(cafe->Child(L"BOk")->GetAlpha(), alpha);
+
+    const int money = Data().money;
+    Click(cafe->Child(L"BOk"));
+    Frames(5);
+    EXPECT_EQ(Data().money != money || !Boxes().empty(), row.tipsOff) << "the offer answered the action";
+    for (int i = 0; i < 5 && !MessageBoxQueue().empty(); ++i) {
+        Click(MessageBoxQueue().front()->m_ok);
+        Frames(30);
     }
+    ASSERT_TRUE(MessageBoxQueue().empty());
+
+    Click(cafe->Child(L"BCancel"));
+    EXPECT_EQ(cafe->State(), row.tipsOff ? CPlaceInterface::kLeaving : CPlaceInterface::kBrowse);
+    EXPECT_EQ(Boxes(), row.tipsOff ? std::vector<std::wstring>{} : std::vector<std::wstring>{L"ExitAfterTip"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, PlaceTipsScreen,
+                         ::testing::Values(STipsScreenRow{"FirstSteps", false}, STipsScreenRow{"TipsOff", true}),
+                         [](const ::testing::TestParamInfo<STipsScreenRow>& info) { return std::string(info.param.name); });
 
 } // namespace places_test
