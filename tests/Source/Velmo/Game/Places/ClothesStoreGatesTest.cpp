@@ -131,6 +131,45 @@ TEST_F(ClothesTest, APaintPressWaitsForTheLastButtonsAndTheCartHidesOnlyOnceSlid
     EXPECT_FALSE(g_pColorWinMoreFlex->GetVisible());
 }
 
+// A piece left in the cart stays in it for the next visit; sliding in again, the cart lists it (its
+// list back and its price) only once fully open.
+TEST_F(ClothesTest, TheCartListsItsPiecesOnlyOnceOpen) {
+    SClothesGateMapTarget map;
+    CPlaceInterface::s_cityMapTarget = &map;
+    ASSERT_NE(EnterStore(), nullptr);
+    CPlace* place = places.back().get();
+    Pick(1, IndexOf(1, 21001));
+    ASSERT_EQ(CartIds(), std::vector<int>{21001});
+    Click(store->ExitButton());
+    for (int f = 0; f < 600 && !place->m_closed; ++f) Frame();
+    for (int f = 0; f < 200 && g_blind->GetVisible(); ++f) Frame();
+    ASSERT_EQ(place->m_closed, 1);
+
+    qelcore::CDrawnControls& drawn = core->GetRender()->GetDrawnControls();
+    struct SCartListRow {
+        const char* what;
+        int state;   // of the cart's opening curve
+        bool listed;
+        int seen = 0;
+    };
+    SCartListRow rows[] = {{"sliding in", CCurveMan::kForward, false}, {"open", CCurveMan::kAtEnd, true}};
+    g_blind->Start(1.0f, 7.0f, 0.1f, place);
+    for (int f = 0; f < 600 && !(rows[1].seen > 20); ++f) {
+        Frame();
+        drawn.BeginFrame();
+        CVelmo::Render();
+        if (!g_pCart->GetVisible()) continue;
+        for (SCartListRow& row : rows) {
+            if (g_cartCurveA->GetState() != row.state) continue;
+            ++row.seen;
+            EXPECT_EQ(drawn.FindTopMost(L"PrunList") != nullptr, row.listed) << row.what;
+            EXPECT_EQ(g_pCart->PricesDrawn(), row.listed ? 1 : 0) << row.what;
+        }
+    }
+    for (const SCartListRow& row : rows) EXPECT_GT(row.seen, 0) << row.what;
+    EXPECT_EQ(CartIds(), std::vector<int>{21001});
+}
+
 // The store's hint with the game's tutorial hints: the first visit shows it over the dimmed
 // store; once closed by its OK and the store left, the next visit shows none.
 class ClothesHintTest : public ClothesTest {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The wardrobe as the world frame runs it, opened by the home's wear button:
 // the accessories row follows the face of the one body whose face stands
-// aside, and a piece beside the figure faded to almost nothing is not drawn.
+// aside, a piece beside the figure faded to almost nothing is not drawn, and
+// ACCEPT and BACK answer only once the wardrobe has come in.
 #include "HomeFixture.h"
 
 #include "CardScroller.h"
@@ -10,6 +11,7 @@
 #include "Wardrobe.h"
 #include "backend/headless/NullRenderDevice.h"
 #include "qelcore/RenderSystem.h"
+#include "qelcore/StringUtil.h"
 #include "qelgame/GUIButton.h"
 
 namespace home_test {
@@ -57,17 +59,17 @@ protected:
         }
         personage->SyncImageLook();
     }
-    // Home, then BWear until the wardrobe has slid in and its rows settled.
-    CWardrobe* OpenWardrobe()
+    // Home, then BWear until the wardrobe shows; with settle, until it has slid in and its rows settled.
+    CWardrobe* OpenWardrobe(bool settle = true)
     {
         CHomeInterface* home = EnterHome();
         if (!home || !home->Wardrobe()) return nullptr;
         Click(home->Button(CHomeInterface::kWear));
         CWardrobe& wardrobe = static_cast<CHomeWardrobe*>(home->Wardrobe())->Wardrobe();
-        for (int i = 0; i < 600 && !(wardrobe.GetVisible() &&
-                                     wardrobe.Curve(CWardrobe::kLabel3)->GetState() == CCurveMan::kAtEnd); ++i)
+        for (int i = 0; i < 600 && !wardrobe.GetVisible(); ++i) Frame();
+        for (int i = 0; settle && i < 600 && wardrobe.Curve(CWardrobe::kLabel3)->GetState() != CCurveMan::kAtEnd; ++i)
             Frame();
-        Frames(60);
+        if (settle) Frames(60);
         return wardrobe.GetVisible() ? &wardrobe : nullptr;
     }
 };
@@ -127,6 +129,41 @@ TEST_F(WardrobeFrame, APieceBesideTheFigureFadedToATenthIsNotDrawn)
     }
     EXPECT_GT(drawnPieces, 0) << "pieces were drawn beside her";
     EXPECT_EQ(faint, 0) << "draws at a tenth or less";
+}
+
+// Pressed while the wardrobe still comes in, ACCEPT writes nothing and BACK does not close it; at
+// rest, ACCEPT wears the piece in front and BACK closes.
+TEST_F(WardrobeFrame, AcceptAndBackAnswerOnlyOnceTheWardrobeHasComeIn)
+{
+    struct SWardrobeLeaveRow {
+        const wchar_t* button;
+        bool wears;   // the piece in front is worn after the press at rest
+    };
+    for (const SWardrobeLeaveRow& row : {SWardrobeLeaveRow{L"BAccept", true}, SWardrobeLeaveRow{L"BBack", false}}) {
+        SCOPED_TRACE(qelcore::WideToUtf8(row.button));
+        Character(0, 1);
+        CWardrobe* wardrobe = OpenWardrobe(false);
+        ASSERT_NE(wardrobe, nullptr);
+        wardrobe->Scroller(1)->SelectCard(2);   // an owned top: a press taken now would wear it
+        CCurveMan* closing = wardrobe->Curve(CWardrobe::kClosing);
+        for (int i = 0; i < 600 && closing->GetState() != CCurveMan::kForward; ++i) Frame();
+        ASSERT_EQ(closing->GetState(), CCurveMan::kForward) << "the buttons come in";
+        Frames(2);
+        Click(wardrobe->Button(row.button));
+        ASSERT_NE(closing->GetState(), CCurveMan::kBackward);
+        EXPECT_EQ(Data().lookColors[1].itemId, 21000) << "nothing worn yet";
+        for (int i = 0; i < 600 && wardrobe->Curve(CWardrobe::kLabel3)->GetState() != CCurveMan::kAtEnd; ++i) Frame();
+        Frames(60);
+        EXPECT_TRUE(wardrobe->GetVisible()) << "still open at rest";
+        const int front = wardrobe->Entries(1).empty() ? -1 : wardrobe->Scroller(1)->GetCurrentIndex();
+        ASSERT_GT(front, 0) << "an owned top in front";
+        Click(wardrobe->Button(row.button));
+        for (int i = 0; i < 600 && wardrobe->GetVisible(); ++i) Frame();
+        EXPECT_FALSE(wardrobe->GetVisible()) << "closed by the press at rest";
+        EXPECT_EQ(Data().lookColors[1].itemId != 21000, row.wears);
+        for (const auto& open : places)
+            if (!open->m_closed) open->OnLeave();
+    }
 }
 
 } // namespace home_test
