@@ -5,25 +5,11 @@
 #include "ClothesFixture.h"
 
 #include "DoYouWantWorkWin.h"
-#include "Game.h"
-#include "HintMenuSlot.h"
-#include "TutorialHints.h"
-#include "VelmoRegistry.h"
+#include "GameHintMenu.h"
 #include "WorkingWin.h"
 #include "qelgame/GUIMessageBox.h"
 
 namespace clothes_test {
-
-namespace {
-struct SClothesGateMapTarget : ICurtainTarget {
-    int shown = 0;
-    int GetCurtainClosed() const override { return shown ? 0 : 1; }
-    void CurtainShow() override { shown = 1; }
-    void CurtainHide() override { shown = 0; }
-    int CurtainLoad(int) override { return 1; }
-    int CurtainUnLoad(int) override { return 1; }
-};
-} // namespace
 
 // A worker's visit puts the store's popup, then the shift window, over a store that was never
 // opened: the store's own frame waits (else its slid-out rows would send the curtain to the map
@@ -70,7 +56,7 @@ TEST_F(ClothesTest, TheStoreWaitsUnderItsWorkersWindowsAndRunsOnceOpened) {
 TEST_F(ClothesTest, APaintPressWaitsForTheLastButtonsAndTheCartHidesOnlyOnceSlidOut) {
     g_pColorWinMoreFlex = new CColorWinMoreFlex(core.get());
     g_pColorWinMoreFlex->LoadFromXml(core.get(), 0, L"Data\\Velmo\\XMLs\\ColorPresets\\ColorBody.xml");
-    SClothesGateMapTarget map;
+    SClothesMapTarget map;
     CPlaceInterface::s_cityMapTarget = &map;
     ASSERT_NE(EnterStore(), nullptr);
     using C = CClothesStoreInterface;
@@ -110,13 +96,7 @@ TEST_F(ClothesTest, APaintPressWaitsForTheLastButtonsAndTheCartHidesOnlyOnceSlid
     ASSERT_TRUE(AtEnd(store->Curve(C::kButton1)));
     ASSERT_FALSE(AtEnd(store->Curve(C::kButton3)));
     ASSERT_EQ(store->PaintButton(1)->GetEnable(), 1);
-    PointAt(store->PaintButton(1));
-    Frame();
-    core->GetInput()->OnMouseButton(0, true);
-    Frame();
-    core->GetInput()->OnMouseButton(0, false);
-    Frame();
-    core->GetInput()->OnMouseMove(512, 10);
+    Click(store->PaintButton(1));
     ASSERT_FALSE(AtEnd(store->Curve(C::kButton3))) << "released before the last buttons had come";
     for (int f = 0; f < 400 && !AtEnd(store->Curve(C::kExit)); ++f) Frame();
     ASSERT_TRUE(AtEnd(store->Curve(C::kExit)));
@@ -134,7 +114,7 @@ TEST_F(ClothesTest, APaintPressWaitsForTheLastButtonsAndTheCartHidesOnlyOnceSlid
 // A piece left in the cart stays in it for the next visit; sliding in again, the cart lists it (its
 // list back and its price) only once fully open.
 TEST_F(ClothesTest, TheCartListsItsPiecesOnlyOnceOpen) {
-    SClothesGateMapTarget map;
+    SClothesMapTarget map;
     CPlaceInterface::s_cityMapTarget = &map;
     ASSERT_NE(EnterStore(), nullptr);
     CPlace* place = places.back().get();
@@ -177,32 +157,18 @@ protected:
     void SetUp() override
     {
         ClothesTest::SetUp();
-        auto menu = std::make_unique<CHintMenu>(core.get());
-        ASSERT_TRUE(menu->Load(L"Data\\Interface\\HintMenu.xml"));
-        hints = menu.get();
-        g_pHintMenu = new CHintMenuSlot(std::move(menu));
-        g_TutorialHints.SetOwner(&g_pHintMenu, &g_pPersonage);
-        g_TutorialHints.InitHints();
-        g_placeTutorial.showHintByKey = [](const std::wstring& key, const qelmath::Vec3& p) {
-            g_TutorialHints.ShowHintByKey(key.c_str(), p.x, p.y, p.z);
-        };
-        g_placeTutorial.setOnFinished = [](void (*onFinished)()) { g_TutorialHints.SetOnFinished(onFinished); };
-        g_placeTutorial.isBusy = [] { return g_TutorialHints.IsBusy() != 0; };
+        hintMenu.Install(core.get());
     }
     void TearDown() override
     {
-        g_placeTutorial = {};
-        g_TutorialHints.FinishHint();
-        g_TutorialHints.SetOwner(nullptr, nullptr);
-        delete g_pHintMenu;
-        g_pHintMenu = nullptr;
+        hintMenu.Remove();
         ClothesTest::TearDown();
     }
-    CHintMenu* hints = nullptr;
+    SGameHintMenu hintMenu;
 };
 
 TEST_F(ClothesHintTest, TheStoresHintShowsOnlyOnTheFirstVisit) {
-    SClothesGateMapTarget map;
+    SClothesMapTarget map;
     CPlaceInterface::s_cityMapTarget = &map;
     CPlace* place = MakePlace(kClothesStoreType);
     struct SClothesHintRow {
@@ -218,10 +184,10 @@ TEST_F(ClothesHintTest, TheStoresHintShowsOnlyOnTheFirstVisit) {
         ASSERT_TRUE(store->GetVisible());
         Frames(30);
         EXPECT_EQ(g_TutorialHints.IsBusy() != 0, row.hint);
-        if (row.hint) EXPECT_EQ(hints->GetSelectedHint(), L"t_hint_mag_odejda");
+        if (row.hint) EXPECT_EQ(hintMenu.menu->GetSelectedHint(), L"t_hint_mag_odejda");
         EXPECT_EQ(g_pOverlayBlind->GetVisible() != 0, row.hint) << "the store dimmed behind it";
         if (g_TutorialHints.IsBusy()) {
-            const qelgame::CGUIBaseObject* ok = hints->GetMessageBox()->GetChild(L"BOk");
+            const qelgame::CGUIBaseObject* ok = hintMenu.menu->GetMessageBox()->GetChild(L"BOk");
             Click(ok);
             for (int f = 0; f < 200 && g_pOverlayBlind->GetVisible(); ++f) Frame();
             ASSERT_FALSE(g_TutorialHints.IsBusy());

@@ -5,9 +5,7 @@
 #include "PlaceScreenFixture.h"
 
 #include "DoYouWantWorkWin.h"
-#include "Game.h"
-#include "HintMenuSlot.h"
-#include "TutorialHints.h"
+#include "GameHintMenu.h"
 #include "qelgame/GUIButton.h"
 #include "qelgame/GUIMessageBox.h"
 #include "qelcore/DrawnControls.h"
@@ -56,15 +54,13 @@ TEST_F(PlaceScreen, TheCarouselsAreDrawnOnlyOnceTheirPanelsAreUp)
     for (int i = 0; i < 60; ++i) frame();
     CPlaceInterface* screen = store->m_pPlaceInterface;
     ASSERT_NE(screen, nullptr);
-    screen->Carousel()->MoveTo(1);
+    for (int press = 0; press < 10 && screen->Carousel()->m_current != 1; ++press) {
+        Click(screen->Child(screen->Carousel()->m_current > 1 ? L"BMinus" : L"BPlus"));
+        for (int i = 0; i < 30; ++i) frame();
+    }
+    ASSERT_EQ(screen->Carousel()->m_current, 1) << "the loudspeakers in view";
     for (int i = 0; i < 200 && g_curveNextButton->GetState() != CCurveMan::kAtEnd; ++i) frame();
-    PointAt(screen->Child(L"BNext"));
-    frame();
-    core->GetInput()->OnMouseButton(0, true);
-    frame();
-    core->GetInput()->OnMouseButton(0, false);
-    frame();
-    core->GetInput()->OnMouseMove(512, 10);
+    Click(screen->Child(L"BNext"));
     for (int i = 0; i < 300 && !(screen->State() == CPlaceInterface::kGroup &&
                                  g_curveGroupPanel->GetState() == CCurveMan::kAtEnd); ++i)
         frame();
@@ -185,34 +181,18 @@ protected:
     void SetUp() override
     {
         PlaceScreen::SetUp();
-        auto menu = std::make_unique<CHintMenu>(core.get());
-        ASSERT_TRUE(menu->Load(L"Data\\Interface\\HintMenu.xml"));
-        hints = menu.get();
-        g_pHintMenu = new CHintMenuSlot(std::move(menu));
         // A character as a new user gets one: the tutorial not begun.
         g_pPersonage = nullptr;
         personage = std::make_unique<CPersonage>(nullptr, nullptr);
         g_pPersonage = personage.get();
-        g_TutorialHints.SetOwner(&g_pHintMenu, &g_pPersonage);
-        g_TutorialHints.InitHints();
-        // The hooks the game's start installs.
-        g_placeTutorial.showHintByKey = [](const std::wstring& key, const qelmath::Vec3& p) {
-            g_TutorialHints.ShowHintByKey(key.c_str(), p.x, p.y, p.z);
-        };
-        g_placeTutorial.setOnFinished = [](void (*onFinished)()) { g_TutorialHints.SetOnFinished(onFinished); };
-        g_placeTutorial.isBusy = [] { return g_TutorialHints.IsBusy() != 0; };
-        g_placeTutorial.boxTicked = [this] { return hints->GetObject() != 0; };
+        hintMenu.Install(core.get());
     }
     void TearDown() override
     {
-        g_placeTutorial = {};
-        g_TutorialHints.FinishHint();
-        g_TutorialHints.SetOwner(nullptr, nullptr);
-        delete g_pHintMenu;
-        g_pHintMenu = nullptr;
+        hintMenu.Remove();
         PlaceScreen::TearDown();
     }
-    CHintMenu* hints = nullptr;
+    SGameHintMenu hintMenu;
 };
 
 // While the tutorial keeps them shut the action and the exit are drawn half faded, the action
@@ -224,8 +204,8 @@ TEST_P(PlaceTipsScreen, TheActionAndTheExitWaitForTheTutorial)
     ASSERT_NE(cafe, nullptr);
     Frames(30);
     ASSERT_TRUE(g_TutorialHints.IsBusy()) << "the cafe's first-visit note";
-    if (row.tipsOff) Click(hints->GetMessageBox()->GetChild(L"Check"));
-    Click(hints->GetMessageBox()->GetChild(L"BOk"));
+    if (row.tipsOff) Click(hintMenu.menu->GetMessageBox()->GetChild(L"Check"));
+    Click(hintMenu.menu->GetMessageBox()->GetChild(L"BOk"));
     ASSERT_FALSE(g_TutorialHints.IsBusy());
     for (int i = 0; i < 200 && g_pOverlayBlind->GetVisible(); ++i) Frame();
     ASSERT_FALSE(g_pOverlayBlind->GetVisible()) << "the screen takes clicks again";
