@@ -99,6 +99,35 @@ TEST_F(PlaceScreen, AHiddenPlaceScreenDrawsOnlyItsWorkWindows)
     }
 }
 
+// Only the bank's screen draws the bank panel, over the cards: the cafe's screen, from the same
+// layout, leaves it out.
+TEST_F(PlaceScreen, OnlyTheBankDrawsItsPanelOverTheCards)
+{
+    qelcore::CDrawnControls& drawn = core->GetRender()->GetDrawnControls();
+    struct SBankPanelRow {
+        int type;
+        bool panel;
+    };
+    for (const SBankPanelRow& row : {SBankPanelRow{26, true}, SBankPanelRow{5, false}}) {
+        SCOPED_TRACE(row.type);
+        for (const auto& open : places)
+            if (!open->m_closed) open->OnLeave();
+        ASSERT_NE(Enter(MakePlace(row.type)), nullptr);
+        Frame();
+        drawn.BeginFrame();
+        CVelmo::Render();
+        size_t lastCard = 0, firstPanel = drawn.Count();
+        for (size_t i = 0; i < drawn.Count(); ++i) {
+            if (drawn.At(i).name == L"LTicketName") lastCard = i;
+            if (drawn.At(i).name == L"BankTextSubstrate0" && firstPanel == drawn.Count()) firstPanel = i;
+        }
+        ASSERT_GT(lastCard, 0u) << "the cards are drawn";
+        EXPECT_EQ(WasDrawn(drawn, L"BMoneyWithdrawal"), row.panel);
+        EXPECT_EQ(WasDrawn(drawn, L"BankTextSubstrate0"), row.panel);
+        if (row.panel) EXPECT_GT(firstPanel, lastCard) << "over the cards";
+    }
+}
+
 // A course finished at the stadium qualifies the courses that need it: the carousel turns to each
 // to show it. A press on + whose release falls in the very frame the carousel starts turning is not
 // taken (taken, it would send the carousel elsewhere and the turn would never end: the qualified
