@@ -198,10 +198,12 @@ TEST_F(PlaceScreen, TheButtonsWaitWhileTheCarouselShowsAChange)
     }
 }
 
-// A new character with the game's tutorial hints, on a first visit to the cafe: its note over the
-// screen is closed with the tips left on (the tutorial's first steps) or turned off.
+// A new character with the game's tutorial hints, on a first visit: the cafe's note over the
+// screen is closed with the tips left on (the tutorial's first steps) or turned off; the city hall
+// has no note.
 struct STipsScreenRow {
     const char* name;
+    int type;
     bool tipsOff;
 };
 
@@ -224,18 +226,21 @@ protected:
     SGameHintMenu hintMenu;
 };
 
-// While the tutorial keeps them shut the action and the exit are drawn half faded, the action
-// takes no press and the exit only says why; with the tips off both are whole and answer.
+// While the tutorial keeps them shut the action and the exit are drawn half faded (the city hall's
+// action whole all the same), the action takes no press and the exit only says why; with the tips
+// off both are whole and answer.
 TEST_P(PlaceTipsScreen, TheActionAndTheExitWaitForTheTutorial)
 {
     const STipsScreenRow& row = GetParam();
-    CPlaceInterface* cafe = Enter(MakePlace(5));
+    CPlaceInterface* cafe = Enter(MakePlace(row.type));
     ASSERT_NE(cafe, nullptr);
     Frames(30);
-    ASSERT_TRUE(g_TutorialHints.IsBusy()) << "the cafe's first-visit note";
-    if (row.tipsOff) Click(hintMenu.menu->GetMessageBox()->GetChild(L"Check"));
-    Click(hintMenu.menu->GetMessageBox()->GetChild(L"BOk"));
-    ASSERT_FALSE(g_TutorialHints.IsBusy());
+    ASSERT_EQ(g_TutorialHints.IsBusy() != 0, row.type == 5) << "the cafe's first-visit note";
+    if (row.type == 5) {
+        if (row.tipsOff) Click(hintMenu.menu->GetMessageBox()->GetChild(L"Check"));
+        Click(hintMenu.menu->GetMessageBox()->GetChild(L"BOk"));
+        ASSERT_FALSE(g_TutorialHints.IsBusy());
+    }
     for (int i = 0; i < 200 && g_pOverlayBlind->GetVisible(); ++i) Frame();
     ASSERT_FALSE(g_pOverlayBlind->GetVisible()) << "the screen takes clicks again";
     Frames(30);
@@ -243,7 +248,7 @@ TEST_P(PlaceTipsScreen, TheActionAndTheExitWaitForTheTutorial)
     CVelmo::Render();
     const float alpha = row.tipsOff ? 1.0f : 0.5f;
     EXPECT_FLOAT_EQ(cafe->Child(L"BCancel")->GetAlpha(), alpha);
-    EXPECT_FLOAT_EQ(cafe->Child(L"BOk")->GetAlpha(), alpha);
+    EXPECT_FLOAT_EQ(cafe->Child(L"BOk")->GetAlpha(), row.type == 4 ? 1.0f : alpha);
 
     const int money = Data().money;
     Click(cafe->Child(L"BOk"));
@@ -261,7 +266,8 @@ TEST_P(PlaceTipsScreen, TheActionAndTheExitWaitForTheTutorial)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PlaceTipsScreen,
-                         ::testing::Values(STipsScreenRow{"FirstSteps", false}, STipsScreenRow{"TipsOff", true}),
+                         ::testing::Values(STipsScreenRow{"FirstSteps", 5, false}, STipsScreenRow{"TipsOff", 5, true},
+                                           STipsScreenRow{"CityHallFirstSteps", 4, false}),
                          [](const ::testing::TestParamInfo<STipsScreenRow>& info) { return std::string(info.param.name); });
 
 } // namespace places_test
