@@ -206,6 +206,8 @@ struct STipsScreenRow {
     int type;
     bool tipsOff;
 };
+// The row by its name in test names and messages.
+void PrintTo(const STipsScreenRow& row, std::ostream* os) { *os << row.name; }
 
 class PlaceTipsScreen : public PlaceScreen, public ::testing::WithParamInterface<STipsScreenRow> {
 protected:
