@@ -19,6 +19,16 @@
 
 namespace clothes_test {
 
+// The city map as the curtain's map slot sees it: shown once the store's exit has opened it.
+struct SClothesMapTarget : ICurtainTarget {
+    int shown = 0;
+    int GetCurtainClosed() const override { return shown ? 0 : 1; }
+    void CurtainShow() override { shown = 1; }
+    void CurtainHide() override { shown = 0; }
+    int CurtainLoad(int) override { return 1; }
+    int CurtainUnLoad(int) override { return 1; }
+};
+
 class ClothesTest : public places_test::PlaceTest {
 protected:
     void SetUp() override

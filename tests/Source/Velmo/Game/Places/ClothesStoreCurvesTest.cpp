@@ -18,17 +18,6 @@
 
 namespace clothes_test {
 
-namespace {
-struct SMapTarget : ICurtainTarget {
-    int shown = 0;
-    int GetCurtainClosed() const override { return shown ? 0 : 1; }
-    void CurtainShow() override { shown = 1; }
-    void CurtainHide() override { shown = 0; }
-    int CurtainLoad(int) override { return 1; }
-    int CurtainUnLoad(int) override { return 1; }
-};
-} // namespace
-
 // The world frame updates the store screen of the character's gender: that one slides in, the
 // other stays where it is.
 TEST_F(ClothesTest, TheWorldFrameRunsTheStoreOfTheCharactersGender) {
@@ -125,7 +114,7 @@ TEST_F(ClothesTest, OpeningSlidesThePanelsInOneAfterAnotherAndBringsTheCart) {
 }
 
 TEST_F(ClothesTest, ExitSlidesEverythingOutAndTheCurtainOpensTheMap) {
-    SMapTarget map;
+    SClothesMapTarget map;
     CPlaceInterface::s_cityMapTarget = &map;
     ASSERT_NE(EnterStore(), nullptr);
     CPlace* place = places.back().get();
