@@ -2,15 +2,22 @@
 // The city map's gates on the world's own frame: the keyword box that a closed
 // entry leaves up, the way-point markers the map never shows on its own, and
 // the buildings drawn greyed, whole or with their rim by what the character
-// does. Each state is reached as the player reaches it: keys, the mouse, a
-// walk to the door, the home's SLEEP.
+// does, and the tutorial's hint about her home, which waits for her third
+// day. Each state is reached as the player reaches it: keys, the mouse, a
+// kept save, the home's SLEEP, the network's way back to the map.
 #include "CityMapFixture.h"
 
 #include <algorithm>
 #include <functional>
 
+#include "HintMenu.h"
+#include "HintMenuSlot.h"
 #include "HomeInterface.h"
+#include "NightCalculations.h"
+#include "Pacebook.h"
 #include "PlaceInterface.h"
+#include "SharedTextures.h"
+#include "TutorialHints.h"
 #include "backend/headless/NullRenderDevice.h"
 #include "qelcore/RenderSystem.h"
 #include "qelcore/Texture.h"
@@ -84,6 +91,147 @@ TEST_F(MapWorldFrame, TheMapDrawsNoWayPointMarkers) {
     for (int frame = 0; frame < 3; ++frame) {
         DrawnFrame();
         EXPECT_EQ(DrawsOf(marker), 0);
+    }
+}
+
+// Ann's save of her first days (the tutorial at its step 17), loaded as the main menu's Play loads
+// it, on the map with the night screen, the home, the social network and the tutorial's hints as
+// the game makes them.
+class MapTutorialDays : public MapWorldFrame {
+protected:
+    void SetUp() override {
+        MapWorldFrame::SetUp();
+        CVelmo::InitTextSections();
+        CVelmo::InitRequirementNames();
+        qelgame::CalculateInterfaceKoef(core.get());
+        for (const wchar_t* name : {L"Vm_anim_kartochka_01.tga", L"Vm_anim_kartochka_02.tga", L"Vm_anim_kartochka_03.tga"})
+            LoadSharedTexture(core.get(), name);
+        g_pPacebook = new CPacebook(core.get());
+        g_pPacebook->LoadForm();
+        auto hints = std::make_unique<CHintMenu>(core.get());
+        ASSERT_TRUE(hints->Load(L"Data\\Interface\\HintMenu.xml"));
+        g_pHintMenu = new CHintMenuSlot(std::move(hints));
+        g_TutorialHints.SetOwner(&g_pHintMenu, &g_pPersonage);
+        g_TutorialHints.InitHints();
+        g_pPlaceGameCore = core.get();
+        CHomeInterface::LoadHomeStuff(core.get(), CHomeInterface::kStuffFile);
+        CPlaceInterface::s_cityMapTarget = map;
+        night = std::make_unique<CNightCalculations>(core.get());
+        night->Load();
+        g_pNightCalculations = night.get();
+        const fs::path ann = fs::path(RW_SOURCE_DIR) / "tests" / "data" / "saves" / "first-day" / "VelmoSaves" / "Ann.vlm";
+        ASSERT_EQ(person->LoadFromFile(ann.wstring(), map->Graph().Count()), 1);
+        person->Load();
+        person->Update(0.0f, nullptr);
+    }
+    void TearDown() override {
+        g_pNightCalculations = nullptr;
+        night.reset();
+        CPlaceInterface::s_cityMapTarget = nullptr;
+        g_TutorialHints.FinishHint();
+        g_TutorialHints.Update(0.1f, nullptr);
+        g_TutorialHints.SetOwner(nullptr, nullptr);
+        delete g_pHintMenu;
+        g_pHintMenu = nullptr;
+        delete g_pPacebook;
+        g_pPacebook = nullptr;
+        MapWorldFrame::TearDown();
+        ReleaseSharedTextures();
+        CHomeInterface::ReleaseHomeStuff();
+        g_pPlaceGameCore = nullptr;
+    }
+    // In at her door, SLEEP, and world frames until her night is about to end.
+    void SleepUntilWaking() {
+        CPlace* home = PlaceOfType(D().homeType);
+        ASSERT_NE(home, nullptr);
+        MoveTo(home->GetPosition().x, home->GetPosition().z);
+        WorldFrame();
+        Button(0, true);
+        WorldFrame();
+        Button(0, false);
+        for (int i = 0; i < 3000 && !(home->m_pHomeInterface && home->m_pHomeInterface->GetVisible() && !g_blind->m_active);
+             ++i)
+            WorldFrame();
+        ASSERT_TRUE(home->m_pHomeInterface && home->m_pHomeInterface->GetVisible()) << "she is not home";
+        for (int i = 0; i < 100; ++i) WorldFrame();   // the panel slides in
+        ClickInWorld(home->m_pHomeInterface->Button(CHomeInterface::kSleep));
+        for (int i = 0; i < 5000 && !(D().dayState == CPersonage::kDayNight && D().nightProgress > 0.99f); ++i)
+            WorldFrame();
+        ASSERT_EQ(D().dayState, CPersonage::kDayNight);
+    }
+    // World frames until the curtain rests over the map or the network; whether the tutorial's hint
+    // came up in any of them while the map ran.
+    bool UntilTheCurtainRests() {
+        bool hint = false;
+        for (int i = 0; i < 600 && (g_blind->m_active || D().dayState != CPersonage::kDayIdle ||
+                                    !(map->GetVisible() || g_pPacebook->GetVisible()));
+             ++i) {
+            const bool mapRan = map->GetVisible() != 0;
+            WorldFrame();
+            hint = hint || (mapRan && g_TutorialHints.IsBusy());
+        }
+        return hint;
+    }
+    // The network's way back to the map, then frames on the map; whether the hint came up.
+    bool BackToTheMap() {
+        ClickInWorld(g_pPacebook->GetChild(L"BMap"));
+        UntilTheCurtainRests();
+        for (int i = 0; i < 5; ++i) WorldFrame();
+        return g_TutorialHints.IsBusy() != 0;
+    }
+    std::unique_ptr<CNightCalculations> night;
+};
+
+// Her home's hint comes on the map from her third day on, and not while the network is on its way in
+// the curtain: pressed just as she wakes on that day, the network takes her first, and the hint
+// comes when she is back on the map.
+TEST_F(MapTutorialDays, TheHomesHintWaitsForHerThirdDayAndForTheNetworkInTheCurtain) {
+    ASSERT_EQ(D().tutorialStep, 17);
+    ASSERT_EQ(Fields().SocialNetworkButton(), 1);
+    qelgame::CGUIBaseObject* network = map->m_hud.m_pBPacebook;
+    ASSERT_NE(network, nullptr);
+    struct SHomeHintRow {
+        const char* what;
+        std::function<bool()> play;   // from the row before; whether the hint came up on the way
+        int dayCounter;
+        bool networkUp, hint;
+    };
+    const SHomeHintRow rows[] = {
+        {"the day of her save",
+         [&] {
+             for (int i = 0; i < 5; ++i) WorldFrame();
+             return g_TutorialHints.IsBusy() != 0;
+         },
+         1, false, false},
+        {"the morning after, her third lived day, opens the network's news",
+         [&] {
+             SleepUntilWaking();
+             return UntilTheCurtainRests();
+         },
+         2, true, false},
+        {"back on the map that day", [&] { return BackToTheMap(); }, 2, false, false},
+        {"the next night: the network pressed as she wakes",
+         [&] {
+             SleepUntilWaking();
+             float l = 0, b = 0, r = 0, t = 0;
+             EXPECT_TRUE(network->GetRect(l, b, r, t));
+             MoveTo((l + r) / 2, (b + t) / 2);
+             WorldFrame();
+             Button(0, true);
+             WorldFrame();
+             Button(0, false);
+             return UntilTheCurtainRests();
+         },
+         3, true, false},
+        {"back on the map from the network", [&] { return BackToTheMap(); }, 3, false, true},
+    };
+    for (const SHomeHintRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        const bool hint = row.play();
+        ASSERT_EQ(D().daysCounter, row.dayCounter);
+        ASSERT_EQ(g_pPacebook->GetVisible() != 0, row.networkUp);
+        EXPECT_EQ(hint, row.hint);
+        EXPECT_EQ(D().tutorialStep, row.hint ? 18 : 17);
     }
 }
 
