@@ -295,6 +295,8 @@ TEST_F(WorldBlockNetwork, TheNetworkButtonWaitsForItsSwitchAndAnIdleCurtainAndTh
         }
     }
     UntilNetworkIsOpen();
+    // The press during the news' run left the network as the news opens it: on its tasks tab.
+    EXPECT_EQ(network.GetCurrentTab(), CPacebook::kTabTasks);
     // Back to the map through the network's own button: the map opens under the curtain.
     ClickInWorld(network.GetChild(L"BMap"));
     for (int i = 0; i < 200 && !(map->GetVisible() && g_blind->m_opening); ++i) WorldFrame();
