@@ -94,10 +94,9 @@ TEST_F(MapWorldFrame, TheMapDrawsNoWayPointMarkers) {
     }
 }
 
-// Ann's save of her first days (the tutorial at its step 17), loaded as the main menu's Play loads
-// it, on the map with the night screen, the home, the social network and the tutorial's hints as
-// the game makes them.
-class MapTutorialDays : public MapWorldFrame {
+// A kept save loaded as the main menu's Play loads it, on the map with the night screen, the home,
+// the social network and the tutorial's hints as the game makes them.
+class MapKeptSave : public MapWorldFrame {
 protected:
     void SetUp() override {
         MapWorldFrame::SetUp();
@@ -119,8 +118,11 @@ protected:
         night = std::make_unique<CNightCalculations>(core.get());
         night->Load();
         g_pNightCalculations = night.get();
-        const fs::path ann = fs::path(RW_SOURCE_DIR) / "tests" / "data" / "saves" / "first-day" / "VelmoSaves" / "Ann.vlm";
-        ASSERT_EQ(person->LoadFromFile(ann.wstring(), map->Graph().Count()), 1);
+    }
+    // A save of tests/data by its path there.
+    void LoadKeptSave(const char* relative) {
+        const fs::path save = fs::path(RW_SOURCE_DIR) / "tests" / "data" / relative;
+        ASSERT_EQ(person->LoadFromFile(save.wstring(), map->Graph().Count()), 1);
         person->Load();
         person->Update(0.0f, nullptr);
     }
@@ -182,10 +184,11 @@ protected:
     std::unique_ptr<CNightCalculations> night;
 };
 
-// Her home's hint comes on the map from her third day on, and not while the network is on its way in
+// Ann's home hint comes on the map from her third day on, and not while the network is on its way in
 // the curtain: pressed just as she wakes on that day, the network takes her first, and the hint
 // comes when she is back on the map.
-TEST_F(MapTutorialDays, TheHomesHintWaitsForHerThirdDayAndForTheNetworkInTheCurtain) {
+TEST_F(MapKeptSave, TheHomesHintWaitsForHerThirdDayAndForTheNetworkInTheCurtain) {
+    LoadKeptSave("saves/first-day/VelmoSaves/Ann.vlm");   // her first days: the tutorial at its step 17
     ASSERT_EQ(D().tutorialStep, 17);
     ASSERT_EQ(Fields().SocialNetworkButton(), 1);
     qelgame::CGUIBaseObject* network = map->m_hud.m_pBPacebook;
@@ -232,6 +235,46 @@ TEST_F(MapTutorialDays, TheHomesHintWaitsForHerThirdDayAndForTheNetworkInTheCurt
         ASSERT_EQ(g_pPacebook->GetVisible() != 0, row.networkUp);
         EXPECT_EQ(hint, row.hint);
         EXPECT_EQ(D().tutorialStep, row.hint ? 18 : 17);
+    }
+}
+
+// The two message icons blink over the game panel while her career has a chapter the network has not
+// shown her; once the network's button has shown it, the map draws them no more.
+TEST_F(MapKeptSave, TheMessageIconsBlinkOnlyWhileACareerChapterIsUnseen) {
+    LoadKeptSave("playthrough/level03.vlm");   // her first career chapter reached, never looked at
+    ASSERT_GT(Fields().CareerChapter(), Fields().CareerChapterShown());
+    const CMapHud& hud = map->m_hud;
+    ASSERT_TRUE(hud.m_pMessageIcon && hud.m_pMessageNote);
+    struct SMessageIconRow {
+        const char* what;
+        std::function<void()> play;
+        bool drawn;
+    };
+    const SMessageIconRow rows[] = {
+        {"the chapter not seen yet", [] {}, true},
+        {"the network's button pressed, then its way back to the map",
+         [&] {
+             ClickInWorld(hud.m_pBPacebook);
+             for (int i = 0; i < 300 && (g_blind->m_active || !g_pPacebook->GetVisible()); ++i) WorldFrame();
+             ASSERT_TRUE(g_pPacebook->GetVisible());
+             ClickInWorld(g_pPacebook->GetChild(L"BMap"));
+             for (int i = 0; i < 300 && (g_blind->m_active || !map->GetVisible()); ++i) WorldFrame();
+             ASSERT_TRUE(map->GetVisible());
+         },
+         false},
+    };
+    for (const SMessageIconRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.play();
+        // A whole blink (its phase runs at 5 a second) drawn frame by frame.
+        int icon = 0, note = 0;
+        for (int frame = 0; frame < 70; ++frame) {
+            DrawnFrame();
+            icon += DrawsOf(hud.m_pMessageIcon);
+            note += DrawsOf(hud.m_pMessageNote);
+        }
+        EXPECT_EQ(icon > 0, row.drawn);
+        EXPECT_EQ(note > 0, row.drawn);
     }
 }
 
