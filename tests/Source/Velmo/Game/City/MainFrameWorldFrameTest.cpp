@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The city map's gates on the world's own frame: the keyword box that a closed
-// entry leaves up, the way-point markers the map never shows on its own, and
-// the buildings drawn greyed, whole or with their rim by what the character
-// does, and the tutorial's hint about her home, which waits for her third
-// day. Each state is reached as the player reaches it: keys, the mouse, a
-// kept save, the home's SLEEP, the network's way back to the map.
+// entry leaves up, the Ctrl+L shortcut, the way-point markers the map never
+// shows on its own, the tutorial's hint about her home, which waits for her
+// third day and for the network in the curtain, and the message icons of an
+// unseen career chapter. Each state is reached as the player reaches it: keys,
+// the mouse, a kept save, the home's SLEEP, the network's buttons.
 #include "CityMapFixture.h"
 
 #include <algorithm>
@@ -14,10 +14,12 @@
 #include "HintMenuSlot.h"
 #include "HomeInterface.h"
 #include "NightCalculations.h"
+#include "OutcomeScreens.h"
 #include "Pacebook.h"
 #include "PlaceInterface.h"
 #include "SharedTextures.h"
 #include "TutorialHints.h"
+#include "YouLoseScreen.h"
 #include "backend/headless/NullRenderDevice.h"
 #include "qelcore/RenderSystem.h"
 #include "qelcore/Texture.h"
@@ -79,6 +81,59 @@ TEST_F(MapWorldFrame, TheMapHidesTheKeywordBoxOnlyOnceItsEntryIsClosed) {
         Key(0x1C, false);
         WorldFrame();
         EXPECT_EQ(box->GetVisible() != 0, row.boxUp);
+    }
+}
+
+// Ctrl+L, the developer's way to the level's lost screen, works only with the cheat configuration
+// and while the keyword box is closed.
+TEST_F(MapWorldFrame, CtrlLOpensTheLostScreenOnlyWithTheCheatConfigurationAndTheKeywordBoxClosed) {
+    COutcomeScreens::Defer(core.get());
+    struct SOutcomeScreensScope {
+        ~SOutcomeScreensScope() { COutcomeScreens::Delete(); }
+    } outcomeScreens;
+    const auto tapEnter = [&] {
+        Key(0x1C, true);
+        WorldFrame();
+        Key(0x1C, false);
+        WorldFrame();
+    };
+    struct SShortcutRow {
+        const char* what;
+        std::function<void()> reach;   // from the row before
+        bool opens;
+    };
+    const SShortcutRow rows[] = {
+        {"the shipped configuration", [] {}, false},
+        {"the cheat configuration, the keyword box opened by Enter",
+         [&] {
+             UseConsole();
+             CVelmo::InitCheatCommands();
+             tapEnter();
+             SettleOverlay();
+             ASSERT_EQ(g_CheatBoxOpen, 1);
+         },
+         false},
+        {"the keyword box closed by Enter",
+         [&] {
+             tapEnter();
+             ASSERT_EQ(g_CheatBoxOpen, 0);
+             for (int i = 0; i < 100 && g_pOverlayBlind->m_active; ++i) WorldFrame();
+         },
+         true},
+    };
+    for (const SShortcutRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.reach();
+        ASSERT_FALSE(g_blind->m_active);
+        Key(qelcore::dik::LCONTROL, true);
+        WorldFrame();
+        Key(qelcore::dik::L, true);
+        WorldFrame();
+        Key(qelcore::dik::L, false);
+        Key(qelcore::dik::LCONTROL, false);
+        EXPECT_EQ(g_blind->m_active != 0, row.opens);
+        for (int i = 0; i < 300 && g_blind->m_active; ++i) WorldFrame();
+        EXPECT_EQ(g_pYouLoseScreen && g_pYouLoseScreen->GetVisible(), row.opens);
     }
 }
 
