@@ -2,8 +2,8 @@
 // The city map's gates on the world's own frame: the keyword box that a closed
 // entry leaves up, the Ctrl+L shortcut, the way-point markers the map never
 // shows on its own, the tutorial's hint about her home, which waits for her
-// third day and for the network in the curtain, and the message icons of an
-// unseen career chapter. Each state is reached as the player reaches it: keys,
+// third day and for the network in the curtain, the message icons of an
+// unseen career chapter, and the city's fast pace while she sleeps. Each state is reached as the player reaches it: keys,
 // the mouse, a kept save, the home's SLEEP, the network's buttons.
 #include "CityMapFixture.h"
 
@@ -199,6 +199,13 @@ protected:
     }
     // In at her door, SLEEP, and world frames until her night is about to end.
     void SleepUntilWaking() {
+        GoToBed();
+        for (int i = 0; i < 5000 && !(D().dayState == CPersonage::kDayNight && D().nightProgress > 0.99f); ++i)
+            WorldFrame();
+        ASSERT_EQ(D().dayState, CPersonage::kDayNight);
+    }
+    // In at her door and SLEEP: the curtain takes her back to the map.
+    void GoToBed() {
         CPlace* home = PlaceOfType(D().homeType);
         ASSERT_NE(home, nullptr);
         MoveTo(home->GetPosition().x, home->GetPosition().z);
@@ -212,9 +219,6 @@ protected:
         ASSERT_TRUE(home->m_pHomeInterface && home->m_pHomeInterface->GetVisible()) << "she is not home";
         for (int i = 0; i < 100; ++i) WorldFrame();   // the panel slides in
         ClickInWorld(home->m_pHomeInterface->Button(CHomeInterface::kSleep));
-        for (int i = 0; i < 5000 && !(D().dayState == CPersonage::kDayNight && D().nightProgress > 0.99f); ++i)
-            WorldFrame();
-        ASSERT_EQ(D().dayState, CPersonage::kDayNight);
     }
     // World frames until the curtain rests over the map or the network; whether the tutorial's hint
     // came up in any of them while the map ran.
@@ -330,6 +334,57 @@ TEST_F(MapKeptSave, TheMessageIconsBlinkOnlyWhileACareerChapterIsUnseen) {
         }
         EXPECT_EQ(icon > 0, row.drawn);
         EXPECT_EQ(note > 0, row.drawn);
+    }
+}
+
+// The city runs fast from her SLEEP to the end of her night: the clouds drift twenty times as far
+// a frame (the traffic with them) while she falls asleep and sleeps, and at the day's pace by day.
+TEST_F(MapKeptSave, TheCityRunsFastFromHerSleepToTheEndOfHerNight) {
+    LoadKeptSave("saves/first-day/VelmoSaves/Ann.vlm");
+    qelgame::CStaticObject3D* cloud = map->m_sky.m_clouds.front();
+    ASSERT_NE(cloud, nullptr);
+    struct SCityPaceRow {
+        const char* what;
+        std::function<void()> play;
+        float cloudsPerSecond;
+    };
+    const SCityPaceRow rows[] = {
+        {"her day on the map", [] {}, 3.5f},
+        {"falling asleep after SLEEP",
+         [&] {
+             GoToBed();
+             for (int i = 0; i < 300 && (g_blind->m_active || !map->GetVisible()); ++i) WorldFrame();
+             ASSERT_EQ(D().dayState, CPersonage::kDayFallingAsleep);
+         },
+         70.0f},
+        {"her night",
+         [&] {
+             for (int i = 0; i < 3000 && !(D().dayState == CPersonage::kDayNight && D().nightProgress > 0.5f); ++i)
+                 WorldFrame();
+             ASSERT_EQ(D().dayState, CPersonage::kDayNight);
+         },
+         70.0f},
+        {"the morning on the map",
+         [&] {
+             for (int i = 0; i < 3000 && D().dayState != CPersonage::kDayIdle; ++i) WorldFrame();
+             ASSERT_EQ(D().dayState, CPersonage::kDayIdle);
+             for (int i = 0; i < 300 && (g_blind->m_active || !map->GetVisible()); ++i) WorldFrame();
+             if (g_pPacebook->GetVisible()) BackToTheMap();   // the third day's news
+             ASSERT_TRUE(map->GetVisible());
+         },
+         3.5f},
+    };
+    for (const SCityPaceRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.play();
+        WorldFrame();   // the clouds go at the pace of the frame before
+        float x = cloud->GetPosition3D().x;
+        if (x > 500.0f) {   // clear of the wrap at 600
+            for (int i = 0; i < 2000 && cloud->GetPosition3D().x > 0.0f; ++i) WorldFrame();
+            x = cloud->GetPosition3D().x;
+        }
+        WorldFrame();
+        EXPECT_NEAR(cloud->GetPosition3D().x - x, row.cloudsPerSecond * 0.02f, 0.001f);
     }
 }
 
