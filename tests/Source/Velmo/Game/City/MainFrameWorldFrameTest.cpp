@@ -3,8 +3,9 @@
 // entry leaves up, the Ctrl+L shortcut, the way-point markers the map never
 // shows on its own, the tutorial's hint about her home, which waits for her
 // third day and for the network in the curtain, the message icons of an
-// unseen career chapter, and the city's fast pace while she sleeps. Each state is reached as the player reaches it: keys,
-// the mouse, a kept save, the home's SLEEP, the network's buttons.
+// unseen career chapter, and the city's fast pace while she sleeps. Each state
+// is reached as the player reaches it: keys, the mouse, a kept save, the
+// home's SLEEP, the network's buttons.
 #include "CityMapFixture.h"
 
 #include <algorithm>
