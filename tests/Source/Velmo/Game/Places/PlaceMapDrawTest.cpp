@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A building as the map's frame draws it: greyed until the level's firework
-// has shown it, whole after, and with its rim while pointed at, unless the
-// character is on her way to bed. A new character plays it: her first home
-// opens with its firework, she walks in at its door and sleeps (the tips
-// turned off, so the home's buttons are all there).
+// A building as the map's frame draws it and takes its clicks: greyed until
+// the level's firework has shown it, whole after, and with its rim while
+// pointed at, unless the character is on her way to bed; a click only on a
+// building open to her, entering only while she stands idle at its door. A new
+// character plays the draws (her first home opens with its firework, she walks
+// in at its door and sleeps, the tips turned off so the home's buttons are all
+// there); the clicks are played from the save of a player's first days.
 #include "CityMapFixture.h"
 
 #include <algorithm>
@@ -117,6 +119,60 @@ TEST_F(PlaceMapDraw, ABuildingIsGreyedUntilShownAndHasItsRimOnlyWhileTheCharacte
         EXPECT_EQ(Drawn(row.place->m_pMapObject), row.whole);
         EXPECT_EQ(Drawn(row.place->m_pLockedModel), row.greyed);
         EXPECT_EQ(Drawn(row.place->m_pHighlightModel), row.rim);
+    }
+}
+
+// A click on a building on the world's frame, from Ann's save of her first days (standing idle at
+// her home's door): a building her level has not opened ignores the mouse; her home takes her in
+// through the curtain while she stands idle at its door, and not while she falls asleep.
+TEST_F(PlaceMapDraw, ABuildingTakesTheClickOnlyWhenOpenToHerAndEntersOnlyWhileSheStandsIdle) {
+    const fs::path save = fs::path(RW_SOURCE_DIR) / "tests" / "data" / "saves" / "first-day" / "VelmoSaves" / "Ann.vlm";
+    ASSERT_EQ(person->LoadFromFile(save.wstring(), map->Graph().Count()), 1);
+    person->Load();
+    person->Update(0.0f, nullptr);
+    CPlace* home = PlaceOfType(D().homeType);
+    ASSERT_NE(home, nullptr);
+    ASSERT_EQ(D().currentWayPoint, home->m_wayPointIndex) << "she stands at her door";
+    CPlace* closed = nullptr;
+    for (CPlace* place : g_Places)
+        if (!closed && place->m_pTrigger && place->m_wayPointIndex >= 0 && !Fields().PlaceHighlight(place->m_buildingType))
+            closed = place;
+    ASSERT_NE(closed, nullptr);
+    struct SPlaceClickRow {
+        const char* what;
+        std::function<void()> reach;
+        CPlace* place;
+        bool hovered, entersOrWalks;
+    };
+    const SPlaceClickRow rows[] = {
+        {"a building her level has not opened", [] {}, closed, false, false},
+        {"her home, idle at its door", [] {}, home, true, true},
+        {"her home while she falls asleep",
+         [&] {
+             for (int i = 0; i < 300 && !(home->m_pHomeInterface && home->m_pHomeInterface->GetVisible() &&
+                                            !g_blind->m_active);
+                  ++i)
+                 WorldFrame();
+             ASSERT_TRUE(home->m_pHomeInterface && home->m_pHomeInterface->GetVisible());
+             for (int i = 0; i < 100; ++i) WorldFrame();   // the panel slides in
+             ClickInWorld(home->m_pHomeInterface->Button(CHomeInterface::kSleep));
+             for (int i = 0; i < 300 && (g_blind->m_active || !map->GetVisible()); ++i) WorldFrame();
+             ASSERT_EQ(D().dayState, CPersonage::kDayFallingAsleep);
+         },
+         home, true, false},
+    };
+    for (const SPlaceClickRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.reach();
+        const int state = D().dayState;
+        MoveTo(row.place->GetPosition().x, row.place->GetPosition().z);
+        WorldFrame();
+        EXPECT_EQ(row.place->m_hovered != 0, row.hovered);
+        Button(0, true);
+        WorldFrame();
+        Button(0, false);
+        WorldFrame();
+        EXPECT_EQ(g_blind->m_active != 0 || D().dayState != state, row.entersOrWalks);
     }
 }
 
