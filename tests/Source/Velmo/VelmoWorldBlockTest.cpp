@@ -38,19 +38,7 @@
 
 namespace city_test {
 
-class WorldBlock : public CityMap {
-protected:
-    void SetUp() override {
-        CityMap::SetUp();
-        MakeCurtains();
-        map->Show();
-    }
-    void TearDown() override {
-        g_CheatBoxOpen = 0;
-        g_pConsole = nullptr;
-        CityMap::TearDown();
-    }
-};
+class WorldBlock : public CityMapOpen {};
 
 TEST_F(WorldBlock, TheMapsFrameRunsWithThePlacesAndTheCharacterAndSortsTheMap) {
     qelgame::CStaticObject3D* cloud = map->m_sky.m_clouds.front();

@@ -14,10 +14,8 @@
 #include "HintMenu.h"
 #include "HintMenuSlot.h"
 #include "HomeInterface.h"
-#include "NightCalculations.h"
 #include "OutcomeScreens.h"
 #include "Pacebook.h"
-#include "PlaceInterface.h"
 #include "SharedTextures.h"
 #include "TutorialHints.h"
 #include "YouLoseScreen.h"
@@ -29,17 +27,8 @@
 
 namespace city_test {
 
-class MapWorldFrame : public CityMap {
+class MapWorldFrame : public CityMapOpen {
 protected:
-    void SetUp() override {
-        CityMap::SetUp();
-        MakeCurtains();
-        map->Show();
-    }
-    void TearDown() override {
-        g_CheatBoxOpen = 0;
-        CityMap::TearDown();
-    }
     qelcore::CNullRenderDevice& Device() {
         return *static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
     }
@@ -168,12 +157,8 @@ protected:
         g_pHintMenu = new CHintMenuSlot(std::move(hints));
         g_TutorialHints.SetOwner(&g_pHintMenu, &g_pPersonage);
         g_TutorialHints.InitHints();
-        g_pPlaceGameCore = core.get();
-        CHomeInterface::LoadHomeStuff(core.get(), CHomeInterface::kStuffFile);
-        CPlaceInterface::s_cityMapTarget = map;
-        night = std::make_unique<CNightCalculations>(core.get());
-        night->Load();
-        g_pNightCalculations = night.get();
+        UseHomes();
+        UseNight();
     }
     // A save of tests/data by its path there.
     void LoadKeptSave(const char* relative) {
@@ -183,9 +168,6 @@ protected:
         person->Update(0.0f, nullptr);
     }
     void TearDown() override {
-        g_pNightCalculations = nullptr;
-        night.reset();
-        CPlaceInterface::s_cityMapTarget = nullptr;
         g_TutorialHints.FinishHint();
         g_TutorialHints.Update(0.1f, nullptr);
         g_TutorialHints.SetOwner(nullptr, nullptr);
@@ -195,8 +177,6 @@ protected:
         g_pPacebook = nullptr;
         MapWorldFrame::TearDown();
         ReleaseSharedTextures();
-        CHomeInterface::ReleaseHomeStuff();
-        g_pPlaceGameCore = nullptr;
     }
     // In at her door, SLEEP, and world frames until her night is about to end.
     void SleepUntilWaking() {
@@ -241,7 +221,6 @@ protected:
         for (int i = 0; i < 5; ++i) WorldFrame();
         return g_TutorialHints.IsBusy() != 0;
     }
-    std::unique_ptr<CNightCalculations> night;
 };
 
 // Ann's home hint comes on the map from her third day on, and not while the network is on its way in

@@ -12,7 +12,6 @@
 #include <functional>
 
 #include "HomeInterface.h"
-#include "PlaceInterface.h"
 #include "backend/headless/NullRenderDevice.h"
 #include "qelcore/RenderSystem.h"
 #include "qelcore/Texture.h"
@@ -21,23 +20,13 @@
 
 namespace city_test {
 
-class PlaceMapDraw : public CityMap {
+class PlaceMapDraw : public CityMapOpen {
 protected:
     void SetUp() override {
-        CityMap::SetUp();
-        MakeCurtains();
-        g_pPlaceGameCore = core.get();
-        CHomeInterface::LoadHomeStuff(core.get(), CHomeInterface::kStuffFile);
-        CPlaceInterface::s_cityMapTarget = map;
+        CityMapOpen::SetUp();
+        UseHomes();
         // She ticked the hint box's "do not show tips": the home's buttons are all hers.
         Fields().OpenAllGates();
-        map->Show();
-    }
-    void TearDown() override {
-        CPlaceInterface::s_cityMapTarget = nullptr;
-        CityMap::TearDown();
-        CHomeInterface::ReleaseHomeStuff();
-        g_pPlaceGameCore = nullptr;
     }
     qelcore::CNullRenderDevice& Device() {
         return *static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
