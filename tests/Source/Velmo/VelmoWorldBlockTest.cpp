@@ -25,7 +25,6 @@
 #include "MoveOnCurveFrameAnimObj.h"
 #include "OutcomeScreens.h"
 #include "Pacebook.h"
-#include "SharedTextures.h"
 #include "SimpleFrameAnim.h"
 #include "TabFriends.h"
 #include "YouLoseScreen.h"
@@ -229,18 +228,7 @@ class WorldBlockNetwork : public WorldBlock {
 protected:
     void SetUp() override {
         WorldBlock::SetUp();
-        CVelmo::InitTextSections();
-        qelgame::CalculateInterfaceKoef(core.get());
-        for (const wchar_t* name : {L"Vm_anim_kartochka_01.tga", L"Vm_anim_kartochka_02.tga", L"Vm_anim_kartochka_03.tga"})
-            LoadSharedTexture(core.get(), name);
-        g_pPacebook = new CPacebook(core.get());
-        g_pPacebook->LoadForm();
-    }
-    void TearDown() override {
-        delete g_pPacebook;
-        g_pPacebook = nullptr;
-        ReleaseSharedTextures();
-        WorldBlock::TearDown();
+        UseNetwork();
     }
     // Frames until the network is up and the curtain at rest.
     void UntilNetworkIsOpen() {

@@ -11,12 +11,9 @@
 #include <algorithm>
 #include <functional>
 
-#include "HintMenu.h"
-#include "HintMenuSlot.h"
 #include "HomeInterface.h"
 #include "OutcomeScreens.h"
 #include "Pacebook.h"
-#include "SharedTextures.h"
 #include "TutorialHints.h"
 #include "YouLoseScreen.h"
 #include "backend/headless/NullRenderDevice.h"
@@ -145,18 +142,9 @@ class MapKeptSave : public MapWorldFrame {
 protected:
     void SetUp() override {
         MapWorldFrame::SetUp();
-        CVelmo::InitTextSections();
         CVelmo::InitRequirementNames();
-        qelgame::CalculateInterfaceKoef(core.get());
-        for (const wchar_t* name : {L"Vm_anim_kartochka_01.tga", L"Vm_anim_kartochka_02.tga", L"Vm_anim_kartochka_03.tga"})
-            LoadSharedTexture(core.get(), name);
-        g_pPacebook = new CPacebook(core.get());
-        g_pPacebook->LoadForm();
-        auto hints = std::make_unique<CHintMenu>(core.get());
-        ASSERT_TRUE(hints->Load(L"Data\\Interface\\HintMenu.xml"));
-        g_pHintMenu = new CHintMenuSlot(std::move(hints));
-        g_TutorialHints.SetOwner(&g_pHintMenu, &g_pPersonage);
-        g_TutorialHints.InitHints();
+        UseNetwork();
+        UseTutorialHints();
         UseHomes();
         UseNight();
     }
@@ -166,17 +154,6 @@ protected:
         ASSERT_EQ(person->LoadFromFile(save.wstring(), map->Graph().Count()), 1);
         person->Load();
         person->Update(0.0f, nullptr);
-    }
-    void TearDown() override {
-        g_TutorialHints.FinishHint();
-        g_TutorialHints.Update(0.1f, nullptr);
-        g_TutorialHints.SetOwner(nullptr, nullptr);
-        delete g_pHintMenu;
-        g_pHintMenu = nullptr;
-        delete g_pPacebook;
-        g_pPacebook = nullptr;
-        MapWorldFrame::TearDown();
-        ReleaseSharedTextures();
     }
     // In at her door, SLEEP, and world frames until her night is about to end.
     void SleepUntilWaking() {
