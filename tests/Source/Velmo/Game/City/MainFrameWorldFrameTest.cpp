@@ -3,7 +3,8 @@
 // entry leaves up, the Ctrl+L shortcut, the way-point markers the map never
 // shows on its own, the tutorial's hint about her home, which waits for her
 // third day and for the network in the curtain, the message icons of an
-// unseen career chapter, and the city's fast pace while she sleeps. Each state
+// unseen career chapter, the city's fast pace while she sleeps, and a saucer
+// that flies once. Each state
 // is reached as the player reaches it: keys, the mouse, a kept save, the
 // home's SLEEP, the network's buttons.
 #include "CityMapFixture.h"
@@ -36,6 +37,13 @@ protected:
         const auto& draws = Device().Draws();
         return static_cast<int>(
             std::count_if(draws.begin(), draws.end(), [&](const auto& d) { return d.state.texture == picture; }));
+    }
+    // A save of tests/data by its path there, loaded as the main menu's Play loads it.
+    void LoadKeptSave(const char* relative) {
+        const fs::path save = fs::path(RW_SOURCE_DIR) / "tests" / "data" / relative;
+        ASSERT_EQ(person->LoadFromFile(save.wstring(), map->Graph().Count()), 1);
+        person->Load();
+        person->Update(0.0f, nullptr);
     }
     // A world frame and its render, the device's records of it kept.
     void DrawnFrame() {
@@ -147,13 +155,6 @@ protected:
         UseTutorialHints();
         UseHomes();
         UseNight();
-    }
-    // A save of tests/data by its path there.
-    void LoadKeptSave(const char* relative) {
-        const fs::path save = fs::path(RW_SOURCE_DIR) / "tests" / "data" / relative;
-        ASSERT_EQ(person->LoadFromFile(save.wstring(), map->Graph().Count()), 1);
-        person->Load();
-        person->Update(0.0f, nullptr);
     }
     // In at her door, SLEEP, and world frames until her night is about to end.
     void SleepUntilWaking() {
@@ -342,6 +343,47 @@ TEST_F(MapKeptSave, TheCityRunsFastFromHerSleepToTheEndOfHerNight) {
         }
         WorldFrame();
         EXPECT_NEAR(cloud->GetPosition3D().x - x, row.cloudsPerSecond * 0.02f, 0.001f);
+    }
+}
+
+// A saucer flies once per player: the map's frame runs only the countdown of one that has not flown,
+// and when it runs out the flight starts once.
+TEST_F(MapWorldFrame, ASaucerCountsDownAndFliesOnlyUntilItHasFlown) {
+    LoadKeptSave("playthrough/level05.vlm");   // the first saucer flown, the second on its way
+    ASSERT_EQ(D().mapEventsDone[0], 1);
+    ASSERT_EQ(D().mapEventsDone[1], 0);
+    const CMapUfos& ufos = map->m_movers.m_ufos;
+    struct SSaucerRow {
+        const char* what;
+        std::function<void()> play;
+        bool secondFlown;
+    };
+    const SSaucerRow rows[] = {
+        {"the day of the save", [] {}, false},
+        {"the second's countdown run out",
+         [&] {
+             for (int i = 0; i < 20000 && !D().mapEventsDone[1]; ++i) {
+                 NextInput(0.05f);
+                 CVelmo::Update(0.05f, cursor.get());
+             }
+             ASSERT_EQ(D().mapEventsDone[1], 1);
+             ASSERT_TRUE(ufos.Flying(1)) << "its flight starts";
+         },
+         true},
+    };
+    for (const SSaucerRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.play();
+        ASSERT_TRUE(map->GetVisible());
+        const float first = D().mapEventTimer[0], second = D().mapEventTimer[1];
+        for (int i = 0; i < 10; ++i) WorldFrame();
+        EXPECT_FLOAT_EQ(D().mapEventTimer[0], first) << "a flown saucer's countdown stays";
+        if (row.secondFlown) {
+            EXPECT_FLOAT_EQ(D().mapEventTimer[1], second);
+        } else {
+            EXPECT_NEAR(D().mapEventTimer[1], second - 10 * 0.02f, 0.001f);
+        }
+        EXPECT_EQ(ufos.Flying(0), false) << "the first never flies again";
     }
 }
 
