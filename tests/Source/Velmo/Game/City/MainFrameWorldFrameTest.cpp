@@ -4,9 +4,8 @@
 // shows on its own, the tutorial's hint about her home, which waits for her
 // third day and for the network in the curtain, the message icons of an
 // unseen career chapter, the city's fast pace while she sleeps, and a saucer
-// that flies once. Each state
-// is reached as the player reaches it: keys, the mouse, a kept save, the
-// home's SLEEP, the network's buttons.
+// that flies once. Each state is reached as the player reaches it: keys, the
+// mouse, a kept save, the home's SLEEP, the network's buttons.
 #include "CityMapFixture.h"
 
 #include <algorithm>
