@@ -3,9 +3,10 @@
 // entry leaves up, the Ctrl+L shortcut, the way-point markers the map never
 // shows on its own, the tutorial's hint about her home, which waits for her
 // third day and for the network in the curtain, the message icons of an
-// unseen career chapter, the city's fast pace while she sleeps, and a saucer
-// that flies once. Each state is reached as the player reaches it: keys, the
-// mouse, a kept save, the home's SLEEP, the network's buttons.
+// unseen career chapter, the city's fast pace while she sleeps, a saucer that
+// flies once, and the storm cloud, which crosses only in a shower. Each state
+// is reached as the player reaches it: keys, the mouse, a kept save, the
+// home's SLEEP, the network's buttons.
 #include "CityMapFixture.h"
 
 #include <algorithm>
@@ -383,6 +384,38 @@ TEST_F(MapWorldFrame, ASaucerCountsDownAndFliesOnlyUntilItHasFlown) {
             EXPECT_NEAR(D().mapEventTimer[1], second - 10 * 0.02f, 0.001f);
         }
         EXPECT_EQ(ufos.Flying(0), false) << "the first never flies again";
+    }
+}
+
+// The storm cloud crosses the map only while a shower runs: the first begins at once, and in the dry
+// spell after it the cloud stands where the shower left it.
+TEST_F(MapWorldFrame, TheStormCloudCrossesOnlyWhileItRains) {
+    const qelgame::CStaticObject3D* cloud = map->m_weather.m_pStormCloud;
+    ASSERT_NE(cloud, nullptr);
+    struct SShowerRow {
+        const char* what;
+        std::function<void()> play;
+        bool crosses;
+    };
+    const SShowerRow rows[] = {
+        {"the shower a new game begins with", [] {}, true},
+        {"the dry spell after it",
+         [&] {
+             for (int i = 0; i < 20000 && map->m_weather.m_rainTimer > 0.0f; ++i) {
+                 NextInput(0.05f);
+                 CVelmo::Update(0.05f, cursor.get());
+             }
+             ASSERT_LT(map->m_weather.m_rainTimer, 0.0f);
+         },
+         false},
+    };
+    for (const SShowerRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.play();
+        WorldFrame();
+        const float x = cloud->GetPosition3D().x;
+        WorldFrame();
+        EXPECT_EQ(cloud->GetPosition3D().x != x, row.crosses);
     }
 }
 
