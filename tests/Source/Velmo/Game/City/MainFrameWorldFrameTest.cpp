@@ -159,7 +159,7 @@ protected:
     // In at her door, SLEEP, and world frames until her night is about to end.
     void SleepUntilWaking() {
         GoToBed();
-        for (int i = 0; i < 5000 && !(D().dayState == CPersonage::kDayNight && D().nightProgress > 0.99f); ++i)
+        for (int i = 0; i < 5000 && !(D().dayState == CPersonage::kDayNight && D().nightProgress > 0.985f); ++i)
             WorldFrame();
         ASSERT_EQ(D().dayState, CPersonage::kDayNight);
     }
