@@ -35,12 +35,8 @@ protected:
         CVelmo::InitTextSections();
         MakeCurtains();
         g_soaringDigits.SetCore(core.get());   // the night's floating numbers
-        g_pPlaceGameCore = core.get();
-        CHomeInterface::LoadHomeStuff(core.get(), CHomeInterface::kStuffFile);
-        CPlaceInterface::s_cityMapTarget = map;
-        night = std::make_unique<CNightCalculations>(core.get());
-        night->Load();
-        g_pNightCalculations = night.get();
+        UseHomes();
+        UseNight();
         // Ann's record as her save brings it: her home, a raccoon in it, the tutorial over.
         Fields().OpenAllGates();
         D().homeType = 1;
@@ -51,14 +47,9 @@ protected:
         map->Show();
     }
     void TearDown() override {
-        g_pNightCalculations = nullptr;
-        night.reset();
-        CPlaceInterface::s_cityMapTarget = nullptr;
         g_soaringDigits.Clear();
         g_soaringDigits.SetCore(nullptr);
         CityMap::TearDown();
-        CHomeInterface::ReleaseHomeStuff();
-        g_pPlaceGameCore = nullptr;
     }
     qelcore::CNullRenderDevice* Device() {
         return static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
@@ -81,7 +72,6 @@ protected:
         return static_cast<float>(color >> 24) / 255.0f;
     }
 
-    std::unique_ptr<CNightCalculations> night;
 };
 
 TEST_F(NightAfterHome, TheBonusFurnishingsAreDrawnWithTheirPicturesAndFadeInWithTheNight) {

@@ -25,7 +25,6 @@
 #include "MoveOnCurveFrameAnimObj.h"
 #include "OutcomeScreens.h"
 #include "Pacebook.h"
-#include "SharedTextures.h"
 #include "SimpleFrameAnim.h"
 #include "TabFriends.h"
 #include "YouLoseScreen.h"
@@ -38,19 +37,7 @@
 
 namespace city_test {
 
-class WorldBlock : public CityMap {
-protected:
-    void SetUp() override {
-        CityMap::SetUp();
-        MakeCurtains();
-        map->Show();
-    }
-    void TearDown() override {
-        g_CheatBoxOpen = 0;
-        g_pConsole = nullptr;
-        CityMap::TearDown();
-    }
-};
+class WorldBlock : public CityMapOpen {};
 
 TEST_F(WorldBlock, TheMapsFrameRunsWithThePlacesAndTheCharacterAndSortsTheMap) {
     qelgame::CStaticObject3D* cloud = map->m_sky.m_clouds.front();
@@ -241,18 +228,7 @@ class WorldBlockNetwork : public WorldBlock {
 protected:
     void SetUp() override {
         WorldBlock::SetUp();
-        CVelmo::InitTextSections();
-        qelgame::CalculateInterfaceKoef(core.get());
-        for (const wchar_t* name : {L"Vm_anim_kartochka_01.tga", L"Vm_anim_kartochka_02.tga", L"Vm_anim_kartochka_03.tga"})
-            LoadSharedTexture(core.get(), name);
-        g_pPacebook = new CPacebook(core.get());
-        g_pPacebook->LoadForm();
-    }
-    void TearDown() override {
-        delete g_pPacebook;
-        g_pPacebook = nullptr;
-        ReleaseSharedTextures();
-        WorldBlock::TearDown();
+        UseNetwork();
     }
     // Frames until the network is up and the curtain at rest.
     void UntilNetworkIsOpen() {
@@ -295,6 +271,8 @@ TEST_F(WorldBlockNetwork, TheNetworkButtonWaitsForItsSwitchAndAnIdleCurtainAndTh
         }
     }
     UntilNetworkIsOpen();
+    // The press during the news' run left the network as the news opens it: on its tasks tab.
+    EXPECT_EQ(network.GetCurrentTab(), CPacebook::kTabTasks);
     // Back to the map through the network's own button: the map opens under the curtain.
     ClickInWorld(network.GetChild(L"BMap"));
     for (int i = 0; i < 200 && !(map->GetVisible() && g_blind->m_opening); ++i) WorldFrame();

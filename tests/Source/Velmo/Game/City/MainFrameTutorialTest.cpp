@@ -37,20 +37,11 @@ class MapTutorial : public CityMap {
 protected:
     void SetUp() override {
         CityMap::SetUp();
-        auto menu = std::make_unique<CHintMenu>(core.get());
-        ASSERT_TRUE(menu->Load(L"Data\\Interface\\HintMenu.xml"));
-        g_pHintMenu = new CHintMenuSlot(std::move(menu));
-        g_TutorialHints.SetOwner(&g_pHintMenu, &g_pPersonage);
-        g_TutorialHints.InitHints();
+        UseTutorialHints();
         MakeCurtains();
         savedEnd = CMainFrame::s_endScreen;
     }
     void TearDown() override {
-        g_TutorialHints.FinishHint();
-        g_TutorialHints.Update(0.1f, nullptr);
-        g_TutorialHints.SetOwner(nullptr, nullptr);
-        delete g_pHintMenu;
-        g_pHintMenu = nullptr;
         CMainFrame::s_endScreen = savedEnd;
         g_pBootyWin = nullptr;
         g_pLevelTasks = nullptr;

@@ -64,6 +64,37 @@ TEST_F(HomeTest, AGreyedButtonIsDrawnAtHalfAlphaAndCannotBePressed)
     EXPECT_FLOAT_EQ(home->Button(CHomeInterface::kSleep)->GetAlpha(), 1.0f);
 }
 
+// The home's frame runs only while the home is up. In a house that is not hers the buy-a-home
+// dialog stands over the home of that house, hidden: its panel does not slide and a press where
+// its REST button lies does nothing; she leaves by the dialog's way out and goes home.
+TEST_F(HomeTest, AHiddenHomeNeitherSlidesItsPanelNorTakesAPress)
+{
+    Data().homeType = 1;
+    const struct {
+        int type;
+        const char* what;
+        bool shown;
+    } rows[] = {{2, "another house: its dialog over its hidden home", false}, {1, "her home", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        CPlace* place = MakePlace(row.type);
+        Enter(place);
+        CHomeInterface* home = place->m_pHomeInterface;
+        ASSERT_NE(home, nullptr);
+        ASSERT_EQ(home->GetVisible() != 0, row.shown);
+        ASSERT_NE(place->m_pBuyAppartmentWin, nullptr);
+        ASSERT_EQ(place->m_pBuyAppartmentWin->GetVisible() != 0, !row.shown);
+        EXPECT_EQ(home->PanelTween().GetState(), row.shown ? CManipulator::kAtEnd : CManipulator::kIdle);
+        const float day = Data().dayTimeLeft;
+        Click(home->Button(CHomeInterface::kRest));
+        EXPECT_EQ(Data().dayTimeLeft < day, row.shown) << "REST taken";
+        if (row.shown) continue;
+        Click(place->m_pBuyAppartmentWin->GetChild(L"BExit"));
+        for (int i = 0; i < 200 && (!place->m_closed || g_blind->m_active); ++i) Frame();
+        ASSERT_EQ(place->m_closed, 1);
+    }
+}
+
 TEST_F(HomeTest, WithoutTheRaccoonThePetNeverMovesNorShows)
 {
     CHomeInterface* home = EnterHome();
