@@ -6,6 +6,7 @@
 #include "Blind.h"
 #include "BootyWin.h"
 #include "ChangePlayerWin.h"
+#include "ChooseBodyWin.h"
 #include "ChooseGender.h"
 #include "CreateUserWin.h"
 #include "GiveTrophyWin.h"
@@ -275,26 +276,54 @@ TEST_F(MenuFrameGates, TheNewPlayerWindowClosesOnlyOnceItHasComeIn) {
     }
 }
 
-// The gender window takes a choice from the world frame only once Play has brought it up.
-TEST_F(MenuFrameGates, TheGenderWindowTakesAChoiceOnlyOnceItIsUp) {
+// Character creation in the world frame: the gender window takes a choice only once Play has
+// brought it up, and the body chooser it opens takes its BACK only once it is up in turn.
+TEST_F(MenuFrameGates, EachCreationWindowTakesItsClicksOnlyOnceItIsUp) {
+    g_pGameCore = core.get();
+    // The catalogue goes after the chooser and the character that draw from it.
+    struct SCreationImagesGuard {
+        ~SCreationImagesGuard() {
+            g_pChooseBodyWin = nullptr;
+            if (g_pPersonage) g_pPersonage->Release();
+            delete g_pPersonage;
+            g_pPersonage = nullptr;
+            CVelmo::ReleasePersImages();
+            g_pGameCore = nullptr;
+        }
+    } imagesGuard;
+    const fs::path old = fs::current_path();
+    fs::current_path(RW_SOURCE_DIR);
+    CVelmo::LoadPersImageStuff();
+    CVelmo::LoadPersImageClothes();
+    fs::current_path(old);
+    CChooseBodyWin chooser(core.get(), nullptr);
+    ASSERT_EQ(chooser.LoadForm(), 0);
+    g_pChooseBodyWin = &chooser;
     LoadAnn(-1);
     const int before = g_pPersonage->Data().gender;
     ASSERT_NE(before, 0);
-    struct SGenderChainRow {
+    struct SCreationChainRow {
         const char* what;
-        bool play;   // Play pressed first: the curtain brings the window up
-        int gender;
+        std::function<void()> reach;
+        qelgame::CGUIBaseObject* click;
+        int gender;   // the character's after the click
+        qelgame::CGUIForm* up;   // the creation window up once the curtain has run
     };
-    for (const SGenderChainRow& row :
-         {SGenderChainRow{"the menu up, the window hidden", false, before}, SGenderChainRow{"brought up by Play", true, 0}}) {
+    const SCreationChainRow rows[] = {
+        {"the menu up, the gender window hidden", [] {}, gender->GetChild(L"BFemale"), before, nullptr},
+        {"the gender window brought up by Play", [&] { WorldClick(Child(L"BPlay")); RunCurtain(); },
+         gender->GetChild(L"BFemale"), 0, &chooser},
+        {"the chooser brought up by the choice", [] {}, chooser.GetChild(L"BBack"), 0, gender.get()},
+    };
+    for (const SCreationChainRow& row : rows) {
         SCOPED_TRACE(row.what);
-        if (row.play) {
-            WorldClick(Child(L"BPlay"));
-            RunCurtain();
-        }
-        EXPECT_EQ(gender->GetVisible() != 0, row.play);
-        WorldClick(gender->GetChild(L"BFemale"));
+        row.reach();
+        WorldClick(row.click);
+        RunCurtain();
         EXPECT_EQ(g_pPersonage->Data().gender, row.gender);
+        EXPECT_EQ(gender->GetVisible() != 0, row.up == gender.get());
+        EXPECT_EQ(chooser.GetVisible() != 0, row.up == &chooser);
+        EXPECT_EQ(menu->GetVisible() != 0, row.up == nullptr);
     }
 }
 
