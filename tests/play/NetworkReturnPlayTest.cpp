@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "PacebookScript.h"
-#include "PersonageFields.h"
 #include "PlayPlayer.h"
 #include "PlayRun.h"
 
@@ -15,15 +14,6 @@ int ShownCount(const rwtest::CPlayRun& run, const std::string& part) {
     int n = 0;
     for (const rwtest::SLogRow& row : run.LogRows()) n += row.text.find(part) != std::string::npos;
     return n;
-}
-
-// Ann before the network, with her first home open on the map.
-void AnnWithAHome(SPersonageData& d) {
-    rwtest::AnnBeforeTheNetwork(d);
-    CPersonageFields f(d);
-    f.OpenAllGates();
-    d.homeType = 1;
-    rwtest::OpenPlaces(d, {1, 4, 19});
 }
 
 TEST(NetworkReturnPlay, TheMapButtonLeadsBackToTheScreenTheNetworkWasOpenedFrom) {
@@ -36,7 +26,7 @@ TEST(NetworkReturnPlay, TheMapButtonLeadsBackToTheScreenTheNetworkWasOpenedFrom)
          {SNetworkReturnRow{"opened from the map", false, 2}, SNetworkReturnRow{"opened from the home", true, 1}}) {
         SCOPED_TRACE(row.what);
         rwtest::CPlayRun run;
-        ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", AnnWithAHome));
+        ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnWithAHome));
         rwtest::CScriptWriter s(false);
         s.First("1 wait-log Game state 16 -> 8.");
         s.Line(40, "click BPlay");

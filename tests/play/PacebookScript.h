@@ -7,6 +7,7 @@
 // swept over it).
 #include <string>
 
+#include "PersonageFields.h"
 #include "PlacesScript.h"
 
 namespace rwtest {
@@ -22,6 +23,14 @@ inline void AnnBeforeTheNetwork(SPersonageData& d) {
     d.levelDaysAllowed[0] = 9;
     d.currentJob = -1;
     OpenPlaces(d, {4, 19});
+}
+
+// The same Ann living in her first home (type 1), the hotel (type 2) for sale beside it.
+inline void AnnWithAHome(SPersonageData& d) {
+    AnnBeforeTheNetwork(d);
+    CPersonageFields(d).OpenAllGates();
+    d.homeType = 1;
+    OpenPlaces(d, {1, 2, 4, 19});
 }
 
 // The same Ann one step into the tutorial: the map shows the hint at her home as it opens.
