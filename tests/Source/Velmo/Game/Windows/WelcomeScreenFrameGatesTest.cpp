@@ -276,6 +276,35 @@ TEST_F(MenuFrameGates, TheNewPlayerWindowClosesOnlyOnceItHasComeIn) {
     }
 }
 
+// The change-player window's buttons wait while the new-player window it opened is up over it.
+TEST_F(MenuFrameGates, TheChangePlayerButtonsWaitUnderTheNewPlayerWindow) {
+    LoadAnn(2);
+    WorldClick(Child(L"BChangeUser"));
+    WorldFrames(60);
+    WorldClick(changePlayer->GetChild(L"BCreate"));
+    WorldFrames(60);
+    ASSERT_TRUE(createUser->GetVisible());
+    struct SChangeUnderNewRow {
+        const char* what;
+        std::function<void()> reach;
+        bool changePlayerStays;   // after a click on its OK
+    };
+    const SChangeUnderNewRow rows[] = {
+        {"the new-player window up", [] {}, true},
+        {"the new-player window cancelled", [&] {
+             WorldClick(createUser->GetChild(L"BCancel"));
+             WorldFrames(60);
+         }, false},
+    };
+    for (const SChangeUnderNewRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.reach();
+        WorldClick(changePlayer->GetChild(L"BOk"));
+        WorldFrames(60);
+        EXPECT_EQ(changePlayer->GetVisible() != 0, row.changePlayerStays);
+    }
+}
+
 // Character creation in the world frame: the gender window takes a choice only once Play has
 // brought it up, and the body chooser it opens takes its BACK only once it is up in turn.
 TEST_F(MenuFrameGates, EachCreationWindowTakesItsClicksOnlyOnceItIsUp) {
