@@ -22,17 +22,12 @@ TEST(BuyHomeDialogPlay, TheDialogIsDrawnOnlyInAHomeForSale) {
         rwtest::CPlayRun run;
         ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnWithAHome));
         rwtest::CScriptWriter s(false);
-        s.First("1 wait-log Game state 16 -> 8.");
-        s.Line(40, "click BPlay");
-        s.CloseLevelLetter();
+        rwtest::PlayPastTheLetter(s);
         s.EnterPlace(row.building, row.screenUp, false);
         // The dialog's small panel is its own (the home's screen has a label named like its buy button).
         s.Line(20, row.dialogDrawn ? "wait-control BackSmallWin" : "absent BackSmallWin");
         s.Quit();
-        rwtest::SPlayOptions options;
-        options.fixedDt = "0.05";
-        options.maxFrames = 4000;
-        EXPECT_EQ(run.Run(s.Text(), options), 0) << run.Describe();
+        EXPECT_EQ(run.Run(s.Text(), rwtest::NetworkPlayOptions()), 0) << run.Describe();
         EXPECT_TRUE(run.RowsOfLevel("error").empty()) << run.Describe();
     }
 }

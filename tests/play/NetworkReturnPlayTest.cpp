@@ -10,12 +10,6 @@
 
 namespace {
 
-int ShownCount(const rwtest::CPlayRun& run, const std::string& part) {
-    int n = 0;
-    for (const rwtest::SLogRow& row : run.LogRows()) n += row.text.find(part) != std::string::npos;
-    return n;
-}
-
 TEST(NetworkReturnPlay, TheMapButtonLeadsBackToTheScreenTheNetworkWasOpenedFrom) {
     struct SNetworkReturnRow {
         const char* what;
@@ -28,9 +22,7 @@ TEST(NetworkReturnPlay, TheMapButtonLeadsBackToTheScreenTheNetworkWasOpenedFrom)
         rwtest::CPlayRun run;
         ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnWithAHome));
         rwtest::CScriptWriter s(false);
-        s.First("1 wait-log Game state 16 -> 8.");
-        s.Line(40, "click BPlay");
-        s.CloseLevelLetter();
+        rwtest::PlayPastTheLetter(s);
         if (row.fromHome) {
             s.EnterPlace(L"dom_1", "BBook", false);
             s.Line(5, "click BBook");
@@ -42,12 +34,9 @@ TEST(NetworkReturnPlay, TheMapButtonLeadsBackToTheScreenTheNetworkWasOpenedFrom)
         s.Line(0, row.fromHome ? "wait-control BSleep" : "wait-control BMenu");
         s.Line(30, "close");
         s.Line(40, "click BYes");
-        rwtest::SPlayOptions options;
-        options.fixedDt = "0.05";
-        options.maxFrames = 4000;
-        EXPECT_EQ(run.Run(s.Text(), options), 0) << run.Describe();
-        EXPECT_EQ(ShownCount(run, "Memory with the city map shown"), row.mapShown) << run.Describe();
-        EXPECT_EQ(ShownCount(run, "Memory with the network shown"), 1) << run.Describe();
+        EXPECT_EQ(run.Run(s.Text(), rwtest::NetworkPlayOptions()), 0) << run.Describe();
+        EXPECT_EQ(run.CountRowsContaining("Memory with the city map shown"), row.mapShown) << run.Describe();
+        EXPECT_EQ(run.CountRowsContaining("Memory with the network shown"), 1) << run.Describe();
     }
 }
 

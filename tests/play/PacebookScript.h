@@ -9,6 +9,7 @@
 
 #include "PersonageFields.h"
 #include "PlacesScript.h"
+#include "PlayRun.h"
 
 namespace rwtest {
 
@@ -39,6 +40,21 @@ inline void AnnWithTheHomeHint(SPersonageData& d) {
     d.tutorialStep = 7;
 }
 
+// Play from the main menu, and the level's letter over the map closed.
+inline void PlayPastTheLetter(CScriptWriter& s) {
+    s.First("1 wait-log Game state 16 -> 8.");
+    s.Line(40, "click BPlay");
+    s.CloseLevelLetter();
+}
+
+// The network's plays run at 20 frames a second, 4000 frames at the most.
+inline SPlayOptions NetworkPlayOptions() {
+    SPlayOptions options;
+    options.fixedDt = "0.05";
+    options.maxFrames = 4000;
+    return options;
+}
+
 // Play, and that hint come to rest on the map.
 inline void PlayToTheHomeHint(CScriptWriter& s) {
     s.First("1 wait-log Game state 16 -> 8.");
@@ -48,9 +64,7 @@ inline void PlayToTheHomeHint(CScriptWriter& s) {
 
 inline std::string PacebookScript(bool shots) {
     CScriptWriter s(shots);
-    s.First("1 wait-log Game state 16 -> 8.");
-    s.Line(40, "click BPlay");
-    s.CloseLevelLetter();
+    PlayPastTheLetter(s);
     s.Line(10, "click BPacebook");
     s.Line(0, "wait-control BMenuFriends");
     s.Shot(20, "01_network_tasks");

@@ -22,12 +22,11 @@ TEST(TrophiesReturnPlay, ExitLeadsBackToTheMenuOrTheHomeItWasOpenedFrom) {
         rwtest::CPlayRun run;
         ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnWithAHome));
         rwtest::CScriptWriter s(false);
-        s.First("1 wait-log Game state 16 -> 8.");
         if (row.fromHome) {
-            s.Line(40, "click BPlay");
-            s.CloseLevelLetter();
+            rwtest::PlayPastTheLetter(s);
             s.EnterPlace(L"dom_1", "BAwards", false);
         } else {
+            s.First("1 wait-log Game state 16 -> 8.");
             s.Line(0, "wait-control BAwards");
         }
         s.Line(5, "click BAwards");
@@ -36,10 +35,7 @@ TEST(TrophiesReturnPlay, ExitLeadsBackToTheMenuOrTheHomeItWasOpenedFrom) {
         s.Line(0, std::string("wait-control ") + row.backControl);
         s.Line(5, std::string("absent ") + row.otherControl);
         s.Quit();
-        rwtest::SPlayOptions options;
-        options.fixedDt = "0.05";
-        options.maxFrames = 4000;
-        EXPECT_EQ(run.Run(s.Text(), options), 0) << run.Describe();
+        EXPECT_EQ(run.Run(s.Text(), rwtest::NetworkPlayOptions()), 0) << run.Describe();
         EXPECT_TRUE(run.RowsOfLevel("error").empty()) << run.Describe();
     }
 }
