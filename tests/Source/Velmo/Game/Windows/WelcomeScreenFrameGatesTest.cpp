@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu and the change-player window in the world frame: what each of
 // their conditions holds back while it holds and lets run once it lifts.
+#include <functional>
+#include <optional>
+
 #include "MainMenuFixture.h"
 #include "Velmo.h"
 #include "Blind.h"
 #include "BootyWin.h"
-#include "ChangePlayerWin.h"
 #include "ChooseBodyWin.h"
-#include "ChooseGender.h"
-#include "CreateUserWin.h"
 #include "GiveTrophyWin.h"
+#include "MenuUserWindows.h"
 #include "backend/headless/SilentSoundBackend.h"
 #include "qelcore/DrawnControls.h"
 #include "qelcore/RenderSystem.h"
 #include "qelcore/StringUtil.h"
 
-#include <functional>
 
 namespace menu_test {
 
@@ -27,19 +27,14 @@ protected:
         g_blind = CreateBlind(core.get());
         ASSERT_NE(g_blind, nullptr);
         SaveAnn(2);   // the user folder the windows find at the game's start holds Ann's file
-        gender = std::make_unique<CChooseGender>(core.get());
-        gender->LoadForm();
-        createUser = std::make_unique<CCreateUserWin>(core.get());
-        createUser->LoadForm();
-        changePlayer = std::make_unique<CChangePlayerWin>(core.get());
-        changePlayer->LoadForm();
+        windows.emplace(core.get());
+        gender = windows->gender.get();
+        createUser = windows->createUser.get();
+        changePlayer = windows->changePlayer.get();
         giveTrophy = std::make_unique<CGiveTrophyWin>(core.get());
         giveTrophy->LoadForm();
         trophies = std::make_unique<CBootyWin>(core.get());
         trophies->LoadForm();
-        g_pChooseGender = gender.get();
-        g_pCreateUserWin = createUser.get();
-        g_pChangePlayerWin = changePlayer.get();
         g_pGiveTrophyWin = giveTrophy.get();
         g_pBootyWin = trophies.get();
         CBootyWin::s_menuTarget = menu.get();
@@ -49,14 +44,9 @@ protected:
         CBootyWin::s_menuTarget = nullptr;
         g_pBootyWin = nullptr;
         g_pGiveTrophyWin = nullptr;
-        g_pChooseGender = nullptr;
-        g_pCreateUserWin = nullptr;
-        g_pChangePlayerWin = nullptr;
         trophies.reset();
         giveTrophy.reset();
-        gender.reset();
-        createUser.reset();
-        changePlayer.reset();
+        windows.reset();
         MenuTest::TearDown();
     }
     // One frame as the game runs it: the world update, then its draw (which
@@ -119,9 +109,10 @@ protected:
         }
         return n;
     }
-    std::unique_ptr<CChooseGender> gender;
-    std::unique_ptr<CCreateUserWin> createUser;
-    std::unique_ptr<CChangePlayerWin> changePlayer;
+    std::optional<rwtest::CMenuUserWindows> windows;
+    CChooseGender* gender = nullptr;
+    CCreateUserWin* createUser = nullptr;
+    CChangePlayerWin* changePlayer = nullptr;
     std::unique_ptr<CGiveTrophyWin> giveTrophy;
     std::unique_ptr<CBootyWin> trophies;
 };
@@ -183,7 +174,7 @@ TEST_F(MenuFrameGates, TheTrophiesTripKeepsTheMenuMusicWhilePlayStartsTheGameTra
     LoadAnn(-1);   // without a look Play opens the gender window through the curtain
     const SMenuMusicRow rows[] = {
         {"Awards to the trophies", L"BAwards", trophies.get(), false},
-        {"Play to the gender window", L"BPlay", gender.get(), true},
+        {"Play to the gender window", L"BPlay", gender, true},
     };
     for (const SMenuMusicRow& row : rows) {
         SCOPED_TRACE(row.what);
@@ -342,7 +333,7 @@ TEST_F(MenuFrameGates, EachCreationWindowTakesItsClicksOnlyOnceItIsUp) {
         {"the menu up, the gender window hidden", [] {}, gender->GetChild(L"BFemale"), before, nullptr},
         {"the gender window brought up by Play", [&] { WorldClick(Child(L"BPlay")); RunCurtain(); },
          gender->GetChild(L"BFemale"), 0, &chooser},
-        {"the chooser brought up by the choice", [] {}, chooser.GetChild(L"BBack"), 0, gender.get()},
+        {"the chooser brought up by the choice", [] {}, chooser.GetChild(L"BBack"), 0, gender},
     };
     for (const SCreationChainRow& row : rows) {
         SCOPED_TRACE(row.what);
@@ -350,7 +341,7 @@ TEST_F(MenuFrameGates, EachCreationWindowTakesItsClicksOnlyOnceItIsUp) {
         WorldClick(row.click);
         RunCurtain();
         EXPECT_EQ(g_pPersonage->Data().gender, row.gender);
-        EXPECT_EQ(gender->GetVisible() != 0, row.up == gender.get());
+        EXPECT_EQ(gender->GetVisible() != 0, row.up == gender);
         EXPECT_EQ(chooser.GetVisible() != 0, row.up == &chooser);
         EXPECT_EQ(menu->GetVisible() != 0, row.up == nullptr);
     }
