@@ -392,15 +392,7 @@ TEST_F(PlayerFile, TheCloseButtonIsTheMenusWhileShownAndTheWorldFramesInPlay) {
         flow.quits = 0;
         flow.next = GS_WORLD;
         WorldFrame();
-        float l = 0, b = 0, r = 0, t = 0;
-        ASSERT_TRUE(close->GetRect(l, b, r, t));
-        MoveTo((l + r) / 2, (b + t) / 2);
-        WorldFrame();
-        core->GetInput()->OnMouseButton(0, true);
-        WorldFrame();
-        core->GetInput()->OnMouseButton(0, false);
-        WorldFrame();
-        MoveTo(0, 380);
+        ClickOn(close, [this] { WorldFrame(); });
         WorldFrame();
         EXPECT_EQ(flow.quits, row.quits);
         EXPECT_EQ(flow.next == GS_ESC, row.escapeMenu);

@@ -16,7 +16,6 @@
 #include "qelcore/RenderSystem.h"
 #include "qelcore/StringUtil.h"
 
-
 namespace menu_test {
 
 class MenuFrameGates : public MenuTest {
@@ -65,19 +64,8 @@ protected:
             if (drawn.At(i).name == name) return true;
         return false;
     }
-    // A player's click on a control of that window: onto it, press, release.
-    void WorldClick(qelgame::CGUIBaseObject* control) {
-        ASSERT_NE(control, nullptr);
-        float l = 0, b = 0, r = 0, t = 0;
-        ASSERT_TRUE(control->GetRect(l, b, r, t));
-        MoveTo((l + r) / 2, (b + t) / 2);
-        WorldFrame();
-        core->GetInput()->OnMouseButton(0, true);
-        WorldFrame();
-        core->GetInput()->OnMouseButton(0, false);
-        WorldFrame();
-        MoveTo(0, 380);
-    }
+    // A player's click on a control of any window, through the world frame.
+    void WorldClick(qelgame::CGUIBaseObject* control) { ClickOn(control, [this] { WorldFrame(); }); }
     void WorldKey(int dik) {
         core->GetInput()->OnKey(dik, true);
         WorldFrame();
