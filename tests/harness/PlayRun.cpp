@@ -158,6 +158,12 @@ bool CPlayRun::HasRowContaining(const std::string& part) const {
     return false;
 }
 
+int CPlayRun::CountRowsContaining(const std::string& part) const {
+    int n = 0;
+    for (const auto& r : m_rows) n += r.text.find(part) != std::string::npos;
+    return n;
+}
+
 std::vector<std::string> CPlayRun::RowsOfLevel(const std::string& level) const {
     std::vector<std::string> texts;
     for (const auto& r : m_rows)

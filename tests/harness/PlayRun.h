@@ -62,6 +62,7 @@ public:
     const std::vector<SLogRow>& LogRows() const { return m_rows; }
     bool HasRow(const std::string& text) const;               // a row with exactly this text
     bool HasRowContaining(const std::string& part) const;
+    int CountRowsContaining(const std::string& part) const;
     std::vector<std::string> RowsOfLevel(const std::string& level) const;
     // The exit code, the error and warning rows and the program's stderr, for failure messages.
     std::string Describe() const;

@@ -7,7 +7,9 @@
 // swept over it).
 #include <string>
 
+#include "PersonageFields.h"
 #include "PlacesScript.h"
+#include "PlayRun.h"
 
 namespace rwtest {
 
@@ -24,10 +26,33 @@ inline void AnnBeforeTheNetwork(SPersonageData& d) {
     OpenPlaces(d, {4, 19});
 }
 
+// The same Ann living in her first home (type 1), the hotel (type 2) for sale beside it.
+inline void AnnWithAHome(SPersonageData& d) {
+    AnnBeforeTheNetwork(d);
+    CPersonageFields(d).OpenAllGates();
+    d.homeType = 1;
+    OpenPlaces(d, {1, 2, 4, 19});
+}
+
 // The same Ann one step into the tutorial: the map shows the hint at her home as it opens.
 inline void AnnWithTheHomeHint(SPersonageData& d) {
     AnnBeforeTheNetwork(d);
     d.tutorialStep = 7;
+}
+
+// Play from the main menu, and the level's letter over the map closed.
+inline void PlayPastTheLetter(CScriptWriter& s) {
+    s.First("1 wait-log Game state 16 -> 8.");
+    s.Line(40, "click BPlay");
+    s.CloseLevelLetter();
+}
+
+// The network's plays run at 20 frames a second, 4000 frames at the most.
+inline SPlayOptions NetworkPlayOptions() {
+    SPlayOptions options;
+    options.fixedDt = "0.05";
+    options.maxFrames = 4000;
+    return options;
 }
 
 // Play, and that hint come to rest on the map.
@@ -39,9 +64,7 @@ inline void PlayToTheHomeHint(CScriptWriter& s) {
 
 inline std::string PacebookScript(bool shots) {
     CScriptWriter s(shots);
-    s.First("1 wait-log Game state 16 -> 8.");
-    s.Line(40, "click BPlay");
-    s.CloseLevelLetter();
+    PlayPastTheLetter(s);
     s.Line(10, "click BPacebook");
     s.Line(0, "wait-control BMenuFriends");
     s.Shot(20, "01_network_tasks");

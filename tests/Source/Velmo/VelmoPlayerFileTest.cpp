@@ -392,15 +392,7 @@ TEST_F(PlayerFile, TheCloseButtonIsTheMenusWhileShownAndTheWorldFramesInPlay) {
         flow.quits = 0;
         flow.next = GS_WORLD;
         WorldFrame();
-        float l = 0, b = 0, r = 0, t = 0;
-        ASSERT_TRUE(close->GetRect(l, b, r, t));
-        MoveTo((l + r) / 2, (b + t) / 2);
-        WorldFrame();
-        core->GetInput()->OnMouseButton(0, true);
-        WorldFrame();
-        core->GetInput()->OnMouseButton(0, false);
-        WorldFrame();
-        MoveTo(0, 380);
+        ClickOn(close, [this] { WorldFrame(); });
         WorldFrame();
         EXPECT_EQ(flow.quits, row.quits);
         EXPECT_EQ(flow.next == GS_ESC, row.escapeMenu);
@@ -494,9 +486,7 @@ TEST_F(MainMenuEntry, ListsTheSavesTakesTheIniPlayerAndLoadsTheCharacter) {
 
 } // namespace menu_test
 
-#include "ChangePlayerWin.h"
-#include "ChooseGender.h"
-#include "CreateUserWin.h"
+#include "MenuUserWindows.h"
 
 namespace menu_test {
 
@@ -507,23 +497,13 @@ protected:
         PlayerFile::SetUp();
         g_blind = CreateBlind(core.get());
         ASSERT_NE(g_blind, nullptr);
-        gender = std::make_unique<CChooseGender>(core.get());
-        gender->LoadForm();
-        createUser = std::make_unique<CCreateUserWin>(core.get());
-        createUser->LoadForm();
-        changePlayer = std::make_unique<CChangePlayerWin>(core.get());
-        changePlayer->LoadForm();
-        g_pChooseGender = gender.get();
-        g_pCreateUserWin = createUser.get();
-        g_pChangePlayerWin = changePlayer.get();
+        windows.emplace(core.get());
+        gender = windows->gender.get();
+        createUser = windows->createUser.get();
+        changePlayer = windows->changePlayer.get();
     }
     void TearDown() override {
-        g_pChooseGender = nullptr;
-        g_pCreateUserWin = nullptr;
-        g_pChangePlayerWin = nullptr;
-        gender.reset();
-        createUser.reset();
-        changePlayer.reset();
+        windows.reset();
         PlayerFile::TearDown();
     }
     void RunCurtain() {
@@ -537,9 +517,10 @@ protected:
         if (!menu->GetVisible()) menu->Show();
         for (int i = 0; i < frames; ++i) WorldFrame();
     }
-    std::unique_ptr<CChooseGender> gender;
-    std::unique_ptr<CCreateUserWin> createUser;
-    std::unique_ptr<CChangePlayerWin> changePlayer;
+    std::optional<rwtest::CMenuUserWindows> windows;
+    CChooseGender* gender = nullptr;
+    CCreateUserWin* createUser = nullptr;
+    CChangePlayerWin* changePlayer = nullptr;
 };
 
 TEST_F(MenuDoors, PlayWithoutALookOpensTheGenderWindowThroughTheCurtain) {

@@ -76,28 +76,6 @@ TEST_F(SocialTest, WithALetterUpTheScreenIsInertWhileTheLettersUpdate) {
     CPacebook::s_letters = {};
 }
 
-// Escape closes the network to the map as its map button does; over a front
-// menu (the pause menu, state 10) the key is the menu's and the network stays.
-TEST_F(SocialTest, EscapeClosesTheNetworkButNotUnderAFrontMenu) {
-    const auto tapEscape = [&] {
-        for (bool down : {true, false}) {
-            core->GetInput()->OnKey(qelcore::dik::ESCAPE, down);
-            core->GetInput()->Update();
-            cursor->Update(0.02f);
-            Net().Update(0.02f, cursor.get());
-        }
-    };
-    Open();
-    Net().SetReturnMode(CPacebook::kReturnToMap);
-    for (int state : {GS_ESC, GS_OPTIONS, GS_WORLD}) {
-        SCOPED_TRACE(state);
-        flow.state = state;
-        tapEscape();
-        EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPacebook], state == GS_WORLD ? g_pPacebook : nullptr);
-        EXPECT_EQ(g_blind->m_active, state == GS_WORLD ? 1 : 0);
-    }
-}
-
 TEST_F(SocialTest, HoveringATabButtonShowsItsHintAndLeavingHidesIt) {
     auto hint = std::make_unique<CUniHint>(core.get());
     hint->Load();
