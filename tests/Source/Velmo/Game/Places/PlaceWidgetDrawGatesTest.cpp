@@ -26,6 +26,16 @@ protected:
         return rwtest::HoldsDraws(frame, own);
     }
     void Press(bool down) { core->GetInput()->OnMouseButton(0, down); }
+    // The player reads each queued box and presses its OK.
+    void CloseBoxes()
+    {
+        for (int n = 0; n < 5 && !MessageBoxQueue().empty(); ++n) {
+            CMessageBox* box = MessageBoxQueue().front();
+            for (int i = 0; i < 100 && box->m_fade < 1.0f; ++i) Frame();
+            Click(box->m_ok);
+            for (int i = 0; i < 100 && !MessageBoxQueue().empty() && MessageBoxQueue().front() == box; ++i) Frame();
+        }
+    }
 };
 
 // A refusal opened by a click is queued after the boxes had their update: that frame it is not
@@ -79,6 +89,104 @@ TEST_F(PlaceWidgetGates, TheRefusalBoxIsDrawnOnlyWhileItsFadeIsAboveNothing)
     }
     Frame();
     EXPECT_TRUE(MessageBoxQueue().empty());
+}
+
+// The hint panel is drawn while shown: not before the player points at anything, while the offer in
+// view is pointed at, and no more once the cursor has gone and the panel has faded out.
+TEST_F(PlaceWidgetGates, TheHintPanelIsDrawnOnlyWhileShown)
+{
+    CPlaceInterface* cafe = Enter(MakePlace(5));
+    ASSERT_NE(cafe, nullptr);
+    const CTicket* offer = cafe->Carousel()->CurrentTicket();
+    ASSERT_TRUE(offer && offer->m_clickTrigger);
+    const auto pieces = [] { g_pUniHint->Frame().RenderPieces(); };
+    const auto moveAway = [this] { core->GetInput()->OnMouseMove(512, 10); };
+    struct SHintPanelRow {
+        const char* what;
+        std::function<void()> reach;
+        int shown;
+    };
+    const SHintPanelRow rows[] = {
+        {"nothing pointed at yet", [&] { moveAway(); Frames(10); }, 0},
+        {"the offer in view pointed at",
+         [&] {
+             const qelmath::Vec3 at = offer->m_clickTrigger->GetPosition3D();
+             core->GetInput()->OnMouseMove(static_cast<int>(at.x + 512.0f), static_cast<int>(384.0f - at.z));
+             Frames(10);
+         },
+         1},
+        {"the cursor gone, the panel faded out", [&] { moveAway(); Frames(30); }, 0},
+    };
+    for (const SHintPanelRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.reach();
+        ASSERT_EQ(g_pUniHint->m_shown, row.shown);
+        EXPECT_EQ(FrameDraws(pieces), row.shown == 1);
+    }
+}
+
+// At the city hall the job bar under the cards is drawn only while the job in view is one the player
+// has worked: not for a job never taken, yes once its button has taken it, not for the next job.
+TEST_F(PlaceWidgetGates, TheJobBarIsDrawnOnlyUnderAJobWorked)
+{
+    Data().placeOpen[19] = 1;   // a save in which the first job's showroom is open
+    CPlaceInterface* hall = Enter(MakePlace(4));
+    ASSERT_NE(hall, nullptr);
+    CCarousel* carousel = hall->Carousel();
+    ASSERT_GE(carousel->Count(), 2);
+    CBar* bar = hall->BankBar();
+    ASSERT_TRUE(bar && bar->m_background);
+    const auto background = [bar] { bar->m_background->Render(); };
+    struct SJobBarRow {
+        const char* what;
+        std::function<void()> reach;
+        int worked;
+    };
+    const SJobBarRow rows[] = {
+        {"the first job, never taken", [&] { ShowOffer(carousel, 0); }, 0},
+        {"the first job, taken by its button", [&] {
+             Click(hall->Child(L"BOk"));
+             CloseBoxes();
+             Frames(40);
+         },
+         1},
+        {"the next job, never taken", [&] { ShowOffer(carousel, 1); }, 0},
+    };
+    for (const SJobBarRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.reach();
+        ASSERT_TRUE(Boxes().empty());
+        ASSERT_EQ(carousel->CurrentTicket()->m_worked, row.worked);
+        EXPECT_EQ(FrameDraws(background), row.worked == 1);
+    }
+}
+
+// The scene's clouds drift right and, past x 600, start again at -600.
+TEST_F(PlaceWidgetGates, TheScenesCloudsWrapAtTheRightEdge)
+{
+    CPlace* place = MakePlace(23);
+    CVelmo::DeferPlaceScreens();   // as the load leaves the places: the scene comes with the first visit
+    ASSERT_NE(Enter(place), nullptr);
+    CCloud* cloud = nullptr;
+    for (qelgame::CBaseObject* object : place->m_scene.m_objects)
+        if ((cloud = dynamic_cast<CCloud*>(object))) break;
+    ASSERT_NE(cloud, nullptr);
+    const float dt = 0.5f, step = cloud->m_speed * dt;
+    ASSERT_GT(step, 0.0f);
+    // Frames until the cloud is within one step of the edge.
+    for (int i = 0; i < 3000 && cloud->GetPosition3D().x + step <= 600.0f; ++i) Frame(dt);
+    struct SCloudRow {
+        const char* what;
+        float expected;
+    };
+    const float x = cloud->GetPosition3D().x;
+    ASSERT_GT(x + step, 600.0f);
+    const SCloudRow rows[] = {{"past the right edge", -600.0f}, {"drifting on from the left", -600.0f + step}};
+    for (const SCloudRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        Frame(dt);
+        EXPECT_NEAR(cloud->GetPosition3D().x, row.expected, 1e-3f);
+    }
 }
 
 } // namespace places_test
