@@ -3,7 +3,8 @@
 // only while its own state says so, and the player's actions bring that state
 // about. The refusal box only while its fade is above nothing, the hint panel
 // only while shown, the job bar only under a job worked, the scene's clouds
-// wrapping at the right edge.
+// wrapping at the right edge, the carousel's hint resting while it shows a card
+// newly opened.
 #include "Cloud.h"
 #include "DrawnObjects.h"
 #include "PlaceScreenFixture.h"
@@ -186,6 +187,57 @@ TEST_F(PlaceWidgetGates, TheScenesCloudsWrapAtTheRightEdge)
         SCOPED_TRACE(row.what);
         Frame(dt);
         EXPECT_NEAR(cloud->GetPosition3D().x, row.expected, 1e-3f);
+    }
+}
+
+// A card the player has just qualified for is shown first. While the carousel scrolls to it (until
+// its firework) its hint step rests: the place gives it no cursor then, and the hint of the card
+// pointed at as the show began stays as it was; once shown, the step runs again and the hint goes
+// with the cursor. At the stadium the last fitness class opens the five-sports pass.
+TEST_F(PlaceWidgetGates, TheCarouselsHintRestsWhileItShowsANewlyOpenedCard)
+{
+    CPlaceInterface* stadium = Enter(MakePlace(11));
+    ASSERT_NE(stadium, nullptr);
+    CCarousel* carousel = stadium->Carousel();
+    ShowOffer(carousel, 0);
+    for (int i = 0; i < 3 && !carousel->IsChangeQueued(); ++i) {
+        Click(stadium->Child(L"BOk"));
+        CloseBoxes();
+    }
+    ASSERT_TRUE(carousel->IsChangeQueued());
+    ASSERT_NE(carousel->m_mode, CCarousel::kShowChange);
+    struct SCarouselHintRow {
+        const char* what;
+        std::function<void()> reach;
+        bool showing;
+        int shown, hiding;
+    };
+    const SCarouselHintRow rows[] = {
+        {"scrolling to the new card, a card pointed at as it began",
+         [&] {
+             const qelmath::Vec3 at = carousel->CurrentTicket()->m_clickTrigger->GetPosition3D();
+             core->GetInput()->OnMouseMove(static_cast<int>(at.x + 512.0f), static_cast<int>(384.0f - at.z));
+             Frames(2);
+             ASSERT_EQ(g_pUniHint->m_shown, 1);
+             for (int i = 0; i < 300 && carousel->m_mode != CCarousel::kShowChange; ++i) Frame();
+             Frames(3);
+         },
+         true, 1, 0},
+        {"the new card shown, the cursor gone",
+         [&] {
+             for (int i = 0; i < 600 && carousel->m_mode == CCarousel::kShowChange; ++i) Frame();
+             core->GetInput()->OnMouseMove(512, 10);
+             Frame();
+         },
+         false, 1, 1},
+    };
+    for (const SCarouselHintRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.reach();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(carousel->m_mode == CCarousel::kShowChange, row.showing);
+        EXPECT_EQ(g_pUniHint->m_shown, row.shown);
+        EXPECT_EQ(g_pUniHint->m_hiding, row.hiding);
     }
 }
 
