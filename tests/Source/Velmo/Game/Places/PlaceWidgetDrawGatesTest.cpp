@@ -3,8 +3,8 @@
 // only while its own state says so, and the player's actions bring that state
 // about. The refusal box only while its fade is above nothing, the hint panel
 // only while shown, the job bar only under a job worked, the scene's clouds
-// wrapping at the right edge, the carousel's hint resting while it shows a card
-// newly opened.
+// wrapping at the right edge, the carousel's hint and clicks resting while a
+// card newly opened waits and is shown.
 #include "Cloud.h"
 #include "DrawnObjects.h"
 #include "PlaceScreenFixture.h"
@@ -27,6 +27,30 @@ protected:
         return rwtest::HoldsDraws(frame, own);
     }
     void Press(bool down) { core->GetInput()->OnMouseButton(0, down); }
+    // At the stadium, the fitness classes until the last opens the five-sports pass (a change queued).
+    CCarousel* OpenTheFiveSportsPass()
+    {
+        CPlaceInterface* stadium = Enter(MakePlace(11));
+        if (!stadium) return nullptr;
+        CCarousel* carousel = stadium->Carousel();
+        ShowOffer(carousel, 0);
+        for (int i = 0; i < 3 && !carousel->IsChangeQueued(); ++i) {
+            Click(stadium->Child(L"BOk"));
+            CloseBoxes();
+        }
+        return carousel->IsChangeQueued() ? carousel : nullptr;
+    }
+    // Press and release on a card, a frame each.
+    void ClickCard(const CTicket* card)
+    {
+        const qelmath::Vec3 at = card->m_clickTrigger->GetPosition3D();
+        core->GetInput()->OnMouseMove(static_cast<int>(at.x + 512.0f), static_cast<int>(384.0f - at.z));
+        Frame();
+        Press(true);
+        Frame();
+        Press(false);
+        Frame();
+    }
     // The player reads each queued box and presses its OK.
     void CloseBoxes()
     {
@@ -196,15 +220,8 @@ TEST_F(PlaceWidgetGates, TheScenesCloudsWrapAtTheRightEdge)
 // with the cursor. At the stadium the last fitness class opens the five-sports pass.
 TEST_F(PlaceWidgetGates, TheCarouselsHintRestsWhileItShowsANewlyOpenedCard)
 {
-    CPlaceInterface* stadium = Enter(MakePlace(11));
-    ASSERT_NE(stadium, nullptr);
-    CCarousel* carousel = stadium->Carousel();
-    ShowOffer(carousel, 0);
-    for (int i = 0; i < 3 && !carousel->IsChangeQueued(); ++i) {
-        Click(stadium->Child(L"BOk"));
-        CloseBoxes();
-    }
-    ASSERT_TRUE(carousel->IsChangeQueued());
+    CCarousel* carousel = OpenTheFiveSportsPass();
+    ASSERT_NE(carousel, nullptr);
     ASSERT_NE(carousel->m_mode, CCarousel::kShowChange);
     struct SCarouselHintRow {
         const char* what;
@@ -238,6 +255,41 @@ TEST_F(PlaceWidgetGates, TheCarouselsHintRestsWhileItShowsANewlyOpenedCard)
         ASSERT_EQ(carousel->m_mode == CCarousel::kShowChange, row.showing);
         EXPECT_EQ(g_pUniHint->m_shown, row.shown);
         EXPECT_EQ(g_pUniHint->m_hiding, row.hiding);
+    }
+}
+
+// While a card newly opened waits its turn to be shown, a click on a card does not take it; once it
+// has been shown, a click on a card sends the carousel to it. (While it is shown the place gives
+// the carousel no cursor at all.)
+TEST_F(PlaceWidgetGates, TheCarouselTakesNoClickWhileANewlyOpenedCardWaits)
+{
+    CCarousel* carousel = OpenTheFiveSportsPass();
+    ASSERT_NE(carousel, nullptr);
+    struct SCarouselClickRow {
+        const char* what;
+        std::function<void()> reach;
+        bool taken;
+    };
+    const SCarouselClickRow rows[] = {
+        {"the new card waiting its turn", [] {}, false},
+        {"the new card shown",
+         [&] {
+             for (int i = 0; i < 900 && (carousel->IsChangeQueued() || carousel->m_mode == CCarousel::kShowChange); ++i)
+                 Frame();
+             ASSERT_FALSE(carousel->IsChangeQueued());
+             ASSERT_NE(carousel->m_mode, CCarousel::kShowChange);
+             Frames(100);
+         },
+         true},
+    };
+    for (const SCarouselClickRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.reach();
+        ASSERT_FALSE(HasFatalFailure());
+        // The card beside the one in view.
+        const int next = carousel->Nearest() + (carousel->Nearest() + 1 < carousel->Count() ? 1 : -1);
+        ClickCard(carousel->Tickets()[static_cast<size_t>(next)]);
+        EXPECT_EQ(carousel->m_selection == next, row.taken) << carousel->m_selection << " " << next;
     }
 }
 
