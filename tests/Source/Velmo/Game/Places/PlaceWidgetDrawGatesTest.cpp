@@ -4,8 +4,13 @@
 // about. The refusal box only while its fade is above nothing, the hint panel
 // only while shown, the job bar only under a job worked, the scene's clouds
 // wrapping at the right edge, the carousel's hint and clicks resting while a
-// card newly opened waits and is shown.
+// card newly opened waits and is shown, the colour window resting while closed.
+#include <cmath>
+#include <functional>
+
+#include "CardScroller.h"
 #include "Cloud.h"
+#include "ColorObj.h"
 #include "DrawnObjects.h"
 #include "PlaceScreenFixture.h"
 #include "backend/headless/NullRenderDevice.h"
@@ -291,6 +296,61 @@ TEST_F(PlaceWidgetGates, TheCarouselTakesNoClickWhileANewlyOpenedCardWaits)
         ClickCard(carousel->Tickets()[static_cast<size_t>(next)]);
         EXPECT_EQ(carousel->m_selection == next, row.taken) << carousel->m_selection << " " << next;
     }
+}
+
+// The colour window's update runs only while it is open: before the colour step the closed
+// window's card row stays where it was made, under the place's own screen, and a press there
+// leaves it untouched; at the colour step a press on a card takes it.
+TEST_F(PlaceWidgetGates, TheColourWindowsCardsStirOnlyWhileItIsOpen)
+{
+    MakeColourWindow();
+    CCardScroller* row = g_pColorWinMoreFlex->GetScroller();
+    ASSERT_TRUE(row && row->GetCardCount() > 2);
+    const float madeAt = row->GetCard(row->GetCardCount() / 2)->GetPosition3D().z;
+    CColorObj speakers90(core.get()), speakers380(core.get());
+    g_StuffObjects = {{19001, &speakers90}, {19002, &speakers380}};
+    CPlaceInterface* store = Enter(MakePlace(15));
+    ASSERT_NE(store, nullptr);
+    const auto pressOnTheMiddleCard = [&] {
+        const qelmath::Vec3 at = row->GetCard(row->GetCardCount() / 2)->GetPosition3D();
+        if (std::fabs(at.x) >= 512.0f || std::fabs(at.z) >= 384.0f) return;   // off the screen: no press reaches it
+        core->GetInput()->OnMouseMove(static_cast<int>(at.x + 512.0f), static_cast<int>(384.0f - at.z));
+        Frame();
+        Press(true);
+        Frame();
+        Press(false);
+        Frame();
+    };
+    struct SColourCardsRow {
+        const char* what;
+        std::function<void()> reach;
+        bool open;
+    };
+    const SColourCardsRow rows[] = {
+        {"closed, before the colour step", [] {}, false},
+        {"open at the loudspeakers' colour step",
+         [&] {
+             EnterGroup(store, 1);
+             Data().money = 100000;
+             Click(store->Child(L"BNext"));
+             for (int i = 0; i < 300 && store->State() == CPlaceInterface::kColourLeaving; ++i) Frame();
+             ASSERT_EQ(store->State(), CPlaceInterface::kColourOpen);
+             Frames(120);   // slid in, the first card on the stand
+         },
+         true},
+    };
+    for (const SColourCardsRow& row0 : rows) {
+        SCOPED_TRACE(row0.what);
+        row0.reach();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(g_pColorWinMoreFlex->GetVisible() != 0, row0.open);
+        if (!row0.open) EXPECT_EQ(row->GetCard(row->GetCardCount() / 2)->GetPosition3D().z, madeAt) << "unmoved";
+        row->ClearTouched();
+        pressOnTheMiddleCard();
+        EXPECT_EQ(row->GetTouched() == 1, row0.open);
+    }
+    g_pColorWinMoreFlex->Hide();
+    g_StuffObjects.clear();
 }
 
 } // namespace places_test
