@@ -4,7 +4,8 @@
 // about. The refusal box only while its fade is above nothing, the hint panel
 // only while shown, the job bar only under a job worked, the scene's clouds
 // wrapping at the right edge, the carousel's hint and clicks resting while a
-// card newly opened waits and is shown, the colour window resting while closed.
+// card newly opened waits and is shown, the colour window resting while closed,
+// the overlay holding its dimming under a refusal until OK.
 #include <cmath>
 #include <functional>
 
@@ -351,6 +352,38 @@ TEST_F(PlaceWidgetGates, TheColourWindowsCardsStirOnlyWhileItIsOpen)
     }
     g_pColorWinMoreFlex->Hide();
     g_StuffObjects.clear();
+}
+
+// The overlay curtain a refusal box starts holds its dimming for as long as the box is up, however
+// long the player takes to read it, and opens once OK has faded the box out.
+TEST_F(PlaceWidgetGates, TheOverlayStaysDimUnderARefusalUntilItsOK)
+{
+    CPlaceInterface* cafe = Enter(MakePlace(5));
+    ASSERT_NE(cafe, nullptr);
+    Data().money = 0;   // an empty purse
+    Click(cafe->Child(L"BOk"));
+    ASSERT_EQ(Boxes(), std::vector<std::wstring>{L"NotEnoughMoney"});
+    struct SOverlayHoldRow {
+        const char* what;
+        std::function<void()> reach;
+        bool dim;
+    };
+    const SOverlayHoldRow rows[] = {
+        {"the refusal read for five seconds", [this] { Frames(250); }, true},
+        {"the refusal closed by its OK",
+         [this] {
+             CloseBoxes();
+             Frames(60);
+         },
+         false},
+    };
+    for (const SOverlayHoldRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.reach();
+        EXPECT_EQ(MessageBoxQueue().empty(), !row.dim);
+        EXPECT_EQ(g_pOverlayBlind->GetVisible() != 0, row.dim);   // what the frame's render draws
+        EXPECT_FLOAT_EQ(g_pOverlayBlind->m_alpha, row.dim ? 0.5f : 0.0f);
+    }
 }
 
 } // namespace places_test
