@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "Bar.h"
+#include "BarRubber.h"
 #include "DayScreens.h"
 #include "qelgame/TriangleObject3D.h"
 
@@ -29,8 +30,16 @@ protected:
 };
 
 TEST_F(HudBarHints, TheHudBarsOpenTheirHintsOnlyOnTheMap) {
-    CBar* bar = person->m_pHappinessBar;
-    ASSERT_TRUE(bar && bar->m_hintTrigger);
+    // The happiness bar and the day-time bar (a rubber bar).
+    struct SHudBar {
+        const char* name;
+        CBar* bar;
+        const qelgame::CTriangleObject3D* trigger;
+    };
+    ASSERT_TRUE(person->m_pHappinessBar && person->m_pDayTimeBar);
+    const SHudBar bars[] = {{"happiness", person->m_pHappinessBar, person->m_pHappinessBar->m_hintTrigger},
+                            {"day time", person->m_pDayTimeBar, person->m_pDayTimeBar->m_hintTrigger}};
+    for (const SHudBar& b : bars) ASSERT_NE(b.trigger, nullptr) << b.name;
     CPlace* cafe = PlaceOfType(5);
     ASSERT_NE(cafe, nullptr);
     struct SHudHintRow {
@@ -55,10 +64,15 @@ TEST_F(HudBarHints, TheHudBarsOpenTheirHintsOnlyOnTheMap) {
         for (int i = 0; i < 5; ++i) WorldFrame();
         row.reach();
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_EQ(bar->m_hovered, 0);
-        PointAt(bar->m_hintTrigger);
-        for (int i = 0; i < 3; ++i) WorldFrame();
-        EXPECT_EQ(bar->m_hovered, row.hovered);
+        for (const SHudBar& b : bars) {
+            SCOPED_TRACE(b.name);
+            MoveTo(0.0f, -370.0f);
+            for (int i = 0; i < 5; ++i) WorldFrame();
+            ASSERT_EQ(b.bar->m_hovered, 0);
+            PointAt(b.trigger);
+            for (int i = 0; i < 3; ++i) WorldFrame();
+            EXPECT_EQ(b.bar->m_hovered, row.hovered);
+        }
     }
 }
 
