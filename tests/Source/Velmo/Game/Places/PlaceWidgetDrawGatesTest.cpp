@@ -122,9 +122,9 @@ TEST_F(PlaceWidgetGates, TheRefusalBoxIsDrawnOnlyWhileItsFadeIsAboveNothing)
     EXPECT_TRUE(MessageBoxQueue().empty());
 }
 
-// The hint panel is drawn while shown: not before the player points at anything, while the offer in
-// view is pointed at, and no more once the cursor has gone and the panel has faded out.
-TEST_F(PlaceWidgetGates, TheHintPanelIsDrawnOnlyWhileShown)
+// The hint panel fades and is drawn while shown: not before the player points at anything, while
+// the offer in view is pointed at, and no more once the cursor has gone and the panel faded out.
+TEST_F(PlaceWidgetGates, TheHintPanelRunsAndIsDrawnOnlyWhileShown)
 {
     CPlaceInterface* cafe = Enter(MakePlace(5));
     ASSERT_NE(cafe, nullptr);
@@ -152,6 +152,7 @@ TEST_F(PlaceWidgetGates, TheHintPanelIsDrawnOnlyWhileShown)
         SCOPED_TRACE(row.what);
         row.reach();
         ASSERT_EQ(g_pUniHint->m_shown, row.shown);
+        EXPECT_EQ(g_pUniHint->m_alpha > 0.0f, row.shown == 1) << "its update runs only while shown";
         EXPECT_EQ(FrameDraws(pieces), row.shown == 1);
     }
 }
