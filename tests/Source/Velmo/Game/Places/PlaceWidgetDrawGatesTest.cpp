@@ -5,12 +5,15 @@
 // only while shown, the job bar only under a job worked, the scene's clouds
 // wrapping at the right edge, the carousel's hint and clicks resting while a
 // card newly opened waits and is shown, the colour window resting while closed,
-// the overlay holding its dimming under a refusal until OK.
+// the overlay holding its dimming under a refusal until OK, a scene's figure
+// holding still between its plays.
 #include <cmath>
 #include <functional>
 
 #include "CardScroller.h"
 #include "Cloud.h"
+#include "LocationAnimNode.h"
+#include "MaxAnim.h"
 #include "ColorObj.h"
 #include "DrawnObjects.h"
 #include "PlaceScreenFixture.h"
@@ -384,6 +387,51 @@ TEST_F(PlaceWidgetGates, TheOverlayStaysDimUnderARefusalUntilItsOK)
         EXPECT_EQ(MessageBoxQueue().empty(), !row.dim);
         EXPECT_EQ(g_pOverlayBlind->GetVisible() != 0, row.dim);   // what the frame's render draws
         EXPECT_FLOAT_EQ(g_pOverlayBlind->m_alpha, row.dim ? 0.5f : 0.0f);
+    }
+}
+
+// A scene's figure plays its animation, then holds its last key through the pause before the next
+// play: while it holds, the frame does not move it; while it plays, the frame does.
+TEST_F(PlaceWidgetGates, ASceneFigureHoldsStillBetweenItsPlays)
+{
+    CPlace* cafe = MakePlace(5);
+    CVelmo::DeferPlaceScreens();   // as the load leaves the places: the scene comes with the first visit
+    ASSERT_NE(Enter(cafe), nullptr);
+    // A figure that pauses between plays and moves while it plays.
+    CMaxAnim* figure = nullptr;
+    for (int i = 0; i < 2000 && !figure; ++i) {
+        std::vector<qelmath::Vec3> before;
+        for (const SLocationAnimNode& node : cafe->m_scene.m_animNodes)
+            before.push_back(node.anim->GetPosition3D());
+        Frame();
+        for (size_t n = 0; n < before.size() && !figure; ++n) {
+            const SLocationAnimNode& node = cafe->m_scene.m_animNodes[n];
+            const qelmath::Vec3 now = node.anim->GetPosition3D();
+            if (node.pauseMin > 0.0f && node.anim->GetMode() == CMaxAnim::kOnceAndHold &&
+                (now.x != before[n].x || now.z != before[n].z))
+                figure = node.anim;
+        }
+    }
+    ASSERT_NE(figure, nullptr);
+    struct SFigureRow {
+        const char* what;
+        int mode;
+        bool moves;
+    };
+    const SFigureRow rows[] = {{"holding its last key", CMaxAnim::kStopped, false},
+                               {"playing again", CMaxAnim::kOnceAndHold, true}};
+    for (const SFigureRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        for (int i = 0; i < 2000 && figure->GetMode() != row.mode; ++i) Frame();
+        ASSERT_EQ(figure->GetMode(), row.mode);
+        bool moved = false;
+        for (int i = 0; i < 5 && figure->GetMode() == row.mode; ++i) {
+            const qelmath::Vec3 before = figure->GetPosition3D();
+            Frame();
+            const qelmath::Vec3 now = figure->GetPosition3D();
+            moved = moved || now.x != before.x || now.z != before.z;
+        }
+        EXPECT_EQ(moved, row.moves);
     }
 }
 
