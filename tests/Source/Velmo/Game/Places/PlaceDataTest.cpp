@@ -46,7 +46,9 @@ TEST_F(PlaceData, EveryPlaceLoadsItsSceneAndItsMapModelsCleanly)
         for (const qelgame::CBaseObject* object : place->m_scene.m_objects) {
             kinds.insert(typeid(*object).name());
             // A scene animation whose model is missing would stand in the scene drawing nothing.
-            if (const auto* anim = dynamic_cast<const CMaxAnim*>(object)) EXPECT_NE(anim->GetTarget(), nullptr);
+            if (const auto* anim = dynamic_cast<const CMaxAnim*>(object)) {
+                EXPECT_NE(anim->GetTarget(), nullptr);
+            }
         }
     }
     EXPECT_TRUE(Errors().empty()) << (Errors().empty() ? "" : qelcore::WideToUtf8(Errors().front()));

@@ -36,6 +36,27 @@ protected:
         return rwtest::HoldsDraws(frame, own);
     }
     void Press(bool down) { core->GetInput()->OnMouseButton(0, down); }
+    // A row of a table: how the player gets there, and the one thing the row expects there.
+    struct SStepRow {
+        const char* what;
+        std::function<void()> reach;
+        int expected;
+    };
+    // The mouse over an interface point (x right, z up, origin at the centre).
+    void MoveToPoint(const qelmath::Vec3& at)
+    {
+        core->GetInput()->OnMouseMove(static_cast<int>(at.x + 512.0f), static_cast<int>(384.0f - at.z));
+    }
+    // Press and release at an interface point, a frame each.
+    void ClickAt(const qelmath::Vec3& at)
+    {
+        MoveToPoint(at);
+        Frame();
+        Press(true);
+        Frame();
+        Press(false);
+        Frame();
+    }
     // At the stadium, the fitness classes until the last opens the five-sports pass (a change queued).
     CCarousel* OpenTheFiveSportsPass()
     {
@@ -48,17 +69,6 @@ protected:
             CloseBoxes();
         }
         return carousel->IsChangeQueued() ? carousel : nullptr;
-    }
-    // Press and release on a card, a frame each.
-    void ClickCard(const CTicket* card)
-    {
-        const qelmath::Vec3 at = card->m_clickTrigger->GetPosition3D();
-        core->GetInput()->OnMouseMove(static_cast<int>(at.x + 512.0f), static_cast<int>(384.0f - at.z));
-        Frame();
-        Press(true);
-        Frame();
-        Press(false);
-        Frame();
     }
     // The player reads each queued box and presses its OK.
     void CloseBoxes()
@@ -91,12 +101,7 @@ TEST_F(PlaceWidgetGates, TheRefusalBoxIsDrawnOnlyWhileItsFadeIsAboveNothing)
     ASSERT_NE(box->m_back, nullptr);
     const auto back = [box] { box->m_back->Render(); };
 
-    struct SRefusalBoxRow {
-        const char* what;
-        std::function<void()> reach;
-        bool drawn;
-    };
-    const SRefusalBoxRow rows[] = {
+    const SStepRow rows[] = {
         {"the frame the click opened it", [] {}, false},
         {"the frame after", [this] { Frame(); }, true},
         {"fading out after OK",
@@ -115,11 +120,11 @@ TEST_F(PlaceWidgetGates, TheRefusalBoxIsDrawnOnlyWhileItsFadeIsAboveNothing)
          },
          false},
     };
-    for (const SRefusalBoxRow& row : rows) {
+    for (const SStepRow& row : rows) {
         SCOPED_TRACE(row.what);
         row.reach();
         ASSERT_FALSE(HasFatalFailure());
-        EXPECT_EQ(FrameDraws(back), row.drawn);
+        EXPECT_EQ(FrameDraws(back), row.expected != 0);
     }
     Frame();
     EXPECT_TRUE(MessageBoxQueue().empty());
@@ -135,28 +140,22 @@ TEST_F(PlaceWidgetGates, TheHintPanelRunsAndIsDrawnOnlyWhileShown)
     ASSERT_TRUE(offer && offer->m_clickTrigger);
     const auto pieces = [] { g_pUniHint->Frame().RenderPieces(); };
     const auto moveAway = [this] { core->GetInput()->OnMouseMove(512, 10); };
-    struct SHintPanelRow {
-        const char* what;
-        std::function<void()> reach;
-        int shown;
-    };
-    const SHintPanelRow rows[] = {
+    const SStepRow rows[] = {
         {"nothing pointed at yet", [&] { moveAway(); Frames(10); }, 0},
         {"the offer in view pointed at",
          [&] {
-             const qelmath::Vec3 at = offer->m_clickTrigger->GetPosition3D();
-             core->GetInput()->OnMouseMove(static_cast<int>(at.x + 512.0f), static_cast<int>(384.0f - at.z));
+             MoveToPoint(offer->m_clickTrigger->GetPosition3D());
              Frames(10);
          },
          1},
         {"the cursor gone, the panel faded out", [&] { moveAway(); Frames(30); }, 0},
     };
-    for (const SHintPanelRow& row : rows) {
+    for (const SStepRow& row : rows) {
         SCOPED_TRACE(row.what);
         row.reach();
-        ASSERT_EQ(g_pUniHint->m_shown, row.shown);
-        EXPECT_EQ(g_pUniHint->m_alpha > 0.0f, row.shown == 1) << "its update runs only while shown";
-        EXPECT_EQ(FrameDraws(pieces), row.shown == 1);
+        ASSERT_EQ(g_pUniHint->m_shown, row.expected);
+        EXPECT_EQ(g_pUniHint->m_alpha > 0.0f, row.expected == 1) << "its update runs only while shown";
+        EXPECT_EQ(FrameDraws(pieces), row.expected == 1);
     }
 }
 
@@ -172,12 +171,7 @@ TEST_F(PlaceWidgetGates, TheJobBarIsDrawnOnlyUnderAJobWorked)
     CBar* bar = hall->BankBar();
     ASSERT_TRUE(bar && bar->m_background);
     const auto background = [bar] { bar->m_background->Render(); };
-    struct SJobBarRow {
-        const char* what;
-        std::function<void()> reach;
-        int worked;
-    };
-    const SJobBarRow rows[] = {
+    const SStepRow rows[] = {
         {"the first job, never taken", [&] { ShowOffer(carousel, 0); }, 0},
         {"the first job, taken by its button", [&] {
              Click(hall->Child(L"BOk"));
@@ -187,12 +181,12 @@ TEST_F(PlaceWidgetGates, TheJobBarIsDrawnOnlyUnderAJobWorked)
          1},
         {"the next job, never taken", [&] { ShowOffer(carousel, 1); }, 0},
     };
-    for (const SJobBarRow& row : rows) {
+    for (const SStepRow& row : rows) {
         SCOPED_TRACE(row.what);
         row.reach();
         ASSERT_TRUE(Boxes().empty());
-        ASSERT_EQ(carousel->CurrentTicket()->m_worked, row.worked);
-        EXPECT_EQ(FrameDraws(background), row.worked == 1);
+        ASSERT_EQ(carousel->CurrentTicket()->m_worked, row.expected);
+        EXPECT_EQ(FrameDraws(background), row.expected == 1);
     }
 }
 
@@ -242,8 +236,7 @@ TEST_F(PlaceWidgetGates, TheCarouselsHintRestsWhileItShowsANewlyOpenedCard)
     const SCarouselHintRow rows[] = {
         {"scrolling to the new card, a card pointed at as it began",
          [&] {
-             const qelmath::Vec3 at = carousel->CurrentTicket()->m_clickTrigger->GetPosition3D();
-             core->GetInput()->OnMouseMove(static_cast<int>(at.x + 512.0f), static_cast<int>(384.0f - at.z));
+             MoveToPoint(carousel->CurrentTicket()->m_clickTrigger->GetPosition3D());
              Frames(2);
              ASSERT_EQ(g_pUniHint->m_shown, 1);
              for (int i = 0; i < 300 && carousel->m_mode != CCarousel::kShowChange; ++i) Frame();
@@ -275,12 +268,7 @@ TEST_F(PlaceWidgetGates, TheCarouselTakesNoClickWhileANewlyOpenedCardWaits)
 {
     CCarousel* carousel = OpenTheFiveSportsPass();
     ASSERT_NE(carousel, nullptr);
-    struct SCarouselClickRow {
-        const char* what;
-        std::function<void()> reach;
-        bool taken;
-    };
-    const SCarouselClickRow rows[] = {
+    const SStepRow rows[] = {
         {"the new card waiting its turn", [] {}, false},
         {"the new card shown",
          [&] {
@@ -292,14 +280,14 @@ TEST_F(PlaceWidgetGates, TheCarouselTakesNoClickWhileANewlyOpenedCardWaits)
          },
          true},
     };
-    for (const SCarouselClickRow& row : rows) {
+    for (const SStepRow& row : rows) {
         SCOPED_TRACE(row.what);
         row.reach();
         ASSERT_FALSE(HasFatalFailure());
         // The card beside the one in view.
         const int next = carousel->Nearest() + (carousel->Nearest() + 1 < carousel->Count() ? 1 : -1);
-        ClickCard(carousel->Tickets()[static_cast<size_t>(next)]);
-        EXPECT_EQ(carousel->m_selection == next, row.taken) << carousel->m_selection << " " << next;
+        ClickAt(carousel->Tickets()[static_cast<size_t>(next)]->m_clickTrigger->GetPosition3D());
+        EXPECT_EQ(carousel->m_selection == next, row.expected != 0) << carousel->m_selection << " " << next;
     }
 }
 
@@ -309,29 +297,19 @@ TEST_F(PlaceWidgetGates, TheCarouselTakesNoClickWhileANewlyOpenedCardWaits)
 TEST_F(PlaceWidgetGates, TheColourWindowsCardsStirOnlyWhileItIsOpen)
 {
     MakeColourWindow();
-    CCardScroller* row = g_pColorWinMoreFlex->GetScroller();
-    ASSERT_TRUE(row && row->GetCardCount() > 2);
-    const float madeAt = row->GetCard(row->GetCardCount() / 2)->GetPosition3D().z;
+    CCardScroller* cards = g_pColorWinMoreFlex->GetScroller();
+    ASSERT_TRUE(cards && cards->GetCardCount() > 2);
+    const float madeAt = cards->GetCard(cards->GetCardCount() / 2)->GetPosition3D().z;
     CColorObj speakers90(core.get()), speakers380(core.get());
     g_StuffObjects = {{19001, &speakers90}, {19002, &speakers380}};
     CPlaceInterface* store = Enter(MakePlace(15));
     ASSERT_NE(store, nullptr);
     const auto pressOnTheMiddleCard = [&] {
-        const qelmath::Vec3 at = row->GetCard(row->GetCardCount() / 2)->GetPosition3D();
+        const qelmath::Vec3 at = cards->GetCard(cards->GetCardCount() / 2)->GetPosition3D();
         if (std::fabs(at.x) >= 512.0f || std::fabs(at.z) >= 384.0f) return;   // off the screen: no press reaches it
-        core->GetInput()->OnMouseMove(static_cast<int>(at.x + 512.0f), static_cast<int>(384.0f - at.z));
-        Frame();
-        Press(true);
-        Frame();
-        Press(false);
-        Frame();
+        ClickAt(at);
     };
-    struct SColourCardsRow {
-        const char* what;
-        std::function<void()> reach;
-        bool open;
-    };
-    const SColourCardsRow rows[] = {
+    const SStepRow rows[] = {
         {"closed, before the colour step", [] {}, false},
         {"open at the loudspeakers' colour step",
          [&] {
@@ -344,15 +322,17 @@ TEST_F(PlaceWidgetGates, TheColourWindowsCardsStirOnlyWhileItIsOpen)
          },
          true},
     };
-    for (const SColourCardsRow& row0 : rows) {
-        SCOPED_TRACE(row0.what);
-        row0.reach();
+    for (const SStepRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.reach();
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_EQ(g_pColorWinMoreFlex->GetVisible() != 0, row0.open);
-        if (!row0.open) EXPECT_EQ(row->GetCard(row->GetCardCount() / 2)->GetPosition3D().z, madeAt) << "unmoved";
-        row->ClearTouched();
+        ASSERT_EQ(g_pColorWinMoreFlex->GetVisible() != 0, row.expected != 0);
+        if (row.expected == 0) {
+            EXPECT_EQ(cards->GetCard(cards->GetCardCount() / 2)->GetPosition3D().z, madeAt) << "unmoved";
+        }
+        cards->ClearTouched();
         pressOnTheMiddleCard();
-        EXPECT_EQ(row->GetTouched() == 1, row0.open);
+        EXPECT_EQ(cards->GetTouched() == 1, row.expected != 0);
     }
     g_pColorWinMoreFlex->Hide();
     g_StuffObjects.clear();
@@ -367,12 +347,7 @@ TEST_F(PlaceWidgetGates, TheOverlayStaysDimUnderARefusalUntilItsOK)
     Data().money = 0;   // an empty purse
     Click(cafe->Child(L"BOk"));
     ASSERT_EQ(Boxes(), std::vector<std::wstring>{L"NotEnoughMoney"});
-    struct SOverlayHoldRow {
-        const char* what;
-        std::function<void()> reach;
-        bool dim;
-    };
-    const SOverlayHoldRow rows[] = {
+    const SStepRow rows[] = {
         {"the refusal read for five seconds", [this] { Frames(250); }, true},
         {"the refusal closed by its OK",
          [this] {
@@ -381,12 +356,12 @@ TEST_F(PlaceWidgetGates, TheOverlayStaysDimUnderARefusalUntilItsOK)
          },
          false},
     };
-    for (const SOverlayHoldRow& row : rows) {
+    for (const SStepRow& row : rows) {
         SCOPED_TRACE(row.what);
         row.reach();
-        EXPECT_EQ(MessageBoxQueue().empty(), !row.dim);
-        EXPECT_EQ(g_pOverlayBlind->GetVisible() != 0, row.dim);   // what the frame's render draws
-        EXPECT_FLOAT_EQ(g_pOverlayBlind->m_alpha, row.dim ? 0.5f : 0.0f);
+        EXPECT_EQ(MessageBoxQueue().empty(), row.expected == 0);
+        EXPECT_EQ(g_pOverlayBlind->GetVisible() != 0, row.expected != 0);   // what the frame's render draws
+        EXPECT_FLOAT_EQ(g_pOverlayBlind->m_alpha, row.expected ? 0.5f : 0.0f);
     }
 }
 
