@@ -1,21 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The widgets of the place screen as the world frame draws them: each is drawn
-// only while its own state says so, and the player's actions bring that state
-// about. The refusal box only while its fade is above nothing, the hint panel
-// only while shown, the job bar only under a job worked, the scene's clouds
-// wrapping at the right edge, the carousel's hint and clicks resting while a
-// card newly opened waits and is shown, the colour window resting while closed,
-// the overlay holding its dimming under a refusal until OK, a scene's figure
-// holding still between its plays.
+// The toolkit's widgets on the place screens as the world frame runs and draws
+// them, each state reached by the player's actions: a message box drawn only
+// while its fade is above nothing and run only at the head of the queue, the
+// overlay holding its dimming under a box until OK, the hint panel run and
+// drawn only while shown, the job bar drawn only under a job worked, the
+// carousel's hint and clicks resting while a newly opened card waits and is
+// shown, the closed colour window resting, a scene's clouds wrapping at the
+// right edge and its figures holding still between plays.
 #include <cmath>
 #include <functional>
 
+#include "BuyAppartmentWin.h"
 #include "CardScroller.h"
 #include "Cloud.h"
-#include "LocationAnimNode.h"
-#include "MaxAnim.h"
 #include "ColorObj.h"
 #include "DrawnObjects.h"
+#include "LocationAnimNode.h"
+#include "MaxAnim.h"
 #include "PlaceScreenFixture.h"
 #include "backend/headless/NullRenderDevice.h"
 #include "qelgame/GUIButton.h"
@@ -407,6 +408,45 @@ TEST_F(PlaceWidgetGates, ASceneFigureHoldsStillBetweenItsPlays)
             moved = moved || now.x != before.x || now.z != before.z;
         }
         EXPECT_EQ(moved, row.moves);
+    }
+}
+
+// Only the box at the head of the queue runs: the refusal that the buy question's OK brings waits
+// undrawn behind the question while it fades out, and takes its first step in the very frame the
+// question leaves, drawn in that frame.
+TEST_F(PlaceWidgetGates, TheRefusalAfterTheBuyQuestionWaitsAndFollowsInTheFrameItLeaves)
+{
+    Data().homeType = 2;
+    Data().money = 499;   // short of the first home's price
+    CPlace* onSale = MakePlace(1);
+    Enter(onSale);
+    ASSERT_TRUE(onSale->m_pBuyAppartmentWin && onSale->m_pBuyAppartmentWin->GetVisible());
+    Click(onSale->m_pBuyAppartmentWin->GetChild(L"BBuyAppartment"));
+    ASSERT_EQ(MessageBoxQueue().size(), 1u);
+    CMessageBox* question = MessageBoxQueue().front();
+    for (int i = 0; i < 100 && question->m_fade < 1.0f; ++i) Frame();
+    Click(question->m_ok);
+    ASSERT_EQ(MessageBoxQueue().size(), 2u);
+    CMessageBox* refusal = MessageBoxQueue().back();
+    ASSERT_EQ(Boxes().back(), L"NotEnoughMoney");
+    ASSERT_NE(refusal->m_back, nullptr);
+    const auto back = [refusal] { refusal->m_back->Render(); };
+    const SStepRow rows[] = {
+        {"the question fading out", [this] { Frames(2); }, 0},
+        {"the frame the question leaves",
+         [this] {
+             for (int i = 0; i < 100 && MessageBoxQueue().size() == 2; ++i) Frame();
+             ASSERT_EQ(MessageBoxQueue().size(), 1u);
+         },
+         1},
+    };
+    for (const SStepRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.reach();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(MessageBoxQueue().back(), refusal);
+        EXPECT_EQ(refusal->m_fade > 0.0f, row.expected != 0);
+        EXPECT_EQ(FrameDraws(back), row.expected != 0);
     }
 }
 
