@@ -44,13 +44,11 @@ protected:
         int expected;
     };
     // The mouse over an interface point (x right, z up, origin at the centre).
-    void MoveToPoint(const qelmath::Vec3& at)
-    {
+    void MoveToPoint(const qelmath::Vec3& at) {
         core->GetInput()->OnMouseMove(static_cast<int>(at.x + 512.0f), static_cast<int>(384.0f - at.z));
     }
     // Press and release at an interface point, a frame each.
-    void ClickAt(const qelmath::Vec3& at)
-    {
+    void ClickAt(const qelmath::Vec3& at) {
         MoveToPoint(at);
         Frame();
         Press(true);
@@ -59,8 +57,7 @@ protected:
         Frame();
     }
     // At the stadium, the fitness classes until the last opens the five-sports pass (a change queued).
-    CCarousel* OpenTheFiveSportsPass()
-    {
+    CCarousel* OpenTheFiveSportsPass() {
         CPlaceInterface* stadium = Enter(MakePlace(11));
         if (!stadium) return nullptr;
         CCarousel* carousel = stadium->Carousel();
@@ -72,8 +69,7 @@ protected:
         return carousel->IsChangeQueued() ? carousel : nullptr;
     }
     // The player reads each queued box and presses its OK.
-    void CloseBoxes()
-    {
+    void CloseBoxes() {
         for (int n = 0; n < 5 && !MessageBoxQueue().empty(); ++n) {
             CMessageBox* box = MessageBoxQueue().front();
             for (int i = 0; i < 100 && box->m_fade < 1.0f; ++i) Frame();
@@ -85,11 +81,10 @@ protected:
 
 // A refusal opened by a click is queued after the boxes had their update: that frame it is not
 // drawn; from the next it slides in; OK fades it out, and the frame its fade ends it is not drawn.
-TEST_F(PlaceWidgetGates, TheRefusalBoxIsDrawnOnlyWhileItsFadeIsAboveNothing)
-{
+TEST_F(PlaceWidgetGates, TheRefusalBoxIsDrawnOnlyWhileItsFadeIsAboveNothing) {
     CPlaceInterface* cafe = Enter(MakePlace(5));
     ASSERT_NE(cafe, nullptr);
-    Data().money = 0;   // an empty purse
+    Data().money = 0; // an empty purse
     PointAt(cafe->Child(L"BOk"));
     Frame();
     Press(true);
@@ -107,7 +102,7 @@ TEST_F(PlaceWidgetGates, TheRefusalBoxIsDrawnOnlyWhileItsFadeIsAboveNothing)
         {"the frame after", [this] { Frame(); }, true},
         {"fading out after OK",
          [&] {
-             for (int i = 0; i < 100 && box->m_fade < 1.0f; ++i) Frame();   // slid in: OK holds still
+             for (int i = 0; i < 100 && box->m_fade < 1.0f; ++i) Frame(); // slid in: OK holds still
              Click(box->m_ok);
              ASSERT_EQ(box->m_closing, 1);
              ASSERT_GT(box->m_fade, 0.0f);
@@ -133,8 +128,7 @@ TEST_F(PlaceWidgetGates, TheRefusalBoxIsDrawnOnlyWhileItsFadeIsAboveNothing)
 
 // The hint panel fades and is drawn while shown: not before the player points at anything, while
 // the offer in view is pointed at, and no more once the cursor has gone and the panel faded out.
-TEST_F(PlaceWidgetGates, TheHintPanelRunsAndIsDrawnOnlyWhileShown)
-{
+TEST_F(PlaceWidgetGates, TheHintPanelRunsAndIsDrawnOnlyWhileShown) {
     CPlaceInterface* cafe = Enter(MakePlace(5));
     ASSERT_NE(cafe, nullptr);
     const CTicket* offer = cafe->Carousel()->CurrentTicket();
@@ -142,14 +136,24 @@ TEST_F(PlaceWidgetGates, TheHintPanelRunsAndIsDrawnOnlyWhileShown)
     const auto pieces = [] { g_pUniHint->Frame().RenderPieces(); };
     const auto moveAway = [this] { core->GetInput()->OnMouseMove(512, 10); };
     const SStepRow rows[] = {
-        {"nothing pointed at yet", [&] { moveAway(); Frames(10); }, 0},
+        {"nothing pointed at yet",
+         [&] {
+             moveAway();
+             Frames(10);
+         },
+         0},
         {"the offer in view pointed at",
          [&] {
              MoveToPoint(offer->m_clickTrigger->GetPosition3D());
              Frames(10);
          },
          1},
-        {"the cursor gone, the panel faded out", [&] { moveAway(); Frames(30); }, 0},
+        {"the cursor gone, the panel faded out",
+         [&] {
+             moveAway();
+             Frames(30);
+         },
+         0},
     };
     for (const SStepRow& row : rows) {
         SCOPED_TRACE(row.what);
@@ -162,9 +166,8 @@ TEST_F(PlaceWidgetGates, TheHintPanelRunsAndIsDrawnOnlyWhileShown)
 
 // At the city hall the job bar under the cards is drawn only while the job in view is one the player
 // has worked: not for a job never taken, yes once its button has taken it, not for the next job.
-TEST_F(PlaceWidgetGates, TheJobBarIsDrawnOnlyUnderAJobWorked)
-{
-    Data().placeOpen[19] = 1;   // a save in which the first job's showroom is open
+TEST_F(PlaceWidgetGates, TheJobBarIsDrawnOnlyUnderAJobWorked) {
+    Data().placeOpen[19] = 1; // a save in which the first job's showroom is open
     CPlaceInterface* hall = Enter(MakePlace(4));
     ASSERT_NE(hall, nullptr);
     CCarousel* carousel = hall->Carousel();
@@ -174,7 +177,8 @@ TEST_F(PlaceWidgetGates, TheJobBarIsDrawnOnlyUnderAJobWorked)
     const auto background = [bar] { bar->m_background->Render(); };
     const SStepRow rows[] = {
         {"the first job, never taken", [&] { ShowOffer(carousel, 0); }, 0},
-        {"the first job, taken by its button", [&] {
+        {"the first job, taken by its button",
+         [&] {
              Click(hall->Child(L"BOk"));
              CloseBoxes();
              Frames(40);
@@ -192,10 +196,9 @@ TEST_F(PlaceWidgetGates, TheJobBarIsDrawnOnlyUnderAJobWorked)
 }
 
 // The scene's clouds drift right and, past x 600, start again at -600.
-TEST_F(PlaceWidgetGates, TheScenesCloudsWrapAtTheRightEdge)
-{
+TEST_F(PlaceWidgetGates, TheScenesCloudsWrapAtTheRightEdge) {
     CPlace* place = MakePlace(23);
-    CVelmo::DeferPlaceScreens();   // as the load leaves the places: the scene comes with the first visit
+    CVelmo::DeferPlaceScreens(); // as the load leaves the places: the scene comes with the first visit
     ASSERT_NE(Enter(place), nullptr);
     CCloud* cloud = nullptr;
     for (qelgame::CBaseObject* object : place->m_scene.m_objects)
@@ -223,8 +226,7 @@ TEST_F(PlaceWidgetGates, TheScenesCloudsWrapAtTheRightEdge)
 // its firework) its hint step rests: the place gives it no cursor then, and the hint of the card
 // pointed at as the show began stays as it was; once shown, the step runs again and the hint goes
 // with the cursor. At the stadium the last fitness class opens the five-sports pass.
-TEST_F(PlaceWidgetGates, TheCarouselsHintRestsWhileItShowsANewlyOpenedCard)
-{
+TEST_F(PlaceWidgetGates, TheCarouselsHintRestsWhileItShowsANewlyOpenedCard) {
     CCarousel* carousel = OpenTheFiveSportsPass();
     ASSERT_NE(carousel, nullptr);
     ASSERT_NE(carousel->m_mode, CCarousel::kShowChange);
@@ -265,8 +267,7 @@ TEST_F(PlaceWidgetGates, TheCarouselsHintRestsWhileItShowsANewlyOpenedCard)
 // While a card newly opened waits its turn to be shown, a click on a card does not take it; once it
 // has been shown, a click on a card sends the carousel to it. (While it is shown the place gives
 // the carousel no cursor at all.)
-TEST_F(PlaceWidgetGates, TheCarouselTakesNoClickWhileANewlyOpenedCardWaits)
-{
+TEST_F(PlaceWidgetGates, TheCarouselTakesNoClickWhileANewlyOpenedCardWaits) {
     CCarousel* carousel = OpenTheFiveSportsPass();
     ASSERT_NE(carousel, nullptr);
     const SStepRow rows[] = {
@@ -295,8 +296,7 @@ TEST_F(PlaceWidgetGates, TheCarouselTakesNoClickWhileANewlyOpenedCardWaits)
 // The colour window's update runs only while it is open: before the colour step the closed
 // window's card row stays where it was made, under the place's own screen, and a press there
 // leaves it untouched; at the colour step a press on a card takes it.
-TEST_F(PlaceWidgetGates, TheColourWindowsCardsStirOnlyWhileItIsOpen)
-{
+TEST_F(PlaceWidgetGates, TheColourWindowsCardsStirOnlyWhileItIsOpen) {
     MakeColourWindow();
     CCardScroller* cards = g_pColorWinMoreFlex->GetScroller();
     ASSERT_TRUE(cards && cards->GetCardCount() > 2);
@@ -307,7 +307,7 @@ TEST_F(PlaceWidgetGates, TheColourWindowsCardsStirOnlyWhileItIsOpen)
     ASSERT_NE(store, nullptr);
     const auto pressOnTheMiddleCard = [&] {
         const qelmath::Vec3 at = cards->GetCard(cards->GetCardCount() / 2)->GetPosition3D();
-        if (std::fabs(at.x) >= 512.0f || std::fabs(at.z) >= 384.0f) return;   // off the screen: no press reaches it
+        if (std::fabs(at.x) >= 512.0f || std::fabs(at.z) >= 384.0f) return; // off the screen: no press reaches it
         ClickAt(at);
     };
     const SStepRow rows[] = {
@@ -319,7 +319,7 @@ TEST_F(PlaceWidgetGates, TheColourWindowsCardsStirOnlyWhileItIsOpen)
              Click(store->Child(L"BNext"));
              for (int i = 0; i < 300 && store->State() == CPlaceInterface::kColourLeaving; ++i) Frame();
              ASSERT_EQ(store->State(), CPlaceInterface::kColourOpen);
-             Frames(120);   // slid in, the first card on the stand
+             Frames(120); // slid in, the first card on the stand
          },
          true},
     };
@@ -341,11 +341,10 @@ TEST_F(PlaceWidgetGates, TheColourWindowsCardsStirOnlyWhileItIsOpen)
 
 // The overlay curtain a refusal box starts holds its dimming for as long as the box is up, however
 // long the player takes to read it, and opens once OK has faded the box out.
-TEST_F(PlaceWidgetGates, TheOverlayStaysDimUnderARefusalUntilItsOK)
-{
+TEST_F(PlaceWidgetGates, TheOverlayStaysDimUnderARefusalUntilItsOK) {
     CPlaceInterface* cafe = Enter(MakePlace(5));
     ASSERT_NE(cafe, nullptr);
-    Data().money = 0;   // an empty purse
+    Data().money = 0; // an empty purse
     Click(cafe->Child(L"BOk"));
     ASSERT_EQ(Boxes(), std::vector<std::wstring>{L"NotEnoughMoney"});
     const SStepRow rows[] = {
@@ -361,24 +360,22 @@ TEST_F(PlaceWidgetGates, TheOverlayStaysDimUnderARefusalUntilItsOK)
         SCOPED_TRACE(row.what);
         row.reach();
         EXPECT_EQ(MessageBoxQueue().empty(), row.expected == 0);
-        EXPECT_EQ(g_pOverlayBlind->GetVisible() != 0, row.expected != 0);   // what the frame's render draws
+        EXPECT_EQ(g_pOverlayBlind->GetVisible() != 0, row.expected != 0); // what the frame's render draws
         EXPECT_FLOAT_EQ(g_pOverlayBlind->m_alpha, row.expected ? 0.5f : 0.0f);
     }
 }
 
 // A scene's figure plays its animation, then holds its last key through the pause before the next
 // play: while it holds, the frame does not move it; while it plays, the frame does.
-TEST_F(PlaceWidgetGates, ASceneFigureHoldsStillBetweenItsPlays)
-{
+TEST_F(PlaceWidgetGates, ASceneFigureHoldsStillBetweenItsPlays) {
     CPlace* cafe = MakePlace(5);
-    CVelmo::DeferPlaceScreens();   // as the load leaves the places: the scene comes with the first visit
+    CVelmo::DeferPlaceScreens(); // as the load leaves the places: the scene comes with the first visit
     ASSERT_NE(Enter(cafe), nullptr);
     // A figure that pauses between plays and moves while it plays.
     CMaxAnim* figure = nullptr;
     for (int i = 0; i < 2000 && !figure; ++i) {
         std::vector<qelmath::Vec3> before;
-        for (const SLocationAnimNode& node : cafe->m_scene.m_animNodes)
-            before.push_back(node.anim->GetPosition3D());
+        for (const SLocationAnimNode& node : cafe->m_scene.m_animNodes) before.push_back(node.anim->GetPosition3D());
         Frame();
         for (size_t n = 0; n < before.size() && !figure; ++n) {
             const SLocationAnimNode& node = cafe->m_scene.m_animNodes[n];
@@ -414,10 +411,9 @@ TEST_F(PlaceWidgetGates, ASceneFigureHoldsStillBetweenItsPlays)
 // Only the box at the head of the queue runs: the refusal that the buy question's OK brings waits
 // undrawn behind the question while it fades out, and takes its first step in the very frame the
 // question leaves, drawn in that frame.
-TEST_F(PlaceWidgetGates, TheRefusalAfterTheBuyQuestionWaitsAndFollowsInTheFrameItLeaves)
-{
+TEST_F(PlaceWidgetGates, TheRefusalAfterTheBuyQuestionWaitsAndFollowsInTheFrameItLeaves) {
     Data().homeType = 2;
-    Data().money = 499;   // short of the first home's price
+    Data().money = 499; // short of the first home's price
     CPlace* onSale = MakePlace(1);
     Enter(onSale);
     ASSERT_TRUE(onSale->m_pBuyAppartmentWin && onSale->m_pBuyAppartmentWin->GetVisible());
