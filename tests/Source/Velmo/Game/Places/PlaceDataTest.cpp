@@ -43,7 +43,13 @@ TEST_F(PlaceData, EveryPlaceLoadsItsSceneAndItsMapModelsCleanly)
         const bool scene = type > 3 && type != 7;
         EXPECT_EQ(place->m_scene.m_objects.empty(), !scene);
         EXPECT_EQ(place->m_scene.m_animNodes.empty(), !scene);
-        for (const qelgame::CBaseObject* object : place->m_scene.m_objects) kinds.insert(typeid(*object).name());
+        for (const qelgame::CBaseObject* object : place->m_scene.m_objects) {
+            kinds.insert(typeid(*object).name());
+            // A scene animation whose model is missing would stand in the scene drawing nothing.
+            if (const auto* anim = dynamic_cast<const CMaxAnim*>(object)) {
+                EXPECT_NE(anim->GetTarget(), nullptr);
+            }
+        }
     }
     EXPECT_TRUE(Errors().empty()) << (Errors().empty() ? "" : qelcore::WideToUtf8(Errors().front()));
     for (const std::type_info* kind : {&typeid(qelgame::CStaticObject3D), &typeid(CCloud), &typeid(CMaxAnim),

@@ -88,6 +88,7 @@ protected:
         g_pPlaceUniHint = nullptr;
         g_pPersonage = nullptr;
         personage.reset();
+        g_pPlaceGameCore = nullptr;   // a place screen keeps the core it was made with; this one goes
         CMessageBox::ClearCore();
         g_pGameCore = nullptr;
         ToolkitTest::TearDown();
