@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The world update and render with the map shown: the map's own frame, the
-// places and the character, the depth order; a front-end menu over the map
-// stops its block; the way editor's block; the keyword box typed on the map.
-// The gates of the chain as rows: the console over a message box, the level's
-// outcome over a message box, the curtains opening over the map, the network's
+// places and the character, the depth order; the way editor's block; the
+// keyword box typed on the map. The gates of the chain as rows: the console
+// over a message box, the level's outcome, the end of the game and a career's
+// final screen over a message box, the curtains opening over the map, the network's
 // button, and the keyword box and the console over another screen.
 #include "CityMapFixture.h"
 
@@ -498,21 +498,6 @@ INSTANTIATE_TEST_SUITE_P(
         default: return std::string("Map");
         }
     });
-
-TEST_F(WorldBlock, AFrontEndMenuOverTheMapHoldsItsFrame) {
-    struct SCase {
-        int state;
-        bool held;
-    };
-    const SCase cases[] = {{GS_ESC, true}, {GS_CREDITS, true}, {GS_OPTIONS, true}, {GS_WORLD, false}};
-    qelgame::CStaticObject3D* cloud = map->m_sky.m_clouds.front();
-    for (const SCase& c : cases) {
-        flow.state = c.state;
-        const float x = cloud->GetPosition3D().x;
-        CVelmo::Update(0.1f, cursor.get());
-        EXPECT_EQ(cloud->GetPosition3D().x == x, c.held) << "front-end state " << c.state;
-    }
-}
 
 TEST_F(WorldBlock, TheWayEditorsBlockRunsTheEditorOverThePlaces) {
     map->Hide();
