@@ -2,7 +2,8 @@
 // The night after sleeping from the home, on the real world update and frame
 // render: the home's bonus furnishings, whose pictures the curtain let go with
 // the home, are drawn with their pictures on the night screen, and they fade
-// in with the screen.
+// in with the screen. A night begun on the way home brings the new day in the
+// frame its progress passes its end.
 #include "CityMapFixture.h"
 
 #include <algorithm>
@@ -177,6 +178,48 @@ TEST_F(NightAfterHome, TheMapIsShadedOnlyUnderTheOverlayOrAtNight) {
             EXPECT_NEAR(shade, expected, 0.01f);
         }
     }
+}
+
+} // namespace city_test
+
+namespace city_test {
+
+// Her evening runs out on the way to a building: she turns home and the night begins on the map.
+// The new day begins in the frame the night's progress passes 1, and in no frame before it.
+TEST_F(NightAfterHome, TheNewDayBeginsOnlyInTheFrameTheNightPassesItsEnd) {
+    D().dayTimeLeft = 0.05f;   // her save: the evening almost gone, the bank open
+    Fields().PlaceHighlight(26) = 1;
+    CPlace* far = PlaceOfType(26);
+    ASSERT_NE(far, nullptr);
+    MoveTo(far->GetPosition().x, far->GetPosition().z);
+    Frame();
+    Button(0, true);
+    Frame();
+    Button(0, false);
+    MoveTo(0.0f, 370.0f);
+    ASSERT_NE(D().dayState, CPersonage::kDayIdle) << "the click started her way";
+    struct SNightRow {
+        const char* what;
+        bool pastTheEnd;   // the frame takes the night's progress past 1
+        int frames = 0;    // frames of this row seen
+    };
+    SNightRow rows[] = {{"the night before its end", false}, {"the frame that passes its end", true}};
+    const int lived = D().livedDays;
+    for (int i = 0; i < 4000; ++i) {
+        const float before = D().nightProgress;
+        const int days = D().livedDays;
+        const bool night = D().dayState == CPersonage::kDayNight;
+        Frame();
+        if (!night) continue;   // still on her way home
+        SNightRow& row = rows[before + 0.15f * 0.02f > 1.0f ? 1 : 0];
+        SCOPED_TRACE(row.what);
+        ++row.frames;
+        EXPECT_EQ(D().livedDays, row.pastTheEnd ? days + 1 : days) << "progress " << before;
+        if (row.pastTheEnd || D().livedDays != days) break;
+    }
+    EXPECT_GT(rows[0].frames, 300) << "the night lasts 6.67 s";
+    EXPECT_EQ(rows[1].frames, 1);
+    EXPECT_EQ(D().livedDays, lived + 1);
 }
 
 } // namespace city_test
