@@ -4,11 +4,11 @@
 // no frame is presented) until the window is active again.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "FrameTimesMarks.h"
 #include "GameHarness.h"
 #include "PacebookScript.h"
 #include "Personage.h"
@@ -16,19 +16,6 @@
 #include "PlayRun.h"
 
 namespace {
-
-// The frames presented between two marks of the frame-times file; -1 when a mark is missing.
-int FramesBetweenMarks(const std::filesystem::path& file, const std::string& from, const std::string& to) {
-    std::ifstream in(file);
-    std::string line;
-    int frames = -1;
-    while (std::getline(in, line)) {
-        if (line == "mark " + from) frames = 0;
-        else if (line == "mark " + to) return frames;
-        else if (frames >= 0 && !line.empty() && line[0] != '#' && line.rfind("mark ", 0) != 0) ++frames;
-    }
-    return -1;
-}
 
 TEST(InactiveWindowPlay, TheGameIsNeitherUpdatedNorDrawnWhileTheWindowIsInactive) {
     constexpr int kSpan = 50;   // pumps of the window between the marks
@@ -63,7 +50,7 @@ TEST(InactiveWindowPlay, TheGameIsNeitherUpdatedNorDrawnWhileTheWindowIsInactive
         rwtest::SPlayOptions options;
         options.fixedDt = "0.05";
         EXPECT_EQ(run.Run(s.Text(), options), 0) << run.Describe();
-        EXPECT_EQ(FramesBetweenMarks(times, "before", "after"), row.runs ? kSpan : 0);
+        EXPECT_EQ(rwtest::FramesPresentedBetweenMarks(times, "before", "after"), row.runs ? kSpan : 0);
         const std::unique_ptr<CPersonage> saved = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
         ASSERT_NE(saved, nullptr);
         const float played = saved->Data().playedTime;
