@@ -33,9 +33,6 @@ TEST(MapUnderMenusPlay, TheMapHoldsItsFrameUnderEveryFrontEndMenuAndRunsOnceThey
           "wait-log Game state 10 -> 2.", "wait-control BCredits", "click BCredits", "wait-log Game state 8 -> 4."},
          {"wait-control BOk", "click BOk", "wait-control BCancel", "click BCancel", "wait-log Game state 2 -> 8."}},
     };
-    const auto lines = [](rwtest::CScriptWriter& s, const std::vector<std::string>& what) {
-        for (const std::string& line : what) s.Line(line.rfind("wait", 0) == 0 ? 0 : 20, line);
-    };
     for (const SMapMenuRow& row : rows) {
         SCOPED_TRACE(row.what);
         rwtest::CPlayRun run;
@@ -44,11 +41,11 @@ TEST(MapUnderMenusPlay, TheMapHoldsItsFrameUnderEveryFrontEndMenuAndRunsOnceThey
         s.First("1 wait-log Game state 16 -> 8.");
         s.Line(40, "click BPlay");
         s.CloseLevelLetter();
-        lines(s, row.open);
+        s.Steps(row.open);
         // The menu has come in over the map, which is still drawn under it.
         s.Line(40, "click BPacebook");
         s.Line(150, "absent BMenuFriends");
-        lines(s, row.close);
+        s.Steps(row.close);
         s.Line(40, "click BPacebook");
         s.Line(0, "wait-control BMenuFriends");
         s.Quit();

@@ -46,7 +46,7 @@ TEST(PacebookUnderMenusPlay, TheNetworksMapButtonWaitsUnderEveryFrontEndMenu) {
         s.CloseLevelLetter();
         s.Line(10, "click BPacebook");
         s.Line(0, "wait-control BMap");
-        for (const std::string& line : c.open) s.Line(line.rfind("wait", 0) == 0 ? 0 : 20, line);
+        s.Steps(c.open);
         // The menu has come in over the network; the network is still drawn under it.
         s.Line(40, "click BMap");
         s.Line(150, "close");

@@ -13,18 +13,15 @@
 
 namespace city_test {
 
-class KeywordBoxFrame : public CityMap {
+class KeywordBoxFrame : public MapWithConsole {
 protected:
     void SetUp() override {
-        CityMap::SetUp();
-        MakeCurtains();
-        map->Show();
-        UseConsole();
+        MapWithConsole::SetUp();
         CVelmo::InitCheatCommands();
     }
     void TearDown() override {
         g_CheatBoxOpen = 0;
-        CityMap::TearDown();
+        MapWithConsole::TearDown();
     }
 };
 

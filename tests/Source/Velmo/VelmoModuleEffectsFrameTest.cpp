@@ -12,17 +12,11 @@
 
 namespace city_test {
 
-class ModuleEffectsFrame : public CityMap {
+class ModuleEffectsFrame : public MapWithConsole {
 protected:
-    void SetUp() override {
-        CityMap::SetUp();
-        MakeCurtains();
-        map->Show();
-        UseConsole();
-    }
     void TearDown() override {
         CModuleEffects::Release();
-        CityMap::TearDown();
+        MapWithConsole::TearDown();
     }
 };
 

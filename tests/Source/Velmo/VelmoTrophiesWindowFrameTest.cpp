@@ -31,26 +31,6 @@ protected:
         booty.reset();
         MenuTest::TearDown();
     }
-    void WorldFrame() {
-        core->GetInput()->Update();
-        cursor->Update(0.02f);
-        CVelmo::Update(0.02f, cursor.get());
-        CVelmo::Render();
-    }
-    // Press and release over the middle of a control, a world frame each.
-    void ClickInWorld(const qelgame::CGUIBaseObject* control) {
-        ASSERT_NE(control, nullptr);
-        float l = 0, b = 0, r = 0, t = 0;
-        ASSERT_TRUE(control->GetRect(l, b, r, t));
-        MoveTo((l + r) / 2, (b + t) / 2);
-        WorldFrame();
-        core->GetInput()->OnMouseButton(0, true);
-        WorldFrame();
-        core->GetInput()->OnMouseButton(0, false);
-        WorldFrame();
-        MoveTo(0, 380);
-        WorldFrame();
-    }
     std::unique_ptr<CBootyWin> booty;
 };
 
@@ -64,15 +44,15 @@ TEST_F(TrophiesWindowFrame, AMessageBoxWaitsUnderTheTrophiesWindow) {
                                     STrophiesRow{"the trophies window, by the menu's Awards", true, true}}) {
         SCOPED_TRACE(row.what);
         if (row.awards) {
-            ClickInWorld(Child(L"BAwards"));
-            for (int i = 0; i < 400 && (g_blind->m_active || !booty->GetVisible()); ++i) WorldFrame();
+            ClickInWorld(Child(L"BAwards"), true);
+            for (int i = 0; i < 400 && (g_blind->m_active || !booty->GetVisible()); ++i) WorldFrame(true);
             ASSERT_TRUE(booty->GetVisible());
             ASSERT_FALSE(menu->GetVisible());
         }
         ShowMessageText(L"Title", L"Text");
         CMessageBox* box = MessageBoxQueue().front();
         const float alpha = box->GetAlpha();
-        for (int i = 0; i < 10; ++i) WorldFrame();
+        for (int i = 0; i < 10; ++i) WorldFrame(true);
         EXPECT_EQ(box->GetAlpha() == alpha, row.boxWaits);
         EXPECT_EQ(booty->GetVisible() != 0, row.awards);
         DeleteMessageBoxes();
