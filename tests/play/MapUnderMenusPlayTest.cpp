@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelDecisionScript.h"
 #include "PacebookScript.h"
 #include "PlayPlayer.h"
 #include "PlayRun.h"
@@ -38,9 +39,7 @@ TEST(MapUnderMenusPlay, TheMapHoldsItsFrameUnderEveryFrontEndMenuAndRunsOnceThey
         rwtest::CPlayRun run;
         ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnBeforeTheNetwork));
         rwtest::CScriptWriter s(false);
-        s.First("1 wait-log Game state 16 -> 8.");
-        s.Line(40, "click BPlay");
-        s.CloseLevelLetter();
+        rwtest::PlayAndReadTheLetter(s);
         s.Steps(row.open);
         // The menu has come in over the map, which is still drawn under it.
         s.Line(40, "click BPacebook");
