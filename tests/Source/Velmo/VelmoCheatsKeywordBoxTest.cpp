@@ -91,3 +91,30 @@ TEST_F(KeywordBoxFrame, TheBoxOpensOnlyOverARestingOverlayAndRunsOnlyOnceItIsDar
 }
 
 } // namespace city_test
+
+namespace city_test {
+
+// Without the configuration's CheatOn, Enter over the map neither opens the box nor dims the map,
+// and a keyword typed then Entered never runs; with it, the same keys open the box and run it.
+TEST_F(KeywordBoxFrame, EnterOpensAndRunsTheBoxOnlyWithTheCheatConfiguration) {
+    struct SCheatOnRow {
+        const char* what;
+        bool cheatOn;   // the install configuration's switch, read at the start
+    };
+    for (const SCheatOnRow& row : {SCheatOnRow{"CheatOn clear", false}, SCheatOnRow{"CheatOn set", true}}) {
+        SCOPED_TRACE(row.what);
+        flow.cheat = row.cheatOn;
+        const int money = D().money;
+        TapKey(qelcore::dik::RETURN);
+        EXPECT_EQ(g_CheatBoxOpen, row.cheatOn ? 1 : 0);
+        EXPECT_EQ(g_pOverlayBlind->m_active != 0, row.cheatOn) << "the map dims under the box";
+        SettleOverlay();
+        core->GetInput()->OnText(L"money");
+        WorldFrame();
+        TapKey(qelcore::dik::RETURN);
+        EXPECT_EQ(D().money, row.cheatOn ? money + 1000000 : money);
+        for (int i = 0; i < 100 && g_pOverlayBlind->m_active; ++i) WorldFrame();
+    }
+}
+
+} // namespace city_test
