@@ -2,7 +2,7 @@
 // The keyword box over the map, typed into and run by Enter in the world
 // frame: it opens only while the overlay curtain rests, and runs what was
 // typed only once the overlay is dark; an Enter pressed too early only flips
-// the box's state.
+// the box's state. Without the configuration's CheatOn, Enter is not the box's.
 #include "CityMapFixture.h"
 
 #include <functional>
