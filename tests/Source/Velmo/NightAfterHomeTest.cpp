@@ -2,8 +2,9 @@
 // The night after sleeping from the home, on the real world update and frame
 // render: the home's bonus furnishings, whose pictures the curtain let go with
 // the home, are drawn with their pictures on the night screen, and they fade
-// in with the screen. A night begun on the way home brings the new day in the
-// frame its progress passes its end.
+// in with the screen; the evening runs out only once the map is back and clear.
+// A night begun on the way home brings the new day in the frame its progress
+// passes its end.
 #include "CityMapFixture.h"
 
 #include <algorithm>
@@ -220,6 +221,49 @@ TEST_F(NightAfterHome, TheNewDayBeginsOnlyInTheFrameTheNightPassesItsEnd) {
     EXPECT_GT(rows[0].frames, 300) << "the night lasts 6.67 s";
     EXPECT_EQ(rows[1].frames, 1);
     EXPECT_EQ(D().livedDays, lived + 1);
+}
+
+} // namespace city_test
+
+namespace city_test {
+
+// Sleep pressed in the home: the evening runs out only on the map, once the curtain that brought
+// the map back has cleared; while the curtain still shows the home, or still opens over the map,
+// the day time left stands.
+TEST_F(NightAfterHome, TheEveningRunsOutOnlyOnceTheMapIsBack) {
+    CPlace* home = PlaceOfType(1);
+    ASSERT_NE(home, nullptr);
+    Fields().PlaceHighlight(1) = 1;   // her save: her home's door on the map
+    // She walks to her door and goes in.
+    MoveTo(home->GetPosition().x, home->GetPosition().z);
+    Frame();
+    Button(0, true);
+    Frame();
+    Button(0, false);
+    MoveTo(0.0f, 370.0f);
+    for (int i = 0; i < 3000 && (home->m_closed || !home->m_pHomeInterface || g_blind->m_active); ++i) Frame();
+    ASSERT_EQ(home->m_closed, 0);
+    for (int i = 0; i < 60; ++i) Frame();   // the home's buttons come in
+    ClickInWorld(home->m_pHomeInterface->Button(CHomeInterface::kSleep), true);
+    ASSERT_EQ(D().dayState, CPersonage::kDayFallingAsleep);
+    struct SEveningRow {
+        const char* what;
+        bool runsOut;     // the frame takes day time away
+        int frames = 0;   // frames of this row seen
+    };
+    SEveningRow rows[] = {{"the curtain still shows the home", false},
+                          {"the map back under the curtain still opening", false},
+                          {"the map back and clear", true}};
+    for (int i = 0; i < 400 && D().dayState == CPersonage::kDayFallingAsleep; ++i) {
+        const float left = D().dayTimeLeft;
+        SEveningRow& row = rows[!map->GetVisible() ? 0 : g_blind->m_opening ? 1 : 2];
+        Frame();
+        SCOPED_TRACE(row.what);
+        ++row.frames;
+        EXPECT_EQ(D().dayTimeLeft < left, row.runsOut);
+    }
+    for (const SEveningRow& row : rows) EXPECT_GT(row.frames, 0) << row.what;
+    EXPECT_EQ(D().dayState, CPersonage::kDayNight);
 }
 
 } // namespace city_test
