@@ -267,3 +267,48 @@ TEST_F(NightAfterHome, TheEveningRunsOutOnlyOnceTheMapIsBack) {
 }
 
 } // namespace city_test
+
+namespace city_test {
+
+// The night screen is drawn while it is on screen, fading, and no longer once it has faded out
+// after the night: her raccoon, which only the night screen draws on the map, goes with it.
+TEST_F(NightAfterHome, TheNightScreenIsDrawnOnlyUntilItHasFadedOut) {
+    CPlace* home = PlaceOfType(1);
+    ASSERT_NE(home, nullptr);
+    Fields().PlaceHighlight(1) = 1;   // her save: her home's door on the map
+    MoveTo(home->GetPosition().x, home->GetPosition().z);
+    Frame();
+    Button(0, true);
+    Frame();
+    Button(0, false);
+    MoveTo(0.0f, 370.0f);
+    for (int i = 0; i < 3000 && (home->m_closed || !home->m_pHomeInterface || g_blind->m_active); ++i) Frame();
+    ASSERT_EQ(home->m_closed, 0);
+    for (int i = 0; i < 60; ++i) Frame();   // the home's buttons come in
+    ClickInWorld(home->m_pHomeInterface->Button(CHomeInterface::kSleep), true);
+    const auto found = g_StuffObjects.find(kRaccoon);
+    ASSERT_NE(found, g_StuffObjects.end());
+    const qelgame::CStaticObject3D* raccoon = found->second->GetModel();
+    ASSERT_NE(raccoon, nullptr);
+    struct SNightScreenRow {
+        const char* what;
+        std::function<bool()> reached;   // frames run until it holds
+        bool drawn;
+    };
+    const SNightScreenRow rows[] = {
+        {"the night on screen", [&] { return night->IsActive() && night->ScreenAlpha() >= 1.0f; }, true},
+        {"the night over, its screen faded out",
+         [&] { return !night->IsActive() && night->ScreenAlpha() <= 0.0f && D().dayState == CPersonage::kDayIdle; },
+         false},
+    };
+    for (const SNightScreenRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        for (int i = 0; i < 3000 && !row.reached(); ++i) Frame();
+        ASSERT_TRUE(row.reached());
+        Device()->ClearRecords();
+        Frame();
+        EXPECT_EQ(!DrawsOf(*raccoon).empty(), row.drawn);
+    }
+}
+
+} // namespace city_test
