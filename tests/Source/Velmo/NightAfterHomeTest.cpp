@@ -2,7 +2,8 @@
 // The night after sleeping from the home, on the real world update and frame
 // render: the home's bonus furnishings, whose pictures the curtain let go with
 // the home, are drawn with their pictures on the night screen, and they fade
-// in with the screen; the evening runs out only once the map is back and clear.
+// in with the screen, which is drawn only until it has faded out after the
+// night; the evening runs out only once the map is back and clear.
 // A night begun on the way home brings the new day in the frame its progress
 // passes its end.
 #include "CityMapFixture.h"
@@ -66,6 +67,23 @@ protected:
         return static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
     }
     void Frame() { WorldFrame(true); }
+    // Her home's door clicked on the map (her save has it open): she walks there and goes in
+    // through the curtain, then presses Sleep.
+    void SleepAfterWalkingHome() {
+        CPlace* home = PlaceOfType(1);
+        ASSERT_NE(home, nullptr);
+        Fields().PlaceHighlight(1) = 1;
+        MoveTo(home->GetPosition().x, home->GetPosition().z);
+        Frame();
+        Button(0, true);
+        Frame();
+        Button(0, false);
+        MoveTo(0.0f, 370.0f);
+        for (int i = 0; i < 3000 && (home->m_closed || !home->m_pHomeInterface || g_blind->m_active); ++i) Frame();
+        ASSERT_EQ(home->m_closed, 0);
+        for (int i = 0; i < 60; ++i) Frame();   // the home's buttons come in
+        ClickInWorld(home->m_pHomeInterface->Button(CHomeInterface::kSleep), true);
+    }
     // The draws of this frame's render whose texture is the object's picture.
     std::vector<const qelcore::CNullRenderDevice::SDrawRecord*> DrawsOf(const qelgame::CStaticObject3D& object) {
         std::vector<const qelcore::CNullRenderDevice::SDrawRecord*> found;
@@ -181,9 +199,6 @@ TEST_F(NightAfterHome, TheMapIsShadedOnlyUnderTheOverlayOrAtNight) {
     }
 }
 
-} // namespace city_test
-
-namespace city_test {
 
 // Her evening runs out on the way to a building: she turns home and the night begins on the map.
 // The new day begins in the frame the night's progress passes 1, and in no frame before it.
@@ -223,28 +238,13 @@ TEST_F(NightAfterHome, TheNewDayBeginsOnlyInTheFrameTheNightPassesItsEnd) {
     EXPECT_EQ(D().livedDays, lived + 1);
 }
 
-} // namespace city_test
-
-namespace city_test {
 
 // Sleep pressed in the home: the evening runs out only on the map, once the curtain that brought
 // the map back has cleared; while the curtain still shows the home, or still opens over the map,
 // the day time left stands.
 TEST_F(NightAfterHome, TheEveningRunsOutOnlyOnceTheMapIsBack) {
-    CPlace* home = PlaceOfType(1);
-    ASSERT_NE(home, nullptr);
-    Fields().PlaceHighlight(1) = 1;   // her save: her home's door on the map
-    // She walks to her door and goes in.
-    MoveTo(home->GetPosition().x, home->GetPosition().z);
-    Frame();
-    Button(0, true);
-    Frame();
-    Button(0, false);
-    MoveTo(0.0f, 370.0f);
-    for (int i = 0; i < 3000 && (home->m_closed || !home->m_pHomeInterface || g_blind->m_active); ++i) Frame();
-    ASSERT_EQ(home->m_closed, 0);
-    for (int i = 0; i < 60; ++i) Frame();   // the home's buttons come in
-    ClickInWorld(home->m_pHomeInterface->Button(CHomeInterface::kSleep), true);
+    SleepAfterWalkingHome();
+    if (HasFatalFailure()) return;
     ASSERT_EQ(D().dayState, CPersonage::kDayFallingAsleep);
     struct SEveningRow {
         const char* what;
@@ -266,26 +266,12 @@ TEST_F(NightAfterHome, TheEveningRunsOutOnlyOnceTheMapIsBack) {
     EXPECT_EQ(D().dayState, CPersonage::kDayNight);
 }
 
-} // namespace city_test
-
-namespace city_test {
 
 // The night screen is drawn while it is on screen, fading, and no longer once it has faded out
 // after the night: her raccoon, which only the night screen draws on the map, goes with it.
 TEST_F(NightAfterHome, TheNightScreenIsDrawnOnlyUntilItHasFadedOut) {
-    CPlace* home = PlaceOfType(1);
-    ASSERT_NE(home, nullptr);
-    Fields().PlaceHighlight(1) = 1;   // her save: her home's door on the map
-    MoveTo(home->GetPosition().x, home->GetPosition().z);
-    Frame();
-    Button(0, true);
-    Frame();
-    Button(0, false);
-    MoveTo(0.0f, 370.0f);
-    for (int i = 0; i < 3000 && (home->m_closed || !home->m_pHomeInterface || g_blind->m_active); ++i) Frame();
-    ASSERT_EQ(home->m_closed, 0);
-    for (int i = 0; i < 60; ++i) Frame();   // the home's buttons come in
-    ClickInWorld(home->m_pHomeInterface->Button(CHomeInterface::kSleep), true);
+    SleepAfterWalkingHome();
+    if (HasFatalFailure()) return;
     const auto found = g_StuffObjects.find(kRaccoon);
     ASSERT_NE(found, g_StuffObjects.end());
     const qelgame::CStaticObject3D* raccoon = found->second->GetModel();

@@ -90,9 +90,6 @@ TEST_F(KeywordBoxFrame, TheBoxOpensOnlyOverARestingOverlayAndRunsOnlyOnceItIsDar
     }
 }
 
-} // namespace city_test
-
-namespace city_test {
 
 // Without the configuration's CheatOn, Enter over the map neither opens the box nor dims the map,
 // and a keyword typed then Entered never runs; with it, the same keys open the box and run it.
