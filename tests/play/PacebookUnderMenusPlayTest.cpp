@@ -27,7 +27,7 @@ int PlayOverTheNetwork(rwtest::CPlayRun& run, const std::vector<std::string>& op
     rwtest::PlayPastTheLetter(s);
     s.Line(10, "click BPacebook");
     s.Line(0, "wait-control BMap");
-    for (const std::string& line : open) s.Line(line.rfind("wait", 0) == 0 ? 0 : 20, line);
+    s.Steps(open);
     for (const auto& [frames, line] : then) s.Line(frames, line);
     s.Line(150, "close");
     s.Line(40, "click BYes");

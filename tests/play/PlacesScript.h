@@ -6,6 +6,7 @@
 // at the centre of their map model, read from the map's model file. With
 // shots, each new screen is saved as shots/<n>_<screen>.png.
 #include <string>
+#include <vector>
 
 #include "PersonageData.h"
 #include "PlayPlayer.h"
@@ -35,6 +36,10 @@ public:
         m_pause = 0;
     }
     void First(const std::string& line) { m_text += line + "\n"; }
+    // A player's steps: each 20 frames after the one above, a wait at once.
+    void Steps(const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) Line(line.rfind("wait", 0) == 0 ? 0 : 20, line);
+    }
     // After a pause of n frames: the screen saved, or (without shots) only the pause.
     void Shot(int n, const std::string& name) {
         if (m_shots) Line(n, "screenshot shots/" + name + ".png");

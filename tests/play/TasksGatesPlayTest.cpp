@@ -57,6 +57,14 @@ const SGateRow kRows[] = {
          s.Line(0, "absent QuestText");   // the map is there, the curtain still fades out over it
          s.Line(0, "wait-control QuestText");
      }},
+    {"the overlay curtain holds the map dark under the keyword box", true, rwtest::AnnBeforeTheNetwork,
+     [](CScriptWriter& s) {
+         PlayToTheMap(s);
+         s.Line(0, "key tap RETURN");   // the box opens over the map, which goes on under it
+         s.Line(kHeld, "absent QuestText");
+         s.Line(0, "key tap RETURN");   // nothing typed: the overlay lifts
+         s.Line(0, "wait-control QuestText");
+     }},
     {"a tutorial hint is busy", false,
      [](SPersonageData& d) {
          rwtest::AnnBeforeTheNetwork(d);

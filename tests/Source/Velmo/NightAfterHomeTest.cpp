@@ -2,7 +2,10 @@
 // The night after sleeping from the home, on the real world update and frame
 // render: the home's bonus furnishings, whose pictures the curtain let go with
 // the home, are drawn with their pictures on the night screen, and they fade
-// in with the screen.
+// in with the screen, which is drawn only until it has faded out after the
+// night; the evening runs out only once the map is back and clear.
+// A night begun on the way home brings the new day in the frame its progress
+// passes its end.
 #include "CityMapFixture.h"
 
 #include <algorithm>
@@ -55,6 +58,23 @@ protected:
         return static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
     }
     void Frame() { WorldFrame(true); }
+    // Her home's door clicked on the map (her save has it open): she walks there and goes in
+    // through the curtain, then presses Sleep.
+    void SleepAfterWalkingHome() {
+        CPlace* home = PlaceOfType(1);
+        ASSERT_NE(home, nullptr);
+        Fields().PlaceHighlight(1) = 1;
+        MoveTo(home->GetPosition().x, home->GetPosition().z);
+        Frame();
+        Button(0, true);
+        Frame();
+        Button(0, false);
+        MoveTo(0.0f, 370.0f);
+        for (int i = 0; i < 3000 && (home->m_closed || !home->m_pHomeInterface || g_blind->m_active); ++i) Frame();
+        ASSERT_EQ(home->m_closed, 0);
+        for (int i = 0; i < 60; ++i) Frame();   // the home's buttons come in
+        ClickInWorld(home->m_pHomeInterface->Button(CHomeInterface::kSleep), true);
+    }
     // The draws of this frame's render whose texture is the object's picture.
     std::vector<const qelcore::CNullRenderDevice::SDrawRecord*> DrawsOf(const qelgame::CStaticObject3D& object) {
         std::vector<const qelcore::CNullRenderDevice::SDrawRecord*> found;
@@ -166,6 +186,104 @@ TEST_F(NightAfterHome, TheMapIsShadedOnlyUnderTheOverlayOrAtNight) {
         } else {
             EXPECT_NEAR(shade, expected, 0.01f);
         }
+    }
+}
+
+
+// Her evening runs out on the way to a building: she turns home and the night begins on the map.
+// The new day begins in the frame the night's progress passes 1, and in no frame before it.
+TEST_F(NightAfterHome, TheNewDayBeginsOnlyInTheFrameTheNightPassesItsEnd) {
+    D().dayTimeLeft = 0.05f;   // her save: the evening almost gone, the bank open
+    Fields().PlaceHighlight(26) = 1;
+    CPlace* far = PlaceOfType(26);
+    ASSERT_NE(far, nullptr);
+    MoveTo(far->GetPosition().x, far->GetPosition().z);
+    Frame();
+    Button(0, true);
+    Frame();
+    Button(0, false);
+    MoveTo(0.0f, 370.0f);
+    ASSERT_NE(D().dayState, CPersonage::kDayIdle) << "the click started her way";
+    struct SNightRow {
+        const char* what;
+        bool pastTheEnd;   // the frame takes the night's progress past 1
+        int frames = 0;    // frames of this row seen
+    };
+    SNightRow rows[] = {{"the night before its end", false}, {"the frame that passes its end", true}};
+    const int lived = D().livedDays;
+    for (int i = 0; i < 4000; ++i) {
+        const float before = D().nightProgress;
+        const int days = D().livedDays;
+        const bool night = D().dayState == CPersonage::kDayNight;
+        Frame();
+        if (!night) continue;   // still on her way home
+        SNightRow& row = rows[before + 0.15f * 0.02f > 1.0f ? 1 : 0];
+        SCOPED_TRACE(row.what);
+        ++row.frames;
+        EXPECT_EQ(D().livedDays, row.pastTheEnd ? days + 1 : days) << "progress " << before;
+        if (row.pastTheEnd || D().livedDays != days) break;
+    }
+    EXPECT_GT(rows[0].frames, 300) << "the night lasts 6.67 s";
+    EXPECT_EQ(rows[1].frames, 1);
+    EXPECT_EQ(D().livedDays, lived + 1);
+}
+
+
+// Sleep pressed in the home: the evening runs out only on the map, once the curtain that brought
+// the map back has cleared; while the curtain still shows the home, or still opens over the map,
+// the day time left stands.
+TEST_F(NightAfterHome, TheEveningRunsOutOnlyOnceTheMapIsBack) {
+    SleepAfterWalkingHome();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(D().dayState, CPersonage::kDayFallingAsleep);
+    struct SEveningRow {
+        const char* what;
+        bool runsOut;     // the frame takes day time away
+        int frames = 0;   // frames of this row seen
+    };
+    SEveningRow rows[] = {{"the curtain still shows the home", false},
+                          {"the map back under the curtain still opening", false},
+                          {"the map back and clear", true}};
+    for (int i = 0; i < 400 && D().dayState == CPersonage::kDayFallingAsleep; ++i) {
+        const float left = D().dayTimeLeft;
+        SEveningRow& row = rows[!map->GetVisible() ? 0 : g_blind->m_opening ? 1 : 2];
+        Frame();
+        SCOPED_TRACE(row.what);
+        ++row.frames;
+        EXPECT_EQ(D().dayTimeLeft < left, row.runsOut);
+    }
+    for (const SEveningRow& row : rows) EXPECT_GT(row.frames, 0) << row.what;
+    EXPECT_EQ(D().dayState, CPersonage::kDayNight);
+}
+
+
+// The night screen is drawn while it is on screen, fading, and no longer once it has faded out
+// after the night: her raccoon, which only the night screen draws on the map, goes with it.
+TEST_F(NightAfterHome, TheNightScreenIsDrawnOnlyUntilItHasFadedOut) {
+    SleepAfterWalkingHome();
+    if (HasFatalFailure()) return;
+    const auto found = g_StuffObjects.find(kRaccoon);
+    ASSERT_NE(found, g_StuffObjects.end());
+    const qelgame::CStaticObject3D* raccoon = found->second->GetModel();
+    ASSERT_NE(raccoon, nullptr);
+    struct SNightScreenRow {
+        const char* what;
+        std::function<bool()> reached;   // frames run until it holds
+        bool drawn;
+    };
+    const SNightScreenRow rows[] = {
+        {"the night on screen", [&] { return night->IsActive() && night->ScreenAlpha() >= 1.0f; }, true},
+        {"the night over, its screen faded out",
+         [&] { return !night->IsActive() && night->ScreenAlpha() <= 0.0f && D().dayState == CPersonage::kDayIdle; },
+         false},
+    };
+    for (const SNightScreenRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        for (int i = 0; i < 3000 && !row.reached(); ++i) Frame();
+        ASSERT_TRUE(row.reached());
+        Device()->ClearRecords();
+        Frame();
+        EXPECT_EQ(!DrawsOf(*raccoon).empty(), row.drawn);
     }
 }
 

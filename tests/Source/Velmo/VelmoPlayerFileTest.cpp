@@ -52,12 +52,6 @@ protected:
         delete g_pPersonage;
         g_pPersonage = nullptr;
     }
-    // One frame of the world update, as the game runs it.
-    void WorldFrame() {
-        core->GetInput()->Update();
-        cursor->Update(0.02f);
-        CVelmo::Update(0.02f, cursor.get());
-    }
     // Loads the current user's character afresh.
     CPersonage& Reload() {
         DropCharacter();
@@ -392,8 +386,7 @@ TEST_F(PlayerFile, TheCloseButtonIsTheMenusWhileShownAndTheWorldFramesInPlay) {
         flow.quits = 0;
         flow.next = GS_WORLD;
         WorldFrame();
-        ClickOn(close, [this] { WorldFrame(); });
-        WorldFrame();
+        ClickInWorld(close);
         EXPECT_EQ(flow.quits, row.quits);
         EXPECT_EQ(flow.next == GS_ESC, row.escapeMenu);
         qelcore::CDrawnControls& drawn = core->GetRender()->GetDrawnControls();

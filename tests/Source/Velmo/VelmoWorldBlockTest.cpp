@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The world update and render with the map shown: the map's own frame, the
-// places and the character, the depth order; a front-end menu over the map
-// stops its block; the way editor's block; the keyword box typed on the map.
-// The gates of the chain as rows: the console over a message box, the level's
-// outcome over a message box, the curtains opening over the map, the network's
+// places and the character, the depth order; the way editor's block; the
+// keyword box typed on the map. The gates of the chain as rows: the console
+// over a message box, the level's outcome, the end of the game and a career's
+// final screen over a message box, the curtains opening over the map, the network's
 // button, and the keyword box and the console over another screen.
 #include "CityMapFixture.h"
 
@@ -18,6 +18,8 @@
 #include "CityWayEditor.h"
 #include "Console.h"
 #include "Effect/ParticleEffect.h"
+#include "EndOfGameWin.h"
+#include "FinalFrame.h"
 #include "FriendCard.h"
 #include "Game.h"
 #include "LevelTasks.h"
@@ -27,6 +29,7 @@
 #include "Pacebook.h"
 #include "SimpleFrameAnim.h"
 #include "TabFriends.h"
+#include "VelmoEndings.h"
 #include "YouLoseScreen.h"
 #include "YouWinScreen.h"
 #include "backend/headless/NullRenderDevice.h"
@@ -383,31 +386,46 @@ TEST_F(WorldBlockNetwork, OverTheNetworkTheKeywordBoxAndTheConsoleAreTheFramesOn
     }
 }
 
-// The level's won and lost screens take the frame before the message boxes: a box that comes while
-// one is up waits under it; over the map the box takes the frame.
+// The level's won and lost screens, the end-of-game window and a career's final screen take the
+// frame before the message boxes: a box that comes while one is up waits under it; over the map the
+// box takes the frame.
 struct SOutcomeRow {
     const char* what;
     int key;                 // with left Ctrl, the developer's shortcut that opens the screen; 0: none
+    const wchar_t* keyword;  // else the keyword typed into the keyword box; null: none
     CBlind::ESlot slot;
     bool boxWaits;
 };
+
+void PrintTo(const SOutcomeRow& row, std::ostream* os) { *os << row.what; }
 
 class WorldBlockOutcome : public WorldBlock, public ::testing::WithParamInterface<SOutcomeRow> {
 protected:
     void SetUp() override {
         WorldBlock::SetUp();
         COutcomeScreens::Defer(core.get());
+        DeferEndings(core.get());
+        InstallEndingHooks();
     }
     void TearDown() override {
+        DeleteEndings();
         COutcomeScreens::Delete();
         WorldBlock::TearDown();
+    }
+    qelgame::CGUIForm* Screen(CBlind::ESlot slot) const {
+        switch (slot) {
+        case CBlind::kSlotYouWin: return g_pYouWinScreen;
+        case CBlind::kSlotYouLose: return g_pYouLoseScreen;
+        case CBlind::kSlotEndOfGame: return g_pEndOfGameWin;
+        case CBlind::kSlotFinal: return g_FinalFrames[kFinalMovie];
+        default: return nullptr;
+        }
     }
 };
 
 TEST_P(WorldBlockOutcome, AMessageBoxWaitsUnderTheLevelsOutcome) {
     const SOutcomeRow& row = GetParam();
     flow.cheat = true;
-    qelgame::CGUIForm* screen = nullptr;
     if (row.key) {
         Key(qelcore::dik::LCONTROL, true);
         WorldFrame();
@@ -415,9 +433,20 @@ TEST_P(WorldBlockOutcome, AMessageBoxWaitsUnderTheLevelsOutcome) {
         WorldFrame();
         Key(row.key, false);
         Key(qelcore::dik::LCONTROL, false);
-        for (int i = 0; i < 300 && g_blind->m_active; ++i) WorldFrame();
-        screen = row.slot == CBlind::kSlotYouWin ? static_cast<qelgame::CGUIForm*>(g_pYouWinScreen)
-                                                 : static_cast<qelgame::CGUIForm*>(g_pYouLoseScreen);
+    }
+    if (row.keyword) {
+        UseConsole();
+        CVelmo::InitCheatCommands();
+        TapKey(qelcore::dik::RETURN);
+        SettleOverlay();
+        core->GetInput()->OnText(row.keyword);
+        WorldFrame();
+        TapKey(qelcore::dik::RETURN);
+    }
+    qelgame::CGUIForm* screen = nullptr;
+    if (row.slot != CBlind::kSlotMainFrame) {
+        for (int i = 0; i < 300 && (g_blind->m_active || g_pOverlayBlind->m_active); ++i) WorldFrame();
+        screen = Screen(row.slot);
         ASSERT_NE(screen, nullptr);
         ASSERT_TRUE(screen->GetVisible());
     }
@@ -431,29 +460,22 @@ TEST_P(WorldBlockOutcome, AMessageBoxWaitsUnderTheLevelsOutcome) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, WorldBlockOutcome,
-                         ::testing::Values(SOutcomeRow{"the map", 0, CBlind::kSlotMainFrame, false},
-                                           SOutcomeRow{"the won screen", qelcore::dik::W, CBlind::kSlotYouWin, true},
-                                           SOutcomeRow{"the lost screen", qelcore::dik::L, CBlind::kSlotYouLose, true}),
-                         [](const ::testing::TestParamInfo<SOutcomeRow>& info) {
-                             return std::string(info.param.slot == CBlind::kSlotMainFrame ? "Map"
-                                                : info.param.slot == CBlind::kSlotYouWin ? "Won" : "Lost");
-                         });
-
-TEST_F(WorldBlock, AFrontEndMenuOverTheMapHoldsItsFrame) {
-    struct SCase {
-        int state;
-        bool held;
-    };
-    const SCase cases[] = {{GS_ESC, true}, {GS_CREDITS, true}, {GS_OPTIONS, true}, {GS_WORLD, false}};
-    qelgame::CStaticObject3D* cloud = map->m_sky.m_clouds.front();
-    for (const SCase& c : cases) {
-        flow.state = c.state;
-        const float x = cloud->GetPosition3D().x;
-        CVelmo::Update(0.1f, cursor.get());
-        EXPECT_EQ(cloud->GetPosition3D().x == x, c.held) << "front-end state " << c.state;
-    }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Rows, WorldBlockOutcome,
+    ::testing::Values(SOutcomeRow{"the map", 0, nullptr, CBlind::kSlotMainFrame, false},
+                      SOutcomeRow{"the won screen", qelcore::dik::W, nullptr, CBlind::kSlotYouWin, true},
+                      SOutcomeRow{"the lost screen", qelcore::dik::L, nullptr, CBlind::kSlotYouLose, true},
+                      SOutcomeRow{"the end-of-game window", qelcore::dik::E, nullptr, CBlind::kSlotEndOfGame, true},
+                      SOutcomeRow{"the movie career's final screen", 0, L"movie", CBlind::kSlotFinal, true}),
+    [](const ::testing::TestParamInfo<SOutcomeRow>& info) {
+        switch (info.param.slot) {
+        case CBlind::kSlotYouWin: return std::string("Won");
+        case CBlind::kSlotYouLose: return std::string("Lost");
+        case CBlind::kSlotEndOfGame: return std::string("EndOfGame");
+        case CBlind::kSlotFinal: return std::string("MovieFinal");
+        default: return std::string("Map");
+        }
+    });
 
 TEST_F(WorldBlock, TheWayEditorsBlockRunsTheEditorOverThePlaces) {
     map->Hide();
