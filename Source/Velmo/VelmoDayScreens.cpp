@@ -2,7 +2,6 @@
 #include "VelmoDayScreens.h"
 
 #include "Blind.h"
-#include "CurtainTarget.h"
 #include "DailyOffers.h"
 #include "MainFrame.h"
 #include "Personage.h"
@@ -35,13 +34,9 @@ int CDayScreens::FindBuildingById(int buildingType) const { return CVelmo::FindB
 // Opens the place through the screen curtain, which closes the map on the way.
 IDayScreens::EEntry CDayScreens::EnterPlaceAt(int wayPoint) {
     CPlace* place = PlaceAtDoor(wayPoint);
-    if (!place) return kNoEntry;
-    auto* target = dynamic_cast<ICurtainTarget*>(static_cast<qelgame::CBaseObject*>(place));
-    if (!g_blind || !target) return kNoEntry;
+    if (!place || !g_blind) return kNoEntry;
     if (g_blind->m_alpha != 0.0f) return kCurtainBusy;
-    g_blind->m_slots[CBlind::kSlotMainFrame] = dynamic_cast<ICurtainTarget*>(g_pMainFrame);
-    g_blind->Start(1.0f, 7.0f, 0.1f, target);
-    return kEntering;
+    return place->EnterAtTheDoor() ? kEntering : kNoEntry;
 }
 
 void CDayScreens::SetPlayerVehicle(int vehicleId, const CColorObj* item) { CVelmo::SetPlayerVehicle(vehicleId, item); }

@@ -44,6 +44,7 @@ protected:
         Fields().OpenAllGates();
         D().homeType = 1;
         Fields().PlaceOpen(1) = 1;
+        Fields().PlaceHighlight(1) = 1;
         Fields().HomeStuff(kRaccoonSlot).itemId = kRaccoon;
         Fields().HomeStuff(kRaccoonSlot).value = 2.0f;
         D().dayTimeLeft = 5.0f;
@@ -98,9 +99,7 @@ TEST_F(NightAfterHome, TheBonusFurnishingsAreDrawnWithTheirPicturesAndFadeInWith
     CPlace* home = PlaceOfType(1);
     ASSERT_NE(home, nullptr);
     // Ann goes in at her door: the curtain closes the map and opens the home.
-    g_blind->m_slots[CBlind::kSlotMainFrame] = map;
-    g_blind->Start(1.0f, 7.0f, 0.1f, home);
-    for (int i = 0; i < 300 && (home->m_closed || g_blind->m_alpha != 0.0f); ++i) Frame();
+    GoInAtTheDoor(home, true);
     for (int i = 0; i < 60; ++i) Frame();
     ASSERT_EQ(home->m_closed, 0);
     ASSERT_NE(home->m_pHomeInterface, nullptr);
@@ -158,9 +157,7 @@ TEST_F(NightAfterHome, TheMapIsShadedOnlyUnderTheOverlayOrAtNight) {
          [&] {
              tapGrave();
              for (int i = 0; i < 100 && g_pOverlayBlind->m_active; ++i) Frame();
-             g_blind->m_slots[CBlind::kSlotMainFrame] = map;   // Ann goes in at her door
-             g_blind->Start(1.0f, 7.0f, 0.1f, home);
-             for (int i = 0; i < 300 && (home->m_closed || g_blind->m_alpha != 0.0f); ++i) Frame();
+             GoInAtTheDoor(home, true);   // Ann goes in at her door
              for (int i = 0; i < 60; ++i) Frame();   // the home's buttons come in
              ASSERT_NE(home->m_pHomeInterface, nullptr);
              ClickInWorld(home->m_pHomeInterface->Button(CHomeInterface::kSleep), true);

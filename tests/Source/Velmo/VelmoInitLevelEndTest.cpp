@@ -148,12 +148,12 @@ int MadeCount()
 
 class DeferredEndScreens : public LevelEndInit, public ::testing::WithParamInterface<SCase> {
 protected:
-    // As the map's shortcuts and the keywords do: the screen in its slot, the curtain run through.
-    void RunCurtain(int slot, ICurtainTarget* screen) {
-        ASSERT_NE(screen, nullptr);
+    // As the map's shortcuts and its endings open an end screen (CMapEndings::Open): the map and the
+    // slot's screen toggled by the curtain, run through.
+    void RunCurtain(int slot, int career) {
+        ASSERT_NE(g_pMainFrame, nullptr);
         ASSERT_NE(g_blind, nullptr);
-        g_blind->m_slots[slot] = screen;
-        g_blind->Start(1.0f, 7.0f, 0.1f, nullptr);
+        ASSERT_TRUE(g_pMainFrame->m_endings.Open(slot, career));
         for (int i = 0; i < 400 && g_blind->m_active; ++i) g_blind->Update(0.02f);
         ASSERT_EQ(g_blind->m_active, 0) << "the curtain never opened again";
     }
@@ -173,7 +173,8 @@ TEST_P(DeferredEndScreens, TheCurtainsFirstOpeningMakesItOnceAndTheNextReuseIt) 
     CPersonageFields fields(personage.Data());
     ASSERT_EQ(fields.GameOver(), 0);
 
-    RunCurtain(c.slot, CMainFrame::s_endScreen(c.slot, c.career));
+    ASSERT_NE(CMainFrame::s_endScreen(c.slot, c.career), nullptr);
+    RunCurtain(c.slot, c.career);
     qelgame::CGUIForm* screen = c.made(c.career);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(MadeCount(), 1) << "one opening, one screen";
@@ -186,9 +187,9 @@ TEST_P(DeferredEndScreens, TheCurtainsFirstOpeningMakesItOnceAndTheNextReuseIt) 
         EXPECT_NE(g_FinalFrames[static_cast<size_t>(c.career)]->DrawnSkin(), nullptr);
     }
 
-    RunCurtain(c.slot, dynamic_cast<ICurtainTarget*>(screen));
+    RunCurtain(c.slot, c.career);
     EXPECT_FALSE(screen->GetVisible());
-    RunCurtain(c.slot, CMainFrame::s_endScreen(c.slot, c.career));
+    RunCurtain(c.slot, c.career);
     EXPECT_EQ(c.made(c.career), screen);
     EXPECT_TRUE(screen->GetVisible());
     EXPECT_EQ(MadeCount(), 1);

@@ -7,6 +7,9 @@
 
 #include "BootyWin.h"
 #include "GiveTrophyWin.h"
+#include "HomeInterface.h"
+#include "PlaceInterface.h"
+#include "qelgame/GUIButton.h"
 #include "ManOfTheYearWin.h"
 #include "MessFromFriend.h"
 #include "TaskScreens.h"
@@ -34,6 +37,7 @@ protected:
         g_pMessFromFriend->LoadForm();
     }
     void TearDown() override {
+        CPlaceInterface::s_cityMapTarget = nullptr;
         CVelmoTaskScreens::DropWaitingLetters();
         delete g_pMessFromFriend;
         g_pMessFromFriend = nullptr;
@@ -42,6 +46,8 @@ protected:
         delete g_pGiveTrophyWin;
         g_pGiveTrophyWin = nullptr;
         CityMap::TearDown();
+        CHomeInterface::ReleaseHomeStuff();   // after the places that show them
+        g_pPlaceGameCore = nullptr;
     }
     void Frame() { WorldFrame(); }
     void Frames(int n) {
@@ -154,20 +160,35 @@ TEST_F(MapPopups, TheMenuButtonWaitsUnderTheTrophyPopupAndComesBackAfterIt) {
     EXPECT_EQ(flow.next, GS_ESC);
 }
 
-// The trophy popup takes the frame only while the screen curtain is clear: under a running
-// curtain its OK does nothing, and it answers again once the curtain has run.
+// The trophy popup takes the frame only while the screen curtain is clear: a trophy won in the home
+// comes up over the map while the curtain that brings the map back still runs; under it its OK does
+// nothing, and it answers again once the curtain has run.
 TEST_F(MapPopups, TheTrophyPopupWaitsWhileTheScreenCurtainRuns) {
-    g_pBootyWin->SetTrophyProgress(kRichTrophy, 100.0f);
-    Frames(30);
+    g_pPlaceGameCore = core.get();
+    CHomeInterface::LoadHomeStuff(core.get(), CHomeInterface::kStuffFile);
+    CPlaceInterface::s_cityMapTarget = map;
+    // Her save's: the first home, hers and open.
+    Fields().OpenAllGates();
+    D().homeType = 1;
+    Fields().PlaceOpen(1) = Fields().PlaceHighlight(1) = 1;
+    CPlace* home = PlaceOfType(1);
+    GoInAtTheDoor(home);
+    Frames(60);   // the home's buttons come in
+    ASSERT_NE(home->m_pHomeInterface, nullptr);
+    g_pBootyWin->SetTrophyProgress(kRichTrophy, 100.0f);   // won in the home
+    Frames(5);
+    EXPECT_FALSE(TrophyUp()) << "the popup is the map's";
+    // TO THE CITY: the curtain closes the home and opens the map, and the popup comes up under it.
+    Click(home->m_pHomeInterface->Button(CHomeInterface::kExit));
+    for (int i = 0; i < 300 && !TrophyUp(); ++i) Frame();
     ASSERT_TRUE(TrophyUp());
-    g_blind->Start(1.0f, 7.0f, 0.1f, nullptr);
-    Frame();
     ASSERT_TRUE(g_blind->GetVisible());
     Click(g_pGiveTrophyWin->OkButton());
     Frames(5);
     EXPECT_TRUE(TrophyUp()) << "the popup took a click under the curtain";
     for (int i = 0; i < 500 && g_blind->GetVisible(); ++i) Frame();
     ASSERT_FALSE(g_blind->GetVisible());
+    Frames(30);
     Click(g_pGiveTrophyWin->OkButton());
     for (int i = 0; i < 100 && TrophyUp(); ++i) Frame();
     EXPECT_FALSE(TrophyUp());

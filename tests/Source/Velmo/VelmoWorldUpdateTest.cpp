@@ -21,7 +21,10 @@ protected:
         UseShippedData();
         CMessageBox::SetCore(core.get());
         g_pUniHint = new CUniHint(core.get());
-        g_pUniHint->m_shown = 1;   // fading in: each update it receives raises its alpha
+        g_pUniHint->Load();
+        // A building's name pointed at on the map: fading in, each update it receives raises its alpha.
+        g_pUniHint->Show({new SHintRecord(L"Bank", 2, 0, 0, 1, 115.0f)});
+        ASSERT_EQ(g_pUniHint->m_alpha, 0.0f);
         person = new CPersonage(nullptr, nullptr);
         person->ResetData();
         g_pPersonage = person;

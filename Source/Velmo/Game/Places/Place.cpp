@@ -289,17 +289,20 @@ int CPlace::Update(float dt, qelgame::CMouseCursor* cursor) {
         return 1;
     }
     if (m_wayPointIndex == d.currentWayPoint && d.dayState == CPersonage::kDayIdle) {
-        // Standing at the door: the curtain closes the map and opens the place, when the place can open.
-        auto* target = dynamic_cast<ICurtainTarget*>(static_cast<qelgame::CBaseObject*>(this));
-        if (g_blind && target && g_blind->m_alpha == 0.0f) {
-            g_blind->m_slots[CBlind::kSlotMainFrame] = g_pMainFrame;
-            g_blind->Start(1.0f, 7.0f, 0.1f, target);
-        }
+        EnterAtTheDoor();
         return 1;
     }
     if (d.dayState == CPersonage::kDayIdle || d.dayState == CPersonage::kDayWalkToPlace)
         g_pPersonage->WalkToWayPoint(m_wayPointIndex);   // walking: re-planned from the point ahead
     return 1;
+}
+
+bool CPlace::EnterAtTheDoor() {
+    auto* target = dynamic_cast<ICurtainTarget*>(static_cast<qelgame::CBaseObject*>(this));
+    if (!g_blind || !target || g_blind->m_alpha != 0.0f) return false;
+    g_blind->m_slots[CBlind::kSlotMainFrame] = g_pMainFrame;
+    g_blind->Start(1.0f, 7.0f, 0.1f, target);
+    return true;
 }
 
 // The building stands over the map's night layer, so its own lit windows are drawn over it, as

@@ -47,6 +47,9 @@ public:
     void LoadMapModelResources(int flags, bool load);
     // Hover hint, pulse, click and the walk to the door; 1 when the click was taken.
     int Update(float dt, qelgame::CMouseCursor* cursor) override;
+    // A click at the door: the curtain closes the map and opens the place; false while the curtain
+    // is not at rest (nothing is started then).
+    bool EnterAtTheDoor();
     // The building on the map: whole once shown (its windows lit after dusk), greyed before,
     // highlighted while pointed at.
     int Render() override;

@@ -236,3 +236,35 @@ TEST_F(SoaringDigitsTest, AStillNumberTakesThePlaceOfTheSameOneOnly)
         EXPECT_EQ(last.age, 0.0f) << "the new one shows from its start";
     }
 }
+
+// Before the game's set-up gives the numbers their core, and after its release takes it back, a
+// number still starts, moves and fades like any other, and draws its icon alone: no label is made
+// without a core to make it with.
+TEST_F(SoaringDigitsTest, WithoutACoreANumberShowsItsIconOnly)
+{
+    struct SCoreless { const char* name; bool setThenCleared; } const rows[] = {{"NeverSet", false},
+                                                                                {"TakenBack", true}};
+    for (const SCoreless& row : rows) {
+        SCOPED_TRACE(row.name);
+        CSoaringDigits coreless;
+        if (row.setThenCleared) {
+            coreless.SetCore(core.get());
+            coreless.SetCore(nullptr);
+        }
+        coreless.Add(Vec3(426, 0, 358), Vec3(0, 0, -10000), 8, -120, kNoTarget, 4.0f, 0.05f);
+        coreless.AddStill(Vec3(-250, 0, 330), 7, -4, 0.0f, 0.05f);
+        ASSERT_EQ(coreless.Digits().size(), 2u);
+        for (const auto& d : coreless.Digits()) {
+            EXPECT_EQ(d->label, nullptr);
+            EXPECT_EQ(d->element, nullptr);
+        }
+        coreless.Update(0.05f);
+        const SSoaringDigit& falling = *coreless.Digits().front();
+        EXPECT_LT(falling.position.z, 358.0f);
+        coreless.Render();
+        EXPECT_EQ(GetSoaringDigitIcon(8)->GetPosition3D(), falling.DrawPoint());
+        EXPECT_NEAR(GetSoaringDigitIcon(8)->GetAlpha(), 1.0f - 0.05f * falling.age, 1e-6f);
+        for (int i = 0; i < 130 && !coreless.Digits().empty(); ++i) coreless.Update(0.05f);
+        EXPECT_TRUE(coreless.Digits().empty()) << "numbers without a label die in their time too";
+    }
+}

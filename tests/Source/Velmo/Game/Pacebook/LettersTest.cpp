@@ -288,7 +288,7 @@ TEST_F(Letters, AFloatingNumberNeverDrawsOverALetter) {
     letter.ComposeTaskMessage(0, avatar.get(), L"Tasks for the new level", L"Earn money");
     Run(letter, 0.5f);
     ASSERT_TRUE(letter.GetVisible());
-    map->SetVisible(1);
+    map->CurtainShow();   // the map opened through the curtain
     LoadSoaringDigitIcons(core.get());
     g_soaringDigits.SetCore(core.get());
     g_soaringDigits.Clear();

@@ -65,7 +65,7 @@ TEST_F(ClothesTest, ThePaintWindowIsTheStoresAndNotAWindowOverTheWorld) {
 // sliding in before its last buttons bring it) and slides and draws once it has come.
 TEST_F(ClothesTest, TheCartDoesNothingUntilItHasCome) {
     CPlace* place = MakePlace(kClothesStoreType);
-    g_blind->Start(1.0f, 7.0f, 0.1f, place);   // in at its door, as Enter goes
+    ASSERT_TRUE(place->EnterAtTheDoor());   // in at its door, as Enter goes
     for (int i = 0; i < 200 && place->m_closed; ++i) Frame();
     store = place->ClothesStore();
     ASSERT_NE(store, nullptr);

@@ -2,8 +2,13 @@
 // The furniture store: the cart, paying and what it records, the slider and the modes.
 #include <algorithm>
 #include <cwctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <utility>
 
 #include "Carousel.h"
+#include "GameHarness.h"
 #include "DrawnBoxes.h"
 #include "ColorObj.h"
 #include "ColorWinMoreFlex.h"
@@ -15,6 +20,7 @@
 #include "UniHint.h"
 #include "PersonageFields.h"
 #include "qelcore/DrawnControls.h"
+#include "qelcore/Path.h"
 #include "qelcore/RenderSystem.h"
 #include "qelcore/Xml.h"
 #include "qelgame/GUIButton.h"
@@ -45,6 +51,7 @@ protected:
         HomeTest::SetUp();
         g_pColorWinMoreFlex = new CColorWinMoreFlex(core.get());
         g_pColorWinMoreFlex->LoadFromXml(core.get(), 0, L"Data\\Velmo\\XMLs\\ColorPresets\\ColorBody.xml");
+        BeforeTheStoreIsMade();
         place = MakePlace(CStoreInterface::kFurnitureStore);
         Enter(place);
         store = place->m_pFurnitureStore;
@@ -59,6 +66,7 @@ protected:
         g_pColorWinMoreFlex = nullptr;
         HomeTest::TearDown();
     }
+    virtual void BeforeTheStoreIsMade() {}
     // The player puts a piece of the shipped catalogue in the cart: its group's card (or the single
     // piece's) in the middle, NEXT, its variant card in the middle, NEXT, and the colour window's OK
     // when the piece takes a colour.
@@ -93,12 +101,6 @@ protected:
             return;
         }
         FAIL() << "no card of item " << itemId;
-    }
-    // A cart entry no shop offers (a catalogue naming a goods type the record has no room for).
-    void PutUnoffered(int type, int id, int price)
-    {
-        g_selectedGoods = SCartEntry{type, id, price, 0.0f, 0.0f};
-        store->PutSelectedInCart();
     }
     void Pay() { Click(store->GetChild(L"BPay")); }
     // The goods card of a group, brought to the middle.
@@ -475,13 +477,49 @@ TEST_F(FurnitureStore, TheReplacedPieceIsSoldBackTruncated)
     EXPECT_EQ(Fields().HomeStuff(22).itemId, 5006);
 }
 
-TEST_F(FurnitureStore, AnEntryOfNoFurnishingRecordIsSkipped)
+// The store's catalogues with one more piece, of a goods type the character's furnishing records have
+// no room for (600 of 500), as a data file may name it: the store works from them in a working folder
+// of links to the tree's data.
+class FurnitureStoreOfAWiderCatalogue : public FurnitureStore {
+protected:
+    void BeforeTheStoreIsMade() override
+    {
+        const std::string piece = R"(  <Item Name="n_furn_single_1" ItemID="600001" GroupID="600" StuffType="Appartment" )"
+                                  R"(IcoName="ico_furn_single_1" Cost="10" Happiness="1" Description="d_furn_single_1"/>)"
+                                  "\n";
+        for (const auto& [file, root] : {std::pair<std::string, std::string>{"Data/Velmo/XMLs/Stuff/FurnitureStore.xml", "</Furniture>"},
+                                         {"Data/Velmo/XMLs/CartXMLs/FurnitureStoreCart.xml", "</Goods>"}}) {
+            std::ifstream in(std::filesystem::path(RW_SOURCE_DIR) / file, std::ios::binary);
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const size_t end = text.rfind(root);
+            ASSERT_NE(end, std::string::npos) << file;
+            text.insert(end, piece);
+            tree.WriteFile(file, text);
+        }
+        std::filesystem::current_path(tree.Folder());
+        qelcore::InvalidatePathCache();
+    }
+    void TearDown() override
+    {
+        FurnitureStore::TearDown();   // back in the folder the test started in
+        qelcore::InvalidatePathCache();
+    }
+    rwtest::CGameHarness tree{"furniture_catalogue"};
+};
+
+// The piece is offered, chosen and paid like any other; the record it has no room for is skipped, and
+// the rest of the cart is recorded.
+TEST_F(FurnitureStoreOfAWiderCatalogue, AnEntryOfNoFurnishingRecordIsSkipped)
 {
     Data().money = 1000;
-    PutUnoffered(600, 600001, 10);
+    Put(5004);
+    Put(600001);
+    ASSERT_EQ(store->Cart().size(), 2u);
     Pay();
-    EXPECT_EQ(Data().money, 990);
+    EXPECT_EQ(Data().money, 1000 - 82 - 10);
+    EXPECT_EQ(Fields().HomeStuff(22).itemId, 5004);
     EXPECT_GE(LogCount(L"Cart entry of goods type 600 skipped."), 1u);
+    EXPECT_TRUE(store->Cart().empty());
 }
 
 TEST_F(FurnitureStore, TheSliderMapsItsEndsToTheFirstAndLastCard)

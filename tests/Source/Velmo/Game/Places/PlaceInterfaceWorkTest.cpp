@@ -75,7 +75,7 @@ TEST_F(PlaceWork, TheShiftWindowIsDrawnOnlyOnceAnUpdateHasSeenItShown)
 {
     HoldJobAt(20, 30);
     CPlace* office = MakePlace(20);
-    g_blind->Start(1.0f, 7.0f, 0.1f, office);   // in at its door, as Enter goes
+    ASSERT_TRUE(office->EnterAtTheDoor());   // in at its door, as Enter goes
     CWorkingWin* shift = nullptr;
     qelcore::CDrawnControls& drawn = core->GetRender()->GetDrawnControls();
     struct SRow {

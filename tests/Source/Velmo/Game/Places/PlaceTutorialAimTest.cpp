@@ -62,7 +62,7 @@ protected:
     // labels that the offer's panel replaces).
     CPlaceInterface* EnterUntilHint(CPlace* place)
     {
-        g_blind->Start(1.0f, 7.0f, 0.1f, place);
+        EXPECT_TRUE(place->EnterAtTheDoor());
         for (int i = 0; i < 400 && !g_TutorialHints.IsBusy(); ++i) {
             if (place->m_pPlaceInterface && !place->m_closed) place->m_pPlaceInterface->Render();
             Frame();
@@ -119,7 +119,7 @@ TEST_F(TutorialAim, TheHomesHintWaitsForItsPanelAndItsStep)
         Data().homeType = 1;
         CPlace* place = MakePlace(1);
         for (int i = 0; i < 300 && g_blind->m_active; ++i) Frame();
-        g_blind->Start(1.0f, 7.0f, 0.1f, place);   // in at the door
+        ASSERT_TRUE(place->EnterAtTheDoor());
         for (int i = 0; i < 300 && !(place->m_pHomeInterface && place->m_pHomeInterface->GetVisible()); ++i) Frame();
         ASSERT_NE(place->m_pHomeInterface, nullptr);
         Frame();
@@ -225,7 +225,7 @@ TEST_F(TutorialAim, TheWorkPopupsHintWaitsForItsSlideAndItsStep)
         Data().tutorialStep = row.step;
         CPlace* dealer = MakePlace(kCarDealer);
         for (int i = 0; i < 300 && g_blind->m_active; ++i) Frame();
-        g_blind->Start(1.0f, 7.0f, 0.1f, dealer);   // in at the door
+        ASSERT_TRUE(dealer->EnterAtTheDoor());
         CDoYouWantWorkWin* popup = nullptr;
         for (int i = 0; i < 300 && !(popup && popup->GetVisible()); ++i) {
             Frame();

@@ -118,10 +118,10 @@ protected:
     {
         for (int i = 0; i < n; ++i) Frame(dt);
     }
-    // Through the curtain's place slot, then until the panels have come in.
+    // In at its door (the curtain's place slot), then until the panels have come in.
     CPlaceInterface* Enter(CPlace* place)
     {
-        g_blind->Start(1.0f, 7.0f, 0.1f, place);
+        EXPECT_TRUE(place->EnterAtTheDoor());
         for (int i = 0; i < 200 && (place->m_closed || g_blind->m_alpha != 0.0f); ++i) Frame();
         Frames(60);
         return place->m_pPlaceInterface;
