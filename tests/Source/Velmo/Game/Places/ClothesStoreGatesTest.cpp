@@ -184,7 +184,9 @@ TEST_F(ClothesHintTest, TheStoresHintShowsOnlyOnTheFirstVisit) {
         ASSERT_TRUE(store->GetVisible());
         Frames(30);
         EXPECT_EQ(g_TutorialHints.IsBusy() != 0, row.hint);
-        if (row.hint) EXPECT_EQ(hintMenu.menu->GetSelectedHint(), L"t_hint_mag_odejda");
+        if (row.hint) {
+            EXPECT_EQ(hintMenu.menu->GetSelectedHint(), L"t_hint_mag_odejda");
+        }
         EXPECT_EQ(g_pOverlayBlind->GetVisible() != 0, row.hint) << "the store dimmed behind it";
         if (g_TutorialHints.IsBusy()) {
             const qelgame::CGUIBaseObject* ok = hintMenu.menu->GetMessageBox()->GetChild(L"BOk");

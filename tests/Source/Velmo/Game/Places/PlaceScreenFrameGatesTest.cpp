@@ -124,7 +124,9 @@ TEST_F(PlaceScreen, OnlyTheBankDrawsItsPanelOverTheCards)
         ASSERT_GT(lastCard, 0u) << "the cards are drawn";
         EXPECT_EQ(WasDrawn(drawn, L"BMoneyWithdrawal"), row.panel);
         EXPECT_EQ(WasDrawn(drawn, L"BankTextSubstrate0"), row.panel);
-        if (row.panel) EXPECT_GT(firstPanel, lastCard) << "over the cards";
+        if (row.panel) {
+            EXPECT_GT(firstPanel, lastCard) << "over the cards";
+        }
     }
 }
 
