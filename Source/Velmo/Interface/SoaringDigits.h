@@ -73,7 +73,6 @@ public:
     CSoaringDigits& operator=(const CSoaringDigits&) = delete;
 
     void SetCore(qelgame::CGameCore* core) { m_core = core; }
-    qelgame::CGameCore* Core() const { return m_core; }
     // A target with y == -1 means none: the number moves by its acceleration alone.
     void Add(const qelmath::Vec3& start, const qelmath::Vec3& acceleration, int icon, int value,
              const qelmath::Vec3& target, float amplitude, float fade);
