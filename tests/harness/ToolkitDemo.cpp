@@ -30,6 +30,7 @@ CToolkitDemo::~CToolkitDemo()
 {
     DeleteMessageBoxes();
     g_soaringDigits.Clear();
+    g_soaringDigits.SetCore(nullptr);   // the demo's core goes before the next one comes
     ReleaseSoaringDigitIcons();
     m_bar.reset();
     DeleteUniHint();

@@ -30,14 +30,17 @@ struct SDirIndex {
     ino_t inode = 0;
     timespec mtime{};
     timespec listedAt{};
+    unsigned long number = 0;   // which listing this is, of all made
     std::unordered_map<std::string, std::string> byLower;
     std::unordered_set<std::string> names;
 };
 
 // A path known to be missing (under any letter case): the listing of `dir`
-// lacked its next component.
+// lacked its next component. Only that very listing vouches for it: a later one
+// of the folder (changed since, or another working folder's ".") may hold it.
 struct SMiss {
     std::string dir;
+    unsigned long listing = 0;
 };
 
 std::mutex g_mutex;
@@ -48,6 +51,7 @@ std::unordered_set<std::wstring> g_loggedFolds;
 std::unordered_map<std::string, std::filesystem::path> g_folded;
 // Misses by normalised path, trusted while the listing that showed them is current.
 std::unordered_map<std::string, SMiss> g_missing;
+unsigned long g_listingsMade = 0;
 constexpr size_t kMaxFoldedResults = 10000;
 // Relative entries need no note of the working folder: listings and misses
 // are checked against the folder's device and inode, folded results against
@@ -110,6 +114,7 @@ bool FindFolded(const std::string& dir, const std::string& name, std::string& fo
         index.inode = st.st_ino;
         index.mtime = st.st_mtim;
         if (!ListFolder(dir, index)) return false;
+        index.number = ++g_listingsMade;
         it = g_cache.insert_or_assign(dir, std::move(index)).first;
     }
     if (it->second.names.count(name)) { found = name; return true; }
@@ -125,7 +130,8 @@ bool KnownMissing(const std::string& path) {
     if (miss == g_missing.end()) return false;
     struct stat st;
     auto index = g_cache.find(miss->second.dir);
-    if (index != g_cache.end() && ::stat(miss->second.dir.c_str(), &st) == 0 && Current(index->second, st))
+    if (index != g_cache.end() && index->second.number == miss->second.listing &&
+        ::stat(miss->second.dir.c_str(), &st) == 0 && Current(index->second, st))
         return true;
     g_missing.erase(miss);
     return false;
@@ -186,7 +192,7 @@ std::filesystem::path ResolvePath(std::wstring_view given) {
                 auto listed = g_cache.find(dir);
                 if (listed != g_cache.end()) {
                     if (g_missing.size() >= kMaxFoldedResults) g_missing.clear();
-                    g_missing[normal.native()] = SMiss{dir};
+                    g_missing[normal.native()] = SMiss{dir, listed->second.number};
                 }
                 return {};
             }

@@ -5,6 +5,9 @@
 // wears; drawing the rows of cards, the figure, the buttons and the cart.
 #include "ClothesStoreInterface.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "Article.h"
 #include "Blind.h"
 #include "CardScroller.h"
@@ -245,6 +248,8 @@ void CClothesStoreInterface::Open(int /*unused*/)
         }
     }
     s_current = this;
+    // The last store's figure parts may have gone with a released world: none until this figure is drawn.
+    std::fill(std::begin(s_figureParts), std::end(s_figureParts), nullptr);
     if (g_pCart) g_pCart->m_afterCheckout = [] {
         if (s_current) s_current->ForgetPicks();
     };

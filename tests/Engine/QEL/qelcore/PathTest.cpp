@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <vector>
 #include "TempTree.h"
@@ -126,6 +127,44 @@ TEST_F(PathTree, RememberedMissesGiveWayToFilesThatAppear) {
     }
     coretest::ScopedCwd cwd(other.Root());
     EXPECT_EQ(ResolvePath(L"only\\here.txt"), fs::path("Only/Here.txt"));
+}
+
+// A remembered miss holds only while the listing that showed it stands: a later
+// listing of the same folder (its file added since) or of another working
+// folder under the same relative name does not carry it over.
+TEST_F(PathTree, AMissIsTrustedOnlyByTheListingThatShowedIt) {
+    struct SMissRow {
+        const char* what;
+        bool relative;
+    };
+    const SMissRow rows[] = {{"the folder listed again for another name after the file came", false},
+                             {"another working folder listed for another name", true}};
+    // A time well before the listing to come, so that listing counts as current.
+    const auto past = fs::file_time_type::clock::now() - std::chrono::seconds(30);
+    for (const SMissRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        InvalidatePathCache();
+        coretest::TempTree first, second;
+        if (!row.relative) {
+            const std::wstring folder = first.RootW() + L"/Late/";
+            first.Folder("Late");
+            ASSERT_TRUE(ResolvePath(folder + L"file.txt").empty());
+            const fs::path file = first.Write("Late/file.txt", "x");
+            fs::last_write_time(first.Root() / "Late", past);
+            ASSERT_TRUE(ResolvePath(folder + L"other.txt").empty());
+            EXPECT_EQ(ResolvePath(folder + L"file.txt"), file);
+            continue;
+        }
+        second.Write("only/here.txt", "x");
+        fs::last_write_time(second.Root(), past);
+        {
+            coretest::ScopedCwd cwd(first.Root());
+            ASSERT_TRUE(ResolvePath(L"only/here.txt").empty());
+        }
+        coretest::ScopedCwd cwd(second.Root());
+        ASSERT_TRUE(ResolvePath(L"none/there.txt").empty());
+        EXPECT_EQ(ResolvePath(L"only/here.txt"), fs::path("only/here.txt"));
+    }
 }
 
 TEST_F(PathTree, CaseTwinsResolveTheSameWayEveryTime) {

@@ -14,6 +14,7 @@
 #include "ColorWinMoreFlex.h"
 #include "ColorWinFixture.h"
 #include "Personage.h"
+#include "SoaringDigits.h"
 #include "VelmoRegistry.h"
 #include "qelgame/GUISlider.h"
 #include "qelgame/TriangleObject3D.h"
@@ -55,6 +56,7 @@ protected:
     }
     void TearDown() override {
         win.reset();
+        g_soaringDigits.Clear();   // what a purchase on OK sent flying
         delete g_pPersonage;
         delete g_blind;
         g_pPersonage = savedPersonage;

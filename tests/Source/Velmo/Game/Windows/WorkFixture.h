@@ -82,6 +82,7 @@ protected:
         popup.reset();
         DeleteMessageBoxes();
         g_soaringDigits.Clear();
+        g_soaringDigits.SetCore(nullptr);   // the core dies with the test
         CMessageBox::ClearCore();
         delete g_blind;
         g_blind = nullptr;
