@@ -5,6 +5,8 @@
 // the map's menu button cannot open the escape menu over the popup.
 #include "CityMapFixture.h"
 
+#include <initializer_list>
+
 #include "BootyWin.h"
 #include "GiveTrophyWin.h"
 #include "HomeInterface.h"
@@ -59,6 +61,28 @@ protected:
     CVelmoTaskScreens taskScreens;
     bool TrophyUp() const { return g_pGiveTrophyWin->GetVisible() != 0; }
     bool LetterUp() const { return g_pMessFromFriend->GetVisible() != 0; }
+    // Trophies won in her home; TO THE CITY: the curtain closes the home and opens the map, and the
+    // first popup comes up while it still runs.
+    void WinInTheHomeAndGoBackToTheMap(std::initializer_list<int> trophies) {
+        g_pPlaceGameCore = core.get();
+        CHomeInterface::LoadHomeStuff(core.get(), CHomeInterface::kStuffFile);
+        CPlaceInterface::s_cityMapTarget = map;
+        // Her save's: the first home, hers and open.
+        Fields().OpenAllGates();
+        D().homeType = 1;
+        Fields().PlaceOpen(1) = Fields().PlaceHighlight(1) = 1;
+        CPlace* home = PlaceOfType(1);
+        GoInAtTheDoor(home);
+        Frames(60);   // the home's buttons come in
+        ASSERT_NE(home->m_pHomeInterface, nullptr);
+        for (int trophy : trophies) g_pBootyWin->SetTrophyProgress(trophy, 100.0f);
+        Frames(5);
+        EXPECT_FALSE(TrophyUp()) << "the popup is the map's";
+        Click(home->m_pHomeInterface->Button(CHomeInterface::kExit));
+        for (int i = 0; i < 300 && !TrophyUp(); ++i) Frame();
+        ASSERT_TRUE(TrophyUp());
+        ASSERT_TRUE(g_blind->GetVisible());
+    }
 };
 
 // Over the map the frame's render asks the man-of-the-year letter to draw when no other letter is
@@ -115,16 +139,14 @@ TEST_F(MapPopups, AWonTrophyWaitsUntilTheLetterBeingReadIsClosed) {
     EXPECT_TRUE(TrophyUp());
 }
 
-// A won level: its two trophies are queued, then the next friend writes while the first is shown.
+// Two trophies won in the home are queued; back on the map the first comes up while the curtain
+// still runs, and the next friend writes then.
 TEST_F(MapPopups, ALetterThatComesUnderTheTrophyPopupWaitsForTheTrophiesQueuedBeforeIt) {
-    g_pBootyWin->SetTrophyProgress(kRichTrophy, 100.0f);
-    g_pBootyWin->SetTrophyProgress(kLevelTrophy, 100.0f);
-    Frames(30);
-    ASSERT_TRUE(TrophyUp());
+    ASSERT_NO_FATAL_FAILURE(WinInTheHomeAndGoBackToTheMap({kRichTrophy, kLevelTrophy}));
     Letter();
-    // The curtain runs (a place closing as the map opens): the letter still waits, unseen.
-    g_blind->Start(1.0f, 7.0f, 0.1f, nullptr);
-    for (int i = 0; i < 400 && (i < 2 || g_blind->m_alpha != 0.0f); ++i) Frame();
+    // The curtain runs on (the home closing as the map opens): the letter still waits, unseen.
+    for (int i = 0; i < 400 && g_blind->m_alpha != 0.0f; ++i) Frame();
+    ASSERT_EQ(g_blind->m_alpha, 0.0f);
     EXPECT_TRUE(TrophyUp());
     EXPECT_FLOAT_EQ(g_pMessFromFriend->GetLetterAlpha(), 0.0f) << "the letter faded in behind the popup";
 
@@ -164,25 +186,7 @@ TEST_F(MapPopups, TheMenuButtonWaitsUnderTheTrophyPopupAndComesBackAfterIt) {
 // comes up over the map while the curtain that brings the map back still runs; under it its OK does
 // nothing, and it answers again once the curtain has run.
 TEST_F(MapPopups, TheTrophyPopupWaitsWhileTheScreenCurtainRuns) {
-    g_pPlaceGameCore = core.get();
-    CHomeInterface::LoadHomeStuff(core.get(), CHomeInterface::kStuffFile);
-    CPlaceInterface::s_cityMapTarget = map;
-    // Her save's: the first home, hers and open.
-    Fields().OpenAllGates();
-    D().homeType = 1;
-    Fields().PlaceOpen(1) = Fields().PlaceHighlight(1) = 1;
-    CPlace* home = PlaceOfType(1);
-    GoInAtTheDoor(home);
-    Frames(60);   // the home's buttons come in
-    ASSERT_NE(home->m_pHomeInterface, nullptr);
-    g_pBootyWin->SetTrophyProgress(kRichTrophy, 100.0f);   // won in the home
-    Frames(5);
-    EXPECT_FALSE(TrophyUp()) << "the popup is the map's";
-    // TO THE CITY: the curtain closes the home and opens the map, and the popup comes up under it.
-    Click(home->m_pHomeInterface->Button(CHomeInterface::kExit));
-    for (int i = 0; i < 300 && !TrophyUp(); ++i) Frame();
-    ASSERT_TRUE(TrophyUp());
-    ASSERT_TRUE(g_blind->GetVisible());
+    ASSERT_NO_FATAL_FAILURE(WinInTheHomeAndGoBackToTheMap({kRichTrophy}));
     Click(g_pGiveTrophyWin->OkButton());
     Frames(5);
     EXPECT_TRUE(TrophyUp()) << "the popup took a click under the curtain";

@@ -40,6 +40,11 @@ protected:
         for (const wchar_t* job : jobs) ASSERT_LT(person->SetFlagByName(job), kFlagSlots) << qelcore::WideToUtf8(job);
     }
     int32_t& Ending(ECareer c) { return Fields().CareerEnding(c); }
+    // The screen curtain's frames until it has toggled its screens and is idle again.
+    void RunScreenCurtain() {
+        for (int i = 0; i < 500 && g_blind->m_active; ++i) g_blind->Update(0.02f);
+        ASSERT_EQ(g_blind->m_active, 0);
+    }
     ICurtainTarget* (*saved)(int, int) = nullptr;
 };
 
@@ -57,24 +62,29 @@ TEST_F(MapCareer, ACompleteCareerStartsItsFinalScreenOnceAndTwoCompleteOnesAreBo
     map->Update(0.0f, nullptr);
     EXPECT_EQ(Ending(ECareer::Sport), 0);
     // Once it has run, the sport career's screen comes in its turn; the movie's never again.
-    g_blind->ResetClear();
+    RunScreenCurtain();
+    EXPECT_EQ(g_screens[static_cast<int>(ECareer::Movie)].closed, 0);
     map->Update(0.0f, nullptr);
     EXPECT_EQ(Ending(ECareer::Sport), 1);
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotFinal], &g_screens[static_cast<int>(ECareer::Sport)]);
-    g_blind->ResetClear();
-    g_blind->m_slots[CBlind::kSlotFinal] = nullptr;
+    RunScreenCurtain();
     map->Update(0.0f, nullptr);
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotFinal], nullptr);
     EXPECT_EQ(g_blind->m_alpha, 0.0f);
 }
 
 TEST_F(MapCareer, ACareerWaitsForTheOverlayAndWithoutItsScreenNothingIsSet) {
+    UseConsole();
+    TapKey(qelcore::dik::GRAVE);   // the console up over the map dims it
+    ASSERT_TRUE(console->GetVisible());
     Reach(kMovie);
-    g_pOverlayBlind->Start(0.5f, 7.0f, -1.0f, nullptr);   // dimmed: a window is up
+    WorldFrame();
     map->Update(0.0f, nullptr);
     EXPECT_EQ(Ending(ECareer::Movie), 0);
-    g_pOverlayBlind->ResetClear();
     g_haveScreens = false;
+    TapKey(qelcore::dik::GRAVE);
+    for (int i = 0; i < 100 && g_pOverlayBlind->m_active; ++i) WorldFrame();
+    ASSERT_EQ(g_pOverlayBlind->m_active, 0);
     map->Update(0.0f, nullptr);
     EXPECT_EQ(Ending(ECareer::Movie), 0);
     EXPECT_EQ(g_blind->m_alpha, 0.0f);
@@ -95,8 +105,7 @@ TEST_F(MapCareer, CtrlShortcutsOpenTheEndScreensOnlyWithTheCheatConfigurationAnd
             SCOPED_TRACE(std::string(c.what) + " key " + std::to_string(s.key));
             flow.cheat = c.cheat != 0;
             g_CheatBoxOpen = c.boxOpen;
-            g_blind->ResetClear();
-            std::fill(std::begin(g_blind->m_slots), std::end(g_blind->m_slots), nullptr);
+            RunScreenCurtain();   // the row before's screens toggled and the curtain idle
             Key(0x1D, true);
             Key(s.key, true);
             NextInput();

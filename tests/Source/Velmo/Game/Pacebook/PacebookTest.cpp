@@ -172,14 +172,19 @@ TEST_F(SocialTest, TheDayTimeBarMirrorsTheHudBar) {
 
 TEST_F(SocialTest, TheNewsClosesThePlaceAndOpensTheNetworkOnTheTasksTab) {
     auto place = std::make_unique<CPlace>(core.get(), nullptr);
+    Open();
+    Click(Net().TabButton(CPacebook::kTabStats));
+    Click(Net().MapButton());   // back to the map: the curtain runs and the news waits for its next check
+    ASSERT_EQ(g_blind->m_active, 1);
     Data().dayState = CPersonage::kDayInPlace;
-    Net().SelectTab(CPacebook::kTabStats);
     Net().SetReturnMode(CPacebook::kReturnToHome);
-    g_blind->Start(1.0f, 7.0f, -1.0f, nullptr);   // busy: the news waits for its next check
     CVelmo::ShowPacebookNews(place.get());
-    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPacebook], nullptr);
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPlace], nullptr);
     EXPECT_EQ(Net().GetCurrentTab(), CPacebook::kTabStats);
-    g_blind->ResetClear();
+    EXPECT_EQ(Net().GetReturnMode(), CPacebook::kReturnToHome);
+    EXPECT_EQ(Data().dayState, CPersonage::kDayInPlace);
+    for (int i = 0; i < 500 && g_blind->m_active; ++i) g_blind->Update(0.02f);
+    ASSERT_EQ(Net().IsClosed(), 1);
     CVelmo::ShowPacebookNews(place.get());
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPacebook], g_pPacebook);
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPlace], place.get());
@@ -187,7 +192,6 @@ TEST_F(SocialTest, TheNewsClosesThePlaceAndOpensTheNetworkOnTheTasksTab) {
     EXPECT_EQ(Net().TabButton(CPacebook::kTabTasks)->GetEnable(), 0);
     EXPECT_EQ(Net().GetReturnMode(), CPacebook::kReturnToMap);
     EXPECT_EQ(Data().dayState, CPersonage::kDayIdle);
-    g_blind->m_slots[CBlind::kSlotPlace] = nullptr;
 }
 
 // The news needs the network, its tasks button and the curtain; without any one the
@@ -216,7 +220,6 @@ TEST_F(SocialTest, TheNewsDoesNothingWithoutTheNetworkItsTasksButtonOrTheCurtain
     g_blind = curtain;
     CVelmo::ShowPacebookNews(place.get());
     EXPECT_EQ(curtain->m_slots[CBlind::kSlotPacebook], g_pPacebook);
-    g_blind->m_slots[CBlind::kSlotPlace] = nullptr;
 }
 
 struct SStatesCase {

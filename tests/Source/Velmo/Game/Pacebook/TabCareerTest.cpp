@@ -64,7 +64,7 @@ TEST_F(TabCareerTest, ACardReachedUnderABusyCurtainOpensTheNetworkAtTheNextCheck
     CCareerCard& card = Tab()->Card(0, 1);
     ASSERT_FALSE(card.JobName().empty());
     personage->SetFlagByName(card.JobName());
-    BusyCurtain();
+    ASSERT_NO_FATAL_FAILURE(BusyCurtain());
     EXPECT_FALSE(g_pPacebook->OnJobChanged(nullptr));
     EXPECT_EQ(card.m_done, 0) << "not taken as reached while the network cannot open";
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPacebook], nullptr);
@@ -84,7 +84,7 @@ TEST_F(TabCareerTest, FiveFinishedBranchesEndTheGameThroughTheCurtainOnceItIsIdl
     EXPECT_NEAR(Trophy(26), 80.0f, 1e-3f);
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotEndOfGame], nullptr);
     Finish(4);
-    BusyCurtain();
+    ASSERT_NO_FATAL_FAILURE(BusyCurtain());
     Tab()->Update(0.0f, nullptr);
     EXPECT_EQ(Trophy(26), 100.0f);
     EXPECT_EQ(Tab()->EndOfGamePending(), 1);

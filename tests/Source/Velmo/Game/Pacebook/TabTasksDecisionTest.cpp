@@ -98,20 +98,27 @@ TEST_F(SocialTest, PastTheLastLevelTheBarsStandAndNothingIsDecided) {
 }
 
 // A decision while the curtain still moves would be dropped by the curtain and
-// its slots would toggle with some later change of screen: it waits instead.
+// its slots would toggle with some later change of screen: it waits instead,
+// here until the next news has opened the network again and its curtain is idle.
 TEST_F(SocialTest, ADecisionWaitsForTheCurtainAndFiresOnceItIsIdle) {
-    Data().taskBar = 1.0f;
-    Data().levelDaysUsed[0] = 1;
-    Data().levelDaysAllowed[0] = 9;
-    g_blind->Start(1.0f, 7.0f, -1.0f, nullptr);   // closed until told to open
+    Data().taskBar = 0.5f;
+    Data().levelDaysUsed[0] = 9;
+    Data().levelDaysAllowed[0] = 9;   // the days have run out: the rival's bar fills
     Open();
-    Frames(40);
+    Click(Net().MapButton());   // back to the map before the rival's bar is full
+    ASSERT_EQ(g_blind->m_active, 1);
+    for (int i = 0; i < 100 && !Net().IsClosed(); ++i) Frames(1);
+    ASSERT_EQ(Net().IsClosed(), 1);
+    const CBar& rival = *Tasks().RivalBar();
+    EXPECT_NEAR(rival.GetProgress(), rival.m_maximum, 1.0f) << "the bar filled under the moving curtain";
+    EXPECT_EQ(Tasks().RivalStarCurve()->GetState(), 0) << "the star waits with the decision";
+    EXPECT_EQ(g_lostScreen.shown, 0);
+    for (int i = 0; i < 100 && g_blind->m_active; ++i) g_blind->Update(0.02f);
     for (int slot = 0; slot < CBlind::kSlotCount; ++slot) EXPECT_EQ(g_blind->m_slots[slot], nullptr) << slot;
-    EXPECT_EQ(Tasks().YourStarCurve()->GetState(), 0) << "the star waits with the decision";
-    EXPECT_EQ(g_wonScreen.shown, 0);
-    g_blind->StartOpening(7.0f);
+    CVelmo::ShowPacebookNews(nullptr);
     Frames(80);
-    EXPECT_EQ(g_wonScreen.shown, 1);
+    EXPECT_EQ(g_lostScreen.shown, 1);
+    EXPECT_EQ(g_wonScreen.shown, 0);
     EXPECT_EQ(Net().IsClosed(), 1);
 }
 
