@@ -208,7 +208,9 @@ TEST_F(FinalFrameTest, ThePlayerAlwaysGetsBackToTheCareerTabOnce) {
             ASSERT_TRUE(g_TutorialHints.ShowHintByKey(L"t_hint_kafe", 0, 0, 0));
         }
         s_careerTab = SScreen{};
-        if (c.busyCurtain) ASSERT_NO_FATAL_FAILURE(BusyCurtain());
+        if (c.busyCurtain) {
+            ASSERT_NO_FATAL_FAILURE(BusyCurtain());
+        }
         Open(Movie());
         EXPECT_TRUE(Movie().GetVisible());
         const bool hintShown = c.hintMenu && !c.otherHint;
