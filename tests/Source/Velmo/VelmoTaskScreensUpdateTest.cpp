@@ -6,7 +6,9 @@
 
 #include "HintMenu.h"
 #include "HintMenuSlot.h"
+#include "Pacebook.h"
 #include "Place.h"
+#include "TabTasks.h"
 #include "qelgame/GUIMessageBox.h"
 
 namespace tasks_world {
@@ -180,6 +182,53 @@ TEST_F(TasksWorld, EachNewlyDoneTaskBringsTheNetworksNewsUnlessNewsIsOff) {
         }
         g_pPersonage->RemoveFlagByName(L"SubTaskGetJob");
         g_pPersonage->RemoveFlagByName(L"PhotoCamera");
+    }
+}
+
+// A task done in play takes her to the network's tasks tab by its news: the line's tick fades in and
+// its sparkle starts on the frame the fade passes a half, once, not again when it has burnt out; the
+// line of a task not done has none.
+TEST_F(TasksWorld, ADoneTasksLineSparklesOnceWhenItsTickIsHalfFadedIn) {
+    UseLevels({{"SubTaskGetJob", "TV"}, {}});
+    PlayAsTess();
+    ASSERT_TRUE(LettersRead(1));
+    Frame();
+    SetFlag(L"TV");
+    CTabTasks* tab = g_pPacebook->TasksTab();
+    ASSERT_NE(tab, nullptr);
+    struct STaskSparkleRow {
+        const char* what;
+        int line;
+        bool done;
+    };
+    const STaskSparkleRow rows[] = {{"the task not done", 0, false}, {"the task done", 1, true}};
+    int starts[std::size(rows)] = {};
+    float fadeAtStart[std::size(rows)] = {};
+    bool sparkled[std::size(rows)] = {};
+    bool networkSeen = false;
+    for (int i = 0; i < 600; ++i) {
+        Frame();
+        networkSeen = networkSeen || NetworkUp();
+        for (size_t r = 0; r < std::size(rows); ++r) {
+            const bool now = tab->Effect(rows[r].line) != nullptr;
+            if (now && !sparkled[r]) {
+                ++starts[r];
+                fadeAtStart[r] = Tasks().Level(0)->tasks[static_cast<size_t>(rows[r].line)]->fade;
+            }
+            sparkled[r] = now;
+        }
+    }
+    ASSERT_TRUE(networkSeen) << "the task's news opens the network";
+    ASSERT_TRUE(NetworkUp());
+    ASSERT_EQ(g_pPacebook->GetCurrentTab(), CPacebook::kTabTasks);
+    for (size_t r = 0; r < std::size(rows); ++r) {
+        SCOPED_TRACE(rows[r].what);
+        EXPECT_EQ(Tasks().Level(0)->tasks[static_cast<size_t>(rows[r].line)]->done, rows[r].done ? 1 : 0);
+        EXPECT_EQ(starts[r], rows[r].done ? 1 : 0);
+        EXPECT_FALSE(sparkled[r]) << "the sparkle burns out";
+        if (!rows[r].done) continue;
+        EXPECT_GT(fadeAtStart[r], 0.5f);
+        EXPECT_LE(fadeAtStart[r], 0.5f + 2.0f * 0.02f + 1e-4f) << "on the frame the fade passed a half";
     }
 }
 
