@@ -4,9 +4,15 @@
 // level and again after a load, and the network's news of each task done.
 #include "LevelTasksWorldFixture.h"
 
+#include <functional>
+
+#include "Bar.h"
 #include "HintMenu.h"
 #include "HintMenuSlot.h"
+#include "Pacebook.h"
+#include "PersonageFields.h"
 #include "Place.h"
+#include "TabTasks.h"
 #include "qelgame/GUIMessageBox.h"
 
 namespace tasks_world {
@@ -180,6 +186,112 @@ TEST_F(TasksWorld, EachNewlyDoneTaskBringsTheNetworksNewsUnlessNewsIsOff) {
         }
         g_pPersonage->RemoveFlagByName(L"SubTaskGetJob");
         g_pPersonage->RemoveFlagByName(L"PhotoCamera");
+    }
+}
+
+// A task done in play takes her to the network's tasks tab by its news: the line's tick fades in and
+// its sparkle starts on the frame the fade passes a half, once, not again when it has burnt out; the
+// line of a task not done has none.
+TEST_F(TasksWorld, ADoneTasksLineSparklesOnceWhenItsTickIsHalfFadedIn) {
+    UseLevels({{"SubTaskGetJob", "TV"}, {}});
+    PlayAsTess();
+    ASSERT_TRUE(LettersRead(1));
+    Frame();
+    SetFlag(L"TV");
+    CTabTasks* tab = g_pPacebook->TasksTab();
+    ASSERT_NE(tab, nullptr);
+    struct STaskSparkleRow {
+        const char* what;
+        int line;
+        bool done;
+    };
+    const STaskSparkleRow rows[] = {{"the task not done", 0, false}, {"the task done", 1, true}};
+    int starts[std::size(rows)] = {};
+    float fadeAtStart[std::size(rows)] = {};
+    bool sparkled[std::size(rows)] = {};
+    bool networkSeen = false;
+    for (int i = 0; i < 600; ++i) {
+        Frame();
+        networkSeen = networkSeen || NetworkUp();
+        for (size_t r = 0; r < std::size(rows); ++r) {
+            const bool now = tab->Effect(rows[r].line) != nullptr;
+            if (now && !sparkled[r]) {
+                ++starts[r];
+                fadeAtStart[r] = Tasks().Level(0)->tasks[static_cast<size_t>(rows[r].line)]->fade;
+            }
+            sparkled[r] = now;
+        }
+    }
+    ASSERT_TRUE(networkSeen) << "the task's news opens the network";
+    ASSERT_TRUE(NetworkUp());
+    ASSERT_EQ(g_pPacebook->GetCurrentTab(), CPacebook::kTabTasks);
+    for (size_t r = 0; r < std::size(rows); ++r) {
+        SCOPED_TRACE(rows[r].what);
+        EXPECT_EQ(Tasks().Level(0)->tasks[static_cast<size_t>(rows[r].line)]->done, rows[r].done ? 1 : 0);
+        EXPECT_EQ(starts[r], rows[r].done ? 1 : 0);
+        EXPECT_FALSE(sparkled[r]) << "the sparkle burns out";
+        if (!rows[r].done) continue;
+        EXPECT_GT(fadeAtStart[r], 0.5f);
+        EXPECT_LE(fadeAtStart[r], 0.5f + 2.0f * 0.02f + 1e-4f) << "on the frame the fade passed a half";
+    }
+}
+
+// The network's tasks tab keeps its bars when the player leaves it with tasks still to do, and empties
+// them only when it closes on a level whose tasks are all done: the next level's bar climbs from
+// nothing and its win is decided (and shown) again.
+TEST_F(TasksWorld, TheTasksTabEmptiesItsBarsOnlyWhenTheNetworkClosesOnALevelDone) {
+    UseLevels({{"SubTaskGetJob", "TV"}, {"PhotoCamera"}, {}});
+    PlayAsTess([](SPersonageData& d) { CPersonageFields(d).SocialNetworkButton() = 1; });
+    ASSERT_TRUE(LettersRead(1));
+    Frame();
+    CTabTasks* tab = g_pPacebook->TasksTab();
+    ASSERT_NE(tab, nullptr);
+    const auto yourShare = [&] { return tab->YourBar()->GetProgress() / tab->YourBar()->m_maximum; };
+    // The share the bar shows on the first frame the network is up, opened by `open`.
+    const auto shareOnOpening = [&](const std::function<void()>& open) {
+        open();
+        for (int i = 0; i < 200 && !NetworkUp(); ++i) Frame();
+        EXPECT_TRUE(NetworkUp());
+        return yourShare();
+    };
+    const auto backToTheMap = [&] {
+        for (int i = 0; i < 200 && g_blind->m_active; ++i) Frame();
+        Frames(30);   // the bar has reached its share
+        Click(g_pPacebook->GetChild(L"BMap"));
+        for (int i = 0; i < 200 && !(MapUp() && !g_blind->m_active); ++i) Frame();
+        ASSERT_TRUE(MapUp());
+    };
+    struct SBarResetRow {
+        const char* what;
+        const wchar_t* flag;   // the task she does on the map; its news opens the network
+        int level;             // the level she then stands on
+        bool won;              // the won screen opens
+        float fromShare;       // where the bar stands when the news opens the network
+    };
+    const SBarResetRow rows[] = {{"one task of two done", L"TV", 0, false, 0.0f},
+                                 {"the level's last task", L"SubTaskGetJob", 1, true, 0.5f},
+                                 {"the next level's only task", L"PhotoCamera", 2, true, 0.0f}};
+    for (const SBarResetRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        const int level = Data().level;
+        const float opened = shareOnOpening([&] { SetFlag(row.flag); });
+        EXPECT_GE(opened, row.fromShare - 1e-3f);
+        EXPECT_LT(opened, row.fromShare + 0.25f) << "the bar climbs to the news from where it stood";
+        if (!row.won) {
+            backToTheMap();
+            const float again = shareOnOpening([&] { Click(g_pMainFrame->m_hud.m_pBPacebook); });
+            EXPECT_NEAR(again, 0.5f, 1e-3f) << "a level not done keeps its bar";
+            backToTheMap();
+            continue;
+        }
+        bool wonSeen = false;
+        ASSERT_TRUE(PlayUntil([&] {
+            wonSeen = wonSeen || WonScreenUp();
+            return Data().level == level + 1 && letters.size() == static_cast<size_t>(level + 2) && !LetterUp() &&
+                   MapUp() && !g_blind->m_active;
+        }));
+        EXPECT_EQ(Data().level, row.level);
+        EXPECT_TRUE(wonSeen) << "the level's win was decided and shown";
     }
 }
 

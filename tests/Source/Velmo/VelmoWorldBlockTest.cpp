@@ -28,9 +28,11 @@
 #include "OutcomeScreens.h"
 #include "Pacebook.h"
 #include "SimpleFrameAnim.h"
+#include "TabCareer.h"
 #include "TabFriends.h"
 #include "VelmoEndings.h"
 #include "YouLoseScreen.h"
+#include "WipeMark.h"
 #include "YouWinScreen.h"
 #include "backend/headless/NullRenderDevice.h"
 #include "qelcore/DrawnControls.h"
@@ -334,6 +336,59 @@ TEST_F(WorldBlockNetwork, AFriendsFaceFadesInOnlyUntilItIsWhole) {
         WorldFrame();
         EXPECT_EQ(card->Overlay()->GetAlpha() > alpha, row.rising);
         EXPECT_LT(card->Overlay()->GetAlpha(), 1.0f + 6.0f * 0.02f + 1e-4f);
+    }
+}
+
+// The network's opening finds the tailor's card reached (she is an expert tailor): its tick wipes in
+// over the frames that follow, a second long, while the tick of a card not reached stays where it is.
+TEST_F(WorldBlockNetwork, AReachedCardsTickWipesInOverASecondWhileAnUnreachedCardsStaysHidden) {
+    Fields().SocialNetworkButton() = 1;
+    Fields().CareerChapter() = 0;
+    Fields().CareerChapterShown() = -1;
+    CVelmo::InitRequirementNames();   // as the game's start does
+    ASSERT_LT(person->SetFlagByName(L"ExpertTailor"), 1000);
+    CTabCareer* career = g_pPacebook->CareerTab();
+    ASSERT_NE(career, nullptr);
+    struct SCareerTickRow {
+        const char* what;
+        int branch;
+        bool reached;
+    };
+    const SCareerTickRow rows[] = {{"the tailor's card", 3, true}, {"the first branch's card", 0, false}};
+    ClickInWorld(map->m_hud.m_pBPacebook);
+    std::vector<std::vector<float>> traces(std::size(rows));
+    for (int i = 0; i < 150; ++i) {
+        WorldFrame();
+        for (size_t r = 0; r < std::size(rows); ++r) {
+            CWipeMark* tick = career->Card(0, rows[r].branch).TickMark();
+            ASSERT_NE(tick, nullptr);
+            traces[r].push_back(tick->Progress());
+        }
+    }
+    ASSERT_TRUE(g_pPacebook->GetVisible());
+    EXPECT_EQ(g_pPacebook->GetCurrentTab(), CPacebook::kTabCareer);
+    for (size_t r = 0; r < std::size(rows); ++r) {
+        SCOPED_TRACE(rows[r].what);
+        const std::vector<float>& trace = traces[r];
+        EXPECT_EQ(career->Card(0, rows[r].branch).m_done, rows[r].reached ? 1 : 0);
+        if (!rows[r].reached) {
+            EXPECT_EQ(*std::max_element(trace.begin(), trace.end()), 0.0f) << "an unreached card's tick runs";
+            continue;
+        }
+        const auto first = std::find_if(trace.begin(), trace.end(), [](float p) { return p > 0.0f; });
+        ASSERT_NE(first, trace.end()) << "the tick never started";
+        EXPECT_LT(*first, 0.05f) << "the tick stood whole at once";
+        // Started when the network opens; it runs once the curtain hands the frame to the network.
+        const auto rising = std::find_if(first, trace.end(), [&](float p) { return p > *first; });
+        ASSERT_NE(rising, trace.end()) << "the tick never ran";
+        const auto whole = std::find(rising, trace.end(), 1.0f);
+        ASSERT_NE(whole, trace.end()) << "the tick never finished";
+        // One second of 0.02 s frames, rising every frame on the way.
+        EXPECT_NEAR(static_cast<float>(whole - rising), 49.0f, 1.0f);
+        EXPECT_TRUE(std::all_of(first, rising, [&](float p) { return p == *first; })) << "it went back";
+        EXPECT_EQ(std::adjacent_find(rising - 1, whole + 1, std::greater_equal<float>()), whole + 1)
+            << "the wipe stood still or went back";
+        EXPECT_TRUE(std::all_of(whole, trace.end(), [](float p) { return p == 1.0f; }));
     }
 }
 
