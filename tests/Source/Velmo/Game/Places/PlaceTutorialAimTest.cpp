@@ -25,6 +25,7 @@ protected:
     void SetUp() override
     {
         HomeTest::SetUp();
+        personage->ResetData();   // a new user's character: the tutorial not begun
         auto menu = std::make_unique<CHintMenu>(core.get());
         ASSERT_TRUE(menu->Load(L"Data\\Interface\\HintMenu.xml"));
         hints = menu.get();
@@ -79,6 +80,20 @@ protected:
         g_TutorialHints.FinishHint();
         for (int i = 0; i < 100 && !hints->GetQueue().empty(); ++i) g_TutorialHints.Update(0.05f, nullptr);
     }
+    // Plays a new character's tutorial on to a step: each hint of the chain shown
+    // as the map and the places show it, and closed with its OK as the player closes it.
+    void PlayTutorialTo(int step)
+    {
+        while (Data().tutorialStep < step) {
+            const int before = Data().tutorialStep;
+            g_TutorialHints.ShowNextHint(0.0f, 0.0f, 0.0f, 1, 1, 4);
+            ASSERT_EQ(Data().tutorialStep, before + 1) << "no next hint";
+            Frames(30);
+            Click(hints->GetMessageBox()->GetChild(L"BOk"));
+            ASSERT_FALSE(g_TutorialHints.IsBusy()) << "the OK closed the hint at step " << Data().tutorialStep;
+            for (int i = 0; i < 100 && !hints->GetQueue().empty(); ++i) Frame();
+        }
+    }
     CHintMenu* hints = nullptr;
 };
 
@@ -92,7 +107,8 @@ TEST_F(TutorialAim, TheHomesHintsPointAtTheWayOutAndAtSleep)
     } cases[] = {{0, CHomeInterface::kExit, "to the city"}, {8, CHomeInterface::kSleep, "sleep"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Data().tutorialStep = c.step;
+        PlayTutorialTo(c.step);
+        ASSERT_EQ(Data().tutorialStep, c.step);
         CHomeInterface* home = EnterHome();
         ASSERT_NE(home, nullptr);
         ASSERT_TRUE(WaitForHint());
@@ -112,10 +128,11 @@ TEST_F(TutorialAim, TheHomesHintWaitsForItsPanelAndItsStep)
         int step;
         bool panelIn;
         bool hint;
-    } rows[] = {{8, false, false}, {8, true, true}, {5, true, false}};
+    } rows[] = {{5, true, false}, {8, false, false}, {8, true, true}};
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << "step " << row.step << (row.panelIn ? ", panel in" : ", panel sliding"));
-        Data().tutorialStep = row.step;
+        PlayTutorialTo(row.step);
+        ASSERT_EQ(Data().tutorialStep, row.step);
         Data().homeType = 1;
         CPlace* place = MakePlace(1);
         for (int i = 0; i < 300 && g_blind->m_active; ++i) Frame();
@@ -152,7 +169,8 @@ TEST_F(TutorialAim, ThePlaceHintsPointAtTheCardTheMoneyAndTakeTheJob)
                  {kCityHall, 10, "take the job"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Data().tutorialStep = c.step;
+        PlayTutorialTo(c.step);
+        ASSERT_EQ(Data().tutorialStep, c.step);
         CPlaceInterface* screen = EnterUntilHint(MakePlace(c.type));
         ASSERT_NE(screen, nullptr) << "no hint";
         EXPECT_EQ(Data().tutorialStep, c.step + 1);
@@ -187,7 +205,7 @@ TEST_F(TutorialAim, ThePlaceHintsPointAtTheCardTheMoneyAndTakeTheJob)
 TEST_F(TutorialAim, ClosingAHintOverTheCafesExitKeepsTheCafeOpen)
 {
     constexpr int kCafe = 5;
-    Data().tutorialStep = 7;   // the purchase's hints are over
+    PlayTutorialTo(7);   // the purchase's hints are over
     Fields().TutorialGate(0) = 1;   // EXIT works
     CPlace* cafe = MakePlace(kCafe);
     CPlaceInterface* screen = Enter(cafe);
@@ -219,10 +237,11 @@ TEST_F(TutorialAim, TheWorkPopupsHintWaitsForItsSlideAndItsStep)
     const struct {
         int step;
         bool slidIn, hint;
-    } rows[] = {{14, false, false}, {14, true, true}, {13, true, false}};
+    } rows[] = {{13, true, false}, {14, false, false}, {14, true, true}};
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << "step " << row.step << (row.slidIn ? ", slid in" : ", sliding"));
-        Data().tutorialStep = row.step;
+        PlayTutorialTo(row.step);
+        ASSERT_EQ(Data().tutorialStep, row.step);
         CPlace* dealer = MakePlace(kCarDealer);
         for (int i = 0; i < 300 && g_blind->m_active; ++i) Frame();
         ASSERT_TRUE(dealer->EnterAtTheDoor());
@@ -249,7 +268,7 @@ TEST_F(TutorialAim, TheWorkHintsPointAtWorkAndLeaveTheOtherButtonsFree)
 {
     constexpr int kCarDealer = 19;
     Fields().JobSlot(0) = kCarDealer;
-    Data().tutorialStep = 14;
+    PlayTutorialTo(14);
     CPlace* dealer = MakePlace(kCarDealer);
     Enter(dealer);
     CDoYouWantWorkWin* popup = dealer->m_pPlaceInterface ? dealer->m_pPlaceInterface->Work().Popup() : nullptr;
