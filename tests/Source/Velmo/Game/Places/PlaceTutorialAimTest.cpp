@@ -12,6 +12,7 @@
 #include "PlaceTutorial.h"
 #include "PlaceStatusBars.h"
 #include "Ticket.h"
+#include "TutorialPlay.h"
 #include "TutorialHints.h"
 #include "UniHint.h"
 #include "VelmoRegistry.h"
@@ -26,12 +27,8 @@ protected:
     {
         HomeTest::SetUp();
         personage->ResetData();   // a new user's character: the tutorial not begun
-        auto menu = std::make_unique<CHintMenu>(core.get());
-        ASSERT_TRUE(menu->Load(L"Data\\Interface\\HintMenu.xml"));
-        hints = menu.get();
-        g_pHintMenu = new CHintMenuSlot(std::move(menu));
-        g_TutorialHints.SetOwner(&g_pHintMenu, &g_pPersonage);
-        g_TutorialHints.InitHints();
+        tutorial = std::make_unique<rwtest::CTutorialPlay>(core.get());
+        hints = tutorial->Menu();
         g_placeTutorial.showNextHint = [](const qelmath::Vec3& p, int a, int b, int c) {
             g_TutorialHints.ShowNextHint(p.x, p.y, p.z, a, b, c);
         };
@@ -44,10 +41,7 @@ protected:
     void TearDown() override
     {
         g_placeTutorial = {};
-        g_TutorialHints.FinishHint();
-        g_TutorialHints.SetOwner(nullptr, nullptr);
-        delete g_pHintMenu;
-        g_pHintMenu = nullptr;
+        tutorial.reset();
         CPlaceInterface::ReleaseObjects();   // the bars a case loaded hold this test's core
         HomeTest::TearDown();
     }
@@ -80,20 +74,11 @@ protected:
         g_TutorialHints.FinishHint();
         for (int i = 0; i < 100 && !hints->GetQueue().empty(); ++i) g_TutorialHints.Update(0.05f, nullptr);
     }
-    // Plays a new character's tutorial on to a step: each hint of the chain shown
-    // as the map and the places show it, and closed with its OK as the player closes it.
     void PlayTutorialTo(int step)
     {
-        while (Data().tutorialStep < step) {
-            const int before = Data().tutorialStep;
-            g_TutorialHints.ShowNextHint(0.0f, 0.0f, 0.0f, 1, 1, 4);
-            ASSERT_EQ(Data().tutorialStep, before + 1) << "no next hint";
-            Frames(30);
-            Click(hints->GetMessageBox()->GetChild(L"BOk"));
-            ASSERT_FALSE(g_TutorialHints.IsBusy()) << "the OK closed the hint at step " << Data().tutorialStep;
-            for (int i = 0; i < 100 && !hints->GetQueue().empty(); ++i) Frame();
-        }
+        tutorial->PlayTo(step, [this] { Frame(); }, [this](const qelgame::CGUIBaseObject& ok) { Click(&ok); });
     }
+    std::unique_ptr<rwtest::CTutorialPlay> tutorial;
     CHintMenu* hints = nullptr;
 };
 
