@@ -14,6 +14,8 @@
 #include "SoaringDigits.h"
 #include "backend/headless/NullRenderDevice.h"
 #include "TaskPlaceholders.h"
+#include "TutorialHints.h"
+#include "TutorialPlay.h"
 #include "qelgame/GUILabel.h"
 #include "qelgame/StaticObject3D.h"
 #include "qelgame/TriangleObject3D.h"
@@ -232,9 +234,12 @@ TEST_F(Letters, TheFriendsPictureComesIntoTheLetterAndGoesBackHomeAfterIt) {
 }
 
 TEST_F(Letters, OkOnTheFirstLetterGoesOnWithTheTutorialOnlyAtItsStep) {
+    const rwtest::CTutorialPlay tutorial(core.get());
     for (int step : {9, 12}) {
         SCOPED_TRACE(step);
-        Data().tutorialStep = step;
+        tutorial.PlayTo(step, [] { g_TutorialHints.Update(kDt, nullptr); },
+                        [this](const qelgame::CGUIBaseObject& ok) { ClickControl(g_TutorialHints, ok); });
+        ASSERT_EQ(Data().tutorialStep, step);
         Fields().TutorialPrompt(0) = Fields().TutorialPrompt(1) = 1;
         Compose(0);
         Run(*friendLetter, 0.5f);

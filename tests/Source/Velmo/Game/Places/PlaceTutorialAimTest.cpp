@@ -12,6 +12,7 @@
 #include "PlaceTutorial.h"
 #include "PlaceStatusBars.h"
 #include "Ticket.h"
+#include "TutorialPlay.h"
 #include "TutorialHints.h"
 #include "UniHint.h"
 #include "VelmoRegistry.h"
@@ -25,12 +26,9 @@ protected:
     void SetUp() override
     {
         HomeTest::SetUp();
-        auto menu = std::make_unique<CHintMenu>(core.get());
-        ASSERT_TRUE(menu->Load(L"Data\\Interface\\HintMenu.xml"));
-        hints = menu.get();
-        g_pHintMenu = new CHintMenuSlot(std::move(menu));
-        g_TutorialHints.SetOwner(&g_pHintMenu, &g_pPersonage);
-        g_TutorialHints.InitHints();
+        personage->ResetData();   // a new user's character: the tutorial not begun
+        tutorial = std::make_unique<rwtest::CTutorialPlay>(core.get());
+        hints = tutorial->Menu();
         g_placeTutorial.showNextHint = [](const qelmath::Vec3& p, int a, int b, int c) {
             g_TutorialHints.ShowNextHint(p.x, p.y, p.z, a, b, c);
         };
@@ -43,10 +41,7 @@ protected:
     void TearDown() override
     {
         g_placeTutorial = {};
-        g_TutorialHints.FinishHint();
-        g_TutorialHints.SetOwner(nullptr, nullptr);
-        delete g_pHintMenu;
-        g_pHintMenu = nullptr;
+        tutorial.reset();
         CPlaceInterface::ReleaseObjects();   // the bars a case loaded hold this test's core
         HomeTest::TearDown();
     }
@@ -79,6 +74,11 @@ protected:
         g_TutorialHints.FinishHint();
         for (int i = 0; i < 100 && !hints->GetQueue().empty(); ++i) g_TutorialHints.Update(0.05f, nullptr);
     }
+    void PlayTutorialTo(int step)
+    {
+        tutorial->PlayTo(step, [this] { Frame(); }, [this](const qelgame::CGUIBaseObject& ok) { Click(&ok); });
+    }
+    std::unique_ptr<rwtest::CTutorialPlay> tutorial;
     CHintMenu* hints = nullptr;
 };
 
@@ -92,7 +92,8 @@ TEST_F(TutorialAim, TheHomesHintsPointAtTheWayOutAndAtSleep)
     } cases[] = {{0, CHomeInterface::kExit, "to the city"}, {8, CHomeInterface::kSleep, "sleep"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Data().tutorialStep = c.step;
+        PlayTutorialTo(c.step);
+        ASSERT_EQ(Data().tutorialStep, c.step);
         CHomeInterface* home = EnterHome();
         ASSERT_NE(home, nullptr);
         ASSERT_TRUE(WaitForHint());
@@ -112,10 +113,11 @@ TEST_F(TutorialAim, TheHomesHintWaitsForItsPanelAndItsStep)
         int step;
         bool panelIn;
         bool hint;
-    } rows[] = {{8, false, false}, {8, true, true}, {5, true, false}};
+    } rows[] = {{5, true, false}, {8, false, false}, {8, true, true}};
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << "step " << row.step << (row.panelIn ? ", panel in" : ", panel sliding"));
-        Data().tutorialStep = row.step;
+        PlayTutorialTo(row.step);
+        ASSERT_EQ(Data().tutorialStep, row.step);
         Data().homeType = 1;
         CPlace* place = MakePlace(1);
         for (int i = 0; i < 300 && g_blind->m_active; ++i) Frame();
@@ -152,7 +154,8 @@ TEST_F(TutorialAim, ThePlaceHintsPointAtTheCardTheMoneyAndTakeTheJob)
                  {kCityHall, 10, "take the job"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Data().tutorialStep = c.step;
+        PlayTutorialTo(c.step);
+        ASSERT_EQ(Data().tutorialStep, c.step);
         CPlaceInterface* screen = EnterUntilHint(MakePlace(c.type));
         ASSERT_NE(screen, nullptr) << "no hint";
         EXPECT_EQ(Data().tutorialStep, c.step + 1);
@@ -187,7 +190,7 @@ TEST_F(TutorialAim, ThePlaceHintsPointAtTheCardTheMoneyAndTakeTheJob)
 TEST_F(TutorialAim, ClosingAHintOverTheCafesExitKeepsTheCafeOpen)
 {
     constexpr int kCafe = 5;
-    Data().tutorialStep = 7;   // the purchase's hints are over
+    PlayTutorialTo(7);   // the purchase's hints are over
     Fields().TutorialGate(0) = 1;   // EXIT works
     CPlace* cafe = MakePlace(kCafe);
     CPlaceInterface* screen = Enter(cafe);
@@ -219,10 +222,11 @@ TEST_F(TutorialAim, TheWorkPopupsHintWaitsForItsSlideAndItsStep)
     const struct {
         int step;
         bool slidIn, hint;
-    } rows[] = {{14, false, false}, {14, true, true}, {13, true, false}};
+    } rows[] = {{13, true, false}, {14, false, false}, {14, true, true}};
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << "step " << row.step << (row.slidIn ? ", slid in" : ", sliding"));
-        Data().tutorialStep = row.step;
+        PlayTutorialTo(row.step);
+        ASSERT_EQ(Data().tutorialStep, row.step);
         CPlace* dealer = MakePlace(kCarDealer);
         for (int i = 0; i < 300 && g_blind->m_active; ++i) Frame();
         ASSERT_TRUE(dealer->EnterAtTheDoor());
@@ -249,7 +253,7 @@ TEST_F(TutorialAim, TheWorkHintsPointAtWorkAndLeaveTheOtherButtonsFree)
 {
     constexpr int kCarDealer = 19;
     Fields().JobSlot(0) = kCarDealer;
-    Data().tutorialStep = 14;
+    PlayTutorialTo(14);
     CPlace* dealer = MakePlace(kCarDealer);
     Enter(dealer);
     CDoYouWantWorkWin* popup = dealer->m_pPlaceInterface ? dealer->m_pPlaceInterface->Work().Popup() : nullptr;
