@@ -28,6 +28,8 @@
 #include "OutcomeScreens.h"
 #include "Pacebook.h"
 #include "SimpleFrameAnim.h"
+#include "TutorialHints.h"
+#include "TutorialPlay.h"
 #include "TabCareer.h"
 #include "TabFriends.h"
 #include "VelmoEndings.h"
@@ -438,6 +440,49 @@ TEST_F(WorldBlockNetwork, OverTheNetworkTheKeywordBoxAndTheConsoleAreTheFramesOn
         CVelmo::Render();
         EXPECT_EQ(drawn.FindTopMost(L"CheatBox") != nullptr, row.boxDrawn);
         EXPECT_EQ(drawn.FindTopMost(L"PlayedTime") != nullptr, row.consoleDrawn);
+    }
+}
+
+// The network's own tutorial hints: with the network open, the frame shows the next hint only at the
+// tutorial's two network steps; the steps before and after leave the network quiet.
+TEST_F(WorldBlockNetwork, WithTheNetworkOpenTheTutorialGoesOnOnlyAtItsTwoSteps) {
+    const rwtest::CTutorialPlay tutorial(core.get());
+    Fields().SocialNetworkButton() = 1;
+    // The steps before each row are played over the hint box alone, so only the row's frame runs the network.
+    const auto hintFrame = [this] {
+        NextInput();
+        g_TutorialHints.Update(0.02f, cursor.get());
+    };
+    const auto playTo = [&](int step) {
+        tutorial.PlayTo(step, hintFrame, [&](const qelgame::CGUIBaseObject& ok) {
+            float l = 0, b = 0, r = 0, t = 0;
+            ASSERT_TRUE(ok.GetRect(l, b, r, t));
+            MoveTo((l + r) / 2, (b + t) / 2);
+            hintFrame();
+            Button(0, true);
+            hintFrame();
+            Button(0, false);
+            hintFrame();
+            MoveTo(0.0f, 370.0f);
+            hintFrame();
+        });
+    };
+    ClickInWorld(map->m_hud.m_pBPacebook);
+    UntilNetworkIsOpen();
+    struct SNetworkTutorialRow {
+        int step;
+        bool hintShown;
+    };
+    for (const SNetworkTutorialRow& row : {SNetworkTutorialRow{10, false}, SNetworkTutorialRow{11, true},
+                                           SNetworkTutorialRow{12, true}, SNetworkTutorialRow{13, false}}) {
+        SCOPED_TRACE(row.step);
+        // With the network open, the tutorial played to the step with every hint closed by its OK.
+        playTo(row.step);
+        ASSERT_EQ(D().tutorialStep, row.step);
+        ASSERT_FALSE(g_TutorialHints.IsBusy());
+        WorldFrame();
+        EXPECT_EQ(g_TutorialHints.IsBusy() != 0, row.hintShown);
+        EXPECT_EQ(D().tutorialStep, row.hintShown ? row.step + 1 : row.step);
     }
 }
 
