@@ -211,7 +211,8 @@ struct STipsScreenRow {
 // The row by its name in test names and messages.
 void PrintTo(const STipsScreenRow& row, std::ostream* os) { *os << row.name; }
 
-class PlaceTipsScreen : public PlaceScreen, public ::testing::WithParamInterface<STipsScreenRow> {
+// A new character with the game's tutorial hints.
+class PlaceHintsScreen : public PlaceScreen {
 protected:
     void SetUp() override
     {
@@ -229,6 +230,8 @@ protected:
     }
     SGameHintMenu hintMenu;
 };
+
+class PlaceTipsScreen : public PlaceHintsScreen, public ::testing::WithParamInterface<STipsScreenRow> {};
 
 // While the tutorial keeps them shut the action and the exit are drawn half faded (the city hall's
 // action whole all the same), the action takes no press and the exit only says why; with the tips
@@ -273,5 +276,41 @@ INSTANTIATE_TEST_SUITE_P(Rows, PlaceTipsScreen,
                          ::testing::Values(STipsScreenRow{"FirstSteps", 5, false}, STipsScreenRow{"TipsOff", 5, true},
                                            STipsScreenRow{"CityHallFirstSteps", 4, false}),
                          [](const ::testing::TestParamInfo<STipsScreenRow>& info) { return std::string(info.param.name); });
+
+// A first-visit note dims the screen: the action takes no press under it and answers once the
+// note's OK has cleared the dimming (the tutorial's first hints played, so the action is free).
+TEST_F(PlaceHintsScreen, UnderAFirstVisitNoteTheActionWaitsForTheNotesOk)
+{
+    // The map's first hints, each shown as the game shows it and closed by its OK.
+    while (Data().tutorialStep < 6) {
+        const int before = Data().tutorialStep;
+        g_TutorialHints.ShowNextHint(0.0f, 0.0f, 0.0f, 1, 1, 4);
+        ASSERT_EQ(Data().tutorialStep, before + 1);
+        Frames(30);
+        Click(hintMenu.menu->GetMessageBox()->GetChild(L"BOk"));
+        ASSERT_FALSE(g_TutorialHints.IsBusy());
+        Frames(30);
+    }
+    CPlaceInterface* cafe = Enter(MakePlace(5));
+    ASSERT_NE(cafe, nullptr);
+    struct SNoteOverPlaceRow {
+        const char* what;
+        bool noteUp;
+    };
+    for (const SNoteOverPlaceRow& row : {SNoteOverPlaceRow{"the cafe's note up", true},
+                                         SNoteOverPlaceRow{"the note closed by its OK", false}}) {
+        SCOPED_TRACE(row.what);
+        if (!row.noteUp) {
+            Click(hintMenu.menu->GetMessageBox()->GetChild(L"BOk"));
+            for (int i = 0; i < 200 && g_pOverlayBlind->GetVisible(); ++i) Frame();
+        }
+        ASSERT_EQ(g_pOverlayBlind->GetVisible() != 0, row.noteUp);
+        ASSERT_EQ(g_TutorialHints.IsBusy() != 0, row.noteUp);
+        const int money = Data().money;
+        Click(cafe->Child(L"BOk"));
+        Frames(5);
+        EXPECT_EQ(Data().money != money || !Boxes().empty(), !row.noteUp) << "the offer answered the action";
+    }
+}
 
 } // namespace places_test
