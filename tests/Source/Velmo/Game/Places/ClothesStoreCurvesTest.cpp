@@ -205,4 +205,35 @@ TEST_F(ClothesTest, APaintedPieceIsBoughtAndWornInItsPaint) {
     EXPECT_EQ(std::memcmp(Data().ownedClothes[1][0].colors, worn.colors, sizeof worn.colors), 0);
 }
 
+// The figure's parts are freed and loaded anew when the world is released and made again;
+// a store opened afterwards and painted before it has drawn its figure must not paint the old ones.
+TEST_F(ClothesTest, APaintPressAfterTheWorldIsMadeAgainNeverPaintsTheFreedFigureParts) {
+    g_pColorWinMoreFlex = new CColorWinMoreFlex(core.get());
+    g_pColorWinMoreFlex->LoadFromXml(core.get(), 0, L"Data\\Velmo\\XMLs\\ColorPresets\\ColorBody.xml");
+    qelcore::CDrawnControls& drawn = core->GetRender()->GetDrawnControls();
+    ASSERT_NE(EnterStore(), nullptr);
+    drawn.BeginFrame();
+    CVelmo::Render();
+    const CColorObj* before = CClothesStoreInterface::FigurePart(1);
+    ASSERT_NE(before, nullptr) << "the figure drawn once";
+
+    // As the game releases its world and loads it again.
+    CVelmo::ReleasePersImages();
+    CVelmo::LoadPersImageStuff();
+    CVelmo::LoadPersImageClothes();
+    CVelmo::LoadPersImageAccessories();
+
+    ASSERT_NE(EnterStore(), nullptr);
+    Pick(1, IndexOf(1, 21001));
+    Click(store->PaintButton(1));   // no frame drawn since the store opened
+    CCurveMan* slide = g_pColorWinMoreFlex->GetCurve(CColorWinMoreFlex::kMain);
+    for (int f = 0; f < 100 && slide->GetState() != CCurveMan::kForward; ++f) Frame();
+    ASSERT_TRUE(g_pColorWinMoreFlex->GetVisible());
+    drawn.BeginFrame();
+    CVelmo::Render();
+    const CColorObj* painted = g_pColorWinMoreFlex->GetObject();
+    EXPECT_TRUE(painted == nullptr || painted == CClothesStoreInterface::FigurePart(1))
+        << "the window paints a part the figure no longer has";
+}
+
 } // namespace clothes_test
