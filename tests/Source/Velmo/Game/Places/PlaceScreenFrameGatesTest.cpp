@@ -6,6 +6,7 @@
 
 #include "DoYouWantWorkWin.h"
 #include "GameHintMenu.h"
+#include "TutorialPlay.h"
 #include "qelgame/GUIButton.h"
 #include "qelgame/GUIMessageBox.h"
 #include "qelcore/DrawnControls.h"
@@ -282,15 +283,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, PlaceTipsScreen,
 TEST_F(PlaceHintsScreen, UnderAFirstVisitNoteTheActionWaitsForTheNotesOk)
 {
     // The map's first hints, each shown as the game shows it and closed by its OK.
-    while (Data().tutorialStep < 6) {
-        const int before = Data().tutorialStep;
-        g_TutorialHints.ShowNextHint(0.0f, 0.0f, 0.0f, 1, 1, 4);
-        ASSERT_EQ(Data().tutorialStep, before + 1);
-        Frames(30);
-        Click(hintMenu.menu->GetMessageBox()->GetChild(L"BOk"));
-        ASSERT_FALSE(g_TutorialHints.IsBusy());
-        Frames(30);
-    }
+    ASSERT_NO_FATAL_FAILURE(rwtest::CTutorialPlay::PlayTo(
+        *hintMenu.menu, 6, [this] { Frame(); }, [this](const qelgame::CGUIBaseObject& ok) { Click(&ok); }));
     CPlaceInterface* cafe = Enter(MakePlace(5));
     ASSERT_NE(cafe, nullptr);
     struct SNoteOverPlaceRow {
