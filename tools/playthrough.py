@@ -12,6 +12,8 @@ the user at the front door and plays the tutorial's first day, which takes the f
 
     --from-save FILE    start from a save (a level's win kept by --keep-wins), not from a new user
     --keep-wins DIR     keep the save of every level won as DIR/level<N>.vlm
+    --keep-steps DIR    keep the save of the first day quit at each tutorial hint as DIR/tutorial<NN>.vlm (NN: the
+                        step the save holds, set back by the quit to where that hint comes again)
     --shots DIR         real backend (needs a display): the won screens as DIR/level<N>_won.png
     --kept-stretch DIR  one level of the game: the save of a level's start kept in DIR (by --keep-wins), a different
                         one each day (or --stretch N for the Nth), played until the next level is reached
@@ -177,6 +179,22 @@ class Script:
 
     def __init__(self):
         self.lines = [MENU_REACHED]
+        self.hints = []   # the lines at which a tutorial hint has come to rest
+
+    def hint(self):
+        """The next tutorial hint, come to rest, closed with its OK."""
+        self.line(0, "wait-control BOk")
+        self.hints.append(len(self.lines))
+        self.line(5, "click BOk")
+
+    def up_to_hint(self, n):
+        """This script cut where its hint n has come to rest, then the close box and the exit question's Yes: the
+        game saves her with the step set back to where that hint comes again."""
+        s = Script()
+        s.lines = self.lines[:self.hints[n]]
+        s.line(20, "mouse 1 1")
+        s.quit()
+        return s
 
     def line(self, frames, what):
         self.lines.append(f"+{frames} {what}")
@@ -311,55 +329,50 @@ class Player:
         s.line(60, "click BOk")
         s.line(90, "click BOk")
         s.wait_map()
-
-        def hint():
-            s.line(0, "wait-control BOk")
-            s.line(5, "click BOk")
-
-        hint()
+        s.hint()
         s.walk_to("dom_1")
-        hint()
+        s.hint()
         s.line(40, "click BExit")
-        hint()
-        hint()
+        s.hint()
+        s.hint()
         s.walk_to("kafe")
         for _ in range(4):
-            hint()
+            s.hint()
         s.line(40, "click BOk")
         s.line(40, "click BCancel")
-        hint()
-        hint()
+        s.hint()
+        s.hint()
         s.walk_to("dom_1")
-        hint()
+        s.hint()
         s.line(40, "click BSleep")
         s.close_letter()
-        hint()
+        s.hint()
         # The city hall: the janitor, the first of its jobs.
         s.walk_to("meria")
-        hint()
+        s.hint()
         self.pick(s, 0, len(self.jobs))
         s.take(1)
         s.line(0, "wait-control Message")
         s.line(1, "click BOk")
         s.line(0, "wait-control Sun0")
-        hint()
+        s.hint()
         self.shot(s, "level00_won")
         s.line(10, "click BNext")
         for _ in range(2):
             s.line(30, "wait-control LTitle")
             s.line(5, "click BOk")
         s.close_letter()
-        hint()
-        hint()
+        s.hint()
+        s.hint()
         s.walk_to("mag_tachki")
         s.line(0, "wait-control BWork")
-        hint()
+        s.hint()
         s.line(10, "click BWork")
-        hint()
+        s.hint()
         s.line(10, "click BWork")
         s.line(40, "click BBack")
         s.line(40, "click BExit")
-        hint()
+        s.hint()
         s.quit()
         return s
 
@@ -945,6 +958,8 @@ class Player:
             self.make_user()
             os.makedirs(os.path.dirname(self.save_file), exist_ok=True)
             shutil.copy(self.args.from_save, self.save_file)
+        if self.args.keep_steps and not os.path.exists(self.save_file) and self.keep_steps() != 0:
+            return 1
         if not os.path.exists(self.save_file):
             code, rows = self.run(self.first_day(), 30000)
             if not os.path.exists(self.save_file):
@@ -984,6 +999,35 @@ class Player:
                 return self.fail("three stretches in a row changed nothing", rows)
             if self.args.keep_wins:
                 self.keep(save, after)
+
+    def keep_steps(self):
+        """The first day played again from a new user for each of its tutorial hints, up to that hint and the exit
+        question's Yes: the save the game wrote then is kept as tutorial<NN>.vlm, NN the step it holds (the first
+        such save of each step; the step before the first hint is the new character the front door makes)."""
+        os.makedirs(self.args.keep_steps, exist_ok=True)
+        day = self.first_day()
+        kept = set()
+        for n in range(len(day.hints)):
+            self.new_install()
+            code, rows = self.run(day.up_to_hint(n), 30000)
+            self.show_rows(code, rows)
+            if code != 0 or not os.path.exists(self.save_file):
+                return self.fail(f"the first day up to its hint {n} wrote no save (exit {code})", rows)
+            save = self.save()
+            step = save["tutorialStep"]
+            if step >= 0 and step not in kept:
+                kept.add(step)
+                shutil.copy(self.save_file, os.path.join(self.args.keep_steps, f"tutorial{step:02d}.vlm"))
+            self.status(save, f"quits under the first day's hint {n + 1}: tutorial step {step} (exit {code})")
+        self.new_install()
+        return 0
+
+    def new_install(self):
+        """No user, no save and no settings: the front door comes at the next start."""
+        for name in ("Users", "VelmoSaves"):
+            shutil.rmtree(os.path.join(self.folder, name), ignore_errors=True)
+        if os.path.exists(os.path.join(self.folder, "game.ini")):
+            os.remove(os.path.join(self.folder, "game.ini"))
 
     def reached(self, save):
         """The goal: a level, a day of a level (--until-day), or past the last level the end of the game."""
@@ -1096,6 +1140,7 @@ def main():
     parser.add_argument("--until-level", type=int, default=22, help="22: the end of the game")
     parser.add_argument("--from-save")
     parser.add_argument("--keep-wins")
+    parser.add_argument("--keep-steps", help="keeps DIR/tutorial<NN>.vlm, the first day quit at each tutorial step")
     parser.add_argument("--shots")
     parser.add_argument("--max-stretches", type=int, default=2000)
     parser.add_argument("--verbose", action="store_true", help="every log row of every stretch")
