@@ -7,10 +7,10 @@
 #include <iterator>
 
 #include "GameIni.h"
+#include "KeptPlayer.h"
 #include "Personage.h"
 #include "PersonageFields.h"
 #include "PlayRun.h"
-#include "UserList.h"
 #include "qelcore/Path.h"
 #include "qelcore/StringUtil.h"
 #include "qelcore/TextureLoader.h"
@@ -35,13 +35,7 @@ bool WritePlayPlayer(const std::filesystem::path& folder, const std::wstring& na
     personage.SyncImageLook();
     const bool saved = personage.SaveToFile(CPersonage::SaveFilePath(name, where)) == 1;
     personage.Release();
-
-    SUserRecord user;
-    user.name = name;
-    CUserList users(where);
-    const bool profile = users.SaveUser(user);
-    qelcore::InvalidatePathCache();
-    return saved && profile && IniWriteString(where + L"/game.ini", L"Game", L"PlayerName", name);
+    return WritePlayProfile(folder, name) && saved;
 }
 
 std::unique_ptr<CPersonage> ReadPlayerSave(const std::filesystem::path& folder, const std::wstring& name) {

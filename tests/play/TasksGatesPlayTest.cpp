@@ -6,9 +6,13 @@
 // sees them act.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <string>
 
+#include "../e2e/FirstDayScript.h"
 #include "HomeEveningScript.h"
+#include "KeptPlayer.h"
 #include "LevelDecisionScript.h"
 #include "PacebookScript.h"
 #include "PlayPlayer.h"
@@ -17,6 +21,17 @@
 namespace {
 
 using rwtest::CScriptWriter;
+using SGatePlayer = std::function<bool(const std::filesystem::path&)>;
+
+// The save Play loads: Ann as the scripted player kept her.
+SGatePlayer KeptGatePlayer(const std::string& save) {
+    return [save](const std::filesystem::path& folder) { return rwtest::InstallKeptPlayer(folder, L"Ann", save); };
+}
+
+// ... or Ann written for the row.
+SGatePlayer WrittenGatePlayer(const std::function<void(SPersonageData&)>& setup) {
+    return [setup](const std::filesystem::path& folder) { return rwtest::WritePlayPlayer(folder, L"Ann", setup); };
+}
 
 // Frames a held condition is watched for: longer than a curtain, a walk
 // across the map's centre or a letter's fade-in.
@@ -41,23 +56,24 @@ void AnnWithCareersSeen(SPersonageData& d) {
 struct SGateRow {
     const char* what;
     bool cheats;                                      // the keyword box
-    std::function<void(SPersonageData&)> player;      // the save Play loads
+    SGatePlayer player;                               // the save Play loads
     std::function<void(CScriptWriter&)> script;       // the state held, watched, then lifted
 };
 
 const SGateRow kRows[] = {
-    {"nothing going on: the letter comes", false, rwtest::AnnBeforeTheNetwork,
+    {"nothing going on: the letter comes", false, WrittenGatePlayer(rwtest::AnnBeforeTheNetwork),
      [](CScriptWriter& s) {
          PlayToTheMap(s);
          s.Line(0, "wait-control QuestText");
      }},
-    {"the screen curtain runs over the map", false, rwtest::AnnBeforeTheNetwork,
+    {"the screen curtain runs over the map", false, WrittenGatePlayer(rwtest::AnnBeforeTheNetwork),
      [](CScriptWriter& s) {
          PlayToTheMap(s);
          s.Line(0, "absent QuestText");   // the map is there, the curtain still fades out over it
          s.Line(0, "wait-control QuestText");
      }},
-    {"the overlay curtain holds the map dark under the keyword box", true, rwtest::AnnBeforeTheNetwork,
+    {"the overlay curtain holds the map dark under the keyword box", true,
+     WrittenGatePlayer(rwtest::AnnBeforeTheNetwork),
      [](CScriptWriter& s) {
          PlayToTheMap(s);
          s.Line(0, "key tap RETURN");   // the box opens over the map, which goes on under it
@@ -65,11 +81,9 @@ const SGateRow kRows[] = {
          s.Line(0, "key tap RETURN");   // nothing typed: the overlay lifts
          s.Line(0, "wait-control QuestText");
      }},
-    {"a tutorial hint is busy", false,
-     [](SPersonageData& d) {
-         rwtest::AnnBeforeTheNetwork(d);
-         d.tutorialStep = 7;   // the map shows the hint at her home as it opens
-     },
+    // She quit on her first day under the hint that sends her to work, her job taken and level 1 begun: the map
+    // shows it again as it opens.
+    {"a tutorial hint is busy", false, KeptGatePlayer("tutorial13.vlm"),
      [](CScriptWriter& s) {
          PlayToTheMap(s);
          s.Line(0, "wait-control BOk");
@@ -77,20 +91,19 @@ const SGateRow kRows[] = {
          s.Line(0, "click BOk");
          s.Line(0, "wait-control QuestText");
      }},
-    {"the first day has not begun", false,
-     [](SPersonageData& d) {
-         rwtest::AnnAtHome(d);
-         d.daySwitches[0] = 0;   // a new character before her first morning
-     },
+    // A new character before her first morning: she quit on her first evening under the hint that sends her home.
+    {"the first day has not begun", false, KeptGatePlayer("tutorial07.vlm"),
      [](CScriptWriter& s) {
          PlayToTheMap(s);
+         rwtest::CloseHint(s);   // no hint busy from here on
          s.Line(kHeld, "absent QuestText");
-         s.EnterPlace(L"dom_1", "BSleep", false);
-         s.Line(10, "click BSleep");
+         rwtest::WalkTo(s, L"dom_1");
+         rwtest::CloseHint(s);   // the home's hint: to bed
+         s.Line(40, "click BSleep");
          s.Line(0, "wait-log A new day begins:");
          s.Line(0, "wait-control QuestText");
      }},
-    {"a message box is up", false, rwtest::AnnBeforeTheDecision,
+    {"a message box is up", false, WrittenGatePlayer(rwtest::AnnBeforeTheDecision),
      [](CScriptWriter& s) {
          rwtest::PlayAndReadTheLetter(s);
          // The janitor's job at the city hall does both of level 0's tasks; its message stays up.
@@ -102,7 +115,7 @@ const SGateRow kRows[] = {
          s.Line(0, "click BOk");
          s.Line(0, "wait-control Sun0");
      }},
-    {"asleep on the map", true, AnnWithCareersSeen,
+    {"asleep on the map", true, WrittenGatePlayer(AnnWithCareersSeen),
      [](CScriptWriter& s) {
          rwtest::PlayAndReadTheLetter(s);
          s.EnterPlace(L"dom_1", "BSleep", false);
@@ -113,13 +126,12 @@ const SGateRow kRows[] = {
          s.Line(0, "wait-log A new day begins:");
          s.Line(0, "wait-control Sun0");
      }},
-    {"walking home at the day's end", true,
-     [](SPersonageData& d) {
+    {"walking home at the day's end", true, WrittenGatePlayer([](SPersonageData& d) {
          AnnWithCareersSeen(d);
          d.currentWayPoint = 61;   // the railway station, across the map from her home
          rwtest::OpenPlaces(d, {4});   // the city hall
          d.dayTimeLeft = 0.5f;     // too little for a walk: she turns home
-     },
+     }),
      [](CScriptWriter& s) {
          rwtest::PlayAndReadTheLetter(s);
          // The keyword typed, the city hall clicked, then the keyword run: her way home has begun.
@@ -133,7 +145,7 @@ const SGateRow kRows[] = {
          s.Line(0, "wait-log A new day begins:");
          s.Line(0, "wait-control Sun0");
      }},
-    {"past the last level", true, rwtest::AnnBeforeTheLastDecision,
+    {"past the last level", true, WrittenGatePlayer(rwtest::AnnBeforeTheLastDecision),
      [](CScriptWriter& s) {
          rwtest::PlayAndReadTheLetter(s);
          rwtest::Keyword(s, "level20");
@@ -151,7 +163,7 @@ TEST(TasksGatesPlay, TheLevelTasksRunOnlyWhenTheWorldLetsThem) {
         SCOPED_TRACE(row.what);
         rwtest::CPlayRun run;
         if (row.cheats) run.InstallCheatConfig();
-        ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", row.player));
+        ASSERT_TRUE(row.player(run.Folder()));
         CScriptWriter s(false);
         row.script(s);
         s.Quit();

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "KeptPlayer.h"
+
+#include "GameIni.h"
+#include "Personage.h"
+#include "UserList.h"
+#include "qelcore/Path.h"
+#include "qelcore/StringUtil.h"
+
+namespace rwtest {
+
+std::filesystem::path KeptSave(const std::string& name) {
+    return std::filesystem::path(RW_SOURCE_DIR) / "tests" / "data" / "playthrough" / name;
+}
+
+bool WritePlayProfile(const std::filesystem::path& folder, const std::wstring& name) {
+    const std::wstring where = qelcore::ToWide(folder);
+    SUserRecord user;
+    user.name = name;
+    CUserList users(where);
+    const bool profile = users.SaveUser(user);
+    qelcore::InvalidatePathCache();
+    return profile && IniWriteString(where + L"/game.ini", L"Game", L"PlayerName", name);
+}
+
+bool InstallKeptPlayer(const std::filesystem::path& folder, const std::wstring& name, const std::string& keptSave) {
+    const std::filesystem::path save(CPersonage::SaveFilePath(name, qelcore::ToWide(folder)));
+    std::error_code error;
+    std::filesystem::create_directories(save.parent_path(), error);
+    if (error || !std::filesystem::copy_file(KeptSave(keptSave), save, error) || error) return false;
+    return WritePlayProfile(folder, name);
+}
+
+} // namespace rwtest
