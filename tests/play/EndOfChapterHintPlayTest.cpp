@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "LevelDecisionScript.h"
+#include "KeptPlayer.h"
 #include "PacebookScript.h"
-#include "PlayPlayer.h"
 #include "PlayRun.h"
 
 namespace {
@@ -14,9 +14,9 @@ namespace {
 TEST(EndOfChapterHintPlay, ATipUpDelaysTheHintAndTheFinalScreenWaitsForIt) {
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
-    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnWithTheHomeHint));
+    ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kAnnUnderTheWorkHint));
     rwtest::CScriptWriter s(false);
-    rwtest::PlayToTheHomeHint(s);   // the tip up
+    rwtest::PlayToTheWorkHint(s);   // the tip up
     rwtest::Keyword(s, "movie");
     // Long past the curtain: the final screen is up under the tip.
     s.Line(100, "click BOk");

@@ -34,11 +34,9 @@ inline void AnnWithAHome(SPersonageData& d) {
     OpenPlaces(d, {1, 2, 4, 19});
 }
 
-// The same Ann one step into the tutorial: the map shows the hint at her home as it opens.
-inline void AnnWithTheHomeHint(SPersonageData& d) {
-    AnnBeforeTheNetwork(d);
-    d.tutorialStep = 7;
-}
+// The save the scripted player kept when she quit on her first day under the hint that sends her to
+// work, her first job taken and level 1 begun: the map shows that hint again as it opens.
+inline constexpr const char* kAnnUnderTheWorkHint = "tutorial13.vlm";
 
 // Play from the main menu, and the level's letter over the map closed.
 inline void PlayPastTheLetter(CScriptWriter& s) {
@@ -56,7 +54,7 @@ inline SPlayOptions NetworkPlayOptions() {
 }
 
 // Play, and that hint come to rest on the map.
-inline void PlayToTheHomeHint(CScriptWriter& s) {
+inline void PlayToTheWorkHint(CScriptWriter& s) {
     s.First("1 wait-log Game state 16 -> 8.");
     s.Line(40, "click BPlay");
     s.Line(0, "wait-control BOk");

@@ -81,9 +81,7 @@ const SGateRow kRows[] = {
          s.Line(0, "key tap RETURN");   // nothing typed: the overlay lifts
          s.Line(0, "wait-control QuestText");
      }},
-    // She quit on her first day under the hint that sends her to work, her job taken and level 1 begun: the map
-    // shows it again as it opens.
-    {"a tutorial hint is busy", false, KeptGatePlayer("tutorial13.vlm"),
+    {"a tutorial hint is busy", false, KeptGatePlayer(rwtest::kAnnUnderTheWorkHint),
      [](CScriptWriter& s) {
          PlayToTheMap(s);
          s.Line(0, "wait-control BOk");

@@ -4,17 +4,17 @@
 // usable); once the hint is read the letter comes.
 #include <gtest/gtest.h>
 
+#include "KeptPlayer.h"
 #include "PacebookScript.h"
-#include "PlayPlayer.h"
 #include "PlayRun.h"
 
 namespace {
 
 TEST(TasksWaitForHintPlay, TheLevelsLetterWaitsUntilTheTutorialHintIsRead) {
     rwtest::CPlayRun run;
-    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnWithTheHomeHint));
+    ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kAnnUnderTheWorkHint));
     rwtest::CScriptWriter s(false);
-    rwtest::PlayToTheHomeHint(s);
+    rwtest::PlayToTheWorkHint(s);
     // Long past the curtain: a letter would have come and taken the map's buttons.
     s.Line(100, "click BMenu");
     s.Line(0, "wait-log Game state 8 -> 10.");
