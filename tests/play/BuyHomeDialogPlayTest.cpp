@@ -3,8 +3,8 @@
 // and drawn only in a home for sale, never over the home the player lives in.
 #include <gtest/gtest.h>
 
+#include "KeptPlayer.h"
 #include "PacebookScript.h"
-#include "PlayPlayer.h"
 #include "PlayRun.h"
 
 namespace {
@@ -20,7 +20,7 @@ TEST(BuyHomeDialogPlay, TheDialogIsDrawnOnlyInAHomeForSale) {
                                          SBuyHomeDialogRow{"the hotel for sale", L"dom_2", "BBuyAppartment", true}}) {
         SCOPED_TRACE(row.what);
         rwtest::CPlayRun run;
-        ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnWithAHome));
+        ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kAnnWithAHome));
         rwtest::CScriptWriter s(false);
         rwtest::PlayPastTheLetter(s);
         s.EnterPlace(row.building, row.screenUp, false);

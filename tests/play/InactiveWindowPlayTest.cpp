@@ -10,6 +10,7 @@
 
 #include "FrameTimesMarks.h"
 #include "GameHarness.h"
+#include "KeptPlayer.h"
 #include "PacebookScript.h"
 #include "Personage.h"
 #include "PlayPlayer.h"
@@ -34,7 +35,7 @@ TEST(InactiveWindowPlay, TheGameIsNeitherUpdatedNorDrawnWhileTheWindowIsInactive
     for (const SInactiveRow& row : rows) {
         SCOPED_TRACE(row.what);
         rwtest::CPlayRun run;
-        ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnBeforeTheNetwork));
+        ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kAnnPastTheTutorial));
         const std::filesystem::path times = run.Folder() / "frame_times.txt";
         rwtest::CScopedEnv frameTimes("QEL_FRAME_TIMES", times.string());
         rwtest::CScriptWriter s(false);

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "KeptPlayer.h"
 #include "LevelDecisionScript.h"
 #include "PacebookScript.h"
-#include "PlayPlayer.h"
 #include "PlayRun.h"
 
 namespace {
@@ -37,7 +37,7 @@ TEST(MapUnderMenusPlay, TheMapHoldsItsFrameUnderEveryFrontEndMenuAndRunsOnceThey
     for (const SMapMenuRow& row : rows) {
         SCOPED_TRACE(row.what);
         rwtest::CPlayRun run;
-        ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnBeforeTheNetwork));
+        ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kAnnPastTheTutorial));
         rwtest::CScriptWriter s(false);
         rwtest::PlayAndReadTheLetter(s);
         s.Steps(row.open);

@@ -4,8 +4,8 @@
 // home, and the map is not shown on the way.
 #include <gtest/gtest.h>
 
+#include "KeptPlayer.h"
 #include "PacebookScript.h"
-#include "PlayPlayer.h"
 #include "PlayRun.h"
 
 namespace {
@@ -20,7 +20,7 @@ TEST(NetworkReturnPlay, TheMapButtonLeadsBackToTheScreenTheNetworkWasOpenedFrom)
          {SNetworkReturnRow{"opened from the map", false, 2}, SNetworkReturnRow{"opened from the home", true, 1}}) {
         SCOPED_TRACE(row.what);
         rwtest::CPlayRun run;
-        ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnWithAHome));
+        ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kAnnWithAHome));
         rwtest::CScriptWriter s(false);
         rwtest::PlayPastTheLetter(s);
         if (row.fromHome) {

@@ -5,19 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "../e2e/FirstDayScript.h"
+#include "KeptPlayer.h"
 #include "PacebookScript.h"
-#include "PlayPlayer.h"
 #include "PlayRun.h"
 
 namespace {
 
 TEST(NetworkToMainMenuPlay, TheNetworkClosesOnTheWayToTheMainMenuAndPlayShowsTheMapAndTheHome) {
     rwtest::CPlayRun run;
-    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", [](SPersonageData& d) {
-        rwtest::AnnBeforeTheNetwork(d);
-        rwtest::OpenPlaces(d, {1});
-        d.homeType = 1;
-    }));
+    ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kAnnPastTheTutorial));   // she has a home
     rwtest::CScriptWriter s(false);
     s.First("1 wait-log Game state 16 -> 8.");
     s.Line(40, "click BPlay");

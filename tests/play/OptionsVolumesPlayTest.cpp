@@ -8,8 +8,8 @@
 
 #include "../e2e/FirstDayScript.h"
 #include "GameIni.h"
+#include "KeptPlayer.h"
 #include "PacebookScript.h"
-#include "PlayPlayer.h"
 #include "PlayRun.h"
 #include "UserList.h"
 #include "qelcore/Path.h"
@@ -55,7 +55,7 @@ void ExpectVolumes(const SVolumes& got, const SVolumes& want, const char* where)
 TEST(OptionsVolumesPlay, TheVolumesAppliedInTheOptionsAreKeptForTheNextStart) {
     const SVolumes chosen{0.125f, 0.75f, 0.25f};
     rwtest::CPlayRun run;
-    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnBeforeTheNetwork));
+    ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kAnnPastTheTutorial));
     std::string options = "1 wait-log Game state 16 -> 8.\n+40 click BOptions\n+0 wait-control BApply\n";
     options += SetSlider(kSoundY, chosen.sound) + SetSlider(kMusicY, chosen.music) + SetSlider(kEffectsY, chosen.effect);
     options += "+10 click BApply\n+0 wait-log Game state 2 -> 8.\n+20 close\n+40 click BYes\n";

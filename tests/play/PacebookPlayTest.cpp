@@ -5,6 +5,7 @@
 // log and the sound log are checked.
 #include <gtest/gtest.h>
 
+#include "KeptPlayer.h"
 #include "PacebookScript.h"
 #include "PersonageFields.h"
 #include "PlayPlayer.h"
@@ -16,7 +17,10 @@ namespace {
 TEST(PacebookPlay, AnnOpensTheNetworkLooksThroughItsTabsAndGoesBackToTheMap) {
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
-    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnBeforeTheNetwork));
+    ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kAnnPastTheTutorial));
+    const auto kept = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
+    ASSERT_NE(kept, nullptr);
+    const SPersonageData& before = kept->Data();
     rwtest::SPlayOptions options;
     options.fixedDt = "0.05";
     options.maxFrames = 4000;
@@ -35,10 +39,10 @@ TEST(PacebookPlay, AnnOpensTheNetworkLooksThroughItsTabsAndGoesBackToTheMap) {
     ASSERT_NE(ann, nullptr) << run.Describe();
     const SPersonageData& d = ann->Data();
     // Looking through the network decides nothing: the level and its days stay.
-    EXPECT_EQ(d.level, 0);
-    EXPECT_EQ(d.levelDaysUsed[0], 2);
-    EXPECT_EQ(d.winStreak, 0);
-    EXPECT_EQ(d.money, 100);
+    EXPECT_EQ(d.level, before.level);
+    EXPECT_EQ(d.levelDaysUsed[before.level], before.levelDaysUsed[before.level]);
+    EXPECT_EQ(d.winStreak, before.winStreak);
+    EXPECT_EQ(d.money, before.money);
 }
 
 } // namespace

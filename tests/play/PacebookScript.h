@@ -1,38 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The social network as a player first meets it: Play from the main menu, the
-// level's letter closed when one comes, BPacebook on the map, the friends, the
-// stats and the tasks tabs, BMap back to the map and Ctrl+S. With shots, each
-// tab is saved as shots/<n>_<tab>.png (the friends fan after the mouse has
-// swept over it).
+// level's letter closed when one comes, BPacebook on the map, the tasks, the
+// friends, the stats and the tasks tabs again, BMap back to the map and Ctrl+S.
+// With shots, each tab is saved as shots/<n>_<tab>.png (the friends fan after
+// the mouse has swept over it).
 #include <string>
 
-#include "PersonageFields.h"
 #include "PlacesScript.h"
 #include "PlayRun.h"
 
 namespace rwtest {
 
-// Ann past the tutorial at the railway station, level 0 with 2 of its 9 days
-// used, money 100, no job, the city hall and the car dealer open.
-inline void AnnBeforeTheNetwork(SPersonageData& d) {
-    d.currentWayPoint = 61;
-    d.level = 0;
-    d.money = 100;
-    d.dayTimeLeft = 25.0f;
-    d.levelDaysUsed[0] = 2;
-    d.levelDaysAllowed[0] = 9;
-    d.currentJob = -1;
-    OpenPlaces(d, {4, 19});
-}
+// The save the scripted player kept at level 4's start, the tutorial long over: she has her first
+// home and a job, and none of the level's tasks is done (a done one would open the network at Play).
+inline constexpr const char* kAnnPastTheTutorial = "level04.vlm";
 
-// The same Ann living in her first home (type 1), the hotel (type 2) for sale beside it.
-inline void AnnWithAHome(SPersonageData& d) {
-    AnnBeforeTheNetwork(d);
-    CPersonageFields(d).OpenAllGates();
-    d.homeType = 1;
-    OpenPlaces(d, {1, 2, 4, 19});
-}
+// The save she kept at level 9's start: she lives in her first home (type 1), and the level has
+// opened the hotel (type 2) beside it for sale.
+inline constexpr const char* kAnnWithAHome = "level09.vlm";
 
 // The save the scripted player kept when she quit on her first day under the hint that sends her to
 // work, her first job taken and level 1 begun: the map shows that hint again as it opens.
@@ -65,9 +51,12 @@ inline std::string PacebookScript(bool shots) {
     PlayPastTheLetter(s);
     s.Line(10, "click BPacebook");
     s.Line(0, "wait-control BMenuFriends");
+    // It opens on the career tab, whose first chapter she has not looked at yet.
+    s.Line(1, "click BMenuTasks");
+    s.Line(1, "mouse 600 600");   // off the tab, whose hint would cover the tasks
     s.Shot(20, "01_network_tasks");
     s.Line(1, "click BMenuFriends");
-    // The mouse sweeps across the fan and rests on the first card, the level's friend.
+    // The mouse sweeps across the fan and rests on the first card.
     for (int x = 860; x >= 300; x -= 80) s.Line(4, "mouse " + std::to_string(x) + " 560");
     s.Line(4, "mouse 262 560");
     s.Shot(60, "02_network_friends");

@@ -5,8 +5,8 @@
 // Escape key leaves the network the same way, and under a menu only closes it.
 #include <gtest/gtest.h>
 
+#include "KeptPlayer.h"
 #include "PacebookScript.h"
-#include "PlayPlayer.h"
 #include "PlayRun.h"
 
 namespace {
@@ -22,7 +22,7 @@ const std::vector<std::string> kToTheOptions = {"click BMenu", "wait-log Game st
 // line before, text), and out through the close box; the run's exit code.
 int PlayOverTheNetwork(rwtest::CPlayRun& run, const std::vector<std::string>& open,
                        const std::vector<std::pair<int, std::string>>& then) {
-    if (!rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnBeforeTheNetwork)) return -1;
+    if (!rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kAnnPastTheTutorial)) return -1;
     rwtest::CScriptWriter s(false);
     rwtest::PlayPastTheLetter(s);
     s.Line(10, "click BPacebook");

@@ -61,19 +61,18 @@ struct SGateRow {
 };
 
 const SGateRow kRows[] = {
-    {"nothing going on: the letter comes", false, WrittenGatePlayer(rwtest::AnnBeforeTheNetwork),
+    {"nothing going on: the letter comes", false, KeptGatePlayer(rwtest::kAnnPastTheTutorial),
      [](CScriptWriter& s) {
          PlayToTheMap(s);
          s.Line(0, "wait-control QuestText");
      }},
-    {"the screen curtain runs over the map", false, WrittenGatePlayer(rwtest::AnnBeforeTheNetwork),
+    {"the screen curtain runs over the map", false, KeptGatePlayer(rwtest::kAnnPastTheTutorial),
      [](CScriptWriter& s) {
          PlayToTheMap(s);
          s.Line(0, "absent QuestText");   // the map is there, the curtain still fades out over it
          s.Line(0, "wait-control QuestText");
      }},
-    {"the overlay curtain holds the map dark under the keyword box", true,
-     WrittenGatePlayer(rwtest::AnnBeforeTheNetwork),
+    {"the overlay curtain holds the map dark under the keyword box", true, KeptGatePlayer(rwtest::kAnnPastTheTutorial),
      [](CScriptWriter& s) {
          PlayToTheMap(s);
          s.Line(0, "key tap RETURN");   // the box opens over the map, which goes on under it

@@ -3,8 +3,8 @@
 // the window was opened from, the main menu or the home.
 #include <gtest/gtest.h>
 
+#include "KeptPlayer.h"
 #include "PacebookScript.h"
-#include "PlayPlayer.h"
 #include "PlayRun.h"
 
 namespace {
@@ -20,7 +20,7 @@ TEST(TrophiesReturnPlay, ExitLeadsBackToTheMenuOrTheHomeItWasOpenedFrom) {
                                           STrophiesReturnRow{"from the home", true, "BSleep", "BPlay"}}) {
         SCOPED_TRACE(row.what);
         rwtest::CPlayRun run;
-        ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnWithAHome));
+        ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kAnnWithAHome));
         rwtest::CScriptWriter s(false);
         if (row.fromHome) {
             rwtest::PlayPastTheLetter(s);

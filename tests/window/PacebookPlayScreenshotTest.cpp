@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "../play/PacebookScript.h"
+#include "KeptPlayer.h"
 #include "PlayPlayer.h"
 #include "PlayRun.h"
 
@@ -14,7 +15,7 @@ namespace {
 TEST(PacebookPlayScreens, EachTabIsDrawn) {
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
-    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnBeforeTheNetwork));
+    ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kAnnPastTheTutorial));
     rwtest::SPlayOptions options;
     options.fixedDt = "0.05";
     options.maxFrames = 4000;
