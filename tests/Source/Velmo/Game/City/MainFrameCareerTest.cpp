@@ -103,7 +103,7 @@ TEST_F(MapCareer, CtrlShortcutsOpenTheEndScreensOnlyWithTheCheatConfigurationAnd
     for (const auto& c : cases) {
         for (const auto& s : shortcuts) {
             SCOPED_TRACE(std::string(c.what) + " key " + std::to_string(s.key));
-            flow.cheat = c.cheat != 0;
+            ASSERT_TRUE(c.cheat ? flow.ReadCheatConfig() : flow.ReadShippedConfig());
             g_CheatBoxOpen = c.boxOpen;
             RunScreenCurtain();   // the row before's screens toggled and the curtain idle
             Key(0x1D, true);

@@ -334,7 +334,7 @@ TEST_F(MapTutorial, CtrlMOpensTheLetterAndDisablesTheMapButtonsOnlyWithCheats) {
     };
     press();
     EXPECT_FALSE(letter.GetVisible()) << "cheats off";
-    flow.cheat = true;
+    ASSERT_TRUE(flow.ReadCheatConfig());
     g_CheatBoxOpen = 1;
     press();
     EXPECT_FALSE(letter.GetVisible()) << "the keyword box open";

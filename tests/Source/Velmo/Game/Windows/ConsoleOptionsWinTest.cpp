@@ -73,7 +73,7 @@ TEST_F(ConsoleTest, TheGraveKeyTogglesItOnlyWithTheCheatConfiguration) {
     };
     tapGrave();
     EXPECT_FALSE(console->GetVisible());
-    flow.cheat = true;
+    ASSERT_TRUE(flow.ReadCheatConfig());
     tapGrave();
     EXPECT_TRUE(console->GetVisible());
     EXPECT_EQ(g_pOverlayBlind->m_targetAlpha, 0.5f);
