@@ -5,6 +5,7 @@
 #include "MaxAnim.h"
 #include "MainMenuFixture.h"
 #include "PersonageFields.h"
+#include "WayGraph.h"
 #include "qelgame/GameSoundSystem.h"
 #include "qelgame/StaticObject3D.h"
 
@@ -192,8 +193,8 @@ TEST_F(MenuTest, TheEditorCodeIsTheLastEightArrows) {
 // Once revealed, the editor button opens the way editor: the curtain closes
 // the menu and opens the editor through its way-editor slot.
 TEST_F(MenuTest, TheRevealedEditorButtonOpensTheWayEditorThroughTheCurtain) {
-    CCityWayEditor editor(core.get());
-    editor.SetVisible(0);
+    const std::unique_ptr<CCityWayEditor> made = CCityWayEditor::MakeForMap(core.get(), CWayGraph());
+    CCityWayEditor& editor = *made;
     g_pCityWayEditor = &editor;
     g_blind = CreateBlind(core.get());
     using namespace qelcore::dik;
