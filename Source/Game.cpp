@@ -609,6 +609,17 @@ void CGame::ApplyStateChange() {
     LogGameStateChange(from, g_GameState);
 }
 
+int TakenState(int next) {
+    switch (next) {
+    case GS_BACK_TO_ESC: return GS_ESC;
+    case GS_ASK_WIDE: return GS_WIDE;
+    case GS_ASK_MODE: return GS_NEW_MODE;
+    case GS_ASK_REVERT: return GS_REVERT;
+    case GS_TRANSIT_95: case GS_TRANSIT_97: return GS_WORLD;
+    default: return next;
+    }
+}
+
 void CGame::ChangeState() {
     if (g_NextState == g_GameState) return;
     switch (g_NextState) {
@@ -626,26 +637,19 @@ void CGame::ChangeState() {
         break;
     case GS_BACK_TO_ESC:
         if (g_pEscMenu) g_pEscMenu->PlaceAtRest();
-        g_NextState = g_GameState = GS_ESC;
-        return;
+        break;
     case GS_ASK_WIDE:
-        g_NextState = g_GameState = GS_WIDE;
         g_DeviceRequest = 2;
-        return;
+        break;
     case GS_ASK_MODE:
-        g_NextState = g_GameState = GS_NEW_MODE;
         g_DeviceRequest = 1;
-        return;
+        break;
     case GS_ASK_REVERT:
         g_NewDevParams = g_DevParams;
-        g_NextState = g_GameState = GS_REVERT;
         g_DeviceRequest = 3;
-        return;
-    case GS_TRANSIT_95: case GS_TRANSIT_97:
-        g_NextState = g_GameState = GS_WORLD;
-        return;
+        break;
     default:
         break;
     }
-    g_GameState = g_NextState;
+    g_NextState = g_GameState = TakenState(g_NextState);
 }

@@ -72,6 +72,8 @@ private:
 
 // View and projection transforms from the camera.
 void ApplyViewTransforms();
+// The state a request for `next` puts in force: a question or a passage leads to the state that carries it out.
+int TakenState(int next);
 // Files the row "Game state <from> -> <to>." when they differ.
 void LogGameStateChange(int from, int to);
 // A loading-screen step (no-op without a loading screen).

@@ -51,8 +51,12 @@ bool LoadHintMenu(qelgame::CGameCore* core) {
 
 } // namespace
 
+bool LoadOptionsMenu(qelgame::CGameCore* core, CFrontMenu*& slot, const wchar_t* file) {
+    return LoadMenu<COptionsMenu>(core, slot, file, L"Load options menu.");
+}
+
 bool LoadFrontMenus(qelgame::CGameCore* core) {
-    return LoadMenu<COptionsMenu>(core, g_pOptionsMenu, L"Data\\Interface\\OptionsMenu.xml", L"Load options menu.") &&
+    return LoadOptionsMenu(core, g_pOptionsMenu, kOptionsMenuLayout) &&
            LoadMenu<CSaveOptionsMenu>(core, g_pSaveOptionsMenu, L"Data\\Interface\\SaveOptionsMenu.xml",
                                       L"Load save options menu.") &&
            LoadMenu<CEscMenu>(core, g_pEscMenu, L"Data\\Interface\\EscMenu.xml", L"Load esc menu.") &&

@@ -155,9 +155,7 @@ void LoadCityMap(qelgame::CGameCore* core) {
 void LoadWayEditor(qelgame::CGameCore* core) {
     g_bWayEditorEnabled = IGameFlow::Current().CheatOn() ? 1 : 0;
     if (!g_bWayEditorEnabled || !g_pMainFrame) return;
-    g_pCityWayEditor = new CCityWayEditor(core);
-    g_pCityWayEditor->LoadForm(g_pMainFrame->Graph());
-    g_pCityWayEditor->SetVisible(0);
+    g_pCityWayEditor = CCityWayEditor::MakeForMap(core, g_pMainFrame->Graph()).release();
     CCityWayEditor::s_menuScreen = g_pWelcomeScreen;
 }
 

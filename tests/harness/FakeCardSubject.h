@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A card subject made of plain fields, for card tests that need no game object.
+// A card subject made of plain fields, for card tests that need no game object:
+// it names no requirement and answers for no player.
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,17 +22,9 @@ public:
     const std::wstring& CardIconName() const override { return iconName; }
     const std::wstring& CardPriceText() const override { return price; }
     const std::wstring& CardClickSound() const override { return clickSound; }
-    const std::vector<std::wstring>& CardRequirements() const override { return requirements; }
-    int RequirementId(const std::wstring& requirement) const override
-    {
-        const auto it = requirementIds.find(requirement);
-        return it == requirementIds.end() ? 0 : it->second;
-    }
-    std::optional<std::span<const int32_t>> PlayerFlags() const override
-    {
-        if (!hasPlayer) return std::nullopt;
-        return std::span<const int32_t>(flags);
-    }
+    const std::vector<std::wstring>& CardRequirements() const override { return m_requirements; }
+    int RequirementId(const std::wstring&) const override { return 0; }
+    std::optional<std::span<const int32_t>> PlayerFlags() const override { return std::nullopt; }
     SJobCardState JobCardState() const override { return job; }
     CTicket* CardTicket() const override { return ticket; }
     void SetCardTicket(CTicket* t) override { ticket = t; }
@@ -50,14 +42,13 @@ public:
 
     int id = 0;
     std::wstring name, description, iconFile, iconName, price, clickSound;
-    std::vector<std::wstring> requirements;
-    std::map<std::wstring, int> requirementIds;   // absent: names no requirement
-    bool hasPlayer = true;
-    std::vector<int32_t> flags;
     SJobCardState job;
     CTicket* ticket = nullptr;
     std::vector<CUniHint*> hintPanels;
     int previewLoads = 0, previewUnloads = 0;
+
+private:
+    std::vector<std::wstring> m_requirements;
 };
 
 } // namespace rwtest

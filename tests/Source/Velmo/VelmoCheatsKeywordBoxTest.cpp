@@ -100,7 +100,7 @@ TEST_F(KeywordBoxFrame, EnterOpensAndRunsTheBoxOnlyWithTheCheatConfiguration) {
     };
     for (const SCheatOnRow& row : {SCheatOnRow{"CheatOn clear", false}, SCheatOnRow{"CheatOn set", true}}) {
         SCOPED_TRACE(row.what);
-        flow.cheat = row.cheatOn;
+        ASSERT_TRUE(row.cheatOn ? flow.ReadCheatConfig() : flow.ReadShippedConfig());
         const int money = D().money;
         TapKey(qelcore::dik::RETURN);
         EXPECT_EQ(g_CheatBoxOpen, row.cheatOn ? 1 : 0);

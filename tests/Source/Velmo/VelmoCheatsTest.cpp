@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         if (g_CheatCommands.empty()) CVelmo::InitCheatCommands();
         if (g_RequirementIds.empty()) CVelmo::InitRequirementNames();
-        flow.cheat = true;
+        ASSERT_TRUE(flow.ReadCheatConfig());
         person = new CPersonage(nullptr, nullptr);
         person->ResetData();
         g_pPersonage = person;
@@ -59,7 +59,7 @@ TEST_F(CheatCommands, TheTableHas58KeywordsWithIds101To158)
 
 TEST_F(CheatCommands, NothingRunsWithCheatOnOff)
 {
-    flow.cheat = false;
+    ASSERT_TRUE(flow.ReadShippedConfig());
     const SPersonageData before = D();
     for (const wchar_t* k : {L"money", L"level20", L"stats", L"openall", L"totalsatisfaction"}) EXPECT_EQ(Run(k), 0);
     EXPECT_EQ(std::memcmp(&before, &D(), sizeof(SPersonageData)), 0);

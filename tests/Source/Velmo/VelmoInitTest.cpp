@@ -97,7 +97,7 @@ TEST_F(VelmoInit, FillsTheRegistryFromTheShippedDataWithoutErrors)
 
 TEST_F(VelmoInit, WithTheCheatConfigurationTheWayEditorCopiesTheMapsGraph)
 {
-    flow.cheat = true;
+    ASSERT_TRUE(flow.ReadCheatConfig());
     EXPECT_EQ(CVelmo::Init(core.get()), 1);
     EXPECT_EQ(g_bWayEditorEnabled, 1);
     ASSERT_NE(g_pCityWayEditor, nullptr);

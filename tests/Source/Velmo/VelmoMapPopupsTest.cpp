@@ -98,7 +98,7 @@ TEST_F(MapPopups, TheManOfTheYearLetterIsDrawnOnlyWhileItIsOpen) {
     } scope(taskScreens);   // as the game's load installs them
     g_pManOfTheYearWin = new CManOfTheYearWin(core.get());
     g_pManOfTheYearWin->LoadForm();
-    flow.cheat = true;
+    ASSERT_TRUE(flow.ReadCheatConfig());
     qelcore::CDrawnControls& drawn = core->GetRender()->GetDrawnControls();
     struct SRow {
         const char* what;

@@ -424,7 +424,7 @@ TEST_F(PlayerFile, CtrlSSavesOnlyWithTheCheatConfigurationAndTheKeywordBoxClosed
     };
     for (const SRow& row : rows) {
         SCOPED_TRACE(row.what);
-        flow.cheat = row.cheat;
+        ASSERT_TRUE(row.cheat ? flow.ReadCheatConfig() : flow.ReadShippedConfig());
         row.reach();
         fs::remove(SaveFile("Ann"));
         core->GetInput()->OnKey(qelcore::dik::LCONTROL, true);
@@ -490,17 +490,29 @@ protected:
         PlayerFile::SetUp();
         g_blind = CreateBlind(core.get());
         ASSERT_NE(g_blind, nullptr);
+        MakeWindows();
+    }
+    // The user windows as the game's start makes them, listing the saves found then.
+    void MakeWindows() {
         windows.emplace(core.get());
         gender = windows->gender.get();
         createUser = windows->createUser.get();
         changePlayer = windows->changePlayer.get();
     }
     void TearDown() override {
+        menus.DropOptionsMenu();
         windows.reset();
         PlayerFile::TearDown();
     }
     void RunCurtain() {
         for (int i = 0; i < 200; ++i) g_blind->Update(0.02f);
+    }
+    // The change-player window left by its Cancel once it has come in, and gone, as the player leaves it.
+    void CancelChangePlayer() {
+        for (int i = 0; i < 60; ++i) WorldFrame();
+        ClickInWorld(changePlayer->GetChild(L"BCancel"));
+        for (int i = 0; i < 60 && changePlayer->GetVisible(); ++i) WorldFrame();
+        ASSERT_FALSE(changePlayer->GetVisible());
     }
     // The user's character loaded afresh over the shown menu, then world frames.
     void LoadOverTheMenu(const wchar_t* user, int frames) {
@@ -593,6 +605,8 @@ TEST_F(MenuDoors, PlayWithoutAUserAsksForANewOneThatCannotBeCancelled) {
 // Options takes the frame: a button under it that the same click reaches does nothing that frame,
 // Change user (before Options in the layout) included; without an options menu they act.
 TEST_F(MenuDoors, OptionsTakesTheFrameFromTheButtonsUnderIt) {
+    SaveCharacter(L"Ann");
+    MakeWindows();   // a game started with Ann's file lists her: the window's Cancel answers
     struct SCase {
         const wchar_t* under;
         bool optionsMenu;
@@ -608,9 +622,10 @@ TEST_F(MenuDoors, OptionsTakesTheFrameFromTheButtonsUnderIt) {
     for (const SCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << qelcore::WideToUtf8(c.under) << (c.optionsMenu ? " under Options" : " alone"));
         fs::remove_all(dir / "VelmoSaves");
-        changePlayer->SetVisible(0);
         menu->SetEnable(1);
-        menus.optionsMenu = c.optionsMenu;
+        using EOptionsLayout = rwtest::CFakeFrontEndMenus::EOptionsLayout;
+        ASSERT_EQ(menus.LoadOptionsMenu(core.get(), c.optionsMenu ? EOptionsLayout::Shipped : EOptionsLayout::Missing),
+                  c.optionsMenu);
         menus.creditsFromMainMenu = 0;
         flow.next = flow.back = 0;
         MakeCharacter(L"Ann");
@@ -624,10 +639,13 @@ TEST_F(MenuDoors, OptionsTakesTheFrameFromTheButtonsUnderIt) {
         EXPECT_EQ(fs::is_regular_file(SaveFile("Ann")), c.changePlayer);
         EXPECT_EQ(menus.creditsFromMainMenu, c.credits);
         DropCharacter();
+        if (changePlayer->GetVisible()) CancelChangePlayer();
     }
 }
 
 TEST_F(MenuDoors, ChangePlayerOpensOnlyAfterTheCharacterIsSafe) {
+    SaveCharacter(L"Ann");
+    MakeWindows();   // a game started with Ann's file lists her: the window's Cancel answers
     struct SCase {
         const char* what;
         bool writable;
@@ -637,8 +655,6 @@ TEST_F(MenuDoors, ChangePlayerOpensOnlyAfterTheCharacterIsSafe) {
         SCOPED_TRACE(c.what);
         fs::remove_all(dir / "VelmoSaves");
         if (!c.writable) WriteAll(dir / "VelmoSaves", "not a folder");
-        changePlayer->SetVisible(0);
-        menu->SetEnable(1);
         MakeCharacter(L"Ann");
         g_CurrentUser.name = L"Ann";
         Click(L"BChangeUser");
@@ -647,6 +663,7 @@ TEST_F(MenuDoors, ChangePlayerOpensOnlyAfterTheCharacterIsSafe) {
         EXPECT_EQ(fs::is_regular_file(SaveFile("Ann")), c.writable);
         EXPECT_NE(g_pPersonage, nullptr) << "the character stays either way";
         DropCharacter();
+        if (changePlayer->GetVisible()) CancelChangePlayer();
     }
 }
 

@@ -18,7 +18,7 @@ class TasksPlay : public TasksWorld {
 protected:
     void SetUp() override {
         TasksWorld::SetUp();
-        flow.cheat = true;   // the keyword
+        ASSERT_TRUE(flow.ReadCheatConfig());   // the keyword
         ASSERT_EQ(LoadGoods(jobs, L"Data\\Velmo\\XMLs\\Stuff\\EmploymentCenter.xml", std::make_unique<CJob>(),
                             core.get()),
                   42);

@@ -525,7 +525,7 @@ protected:
 
 TEST_P(WorldBlockOutcome, AMessageBoxWaitsUnderTheLevelsOutcome) {
     const SOutcomeRow& row = GetParam();
-    flow.cheat = true;
+    ASSERT_TRUE(flow.ReadCheatConfig());
     if (row.key) {
         Key(qelcore::dik::LCONTROL, true);
         WorldFrame();

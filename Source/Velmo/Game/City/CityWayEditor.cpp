@@ -53,6 +53,13 @@ void CCityWayEditor::Release(int flags) {
     CGUIForm::Release(flags);
 }
 
+std::unique_ptr<CCityWayEditor> CCityWayEditor::MakeForMap(qelgame::CGameCore* core, const CWayGraph& graph) {
+    auto editor = std::make_unique<CCityWayEditor>(core);
+    editor->LoadForm(graph);
+    editor->SetVisible(0);
+    return editor;
+}
+
 void CCityWayEditor::LoadForm(const CWayGraph& graph) {
     Release(0);
     if (CGUIForm::Load(std::wstring(kLayoutFile), 3) != 0)

@@ -4,6 +4,7 @@
 // with the right button, picked up, dropped and linked with the left one,
 // marked with Ctrl and deleted with Delete; BSave writes the city's map file.
 // It exists only with the cheat configuration.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     explicit CCityWayEditor(qelgame::CGameCore* core);
     ~CCityWayEditor() override;
 
+    // The editor as the game's load makes it over the map's graph: loaded, and hidden until the
+    // curtain opens it.
+    static std::unique_ptr<CCityWayEditor> MakeForMap(qelgame::CGameCore* core, const CWayGraph& graph);
     // Loads the layout and models and copies the graph.
     void LoadForm(const CWayGraph& graph);
     int Update(float dt, qelgame::CMouseCursor* cursor) override;

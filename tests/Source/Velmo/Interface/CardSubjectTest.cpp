@@ -1,8 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Cards showing an offer that is no game object: everything the card shows and
-// checks comes from the subject, with no player character installed.
+// checks comes from the subject, with no player character installed; and a
+// shipped offer's requirement against the player's flags as the game sets them.
+#include <algorithm>
+#include <functional>
+
 #include "CarouselFixture.h"
 #include "FakeCardSubject.h"
+#include "ItemCatalogue.h"
+#include "OfferSteps.h"
+#include "Thing.h"
 
 namespace carousel_test {
 namespace {
@@ -64,30 +71,40 @@ TEST_F(CardSubjectTest, TheCardShowsTheSubjectsTextsAndIcon)
     }
 }
 
-TEST_F(CardSubjectTest, RequirementsAreCheckedAgainstTheSubjectsFlags)
+// A real offer's requirement checked against the player's flags as the game writes them: the
+// photo assistant's job asks for a camera, which the supermarket's camera grants once bought.
+TEST_F(CardSubjectTest, RequirementsAreCheckedAgainstThePlayersFlags)
 {
-    const int32_t waiter = CVelmo::GetRequirementId(L"ExpertWaiter");
-    ASSERT_NE(waiter, 0);
-    struct Case {
+    std::vector<std::unique_ptr<CItem>> jobs, things;
+    ASSERT_EQ(LoadGoods(jobs, L"Data\\Velmo\\XMLs\\Stuff\\EmploymentCenter.xml", std::make_unique<CJob>(), core.get()),
+              42);
+    ASSERT_GT(LoadGoods(things, L"Data\\Velmo\\XMLs\\Stuff\\Supermarket.xml", std::make_unique<CThing>(), core.get()),
+              0);
+    const auto job = std::find_if(jobs.begin(), jobs.end(), [](const auto& j) {
+        return j->m_requirements == std::vector<std::wstring>{L"PhotoCamera"};
+    });
+    const auto camera = std::find_if(things.begin(), things.end(),
+                                     [](const auto& t) { return t->m_satisfiedReq == L"PhotoCamera"; });
+    ASSERT_NE(job, jobs.end());
+    ASSERT_NE(camera, things.end());
+    struct SCardRequirementRow {
         const char* what;
-        bool hasPlayer;
-        std::vector<int32_t> flags;
+        std::function<void()> reach;
         int expected;
-    } cases[] = {
-        {"no player: left as it was", false, {}, CTicket::kAvailable},
-        {"met", true, {-1, waiter}, CTicket::kAvailable},
-        {"not met", true, {-1, -1}, CTicket::kUnqualified},
+    } rows[] = {
+        {"no player: left as it was", [] {}, CTicket::kAvailable},
+        {"a new player without a camera", [&] { g_pPersonage = personage.get(); }, CTicket::kUnqualified},
+        {"the camera bought", [&] { ASSERT_EQ(AddSatisfiedReqFlag(**camera), EReqFlag::Written); },
+         CTicket::kAvailable},
     };
-    for (const Case& k : cases) {
-        rwtest::CFakeCardSubject offer;
-        offer.requirements = {L"ExpertWaiter"};
-        offer.requirementIds = {{L"ExpertWaiter", waiter}};
-        offer.hasPlayer = k.hasPlayer;
-        offer.flags = k.flags;
-        CCarousel& c = Show({&offer});
+    for (const SCardRequirementRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.reach();
+        CCarousel& c = Show({job->get()});
         CTicket* t = c.Tickets()[0];
+        ASSERT_EQ(t->m_state, CTicket::kAvailable);
         t->UpdateRequirementState(1);
-        EXPECT_EQ(t->m_state, k.expected) << k.what;
+        EXPECT_EQ(t->m_state, row.expected);
         carousel.reset();
     }
 }

@@ -103,8 +103,13 @@ TEST_F(MapCareer, CtrlShortcutsOpenTheEndScreensOnlyWithTheCheatConfigurationAnd
     for (const auto& c : cases) {
         for (const auto& s : shortcuts) {
             SCOPED_TRACE(std::string(c.what) + " key " + std::to_string(s.key));
-            flow.cheat = c.cheat != 0;
-            g_CheatBoxOpen = c.boxOpen;
+            ASSERT_TRUE(c.cheat ? flow.ReadCheatConfig() : flow.ReadShippedConfig());
+            if (c.boxOpen && !g_CheatBoxOpen) {
+                // The cheat configuration's console and its keyword box, opened by Enter over the resting overlay.
+                UseConsole();
+                TapKey(qelcore::dik::RETURN);
+                ASSERT_EQ(g_CheatBoxOpen, 1);
+            }
             RunScreenCurtain();   // the row before's screens toggled and the curtain idle
             Key(0x1D, true);
             Key(s.key, true);
@@ -117,7 +122,10 @@ TEST_F(MapCareer, CtrlShortcutsOpenTheEndScreensOnlyWithTheCheatConfigurationAnd
             EXPECT_EQ(g_blind->m_alpha > 0.0f, c.opens);
         }
     }
-    g_CheatBoxOpen = 0;
+    // Enter once the overlay is dark runs the empty keyword and closes the box.
+    SettleOverlay();
+    TapKey(qelcore::dik::RETURN);
+    EXPECT_EQ(g_CheatBoxOpen, 0);
 }
 
 } // namespace city_test

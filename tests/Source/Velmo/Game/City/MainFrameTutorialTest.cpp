@@ -334,12 +334,17 @@ TEST_F(MapTutorial, CtrlMOpensTheLetterAndDisablesTheMapButtonsOnlyWithCheats) {
     };
     press();
     EXPECT_FALSE(letter.GetVisible()) << "cheats off";
-    flow.cheat = true;
-    g_CheatBoxOpen = 1;
+    // The cheat configuration's console and its keyword box, opened by Enter over the resting overlay.
+    UseConsole();
+    TapKey(qelcore::dik::RETURN);
+    ASSERT_EQ(g_CheatBoxOpen, 1);
     press();
     EXPECT_FALSE(letter.GetVisible()) << "the keyword box open";
     EXPECT_TRUE(map->m_hud.ButtonsEnabled());
-    g_CheatBoxOpen = 0;
+    // Enter once the overlay is dark runs the empty keyword and closes the box.
+    SettleOverlay();
+    TapKey(qelcore::dik::RETURN);
+    ASSERT_EQ(g_CheatBoxOpen, 0);
     press();
     EXPECT_TRUE(letter.GetVisible());
     EXPECT_FALSE(map->m_hud.ButtonsEnabled());

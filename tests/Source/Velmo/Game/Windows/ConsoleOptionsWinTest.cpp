@@ -73,17 +73,23 @@ TEST_F(ConsoleTest, TheGraveKeyTogglesItOnlyWithTheCheatConfiguration) {
     };
     tapGrave();
     EXPECT_FALSE(console->GetVisible());
-    flow.cheat = true;
+    ASSERT_TRUE(flow.ReadCheatConfig());
     tapGrave();
     EXPECT_TRUE(console->GetVisible());
     EXPECT_EQ(g_pOverlayBlind->m_targetAlpha, 0.5f);
     tapGrave();
     EXPECT_FALSE(console->GetVisible());
     EXPECT_EQ(g_pOverlayBlind->m_opening, 1);
-    g_CheatBoxOpen = 1;   // typing a keyword
+    // Typing a keyword: Enter over the resting overlay opens the box, and the grave key waits.
+    for (int i = 0; i < 100 && g_pOverlayBlind->m_active; ++i) WorldFrame();
+    TapKey(qelcore::dik::RETURN);
+    ASSERT_EQ(g_CheatBoxOpen, 1);
     tapGrave();
     EXPECT_FALSE(console->GetVisible());
-    g_CheatBoxOpen = 0;
+    // Enter once it is dark runs the (empty) keyword and closes the box.
+    SettleOverlay();
+    TapKey(qelcore::dik::RETURN);
+    EXPECT_EQ(g_CheatBoxOpen, 0);
 }
 
 TEST_F(CityMap, TheOptionsWindowClosesOnEitherButton) {

@@ -37,9 +37,10 @@ protected:
         g_pGiveTrophyWin = giveTrophy.get();
         g_pBootyWin = trophies.get();
         CBootyWin::s_menuTarget = menu.get();
-        menus.optionsMenu = true;   // the game always has its options menu
+        ASSERT_TRUE(menus.LoadOptionsMenu(core.get()));   // the game always has its options menu
     }
     void TearDown() override {
+        menus.DropOptionsMenu();
         CBootyWin::s_menuTarget = nullptr;
         g_pBootyWin = nullptr;
         g_pGiveTrophyWin = nullptr;
@@ -115,7 +116,7 @@ TEST_F(MenuFrameGates, TheFullScreenKeyAsksForTheOtherModeOnlyWithTheCheatConfig
     for (const SMenuF11Row& row : {SMenuF11Row{"a player's configuration", false, false},
                                    SMenuF11Row{"the cheat configuration", true, true}}) {
         SCOPED_TRACE(row.what);
-        flow.cheat = row.cheat;
+        ASSERT_TRUE(row.cheat ? flow.ReadCheatConfig() : flow.ReadShippedConfig());
         flow.next = GS_WORLD;
         const int before = g_NewDevParams.FullScreen;
         WorldKey(qelcore::dik::F11);

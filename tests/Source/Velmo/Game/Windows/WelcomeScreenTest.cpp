@@ -5,6 +5,7 @@
 #include "MaxAnim.h"
 #include "MainMenuFixture.h"
 #include "PersonageFields.h"
+#include "WayGraph.h"
 #include "qelgame/GameSoundSystem.h"
 #include "qelgame/StaticObject3D.h"
 
@@ -41,10 +42,24 @@ TEST_F(MenuTest, LoadsEveryChildSceneModelAndAnimationWithoutErrors) {
     for (const auto& text : NewEntries(qelcore::LogLevel::Error)) ADD_FAILURE() << qelcore::WideToUtf8(text);
 }
 
-TEST_F(MenuTest, EachButtonAsksTheShellForItsMenuAndDisablesTheMenu) {
+// The menu with the options menu the game's load made, or failed to make.
+class MainMenuButtons : public MenuTest {
+protected:
+    void TearDown() override {
+        menus.DropOptionsMenu();
+        MenuTest::TearDown();
+    }
+    void LoadOptionsMenu(bool layoutLoads) {
+        using EOptionsLayout = rwtest::CFakeFrontEndMenus::EOptionsLayout;
+        ASSERT_EQ(menus.LoadOptionsMenu(core.get(), layoutLoads ? EOptionsLayout::Shipped : EOptionsLayout::Missing),
+                  layoutLoads);
+    }
+};
+
+TEST_F(MainMenuButtons, EachButtonAsksTheShellForItsMenuAndDisablesTheMenu) {
     struct SCase {
         const wchar_t* button;
-        bool optionsMenu;   // the shell has an options menu
+        bool optionsMenu;   // the options menu's layout loaded
         int state;          // the state asked for by the click (0: none)
         int ret;            // the state to return to (0: none)
         int disabled;       // the five menu buttons were disabled
@@ -59,7 +74,7 @@ TEST_F(MenuTest, EachButtonAsksTheShellForItsMenuAndDisablesTheMenu) {
     for (const SCase& c : cases) {
         SCOPED_TRACE(qelcore::WideToUtf8(c.button));
         menu->SetEnable(1);
-        menus.optionsMenu = c.optionsMenu;
+        LoadOptionsMenu(c.optionsMenu);
         menus.creditsFromMainMenu = 0;
         flow.next = flow.back = 0;
         g_QuitRequest = 0;
@@ -72,8 +87,8 @@ TEST_F(MenuTest, EachButtonAsksTheShellForItsMenuAndDisablesTheMenu) {
     }
 }
 
-TEST_F(MenuTest, OptionsAndCreditsInOneFrameOpenOnlyTheOptions) {
-    menus.optionsMenu = true;
+TEST_F(MainMenuButtons, OptionsAndCreditsInOneFrameOpenOnlyTheOptions) {
+    LoadOptionsMenu(true);
     Stack(L"BCredits", L"BOptions");
     flow.next = 0;
     Click(L"BOptions");
@@ -178,8 +193,8 @@ TEST_F(MenuTest, TheEditorCodeIsTheLastEightArrows) {
 // Once revealed, the editor button opens the way editor: the curtain closes
 // the menu and opens the editor through its way-editor slot.
 TEST_F(MenuTest, TheRevealedEditorButtonOpensTheWayEditorThroughTheCurtain) {
-    CCityWayEditor editor(core.get());
-    editor.SetVisible(0);
+    const std::unique_ptr<CCityWayEditor> made = CCityWayEditor::MakeForMap(core.get(), CWayGraph());
+    CCityWayEditor& editor = *made;
     g_pCityWayEditor = &editor;
     g_blind = CreateBlind(core.get());
     using namespace qelcore::dik;
