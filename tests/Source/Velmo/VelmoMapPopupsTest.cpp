@@ -186,6 +186,10 @@ TEST_F(MapPopups, TheMenuButtonWaitsUnderTheTrophyPopupAndComesBackAfterIt) {
 // nothing, and it answers again once the curtain has run.
 TEST_F(MapPopups, TheTrophyPopupWaitsWhileTheScreenCurtainRuns) {
     ASSERT_NO_FATAL_FAILURE(WinInTheHomeAndGoBackToTheMap({kRichTrophy}));
+    const float alpha = g_pGiveTrophyWin->GetAlpha();
+    Frame();
+    ASSERT_TRUE(g_blind->GetVisible());
+    EXPECT_FLOAT_EQ(g_pGiveTrophyWin->GetAlpha(), alpha) << "the popup faded on under the curtain";
     Click(g_pGiveTrophyWin->OkButton());
     Frames(5);
     EXPECT_TRUE(TrophyUp()) << "the popup took a click under the curtain";
