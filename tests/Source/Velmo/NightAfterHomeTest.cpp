@@ -15,6 +15,7 @@
 #include <numbers>
 
 #include "HomeInterface.h"
+#include "KeptSave.h"
 #include "HomeObjects.h"
 #include "ColorObj.h"
 #include "CurtainDraws.h"
@@ -30,8 +31,7 @@ namespace city_test {
 
 class NightAfterHome : public CityMap {
 protected:
-    static constexpr int kRaccoon = 37001;   // the pet store's raccoon, a bonus furnishing of the night
-    static constexpr int kRaccoonSlot = 37;
+    static constexpr int kFishbowl = 36001;   // the pet store's fish in her home, a bonus furnishing of the night
 
     void SetUp() override {
         CityMap::SetUp();
@@ -40,14 +40,10 @@ protected:
         g_soaringDigits.SetCore(core.get());   // the night's floating numbers
         UseHomes();
         UseNight();
-        // Ann's record as her save brings it: her home, a raccoon in it, the tutorial over.
-        Fields().OpenAllGates();
-        D().homeType = 1;
-        Fields().PlaceOpen(1) = 1;
-        Fields().PlaceHighlight(1) = 1;
-        Fields().HomeStuff(kRaccoonSlot).itemId = kRaccoon;
-        Fields().HomeStuff(kRaccoonSlot).value = 2.0f;
-        D().dayTimeLeft = 5.0f;
+        // Her save at the start of level 11: her home with a fish in it, the bank open, the
+        // tutorial over, five hours of the evening left.
+        ASSERT_EQ(rwtest::PlayKeptSave(*person, "playthrough/level11.vlm", map->Graph().Count()), 1);
+        ASSERT_LT(D().dayTimeLeft, 6.0f);
         map->Show();
     }
     void TearDown() override {
@@ -59,22 +55,28 @@ protected:
         return static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
     }
     void Frame() { WorldFrame(true); }
-    // Her home's door clicked on the map (her save has it open): she walks there and goes in
-    // through the curtain, then presses Sleep.
-    void SleepAfterWalkingHome() {
-        CPlace* home = PlaceOfType(1);
-        ASSERT_NE(home, nullptr);
-        Fields().PlaceHighlight(1) = 1;
-        MoveTo(home->GetPosition().x, home->GetPosition().z);
+    // A building clicked on the map, a frame each for the press and the release.
+    void ClickBuilding(const CPlace& place) {
+        MoveTo(place.GetPosition().x, place.GetPosition().z);
         Frame();
         Button(0, true);
         Frame();
         Button(0, false);
         MoveTo(0.0f, 370.0f);
+    }
+    // Her home's door clicked on the map (her save has it open): she walks there and goes in
+    // through the curtain; frames until the home's buttons have come in.
+    void WalkHomeAndGoIn() {
+        CPlace* home = PlaceOfType(1);
+        ASSERT_NE(home, nullptr);
+        ClickBuilding(*home);
         for (int i = 0; i < 3000 && (home->m_closed || !home->m_pHomeInterface || g_blind->m_active); ++i) Frame();
         ASSERT_EQ(home->m_closed, 0);
         for (int i = 0; i < 60; ++i) Frame();   // the home's buttons come in
-        ClickInWorld(home->m_pHomeInterface->Button(CHomeInterface::kSleep), true);
+    }
+    void SleepAfterWalkingHome() {
+        ASSERT_NO_FATAL_FAILURE(WalkHomeAndGoIn());
+        ClickInWorld(PlaceOfType(1)->m_pHomeInterface->Button(CHomeInterface::kSleep), true);
     }
     // The draws of this frame's render whose texture is the object's picture.
     std::vector<const qelcore::CNullRenderDevice::SDrawRecord*> DrawsOf(const qelgame::CStaticObject3D& object) {
@@ -103,10 +105,10 @@ TEST_F(NightAfterHome, TheBonusFurnishingsAreDrawnWithTheirPicturesAndFadeInWith
     for (int i = 0; i < 60; ++i) Frame();
     ASSERT_EQ(home->m_closed, 0);
     ASSERT_NE(home->m_pHomeInterface, nullptr);
-    const auto found = g_StuffObjects.find(kRaccoon);
+    const auto found = g_StuffObjects.find(kFishbowl);
     ASSERT_NE(found, g_StuffObjects.end());
-    qelgame::CStaticObject3D* raccoon = found->second->GetModel();
-    ASSERT_NE(raccoon, nullptr);
+    qelgame::CStaticObject3D* fish = found->second->GetModel();
+    ASSERT_NE(fish, nullptr);
 
     // Sleep: the curtain closes the home (its objects' pictures go with it) and opens the map.
     ClickInWorld(home->m_pHomeInterface->Button(CHomeInterface::kSleep), true);
@@ -116,17 +118,17 @@ TEST_F(NightAfterHome, TheBonusFurnishingsAreDrawnWithTheirPicturesAndFadeInWith
         Frame();
         if (!night->IsActive() || night->ScreenAlpha() <= 0.0f || !first) continue;
         first = false;
-        // The night's first frame on screen: the raccoon comes in with the screen, not at full opacity.
-        const auto draws = DrawsOf(*raccoon);
-        ASSERT_FALSE(draws.empty()) << "the raccoon is drawn with its picture";
+        // The night's first frame on screen: the fish comes in with the screen, not at full opacity.
+        const auto draws = DrawsOf(*fish);
+        ASSERT_FALSE(draws.empty()) << "the fish is drawn with its picture";
         for (const auto* d : draws) EXPECT_LT(DrawnAlpha(*d), 0.5f) << "screen alpha " << night->ScreenAlpha();
     }
     ASSERT_FALSE(first) << "the night screen never came";
     ASSERT_EQ(night->IsActive(), 1);
     EXPECT_TRUE(home->m_closed) << "the home is closed for the night";
-    ASSERT_NE(raccoon->GetTexture(), nullptr) << "the raccoon's picture is loaded again for the night";
-    const auto draws = DrawsOf(*raccoon);
-    ASSERT_FALSE(draws.empty()) << "the raccoon is drawn with its picture";
+    ASSERT_NE(fish->GetTexture(), nullptr) << "the fish's picture is loaded again for the night";
+    const auto draws = DrawsOf(*fish);
+    ASSERT_FALSE(draws.empty()) << "the fish is drawn with its picture";
     for (const auto* d : draws) EXPECT_NEAR(DrawnAlpha(*d), 1.0f, 0.01f) << "the night on screen: full opacity";
 }
 
@@ -187,19 +189,19 @@ TEST_F(NightAfterHome, TheMapIsShadedOnlyUnderTheOverlayOrAtNight) {
 }
 
 
-// Her evening runs out on the way to a building: she turns home and the night begins on the map.
-// The new day begins in the frame the night's progress passes 1, and in no frame before it.
+// Her evening rested away at home, she sets out for the bank: she turns home and the night begins
+// on the map. The new day begins in the frame the night's progress passes 1, and in no frame before it.
 TEST_F(NightAfterHome, TheNewDayBeginsOnlyInTheFrameTheNightPassesItsEnd) {
-    D().dayTimeLeft = 0.05f;   // her save: the evening almost gone, the bank open
-    Fields().PlaceHighlight(26) = 1;
-    CPlace* far = PlaceOfType(26);
-    ASSERT_NE(far, nullptr);
-    MoveTo(far->GetPosition().x, far->GetPosition().z);
-    Frame();
-    Button(0, true);
-    Frame();
-    Button(0, false);
-    MoveTo(0.0f, 370.0f);
+    ASSERT_NO_FATAL_FAILURE(WalkHomeAndGoIn());
+    CPlace* home = PlaceOfType(1);
+    ClickInWorld(home->m_pHomeInterface->Button(CHomeInterface::kRest), true);
+    ASSERT_EQ(D().dayTimeLeft, 0.0f) << "her save's five hours rested away";
+    ClickInWorld(home->m_pHomeInterface->Button(CHomeInterface::kExit), true);
+    for (int i = 0; i < 400 && (!home->m_closed || g_blind->m_active); ++i) Frame();
+    ASSERT_TRUE(map->GetVisible());
+    CPlace* bank = PlaceOfType(26);
+    ASSERT_NE(bank, nullptr);
+    ClickBuilding(*bank);
     ASSERT_NE(D().dayState, CPersonage::kDayIdle) << "the click started her way";
     struct SNightRow {
         const char* what;
@@ -255,14 +257,14 @@ TEST_F(NightAfterHome, TheEveningRunsOutOnlyOnceTheMapIsBack) {
 
 
 // The night screen is drawn while it is on screen, fading, and no longer once it has faded out
-// after the night: her raccoon, which only the night screen draws on the map, goes with it.
+// after the night: her fish, which only the night screen draws on the map, goes with it.
 TEST_F(NightAfterHome, TheNightScreenIsDrawnOnlyUntilItHasFadedOut) {
     SleepAfterWalkingHome();
     if (HasFatalFailure()) return;
-    const auto found = g_StuffObjects.find(kRaccoon);
+    const auto found = g_StuffObjects.find(kFishbowl);
     ASSERT_NE(found, g_StuffObjects.end());
-    const qelgame::CStaticObject3D* raccoon = found->second->GetModel();
-    ASSERT_NE(raccoon, nullptr);
+    const qelgame::CStaticObject3D* fish = found->second->GetModel();
+    ASSERT_NE(fish, nullptr);
     struct SNightScreenRow {
         const char* what;
         std::function<bool()> reached;   // frames run until it holds
@@ -280,7 +282,7 @@ TEST_F(NightAfterHome, TheNightScreenIsDrawnOnlyUntilItHasFadedOut) {
         ASSERT_TRUE(row.reached());
         Device()->ClearRecords();
         Frame();
-        EXPECT_EQ(!DrawsOf(*raccoon).empty(), row.drawn);
+        EXPECT_EQ(!DrawsOf(*fish).empty(), row.drawn);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "BootyWin.h"
 #include "GiveTrophyWin.h"
 #include "HomeInterface.h"
+#include "KeptSave.h"
 #include "PlaceInterface.h"
 #include "qelgame/GUIButton.h"
 #include "ManOfTheYearWin.h"
@@ -24,7 +25,7 @@ namespace city_test {
 class MapPopups : public CityMap {
 protected:
     static constexpr int kRichTrophy = 11;
-    static constexpr int kLevelTrophy = 4;
+    static constexpr int kPetTrophy = 12;   // not yet won in her level 2 save
 
     void SetUp() override {
         CityMap::SetUp();
@@ -67,10 +68,8 @@ protected:
         g_pPlaceGameCore = core.get();
         CHomeInterface::LoadHomeStuff(core.get(), CHomeInterface::kStuffFile);
         CPlaceInterface::s_cityMapTarget = map;
-        // Her save's: the first home, hers and open.
-        Fields().OpenAllGates();
-        D().homeType = 1;
-        Fields().PlaceOpen(1) = Fields().PlaceHighlight(1) = 1;
+        // Her save at the start of level 2: the first home, hers and open, the tutorial over.
+        ASSERT_EQ(rwtest::PlayKeptSave(*person, "playthrough/level02.vlm", map->Graph().Count()), 1);
         CPlace* home = PlaceOfType(1);
         GoInAtTheDoor(home);
         Frames(60);   // the home's buttons come in
@@ -142,7 +141,7 @@ TEST_F(MapPopups, AWonTrophyWaitsUntilTheLetterBeingReadIsClosed) {
 // Two trophies won in the home are queued; back on the map the first comes up while the curtain
 // still runs, and the next friend writes then.
 TEST_F(MapPopups, ALetterThatComesUnderTheTrophyPopupWaitsForTheTrophiesQueuedBeforeIt) {
-    ASSERT_NO_FATAL_FAILURE(WinInTheHomeAndGoBackToTheMap({kRichTrophy, kLevelTrophy}));
+    ASSERT_NO_FATAL_FAILURE(WinInTheHomeAndGoBackToTheMap({kRichTrophy, kPetTrophy}));
     Letter();
     // The curtain runs on (the home closing as the map opens): the letter still waits, unseen.
     for (int i = 0; i < 400 && g_blind->m_alpha != 0.0f; ++i) Frame();
@@ -187,6 +186,10 @@ TEST_F(MapPopups, TheMenuButtonWaitsUnderTheTrophyPopupAndComesBackAfterIt) {
 // nothing, and it answers again once the curtain has run.
 TEST_F(MapPopups, TheTrophyPopupWaitsWhileTheScreenCurtainRuns) {
     ASSERT_NO_FATAL_FAILURE(WinInTheHomeAndGoBackToTheMap({kRichTrophy}));
+    const float alpha = g_pGiveTrophyWin->GetAlpha();
+    Frame();
+    ASSERT_TRUE(g_blind->GetVisible());
+    EXPECT_FLOAT_EQ(g_pGiveTrophyWin->GetAlpha(), alpha) << "the popup faded on under the curtain";
     Click(g_pGiveTrophyWin->OkButton());
     Frames(5);
     EXPECT_TRUE(TrophyUp()) << "the popup took a click under the curtain";

@@ -21,6 +21,7 @@
 #include "EndOfGameWin.h"
 #include "FinalFrame.h"
 #include "FriendCard.h"
+#include "KeptSave.h"
 #include "Game.h"
 #include "LevelTasks.h"
 #include "ModuleEffects.h"
@@ -44,12 +45,18 @@
 
 namespace city_test {
 
-class WorldBlock : public CityMapOpen {};
+class WorldBlock : public CityMapOpen {
+protected:
+    // A save of the scripted player's, loaded as Play loads it.
+    void PlaySave(const char* relative) {
+        ASSERT_EQ(rwtest::PlayKeptSave(*person, relative, map->Graph().Count()), 1);
+    }
+};
 
 TEST_F(WorldBlock, TheMapsFrameRunsWithThePlacesAndTheCharacterAndSortsTheMap) {
     qelgame::CStaticObject3D* cloud = map->m_sky.m_clouds.front();
     const float x = cloud->GetPosition3D().x;
-    Fields().PlaceHighlight(26) = 1;
+    PlaySave("playthrough/level04.vlm");   // level 4 has opened the bank
     MoveTo(PlaceOfType(26)->GetPosition().x, PlaceOfType(26)->GetPosition().z);
     NextInput();
     EXPECT_EQ(CVelmo::Update(0.1f, cursor.get()), 1);
@@ -134,10 +141,10 @@ TEST_F(WorldBlock, TheBuildingsALevelOpensAreShownOneByOneEachWithAFirework) {
     ASSERT_EQ(CModuleEffects::Load([] { return 1; }), 1);
     ASSERT_NE(g_ModuleEffects[kFxProsto1], nullptr);
     g_FireworksTimer = 0.0f;
-    for (int frame = 0; frame < 400; ++frame) CVelmo::Update(0.1f, cursor.get());   // what was open before
-    D().level = 3;
-    CLevelTasks(core.get()).SetupNewLevel();
+    // Her save written as she won level 2: level 3 has opened its buildings, not yet shown on the map.
+    PlaySave("playthrough/level03.vlm");
     const int types[] = {11, 21, 28};
+    for (int type : types) ASSERT_EQ(Fields().PlaceShown(type), 0) << type;
     int shownAt[3] = {-1, -1, -1};
     for (int frame = 0; frame < 40; ++frame) {
         CVelmo::Update(0.1f, cursor.get());
@@ -168,7 +175,7 @@ TEST_F(WorldBlock, TheConsoleTakesTheFrameAndTheMapWaitsWhileItsCurtainOpens) {
     CConsole& console = UseConsole();
     qelgame::CStaticObject3D* cloud = map->m_sky.m_clouds.front();
     CPlace* place = PlaceOfType(26);
-    Fields().PlaceHighlight(26) = 1;
+    PlaySave("playthrough/level04.vlm");   // the bank open
     CMessageBox* box = nullptr;
     const auto tapGrave = [&] { TapKey(qelcore::dik::GRAVE); };
     struct SRow {
@@ -247,20 +254,17 @@ protected:
 TEST_F(WorldBlockNetwork, TheNetworkButtonWaitsForItsSwitchAndAnIdleCurtainAndTheMapForTheCurtainBack) {
     CPacebook& network = *g_pPacebook;
     CPlace* place = PlaceOfType(26);
-    Fields().PlaceHighlight(26) = 1;
-    // A save whose career chapter the network has not shown yet.
-    Fields().CareerChapter() = 1;
-    Fields().CareerChapterShown() = 0;
     struct SRow {
         const char* what;
         std::function<void()> reach;   // from the row before, as the player goes
         bool pressOpens;                // the press starts a run to the network and shows the chapter
     };
     const SRow pressRows[] = {
-        {"the player has no network button", [&] { Fields().SocialNetworkButton() = 0; }, false},
-        {"the curtain runs the news",
+        {"a new character: the tutorial has not given her the button", [] {}, false},
+        {"her save with the button, whose career chapter the network has not shown yet; the curtain runs the news",
          [&] {
-             Fields().SocialNetworkButton() = 1;
+             PlaySave("playthrough/level04.vlm");   // the bank open, chapter 0 not yet shown
+             ASSERT_GT(Fields().CareerChapter(), Fields().CareerChapterShown());
              CVelmo::ShowPacebookNews(nullptr);
              WorldFrame();
              ASSERT_GT(g_blind->m_alpha, 0.0f);
@@ -272,7 +276,7 @@ TEST_F(WorldBlockNetwork, TheNetworkButtonWaitsForItsSwitchAndAnIdleCurtainAndTh
         row.reach();
         const bool running = g_blind->m_active != 0;
         ClickInWorld(map->m_hud.m_pBPacebook);
-        EXPECT_EQ(Fields().CareerChapterShown() == 1, row.pressOpens);
+        EXPECT_EQ(Fields().CareerChapterShown() == 0, row.pressOpens);
         if (!running) {
             EXPECT_EQ(g_blind->m_active != 0, row.pressOpens);
         }
@@ -301,7 +305,7 @@ TEST_F(WorldBlockNetwork, TheNetworkButtonWaitsForItsSwitchAndAnIdleCurtainAndTh
     }
     // At rest, with the button: the press opens the network on the chapter not shown yet.
     ClickInWorld(map->m_hud.m_pBPacebook);
-    EXPECT_EQ(Fields().CareerChapterShown(), 1);
+    EXPECT_EQ(Fields().CareerChapterShown(), 0);
     UntilNetworkIsOpen();
     EXPECT_EQ(network.GetCurrentTab(), CPacebook::kTabCareer);
 }
@@ -309,8 +313,7 @@ TEST_F(WorldBlockNetwork, TheNetworkButtonWaitsForItsSwitchAndAnIdleCurtainAndTh
 // On the friends tab a known friend's face fades in over the card facing the player and stops once
 // it is whole (the fade has no clamp of its own).
 TEST_F(WorldBlockNetwork, AFriendsFaceFadesInOnlyUntilItIsWhole) {
-    D().level = 10;   // her save's: the friend facing the player first is the one of this level
-    Fields().SocialNetworkButton() = 1;
+    PlaySave("playthrough/level10.vlm");   // the friend facing the player first is the one of her level
     ClickInWorld(map->m_hud.m_pBPacebook);
     UntilNetworkIsOpen();
     ClickInWorld(g_pPacebook->TabButton(CPacebook::kTabFriends));
@@ -344,10 +347,8 @@ TEST_F(WorldBlockNetwork, AFriendsFaceFadesInOnlyUntilItIsWhole) {
 // The network's opening finds the tailor's card reached (she is an expert tailor): its tick wipes in
 // over the frames that follow, a second long, while the tick of a card not reached stays where it is.
 TEST_F(WorldBlockNetwork, AReachedCardsTickWipesInOverASecondWhileAnUnreachedCardsStaysHidden) {
-    Fields().SocialNetworkButton() = 1;
-    Fields().CareerChapter() = 0;
-    Fields().CareerChapterShown() = -1;
     CVelmo::InitRequirementNames();   // as the game's start does
+    PlaySave("playthrough/level03.vlm");   // the first career chapter reached, not yet shown
     ASSERT_LT(person->SetFlagByName(L"ExpertTailor"), 1000);
     CTabCareer* career = g_pPacebook->CareerTab();
     ASSERT_NE(career, nullptr);
@@ -399,7 +400,7 @@ TEST_F(WorldBlockNetwork, AReachedCardsTickWipesInOverASecondWhileAnUnreachedCar
 TEST_F(WorldBlockNetwork, OverTheNetworkTheKeywordBoxAndTheConsoleAreTheFramesOnlyWhileOpen) {
     UseConsole();
     CVelmo::InitCheatCommands();
-    Fields().SocialNetworkButton() = 1;
+    PlaySave("playthrough/level04.vlm");   // her network button given
     ClickInWorld(map->m_hud.m_pBPacebook);
     UntilNetworkIsOpen();
     ASSERT_FALSE(map->GetVisible());
@@ -447,7 +448,6 @@ TEST_F(WorldBlockNetwork, OverTheNetworkTheKeywordBoxAndTheConsoleAreTheFramesOn
 // tutorial's two network steps; the steps before and after leave the network quiet.
 TEST_F(WorldBlockNetwork, WithTheNetworkOpenTheTutorialGoesOnOnlyAtItsTwoSteps) {
     const rwtest::CTutorialPlay tutorial(core.get());
-    Fields().SocialNetworkButton() = 1;
     // The steps before each row are played over the hint box alone, so only the row's frame runs the network.
     const auto hintFrame = [this] {
         NextInput();
@@ -467,6 +467,12 @@ TEST_F(WorldBlockNetwork, WithTheNetworkOpenTheTutorialGoesOnOnlyAtItsTwoSteps) 
             hintFrame();
         });
     };
+    // A new character: the map's tutorial gives her the network's button with its hint at step 1.
+    playTo(1);
+    WorldFrame();
+    ASSERT_EQ(D().tutorialStep, 2);
+    ASSERT_EQ(Fields().SocialNetworkButton(), 1);
+    playTo(2);
     ClickInWorld(map->m_hud.m_pBPacebook);
     UntilNetworkIsOpen();
     struct SNetworkTutorialRow {

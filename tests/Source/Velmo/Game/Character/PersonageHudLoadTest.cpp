@@ -6,6 +6,7 @@
 
 #include "Bar.h"
 #include "BarRubber.h"
+#include "Wallet.h"
 #include "qelgame/GUIBackground.h"
 #include "qelgame/StaticObject3D.h"
 
@@ -36,10 +37,12 @@ TEST_F(NightTest, AuthoredLayoutsLoadWhole) {
 }
 
 TEST_F(NightTest, MoneyShowsGroupedAndCapped) {
-    Data().money = 1234567;
+    // Her sum as her pay and her deposit bring it in.
+    CWallet wallet = personage->Wallet();
+    wallet.Earn(1234567 - wallet.Balance());
     personage->Update(0.0f, nullptr);
     EXPECT_EQ(personage->m_pMoneyLabel->GetText(), L"1 234 567");
-    Data().money = 123456789;
+    wallet.Earn(123456789 - 1234567);
     personage->Update(0.0f, nullptr);
     EXPECT_EQ(personage->m_pMoneyLabel->GetText(), L"9 999 999");
 }
@@ -59,10 +62,13 @@ TEST_F(NightTest, MissingLayoutsAreLoggedAndSkipped) {
     EXPECT_EQ(fresh.m_pMoneyBack->GetModel(), nullptr);
     EXPECT_EQ(fresh.m_pPanelModel, nullptr);
     fresh.RenderHud();
-    // The day still runs with a night screen without parts.
-    FallAsleep(100.0f, 60.0f, 10.0f, 0.01f);
+    // The day still runs with a night screen without parts: her save, SLEEP in her home.
+    PlaySave("playthrough/level02.vlm");
+    const int lived = Data().livedDays;
+    SleepFromHome();
+    ASSERT_EQ(Data().dayState, CPersonage::kDayFallingAsleep);
     ASSERT_TRUE(RunUntil(CPersonage::kDayIdle));
-    EXPECT_EQ(Data().livedDays, 1);
+    EXPECT_EQ(Data().livedDays, lived + 1);
     night->Render();
     personage->RenderHud();
 }

@@ -8,6 +8,7 @@
 
 #include "LevelEndFixture.h"
 #include "ContentsLetter.h"
+#include "KeptSave.h"
 #include "ManOfTheYearWin.h"
 #include "MessFromAdvisor.h"
 #include "MessFromFriend.h"
@@ -186,12 +187,15 @@ TEST_F(Letters, TheContentsLettersPictureSitsOnItsPlateAndOkStandsUnderTheText) 
 }
 
 TEST_F(Letters, TheFriendsLetterCarriesTheLevelsTasksWithTheirNumbersFilled) {
-    for (float& e : Data().jobExperience) e = 0.0f;
-    for (int i = 0; i < 25; ++i) Data().jobExperience[i] = 100.0f;
-    Data().moneySpentOnFood = 12.6f;
+    // Ann's level 20 save: more jobs mastered than the twenty asked, 2016 spent on food.
+    ASSERT_EQ(rwtest::PlayKeptSave(*personage, "playthrough/level20.vlm", 0), 1);
+    ASSERT_GT(std::count_if(std::begin(Data().jobExperience), std::end(Data().jobExperience),
+                            [](float e) { return e >= 100.0f; }),
+              20);
+    ASSERT_FLOAT_EQ(Data().moneySpentOnFood, 2016.0f);
     Compose(5, L"Master NumJobs jobs (NumJobs)\nSpend AmountMoneySpentToFood");
     ASSERT_TRUE(friendLetter->GetVisible());
-    EXPECT_EQ(FriendLabel(L"QuestText")->GetText(), L"Master 0 jobs (NumJobs)\nSpend 12");
+    EXPECT_EQ(FriendLabel(L"QuestText")->GetText(), L"Master 0 jobs (NumJobs)\nSpend 2 016") << "the sum in groups of three";
     EXPECT_EQ(FriendLabel(L"QuestName")->GetText(), L"Tasks for the new level");
     EXPECT_EQ(FriendLabel(L"Name")->GetText(), Text(L"k_messfromfriend", L"t_friend_name_05"));
     std::wstring about = Text(L"k_messfromfriend", L"t_friend_about_05");
@@ -240,6 +244,7 @@ TEST_F(Letters, OkOnTheFirstLetterGoesOnWithTheTutorialOnlyAtItsStep) {
         tutorial.PlayTo(step, [] { g_TutorialHints.Update(kDt, nullptr); },
                         [this](const qelgame::CGUIBaseObject& ok) { ClickControl(g_TutorialHints, ok); });
         ASSERT_EQ(Data().tutorialStep, step);
+        // No play sets the prompts (the game only clears them): set as an old save may bring them.
         Fields().TutorialPrompt(0) = Fields().TutorialPrompt(1) = 1;
         Compose(0);
         Run(*friendLetter, 0.5f);
