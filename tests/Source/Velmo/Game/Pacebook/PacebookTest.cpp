@@ -14,22 +14,14 @@
 namespace social_test {
 namespace {
 
-// The network's two career letters as the game's start makes them, counting their updates.
-class CCountedContentsLetter : public CContentsLetter {
+// One of the network's two career letters as the game's start makes it, counting its updates.
+template <class TLetter>
+class CCountedLetter : public TLetter {
 public:
-    using CContentsLetter::CContentsLetter;
+    using TLetter::TLetter;
     int Update(float dt, qelgame::CMouseCursor* cursor) override {
         ++updates;
-        return CContentsLetter::Update(dt, cursor);
-    }
-    int updates = 0;
-};
-class CCountedAdvisorLetter : public CMessFromAdvisor {
-public:
-    using CMessFromAdvisor::CMessFromAdvisor;
-    int Update(float dt, qelgame::CMouseCursor* cursor) override {
-        ++updates;
-        return CMessFromAdvisor::Update(dt, cursor);
+        return TLetter::Update(dt, cursor);
     }
     int updates = 0;
 };
@@ -77,9 +69,9 @@ TEST_F(SocialTest, WithALetterUpTheScreenIsInertWhileTheLettersUpdate) {
     const std::filesystem::path save = std::filesystem::path(RW_SOURCE_DIR) / "tests/data/playthrough/level03.vlm";
     ASSERT_EQ(personage->LoadFromFile(save.wstring(), 0), 1);
     personage->Load();
-    CCountedContentsLetter contents(core.get());
+    CCountedLetter<CContentsLetter> contents(core.get());
     contents.LoadForm();
-    CCountedAdvisorLetter advisor(core.get());
+    CCountedLetter<CMessFromAdvisor> advisor(core.get());
     advisor.LoadForm();
     CPacebook::s_letters.window = [&](int which) -> qelgame::CGUIBaseObject* {
         return which == 0 ? static_cast<qelgame::CGUIBaseObject*>(&contents) : &advisor;
