@@ -94,8 +94,8 @@ protected:
         ASSERT_EQ(core->GetInput()->Init(window.Get()), 0);
         ASSERT_EQ(core->GetInput()->Acquire(), 0);
         cursor = std::make_unique<qelgame::CMouseCursor>(core.get());
-        g_pOverlayBlind = new CBlind(core.get());   // the screen takes its buttons while it stands idle
-        g_pOverlayBlind->SetVisible(0);
+        g_pOverlayBlind = CreateBlind(core.get());   // the screen takes its buttons while it stands idle
+        ASSERT_NE(g_pOverlayBlind, nullptr);
     }
     void TearDown() override
     {

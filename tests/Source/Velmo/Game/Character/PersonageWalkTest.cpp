@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "EscMenu.h"
 #include "WalkCityFixture.h"
 
 namespace walk_test {
@@ -342,18 +343,18 @@ TEST_F(Walk, ArrivalEntersOnlyThroughACurtainThatTakesTheStart) {
         int state;
         bool started;
     } cases[] = {
-        {"a place the curtain opens", kEnterable, CPersonage::kDayInPlace, true},
         {"no building at the door", kNoPlace, CPersonage::kDayIdle, false},
         {"no curtain", kNoCurtain, CPersonage::kDayIdle, false},
         {"no day screens to find the place", kNoScreens, CPersonage::kDayIdle, false},
+        // Last: the curtain it starts stays busy.
+        {"a place the curtain opens", kEnterable, CPersonage::kDayInPlace, true},
     };
     CDayScreens gameScreens;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         for (CPlace* p : g_Places) delete p;
         g_Places.clear();
-        curtain.ResetClear();
-        curtain.m_slots[CBlind::kSlotPlace] = nullptr;
+        ASSERT_EQ(curtain.m_alpha, 0.0f) << "an earlier row left the curtain running";
         CPlace* place = c.world == kNoPlace ? nullptr : AddPlace(5, 1);
         if (c.world == kNoCurtain) g_blind = nullptr;
         IDayScreens::Install(c.world == kNoScreens ? nullptr : &gameScreens);
@@ -370,16 +371,20 @@ TEST_F(Walk, ArrivalEntersOnlyThroughACurtainThatTakesTheStart) {
     }
 }
 
+// The player leaves for the main menu while she walks: she reaches the door under that curtain.
 TEST_F(Walk, WithTheCurtainBusyTheCharacterWaitsAtTheDoorAndEntersOnceItIsFree) {
     AddPlace(5, 1);
-    curtain.m_alpha = 0.5f;   // running another switch
     ASSERT_EQ(pers->WalkToWayPoint(1), 1);
+    EscBCExit();
+    ASSERT_EQ(curtain.m_active, 1);
     for (int i = 0; i < 20; ++i) pers->UpdateWalk(0.125f, 0);
     EXPECT_EQ(D().dayState, CPersonage::kDayWalkToPlace);
     EXPECT_EQ(D().currentWayPoint, 1);
     EXPECT_EQ(pers->Path(), (Path{1}));
     EXPECT_EQ(D().walkPos[0], kSecond);
-    curtain.ResetClear();
+    EXPECT_EQ(curtain.m_slots[CBlind::kSlotPlace], nullptr);
+    for (int i = 0; i < 200 && curtain.m_active; ++i) curtain.Update(0.02f);
+    ASSERT_EQ(curtain.m_active, 0);
     pers->UpdateWalk(0.125f, 0);
     EXPECT_EQ(D().dayState, CPersonage::kDayInPlace);
     EXPECT_TRUE(pers->Path().empty());

@@ -59,11 +59,10 @@ protected:
         g_TutorialHints.Update(0.1f, nullptr);   // the hint closes: not busy any more
         return shown;
     }
-    // The hidden trophies window and the level tasks, as the morning's hint waits for them.
+    // The trophies window (hidden as its load leaves it) and the level tasks, as the morning's hint waits for them.
     void LoadTrophiesAndTasks() {
         trophies = std::make_unique<CBootyWin>(core.get());
         trophies->LoadForm();
-        trophies->SetVisible(0);
         g_pBootyWin = trophies.get();
         tasks = std::make_unique<CLevelTasks>(core.get());
         ASSERT_EQ(tasks->Load(L"Data\\Velmo\\XMLs\\Tasks.xml"), 21);

@@ -3,19 +3,26 @@
 // and the day-time bar, the letters over it, the friend cards' states by the
 // level, and the friends' portraits handed out by index.
 #include "SocialFixture.h"
+#include "ContentsLetter.h"
+#include "MessFromAdvisor.h"
 #include "Game.h"
 #include "Place.h"
 #include "UniHint.h"
 #include "TabCareer.h"
+#include "qelgame/TriangleObject3D.h"
 
 namespace social_test {
 namespace {
 
-// A letter window: visible or not, counting its updates.
-class CLetter : public qelgame::CGUIForm {
+// One of the network's two career letters as the game's start makes it, counting its updates.
+template <class TLetter>
+class CCountedLetter : public TLetter {
 public:
-    explicit CLetter(qelgame::CGameCore* core) : qelgame::CGUIForm(core) {}
-    int Update(float, qelgame::CMouseCursor*) override { ++updates; return 0; }
+    using TLetter::TLetter;
+    int Update(float dt, qelgame::CMouseCursor* cursor) override {
+        ++updates;
+        return TLetter::Update(dt, cursor);
+    }
     int updates = 0;
 };
 
@@ -56,21 +63,54 @@ TEST_F(SocialTest, TheTabButtonsSwitchTabsAndTheCareerButtonWaitsForItsTab) {
     EXPECT_EQ(Net().TabButton(CPacebook::kTabCareer)->GetAlpha(), 0.5f);
 }
 
+// The advisor's letter comes up with a click on a career card (from a save of level 3 on, the first
+// chapter's cards are out) and goes with its OK.
 TEST_F(SocialTest, WithALetterUpTheScreenIsInertWhileTheLettersUpdate) {
-    CLetter contents(core.get()), advisor(core.get());
+    const std::filesystem::path save = std::filesystem::path(RW_SOURCE_DIR) / "tests/data/playthrough/level03.vlm";
+    ASSERT_EQ(personage->LoadFromFile(save.wstring(), 0), 1);
+    personage->Load();
+    CCountedLetter<CContentsLetter> contents(core.get());
+    contents.LoadForm();
+    CCountedLetter<CMessFromAdvisor> advisor(core.get());
+    advisor.LoadForm();
     CPacebook::s_letters.window = [&](int which) -> qelgame::CGUIBaseObject* {
-        return which == 0 ? &contents : &advisor;
+        return which == 0 ? static_cast<qelgame::CGUIBaseObject*>(&contents) : &advisor;
     };
-    advisor.SetVisible(0);
-    contents.SetVisible(1);
+    Net().ResetForUser();
     Open();
+    Click(Net().TabButton(CPacebook::kTabCareer));
+    ASSERT_EQ(Net().GetCurrentTab(), CPacebook::kTabCareer);
+    // Drawn frames (a draw frees the cards' hover): the chapter's cards come in, then a card's click.
+    const auto drawnFrame = [&] {
+        Net().Render();
+        core->GetInput()->Update();
+        cursor->Update(0.02f);
+        Net().Update(0.02f, cursor.get());
+    };
+    for (int i = 0; i < 100; ++i) drawnFrame();
+    const qelgame::CTriangleObject3D* card = Net().CareerTab()->Card(0, 0).CardTrigger();
+    ASSERT_NE(card, nullptr);
+    qelmath::Vec3 lo, hi;
+    card->GetAABBox(lo, hi, 1);
+    MoveMouse((lo.x + hi.x) / 2, (lo.z + hi.z) / 2);
+    for (bool down : {true, false}) {
+        core->GetInput()->OnMouseButton(0, down);
+        drawnFrame();
+    }
+    ASSERT_TRUE(advisor.GetVisible()) << "the card's click brings the advisor's letter";
+    ASSERT_FALSE(contents.GetVisible());
+    contents.updates = advisor.updates = 0;
+
     Click(Net().TabButton(CPacebook::kTabStats));
-    EXPECT_EQ(Net().GetCurrentTab(), CPacebook::kTabTasks);
+    EXPECT_EQ(Net().GetCurrentTab(), CPacebook::kTabCareer);
     Click(Net().MapButton());
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPacebook], nullptr);
     EXPECT_EQ(contents.updates, 6) << "three frames a click";
     EXPECT_EQ(advisor.updates, 6);
-    contents.SetVisible(0);
+    Click(advisor.GetChild(L"BOk"));
+    for (int i = 0; i < 100 && advisor.GetVisible(); ++i) drawnFrame();
+    ASSERT_FALSE(advisor.GetVisible()) << "OK closes the letter";
+    drawnFrame();
     Click(Net().TabButton(CPacebook::kTabStats));
     EXPECT_EQ(Net().GetCurrentTab(), CPacebook::kTabStats);
     CPacebook::s_letters = {};

@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <memory>
 
+#include "EscMenu.h"
 #include "Game.h"
 #include "HintAim.h"
 #include "HintMenuSlot.h"
 #include "SoundCalls.h"
 #include "TutorialHints.h"
+#include "TutorialPlay.h"
 #include "qelcore/Random.h"
 #include "qelgame/GUILabel.h"
 #include "qelgame/StaticObject3D.h"
@@ -260,29 +262,40 @@ TEST_F(OutcomeTest, BothScreensDrawTheFigureAndTheLevelsFriendCardWhereTheirCurv
     }
 }
 
+// The curtain runs until it is idle again (at most 5 s).
+void RunOutcomeCurtain() {
+    for (int i = 0; i < 100 && g_blind->m_active; ++i) g_blind->Update(0.05f);
+    ASSERT_EQ(g_blind->m_active, 0);
+}
+
+// NEXT under a busy curtain (the player left for the main menu just before) does nothing; once
+// that curtain is idle it closes the screen and opens the map through the curtain.
 TEST_F(OutcomeTest, BNextClosesTheScreenIntoTheCityMapOnlyThroughAnIdleCurtain) {
     struct SCase { const char* what; bool won; int slot; };
     for (SCase c : {SCase{"won", true, CBlind::kSlotYouWin}, SCase{"lost", false, CBlind::kSlotYouLose}}) {
         SCOPED_TRACE(c.what);
-        std::fill(std::begin(g_blind->m_slots), std::end(g_blind->m_slots), nullptr);
-        g_blind->ResetClear();
+        ASSERT_EQ(g_blind->m_active, 0);
+        ASSERT_EQ(map->GetCurtainClosed(), 1) << "the map is closed behind the screen";
         ICurtainTarget* screen = c.won ? static_cast<ICurtainTarget*>(win.get()) : lose.get();
         qelgame::CGUIBaseObject* next = c.won ? win->NextButton() : lose->NextButton();
         ASSERT_NE(next, nullptr);
         if (c.won) win->Show(); else lose->Show();
 
-        g_blind->m_alpha = 0.4f;   // another change still running
-        g_blind->m_active = 1;
+        EscBCExit();
+        ASSERT_EQ(g_blind->m_active, 1);
         if (c.won) ClickControl(*win, *next); else ClickControl(*lose, *next);
         EXPECT_EQ(g_blind->m_slots[c.slot], nullptr) << "a busy curtain keeps no slot";
         EXPECT_EQ(g_blind->m_slots[CBlind::kSlotMainFrame], nullptr);
 
-        g_blind->ResetClear();
+        ASSERT_NO_FATAL_FAILURE(RunOutcomeCurtain());
         if (c.won) ClickControl(*win, *next); else ClickControl(*lose, *next);
         EXPECT_EQ(g_blind->m_slots[c.slot], screen);
         EXPECT_EQ(g_blind->m_slots[CBlind::kSlotMainFrame], static_cast<ICurtainTarget*>(map));
         EXPECT_EQ(g_blind->m_active, 1);
-        if (c.won) win->Hide(); else lose->Hide();
+        ASSERT_NO_FATAL_FAILURE(RunOutcomeCurtain());
+        EXPECT_EQ(screen->GetCurtainClosed(), 1);
+        EXPECT_EQ(map->GetCurtainClosed(), 0) << "the map opened";
+        map->Hide();   // behind the next screen the map is closed again
     }
 }
 
@@ -309,24 +322,42 @@ TEST_F(OutcomeTest, EachScreenPlaysItsCueAndTheLostScreenGivesTheLevelItsMusicBa
 
 namespace levelend_test {
 
+// A new character whose tutorial is played by its hints' OK up to the level's tasks hint.
+class OutcomeTutorialTest : public OutcomeTest {
+protected:
+    void PlayToTheTasksHint(const rwtest::CTutorialPlay& tutorial) {
+        tutorial.PlayTo(CYouWinScreen::kTutorialTasksStep, [] { g_TutorialHints.Update(kDt, nullptr); },
+                        [this](const qelgame::CGUIBaseObject& ok) { ClickControl(g_TutorialHints, ok); });
+        ASSERT_EQ(Data().tutorialStep, CYouWinScreen::kTutorialTasksStep);
+    }
+};
+
+// A curtain still running (the player left for the main menu) while the banner drops in and
+// comes to rest: the tasks hint waits for the curtain, and comes once it has gone.
+TEST_F(OutcomeTutorialTest, TheTutorialsTasksHintWaitsForTheCurtain) {
+    const rwtest::CTutorialPlay tutorial(core.get());
+    ASSERT_NO_FATAL_FAILURE(PlayToTheTasksHint(tutorial));
+    win->Show();
+    EscBCExit();
+    ASSERT_EQ(g_blind->m_active, 1);
+    Run(*win, 5.0f);
+    EXPECT_FALSE(g_TutorialHints.IsBusy()) << "not under the curtain";
+    ASSERT_NO_FATAL_FAILURE(RunOutcomeCurtain());
+    win->Update(kDt, nullptr);
+    EXPECT_TRUE(g_TutorialHints.IsBusy()) << "once the curtain has gone";
+    win->Hide();
+}
+
 // The first won level brings the tutorial's hint about a level's tasks: on this
 // screen, once the curtain has gone, it names the next level's tasks with a text
 // of this screen (no tick is on it), once the LEVEL COMPLETE banner is at rest,
 // its box off NEXT, the friend's opening row and the banner; it ends with the screen.
-TEST_F(OutcomeTest, TheTutorialsTasksHintNamesTheNextLevelsTasksAndEndsWithTheScreen) {
-    auto menu = std::make_unique<CHintMenu>(core.get());
-    ASSERT_TRUE(menu->Load(L"Data\\Interface\\HintMenu.xml"));
-    CHintMenu* hints = menu.get();
-    g_pHintMenu = new CHintMenuSlot(std::move(menu));
-    g_TutorialHints.SetOwner(&g_pHintMenu, &g_pPersonage);
-    g_TutorialHints.InitHints();
+TEST_F(OutcomeTutorialTest, TheTutorialsTasksHintNamesTheNextLevelsTasksAndEndsWithTheScreen) {
+    const rwtest::CTutorialPlay tutorial(core.get());
+    CHintMenu* hints = tutorial.Menu();
     Data().level = 0;
-    Data().tutorialStep = CYouWinScreen::kTutorialTasksStep;
+    ASSERT_NO_FATAL_FAILURE(PlayToTheTasksHint(tutorial));
     win->Show();
-    g_blind->m_active = 1;
-    win->Update(0.05f, nullptr);
-    EXPECT_FALSE(g_TutorialHints.IsBusy()) << "not under the curtain";
-    g_blind->m_active = 0;
     win->Update(0.05f, nullptr);
     EXPECT_FALSE(g_TutorialHints.IsBusy()) << "not while the LEVEL COMPLETE banner drops in";
     for (int i = 0; i < 100 && !g_TutorialHints.IsBusy(); ++i) win->Update(0.05f, nullptr);
@@ -353,9 +384,6 @@ TEST_F(OutcomeTest, TheTutorialsTasksHintNamesTheNextLevelsTasksAndEndsWithTheSc
         << "the box hides neither NEXT, nor the friend's opening, nor the banner";
     win->Hide();
     EXPECT_FALSE(g_TutorialHints.IsBusy()) << "the hint ends with the screen";
-    g_TutorialHints.SetOwner(nullptr, nullptr);
-    delete g_pHintMenu;
-    g_pHintMenu = nullptr;
 }
 
 } // namespace levelend_test

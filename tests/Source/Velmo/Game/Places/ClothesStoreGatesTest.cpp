@@ -133,7 +133,7 @@ TEST_F(ClothesTest, TheCartListsItsPiecesOnlyOnceOpen) {
         int seen = 0;
     };
     SCartListRow rows[] = {{"sliding in", CCurveMan::kForward, false}, {"open", CCurveMan::kAtEnd, true}};
-    g_blind->Start(1.0f, 7.0f, 0.1f, place);
+    ASSERT_TRUE(place->EnterAtTheDoor());   // back in at its door
     for (int f = 0; f < 600 && !(rows[1].seen > 20); ++f) {
         Frame();
         drawn.BeginFrame();

@@ -318,9 +318,12 @@ TEST_F(FurnitureStore, EveryPieceIsNamedWithTheRightArticle)
     EXPECT_GE(named, 2u * 61u);
 }
 
+// The player leaves by BExit: the curtain closes the store.
 TEST_F(FurnitureStore, AHiddenStoreDrawsNothing)
 {
-    store->SetVisible(0);
+    Click(store->GetChild(L"BExit"));
+    for (int i = 0; i < 200 && (!place->m_closed || g_blind->m_alpha != 0.0f); ++i) Frame();
+    ASSERT_FALSE(store->GetVisible());
     g_StorePreview[9] = 3003;
     store->Render();
     EXPECT_EQ(g_StorePreview[9], 3003);   // the preview is emptied only by a drawing

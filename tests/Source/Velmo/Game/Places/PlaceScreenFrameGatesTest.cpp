@@ -50,7 +50,7 @@ TEST_F(PlaceScreen, TheCarouselsAreDrawnOnlyOnceTheirPanelsAreUp)
         ++row->seen;
         EXPECT_EQ(WasDrawn(drawn, L"LTicketName"), row->cards) << row->what;
     };
-    g_blind->Start(1.0f, 7.0f, 0.1f, store);
+    ASSERT_TRUE(store->EnterAtTheDoor());
     for (int i = 0; i < 200 && (store->m_closed || g_blind->m_alpha != 0.0f); ++i) frame();
     for (int i = 0; i < 60; ++i) frame();
     CPlaceInterface* screen = store->m_pPlaceInterface;

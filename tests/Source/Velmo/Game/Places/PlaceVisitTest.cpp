@@ -113,8 +113,12 @@ TEST_F(PlaceVisit, TheFirstVisitHintShowsOncePerVisitAndOnlyWhereItHasAText)
 {
     std::vector<std::wstring> shown;
     int finishersSet = 0;
+    void (*finisher)() = nullptr;
     g_placeTutorial.showHintByKey = [&](const std::wstring& key, const qelmath::Vec3&) { shown.push_back(key); };
-    g_placeTutorial.setOnFinished = [&](void (*)()) { ++finishersSet; };
+    g_placeTutorial.setOnFinished = [&](void (*onFinished)()) {
+        ++finishersSet;
+        finisher = onFinished;
+    };
     g_placeTutorial.isBusy = [&] { return !shown.empty(); };
     struct SCase { int type; const wchar_t* key; } const cases[] = {
         {5, L"t_hint_kafe"}, {26, L"t_hint_bank"}, {11, L"t_hint_stadion"}, {4, nullptr}, {9, nullptr},
@@ -131,9 +135,13 @@ TEST_F(PlaceVisit, TheFirstVisitHintShowsOncePerVisitAndOnlyWhereItHasAText)
             EXPECT_EQ(shown[0], c.key);
             EXPECT_EQ(finishersSet, 1);
             EXPECT_FLOAT_EQ(g_pOverlayBlind->m_alpha, 0.5f);
+            // The note closes: its finisher lets the dimming fade out.
+            ASSERT_NE(finisher, nullptr);
+            finisher();
+            for (int i = 0; i < 100 && g_pOverlayBlind->m_active; ++i) g_pOverlayBlind->Update(0.02f);
+            ASSERT_EQ(g_pOverlayBlind->m_alpha, 0.0f);
         }
         place->OnLeave();
-        g_pOverlayBlind->ResetClear();
         // A second visit to a place seen before shows nothing.
         shown.clear();
         place->OnVisit();

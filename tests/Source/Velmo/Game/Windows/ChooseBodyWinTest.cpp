@@ -65,6 +65,11 @@ protected:
         WindowTest::TearDown();
     }
     CChooseBodyWin& Win() { return *g_pChooseBodyWin; }
+    // The screen curtain runs its change to the end (at most 4 s).
+    void RunCurtain() {
+        for (int i = 0; i < 200 && g_blind->m_active; ++i) g_blind->Update(0.02f);
+        ASSERT_EQ(g_blind->m_active, 0);
+    }
     void Frame(float dt = 0.02f) override {
         NextInput(dt);
         g_pChooseGender->Update(dt, cursor.get());
@@ -130,8 +135,7 @@ TEST_F(Chooser, OkStoresTheFrontBodyAndHeadAndGoesToTheColourWindow) {
         EXPECT_EQ(g_pPersonage->ImageLook().headType, c.head + 1);
         EXPECT_EQ(g_blind->m_slots[CBlind::kSlotColorWin], *c.colours);
         EXPECT_EQ(g_blind->m_slots[CBlind::kSlotChooseBody], g_pChooseBodyWin);
-        g_blind->ResetClear();
-        for (auto& slot : g_blind->m_slots) slot = nullptr;
+        ASSERT_NO_FATAL_FAILURE(RunCurtain());
     }
 }
 
@@ -449,8 +453,7 @@ TEST_F(Chooser, AGenderButtonStoresTheGenderAndOpensTheBodyChooser) {
         EXPECT_EQ(g_pPersonage->ImageLook().gender, c.gender);
         EXPECT_EQ(g_blind->m_slots[CBlind::kSlotForm], g_pChooseGender);
         EXPECT_EQ(g_blind->m_slots[CBlind::kSlotChooseBody], g_pChooseBodyWin);
-        g_blind->ResetClear();
-        for (auto& slot : g_blind->m_slots) slot = nullptr;
+        ASSERT_NO_FATAL_FAILURE(RunCurtain());
     }
 }
 

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "DrawnBoxes.h"
+#include "EscMenu.h"
 #include "Effect/ParticleEffect.h"
 #include "Velmo.h"
 #include "WorkFixture.h"
@@ -84,8 +85,9 @@ TEST_F(WorkTest, AHeldBackChoiceSaysWhyWhilePointedAt) {
             pointAt(nullptr);   // the cursor away: the reason goes
             EXPECT_TRUE(hint->m_hiding == 1 || hint->m_shown == 0);
         }
-        popup->SetVisible(0);
-        popup->Update(0.02f, cursor.get());
+        Click(*popup, -140.0f, -100.0f);   // WORK: the popup slides out and the next round opens it afresh
+        Settle(*popup);
+        ASSERT_FALSE(popup->GetVisible());
     }
     g_pUniHint = nullptr;
 }
@@ -98,11 +100,12 @@ TEST_F(WorkTest, EachChoiceHandsOverAfterTheSlideForAnyPlaceScreen) {
         CDoYouWantWorkWin win(core.get(), who);
         win.LoadForm();
         derivedOwner.popup = &win;
+        owner.popup = &win;
         for (const SCase& c : {SCase{-140.0f, -100.0f, "work"}, SCase{140.0f, -100.0f, "offers"}}) {
             SCOPED_TRACE(c.call);
             auto& calls = derived ? derivedOwner.calls : owner.calls;
+            who->ShowWorkPopup();
             calls.clear();
-            win.SetVisible(1);
             Settle(win);
             Click(win, c.x, c.z);
             EXPECT_TRUE(calls.empty()) << "not before the slide out";
@@ -119,7 +122,10 @@ TEST_F(WorkTest, ReopeningThePopupAsksAgain) {
     ASSERT_EQ(popup->GetChoice(), CDoYouWantWorkWin::kWork);
     Settle(*popup);
     ASSERT_FALSE(popup->GetVisible());
-    popup->SetVisible(1);   // the shift window closed
+    Settle(*working);
+    Click(*working, 400.0f, -320.0f);   // BBack: the shift window closes into the popup
+    Settle(*working);
+    ASSERT_TRUE(popup->GetVisible());
     popup->Update(0.02f, cursor.get());
     EXPECT_EQ(popup->GetChoice(), CDoYouWantWorkWin::kNone);
 }
@@ -153,17 +159,20 @@ TEST_F(WorkTest, TheBackButtonWaitsForItsTutorialGate) {
     EXPECT_EQ(working->IsClosing(), 0);
 }
 
+// The player leaves for the main menu while the window slides out: its curtain runs first.
 TEST_F(WorkTest, AtTheOfficeClosingReturnsToTheMapEvenWhenTheCurtainIsBusyAtFirst) {
     owner.type = CWorkingWin::kOfficeType;
     g_blind = CreateBlind(core.get());
     ASSERT_NE(g_blind, nullptr);
     OpenWorkingWin();
     Click(*working, 400.0f, -320.0f);   // BBack
-    g_blind->m_alpha = 0.4f;            // another screen change is running
+    EscBCExit();
+    ASSERT_EQ(g_blind->m_active, 1);
     for (int i = 0; i < 60; ++i) working->Update(0.02f, cursor.get());
     EXPECT_EQ(working->IsClosing(), 1) << "still waiting for the curtain";
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPlace], nullptr);
-    g_blind->m_alpha = 0.0f;
+    for (int i = 0; i < 200 && g_blind->m_active; ++i) g_blind->Update(0.02f);
+    ASSERT_EQ(g_blind->m_active, 0);
     working->Update(0.02f, cursor.get());
     EXPECT_EQ(working->IsClosing(), 0);
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotMainFrame], &owner.map);
@@ -204,8 +213,13 @@ TEST_F(WorkTest, EachRowOfTheShiftWindowKeepsItsNameAndValueApartInsideItsBar) {
         ASSERT_LT(name.size(), std::size(Data().jobName));
         std::fill(std::begin(Data().jobName), std::end(Data().jobName), u'\0');
         std::copy(name.begin(), name.end(), Data().jobName);
-        working->SetVisible(0);
-        working->Update(0.02f, cursor.get());
+        if (working->GetVisible()) {
+            // BBack, and WORK in the popup it gives back: the window opens again with this job.
+            Click(*working, 400.0f, -320.0f);
+            Settle(*working);
+            Click(*popup, -140.0f, -100.0f);
+            Settle(*popup);
+        }
         OpenWorkingWin();
         ++jobs;
         EXPECT_TRUE(inside(text(CWorkingWin::kLTitle), box(L"MiniWinBack")));

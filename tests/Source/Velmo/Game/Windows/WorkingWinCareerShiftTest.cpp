@@ -3,6 +3,7 @@
 // the shift window closes (back to the work popup, or at the office) the
 // social network counts the card and opens on its career tab, closing the
 // place through the screen curtain; other shifts leave the way out as it was.
+#include "EscMenu.h"
 #include "Pacebook.h"
 #include "TabCareer.h"
 #include "WorkFixture.h"
@@ -22,15 +23,22 @@ protected:
         Data().careerChapters[0] = 0;
     }
     void TearDown() override {
-        std::fill(std::begin(g_blind->m_slots), std::end(g_blind->m_slots), nullptr);
         delete g_pPacebook;
         g_pPacebook = nullptr;
         WorkTest::TearDown();
     }
-    // The job one shift short of expert; the tailor's is the fashion branch's first card.
+    // The job's shifts worked in the shift window up to one short of expert; the tailor's is the
+    // fashion branch's first card.
     void OneShiftShortIn(const wchar_t* expertJob) {
         Data().jobRequirement = CVelmo::GetRequirementId(expertJob);
-        Data().jobExperience[Data().currentJob] = 90.0f;
+        OpenWorkingWin();
+        for (int shift = 0; shift < 9; ++shift) working->WorkShift();
+        ASSERT_FLOAT_EQ(Experience(), 90.0f);
+    }
+    // The screen curtain runs until it is idle again (at most 4 s).
+    void RunCurtain() {
+        for (int i = 0; i < 200 && g_blind->m_active; ++i) g_blind->Update(0.02f);
+        ASSERT_EQ(g_blind->m_active, 0);
     }
     // The last shift, then BBack, and the frames until the window has slid out and handed over.
     void WorkTheLastShiftAndGoBack() {
@@ -72,8 +80,8 @@ TEST_F(CareerShiftTest, AtTheOfficeTheNetworkOpensInsteadOfTheMap) {
 }
 
 // Expert in a job no card names: the popup asks again and nothing opens. A card reached
-// under a busy curtain is not taken as reached: the next check, with the curtain idle, opens
-// the network for it.
+// under a busy curtain (she leaves for the main menu as the shift ends) is not taken as
+// reached: the popup's next check, with the curtain idle, opens the network for it.
 TEST_F(CareerShiftTest, OtherShiftsAndABusyCurtainOpenNothing) {
     OneShiftShortIn(L"ExpertJanitorShowroom");
     WorkTheLastShiftAndGoBack();
@@ -81,17 +89,24 @@ TEST_F(CareerShiftTest, OtherShiftsAndABusyCurtainOpenNothing) {
     EXPECT_EQ(g_blind->m_active, 0);
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPacebook], nullptr);
 
-    popup->SetVisible(0);
-    popup->Update(0.02f, cursor.get());
+    Click(*popup, -140.0f, -100.0f);   // WORK: the popup hands over to the shift window
+    Settle(*popup);
+    ASSERT_FALSE(popup->GetVisible());
+    ASSERT_TRUE(working->GetVisible());
+    TakeJob(1, 55);
     OneShiftShortIn(L"ExpertTailor");
-    g_blind->m_alpha = 0.4f;   // another screen change is running
+    EscBCExit();
+    ASSERT_EQ(g_blind->m_active, 1);
     WorkTheLastShiftAndGoBack();
+    ASSERT_TRUE(popup->GetVisible());
     EXPECT_EQ(TailorCard().m_done, 0) << "taken as reached while the network could not open";
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPacebook], nullptr);
-    g_blind->m_alpha = 0.0f;
-    EXPECT_TRUE(g_pPacebook->OnJobChanged(nullptr));
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPlace], nullptr);
+    RunCurtain();
+    popup->Update(0.02f, cursor.get());
     EXPECT_EQ(TailorCard().m_done, 1);
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPacebook], g_pPacebook) << "the network opens for it at the next check";
+    EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPlace], &owner.place);
 }
 
 } // namespace
