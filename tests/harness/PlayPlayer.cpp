@@ -51,6 +51,20 @@ std::unique_ptr<CPersonage> ReadPlayerSave(const std::filesystem::path& folder, 
     return personage;
 }
 
+bool InstallKeptSave(const std::filesystem::path& folder, const std::string& kept) {
+    namespace fs = std::filesystem;
+    const fs::path data = fs::path(RW_SOURCE_DIR) / "tests" / "data", days = data / "saves" / "first-day";
+    std::error_code ec;
+    fs::create_directories(folder / "Users", ec);
+    fs::create_directories(folder / "VelmoSaves", ec);
+    const auto copy = fs::copy_options::overwrite_existing;
+    const bool copied = fs::copy_file(days / "Users" / "Ann.dat", folder / "Users" / "Ann.dat", copy, ec) &&
+                        fs::copy_file(days / "game.ini", folder / "game.ini", copy, ec) &&
+                        fs::copy_file(data / kept, folder / "VelmoSaves" / "Ann.vlm", copy, ec);
+    qelcore::InvalidatePathCache();
+    return copied;
+}
+
 void OpenPlaces(SPersonageData& d, std::initializer_list<int> types) {
     CPersonageFields fields(d);
     for (int type : types) fields.PlaceHighlight(type) = fields.PlaceOpen(type) = 1;
