@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "HomeScript.h"
+#include "Personage.h"
+#include "PersonageFields.h"
 #include "PlayPlayer.h"
 #include "PlayRun.h"
 #include "Velmo.h"

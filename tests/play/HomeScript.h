@@ -7,17 +7,11 @@
 // packet eaten, the hotel bought, papered in the furniture store, and out
 // through the menu. With shots, the home, the kitchen, the dialog and the
 // store's modes are saved as shots/<name>.png.
-#include <gtest/gtest.h>
-
+#include <cwchar>
 #include <filesystem>
 #include <string>
 
-#include "FrontDoorScript.h"
-#include "Personage.h"
-#include "PlayRun.h"
-#include "PersonageFields.h"
 #include "PlacesScript.h"
-#include "WayGraph.h"
 #include "qelcore/Xml.h"
 
 namespace rwtest {
@@ -47,40 +41,6 @@ inline bool HomePixels(SHomePixels& p) {
     return ObjectPixel("Vm_main_map.QELT", L"dom_1_T", p.home) && ObjectPixel("Vm_main_map.QELT", L"dom_2_T", p.hotel) &&
            ObjectPixel("Vm_main_map.QELT", L"mag_mebel_T", p.store) &&
            ObjectPixel("Vm_kuhnya_menu_01.QELT", L"holodilnik_01_pod_paket_01_T", p.packet);
-}
-
-// Ann's record as the second run starts it: standing at the door of place type atType (1..28).
-inline void PrepareHomeSave(CPersonage& ann, int atType = 1) {
-    SPersonageData& d = ann.Data();
-    CPersonageFields f(d);
-    f.OpenAllGates();
-    for (int type : {1, 2, 18}) f.PlaceHighlight(type) = f.PlaceOpen(type) = 1;
-    d.homeType = 1;
-    d.money = 3000;
-    f.FridgeModel() = 5001;
-    d.fridge4[0] = d.fridge4[1] = 1;
-    d.kitchenFoodCount = 2;
-    d.satiety = 50.0f;
-    d.dayTimeLeft = 30.0f;
-    d.dayState = 0;
-    CWayGraph graph;
-    std::vector<int> doors;
-    const auto map = std::filesystem::path(RW_SOURCE_DIR) / "DataLoc" / "Maps" / "city.map";
-    if (graph.Load(map.wstring(), 28, &doors) && static_cast<int>(doors.size()) >= atType)
-        d.currentWayPoint = doors[static_cast<size_t>(atType - 1)];   // the places are in type order
-}
-
-// Ann made through the front door, her save then prepared for the home's path.
-template <class Edit = void (*)(CPersonage&)>
-inline ::testing::AssertionResult MakePreparedAnn(CPlayRun& run, int atType = 1, Edit edit = [](CPersonage&) {}) {
-    if (run.Run(FrontDoorScript(false)) != 0) return ::testing::AssertionFailure() << run.Describe();
-    const std::wstring save = (run.Folder() / "VelmoSaves" / "Ann.vlm").wstring();
-    CPersonage ann(nullptr, nullptr);
-    if (ann.LoadFromFile(save, 0) != 1) return ::testing::AssertionFailure() << "no save of Ann";
-    PrepareHomeSave(ann, atType);
-    edit(ann);
-    if (ann.SaveToFile(save) != 1) return ::testing::AssertionFailure() << "Ann's save not written";
-    return ::testing::AssertionSuccess();
 }
 
 // The way to a building: a click starts the walk, a second one at the door goes in.
