@@ -59,10 +59,10 @@ bool InstallKeptSave(const std::filesystem::path& folder, const std::string& kep
     fs::create_directories(folder / "VelmoSaves", ec);
     const auto copy = fs::copy_options::overwrite_existing;
     const bool copied = fs::copy_file(days / "Users" / "Ann.dat", folder / "Users" / "Ann.dat", copy, ec) &&
-                        fs::copy_file(days / "game.ini", folder / "game.ini", copy, ec) &&
                         fs::copy_file(data / kept, folder / "VelmoSaves" / "Ann.vlm", copy, ec);
     qelcore::InvalidatePathCache();
-    return copied;
+    // Only her name: the video settings stay the run's own (a display mode asked for would be tried first).
+    return copied && IniWriteString(qelcore::ToWide(folder) + L"/game.ini", L"Game", L"PlayerName", L"Ann");
 }
 
 void OpenPlaces(SPersonageData& d, std::initializer_list<int> types) {
