@@ -39,7 +39,7 @@ SEvening Play(rwtest::CPlayRun& run, rwtest::EEvening what) {
     return e;
 }
 
-bool SameRecord(const SItemColors& a, const SItemColors& b) {
+bool SameClothesRecord(const SItemColors& a, const SItemColors& b) {
     return a.itemId == b.itemId && std::memcmp(a.colors, b.colors, sizeof a.colors) == 0;
 }
 
@@ -54,7 +54,7 @@ TEST(HomeEveningPlay, AnnPutsOnATopSheHadFromTheWardrobe) {
     while (had < kClothesSlots && was.ownedClothes[1][had].itemId != -1) ++had;
     ASSERT_GT(had, 0);
     ASSERT_LT(had, kClothesSlots);
-    ASSERT_TRUE(SameRecord(was.ownedClothes[1][had - 1], top));
+    ASSERT_TRUE(SameClothesRecord(was.ownedClothes[1][had - 1], top));
     const SItemColors& bought = is.ownedClothes[1][had];
     ASSERT_NE(bought.itemId, -1) << "a top bought";
     ASSERT_NE(bought.itemId, top.itemId);
@@ -66,7 +66,7 @@ TEST(HomeEveningPlay, AnnPutsOnATopSheHadFromTheWardrobe) {
     float charm = 0.0f;
     for (const SItemColors& piece : is.lookColors) charm += piece.itemId != -1 ? static_cast<float>(piece.value) : 0.0f;
     EXPECT_FLOAT_EQ(is.charmBonus, charm) << "the charm of what she wears";
-    for (int k = 0; k < had; ++k) EXPECT_TRUE(SameRecord(is.ownedClothes[1][k], top)) << "still in the wardrobe " << k;
+    for (int k = 0; k < had; ++k) EXPECT_TRUE(SameClothesRecord(is.ownedClothes[1][k], top)) << "still in the wardrobe " << k;
 }
 
 // The evening's numbers as the night's first row gives them.

@@ -73,12 +73,12 @@ constexpr const char* kCollegeSave = "playthrough/level03.vlm";
 constexpr const char* kShowroomSave = "playthrough/level19-day191.vlm";
 
 // The carousel opens on a card of its middle: minus down to the first card, then plus to the one wanted.
-void ToCard(rwtest::CScriptWriter& s, int cards, int card) {
+void ShowroomToCard(rwtest::CScriptWriter& s, int cards, int card) {
     for (int i = 0; i < cards; ++i) s.Line(20, "click BMinus");
     for (int i = 0; i < card; ++i) s.Line(20, "click BPlus");
 }
 
-void CloseMessage(rwtest::CScriptWriter& s) {
+void ShowroomCloseMessage(rwtest::CScriptWriter& s) {
     s.Line(0, "wait-control Message");
     s.Line(1, "click BOk");
 }
@@ -90,13 +90,13 @@ std::string CollegeScript(const SCourse& course) {
     s.Line(40, "click BPlay");
     s.CloseLevelLetter();
     s.EnterPlace(L"ptu", "BCancel", false);
-    ToCard(s, course.cards, course.card);
+    ShowroomToCard(s, course.cards, course.card);
     s.Line(40, "click BOk");
-    CloseMessage(s);   // enrolled
+    ShowroomCloseMessage(s);   // enrolled
     s.Line(0, "wait-control BCancel");
     for (int c = 1; c < course.classes; ++c) {
         s.Line(20, "click BOk");
-        if (c + 1 == course.classes) CloseMessage(s);   // complete
+        if (c + 1 == course.classes) ShowroomCloseMessage(s);   // complete
     }
     s.Line(0, "wait-control BCancel");
     s.Line(40, "click BCancel");
@@ -115,11 +115,11 @@ std::string ShowroomScript(int cards, int card) {
     s.EnterPlace(L"mag_tachki", "BCancel", false);
     // The cars she may buy light up one by one; then the card wanted.
     s.Line(600, "point BCancel");
-    ToCard(s, cards, card);
+    ShowroomToCard(s, cards, card);
     s.Line(40, "click BOk");
     s.Line(0, "wait-control BGetPreset");
     s.Line(5, "click BOk");
-    CloseMessage(s);   // bought
+    ShowroomCloseMessage(s);   // bought
     s.Line(0, "wait-control BCancel");
     s.Line(40, "click BCancel");
     s.WaitForMap();
