@@ -53,16 +53,19 @@ std::unique_ptr<CPersonage> ReadPlayerSave(const std::filesystem::path& folder, 
 
 bool InstallKeptSave(const std::filesystem::path& folder, const std::string& kept) {
     namespace fs = std::filesystem;
-    const fs::path data = fs::path(RW_SOURCE_DIR) / "tests" / "data", days = data / "saves" / "first-day";
     std::error_code ec;
-    fs::create_directories(folder / "Users", ec);
     fs::create_directories(folder / "VelmoSaves", ec);
-    const auto copy = fs::copy_options::overwrite_existing;
-    const bool copied = fs::copy_file(days / "Users" / "Ann.dat", folder / "Users" / "Ann.dat", copy, ec) &&
-                        fs::copy_file(data / kept, folder / "VelmoSaves" / "Ann.vlm", copy, ec);
+    const bool copied = fs::copy_file(fs::path(RW_SOURCE_DIR) / "tests" / "data" / kept, folder / "VelmoSaves" / "Ann.vlm",
+                                      fs::copy_options::overwrite_existing, ec);
+    // A new profile and only her name in game.ini: the video settings stay the run's own (a display mode
+    // asked for would be tried first under a real display).
+    const std::wstring where = qelcore::ToWide(folder);
+    SUserRecord user;
+    user.name = L"Ann";
+    CUserList users(where);
+    const bool profile = users.SaveUser(user);
     qelcore::InvalidatePathCache();
-    // Only her name: the video settings stay the run's own (a display mode asked for would be tried first).
-    return copied && IniWriteString(qelcore::ToWide(folder) + L"/game.ini", L"Game", L"PlayerName", L"Ann");
+    return copied && profile && IniWriteString(where + L"/game.ini", L"Game", L"PlayerName", L"Ann");
 }
 
 void OpenPlaces(SPersonageData& d, std::initializer_list<int> types) {
