@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The clothes store played on the real program: Ann, a prepared shopper, buys
-// the front top (painted) and the front shoes; the save shows what she paid,
-// wears and owns.
+// The clothes store played on the real program: Ann, from a kept save, works
+// for her money, then buys the front top (painted) and the front shoes; the
+// save shows what she paid, wears and owns against what it held before.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -33,23 +33,37 @@ int CostIn(const std::string& catalogue, int itemId) {
 
 TEST(ClothesStorePlay, AnnBuysAPaintedTopAndShoesAndWearsThem) {
     rwtest::CPlayRun run;
-    ASSERT_EQ(rwtest::Shop(run, false, {}), 0) << run.Describe();
+    ASSERT_EQ(rwtest::EarnForClothes(run, {}), 0);
+    const std::string was = run.ReadFile("VelmoSaves/Ann.vlm");
+    ASSERT_GT(was.size(), offsetof(SPersonageData, ownedClothes) + sizeof(SPersonageData::ownedClothes));
+    ASSERT_EQ(run.Run(rwtest::ClothesStoreScript(false)), 0) << run.Describe();
     ASSERT_TRUE(run.HasRow("Clothes store opened: female catalogues.")) << run.Describe();
     const std::string ann = run.ReadFile("VelmoSaves/Ann.vlm");
     const size_t worn = offsetof(SPersonageData, lookColors), owned = offsetof(SPersonageData, ownedClothes);
     const int top = At<int32_t>(ann, worn + sizeof(SItemColors)), shoes = At<int32_t>(ann, worn + 3 * sizeof(SItemColors));
+    ASSERT_NE(top, At<int32_t>(was, worn + sizeof(SItemColors))) << "a new top worn";
+    ASSERT_NE(shoes, At<int32_t>(was, worn + 3 * sizeof(SItemColors))) << "new shoes worn";
     const int paid = CostIn("FemaleTorso", top) + CostIn("FemaleShoes", shoes);
     ASSERT_GT(CostIn("FemaleTorso", top), 0) << top;
     ASSERT_GT(CostIn("FemaleShoes", shoes), 0) << shoes;
-    EXPECT_EQ(At<int32_t>(ann, 0x698), 300 - paid);
-    EXPECT_EQ(At<int32_t>(ann, 0x5D4C), paid) << "money spent on clothes";
+    EXPECT_EQ(At<int32_t>(ann, 0x698), At<int32_t>(was, 0x698) - paid);
+    EXPECT_EQ(At<int32_t>(ann, 0x5D4C), At<int32_t>(was, 0x5D4C) + paid) << "money spent on clothes";
+    // She owned no clothes: the pieces bought are the first of their rows.
     const size_t topOwned = owned + 1 * kClothesSlots * sizeof(SItemColors);
+    const size_t shoesOwned = owned + 3 * kClothesSlots * sizeof(SItemColors);
+    ASSERT_EQ(At<int32_t>(was, topOwned), -1);
+    ASSERT_EQ(At<int32_t>(was, shoesOwned), -1);
     EXPECT_EQ(At<int32_t>(ann, topOwned), top);
-    EXPECT_EQ(At<int32_t>(ann, owned + 3 * kClothesSlots * sizeof(SItemColors)), shoes);
+    EXPECT_EQ(At<int32_t>(ann, shoesOwned), shoes);
     EXPECT_EQ(ann.substr(topOwned + 8, 48), ann.substr(worn + sizeof(SItemColors) + 8, 48)) << "owned in the worn colours";
-    bool flagged = false;
-    for (int i = 0; i < kFlagSlots; ++i) flagged = flagged || At<int32_t>(ann, offsetof(SPersonageData, flags) + 4u * i) == 1113;
-    EXPECT_TRUE(flagged) << "SubTaskBuyClothes";
+    auto flagged = [](const std::string& save) {
+        bool found = false;
+        for (int i = 0; i < kFlagSlots; ++i)
+            found = found || At<int32_t>(save, offsetof(SPersonageData, flags) + 4u * i) == 1113;
+        return found;
+    };
+    ASSERT_FALSE(flagged(was));
+    EXPECT_TRUE(flagged(ann)) << "SubTaskBuyClothes";
     EXPECT_TRUE(run.HasRow("Clothes cart checkout: 2 pieces, $" + std::to_string(paid) + " paid."));
     EXPECT_TRUE(run.RowsOfLevel("error").empty()) << run.Describe();   // no "Load ..." nor "don't loaded" error
 }

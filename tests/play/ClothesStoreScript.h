@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The clothes store played as a player does: a prepared female character with
-// $300 and the clothes store open on the map (ShopperSave below) presses Play,
+// The clothes store played as a player does, from the save the scripted player
+// kept at the start of level 2 (kShopperSave: a woman in her first clothes,
+// the clothes store open, $35): a first run works shifts at her job in the
+// gallery and goes out to the main menu, which saves; the second presses Play,
 // clicks the store on the map, tries on the front torso and shoes cards, paints
 // the top with a preset, checks out, leaves to the map and quits through the
-// menus, which saves. With shots, the store, the painting and the cart are saved
-// as shots/<n>_<screen>.png.
+// menus, which saves. With shots, the store, the painting and the cart are
+// saved as shots/<n>_<screen>.png.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,94 +18,106 @@
 
 #include "Personage.h"
 #include "PersonageFields.h"
+#include "PlacesScript.h"
+#include "PlayPlayer.h"
 #include "PlayRun.h"
 #include "qelcore/StringUtil.h"
 
 namespace rwtest {
 
-// A new player Ann made at the main menu; quitting leaves her profile.
-inline std::string MakeAnnScript() {
-    return "1 wait-log Game state 16 -> 8.\n+40 text Ann\n+2 click BOk\n+0 wait-log Ann user was created!\n"
-           "+40 close\n+60 click BYes\n";
+// One level-2 task is done at its start: Play brings the news, the network over the map, then the map.
+inline constexpr const char* kShopperSave = "playthrough/level02.vlm";
+// Shifts at the gallery, her job, that pay for the pieces.
+inline constexpr int kShopperShifts = 5;
+
+inline void CloseTheNews(CScriptWriter& s) {
+    s.Line(0, "wait-control BMap");
+    s.Line(10, "click BMap");
+    s.WaitForMap();
 }
 
-// Ann's character, ready to shop: a woman past the tutorial with $300 and the clothes
-// store (type 7) unlocked and clickable on the map, worn clothes bare.
-inline void WriteShopperSave(const std::filesystem::path& file) {
-    CPersonage ann(nullptr, nullptr);
-    SPersonageData& d = ann.Data();
-    CPersonageFields fields(d);
-    fields.OpenAllGates();
-    const char16_t name[] = u"Ann";
-    std::memcpy(d.name, name, sizeof name);
-    d.gender = 0;
-    d.lookId = 1;
-    for (int i = 0; i < 4; ++i) d.lookParts[i] = 1;
-    for (float& c : d.bodyColors) c = 0.8f;
-    d.money = 300;
-    fields.PlaceHighlight(7) = fields.PlaceOpen(7) = 1;
-    d.lookColors[0].itemId = -1;
-    for (int s = 1; s < 4; ++s) d.lookColors[s].itemId = 20000 + 1000 * s;
-    ann.SaveToFile(qelcore::Utf8ToWide(file.string()));
+inline void LeaveToTheMainMenu(CScriptWriter& s) {
+    s.Line(1, "click BMenu");
+    s.Line(60, "click BExit");   // the escape menu's exit to the main menu saves
 }
-// The store at map (-40, 146): pixel (472, 238); the first visit's hint is closed first. The front cards of the torso and
-// shoes rows stand at x -119 of the rows z 49 and -288.
+
+// The first run: Play, the shifts at the gallery, out to the main menu and quit.
+inline std::string EarnForClothesScript() {
+    CScriptWriter s(false);
+    s.First("1 wait-log Game state 16 -> 8.");
+    s.Line(40, "click BPlay");
+    s.CloseLevelLetter();
+    CloseTheNews(s);
+    s.EnterPlace(L"galereya", "BWork", false);   // her workplace asks whether to work
+    s.Line(10, "click BWork");
+    s.Line(0, "wait-control BBack");
+    for (int i = 0; i < kShopperShifts; ++i) s.Line(25, "click BWork");
+    s.Line(40, "click BBack");
+    s.Line(0, "wait-control BExit");
+    s.Line(10, "click BExit");
+    s.WaitForMap();
+    LeaveToTheMainMenu(s);
+    s.Line(90, "close");
+    s.Line(60, "click BYes");
+    return s.Text();
+}
+
+// The store at map (-40, 146): pixel (472, 238). The front cards of the torso and shoes rows stand at x -119 of
+// the rows z 49 and -288. The purchase does a second level task: the news comes again, then the map.
 inline std::string ClothesStoreScript(bool shots) {
-    std::string s;
-    auto line = [&s](const std::string& text) { s += text + "\n"; };
-    auto shot = [&](int n, const std::string& name) {
-        line("+" + std::to_string(n) + (shots ? " screenshot shots/" + name + ".png" : " mouse 1 1"));
-    };
-    line("1 wait-log Game state 16 -> 8.");
-    line("+40 click BPlay");
-    // The level's friend letter over the map, closed.
-    line("+0 wait-control QuestText");
-    line("+5 click BOk");
-    shot(90, "00_map");
-    line("+1 mouse 472 238");
-    line("+2 button click 0");
-    shot(60, "00_map_walk");
-    line("+0 wait-log Clothes store opened: female catalogues.");
-    line("+60 click BOk");        // the first visit's hint
-    line("+100 mouse 393 335");
-    line("+1 button down 0");
-    line("+2 button up 0");
-    line("+40 mouse 393 672");
-    line("+1 button down 0");
-    line("+2 button up 0");
+    CScriptWriter s(shots);
+    s.First("1 wait-log Game state 16 -> 8.");
+    s.Line(40, "click BPlay");
+    s.CloseLevelLetter();
+    CloseTheNews(s);
+    s.Shot(1, "00_map");
+    s.Line(1, "mouse 472 238");
+    s.Line(2, "button click 0");
+    s.Shot(60, "00_map_walk");
+    s.Line(0, "wait-log Clothes store opened: female catalogues.");
+    s.Line(100, "mouse 393 335");
+    s.Line(1, "button down 0");
+    s.Line(2, "button up 0");
+    s.Line(40, "mouse 393 672");
+    s.Line(1, "button down 0");
+    s.Line(2, "button up 0");
     if (shots) {   // the picture shows three pieces tried on: the front accessory too (row z 227)
-        line("+40 mouse 393 157");
-        line("+1 button down 0");
-        line("+2 button up 0");
+        s.Line(40, "mouse 393 157");
+        s.Line(1, "button down 0");
+        s.Line(2, "button up 0");
     }
-    shot(80, "01_store_try_on");
-    line("+1 click BPaint1");
-    shot(150, "02_painting");
-    line("+1 click BGetPreset");
-    line("+60 click BOk");
-    shot(200, "03_cart");
-    line("+1 click BCheckout");
-    line("+60 click BExit");
-    shot(200, "04_map_after_store");
-    line("+1 click BMenu");
-    line("+60 click BExit");      // the escape menu's exit to the main menu saves
-    line("+90 close");
-    line("+60 click BYes");
-    return s;
+    s.Shot(80, "01_store_try_on");
+    s.Line(1, "click BPaint1");
+    s.Shot(150, "02_painting");
+    s.Line(1, "click BGetPreset");
+    s.Line(60, "click BOk");
+    s.Shot(200, "03_cart");
+    s.Line(1, "click BCheckout");
+    CloseTheNews(s);   // the task done takes her from the store to the news
+    s.Shot(200, "04_map_after_store");
+    LeaveToTheMainMenu(s);
+    s.Line(90, "close");
+    s.Line(60, "click BYes");
+    return s.Text();
 }
 
-// Runs the shopper's script on a copy of Ann's prepared files.
-inline int Shop(rwtest::CPlayRun& shop, bool shots, const rwtest::SPlayOptions& options) {
-    namespace fs = std::filesystem;
-    rwtest::CPlayRun make;
-    if (make.Run(rwtest::MakeAnnScript()) != 0 || !make.Exists("VelmoSaves/Ann.vlm")) {
-        ADD_FAILURE() << "making Ann: " << make.Describe();
+// Ann's kept save installed and the shifts worked (a first run): 0, or the first run's exit code.
+inline int EarnForClothes(rwtest::CPlayRun& shop, const rwtest::SPlayOptions& options) {
+    if (!InstallKeptSave(shop.Folder(), kShopperSave)) {
+        ADD_FAILURE() << "no kept save";
         return -100;
     }
-    for (const char* folder : {"VelmoSaves", "Users"}) fs::copy(make.Folder() / folder, shop.Folder() / folder);
-    fs::copy(make.Folder() / "game.ini", shop.Folder() / "game.ini");
-    WriteShopperSave(shop.Folder() / "VelmoSaves" / "Ann.vlm");
-    return shop.Run(rwtest::ClothesStoreScript(shots), options);
+    SPlayOptions work = options;
+    work.maxFrames = 4000;
+    const int code = shop.Run(EarnForClothesScript(), work);
+    if (code != 0) ADD_FAILURE() << "the shifts: " << shop.Describe();
+    return code;
+}
+
+// The shifts, then the shopper's script.
+inline int Shop(rwtest::CPlayRun& shop, bool shots, const rwtest::SPlayOptions& options) {
+    const int code = EarnForClothes(shop, options);
+    return code != 0 ? code : shop.Run(rwtest::ClothesStoreScript(shots), options);
 }
 
 } // namespace rwtest

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// An evening at home, as the home's play tests drive it: Ann, made with the
-// game's own code, stands at the door of her first home; Play from the main
-// menu, the home (a click on its building), then either the wardrobe (BWear,
-// the torso row one card back from the worn top, BAccept) or sleep (BSleep,
-// the night on the map to the next morning); back on the map, Ctrl+S saves. With shots, each new screen
-// is saved as shots/<n>_<screen>.png.
+// An evening at home, as the home's play tests drive it: Ann, from a save the
+// scripted player kept at the door of her first home (kEveningSave); Play from
+// the main menu, then either a new top bought in the clothes store and the
+// wardrobe at home (BWear, the torso row one card on from the new top, BAccept)
+// or, from her door, sleep at home (BSleep, the night on the map to the next
+// morning; WalkHomeScript takes her there first); back on
+// the map, Ctrl+S saves. With shots, each new screen is saved as
+// shots/<n>_<screen>.png.
 #include <algorithm>
 #include <string>
 
@@ -15,7 +17,7 @@
 
 namespace rwtest {
 
-// The torso Ann owns but does not wear, in its own colours.
+// A record made by hand for the network's gate table: a torso Ann owns but does not wear, in its own colours.
 inline SItemColors OwnedTop() {
     SItemColors top{21003, 6, {}};
     const float rgba[4] = {0.2f, 0.5f, 0.8f, 1.0f};
@@ -38,6 +40,27 @@ inline void AnnAtHome(SPersonageData& d) {
     d.currentWayPoint = 33;   // the first home's door: the doors are 33 + type - 1
 }
 
+// Her first home's door (way point 33) in level 19 under way, no task done; she owns four of one top and
+// wears one of them, and the clothes store is open.
+inline constexpr const char* kEveningSave = "playthrough/level19-day191.vlm";
+// The start of level 6, tired and fed, days to spare, a walk from home (way point 38).
+inline constexpr const char* kSleepSave = "playthrough/level06.vlm";
+
+// The walk home before a night: in at the door, out to the map, Ctrl+S, and quit. The next run starts
+// at her door with the evening this save kept.
+inline std::string WalkHomeScript() {
+    CScriptWriter s(false);
+    s.First("1 wait-log Game state 16 -> 8.");
+    s.Line(40, "click BPlay");
+    s.CloseLevelLetter();
+    s.EnterPlace(L"dom_1", "BWear", false);
+    s.Line(10, "click BExit");
+    s.WaitForMap();
+    s.Save();
+    s.Quit();
+    return s.Text();
+}
+
 // Both: dressed from the wardrobe, then asleep in the same evening (one start for the pictures of both).
 enum class EEvening { Wardrobe, Sleep, Both };
 
@@ -46,13 +69,27 @@ inline std::string HomeEveningScript(EEvening what, bool shots) {
     s.First("1 wait-log Game state 16 -> 8.");
     s.Line(40, "click BPlay");
     s.CloseLevelLetter();
+    if (what != EEvening::Sleep) {
+        // A top unlike the ones she has: the torso row one card on from where it opens, tried on and paid.
+        s.EnterPlace(L"mag_odejda", "BRightTorso", false);
+        s.Line(150, "click BRightTorso");
+        s.Line(60, "mouse 393 335");
+        s.Line(1, "button down 0");
+        s.Line(2, "button up 0");
+        s.Line(40, "mouse 1 1");
+        s.Line(200, "click BCheckout");
+        s.Line(0, "wait-log Clothes cart checkout:");
+        s.Line(60, "click BExit");
+        s.WaitForMap();
+    }
     s.EnterPlace(L"dom_1", "BWear", false);
     if (what != EEvening::Sleep) {
         // The last row's undress button comes in last: the picture once it stands still.
         s.Line(10, "click BWear");
         s.Line(0, "wait-control BUndress3");
         s.Shot(5, "01_wardrobe");
-        s.Line(1, "click BLeft01");   // the torso row opens on the worn top, which ends it; the owned one is before
+        // The torso row opens on the top just bought, the newest before the older ones: one card on.
+        s.Line(1, "click BRight01");
         s.Shot(80, "02_wardrobe_top");
         s.Line(1, "click BAccept");
         s.Shot(200, "03_home_dressed");

@@ -1,22 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A player at home, buying a home and furnishing it, played on the real
-// program. The first run makes Ann through the front door (FrontDoorScript); her save
-// is then prepared (the first home, money 3000, a 5001 fridge with two packets,
-// hungry, the day young, the hotel and the furniture store open, standing at her
-// door); the second run walks home, rests, eats, buys the hotel, papers it in
-// the furniture store and leaves through the menu. With shots, the home, the
-// kitchen, the dialog and the store's modes are saved as shots/<name>.png.
-#include <gtest/gtest.h>
-
+// program from a save the scripted player kept (kHomeSave: at her first home's
+// door, rich, the hotel, the grocery and the furniture store open, an empty
+// fridge): the grocery's small packet bought twice, home, rest, the first
+// packet eaten, the hotel bought, papered in the furniture store, and out
+// through the menu. With shots, the home, the kitchen, the dialog and the
+// store's modes are saved as shots/<name>.png.
+#include <cwchar>
 #include <filesystem>
 #include <string>
 
-#include "FrontDoorScript.h"
-#include "Personage.h"
-#include "PlayRun.h"
-#include "PersonageFields.h"
-#include "WayGraph.h"
+#include "PlacesScript.h"
 #include "qelcore/Xml.h"
 
 namespace rwtest {
@@ -48,40 +43,6 @@ inline bool HomePixels(SHomePixels& p) {
            ObjectPixel("Vm_kuhnya_menu_01.QELT", L"holodilnik_01_pod_paket_01_T", p.packet);
 }
 
-// Ann's record as the second run starts it: standing at the door of place type atType (1..28).
-inline void PrepareHomeSave(CPersonage& ann, int atType = 1) {
-    SPersonageData& d = ann.Data();
-    CPersonageFields f(d);
-    f.OpenAllGates();
-    for (int type : {1, 2, 18}) f.PlaceHighlight(type) = f.PlaceOpen(type) = 1;
-    d.homeType = 1;
-    d.money = 3000;
-    f.FridgeModel() = 5001;
-    d.fridge4[0] = d.fridge4[1] = 1;
-    d.kitchenFoodCount = 2;
-    d.satiety = 50.0f;
-    d.dayTimeLeft = 30.0f;
-    d.dayState = 0;
-    CWayGraph graph;
-    std::vector<int> doors;
-    const auto map = std::filesystem::path(RW_SOURCE_DIR) / "DataLoc" / "Maps" / "city.map";
-    if (graph.Load(map.wstring(), 28, &doors) && static_cast<int>(doors.size()) >= atType)
-        d.currentWayPoint = doors[static_cast<size_t>(atType - 1)];   // the places are in type order
-}
-
-// Ann made through the front door, her save then prepared for the home's path.
-template <class Edit = void (*)(CPersonage&)>
-inline ::testing::AssertionResult MakePreparedAnn(CPlayRun& run, int atType = 1, Edit edit = [](CPersonage&) {}) {
-    if (run.Run(FrontDoorScript(false)) != 0) return ::testing::AssertionFailure() << run.Describe();
-    const std::wstring save = (run.Folder() / "VelmoSaves" / "Ann.vlm").wstring();
-    CPersonage ann(nullptr, nullptr);
-    if (ann.LoadFromFile(save, 0) != 1) return ::testing::AssertionFailure() << "no save of Ann";
-    PrepareHomeSave(ann, atType);
-    edit(ann);
-    if (ann.SaveToFile(save) != 1) return ::testing::AssertionFailure() << "Ann's save not written";
-    return ::testing::AssertionSuccess();
-}
-
 // The way to a building: a click starts the walk, a second one at the door goes in.
 inline void WalkInto(std::string& s, const int at[2], int walkFrames) {
     const std::string click = "mouse " + std::to_string(at[0]) + " " + std::to_string(at[1]);
@@ -89,55 +50,61 @@ inline void WalkInto(std::string& s, const int at[2], int walkFrames) {
     s += "+" + std::to_string(walkFrames) + " " + click + "\n+1 button click 0\n";
 }
 
+// Level 19 under way (no task done, so no news at Play), standing at her first home's door (way point 33),
+// notes off; the fridge she owns (5001) is empty.
+inline constexpr const char* kHomeSave = "playthrough/level19-day191.vlm";
+// The grocery's first card, the small packet, bought this many times: a packet a place in the fridge.
+inline constexpr int kHomePackets = 2;
+
 inline std::string HomeScript(const SHomePixels& p, bool shots) {
-    std::string s;
-    auto line = [&s](const std::string& text) { s += text + "\n"; };
-    auto shot = [&](int n, const std::string& name) {
-        line("+" + std::to_string(n) + (shots ? " screenshot shots/" + name + ".png" : " mouse 1 1"));
-    };
-    line("1 wait-log Game state 16 -> 8.");
-    line("+40 click BPlay");
-    // The level's friend letter over the map, closed.
-    line("+0 wait-control QuestText");
-    line("+5 click BOk");
-    line("+90 mouse " + std::to_string(p.home[0]) + " " + std::to_string(p.home[1]));
-    line("+1 button click 0");
-    shot(150, "01_home");
-    line("+1 click BRest");
-    line("+30 click BEat");
-    shot(60, "02_kitchen");
-    line("+1 mouse " + std::to_string(p.packet[0]) + " " + std::to_string(p.packet[1]));
-    line("+2 button click 0");
-    line("+30 click BBack");
-    line("+60 click BExit");
-    line("+150 mouse 1 1");
-    WalkInto(s, p.hotel, 500);
-    shot(150, "03_buy_home");
-    line("+1 click BBuyAppartment");
-    line("+30 click BOk");
-    line("+150 click BExit");
-    line("+150 mouse 1 1");
-    WalkInto(s, p.store, 500);
-    shot(200, "04_store_goods");
-    for (int i = 0; i < 16; ++i) line("+30 click BMinus");   // to the first group, the flooring
-    line("+30 click BPlus");                                  // the wallpapers
-    line("+60 click BNext");
-    shot(200, "05_store_variants");
-    line("+1 click BNext");
-    shot(200, "06_store_colour");
+    CScriptWriter s(shots);
+    s.First("1 wait-log Game state 16 -> 8.");
+    s.Line(40, "click BPlay");
+    s.CloseLevelLetter();
+    // The grocery's carousel opens on a card of its middle: minus down to the first, the small packet.
+    s.EnterPlace(L"mag_eda", "BCancel", false);
+    for (int i = 0; i < 3; ++i) s.Line(20, "click BMinus");
+    for (int i = 0; i < kHomePackets; ++i) s.Line(40, "click BOk");
+    s.Line(60, "click BCancel");
+    s.WaitForMap();
+    s.EnterPlace(L"dom_1", "BRest", false);
+    s.Shot(20, "01_home");
+    s.Line(1, "click BRest");
+    s.Line(30, "click BEat");
+    s.Shot(60, "02_kitchen");
+    s.Line(1, "mouse " + std::to_string(p.packet[0]) + " " + std::to_string(p.packet[1]));
+    s.Line(2, "button click 0");
+    s.Line(30, "click BBack");
+    s.Line(60, "click BExit");
+    s.WaitForMap();
+    s.EnterPlace(L"dom_2", "BBuyAppartment", false);
+    s.Shot(20, "03_buy_home");
+    s.Line(1, "click BBuyAppartment");
+    s.Line(30, "click BOk");
+    s.Line(150, "click BExit");
+    s.WaitForMap();
+    s.EnterPlace(L"mag_mebel", "BMinus", false);
+    s.Shot(100, "04_store_goods");
+    for (int i = 0; i < 16; ++i) s.Line(30, "click BMinus");   // to the first group, the flooring
+    s.Line(30, "click BPlus");                                  // the wallpapers
+    s.Line(60, "click BNext");
+    s.Shot(200, "05_store_variants");
+    s.Line(1, "click BNext");
+    s.Shot(200, "06_store_colour");
     // The colour window's OK (its layout place, moved 70 to the left by the window) pressed and released
     // over two frames: the window takes its preset on the frame of a one-frame click.
-    line("+1 mouse 352 584");
-    line("+2 button down 0");
-    line("+2 button up 0");
-    line("+150 click BPay");
-    line("+60 click BExit");
+    s.Line(1, "mouse 352 584");
+    s.Line(2, "button down 0");
+    s.Line(2, "button up 0");
+    s.Line(150, "click BPay");
+    s.Line(60, "click BExit");
     // Back on the map, the front door's save path: the escape menu to the main menu, which saves Ann.
-    line("+150 click BMenu");
-    line("+40 click BExit");
-    line("+150 close");
-    line("+60 click BYes");
-    return s;
+    s.WaitForMap();
+    s.Line(1, "click BMenu");
+    s.Line(40, "click BExit");
+    s.Line(150, "close");
+    s.Line(60, "click BYes");
+    return s.Text();
 }
 
 } // namespace rwtest

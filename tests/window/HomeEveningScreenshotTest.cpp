@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An evening at home played under the real backend, with a picture of each new
-// screen (kept with RW_KEEP_PLAY_FOLDERS=1 to look at them): the wardrobe
-// reached through BWear, the owned top on the figure, the home after dressing;
+// screen (kept with RW_KEEP_PLAY_FOLDERS=1 to look at them): a top bought in the
+// clothes store, the wardrobe reached through BWear, a top she had on the figure, the home after dressing;
 // then, in the same evening, the home before sleeping, the night over the map, the new day.
 #include <gtest/gtest.h>
 
@@ -15,10 +15,10 @@ namespace {
 TEST(HomeEveningScreens, TheWardrobeThenTheNightAreDrawn) {
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
-    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnAtHome));
+    ASSERT_TRUE(rwtest::InstallKeptSave(run.Folder(), rwtest::kEveningSave));
     rwtest::SPlayOptions options;
     options.fixedDt = "0.02";
-    options.maxFrames = 4000;
+    options.maxFrames = 6000;
     rwtest::PlayAndExpectShots(run, rwtest::HomeEveningScript(rwtest::EEvening::Both, true), options,
                                {"01_wardrobe", "02_wardrobe_top", "03_home_dressed", "01_home_evening", "02_night",
                                 "03_new_day"});

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The home's screens under the real backend, each from a save that stands at the
-// door it needs: the home with its panel, the kitchen faded in with the fridge and
+// The home's screens under the real backend, each from the save the scripted
+// player kept at her home's door (rwtest::kHomeSave), walking to the place it
+// needs: the home with its panel, the kitchen faded in with the fridge and
 // the wardrobe opened from the home after it, the buy-a-home dialog, the furniture
 // store in its goods, variants and colour modes and with a cart, and the hotel as the player buys and
 // furnishes it (the store's cart paid, back home through the map). Kept with
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "../play/HomeScript.h"
+#include "Personage.h"
+#include "PlayPlayer.h"
 #include "PlayRun.h"
 #include "PersonageFields.h"
 #include "qelcore/TextureLoader.h"
@@ -16,7 +19,8 @@ namespace {
 
 struct SScene {
     const char* name;
-    int atType;
+    int atType;            // the place type she walks into: her home, the hotel or the furniture store
+    const char* control;   // at rest once she is in
     // After entering the place; the map's buildings are found at the pixels given.
     std::vector<std::string> (*lines)(const rwtest::SHomePixels&);
     std::vector<std::string> shots;
@@ -32,11 +36,11 @@ TEST_P(HomeScreens, AreDrawn) {
     ASSERT_TRUE(rwtest::HomePixels(pixels));
     const int* door = scene.atType == 1 ? pixels.home : scene.atType == 2 ? pixels.hotel : pixels.store;
     rwtest::CPlayRun run;
-    ASSERT_TRUE(rwtest::MakePreparedAnn(run, scene.atType));
+    ASSERT_TRUE(rwtest::InstallKeptSave(run.Folder(), rwtest::kHomeSave));
     std::string script = "1 wait-log Game state 16 -> 8.\n+40 click BPlay\n"
                          // the level's friend letter first
                          "+0 wait-control QuestText\n+5 click BOk\n+90 mouse " + std::to_string(door[0]) +
-                         " " + std::to_string(door[1]) + "\n+1 button click 0\n";
+                         " " + std::to_string(door[1]) + "\n+1 button click 0\n+0 wait-control " + scene.control + "\n";
     for (const std::string& line : scene.lines(pixels)) script += line + "\n";
     script += "+1 close\n+60 click BYes\n";
     rwtest::SPlayOptions options;
@@ -58,10 +62,10 @@ TEST_P(HomeScreens, AreDrawn) {
     }
 }
 
-// The store opens on the group in the middle of its carousel, under the first visit's note, closed
-// first; its variants, then the colour step.
+// The store opens on the group in the middle of its carousel (notes are off); its variants, then the
+// colour step.
 std::vector<std::string> StoreLines(const rwtest::SHomePixels&) {
-    return {"+150 click BOk", "+60 screenshot shots/04_store_goods.png", "+1 click BNext", "+120 screenshot shots/05_store_variants.png",
+    return {"+60 screenshot shots/04_store_goods.png", "+1 click BNext", "+120 screenshot shots/05_store_variants.png",
             "+1 click BNext", "+120 screenshot shots/06_store_colour.png"};
 }
 
@@ -75,10 +79,10 @@ std::vector<std::string> PictureAndFlowerLines() {
     return l;
 }
 
-// Past the first visit's note: a picture and a flower in the cart, the pointer over the cart's first card:
-// the cards' icons stand beside their names, the hint clear of the cart.
+// A picture and a flower in the cart, the pointer over the cart's first card: the cards' icons stand
+// beside their names, the hint clear of the cart.
 std::vector<std::string> StoreCartLines(const rwtest::SHomePixels&) {
-    std::vector<std::string> l = {"+150 click BOk"};
+    std::vector<std::string> l = {"+60 mouse 1 1"};
     for (const std::string& line : PictureAndFlowerLines()) l.push_back(line);
     l.insert(l.end(), {"+250 mouse 224 418", "+40 screenshot shots/09_store_cart.png"});
     return l;
@@ -100,7 +104,7 @@ std::vector<std::string> HotelFurnishedLines(const rwtest::SHomePixels& p) {
     std::vector<std::string> l = {"+0 wait-control BBuyAppartment", "+5 click BBuyAppartment", "+30 click BOk",
                                   "+150 click BExit", "+150 mouse 1 1"};
     for (const std::string& line : WalkLines(p.store)) l.push_back(line);
-    l.push_back("+200 click BOk");   // the first visit's note
+    l.push_back("+200 mouse 1 1");
     for (const std::string& line : PictureAndFlowerLines()) l.push_back(line);
     l.insert(l.end(), {"+150 click BPay", "+60 click BExit", "+150 mouse 1 1"});
     // The walk ends at the door and goes in: one click, then the home's panel.
@@ -114,19 +118,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The kitchen, then back in the home the wardrobe, once the panel has slid in again: one start for both.
         // The wardrobe's last row's OFF comes in last: its picture once that stands still.
-        SScene{"home", 1,
+        SScene{"home", 1, "BEat",
                [](const rwtest::SHomePixels&) -> std::vector<std::string> {
                    return {"+150 screenshot shots/01_home.png", "+1 click BEat", "+60 screenshot shots/02_kitchen.png",
                            "+30 click BBack", "+150 click BWear", "+0 wait-control BUndress3",
                            "+10 screenshot shots/08_wardrobe.png"};
                },
                {"01_home", "02_kitchen", "08_wardrobe"}},
-        SScene{"buy", 2,
+        SScene{"buy", 2, "BBuyAppartment",
                [](const rwtest::SHomePixels&) -> std::vector<std::string> { return {"+150 screenshot shots/03_buy_home.png"}; },
                {"03_buy_home"}},
-        SScene{"store", 18, StoreLines, {"04_store_goods", "05_store_variants", "06_store_colour"}},
-        SScene{"store_cart", 18, StoreCartLines, {"09_store_cart"}},
-        SScene{"hotel", 2, HotelFurnishedLines, {"07_hotel_furnished"}, {12, 40}}),
+        SScene{"store", 18, "BMinus", StoreLines, {"04_store_goods", "05_store_variants", "06_store_colour"}},
+        SScene{"store_cart", 18, "BMinus", StoreCartLines, {"09_store_cart"}},
+        SScene{"hotel", 2, "BBuyAppartment", HotelFurnishedLines, {"07_hotel_furnished"}, {12, 40}}),
     [](const ::testing::TestParamInfo<SScene>& info) { return std::string(info.param.name); });
 
 } // namespace

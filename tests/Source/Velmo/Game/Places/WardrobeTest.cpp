@@ -37,10 +37,28 @@ protected:
         wardrobe.reset();
         ClothesTest::TearDown();
     }
-    void Own(int slot, std::initializer_list<std::pair<int, int>> pieces)   // (id, charm)
+    // Bought as a player buys them, one checkout each, in order: the clothes store's card brought to the
+    // front and clicked, then the cart's checkout pressed. She wears each piece from then on.
+    void Buy(int slot, std::initializer_list<int> ids)
     {
-        int k = 0;
-        for (auto [id, charm] : pieces) Data().ownedClothes[slot][k++] = SItemColors{id, charm, {}};
+        if (!store) {
+            personage->Wallet().Earn(100000);
+            ASSERT_NE(EnterStore(), nullptr);
+        }
+        for (int id : ids) {
+            const int owned = OwnedIn(slot);
+            Pick(slot, IndexOf(slot, id));
+            ASSERT_TRUE(g_pCart->GetVisible());
+            Click(g_pCart->CheckoutButton());
+            Frames(5);
+            ASSERT_EQ(OwnedIn(slot), std::min(owned + 1, static_cast<int>(CWardrobe::kMaxOwned))) << id;
+        }
+    }
+    int OwnedIn(int slot)
+    {
+        int n = 0;
+        while (n < kClothesSlots && Data().ownedClothes[slot][n].itemId != -1) ++n;
+        return n;
     }
     void Step(int n = 1)
     {
@@ -80,13 +98,13 @@ protected:
     int closed = 0;
 };
 
+// Her first trousers are worn, not owned: their card ends the row.
 TEST_F(WardrobeTest, RowsHoldTheOwnedClothesWithTheEmptyCardFirstUnlessTheRowIsFull) {
-    for (SItemColors& worn : Data().lookColors) worn.itemId = -1;   // only what she owns
-    Own(1, {{21001, 2}, {21004, 10}});
-    for (int k = 0; k < CWardrobe::kMaxOwned; ++k) Data().ownedClothes[3][k] = SItemColors{23001 + k % 12, 1, {}};
+    Buy(1, {21001, 21004});
+    for (int k = 0; k < CWardrobe::kMaxOwned; ++k) Buy(3, {23001 + k % 12});
     Open();
     struct Case { int slot; size_t cards; int firstId; };
-    const Case cases[] = {{0, 1, -1}, {1, 3, -1}, {2, 1, -1}, {3, 100, 23001 + 99 % 12}};
+    const Case cases[] = {{0, 1, -1}, {1, 3, -1}, {2, 2, -1}, {3, 100, 23001 + 99 % 12}};
     for (const Case& c : cases) {
         ASSERT_EQ(wardrobe->Entries(c.slot).size(), c.cards) << c.slot;
         EXPECT_EQ(wardrobe->Scroller(c.slot)->GetCardCount(), static_cast<int>(c.cards)) << c.slot;
@@ -96,15 +114,14 @@ TEST_F(WardrobeTest, RowsHoldTheOwnedClothesWithTheEmptyCardFirstUnlessTheRowIsF
     EXPECT_EQ(wardrobe->Entries(1)[2].record.itemId, 21001);
 }
 
-// A new character owns nothing yet and wears her first clothes: each row opens
-// on the piece she wears, an accept at once keeps her dressed, and the arrows
-// step through what she owns.
+// A new character wears her first clothes, owned by nobody, and two tops she bought, the second
+// on her: each row opens on the piece she wears, and the arrows step through what she owns.
 TEST_F(WardrobeTest, TheWornPiecesShowAsWornAndTheOwnedOnesCanBeSteppedThrough) {
-    Own(1, {{21004, 10}});
+    Buy(1, {21004, 21001});
     Open();
     struct Case { int slot; int worn; std::vector<int> cards; };
     const Case cases[] = {
-        {0, -1, {-1}}, {1, 21000, {-1, 21004, 21000}}, {2, 22000, {-1, 22000}}, {3, 23000, {-1, 23000}}};
+        {0, -1, {-1}}, {1, 21001, {-1, 21001, 21004}}, {2, 22000, {-1, 22000}}, {3, 23000, {-1, 23000}}};
     for (const Case& c : cases) {
         std::vector<int> cards;
         for (const SWardrobeEntry& e : wardrobe->Entries(c.slot)) cards.push_back(e.record.itemId);
@@ -112,7 +129,7 @@ TEST_F(WardrobeTest, TheWornPiecesShowAsWornAndTheOwnedOnesCanBeSteppedThrough) 
         ASSERT_NE(wardrobe->CurrentRecord(c.slot), nullptr) << c.slot;
         EXPECT_EQ(wardrobe->CurrentRecord(c.slot)->itemId, c.worn) << c.slot << ": the figure wears the front cards";
     }
-    Press(wardrobe->Button(L"BLeft01"));
+    Press(wardrobe->Button(L"BRight01"));
     Step(60);
     EXPECT_EQ(wardrobe->CurrentRecord(1)->itemId, 21004);
     Press(wardrobe->Button(L"BAccept"));
@@ -122,8 +139,8 @@ TEST_F(WardrobeTest, TheWornPiecesShowAsWornAndTheOwnedOnesCanBeSteppedThrough) 
 }
 
 TEST_F(WardrobeTest, UndressingTheLegsAndAcceptingWearsNothingThere) {
-    Own(2, {{22001, 2}});
-    Data().lookColors[2] = SItemColors{22001, 2, {}};
+    Buy(2, {22001});
+    ASSERT_EQ(Data().lookColors[2].itemId, 22001);
     Open();
     Choose(2, 1);
     ASSERT_EQ(wardrobe->CurrentRecord(2)->itemId, 22001);
@@ -139,38 +156,39 @@ TEST_F(WardrobeTest, UndressingTheLegsAndAcceptingWearsNothingThere) {
 // BAccept arrives while the rest still slides in: a press then does nothing, and the
 // wardrobe stays usable; once it has come in, BAccept and BBack each take it out.
 TEST_F(WardrobeTest, APressBeforeTheWardrobeHasComeInIsIgnored) {
+    Buy(1, {21004, 21001});   // the row: none, 21001, 21004
     for (const wchar_t* name : {L"BAccept", L"BBack"}) {
         SCOPED_TRACE(qelcore::WideToUtf8(name));
-        Own(1, {{21004, 10}});
-        Data().lookColors[1].itemId = 21000;   // worn, not owned: the row's last card
+        const int was = Data().lookColors[1].itemId;
+        const int card = was == 21001 ? 2 : 1, other = was == 21001 ? 21004 : 21001;
         closed = 0;
         wardrobe->Show();
-        wardrobe->Scroller(1)->SelectCard(1);   // 21004: a press taken now would wear it
+        wardrobe->Scroller(1)->SelectCard(card);   // the other top: a press taken now would wear it
         for (int i = 0; i < 600 && !AtEnd(wardrobe->Curve(CWardrobe::kAccept)); ++i) Step();
         ASSERT_FALSE(AtEnd(wardrobe->Curve(CWardrobe::kClosing)));
         Press(wardrobe->Button(name));
-        EXPECT_EQ(Data().lookColors[1].itemId, 21000) << "nothing written";
+        EXPECT_EQ(Data().lookColors[1].itemId, was) << "nothing written";
         for (int i = 0; i < 600 && !AtEnd(wardrobe->Curve(CWardrobe::kLabel3)); ++i) Step();
         Step(60);
         EXPECT_TRUE(wardrobe->GetVisible());
-        Choose(1, 1);
+        Choose(1, card);
         Press(wardrobe->Button(name));
-        EXPECT_EQ(Data().lookColors[1].itemId, std::wstring(name) == L"BAccept" ? 21004 : 21000);
+        EXPECT_EQ(Data().lookColors[1].itemId, std::wstring(name) == L"BAccept" ? other : was);
         for (int i = 0; i < 600 && wardrobe->GetVisible(); ++i) Step();
         EXPECT_FALSE(wardrobe->GetVisible());
         EXPECT_EQ(closed, 1);
     }
 }
 
+// She wears the hat (charm 4) and the second top (2) she bought; the first top has charm 10.
 TEST_F(WardrobeTest, BrowsingShowsTheCharmAtOnceAndGoingBackPutsItBack) {
-    Own(0, {{20003, 4}});
-    Own(1, {{21004, 10}, {21001, 2}});
-    Data().lookColors[1] = SItemColors{21001, 2, {}};
-    Data().charmBonus = 2.0f;
+    Buy(0, {20003});
+    Buy(1, {21004, 21001});
+    const float bonus = Data().charmBonus;
     Open();
     const std::wstring top = core->GetTextManager()->GetText(L"k_wardrobe", L"t_wear_torso");
     struct Case { int slot; int card; float bonus; int charm; };
-    const Case cases[] = {{1, 2, 10.0f, 10}, {0, 1, 14.0f, 4}, {1, 1, 6.0f, 2}};
+    const Case cases[] = {{1, 2, 14.0f, 10}, {0, 0, 10.0f, 0}, {1, 1, 2.0f, 2}};
     for (const Case& c : cases) {
         Choose(c.slot, c.card);
         EXPECT_FLOAT_EQ(Data().charmBonus, c.bonus) << c.slot << " " << c.card;
@@ -180,28 +198,31 @@ TEST_F(WardrobeTest, BrowsingShowsTheCharmAtOnceAndGoingBackPutsItBack) {
     }
     Data().charm = 100.0f;
     Step(200);
-    EXPECT_NEAR(wardrobe->CharismaBar()->GetProgress(), 106.0f, 0.5f) << "charm and the clothes' charm";
+    EXPECT_NEAR(wardrobe->CharismaBar()->GetProgress(), 102.0f, 0.5f) << "charm and the clothes' charm";
     Press(wardrobe->Button(L"BBack"));
     Step(5);
-    EXPECT_FLOAT_EQ(Data().charmBonus, 2.0f);
+    EXPECT_FLOAT_EQ(Data().charmBonus, bonus);
     EXPECT_EQ(Data().lookColors[1].itemId, 21001);
-    EXPECT_EQ(Data().lookColors[0].itemId, -1);
+    EXPECT_EQ(Data().lookColors[0].itemId, 20003);
 }
 
+// Bought in its card's colour and put aside for another top; the shared piece is then painted another way
+// (as the store's paint does).
 TEST_F(WardrobeTest, OwnedPiecesKeepTheirPaintAndTheSharedPieceIsNotRepainted) {
-    SItemColors painted{21001, 2, {}};
-    for (int i = 0; i < 12; ++i) painted.colors[i] = 0.25f;
-    Data().ownedClothes[1][0] = painted;
+    Buy(1, {21001, 21004});   // the row: none, 21004, 21001
+    const float paint = Data().ownedClothes[1][0].colors[0];
+    ASSERT_GT(std::fabs(paint - 0.9f), 0.05f);
     CColorObj* shared = CVelmo::GetBodyTypeCode(102, 21001);
     ASSERT_NE(shared, nullptr);
     shared->SetColor(0.9f, 0.8f, 0.7f, 1.0f);
     Open();
     wardrobe->Render();
-    const SWardrobeEntry& entry = wardrobe->Entries(1)[1];
+    const SWardrobeEntry& entry = wardrobe->Entries(1)[2];
+    ASSERT_EQ(entry.record.itemId, 21001);
     ASSERT_NE(entry.preview, nullptr);
-    EXPECT_FLOAT_EQ(entry.preview->GetColor(0).r, 0.25f);
+    EXPECT_FLOAT_EQ(entry.preview->GetColor(0).r, paint);
     EXPECT_FLOAT_EQ(shared->GetColor(0).r, 0.9f);
-    EXPECT_FLOAT_EQ(Data().ownedClothes[1][0].colors[0], 0.25f);
+    EXPECT_FLOAT_EQ(Data().ownedClothes[1][0].colors[0], paint);
 }
 
 // The pink line and the Charisma bar on it stay clear of the status bars at the top left:
@@ -289,10 +310,11 @@ TEST_F(WardrobeTest, RowsAndTheirArrowsDoNotOverlap) {
 // The pieces beside the figure stay between their row's arrows: the neighbours
 // show, the ones further out are gone before they reach an arrow, on either side.
 TEST_F(WardrobeTest, PiecesBesideTheFigureStayBetweenTheArrows) {
-    Own(0, {{20001, 2}, {20006, 4}, {20011, 14}, {20019, 30}, {20003, 4}});
-    Own(1, {{21002, 3}, {21004, 10}, {21011, 9}, {21012, 14}, {21021, 18}});
-    Own(2, {{22001, 2}, {22003, 3}, {22007, 6}, {22010, 11}, {22004, 3}});
-    Own(3, {{23002, 2}, {23008, 4}, {23010, 8}, {23012, 12}, {23001, 2}});
+    // The long tops leave no trousers or shoes to try on: bought after those, and a short one last.
+    Buy(0, {20001, 20006, 20011, 20019, 20003});
+    Buy(2, {22001, 22003, 22007, 22010, 22004});
+    Buy(3, {23002, 23008, 23010, 23012, 23001});
+    Buy(1, {21011, 21012, 21021, 21002, 21004});
     Open();
     for (int card : {1, 3, 5}) {
         for (int s = 0; s < CWardrobe::kSlots; ++s) Choose(s, card);
@@ -506,12 +528,9 @@ TEST_F(WardrobeTest, ItIsAtRestAndAnswersEveryButtonWithinASecondsFraction) {
         cases.push_back({L"BRight0" + n, s, "steps"});
         cases.push_back({L"BUndress" + n, s, "undresses"});
     }
+    for (int s = 0; s < CWardrobe::kSlots; ++s) Buy(s, {pieces[s][0], pieces[s][1]});   // the second worn: the middle card of three
     for (const SCase& c : cases) {
         SCOPED_TRACE(qelcore::WideToUtf8(c.button));
-        for (int s = 0; s < CWardrobe::kSlots; ++s) {
-            Own(s, {{pieces[s][0], 1}, {pieces[s][1], 2}});
-            Data().lookColors[s] = SItemColors{pieces[s][1], 2, {}};   // the middle card of three
-        }
         wardrobe = std::make_unique<CWardrobe>(core.get());
         ASSERT_EQ(wardrobe->LoadForm(), 0);
         wardrobe->Show();
