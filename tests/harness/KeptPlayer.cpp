@@ -27,7 +27,8 @@ bool InstallKeptPlayer(const std::filesystem::path& folder, const std::wstring& 
     const std::filesystem::path save(CPersonage::SaveFilePath(name, qelcore::ToWide(folder)));
     std::error_code error;
     std::filesystem::create_directories(save.parent_path(), error);
-    if (error || !std::filesystem::copy_file(KeptSave(keptSave), save, error) || error) return false;
+    const auto overwrite = std::filesystem::copy_options::overwrite_existing;
+    if (error || !std::filesystem::copy_file(KeptSave(keptSave), save, overwrite, error) || error) return false;
     return WritePlayProfile(folder, name);
 }
 

@@ -45,23 +45,6 @@ std::unique_ptr<CPersonage> ReadPlayerSave(const std::filesystem::path& folder, 
     return personage;
 }
 
-bool InstallKeptSave(const std::filesystem::path& folder, const std::string& kept) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::create_directories(folder / "VelmoSaves", ec);
-    const bool copied = fs::copy_file(fs::path(RW_SOURCE_DIR) / "tests" / "data" / kept, folder / "VelmoSaves" / "Ann.vlm",
-                                      fs::copy_options::overwrite_existing, ec);
-    // A new profile and only her name in game.ini: the video settings stay the run's own (a display mode
-    // asked for would be tried first under a real display).
-    const std::wstring where = qelcore::ToWide(folder);
-    SUserRecord user;
-    user.name = L"Ann";
-    CUserList users(where);
-    const bool profile = users.SaveUser(user);
-    qelcore::InvalidatePathCache();
-    return copied && profile && IniWriteString(where + L"/game.ini", L"Game", L"PlayerName", L"Ann");
-}
-
 void OpenPlaces(SPersonageData& d, std::initializer_list<int> types) {
     CPersonageFields fields(d);
     for (int type : types) fields.PlaceHighlight(type) = fields.PlaceOpen(type) = 1;

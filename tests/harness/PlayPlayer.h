@@ -26,11 +26,6 @@ bool WritePlayPlayer(const std::filesystem::path& folder, const std::wstring& na
 // The saved record of that player (null when the save is missing or not valid).
 std::unique_ptr<CPersonage> ReadPlayerSave(const std::filesystem::path& folder, const std::wstring& name);
 
-// A save the scripted player kept (a file under tests/data, e.g. "playthrough/level05.vlm") as Ann's, with her
-// profile and game.ini naming her, so that the run's main menu starts with her chosen, as she stood when the
-// game wrote it. False when a file could not be written.
-bool InstallKeptSave(const std::filesystem::path& folder, const std::string& kept);
-
 // The place types clickable and unlocked, as a level unlocks them; the map shows each with its firework.
 void OpenPlaces(SPersonageData& d, std::initializer_list<int> types);
 

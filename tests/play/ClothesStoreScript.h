@@ -16,6 +16,7 @@
 #include <fstream>
 #include <string>
 
+#include "KeptPlayer.h"
 #include "Personage.h"
 #include "PersonageFields.h"
 #include "PlacesScript.h"
@@ -26,7 +27,7 @@
 namespace rwtest {
 
 // One level-2 task is done at its start: Play brings the news, the network over the map, then the map.
-inline constexpr const char* kShopperSave = "playthrough/level02.vlm";
+inline constexpr const char* kShopperSave = "level02.vlm";
 // Shifts at the gallery, her job, that pay for the pieces.
 inline constexpr int kShopperShifts = 5;
 
@@ -103,7 +104,7 @@ inline std::string ClothesStoreScript(bool shots) {
 
 // Ann's kept save installed and the shifts worked (a first run): 0, or the first run's exit code.
 inline int EarnForClothes(rwtest::CPlayRun& shop, const rwtest::SPlayOptions& options) {
-    if (!InstallKeptSave(shop.Folder(), kShopperSave)) {
+    if (!InstallKeptPlayer(shop.Folder(), L"Ann", kShopperSave)) {
         ADD_FAILURE() << "no kept save";
         return -100;
     }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "HomeEveningScript.h"
+#include "KeptPlayer.h"
 #include "Personage.h"
 #include "PlayPlayer.h"
 #include "PlayRun.h"
@@ -27,10 +28,10 @@ SEvening Play(rwtest::CPlayRun& run, rwtest::EEvening what) {
     options.maxFrames = 6000;
     SEvening e;
     if (what == rwtest::EEvening::Sleep) {   // first home, where her evening is saved
-        EXPECT_TRUE(rwtest::InstallKeptSave(run.Folder(), rwtest::kSleepSave));
+        EXPECT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kSleepSave));
         EXPECT_EQ(run.Run(rwtest::WalkHomeScript(), options), 0) << run.Describe();
     } else {
-        EXPECT_TRUE(rwtest::InstallKeptSave(run.Folder(), rwtest::kEveningSave));
+        EXPECT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kEveningSave));
     }
     e.before = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
     EXPECT_EQ(run.Run(rwtest::HomeEveningScript(what, false), options), 0) << run.Describe();

@@ -42,9 +42,9 @@ inline void AnnAtHome(SPersonageData& d) {
 
 // Her first home's door (way point 33) in level 19 under way, no task done; she owns four of one top and
 // wears one of them, and the clothes store is open.
-inline constexpr const char* kEveningSave = "playthrough/level19-day191.vlm";
+inline constexpr const char* kEveningSave = "level19-day191.vlm";
 // The start of level 6, tired and fed, days to spare, a walk from home (way point 38).
-inline constexpr const char* kSleepSave = "playthrough/level06.vlm";
+inline constexpr const char* kSleepSave = "level06.vlm";
 
 // The walk home before a night: in at the door, out to the map, Ctrl+S, and quit. The next run starts
 // at her door with the evening this save kept.

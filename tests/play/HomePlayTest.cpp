@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "HomeScript.h"
+#include "KeptPlayer.h"
 #include "Personage.h"
 #include "PersonageFields.h"
 #include "PlayPlayer.h"
@@ -29,7 +30,7 @@ TEST(HomePlay, AnnRestsEatsBuysTheHotelAndPapersIt) {
     rwtest::SHomePixels pixels{};
     ASSERT_TRUE(rwtest::HomePixels(pixels));
     rwtest::CPlayRun run;
-    ASSERT_TRUE(rwtest::InstallKeptSave(run.Folder(), rwtest::kHomeSave));
+    ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kHomeSave));
     CVelmo::InitRequirementNames();   // flags by name
     const auto before = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
     ASSERT_NE(before, nullptr);

@@ -52,7 +52,7 @@ inline void WalkInto(std::string& s, const int at[2], int walkFrames) {
 
 // Level 19 under way (no task done, so no news at Play), standing at her first home's door (way point 33),
 // notes off; the fridge she owns (5001) is empty.
-inline constexpr const char* kHomeSave = "playthrough/level19-day191.vlm";
+inline constexpr const char* kHomeSave = "level19-day191.vlm";
 // The grocery's first card, the small packet, bought this many times: a packet a place in the fridge.
 inline constexpr int kHomePackets = 2;
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "KeptPlayer.h"
 #include "PlacesScript.h"
 #include "PlayPlayer.h"
 #include "PlayRun.h"
@@ -67,10 +68,10 @@ std::vector<SCar> ShowroomCars() {
 }
 
 // The start of level 3: the college open, no driving course yet, the day young enough for all its classes.
-constexpr const char* kCollegeSave = "playthrough/level03.vlm";
+constexpr const char* kCollegeSave = "level03.vlm";
 // Level 19 under way at her home's door, rich, driving the fifth car with the first kept from before; the
 // driving course done, the showroom open and visited (notes off).
-constexpr const char* kShowroomSave = "playthrough/level19-day191.vlm";
+constexpr const char* kShowroomSave = "level19-day191.vlm";
 
 // The carousel opens on a card of its middle: minus down to the first card, then plus to the one wanted.
 void ShowroomToCard(rwtest::CScriptWriter& s, int cards, int card) {
@@ -132,7 +133,7 @@ TEST(ShowroomPlay, TheDrivingCourseIsEnrolledInAndItsClassesQualifyAnnToDrive) {
     ASSERT_GE(course.card, 0) << "the college teaches driving";
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
-    ASSERT_TRUE(rwtest::InstallKeptSave(run.Folder(), kCollegeSave));
+    ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", kCollegeSave));
     const auto before = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
     ASSERT_NE(before, nullptr);
     const SPersonageData was = before->Data();
@@ -156,7 +157,7 @@ TEST(ShowroomPlay, ACarBoughtThroughTheColourWindowBecomesAnnsCarAndCountsForIts
     ASSERT_EQ(cars.size(), 6u);
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
-    ASSERT_TRUE(rwtest::InstallKeptSave(run.Folder(), kShowroomSave));
+    ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", kShowroomSave));
     const auto before = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
     ASSERT_NE(before, nullptr);
     const SPersonageData was = before->Data();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "../play/HomeEveningScript.h"
+#include "KeptPlayer.h"
 #include "PlayPlayer.h"
 #include "PlayRun.h"
 
@@ -15,7 +16,7 @@ namespace {
 TEST(HomeEveningScreens, TheWardrobeThenTheNightAreDrawn) {
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
-    ASSERT_TRUE(rwtest::InstallKeptSave(run.Folder(), rwtest::kEveningSave));
+    ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kEveningSave));
     rwtest::SPlayOptions options;
     options.fixedDt = "0.02";
     options.maxFrames = 6000;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "../play/HomeScript.h"
+#include "KeptPlayer.h"
 #include "Personage.h"
 #include "PlayPlayer.h"
 #include "PlayRun.h"
@@ -36,7 +37,7 @@ TEST_P(HomeScreens, AreDrawn) {
     ASSERT_TRUE(rwtest::HomePixels(pixels));
     const int* door = scene.atType == 1 ? pixels.home : scene.atType == 2 ? pixels.hotel : pixels.store;
     rwtest::CPlayRun run;
-    ASSERT_TRUE(rwtest::InstallKeptSave(run.Folder(), rwtest::kHomeSave));
+    ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kHomeSave));
     std::string script = "1 wait-log Game state 16 -> 8.\n+40 click BPlay\n"
                          // the level's friend letter first
                          "+0 wait-control QuestText\n+5 click BOk\n+90 mouse " + std::to_string(door[0]) +
