@@ -268,33 +268,18 @@ TEST_F(MapPlaces, AClickOnTheBuildingATutorialStepAsksForEndsItsHint) {
         SCOPED_TRACE("step " + std::to_string(row.step) + ", type " + std::to_string(row.type));
         NewCharacter();
         const rwtest::CTutorialPlay tutorial(core.get());
-        const auto hintFrame = [this] {
-            NextInput();
-            g_TutorialHints.Update(0.02f, cursor.get());
-        };
-        const auto click = [&](const qelgame::CGUIBaseObject& control) {
-            float l = 0, b = 0, r = 0, t = 0;
-            ASSERT_TRUE(control.GetRect(l, b, r, t));
-            MoveTo((l + r) / 2, (b + t) / 2);
-            hintFrame();
-            Button(0, true);
-            hintFrame();
-            Button(0, false);
-            hintFrame();
-            MoveTo(Off().x, Off().z);
-            hintFrame();
-        };
         const auto playTo = [&](int step) {
-            tutorial.PlayTo(step - 1, hintFrame, click);
+            tutorial.PlayTo(step - 1, *cursor);
             map->Update(0.02f, cursor.get());   // at its steps the map puts up the next hint itself
-            tutorial.PlayTo(step, hintFrame, click);
+            tutorial.PlayTo(step, *cursor);
         };
         if (row.step == kDone) {
             map->Update(0.02f, cursor.get());   // the first hint, its box ticked: no more tips
             ASSERT_TRUE(g_TutorialHints.IsBusy());
-            for (int i = 0; i < 30; ++i) hintFrame();
-            click(*tutorial.Menu()->GetMessageBox()->GetChild(L"Check"));
-            click(*tutorial.Menu()->GetMessageBox()->GetChild(L"BOk"));
+            for (int i = 0; i < 30; ++i) tutorial.HintFrame(*cursor);
+            tutorial.ClickInBox(*tutorial.Menu()->GetMessageBox()->GetChild(L"Check"), *cursor);
+            tutorial.ClickInBox(*tutorial.Menu()->GetMessageBox()->GetChild(L"BOk"), *cursor);
+            for (int i = 0; i < 100 && !tutorial.Menu()->GetQueue().empty(); ++i) tutorial.HintFrame(*cursor);
         } else {
             if (row.firstJob) {
                 playTo(kJobStep);

@@ -7,9 +7,7 @@
 #include "ItemsFixture.h"
 #include "Job.h"
 #include "Ticket.h"
-#include "TutorialHints.h"
 #include "TutorialPlay.h"
-#include "qelgame/GUIBaseObject.h"
 
 namespace {
 
@@ -215,23 +213,7 @@ TEST_F(JobUseTest, TutorialStepOpensPlacesAndMovesTheHighlight) {
     g_pPersonage = nullptr;
     personage = std::make_unique<CPersonage>(nullptr, nullptr);
     g_pPersonage = personage.get();
-    {
-        const rwtest::CTutorialPlay tutorial(core.get());
-        const auto frame = [this] {
-            NextFrame();
-            g_TutorialHints.Update(0.02f, cursor.get());
-        };
-        tutorial.PlayTo(11, frame, [&](const qelgame::CGUIBaseObject& ok) {
-            float l = 0, b = 0, r = 0, t = 0;
-            ASSERT_TRUE(ok.GetRect(l, b, r, t));
-            MoveTo((l + r) / 2 + 512, 384 - (b + t) / 2);
-            frame();
-            Button(true);
-            frame();
-            Button(false);
-            frame();
-        });
-    }
+    rwtest::CTutorialPlay(core.get()).PlayTo(11, *cursor);
     ASSERT_EQ(Data().tutorialStep, 11);
     ASSERT_EQ(Data().placeHighlight[4], 1) << "the tutorial sent her to the city hall";
     ASSERT_EQ(Data().placeOpen[9], 0);
