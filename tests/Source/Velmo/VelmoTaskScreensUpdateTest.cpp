@@ -5,14 +5,22 @@
 #include "LevelTasksWorldFixture.h"
 
 #include <functional>
+#include <utility>
 
 #include "Bar.h"
+#include "ChooseBodyWin.h"
+#include "ChooseGender.h"
+#include "ColorWinMoreFlex.h"
+#include "CreateUserWin.h"
 #include "HintMenu.h"
 #include "HintMenuSlot.h"
+#include "JobBoard.h"
+#include "MenuWindows.h"
 #include "Pacebook.h"
 #include "PersonageFields.h"
 #include "Place.h"
 #include "TabTasks.h"
+#include "TutorialPlay.h"
 #include "qelgame/GUIMessageBox.h"
 
 namespace tasks_world {
@@ -310,15 +318,56 @@ protected:
         g_pHintMenu = nullptr;
         TasksWorld::TearDown();
     }
+    // Tess made a new player in the main menu's new-player window (her name typed, OK) and her look
+    // chosen as a new player chooses it (a woman, the first body, its colours): a new character,
+    // her tutorial not begun, on the city map once its curtain is gone.
+    void PlayAsNewTess() {
+        ASSERT_TRUE(ShowCreateUserWindow(0));
+        Frames(30);
+        core->GetInput()->OnText(L"Tess");
+        Frame();
+        Click(g_pCreateUserWin->GetOkButton());
+        for (int i = 0; i < 100 && g_pCreateUserWin->GetVisible(); ++i) Frame();
+        ASSERT_FALSE(g_pCreateUserWin->GetVisible());
+        ASSERT_TRUE(g_pWelcomeScreen->GetVisible());
+        Click(g_pWelcomeScreen->GetChild(L"BPlay"));
+        ASSERT_NE(g_pPersonage, nullptr);
+        const std::pair<qelgame::CGUIForm*, const wchar_t*> steps[] = {
+            {g_pChooseGender, L"BFemale"}, {g_pChooseBodyWin, L"BOk"}, {g_pBodyColorWinMoreFlex, L"BOk"}};
+        for (const auto& [window, button] : steps) {
+            SCOPED_TRACE(qelcore::WideToUtf8(button));
+            for (int i = 0; i < 600 && !(window->GetVisible() && !g_blind->m_active && !g_pOverlayBlind->m_active); ++i)
+                Frame();
+            ASSERT_TRUE(window->GetVisible());
+            Frames(30);
+            Click(window->GetChild(button));
+        }
+        for (int i = 0; i < 600 && !(MapUp() && !g_blind->m_active && !g_pOverlayBlind->m_active); ++i) Frame();
+        ASSERT_TRUE(MapUp());
+    }
+    // Her tutorial played on to a step over the hint box alone (the map and its tasks stand still),
+    // each hint closed by its OK.
+    void PlayTutorialTo(int step) {
+        rwtest::CTutorialPlay::PlayTo(*HintMenu(), step, *core, *cursor);
+    }
 };
 
-// The map's tutorial shows its hint at her home as it opens: the tasks wait, not even the level's
-// letter comes, until the hint's OK.
+// A new player takes her first job at the tutorial's job step and reads on, hint by hint, while its
+// message is up; once it is closed the map puts up its hint at her workplace. The tasks wait, not
+// even the level's letter comes, until the hint's OK.
 TEST_F(TasksUnderHint, NoTaskRunsWhileATutorialHintIsUp) {
     UseLevels({{"SubTaskGetJob"}, {}});
-    PlayAsTess([](SPersonageData& d) { d.tutorialStep = 7; });
-    SetFlag(L"SubTaskGetJob");
+    PlayAsNewTess();
+    PlayTutorialTo(11);
+    {
+        const rwtest::CJobBoard jobs(core.get());
+        ASSERT_EQ(jobs.Take(0), 1);
+    }
+    ASSERT_FALSE(MessageBoxQueue().empty());
+    PlayTutorialTo(13);
+    ASSERT_TRUE(PlayUntil([] { return MessageBoxQueue().empty(); }));
     for (int i = 0; i < 200 && !ITaskScreens::Current().TutorialHintBusy(); ++i) Frame();
+    ASSERT_EQ(Data().tutorialStep, 14) << "the map's hint at her workplace";
     ASSERT_TRUE(ITaskScreens::Current().TutorialHintBusy());
     Frames(120);
     EXPECT_EQ(Tasks().TasksShown(), 0);

@@ -276,10 +276,11 @@ TEST_F(MapPlaces, AClickOnTheBuildingATutorialStepAsksForEndsItsHint) {
         if (row.step == kDone) {
             map->Update(0.02f, cursor.get());   // the first hint, its box ticked: no more tips
             ASSERT_TRUE(g_TutorialHints.IsBusy());
-            for (int i = 0; i < 30; ++i) tutorial.HintFrame(*cursor);
-            tutorial.ClickInBox(*tutorial.Menu()->GetMessageBox()->GetChild(L"Check"), *cursor);
-            tutorial.ClickInBox(*tutorial.Menu()->GetMessageBox()->GetChild(L"BOk"), *cursor);
-            for (int i = 0; i < 100 && !tutorial.Menu()->GetQueue().empty(); ++i) tutorial.HintFrame(*cursor);
+            for (int i = 0; i < 30; ++i) rwtest::CTutorialPlay::HintFrame(*core, *cursor);
+            rwtest::CTutorialPlay::ClickInBox(*core, *tutorial.Menu()->GetMessageBox()->GetChild(L"Check"), *cursor);
+            rwtest::CTutorialPlay::ClickInBox(*core, *tutorial.Menu()->GetMessageBox()->GetChild(L"BOk"), *cursor);
+            for (int i = 0; i < 100 && !tutorial.Menu()->GetQueue().empty(); ++i)
+                rwtest::CTutorialPlay::HintFrame(*core, *cursor);
         } else {
             if (row.firstJob) {
                 playTo(kJobStep);
