@@ -38,9 +38,7 @@ protected:
     void SetUp() override
     {
         PlaceScreen::SetUp();
-        g_pPersonage = nullptr;
-        personage = std::make_unique<CPersonage>(nullptr, nullptr);
-        g_pPersonage = personage.get();
+        NewCharacter();
         tutorial = std::make_unique<rwtest::CTutorialPlay>(core.get());
     }
     void TearDown() override

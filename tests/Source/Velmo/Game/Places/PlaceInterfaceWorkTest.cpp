@@ -25,9 +25,7 @@ protected:
     void HoldTheFirstJob()
     {
         constexpr int kJobStep = 11, kJanitor = 0;
-        g_pPersonage = nullptr;
-        personage = std::make_unique<CPersonage>(nullptr, nullptr);
-        g_pPersonage = personage.get();
+        NewCharacter();
         rwtest::CTutorialPlay(core.get()).PlayTo(kJobStep, *cursor);
         const rwtest::CJobBoard jobs(core.get());
         ASSERT_EQ(jobs.Take(kJanitor), 1);
