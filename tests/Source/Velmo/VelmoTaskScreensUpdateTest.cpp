@@ -2,20 +2,13 @@
 // The level tasks in the running game: the task bar, the two-step advance, the
 // friend's letter that holds the check while it is read, the letter once per
 // level and again after a load, and the network's news of each task done.
-#include "LevelTasksWorldFixture.h"
+#include "TasksNewPlayerFixture.h"
 
 #include <functional>
-#include <utility>
 
 #include "Bar.h"
-#include "ChooseBodyWin.h"
-#include "ChooseGender.h"
-#include "ColorWinMoreFlex.h"
-#include "CreateUserWin.h"
 #include "HintMenu.h"
-#include "HintMenuSlot.h"
 #include "JobBoard.h"
-#include "MenuWindows.h"
 #include "Pacebook.h"
 #include "PersonageFields.h"
 #include "Place.h"
@@ -303,54 +296,8 @@ TEST_F(TasksWorld, TheTasksTabEmptiesItsBarsOnlyWhenTheNetworkClosesOnALevelDone
     }
 }
 
-// The hint menu made as the game object makes it, its box following the game's cursor.
-class TasksUnderHint : public TasksWorld {
-protected:
-    void SetUp() override {
-        TasksWorld::SetUp();
-        auto menu = std::make_unique<CHintMenu>(core.get());
-        ASSERT_TRUE(menu->Load(L"Data\\Interface\\HintMenu.xml"));
-        menu->SetCursor(cursor.get());
-        g_pHintMenu = new CHintMenuSlot(std::move(menu));
-    }
-    void TearDown() override {
-        delete g_pHintMenu;
-        g_pHintMenu = nullptr;
-        TasksWorld::TearDown();
-    }
-    // Tess made a new player in the main menu's new-player window (her name typed, OK) and her look
-    // chosen as a new player chooses it (a woman, the first body, its colours): a new character,
-    // her tutorial not begun, on the city map once its curtain is gone.
-    void PlayAsNewTess() {
-        ASSERT_TRUE(ShowCreateUserWindow(0));
-        Frames(30);
-        core->GetInput()->OnText(L"Tess");
-        Frame();
-        Click(g_pCreateUserWin->GetOkButton());
-        for (int i = 0; i < 100 && g_pCreateUserWin->GetVisible(); ++i) Frame();
-        ASSERT_FALSE(g_pCreateUserWin->GetVisible());
-        ASSERT_TRUE(g_pWelcomeScreen->GetVisible());
-        Click(g_pWelcomeScreen->GetChild(L"BPlay"));
-        ASSERT_NE(g_pPersonage, nullptr);
-        const std::pair<qelgame::CGUIForm*, const wchar_t*> steps[] = {
-            {g_pChooseGender, L"BFemale"}, {g_pChooseBodyWin, L"BOk"}, {g_pBodyColorWinMoreFlex, L"BOk"}};
-        for (const auto& [window, button] : steps) {
-            SCOPED_TRACE(qelcore::WideToUtf8(button));
-            for (int i = 0; i < 600 && !(window->GetVisible() && !g_blind->m_active && !g_pOverlayBlind->m_active); ++i)
-                Frame();
-            ASSERT_TRUE(window->GetVisible());
-            Frames(30);
-            Click(window->GetChild(button));
-        }
-        for (int i = 0; i < 600 && !(MapUp() && !g_blind->m_active && !g_pOverlayBlind->m_active); ++i) Frame();
-        ASSERT_TRUE(MapUp());
-    }
-    // Her tutorial played on to a step over the hint box alone (the map and its tasks stand still),
-    // each hint closed by its OK.
-    void PlayTutorialTo(int step) {
-        rwtest::CTutorialPlay::PlayTo(*HintMenu(), step, *core, *cursor);
-    }
-};
+// A new player under the game's hint menu.
+class TasksUnderHint : public TasksNewPlayer {};
 
 // A new player takes her first job at the tutorial's job step and reads on, hint by hint, while its
 // message is up; once it is closed the map puts up its hint at her workplace. The tasks wait, not
