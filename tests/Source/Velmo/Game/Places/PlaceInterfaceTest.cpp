@@ -74,9 +74,9 @@ TEST_F(NewPlayerPlaceScreen, TheActionButtonTakesTheOfferInViewOnlyPastTheTutori
     CPlaceInterface* screen = Enter(cafe);
     auto* offer = dynamic_cast<CArticle*>(screen->Carousel()->CurrentTicket()->m_subject);
     ASSERT_NE(offer, nullptr);
-    Data().satiety = 10.0f;
     const int money = Data().money;
     ASSERT_GE(money, offer->Cost());
+    ASSERT_LT(Data().satiety, 100.0f) << "a new player is hungry enough to eat";
     ASSERT_EQ(Fields().TutorialGate(0), 0);
     Click(screen->Child(L"BOk"));
     screen->Render();
@@ -114,7 +114,6 @@ TEST_F(NewPlayerPlaceScreen, TheActionButtonIsNeverDimmedAtTheCityHallAndTheScho
 
     PlayTutorialTo(6);
     CPlaceInterface* screen = Enter(cafe);
-    Data().satiety = 10.0f;
     Click(screen->Child(L"BOk"));
     ASSERT_EQ(Fields().TutorialGate(0), 1);
     screen->Render();
