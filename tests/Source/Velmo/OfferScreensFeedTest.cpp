@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the offers post to the feed once it is connected to them.
+#include <filesystem>
 #include <optional>
 
 #include "Carousel.h"
@@ -27,8 +28,10 @@ protected:
                       "places.xml", R"(<Texts><Section Name="k_places"><Text Key="ofis">the office</Text></Section></Texts>)")),
                   1);
         carousel = std::make_unique<CCarousel>(core.get(), nullptr);
-        personage->Data().placeOpen[20] = 1;
-        personage->Data().tutorialStep = 20;
+        // The scripted player at the start of a level with the office open, loaded as Play loads her.
+        const std::filesystem::path save = std::filesystem::path(RW_SOURCE_DIR) / "tests/data/playthrough/level18.vlm";
+        ASSERT_EQ(personage->LoadFromFile(save.wstring(), 0), 1);
+        ASSERT_EQ(personage->Data().placeOpen[20], 1);
         job.m_core = core.get();
         job.m_itemId = 4;
         job.m_wage = 17;

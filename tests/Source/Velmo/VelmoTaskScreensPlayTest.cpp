@@ -8,16 +8,16 @@
 #include "Carousel.h"
 #include "ItemCatalogue.h"
 #include "Job.h"
-#include "LevelTasksWorldFixture.h"
+#include "TasksNewPlayerFixture.h"
 #include "MessList.h"
 
 namespace tasks_world {
 namespace {
 
-class TasksPlay : public TasksWorld {
+class TasksPlay : public TasksNewPlayer {
 protected:
     void SetUp() override {
-        TasksWorld::SetUp();
+        TasksNewPlayer::SetUp();
         ASSERT_TRUE(flow.ReadCheatConfig());   // the keyword
         ASSERT_EQ(LoadGoods(jobs, L"Data\\Velmo\\XMLs\\Stuff\\EmploymentCenter.xml", std::make_unique<CJob>(),
                             core.get()),
@@ -30,7 +30,7 @@ protected:
     void TearDown() override {
         carousel.reset();
         jobs.clear();
-        TasksWorld::TearDown();
+        TasksNewPlayer::TearDown();
     }
     CJob& Job(int itemId) {
         for (auto& job : jobs)
@@ -72,15 +72,18 @@ protected:
 TEST_F(TasksPlay, FromLevelZeroToLevelTwoWithJobsAndAKeyword) {
     CMessList* feed = CMessList::OffersFeed();
     ASSERT_NE(feed, nullptr);
-    // The tutorial's job step: the car showroom opens with the first job.
-    PlayAsTess([](SPersonageData& d) { d.tutorialStep = 11; });
+    // A new player at her tutorial's job step tries the street artist's card: he works at the
+    // gallery, which level 0 does not open; the step opens the car showroom all the same. Then she
+    // turns the tips off, and the level's letter comes.
+    PlayAsNewTess();
+    PlayTutorialTo(11);
+    EXPECT_EQ(TakeJob(3), 0);
+    TurnTipsOff();
     ASSERT_TRUE(LettersRead(1));
     EXPECT_EQ(letters[0].level, 0);
     EXPECT_EQ(letters[0].text, L"Get a job\nTake a job paying $12 or more");
     EXPECT_FLOAT_EQ(Data().taskBar, 0.0f);
 
-    // The street artist works at the gallery, which level 0 does not open.
-    EXPECT_EQ(TakeJob(3), 0);
     EXPECT_EQ(TakeJob(0), 1);   // the janitor, $12
     EXPECT_EQ(messages, 2);
     Frames(10);

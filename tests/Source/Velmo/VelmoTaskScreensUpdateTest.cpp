@@ -2,17 +2,18 @@
 // The level tasks in the running game: the task bar, the two-step advance, the
 // friend's letter that holds the check while it is read, the letter once per
 // level and again after a load, and the network's news of each task done.
-#include "LevelTasksWorldFixture.h"
+#include "TasksNewPlayerFixture.h"
 
 #include <functional>
 
 #include "Bar.h"
 #include "HintMenu.h"
-#include "HintMenuSlot.h"
+#include "JobBoard.h"
 #include "Pacebook.h"
 #include "PersonageFields.h"
 #include "Place.h"
 #include "TabTasks.h"
+#include "TutorialPlay.h"
 #include "qelgame/GUIMessageBox.h"
 
 namespace tasks_world {
@@ -295,30 +296,25 @@ TEST_F(TasksWorld, TheTasksTabEmptiesItsBarsOnlyWhenTheNetworkClosesOnALevelDone
     }
 }
 
-// The hint menu made as the game object makes it, its box following the game's cursor.
-class TasksUnderHint : public TasksWorld {
-protected:
-    void SetUp() override {
-        TasksWorld::SetUp();
-        auto menu = std::make_unique<CHintMenu>(core.get());
-        ASSERT_TRUE(menu->Load(L"Data\\Interface\\HintMenu.xml"));
-        menu->SetCursor(cursor.get());
-        g_pHintMenu = new CHintMenuSlot(std::move(menu));
-    }
-    void TearDown() override {
-        delete g_pHintMenu;
-        g_pHintMenu = nullptr;
-        TasksWorld::TearDown();
-    }
-};
+// A new player under the game's hint menu.
+class TasksUnderHint : public TasksNewPlayer {};
 
-// The map's tutorial shows its hint at her home as it opens: the tasks wait, not even the level's
-// letter comes, until the hint's OK.
+// A new player takes her first job at the tutorial's job step and reads on, hint by hint, while its
+// message is up; once it is closed the map puts up its hint at her workplace. The tasks wait, not
+// even the level's letter comes, until the hint's OK.
 TEST_F(TasksUnderHint, NoTaskRunsWhileATutorialHintIsUp) {
     UseLevels({{"SubTaskGetJob"}, {}});
-    PlayAsTess([](SPersonageData& d) { d.tutorialStep = 7; });
-    SetFlag(L"SubTaskGetJob");
+    PlayAsNewTess();
+    PlayTutorialTo(11);
+    {
+        const rwtest::CJobBoard jobs(core.get());
+        ASSERT_EQ(jobs.Take(0), 1);
+    }
+    ASSERT_FALSE(MessageBoxQueue().empty());
+    PlayTutorialTo(13);
+    ASSERT_TRUE(PlayUntil([] { return MessageBoxQueue().empty(); }));
     for (int i = 0; i < 200 && !ITaskScreens::Current().TutorialHintBusy(); ++i) Frame();
+    ASSERT_EQ(Data().tutorialStep, 14) << "the map's hint at her workplace";
     ASSERT_TRUE(ITaskScreens::Current().TutorialHintBusy());
     Frames(120);
     EXPECT_EQ(Tasks().TasksShown(), 0);

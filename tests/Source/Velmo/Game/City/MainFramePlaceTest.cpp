@@ -6,12 +6,18 @@
 
 #include <cmath>
 #include <set>
+#include <tuple>
 
 #include "ColorObj.h"
 #include "DayScreens.h"
+#include "HintMenu.h"
+#include "JobBoard.h"
 #include "PlaceTutorial.h"
 #include "SimpleFrameAnim.h"
+#include "TutorialHints.h"
+#include "TutorialPlay.h"
 #include "Vehicle.h"
+#include "qelgame/GUIMessageBox.h"
 #include "qelgame/StaticObject3D.h"
 
 namespace city_test {
@@ -20,9 +26,20 @@ class MapPlaces : public CityMap {
 protected:
     void SetUp() override {
         CityMap::SetUp();
-        for (int type = 1; type <= kBuildingTypeCount; ++type) Fields().PlaceHighlight(type) = 1;
+        LightEveryBuilding();
         D().currentWayPoint = 0;
         person->PlaceAtCurrentWayPoint();
+    }
+    void LightEveryBuilding() {
+        for (int type = 1; type <= kBuildingTypeCount; ++type) Fields().PlaceHighlight(type) = 1;
+    }
+    // A new player's character, as the game makes one, every building answering the mouse.
+    void NewCharacter() {
+        g_pPersonage = nullptr;
+        delete person;
+        person = new CPersonage(core.get(), nullptr);
+        g_pPersonage = person;
+        LightEveryBuilding();
     }
     // One frame of the places as the map's block runs them, the mouse at `at`.
     void Frame(const qelmath::Vec3& at, bool click = false) {
@@ -227,36 +244,71 @@ TEST_F(MapPlaces, AVehicleSwapsTheFigureInTheDrawListAndTurnsItTheWayItDrives) {
 
 // A click on a building ends the tutorial step that asks for it: the first home
 // becomes the player's, the night at home switches the work windows' gates.
+// Each row is a new character whose tutorial is played to the row's step: the
+// hints closed by their OK, the map's frame showing the hint at its own steps
+// (with the gates it opens), the first job taken from its card at the job step,
+// and the tutorial skipped with the hint's tick box for the finished one.
+struct SPlaceClickStepRow {
+    int step, type;
+    bool firstJob, ends;
+};
+
 TEST_F(MapPlaces, AClickOnTheBuildingATutorialStepAsksForEndsItsHint) {
+    constexpr int kJobStep = 11, kJanitor = 0, kShowroom = 19, kDone = 20;
     int finished = 0;
     const SPlaceTutorialHooks saved = g_placeTutorial;
     g_placeTutorial.finishHint = [&finished] { ++finished; };
-    const struct {
-        int step, type, jobSlot;
-        bool ends;
-    } cases[] = {
-        {0, 1, -1, true},  {0, 5, -1, false}, {3, 5, -1, true},  {3, 4, -1, false}, {10, 4, -1, true},
-        {10, 5, -1, false}, {14, 19, 19, true}, {14, 4, 19, false}, {17, 12, -1, true}, {18, 26, -1, true},
-        {8, 1, -1, true},  {8, 2, -1, false}, {5, 5, -1, false}, {20, 1, -1, false},
+    const SPlaceClickStepRow rows[] = {
+        {0, 1, false, true},   {0, 5, false, false},  {3, 5, false, true},       {3, 4, false, false},
+        {5, 5, false, false},  {8, 1, false, true},   {8, 2, false, false},      {10, 4, false, true},
+        {10, 5, false, false}, {14, kShowroom, true, true}, {14, 5, true, false}, {17, 12, true, true},
+        {18, 26, true, true},  {kDone, 1, false, false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE("step " + std::to_string(c.step) + ", type " + std::to_string(c.type));
-        D().tutorialStep = c.step;
-        D().homeType = -1;
-        D().dayState = CPersonage::kDayIdle;
-        Fields().JobSlot(0) = c.jobSlot;
-        Fields().TutorialGate(1) = 1;
-        Fields().TutorialGate(2) = 0;
-        Fields().HomeButton(EHomeButton::Sleep) = 0;
+    for (const SPlaceClickStepRow& row : rows) {
+        SCOPED_TRACE("step " + std::to_string(row.step) + ", type " + std::to_string(row.type));
+        NewCharacter();
+        const rwtest::CTutorialPlay tutorial(core.get());
+        const auto playTo = [&](int step) {
+            tutorial.PlayTo(step - 1, *cursor);
+            map->Update(0.02f, cursor.get());   // at its steps the map puts up the next hint itself
+            tutorial.PlayTo(step, *cursor);
+        };
+        if (row.step == kDone) {
+            map->Update(0.02f, cursor.get());   // the first hint, its box ticked: no more tips
+            ASSERT_TRUE(g_TutorialHints.IsBusy());
+            for (int i = 0; i < 30; ++i) rwtest::CTutorialPlay::HintFrame(*core, *cursor);
+            rwtest::CTutorialPlay::ClickInBox(*core, *tutorial.Menu()->GetMessageBox()->GetChild(L"Check"), *cursor);
+            rwtest::CTutorialPlay::ClickInBox(*core, *tutorial.Menu()->GetMessageBox()->GetChild(L"BOk"), *cursor);
+            for (int i = 0; i < 100 && !tutorial.Menu()->GetQueue().empty(); ++i)
+                rwtest::CTutorialPlay::HintFrame(*core, *cursor);
+        } else {
+            if (row.firstJob) {
+                playTo(kJobStep);
+                const rwtest::CJobBoard jobs(core.get());
+                ASSERT_EQ(jobs.Take(kJanitor), 1);
+                DeleteMessageBoxes();
+                ASSERT_EQ(Fields().JobSlot(0), kShowroom);
+            }
+            playTo(row.step);
+        }
+        if (HasFatalFailure()) break;
+        ASSERT_EQ(D().tutorialStep, row.step);
+        ASSERT_FALSE(g_TutorialHints.IsBusy());
+        ASSERT_EQ(D().homeType, -1);
+        const int gate1 = Fields().TutorialGate(1), gate2 = Fields().TutorialGate(2);
+        const int sleep = Fields().HomeButton(EHomeButton::Sleep);
+        const bool night = row.step == 8 && row.type == 1;
+        if (night) {
+            ASSERT_EQ(std::tuple(gate1, gate2, sleep), std::tuple(1, 0, 0)) << "the map's hint opened the first";
+        }
         finished = 0;
         Frame(Off());
-        Frame(PlaceOfType(c.type)->GetPosition(), true);
-        EXPECT_EQ(finished, c.ends ? 1 : 0);
-        EXPECT_EQ(D().homeType, c.type == 1 ? 1 : -1) << "the FLAT is a homeless player's home at any step";
-        const bool night = c.step == 8 && c.type == 1;
-        EXPECT_EQ(Fields().TutorialGate(1), night ? 0 : 1);
-        EXPECT_EQ(Fields().TutorialGate(2), night ? 1 : 0);
-        EXPECT_EQ(Fields().HomeButton(EHomeButton::Sleep), night ? 1 : 0) << "a new player sleeps once sent home";
+        Frame(PlaceOfType(row.type)->GetPosition(), true);
+        EXPECT_EQ(finished, row.ends ? 1 : 0);
+        EXPECT_EQ(D().homeType, row.type == 1 ? 1 : -1) << "the FLAT is a homeless player's home at any step";
+        EXPECT_EQ(Fields().TutorialGate(1), night ? 0 : gate1);
+        EXPECT_EQ(Fields().TutorialGate(2), night ? 1 : gate2);
+        EXPECT_EQ(Fields().HomeButton(EHomeButton::Sleep), night ? 1 : sleep) << "a new player sleeps once sent home";
     }
     g_placeTutorial = saved;
 }

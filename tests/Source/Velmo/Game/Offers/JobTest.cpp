@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Jobs: the flags a wage earns and taking a job from its card.
 #include <cstring>
+#include <filesystem>
 
 #include "Carousel.h"
 #include "ItemsFixture.h"
 #include "Job.h"
 #include "Ticket.h"
+#include "TutorialPlay.h"
 
 namespace {
 
@@ -48,14 +50,22 @@ protected:
     void SetUp() override {
         ItemsTest::SetUp();
         carousel = std::make_unique<CCarousel>(core.get(), nullptr);
-        Data().placeOpen[20] = 1;   // the office is open
-        Data().tutorialStep = 20;
+        LoadKeptSave(kOfficeOpen);
     }
     void TearDown() override {
         carousel.reset();   // deletes the cards
         jobs.clear();
         ItemsTest::TearDown();
     }
+    // The scripted player's save at the start of a level (the tutorial done), loaded as the main
+    // menu's Play loads it.
+    void LoadKeptSave(const char* name) {
+        const std::filesystem::path save = std::filesystem::path(RW_SOURCE_DIR) / "tests/data/playthrough" / name;
+        ASSERT_EQ(personage->LoadFromFile(save.wstring(), 0), 1) << name;
+        ASSERT_EQ(Data().tutorialStep, 20);
+    }
+    static constexpr const char* kOfficeOpen = "level18.vlm";
+    static constexpr const char* kOfficeShut = "level17.vlm";
     // A job on a card of the carousel.
     CJob& AddJob(int itemId, int wage, int placeType = 20) {
         auto job = std::make_unique<CJob>();
@@ -77,7 +87,12 @@ protected:
 };
 
 TEST_F(JobUseTest, TakingAJobWritesTheJobRecord) {
-    CJob& job = AddJob(7, 46);
+    LoadKeptSave("level02.vlm");   // her first jobs paid less than a hundred
+    constexpr int kShowroom = 19;
+    ASSERT_EQ(Data().placeOpen[kShowroom], 1);
+    ASSERT_FALSE(personage->HasFlagByName(L"WageAbove100"));
+    CJob& job = AddJob(7, 46, kShowroom);
+    job.m_placeName = L"mag_tachki";
     job.m_lossOfTime = 1.5f;
     job.m_satisfiedReq = L"SubTaskGetJob";
     ASSERT_EQ(job.Use(), 1);
@@ -87,7 +102,7 @@ TEST_F(JobUseTest, TakingAJobWritesTheJobRecord) {
     EXPECT_FLOAT_EQ(d.jobLossOfTime, 1.5f);
     EXPECT_FLOAT_EQ(d.jobHappiness, 3.0f);
     EXPECT_EQ(d.jobRequirement, CVelmo::GetRequirementId(L"SubTaskGetJob"));
-    EXPECT_EQ(d.jobSlots[0], 20);
+    EXPECT_EQ(d.jobSlots[0], kShowroom);
     EXPECT_EQ(std::u16string(d.jobName), u"Job 7");
     EXPECT_EQ(d.daySwitches[0], 1);
     EXPECT_EQ(job.m_ticket->m_state, kTicketOwned);
@@ -99,7 +114,7 @@ TEST_F(JobUseTest, TakingAJobWritesTheJobRecord) {
     ASSERT_EQ(feed.size(), 1u);
     EXPECT_EQ(feed[0].type, 0);
     EXPECT_EQ(feed[0].item, L"Job 7");
-    EXPECT_EQ(feed[0].location, core->GetTextManager()->GetText(L"k_places", L"ofis"));
+    EXPECT_EQ(feed[0].location, core->GetTextManager()->GetText(L"k_places", L"mag_tachki"));
     EXPECT_EQ(feed[0].source, &job);
 }
 
@@ -107,7 +122,6 @@ TEST_F(JobUseTest, TakingAJobWritesTheJobRecord) {
 TEST_F(JobUseTest, TakingAnyJobFilesNoUnknownRequirement) {
     for (int id : {1, 2, 40}) {
         SCOPED_TRACE(id);
-        Data().currentJob = -1;
         ASSERT_EQ(AddJob(id, 200).Use(), 1);
         for (const std::wstring& flag : jobs.back()->JobFlags()) EXPECT_NE(CVelmo::GetRequirementId(flag), 0) << flag;
     }
@@ -122,20 +136,19 @@ TEST_F(JobUseTest, DepressiveJobsCostMoreHappinessPerShift) {
 }
 
 TEST_F(JobUseTest, RefusalsChangeNothing) {
-    struct SCase { const char* what; int state; int placeType; int open; const wchar_t* message; };
+    struct SCase { const char* what; int state; int placeType; const char* save; const wchar_t* message; };
     const SCase cases[] = {
-        {"unqualified card", kTicketUnqualified, 20, 1, L"YouAreUnqualified"},
-        {"the job already held", kTicketOwned, 20, 1, L"YouAreHaveThisJob"},
-        {"closed place", kTicketAvailable, 20, 0, L"LocationClosed"},
-        {"unknown place", kTicketAvailable, -1, 1, nullptr},
-        {"place type out of range", kTicketAvailable, 31, 1, nullptr},
+        {"unqualified card", kTicketUnqualified, 20, kOfficeOpen, L"YouAreUnqualified"},
+        {"the job already held", kTicketOwned, 20, kOfficeOpen, L"YouAreHaveThisJob"},
+        {"closed place", kTicketAvailable, 20, kOfficeShut, L"LocationClosed"},
+        {"unknown place", kTicketAvailable, -1, kOfficeOpen, nullptr},
+        {"place type out of range", kTicketAvailable, 31, kOfficeOpen, nullptr},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
         DeleteMessageBoxes();
-        personage->ResetData();
-        Data().tutorialStep = 20;
-        Data().placeOpen[20] = c.open;
+        LoadKeptSave(c.save);
+        ASSERT_EQ(Data().placeOpen[20], c.save == kOfficeOpen ? 1 : 0);
         const SPersonageData before = Data();
         CJob& job = AddJob(5, 150, c.placeType);
         job.m_ticket->m_state = c.state;
@@ -159,11 +172,22 @@ TEST_F(JobUseTest, NoCardOrNoPlayerRefuses) {
 }
 
 TEST_F(JobUseTest, OldJobCardReturnsAndKeepsItsMarkOnlyWithExperience) {
-    CJob& worked = AddJob(2, 30);
-    CJob& tried = AddJob(3, 30);
-    CJob& next = AddJob(4, 30);
+    // Of the save's jobs, one she has worked at and two she has not.
+    int workedId = -1, triedId = -1, nextId = -1;
+    for (int id = 0; id < kJobCount; ++id) {
+        if (Data().jobExperience[id] > 0.0f) {
+            if (workedId < 0) workedId = id;
+        } else if (triedId < 0) {
+            triedId = id;
+        } else if (nextId < 0) {
+            nextId = id;
+        }
+    }
+    ASSERT_TRUE(workedId >= 0 && nextId >= 0);
+    CJob& worked = AddJob(workedId, 30);
+    CJob& tried = AddJob(triedId, 30);
+    CJob& next = AddJob(nextId, 30);
     ASSERT_EQ(worked.Use(), 1);
-    Data().jobExperience[2] = 12.0f;
     tried.m_ticket->m_state = kTicketOwned;   // a second card still marked as held
     tried.m_ticket->m_worked = 1;
     ASSERT_EQ(next.Use(), 1);
@@ -172,7 +196,7 @@ TEST_F(JobUseTest, OldJobCardReturnsAndKeepsItsMarkOnlyWithExperience) {
     EXPECT_EQ(tried.m_ticket->m_state, kTicketAvailable);
     EXPECT_EQ(tried.m_ticket->m_worked, 0);
     EXPECT_EQ(next.m_ticket->m_state, kTicketOwned);
-    EXPECT_EQ(Data().currentJob, 4);
+    EXPECT_EQ(Data().currentJob, nextId);
 }
 
 TEST_F(JobUseTest, OutOfRangeJobIdsReadNoExperience) {
@@ -184,11 +208,19 @@ TEST_F(JobUseTest, OutOfRangeJobIdsReadNoExperience) {
     EXPECT_EQ(odd.m_ticket->m_worked, 0);
 }
 
+// A new player's first job at the tutorial's job step, her tutorial played there hint by hint.
 TEST_F(JobUseTest, TutorialStepOpensPlacesAndMovesTheHighlight) {
-    Data().tutorialStep = 11;
-    Data().placeHighlight[4] = 1;
+    g_pPersonage = nullptr;
+    personage = std::make_unique<CPersonage>(nullptr, nullptr);
+    g_pPersonage = personage.get();
+    rwtest::CTutorialPlay(core.get()).PlayTo(11, *cursor);
+    ASSERT_EQ(Data().tutorialStep, 11);
+    ASSERT_EQ(Data().placeHighlight[4], 1) << "the tutorial sent her to the city hall";
+    ASSERT_EQ(Data().placeOpen[9], 0);
+    ASSERT_EQ(Data().daySwitches[0], 0);
     CJob& job = AddJob(8, 14, 9);   // a job at a place that only the tutorial opens
     ASSERT_EQ(job.Use(), 1);
+    EXPECT_EQ(Data().daySwitches[0], 1);
     for (int type : {17, 19, 9}) EXPECT_EQ(Data().placeOpen[type], 1) << type;
     EXPECT_EQ(Data().placeHighlight[4], 0);
     EXPECT_EQ(Data().placeHighlight[9], 1);

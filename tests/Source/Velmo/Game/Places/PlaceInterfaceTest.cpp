@@ -4,6 +4,7 @@
 #include "Article.h"
 #include "PlaceScreenFixture.h"
 #include "Ticket.h"
+#include "TutorialPlay.h"
 #include "WelcomeScreen.h"
 #include "qelgame/GUIButton.h"
 
@@ -30,30 +31,71 @@ TEST_F(PlaceScreen, PlusOnTheLastAndMinusOnTheFirstOfferChangeNothing)
     EXPECT_EQ(carousel->m_mode, CCarousel::kFree);
 }
 
-TEST_F(PlaceScreen, TheActionButtonTakesTheOfferInViewOnlyPastTheTutorialStepFive)
+// A new player's character with the game's tutorial hints, each closed by its OK: the tutorial
+// moves only as the game moves it.
+class NewPlayerPlaceScreen : public PlaceScreen {
+protected:
+    void SetUp() override
+    {
+        PlaceScreen::SetUp();
+        NewCharacter();
+        tutorial = std::make_unique<rwtest::CTutorialPlay>(core.get());
+    }
+    void TearDown() override
+    {
+        tutorial.reset();
+        PlaceScreen::TearDown();
+    }
+    void PlayTutorialTo(int step)
+    {
+        tutorial->PlayTo(step, [this] { Frame(); }, [this](const qelgame::CGUIBaseObject& ok) { Click(&ok); });
+        ASSERT_EQ(Data().tutorialStep, step);
+    }
+    // At the job step, the hall's first card taken by the action, its message closed by its OK.
+    void TakeTheFirstJob(CPlaceInterface* hall)
+    {
+        PlayTutorialTo(11);
+        Click(hall->Child(L"BOk"));
+        Frames(30);
+        ASSERT_NE(Data().currentJob, -1);
+        for (int i = 0; i < 5 && !MessageBoxQueue().empty(); ++i) {
+            Click(MessageBoxQueue().front()->m_ok);
+            Frames(30);
+        }
+        ASSERT_TRUE(MessageBoxQueue().empty());
+    }
+    std::unique_ptr<rwtest::CTutorialPlay> tutorial;
+};
+
+TEST_F(NewPlayerPlaceScreen, TheActionButtonTakesTheOfferInViewOnlyPastTheTutorialStepFive)
 {
+    PlayTutorialTo(5);
     CPlace* cafe = MakePlace(5);
     CPlaceInterface* screen = Enter(cafe);
     auto* offer = dynamic_cast<CArticle*>(screen->Carousel()->CurrentTicket()->m_subject);
     ASSERT_NE(offer, nullptr);
-    Data().satiety = 10.0f;
-    Data().tutorialStep = 5;
+    const int money = Data().money;
+    ASSERT_GE(money, offer->Cost());
+    ASSERT_LT(Data().satiety, 100.0f) << "a new player is hungry enough to eat";
+    ASSERT_EQ(Fields().TutorialGate(0), 0);
     Click(screen->Child(L"BOk"));
     screen->Render();
-    EXPECT_EQ(Data().money, 1000);
+    EXPECT_EQ(Data().money, money);
     EXPECT_FLOAT_EQ(screen->Child(L"BOk")->GetAlpha(), 0.5f);
 
-    Data().tutorialStep = 6;
+    PlayTutorialTo(6);
     Click(screen->Child(L"BOk"));
     screen->Render();
-    EXPECT_EQ(Data().money, 1000 - offer->Cost());
+    EXPECT_EQ(Data().money, money - offer->Cost());
     EXPECT_FLOAT_EQ(screen->Child(L"BOk")->GetAlpha(), 1.0f);
-    EXPECT_EQ(Fields().TutorialGate(0), 1);
+    EXPECT_EQ(Fields().TutorialGate(0), 1) << "the first purchase opens the way out";
 }
 
-TEST_F(PlaceScreen, TheActionButtonIsNeverDimmedAtTheCityHallAndTheSchools)
+// At the tutorial's first step the action is dimmed but at the city hall and the schools; the exit is
+// dimmed while the tutorial keeps it shut, whole once the first purchase has opened it.
+TEST_F(NewPlayerPlaceScreen, TheActionButtonIsNeverDimmedAtTheCityHallAndTheSchools)
 {
-    Data().tutorialStep = 0;
+    PlayTutorialTo(0);
     for (int type : {4, 9, 10, 11}) {
         SCOPED_TRACE(type);
         CPlace* place = MakePlace(type);
@@ -67,24 +109,30 @@ TEST_F(PlaceScreen, TheActionButtonIsNeverDimmedAtTheCityHallAndTheSchools)
     cafe->m_pPlaceInterface->SetVisible(1);
     cafe->m_pPlaceInterface->Render();
     EXPECT_FLOAT_EQ(cafe->m_pPlaceInterface->Child(L"BOk")->GetAlpha(), 0.5f);
-    EXPECT_FLOAT_EQ(cafe->m_pPlaceInterface->Child(L"BCancel")->GetAlpha(), 1.0f);
-    Fields().TutorialGate(0) = 0;
-    cafe->m_pPlaceInterface->Render();
     EXPECT_FLOAT_EQ(cafe->m_pPlaceInterface->Child(L"BCancel")->GetAlpha(), 0.5f);
+    cafe->m_pPlaceInterface->SetVisible(0);
+
+    PlayTutorialTo(6);
+    CPlaceInterface* screen = Enter(cafe);
+    Click(screen->Child(L"BOk"));
+    ASSERT_EQ(Fields().TutorialGate(0), 1);
+    screen->Render();
+    EXPECT_FLOAT_EQ(screen->Child(L"BCancel")->GetAlpha(), 1.0f);
 }
 
 // The exit shut by the tutorial says why when pressed, and the player stays; open, it leaves.
-TEST_F(PlaceScreen, TheShutExitSaysWhyWhenPressed)
+TEST_F(NewPlayerPlaceScreen, TheShutExitSaysWhyWhenPressed)
 {
+    PlayTutorialTo(10);
     CPlaceInterface* hall = Enter(MakePlace(4));
-    Data().tutorialStep = 10;
-    Fields().TutorialGate(0) = 0;
+    ASSERT_EQ(Fields().TutorialGate(0), 0);
     Click(hall->Child(L"BCancel"));
     EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"ExitAfterTip"});
     EXPECT_EQ(hall->State(), CPlaceInterface::kBrowse);
     DeleteMessageBoxes();
 
-    Fields().TutorialGate(0) = 1;
+    TakeTheFirstJob(hall);
+    ASSERT_EQ(Fields().TutorialGate(0), 1) << "the first job opens the way out";
     Click(hall->Child(L"BCancel"));
     EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(hall->State(), CPlaceInterface::kLeaving);
@@ -92,11 +140,11 @@ TEST_F(PlaceScreen, TheShutExitSaysWhyWhenPressed)
 
 // Pointed at, the shut exit says why in the hint panel, without a press and without a box; the
 // reason goes when the cursor leaves, and an open exit says nothing.
-TEST_F(PlaceScreen, TheShutExitSaysWhyWhilePointedAt)
+TEST_F(NewPlayerPlaceScreen, TheShutExitSaysWhyWhilePointedAt)
 {
+    PlayTutorialTo(10);
     CPlaceInterface* hall = Enter(MakePlace(4));
-    Data().tutorialStep = 10;
-    Fields().TutorialGate(0) = 0;
+    ASSERT_EQ(Fields().TutorialGate(0), 0);
     const std::wstring why = core->GetTextManager()->GetText(L"k_hint", CPlaceInterface::kShutExitReasonKey);
     ASSERT_FALSE(why.empty());
     PointAt(hall->Child(L"BCancel"));
@@ -113,7 +161,9 @@ TEST_F(PlaceScreen, TheShutExitSaysWhyWhilePointedAt)
     EXPECT_EQ(g_pUniHint->m_hiding, 1);
     Frames(60);
 
-    Fields().TutorialGate(0) = 1;
+    TakeTheFirstJob(hall);
+    ASSERT_EQ(Fields().TutorialGate(0), 1);
+    Frames(60);
     PointAt(hall->Child(L"BCancel"));
     Frames(2);
     EXPECT_TRUE(!g_pUniHint->m_shown || g_pUniHint->m_hiding);

@@ -3,8 +3,13 @@
 // where the character works is asked by the work-or-not popup, works a shift
 // in the work shift window, is asked again on the way back, and shops with
 // "something else"; at the office the shift window opens at once.
+#include <filesystem>
+
 #include "DoYouWantWorkWin.h"
+#include "Job.h"
+#include "JobBoard.h"
 #include "PlacesFixture.h"
+#include "TutorialPlay.h"
 #include "qelcore/DrawnControls.h"
 #include "qelcore/RenderSystem.h"
 #include "WorkingWin.h"
@@ -15,20 +20,34 @@ namespace places_test {
 
 class PlaceWork : public PlaceTest {
 protected:
-    void HoldJobAt(int type, int wage)
+    // A new player whose tutorial was played to its job step, hint by hint, where she took the
+    // employment centre's first job from its card: the janitor's at the car showroom.
+    void HoldTheFirstJob()
     {
-        Fields().JobPlaceType() = type;
-        Data().currentJob = 0;
-        Data().jobWage = wage;
-        Data().jobLossOfTime = 1.0f;
+        constexpr int kJobStep = 11, kJanitor = 0;
+        NewCharacter();
+        rwtest::CTutorialPlay(core.get()).PlayTo(kJobStep, *cursor);
+        const rwtest::CJobBoard jobs(core.get());
+        ASSERT_EQ(jobs.Take(kJanitor), 1);
+        wage = jobs.Job(kJanitor)->m_wage;
+        DeleteMessageBoxes();
         Fields().OpenAllGates();
     }
+    // The scripted player as she stood before her last business shift: she owns a business at the office.
+    void HoldTheOfficeJob()
+    {
+        const std::filesystem::path save = std::filesystem::path(RW_SOURCE_DIR) / "tests/data/playthrough/career-business.vlm";
+        ASSERT_EQ(personage->LoadFromFile(save.wstring(), 0), 1);
+        ASSERT_EQ(Fields().JobPlaceType(), 20);
+    }
+    int wage = 0;
 };
 
 TEST_F(PlaceWork, AJobHoldersVisitAsksTheQuestionThenWorksAndShops)
 {
-    HoldJobAt(19, 12);
-    Data().money = 100;
+    HoldTheFirstJob();
+    ASSERT_EQ(Fields().JobPlaceType(), 19);
+    const int money = Data().money;
     CPlace* dealer = MakePlace(19);
     CPlaceInterface* screen = Enter(dealer);
     ASSERT_NE(screen, nullptr);
@@ -46,7 +65,7 @@ TEST_F(PlaceWork, AJobHoldersVisitAsksTheQuestionThenWorksAndShops)
     EXPECT_FALSE(popup->GetVisible());
     ASSERT_TRUE(shift->GetVisible());
     Click(shift->WorkButton());
-    EXPECT_EQ(Data().money, 112);
+    EXPECT_EQ(Data().money, money + wage);
     EXPECT_FLOAT_EQ(Data().jobExperience[0], 10.0f);
 
     Click(shift->BackButton());
@@ -61,7 +80,7 @@ TEST_F(PlaceWork, AJobHoldersVisitAsksTheQuestionThenWorksAndShops)
 
 TEST_F(PlaceWork, AtTheOfficeTheShiftWindowOpensAtOnce)
 {
-    HoldJobAt(20, 30);
+    HoldTheOfficeJob();
     CPlaceInterface* screen = Enter(MakePlace(20));
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->Work().Shift()->GetVisible());
@@ -73,7 +92,7 @@ TEST_F(PlaceWork, AtTheOfficeTheShiftWindowOpensAtOnce)
 // the office it is visible but not drawn (its slide not set yet), from the next frame on it is.
 TEST_F(PlaceWork, TheShiftWindowIsDrawnOnlyOnceAnUpdateHasSeenItShown)
 {
-    HoldJobAt(20, 30);
+    HoldTheOfficeJob();
     CPlace* office = MakePlace(20);
     ASSERT_TRUE(office->EnterAtTheDoor());   // in at its door, as Enter goes
     CWorkingWin* shift = nullptr;

@@ -96,6 +96,14 @@ protected:
 
     SPersonageData& Data() { return personage->Data(); }
     CPersonageFields Fields() { return CPersonageFields(personage->Data()); }
+    // A new player's character in place of the fixture's, as the game makes one: the tutorial not
+    // begun, its gates shut.
+    void NewCharacter()
+    {
+        g_pPersonage = nullptr;
+        personage = std::make_unique<CPersonage>(nullptr, nullptr);
+        g_pPersonage = personage.get();
+    }
 
     // A place of a type, in g_Places; its screen is made when it is entered.
     CPlace* MakePlace(int type)

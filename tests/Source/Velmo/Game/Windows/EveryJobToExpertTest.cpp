@@ -19,6 +19,7 @@
 #include "PersonageDayCycle.h"
 #include "PlaceGoods.h"
 #include "Ticket.h"
+#include "TutorialPlay.h"
 #include "WorkFixture.h"
 #include "qelcore/StringUtil.h"
 
@@ -53,7 +54,10 @@ protected:
         personage = std::make_unique<CPersonage>(core.get(), nullptr);   // a new character, no job
         g_pPersonage = personage.get();
         personage->Load();   // her needs bars, as the game loads them: a sport class lengthens the day up to theirs
-        Data().tutorialStep = 11;   // the tutorial's job step: the first job opens the showroom, pet shop and college
+        // Her tutorial played to its job step, each hint closed by its OK: the first job opens the
+        // showroom, pet shop and college.
+        rwtest::CTutorialPlay(core.get()).PlayTo(11, *cursor);
+        ASSERT_EQ(Data().tutorialStep, 11);
         // Every place's goods as its screen loads them, each place's cards in a carousel of its own.
         for (const SPlaceGoods& row : PlaceGoodsTable()) {
             SPlace& place = places.emplace_back();
