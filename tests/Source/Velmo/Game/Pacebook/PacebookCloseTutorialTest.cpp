@@ -13,7 +13,7 @@
 #include "Pacebook.h"
 #include "TutorialHints.h"
 #include "TutorialPlay.h"
-#include "qelgame/StaticObject3D.h"
+#include "WorldInput.h"
 
 namespace city_test {
 
@@ -37,15 +37,7 @@ protected:
     // The tutorial played to the step over the hint box, each hint closed by its OK.
     void PlayTo(const rwtest::CTutorialPlay& tutorial, int step) {
         tutorial.PlayTo(step, [this] { HintFrame(); }, [this](const qelgame::CGUIBaseObject& ok) {
-            float l = 0, b = 0, r = 0, t = 0;
-            ASSERT_TRUE(ok.GetRect(l, b, r, t));
-            MoveTo((l + r) / 2, (b + t) / 2);
-            HintFrame();
-            Button(0, true);
-            HintFrame();
-            Button(0, false);
-            HintFrame();
-            MoveTo(0.0f, 370.0f);
+            ASSERT_NO_FATAL_FAILURE(rwtest::CWorldInput::Click(*core, &ok, [this] { HintFrame(); }));
             HintFrame();
         });
     }
