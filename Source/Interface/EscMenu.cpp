@@ -42,7 +42,7 @@ void EscBCExit() {
     if (g_blind) {
         // The curtain closes the screen the menu was opened over: the social network, or else the map.
         if (g_pPacebook && g_pPacebook->GetVisible()) {
-            g_pPacebook->ClearMenuRequested();   // its menu request is answered here
+            // Its menu request stands: its close puts up no tutorial hint over the main menu.
             g_blind->m_slots[CBlind::kSlotPacebook] = g_pPacebook;
         } else if (g_pMainFrame && !g_pMainFrame->GetCurtainClosed()) {
             g_blind->m_slots[CBlind::kSlotMainFrame] = g_pMainFrame;

@@ -2,7 +2,8 @@
 // The wardrobe drawn by the OpenGL device on a real display (Xvfb in CI), slid
 // in over a plain backdrop: the figure on its base wearing the front card of each
 // row, the owned pieces beside it, the charm labels, the Charisma bar and the
-// buttons. Kept in the build folder as clothes_wardrobe.png.
+// buttons, for the player as the start of level 20 keeps her. Kept in the
+// build folder as clothes_wardrobe.png.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,7 +12,6 @@
 #include "CardScroller.h"
 #include "InterfaceShot.h"
 #include "Personage.h"
-#include "PersonageFields.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "Wardrobe.h"
@@ -36,35 +36,8 @@ protected:
         CVelmo::LoadPersImageAccessories();
         personage = std::make_unique<CPersonage>(core.get(), nullptr);
         g_pPersonage = personage.get();
-        SPersonageData& d = personage->Data();
-        CPersonageFields(d).OpenAllGates();
-        d.gender = 0;
-        d.lookId = 3;
-        for (int i = 0; i < 4; ++i) d.lookParts[i] = 2;
-        const float skin[4] = {0.95f, 0.8f, 0.7f, 1.0f}, hair[4] = {0.4f, 0.25f, 0.1f, 1.0f};
-        for (int c = 0; c < 4; ++c) {
-            d.bodyColors[c] = d.bodyColors[4 + c] = skin[c];
-            d.bodyColors[12 + c] = hair[c];
-        }
-        d.charm = 120.0f;
-        auto own = [&d](int slot, std::initializer_list<int> ids) {
-            int k = 0;
-            for (int id : ids) {
-                SItemColors r{id, 3 + k * 2, {}};
-                for (int c = 0; c < 3; ++c) {
-                    r.colors[4 * c] = 0.2f + 0.25f * k;
-                    r.colors[4 * c + 1] = 0.3f + 0.1f * c;
-                    r.colors[4 * c + 2] = 0.9f - 0.2f * k;
-                    r.colors[4 * c + 3] = 1.0f;
-                }
-                d.ownedClothes[slot][k++] = r;
-            }
-        };
-        own(0, {20001, 20006});
-        own(1, {21002, 21004, 21011});
-        own(2, {22001, 22003});
-        own(3, {23002, 23008, 23010});
-        personage->SyncImageLook();
+        // Her clothes and charm as the scripted player left them at the start of level 20.
+        ASSERT_EQ(personage->LoadFromFile(qelcore::ToWide(src / "tests/data/playthrough/level20.vlm"), 0), 1);
     }
     void TearDown() override {
         wardrobe.reset();

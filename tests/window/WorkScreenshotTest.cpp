@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The work-or-not popup and the work shift window drawn by the OpenGL device
-// on a real display (Xvfb in CI), slid in: the place's picture in its frame,
-// the three choices, the job's labels and the experience bar. The pictures
-// are kept in the build folder as work_*.png.
+// on a real display (Xvfb in CI), slid in, for Ann as her first days' save
+// keeps her: the place's picture in its frame, the three choices, her job's
+// labels and her experience bar. The pictures are kept in the build folder as
+// work_*.png.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,7 +12,6 @@
 #include "DoYouWantWorkWin.h"
 #include "InterfaceShot.h"
 #include "Personage.h"
-#include "PersonageFields.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
 #include "WorkPlaceOwner.h"
@@ -44,13 +44,11 @@ protected:
         core->GetFileSystem()->InsertPath(qelcore::ToWide(src / "Data/Models"),
                                           qelfile::PATH_MODELS | qelfile::PATH_TEXTURES);
         CVelmo::InitTextSections();
+        // Ann after her first days, the car dealer's janitor: her save as the scripted player left it.
         personage = std::make_unique<CPersonage>(core.get(), nullptr);
+        ASSERT_EQ(personage->LoadFromFile(qelcore::ToWide(src / "tests/data/saves/first-day/VelmoSaves/Ann.vlm"), 0),
+                  1);
         g_pPersonage = personage.get();
-        CPersonageFields(personage->Data()).OpenAllGates();
-        personage->Data().currentJob = 0;
-        personage->Data().jobWage = 12;
-        personage->Data().jobExperience[0] = 40.0f;
-        qelcore::WriteUtf16Field(L"Janitor", personage->Data().jobName, std::size(personage->Data().jobName));
     }
     void TearDown() override {
         g_pPersonage = nullptr;
@@ -92,8 +90,8 @@ TEST_F(WorkScreenshot, TheShiftWindowShowsTheJobTheWageAndTheBar) {
     EXPECT_GT(Share(180, 45, 235, 75, Yellow), 0.02f) << "$12";
     EXPECT_LT(Share(-50, 45, 100, 75, Yellow), 0.002f) << "nothing of the wage left of the middle";
     const auto green = [](Rgb c) { return c[1] > 150 && c[0] < 120; };
-    EXPECT_GT(Share(-210, -70, -40, -62, green), 0.6f) << "40 of 100 on the bar";
-    EXPECT_LT(Share(60, -70, 200, -62, green), 0.05f);
+    EXPECT_GT(Share(-210, -70, -180, -62, green), 0.6f) << "her 10 of 100 on the bar";
+    EXPECT_LT(Share(-150, -70, 200, -62, green), 0.05f);
 }
 
 } // namespace

@@ -36,6 +36,7 @@
 #include "VelmoFixture.h"
 #include "VelmoRegistry.h"
 #include "WelcomeScreen.h"
+#include "WorldInput.h"
 #include "YouWinScreen.h"
 #include "qelcore/InputSystem.h"
 #include "qelcore/StringUtil.h"
@@ -60,11 +61,7 @@ protected:
     void SetUp() override {
         VelmoTest::SetUp();
         UseShippedData();
-        ASSERT_EQ(core->GetInput()->Init(reinterpret_cast<qelcore::HWND>(1)), 0);
-        ASSERT_EQ(core->GetInput()->Acquire(), 0);
-        cursor = std::make_unique<qelgame::CMouseCursor>(core.get());
-        core->GetSound()->Init(0);
-        core->GetSound()->LoadSoundList(L"DataLoc\\Sounds\\Sounds.xml");
+        ASSERT_NO_FATAL_FAILURE(rwtest::CWorldInput::Start(*core, cursor));
         profiles.emplace();
         display.emplace();
         savedUser = g_CurrentUser;
@@ -119,31 +116,14 @@ protected:
     void SetFlag(const wchar_t* name) { ASSERT_LT(g_pPersonage->SetFlagByName(name), 1000) << "unknown flag"; }
 
     // One frame of the world update and render, as the game runs them.
-    void Frame() {
-        core->GetInput()->Update();
-        cursor->Update(0.02f);
-        CVelmo::Update(0.02f, cursor.get());
-        CVelmo::Render();
-    }
+    void Frame() { rwtest::CWorldInput::WorldFrame(*core, *cursor, true); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }
     // Press and release over the middle of a control, a frame each, then the cursor away.
     void Click(const qelgame::CGUIBaseObject* control) {
-        ASSERT_NE(control, nullptr);
-        float l = 0, b = 0, r = 0, t = 0;
-        ASSERT_TRUE(control->GetRect(l, b, r, t));
-        MoveTo((l + r) / 2, (b + t) / 2);
+        ASSERT_NO_FATAL_FAILURE(rwtest::CWorldInput::Click(*core, control, [this] { Frame(); }));
         Frame();
-        core->GetInput()->OnMouseButton(0, true);
-        Frame();
-        core->GetInput()->OnMouseButton(0, false);
-        Frame();
-        MoveTo(0.0f, 370.0f);
-        Frame();
-    }
-    void MoveTo(float x, float z) {
-        core->GetInput()->OnMouseMove(static_cast<int>(x + 512), static_cast<int>(384 - z));
     }
 
     bool MapUp() const { return g_pMainFrame && g_pMainFrame->GetVisible(); }

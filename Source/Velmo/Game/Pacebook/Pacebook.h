@@ -90,8 +90,6 @@ public:
     int GetCurrentTab() const { return m_currentTab; }
     int GetReturnMode() const { return m_returnMode; }
     int GetMenuRequested() const { return m_menuRequested; }
-    // The escape menu's way to the main menu answered the request.
-    void ClearMenuRequested() { m_menuRequested = 0; }
     CPacebookTab* Tab(int i) const { return i >= 0 && i < kTabCount ? m_tabs[static_cast<size_t>(i)] : nullptr; }
     CTabTasks* TasksTab() const;
     CTabFriends* FriendsTab() const;

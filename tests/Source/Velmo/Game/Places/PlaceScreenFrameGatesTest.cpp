@@ -307,4 +307,61 @@ TEST_F(PlaceHintsScreen, UnderAFirstVisitNoteTheActionWaitsForTheNotesOk)
     }
 }
 
+// A note kept waiting behind a tip comes up in the frame the offers' panel comes to rest. A press on
+// the action let go in that very frame reached the button before the note dimmed the screen: the offer
+// must not answer it under the note. A place without a note answers the same press.
+struct SPressAsNoteComesRow {
+    const char* name;
+    int type;
+    bool noteComes;
+};
+void PrintTo(const SPressAsNoteComesRow& row, std::ostream* os) { *os << row.name; }
+
+class PlacePressAsNoteComes : public PlaceHintsScreen, public ::testing::WithParamInterface<SPressAsNoteComesRow> {};
+
+TEST_P(PlacePressAsNoteComes, APressLetGoAsAWaitingNoteComesUpIsNotTaken)
+{
+    const SPressAsNoteComesRow& row = GetParam();
+    const auto click = [this](const qelgame::CGUIBaseObject& ok) { Click(&ok); };
+    ASSERT_NO_FATAL_FAILURE(rwtest::CTutorialPlay::PlayTo(*hintMenu.menu, 6, [this] { Frame(); }, click));
+    // The tutorial's next tip up, as the map shows it, and the place entered under it.
+    g_TutorialHints.ShowNextHint(0.0f, 0.0f, 0.0f, 1, 1, 4);
+    ASSERT_TRUE(g_TutorialHints.IsBusy());
+    Frames(30);   // its box come in
+    CPlace* place = MakePlace(row.type);
+    ASSERT_TRUE(place->EnterAtTheDoor());
+    for (int i = 0; i < 200 && place->m_closed; ++i) Frame();
+    ASSERT_EQ(place->m_closed, 0);
+    CPlaceInterface* screen = place->m_pPlaceInterface;
+    ASSERT_NE(screen, nullptr);
+    // The tip closed by its OK while the offers' panel still comes in.
+    Click(hintMenu.menu->GetMessageBox()->GetChild(L"BOk"));
+    ASSERT_FALSE(g_TutorialHints.IsBusy());
+    ASSERT_EQ(g_curveOfferPanel->GetState(), CCurveMan::kForward) << "the panel came in under the tip";
+    ASSERT_FALSE(g_pOverlayBlind->GetVisible());
+    // Pressed in the frame that brings the panel to rest, let go in the next.
+    for (int i = 0; i < 300 && g_curveOfferPanel->GetT() < 1.0f; ++i) Frame();
+    ASSERT_EQ(g_curveOfferPanel->GetState(), CCurveMan::kForward);
+    PointAt(screen->Child(L"BOk"));
+    core->GetInput()->OnMouseButton(0, true);
+    Frame();
+    ASSERT_EQ(g_curveOfferPanel->GetState(), CCurveMan::kAtEnd);
+    ASSERT_FALSE(g_pOverlayBlind->GetVisible());
+    const int money = Data().money;
+    core->GetInput()->OnMouseButton(0, false);
+    Frame();
+    core->GetInput()->OnMouseMove(512, 10);
+    EXPECT_EQ(g_pOverlayBlind->GetVisible() != 0, row.noteComes);
+    EXPECT_EQ(g_TutorialHints.IsBusy() != 0, row.noteComes);
+    Frames(5);
+    EXPECT_EQ(Data().money != money || !Boxes().empty(), !row.noteComes) << "the offer answered the action";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PlacePressAsNoteComes,
+                         ::testing::Values(SPressAsNoteComesRow{"CafeNoteWaiting", 5, true},
+                                           SPressAsNoteComesRow{"SchoolWithoutNote", 9, false}),
+                         [](const ::testing::TestParamInfo<SPressAsNoteComesRow>& info) {
+                             return std::string(info.param.name);
+                         });
+
 } // namespace places_test
