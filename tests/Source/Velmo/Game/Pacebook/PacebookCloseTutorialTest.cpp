@@ -73,7 +73,7 @@ TEST_P(NetworkCloseTutorialRows, TheCloseLeavesTheTutorialWhereItIs) {
     case ENetworkWayOut::MenuThenExit:
         ClickInWorld(g_pPacebook->GetChild(L"BMenu"));
         ASSERT_EQ(flow.next, GS_ESC) << "the network asked for the escape menu";
-        flow.state = flow.next;   // the shell opens the menu it was asked for
+        flow.TakeRequest();   // the shell opens the menu it was asked for
         EscBCExit();              // its Exit button's command
         break;
     }
