@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A run that starts where the scripted player left Ann: one of the saves the
+// game wrote for her (tests/data/playthrough, tests/data/saves/first-day)
+// copied into the install folder with the profile and game.ini the front door
+// wrote for her, so that the main menu's Play loads it as her own. Nothing of
+// the record is written here; what she has at the start is read back with the
+// game's loader.
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace rwtest {
+
+// Where the front door left her after her first days: profile, game.ini, save.
+inline std::filesystem::path FirstDaysFolder() {
+    return std::filesystem::path(RW_SOURCE_DIR) / "tests" / "data" / "saves" / "first-day";
+}
+
+// A save the scripted player kept, by file name (level07.vlm).
+inline std::filesystem::path KeptPlaythroughSave(const std::string& file) {
+    return std::filesystem::path(RW_SOURCE_DIR) / "tests" / "data" / "playthrough" / file;
+}
+
+// Ann's profile and game.ini from her first days, and `save` as her save; false when a copy failed.
+inline bool InstallKeptAnn(const std::filesystem::path& folder, const std::filesystem::path& save) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(folder / "Users", ec);
+    fs::create_directories(folder / "VelmoSaves", ec);
+    const auto copy = [&ec](const fs::path& from, const fs::path& to) {
+        return fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec) && !ec;
+    };
+    return copy(FirstDaysFolder() / "Users" / "Ann.dat", folder / "Users" / "Ann.dat") &&
+           copy(FirstDaysFolder() / "game.ini", folder / "game.ini") &&
+           copy(save, folder / "VelmoSaves" / "Ann.vlm");
+}
+
+// The first-day save as it stands.
+inline bool InstallFirstDaysAnn(const std::filesystem::path& folder) {
+    return InstallKeptAnn(folder, FirstDaysFolder() / "VelmoSaves" / "Ann.vlm");
+}
+
+} // namespace rwtest
