@@ -2,17 +2,21 @@
 #pragma once
 // A run that starts where the scripted player left Ann: one of the saves the
 // game wrote for her (tests/data/playthrough, tests/data/saves/first-day)
-// copied into the install folder with the profile and game.ini the front door
-// wrote for her, so that the main menu's Play loads it as her own. Nothing of
+// copied into the install folder with the profile the front door wrote for
+// her, and game.ini naming her the last player, so that the main menu's Play
+// loads it as her own. Nothing of
 // the record is written here; what she has at the start is read back with the
 // game's loader.
 #include <filesystem>
 #include <string>
 #include <system_error>
 
+#include "GameIni.h"
+#include "qelcore/Path.h"
+
 namespace rwtest {
 
-// Where the front door left her after her first days: profile, game.ini, save.
+// Where the front door left her after her first days: profile and save.
 inline std::filesystem::path FirstDaysFolder() {
     return std::filesystem::path(RW_SOURCE_DIR) / "tests" / "data" / "saves" / "first-day";
 }
@@ -22,7 +26,7 @@ inline std::filesystem::path KeptPlaythroughSave(const std::string& file) {
     return std::filesystem::path(RW_SOURCE_DIR) / "tests" / "data" / "playthrough" / file;
 }
 
-// Ann's profile and game.ini from her first days, and `save` as her save; false when a copy failed.
+// Ann's profile from her first days and `save` as her save; false when a file could not be written.
 inline bool InstallKeptAnn(const std::filesystem::path& folder, const std::filesystem::path& save) {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -31,9 +35,10 @@ inline bool InstallKeptAnn(const std::filesystem::path& folder, const std::files
     const auto copy = [&ec](const fs::path& from, const fs::path& to) {
         return fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec) && !ec;
     };
-    return copy(FirstDaysFolder() / "Users" / "Ann.dat", folder / "Users" / "Ann.dat") &&
-           copy(FirstDaysFolder() / "game.ini", folder / "game.ini") &&
-           copy(save, folder / "VelmoSaves" / "Ann.vlm");
+    const bool copied = copy(FirstDaysFolder() / "Users" / "Ann.dat", folder / "Users" / "Ann.dat") &&
+                        copy(save, folder / "VelmoSaves" / "Ann.vlm");
+    qelcore::InvalidatePathCache();
+    return copied && IniWriteString(qelcore::ToWide(folder / "game.ini"), L"Game", L"PlayerName", L"Ann");
 }
 
 // The first-day save as it stands.

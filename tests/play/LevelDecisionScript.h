@@ -64,13 +64,6 @@ inline void CloseLevelTrophies(CScriptWriter& s, const std::string& shot = {}, i
     }
 }
 
-// A keyword typed into the map's keyword box.
-inline void Keyword(CScriptWriter& s, const std::string& word) {
-    s.Line(10, "key tap RETURN");
-    s.Line(5, "text " + word);
-    s.Line(5, "key tap RETURN");
-}
-
 inline std::string WonLevelScript(bool shots) {
     CScriptWriter s(shots);
     PlayAndReadTheLetter(s, "01_friend_letter");

@@ -101,6 +101,13 @@ private:
     int m_pause = 0;
 };
 
+// A keyword typed into the map's keyword box.
+inline void Keyword(CScriptWriter& s, const std::string& word) {
+    s.Line(10, "key tap RETURN");
+    s.Line(5, "text " + word);
+    s.Line(5, "key tap RETURN");
+}
+
 // What she does at the cafe: its first dish bought `dishes` times; with `refusedNext`, the
 // next dish asked for, which her money does not pay ("NotEnoughMoney", whose box is
 // closed). With neither she leaves the cafe at once. Then the bank (`bank`), or straight
