@@ -131,7 +131,7 @@ TEST(PlacesPlay, TheCafeRefusesADishHerMoneyDoesNotPayFor) {
 }
 
 // Once "Do not show tips" is ticked on a first-visit note, no other place shows one: the gallery,
-// new to her, takes her click at once (a note would dim it and hold the click).
+// new to her, opens with no note's box drawn and sells her a tour.
 TEST(PlacesPlay, AnnTicksDoNotShowTipsAtTheElectronicsStoreAndTheGalleryShowsNoNote) {
     const SPlacesRound round =
         PlayPlacesRound(rwtest::FirstDaysFolder() / "VelmoSaves" / "Ann.vlm", rwtest::PlacesTipsOffScript());

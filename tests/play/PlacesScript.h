@@ -164,8 +164,8 @@ inline std::string PlacesScript(bool shots, SCafeOrder order) {
 }
 
 // Tips switched off at the first new place: "Do not show tips" ticked on the electronics
-// store's first-visit note, which its OK closes; the gallery, new too, opens with no note and
-// sells her its first tour at once; back on the map, Ctrl+S.
+// store's first-visit note, which its OK closes; the gallery, new too, opens with no note (the
+// run fails when its box is drawn) and sells her its first tour; back on the map, Ctrl+S.
 inline std::string PlacesTipsOffScript() {
     CScriptWriter s(false);
     s.First("1 wait-log Game state 16 -> 8.");
@@ -179,8 +179,9 @@ inline std::string PlacesTipsOffScript() {
     s.CloseAwardPopup();   // her fifth place of the day
     s.EnterPlace(L"galereya", "BCancel", false);
     for (int i = 0; i < 4; ++i) s.Line(15, "click BMinus");   // the first tour, the cheapest
+    s.Line(15, "absent Check");                               // no note came with the place
     // The place's own OK, by where it stands: the note faded at the store keeps a button of that name.
-    s.Line(30, "mouse 512 494");
+    s.Line(15, "mouse 512 494");
     s.Line(2, "button click 0");
     s.Line(60, "click BCancel");
     s.WaitForMap();
