@@ -51,7 +51,7 @@ TEST(WorkPlay, AnnTakesAJobWorksTwoShiftsAndBrowsesHerTrophies) {
     ASSERT_NE(ann, nullptr) << run.Describe();
     SPersonageData d = ann->Data();
     CPersonageFields fields(d);
-    EXPECT_EQ(d.money, start.money + rwtest::kMoneyKeyword + 12 + 14) << "a plain wage, then an expert's";
+    EXPECT_EQ(d.money, start.money + rwtest::kMoneyByKeyword + 12 + 14) << "a plain wage, then an expert's";
     EXPECT_EQ(d.totalEarned, start.totalEarned + 26);
     EXPECT_EQ(d.currentJob, 0);
     EXPECT_EQ(fields.JobPlaceType(), 19);

@@ -16,7 +16,7 @@ namespace rwtest {
 // days, and the city hall known; the car dealer she has never entered.
 constexpr const char* kWorkRoundSave = "level03.vlm";
 // What the money keyword puts in her purse.
-constexpr int kMoneyKeyword = 1000000;
+constexpr int kMoneyByKeyword = 1000000;
 
 inline std::string WorkScript(bool shots) {
     CScriptWriter s(shots);
