@@ -13,7 +13,6 @@
 
 namespace rwtest {
 
-constexpr int kElectronicsType = 15;
 constexpr int kLoudspeakerGroup = 19;
 
 // At the start of level 14 she has the money for either pair and owns none (her notes are off:
