@@ -7,6 +7,7 @@
 #include <map>
 
 #include "ElectronicsScript.h"
+#include "KeptPlayer.h"
 #include "Personage.h"
 #include "PersonageFields.h"
 #include "PlayRun.h"
@@ -31,7 +32,7 @@ TEST(ElectronicsPlay, AnnBuysLoudspeakersInAColourOfHerChoice) {
     ASSERT_FALSE(costs.empty());
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
-    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnAtTheElectronicsStore));
+    ASSERT_TRUE(rwtest::InstallKeptAnn(run.Folder(), rwtest::KeptPlaythroughSave(rwtest::kElectronicsSave)));
     const auto before = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
     ASSERT_TRUE(before);
     rwtest::SPlayOptions options;
@@ -42,7 +43,7 @@ TEST(ElectronicsPlay, AnnBuysLoudspeakersInAColourOfHerChoice) {
     ASSERT_TRUE(ann) << run.Describe();
     const SFurnishing& bought = CPersonageFields(ann->Data()).HomeStuff(rwtest::kLoudspeakerGroup);
     ASSERT_EQ(costs.count(bought.itemId), 1u) << "the pair in view is bought: " << bought.itemId;
-    EXPECT_EQ(ann->Data().money, 500 - costs.at(bought.itemId));
+    EXPECT_EQ(ann->Data().money, before->Data().money - costs.at(bought.itemId));
     // The preset's colour, not the pair's own white.
     const SFurnishing& was = CPersonageFields(before->Data()).HomeStuff(rwtest::kLoudspeakerGroup);
     EXPECT_EQ(costs.count(was.itemId), 0u);

@@ -1,35 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A purchase with a colour step, as the electronics store's play tests drive
-// it: Ann at the store's door with $500; Play, the store (its first-visit hint
-// closed), the loudspeakers' group, the pair in view with BNext, a preset colour
-// in the colour window and its OK, which buys the pair (its message closed);
-// back on the map, Ctrl+S.
+// it: from a save the game wrote, Play and the level's letter, the store, the
+// loudspeakers' group, the pair in view with BNext, a preset colour in the
+// colour window and its OK, which buys the pair (its message closed); back on
+// the map, Ctrl+S.
 // With shots, each new screen is saved as shots/<n>_<screen>.png.
 #include <string>
 
-#include "PersonageData.h"
 #include "PlacesScript.h"
 #include "PlayPlayer.h"
 
 namespace rwtest {
 
-constexpr int kElectronicsType = 15;
 constexpr int kLoudspeakerGroup = 19;
 
-inline void AnnAtTheElectronicsStore(SPersonageData& d) {
-    OpenPlaces(d, {kElectronicsType});
-    d.money = 500;
-    d.dayTimeLeft = 30.0f;
-    d.currentWayPoint = 33 + kElectronicsType - 1;   // the store's door
-}
+// At the start of level 14 she has the money for either pair and owns none (her notes are off:
+// the store shows no first-visit note).
+constexpr const char* kElectronicsSave = "level14.vlm";
 
 inline std::string ElectronicsScript(bool shots) {
     CScriptWriter s(shots);
     s.First("1 wait-log Game state 16 -> 8.");
     s.Line(40, "click BPlay");
     s.CloseLevelLetter();
-    s.EnterPlace(L"mag_elektron", "BCancel", true, "", shots ? "07_electronics_first_visit" : "");
+    s.EnterPlace(L"mag_elektron", "BCancel", false);
     // The panels come in one after another and stand still between: fixed pauses.
     s.Shot(40, "08_electronics");
     for (int i = 0; i < 4; ++i) s.Line(20, "click BMinus");   // the first group, the audio sets

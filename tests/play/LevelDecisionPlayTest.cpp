@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "KeptPlayer.h"
 #include "LevelDecisionScript.h"
 #include "PlayPlayer.h"
 #include "PlayRun.h"
@@ -35,26 +36,29 @@ bool HasFlag(const SPersonageData& d, const wchar_t* requirement) {
     return id != 0 && std::count(std::begin(d.flags), std::end(d.flags), id) == 1;
 }
 
-TEST(LevelDecisionPlay, AJobDoesLevelZerosTasksTheWonScreenOpensAndTheNextFriendWrites) {
+// The won level from a save the game wrote: the meal that does level 5's last task opens the won
+// screen, the level advances and the next friend writes. Her streak was already won: it stays.
+TEST(LevelDecisionPlay, AMealDoesTheLevelsLastTaskTheWonScreenOpensAndTheNextFriendWrites) {
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
-    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnBeforeTheDecision));
+    ASSERT_TRUE(rwtest::InstallKeptAnn(run.Folder(), rwtest::KeptPlaythroughSave(rwtest::kOneMealFromWinningSave)));
+    const auto before = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
+    ASSERT_NE(before, nullptr);
+    const SPersonageData start = before->Data();
+    CVelmo::InitRequirementNames();
+    ASSERT_FALSE(HasFlag(start, L"SubTaskEatAtRestaurant"));
     EXPECT_EQ(run.Run(rwtest::WonLevelScript(false), rwtest::LongPathOptions()), 0) << run.Describe();
     ExpectCleanLogs(run);
     const auto ann = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
     ASSERT_NE(ann, nullptr) << run.Describe();
     const SPersonageData& d = ann->Data();
-    EXPECT_EQ(d.level, 1);
+    EXPECT_EQ(d.level, start.level + 1);
     EXPECT_FLOAT_EQ(d.trophies[0], 100.0f) << "a level won";
-    EXPECT_FLOAT_EQ(d.trophies[4], 100.0f) << "within five days";
-    EXPECT_FLOAT_EQ(d.trophies[3], 20.0f) << "one of five in a row";
-    EXPECT_EQ(d.winStreak, 1);
-    EXPECT_EQ(d.keepStreak, 0);
-    EXPECT_EQ(d.currentJob, 0);
-    CVelmo::InitRequirementNames();
-    EXPECT_TRUE(HasFlag(d, L"SubTaskGetJob"));
-    EXPECT_TRUE(HasFlag(d, L"SubTaskJobWith12BucksWage"));
-    EXPECT_FLOAT_EQ(d.taskBar, 0.0f) << "level 1 starts with nothing done";
+    EXPECT_EQ(d.winStreak, start.winStreak);
+    EXPECT_EQ(d.keepStreak, 1);
+    EXPECT_FLOAT_EQ(d.trophies[3], 100.0f) << "five in a row, kept";
+    EXPECT_TRUE(HasFlag(d, L"SubTaskEatAtRestaurant"));
+    EXPECT_FLOAT_EQ(d.taskBar, 0.0f) << "the next level starts with nothing done";
 }
 
 TEST(LevelDecisionPlay, DaysUsedUpOpenTheLostScreenWhichBreaksTheStreak) {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The level decision as a player meets it: the level's letter from a friend,
-// the social network and its tabs, a job that does both of level 0's tasks,
-// the news that opens the network, the won screen, and back on the map the
-// next friend's letter. The lost run opens the network with the days used
+// The level decision as a player meets it: from a save the game wrote, the
+// level's letter from a friend, the news that opens the social network and
+// its tabs, a meal that does the level's last task, the won screen, and back
+// on the map the next friend's letter. The lost run opens the network with the days used
 // up; the last run makes level 20's tasks done through the keyword box and
 // ends the game.
 // With shots, each new screen is saved as shots/<n>_<screen>.png.
@@ -64,38 +64,36 @@ inline void CloseLevelTrophies(CScriptWriter& s, const std::string& shot = {}, i
     }
 }
 
-// A keyword typed into the map's keyword box.
-inline void Keyword(CScriptWriter& s, const std::string& word) {
-    s.Line(10, "key tap RETURN");
-    s.Line(5, "text " + word);
-    s.Line(5, "key tap RETURN");
-}
+// At the start of level 5 two of its three tasks are already done; the third is a meal at the
+// restaurant, which is open to her.
+constexpr const char* kOneMealFromWinningSave = "level05.vlm";
 
 inline std::string WonLevelScript(bool shots) {
     CScriptWriter s(shots);
-    PlayAndReadTheLetter(s, "01_friend_letter");
-    s.Line(10, "click BPacebook");
+    s.First("1 wait-log Game state 16 -> 8.");
+    s.Line(40, "click BPlay");
+    s.WaitForMap();
+    s.Line(0, "wait-control QuestText");
+    s.Shot(15, "01_friend_letter");
+    s.Line(5, "click BOk");
+    // Tasks done before the letter bring the news: the network opens over the map, and its tabs are looked at.
     s.Line(0, "wait-control BMenuFriends");
     s.Line(20, "click BMenuFriends");
     s.Line(20, "click BMenuStats");
     s.Line(20, "click BMenuTasks");
     s.Line(20, "click BMap");
     s.WaitForMap();
-    // The janitor's job at the city hall: both of level 0's tasks at once.
-    s.EnterPlace(L"meria", "BCancel", false);
-    for (int i = 0; i < 5; ++i) s.Line(15, "click BMinus");
+    // The restaurant's first dish, its cheapest: the level's last task.
+    s.EnterPlace(L"restoran", "BCancel", false);
+    for (int i = 0; i < 4; ++i) s.Line(15, "click BMinus");
     s.Line(30, "click BOk");
-    s.Line(0, "wait-control Message");
-    s.Line(1, "click BOk");
     // The news closes the place, the network sees the tasks done and opens the won screen (its suns:
     // the place screen has a BNext too).
     s.Line(0, "wait-control Sun0");
     // The scene has come in and the second firework is up (three to four seconds after the first).
     s.Shot(85, "02_won_screen");
     s.Line(5, "click BNext");
-    // The level advances on the map; its trophies are announced (the map's buttons wait under them),
-    // then the next friend writes.
-    CloseLevelTrophies(s);
+    // The level advances on the map and the next friend writes.
     s.Line(0, "wait-control QuestText");
     s.Shot(15, "03_next_letter");
     s.Line(5, "click BOk");

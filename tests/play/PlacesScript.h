@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A player's round of two places, as the places play tests drive it: Play from
-// the main menu, the cafe (one offer bought), the bank (the deposit withdrawn,
-// its message closed), back on the map and Ctrl+S. The buildings are clicked
-// at the centre of their map model, read from the map's model file. With
-// shots, each new screen is saved as shots/<n>_<screen>.png.
+// A player's round of places, as the places play tests drive it: Play from
+// the main menu on a save the game wrote, the level's letter closed, the cafe
+// (dishes bought or refused), the bank (the deposit withdrawn, its message
+// closed), back on the map and Ctrl+S. The buildings are clicked at the
+// centre of their map model, read from the map's model file. With shots,
+// each new screen is saved as shots/<n>_<screen>.png.
 #include <string>
 #include <vector>
 
@@ -76,6 +77,12 @@ public:
         }
         Line(0, "wait-control " + control);
     }
+    // An award popup over the map (the map's buttons wait under it), read and closed.
+    void CloseAwardPopup() {
+        Line(0, "wait-control LTitle");
+        Line(5, "click BOk");
+        WaitForMap();
+    }
     // Through the close box and the exit question.
     void Quit() {
         Line(1, "close");
@@ -94,78 +101,89 @@ private:
     int m_pause = 0;
 };
 
-// Ann past the tutorial at the railway station (way point 61) with the cafe and the bank open.
-inline void AnnBeforeThePlaces(SPersonageData& d, int money) {
-    d.currentWayPoint = 61;
-    d.money = money;
-    d.satiety = 20.0f;
-    d.dayTimeLeft = 25.0f;
-    d.deposit = 99.9f;
-    d.depositRate = 2.5f;
-    OpenPlaces(d, {5, 26});
+// A keyword typed into the map's keyword box.
+inline void Keyword(CScriptWriter& s, const std::string& word) {
+    s.Line(10, "key tap RETURN");
+    s.Line(5, "text " + word);
+    s.Line(5, "key tap RETURN");
 }
 
-// poor: the cafe refuses the purchase ("NotEnoughMoney"), whose box is closed.
-// With shots the cafe is asked twice: the second time the money left is short.
-// With shots the run ends at the bank through the close box and the exit question.
-inline std::string PlacesScript(bool shots, bool poor = false) {
+// What she does at the cafe: its first dish bought `dishes` times; with `refusedNext`, the
+// next dish asked for, which her money does not pay ("NotEnoughMoney", whose box is
+// closed). With neither she leaves the cafe at once. Then the bank (`bank`), or straight
+// back to the map.
+struct SCafeOrder {
+    int dishes = 1;
+    bool refusedNext = false;
+    bool bank = true;
+    bool fifthPlaceOfTheDay = false;   // the cafe's visit wins the award of five places in a day
+};
+
+// From the save Play loads: the level's letter closed, the cafe (the order),
+// the bank (the deposit withdrawn, its message closed), back on the map and Ctrl+S. Neither
+// place is new to her: no first-visit note comes. With shots the run ends at the bank
+// through the close box and the exit question.
+inline std::string PlacesScript(bool shots, SCafeOrder order) {
     CScriptWriter s(shots);
-    auto refused = [&s](const std::string& shot) {
-        s.Line(0, "wait-control Message");
-        s.Shot(1, shot);
-        s.Line(1, "click BOk");
-        s.Line(0, "wait-control BCancel");
-    };
     s.First("1 wait-log Game state 16 -> 8.");
     s.Line(40, "click BPlay");
     s.CloseLevelLetter();
-    s.EnterPlace(L"kafe", "BCancel", true, poor ? "" : "01_map_cafe_hovered", poor ? "" : "02_cafe_first_visit");
-    if (!poor) s.Shot(10, "03_cafe");
-    s.Line(10, "click BOk");
-    if (poor) refused("");
-    if (shots) {
+    s.EnterPlace(L"kafe", "BCancel", false, "01_map_cafe_hovered");
+    s.Shot(10, "03_cafe");
+    // A dish bought leaves the offer where it was: the next click asks for it again.
+    for (int i = 0; i < order.dishes; ++i) s.Line(i == 0 ? 10 : 60, "click BOk");
+    if (order.refusedNext) {
+        s.Line(60, "click BPlus");
         s.Line(60, "click BOk");
-        refused("04_cafe_not_enough_money");
+        s.Line(0, "wait-control Message");
+        s.Shot(1, "04_cafe_not_enough_money");
+        s.Line(1, "click BOk");
+        s.Line(0, "wait-control BCancel");
     }
     s.Line(40, "click BCancel");
-    s.WaitForMap();
-    s.EnterPlace(L"bank", "BMoneyWithdrawal", true);
-    s.Line(10, "click BMoneyWithdrawal");
-    s.Line(0, "wait-control Message");
-    s.Shot(1, "05_bank_withdrawn");
-    s.Line(1, "click BOk");
-    s.Line(0, "wait-control BCancel");
-    s.Shot(20, "06_bank_panel");
-    if (shots) {   // the pictures are all taken
-        s.Quit();
-        return s.Text();
+    if (order.fifthPlaceOfTheDay) s.CloseAwardPopup();
+    else s.WaitForMap();
+    if (order.bank) {
+        s.EnterPlace(L"bank", "BMoneyWithdrawal", false);
+        s.Line(10, "click BMoneyWithdrawal");
+        s.Line(0, "wait-control Message");
+        s.Shot(1, "05_bank_withdrawn");
+        s.Line(1, "click BOk");
+        s.Line(0, "wait-control BCancel");
+        s.Shot(20, "06_bank_panel");
+        if (shots) {   // the pictures are all taken
+            s.Quit();
+            return s.Text();
+        }
+        s.Line(10, "click BCancel");
+        s.WaitForMap();
     }
-    s.Line(10, "click BCancel");
-    s.WaitForMap();
     s.Save();
+    if (shots) s.Quit();
     return s.Text();
 }
 
-// Tips switched off at the first place: "Do not show tips" ticked on the cafe's first-visit
-// note, which its OK closes; the bank, new too, opens with no note and pays the deposit out at
-// once; back on the map, Ctrl+S.
+// Tips switched off at the first new place: "Do not show tips" ticked on the electronics
+// store's first-visit note, which its OK closes; the gallery, new too, opens with no note (the
+// run fails when its box is drawn) and sells her its first tour; back on the map, Ctrl+S.
 inline std::string PlacesTipsOffScript() {
     CScriptWriter s(false);
     s.First("1 wait-log Game state 16 -> 8.");
     s.Line(40, "click BPlay");
     s.CloseLevelLetter();
-    s.EnterPlace(L"kafe", "Check", false);
+    s.EnterPlace(L"mag_elektron", "Check", false);
     s.Line(1, "click Check");
     s.Line(5, "click BOk");
     s.Line(0, "wait-control BCancel");
     s.Line(40, "click BCancel");
-    s.WaitForMap();
-    s.EnterPlace(L"bank", "BMoneyWithdrawal", false);
-    s.Line(10, "click BMoneyWithdrawal");
-    s.Line(0, "wait-control Message");
-    s.Line(1, "click BOk");
-    s.Line(0, "wait-control BCancel");
-    s.Line(10, "click BCancel");
+    s.CloseAwardPopup();   // her fifth place of the day
+    s.EnterPlace(L"galereya", "BCancel", false);
+    for (int i = 0; i < 4; ++i) s.Line(15, "click BMinus");   // the first tour, the cheapest
+    s.Line(15, "absent Check");                               // no note came with the place
+    // The place's own OK, by where it stands: the note faded at the store keeps a button of that name.
+    s.Line(15, "mouse 512 494");
+    s.Line(2, "button click 0");
+    s.Line(60, "click BCancel");
     s.WaitForMap();
     s.Save();
     return s.Text();

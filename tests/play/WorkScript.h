@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The work round as a player plays it: the janitor's job taken at the city
+// The work round as a player plays it from a save the game wrote: the
+// instant-expert and money keywords, the janitor's job taken at the city
 // hall, two shifts at the car dealer (an instant expert), the trophy-awarded
 // popup on the map (its menu button waiting under it), Ctrl+S, then through the escape menu to the main menu and
 // its trophies window, filtered and left again. With shots, each new screen
@@ -11,22 +12,21 @@
 
 namespace rwtest {
 
-// Ann past the tutorial at the railway station with 9,990, no job, the
-// instant-expert switch, and the city hall and the car dealer open.
-inline void AnnBeforeWork(SPersonageData& d) {
-    d.currentWayPoint = 61;
-    d.money = 9990;
-    d.dayTimeLeft = 25.0f;
-    d.expert = 1;
-    d.level = 2;   // level 0's tasks are the janitor's job: its won screen would cut the round short
-    OpenPlaces(d, {4, 19});
-}
+// At the start of level 3 she has a job of her own, the janitor's shift done once in her first
+// days, and the city hall known; the car dealer she has never entered.
+constexpr const char* kWorkRoundSave = "level03.vlm";
+// What the money keyword puts in her purse.
+constexpr int kMoneyByKeyword = 1000000;
 
 inline std::string WorkScript(bool shots) {
     CScriptWriter s(shots);
     s.First("1 wait-log Game state 16 -> 8.");
     s.Line(40, "click BPlay");
     s.CloseLevelLetter();
+    // The instant-expert switch, and money past 10,000 for the wage to find.
+    Keyword(s, "profy");
+    Keyword(s, "money");
+    s.WaitForMap();
     // The city hall: its carousel stops at the first ticket, the janitor's job.
     s.EnterPlace(L"meria", "BCancel", false);
     for (int i = 0; i < 5; ++i) s.Line(15, "click BMinus");

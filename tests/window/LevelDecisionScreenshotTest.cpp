@@ -4,6 +4,7 @@
 // lost screen.
 #include <gtest/gtest.h>
 
+#include "../play/KeptPlayer.h"
 #include "../play/LevelDecisionScript.h"
 #include "PlayPlayer.h"
 #include "PlayRun.h"
@@ -13,7 +14,7 @@ namespace {
 TEST(LevelDecisionScreens, TheLettersAndTheWonScreenAreDrawn) {
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
-    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnBeforeTheDecision));
+    ASSERT_TRUE(rwtest::InstallKeptAnn(run.Folder(), rwtest::KeptPlaythroughSave(rwtest::kOneMealFromWinningSave)));
     rwtest::PlayAndExpectShots(run, rwtest::WonLevelScript(true), rwtest::LongPathOptions(),
                                {"01_friend_letter", "02_won_screen", "03_next_letter"});
 }

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The work round under the real backend: the same path as the headless play
-// test, with a picture of each new screen (kept with RW_KEEP_PLAY_FOLDERS=1):
+// test, from the same save the game wrote, with a picture of each new screen (kept with RW_KEEP_PLAY_FOLDERS=1):
 // the popup with the car dealer's picture, the expert message, the shift
 // window during a shift, the trophy-awarded popup over the dimmed map, the
 // trophies window in "all" and in "won".
 #include <gtest/gtest.h>
 
+#include "../play/KeptPlayer.h"
 #include "../play/WorkScript.h"
 #include "PlayPlayer.h"
 #include "PlayRun.h"
@@ -15,7 +16,7 @@ namespace {
 TEST(WorkPlayScreens, EachNewScreenIsDrawn) {
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
-    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnBeforeWork));
+    ASSERT_TRUE(rwtest::InstallKeptAnn(run.Folder(), rwtest::KeptPlaythroughSave(rwtest::kWorkRoundSave)));
     rwtest::SPlayOptions options;
     options.fixedDt = "0.05";
     options.maxFrames = 5000;
