@@ -13,6 +13,10 @@ std::filesystem::path KeptSave(const std::string& name) {
     return std::filesystem::path(RW_SOURCE_DIR) / "tests" / "data" / "playthrough" / name;
 }
 
+std::filesystem::path FirstDaysSave() {
+    return std::filesystem::path(RW_SOURCE_DIR) / "tests" / "data" / "saves" / "first-day" / "VelmoSaves" / "Ann.vlm";
+}
+
 bool WritePlayProfile(const std::filesystem::path& folder, const std::wstring& name) {
     const std::wstring where = qelcore::ToWide(folder);
     SUserRecord user;
@@ -23,13 +27,17 @@ bool WritePlayProfile(const std::filesystem::path& folder, const std::wstring& n
     return profile && IniWriteString(where + L"/game.ini", L"Game", L"PlayerName", name);
 }
 
-bool InstallKeptPlayer(const std::filesystem::path& folder, const std::wstring& name, const std::string& keptSave) {
+bool InstallPlayerSave(const std::filesystem::path& folder, const std::wstring& name, const std::filesystem::path& kept) {
     const std::filesystem::path save(CPersonage::SaveFilePath(name, qelcore::ToWide(folder)));
     std::error_code error;
     std::filesystem::create_directories(save.parent_path(), error);
     const auto overwrite = std::filesystem::copy_options::overwrite_existing;
-    if (error || !std::filesystem::copy_file(KeptSave(keptSave), save, overwrite, error) || error) return false;
+    if (error || !std::filesystem::copy_file(kept, save, overwrite, error) || error) return false;
     return WritePlayProfile(folder, name);
+}
+
+bool InstallKeptPlayer(const std::filesystem::path& folder, const std::wstring& name, const std::string& keptSave) {
+    return InstallPlayerSave(folder, name, KeptSave(keptSave));
 }
 
 } // namespace rwtest

@@ -12,10 +12,16 @@ namespace rwtest {
 // The kept save by its file name in tests/data/playthrough.
 std::filesystem::path KeptSave(const std::string& name);
 
+// Ann's save after the end-to-end first days (tests/data/saves/first-day).
+std::filesystem::path FirstDaysSave();
+
 // The profile and game.ini's last player, written by the game's own writers; false when one could not be written.
 bool WritePlayProfile(const std::filesystem::path& folder, const std::wstring& name);
 
-// The kept save copied in as that player's save, with her profile; false when something could not be written.
+// A save the game wrote copied in as that player's save, with her profile; false when something could not be written.
+bool InstallPlayerSave(const std::filesystem::path& folder, const std::wstring& name, const std::filesystem::path& save);
+
+// The same for a kept save by its file name in tests/data/playthrough.
 bool InstallKeptPlayer(const std::filesystem::path& folder, const std::wstring& name, const std::string& keptSave);
 
 } // namespace rwtest

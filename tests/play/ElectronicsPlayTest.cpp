@@ -32,7 +32,7 @@ TEST(ElectronicsPlay, AnnBuysLoudspeakersInAColourOfHerChoice) {
     ASSERT_FALSE(costs.empty());
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
-    ASSERT_TRUE(rwtest::InstallKeptAnn(run.Folder(), rwtest::KeptPlaythroughSave(rwtest::kElectronicsSave)));
+    ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kElectronicsSave));
     const auto before = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
     ASSERT_TRUE(before);
     rwtest::SPlayOptions options;

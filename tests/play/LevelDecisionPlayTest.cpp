@@ -41,7 +41,7 @@ bool HasFlag(const SPersonageData& d, const wchar_t* requirement) {
 TEST(LevelDecisionPlay, AMealDoesTheLevelsLastTaskTheWonScreenOpensAndTheNextFriendWrites) {
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
-    ASSERT_TRUE(rwtest::InstallKeptAnn(run.Folder(), rwtest::KeptPlaythroughSave(rwtest::kOneMealFromWinningSave)));
+    ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kOneMealFromWinningSave));
     const auto before = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
     ASSERT_NE(before, nullptr);
     const SPersonageData start = before->Data();

@@ -47,7 +47,7 @@ SPlacesRound PlayPlacesRound(const std::filesystem::path& save, const std::strin
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
     SPlacesRound round;
-    EXPECT_TRUE(rwtest::InstallKeptAnn(run.Folder(), save));
+    EXPECT_TRUE(rwtest::InstallPlayerSave(run.Folder(), L"Ann", save));
     round.before = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
     rwtest::SPlayOptions options;
     options.fixedDt = "0.05";
@@ -71,7 +71,7 @@ const char* const kCafeAndBankSave = "level07.vlm";
 
 TEST(PlacesPlay, AnnBuysAtTheCafeWithdrawsAtTheBankAndSaves) {
     const SPlacesRound rich =
-        PlayPlacesRound(rwtest::KeptPlaythroughSave(kCafeAndBankSave), rwtest::PlacesScript(false, {}));
+        PlayPlacesRound(rwtest::KeptSave(kCafeAndBankSave), rwtest::PlacesScript(false, {}));
     ASSERT_NE(rich.before, nullptr) << rich.describe;
     ASSERT_NE(rich.after, nullptr) << rich.describe;
     SPersonageData start = rich.before->Data();
@@ -95,7 +95,7 @@ TEST(PlacesPlay, AnnBuysAtTheCafeWithdrawsAtTheBankAndSaves) {
 
     // The same round with no dish. The walks cost the same satiety in both, so the
     // difference is the dish's.
-    const SPlacesRound none = PlayPlacesRound(rwtest::KeptPlaythroughSave(kCafeAndBankSave),
+    const SPlacesRound none = PlayPlacesRound(rwtest::KeptSave(kCafeAndBankSave),
                                               rwtest::PlacesScript(false, {.dishes = 0}));
     ASSERT_NE(none.after, nullptr) << none.describe;
     EXPECT_EQ(none.after->Data().money, start.money + withdrawn);
@@ -112,7 +112,7 @@ TEST(PlacesPlay, AnnBuysAtTheCafeWithdrawsAtTheBankAndSaves) {
 // first and refuses the next without taking her money.
 TEST(PlacesPlay, TheCafeRefusesADishHerMoneyDoesNotPayFor) {
     const SPlacesRound poor =
-        PlayPlacesRound(rwtest::FirstDaysFolder() / "VelmoSaves" / "Ann.vlm",
+        PlayPlacesRound(rwtest::FirstDaysSave(),
                         rwtest::PlacesScript(false, {.dishes = 1, .refusedNext = true, .bank = false, .fifthPlaceOfTheDay = true}));
     ASSERT_NE(poor.before, nullptr) << poor.describe;
     ASSERT_NE(poor.after, nullptr) << poor.describe;
@@ -134,7 +134,7 @@ TEST(PlacesPlay, TheCafeRefusesADishHerMoneyDoesNotPayFor) {
 // new to her, opens with no note's box drawn and sells her a tour.
 TEST(PlacesPlay, AnnTicksDoNotShowTipsAtTheElectronicsStoreAndTheGalleryShowsNoNote) {
     const SPlacesRound round =
-        PlayPlacesRound(rwtest::FirstDaysFolder() / "VelmoSaves" / "Ann.vlm", rwtest::PlacesTipsOffScript());
+        PlayPlacesRound(rwtest::FirstDaysSave(), rwtest::PlacesTipsOffScript());
     ASSERT_NE(round.before, nullptr) << round.describe;
     ASSERT_NE(round.after, nullptr) << round.describe;
     SPersonageData start = round.before->Data();

@@ -22,7 +22,7 @@ namespace {
 TEST(WorkPlay, AnnTakesAJobWorksTwoShiftsAndBrowsesHerTrophies) {
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
-    ASSERT_TRUE(rwtest::InstallKeptAnn(run.Folder(), rwtest::KeptPlaythroughSave(rwtest::kWorkRoundSave)));
+    ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kWorkRoundSave));
     const auto before = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
     ASSERT_NE(before, nullptr);
     SPersonageData start = before->Data();

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "../play/ElectronicsScript.h"
-#include "../play/KeptPlayer.h"
+#include "KeptPlayer.h"
 #include "PlayPlayer.h"
 #include "PlayRun.h"
 
@@ -16,7 +16,7 @@ namespace {
 TEST(ElectronicsPlayScreens, TheColourStepIsDrawn) {
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
-    ASSERT_TRUE(rwtest::InstallKeptAnn(run.Folder(), rwtest::KeptPlaythroughSave(rwtest::kElectronicsSave)));
+    ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kElectronicsSave));
     rwtest::SPlayOptions options;
     options.fixedDt = "0.05";
     options.maxFrames = 3000;

@@ -4,7 +4,7 @@
 // lost screen.
 #include <gtest/gtest.h>
 
-#include "../play/KeptPlayer.h"
+#include "KeptPlayer.h"
 #include "../play/LevelDecisionScript.h"
 #include "PlayPlayer.h"
 #include "PlayRun.h"
@@ -14,7 +14,7 @@ namespace {
 TEST(LevelDecisionScreens, TheLettersAndTheWonScreenAreDrawn) {
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
-    ASSERT_TRUE(rwtest::InstallKeptAnn(run.Folder(), rwtest::KeptPlaythroughSave(rwtest::kOneMealFromWinningSave)));
+    ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kOneMealFromWinningSave));
     rwtest::PlayAndExpectShots(run, rwtest::WonLevelScript(true), rwtest::LongPathOptions(),
                                {"01_friend_letter", "02_won_screen", "03_next_letter"});
 }

@@ -6,7 +6,7 @@
 // after her first days, the refused purchase.
 #include <gtest/gtest.h>
 
-#include "../play/KeptPlayer.h"
+#include "KeptPlayer.h"
 #include "../play/PlacesScript.h"
 #include "PlayPlayer.h"
 #include "PlayRun.h"
@@ -20,13 +20,13 @@ TEST(PlacesPlayScreens, EachNewScreenIsDrawn) {
     {
         rwtest::CPlayRun run;
         run.InstallCheatConfig();
-        ASSERT_TRUE(rwtest::InstallKeptAnn(run.Folder(), rwtest::KeptPlaythroughSave("level07.vlm")));
+        ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", "level07.vlm"));
         rwtest::PlayAndExpectShots(run, rwtest::PlacesScript(true, {}), options,
                                    {"01_map_cafe_hovered", "03_cafe", "05_bank_withdrawn", "06_bank_panel"});
     }
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
-    ASSERT_TRUE(rwtest::InstallFirstDaysAnn(run.Folder()));
+    ASSERT_TRUE(rwtest::InstallPlayerSave(run.Folder(), L"Ann", rwtest::FirstDaysSave()));
     rwtest::PlayAndExpectShots(
         run, rwtest::PlacesScript(true, {.dishes = 1, .refusedNext = true, .bank = false, .fifthPlaceOfTheDay = true}),
         options, {"04_cafe_not_enough_money"});

@@ -6,7 +6,7 @@
 // trophies window in "all" and in "won".
 #include <gtest/gtest.h>
 
-#include "../play/KeptPlayer.h"
+#include "KeptPlayer.h"
 #include "../play/WorkScript.h"
 #include "PlayPlayer.h"
 #include "PlayRun.h"
@@ -16,7 +16,7 @@ namespace {
 TEST(WorkPlayScreens, EachNewScreenIsDrawn) {
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
-    ASSERT_TRUE(rwtest::InstallKeptAnn(run.Folder(), rwtest::KeptPlaythroughSave(rwtest::kWorkRoundSave)));
+    ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kWorkRoundSave));
     rwtest::SPlayOptions options;
     options.fixedDt = "0.05";
     options.maxFrames = 5000;
