@@ -6,6 +6,7 @@
 
 #include "Carousel.h"
 #include "DailyOffers.h"
+#include "PersonageFields.h"
 #include "Place.h"
 #include "PlaceInterface.h"
 #include "Ticket.h"
@@ -79,20 +80,20 @@ TEST_F(StartOfDay, CountersSwitchesAndPlaceStates) {
     EXPECT_EQ(dayScreens.renewed, 1);
 }
 
-// The daily trophy and its counter start again each day until it is complete.
+// The daily trophy and its count of the day's places start again each day until it is complete.
 TEST_F(StartOfDay, DailyTrophyResetsUntilComplete) {
     SPersonageData& d = Data();
     d.trophies[27] = 60.0f;
-    d.goodsCounters[4] = 4;
+    CPersonageFields(d).DistinctVisits() = 4;
     personage->StartNewDay();
     EXPECT_FLOAT_EQ(d.trophies[27], 0.0f);
-    EXPECT_EQ(d.goodsCounters[4], 0);
+    EXPECT_EQ(CPersonageFields(d).DistinctVisits(), 0);
 
     d.trophies[27] = 99.9f;
-    d.goodsCounters[4] = 4;
+    CPersonageFields(d).DistinctVisits() = 4;
     personage->StartNewDay();
     EXPECT_FLOAT_EQ(d.trophies[27], 99.9f);
-    EXPECT_EQ(d.goodsCounters[4], 4);
+    EXPECT_EQ(CPersonageFields(d).DistinctVisits(), 4);
 }
 
 struct SFedCase {

@@ -154,10 +154,10 @@ struct SPersonageData {
     float careerCardValuesB[15];
     float taskBar;
     float moneySpentOnFood;
-    int32_t goodsCounters[5];                    // [4] reset each day until trophy 27
+    int32_t goodsCounters[5];                    // [4] places first visited today, reset each day until trophy 27
     int32_t placeStates[kPlaceTypeCount];        // place type t at [t - 1]
     char16_t jobName[500];
-    int32_t visitCounters[9];
+    int32_t visitCounters[9];                    // [4] unused: earlier builds counted distinct visits there
     int32_t livedDays;
     float playedTime;                            // seconds
     float dayLength;                             // hours

@@ -10,6 +10,7 @@
 #include "ModelRegistry.h"
 #include "OfferSteps.h"
 #include "Personage.h"
+#include "PersonageFields.h"
 #include "qelcore/Log.h"
 
 namespace {
@@ -107,7 +108,7 @@ void CPersonageDayCycle::StartNewDay()
     d.nightProgress = 0.0f;
     if (d.trophies[kDailyTrophy] < 99.9f) {
         ReportTrophy(d, kDailyTrophy, 0.0f);
-        d.goodsCounters[4] = 0;
+        CPersonageFields(d).DistinctVisits() = 0;
     }
     for (int32_t& state : d.placeStates) {
         if (state == 10) state = 0;

@@ -71,11 +71,11 @@ public:
     // Counters.
     int32_t& MoneySpentOnClothes() { return m_d.goodsCounters[0]; }
     int32_t& CompletedCollegeCourses() { return m_d.goodsCounters[1]; }
-    int32_t& DailyCounter() { return m_d.goodsCounters[4]; }  // reset each day until trophy 27
     int32_t& CircusVisits() { return m_d.visitCounters[0]; }
     int32_t& GalleryVisits() { return m_d.visitCounters[2]; }
     int32_t& NewLocations() { return m_d.visitCounters[3]; }
-    int32_t& DistinctVisits() { return m_d.visitCounters[4]; }
+    // Places visited today for the first time that day: the start of a day clears it until trophy 27 is won.
+    int32_t& DistinctVisits() { return m_d.goodsCounters[4]; }
     int32_t& RestaurantVisits() { return m_d.visitCounters[5]; }
     int32_t& AppliancesBought() { return m_d.visitCounters[6]; }   // household appliances
     int32_t& PetsBought() { return m_d.visitCounters[7]; }

@@ -62,6 +62,27 @@ TEST_F(PlaceVisit, TrophiesFollowTheCounters)
     EXPECT_TRUE(trophies.empty());
 }
 
+// "Busy day" counts the places of one day: the start of a day clears the count, so four
+// places yesterday and one today are not five.
+TEST_F(PlaceVisit, BusyDayIsWonByFiveDistinctPlacesInOneDay)
+{
+    CPlace* places[5] = {MakePlace(5), MakePlace(6), MakePlace(7), MakePlace(8), MakePlace(9)};
+    const auto busyDay = [this] {
+        float last = -1.0f;
+        for (const auto& [id, value] : trophies)
+            if (id == 27) last = value;
+        return last;
+    };
+    for (int i = 0; i < 4; ++i) Visit(places[i]);
+    EXPECT_FLOAT_EQ(busyDay(), 80.0f);
+    personage->StartNewDay();
+    trophies.clear();
+    Visit(places[4]);
+    EXPECT_FLOAT_EQ(busyDay(), 20.0f) << "yesterday's places counted toward today";
+    for (int i = 0; i < 4; ++i) Visit(places[i]);
+    EXPECT_FLOAT_EQ(busyDay(), 100.0f) << "the places visited again today count again";
+}
+
 // The fifth new place names no requirement: its visit files no warning of an unknown one.
 TEST_F(PlaceVisit, TheFifthNewPlaceFilesNoWarning)
 {
