@@ -55,7 +55,9 @@ public:
 private:
     bool Begin(float targetAlpha, float speed, float hold);
     void RunSlots();
-    void Toggle(int slot, ICurtainTarget* target);
+    void Toggle(int slot, ICurtainTarget* target, unsigned overlayShowsBefore);
+
+    unsigned m_shows = 0;   // ShowAtAlpha calls, so a run can tell a dimming its own screens put up
 };
 
 // Loads the curtain model; null (and the object deleted) when it fails.
