@@ -2,8 +2,9 @@
 // A place's first-visit note holds the place, on the real program: from the
 // save of her first days (notes on, the gallery new to her), the gallery
 // opens with its note; while the note is up, her clicks on the place's action
-// button, its carousel's BMinus and its way out do nothing; once the note's OK
-// has closed it, the same controls answer. Checked against the save she wrote.
+// button, its carousel's BMinus and its way out do nothing, also after a visit
+// to her workplace left through its popup; once the note's OK has closed it,
+// the same controls answer. Checked against the save she wrote.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -29,6 +30,7 @@ struct SFirstVisitNoteRow {
     std::vector<std::string> underTheNote;   // clicks while the note is up
     std::vector<std::string> afterTheNote;   // clicks once its OK has closed it
     bool buys;                               // a tour is bought (after the note)
+    bool workFirst = false;                  // her workplace first, left through its popup's BExit
 };
 
 std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b) {
@@ -43,6 +45,11 @@ std::string FirstVisitNoteScript(const SFirstVisitNoteRow& row) {
     s.First("1 wait-log Game state 16 -> 8.");
     s.Line(40, "click BPlay");
     s.CloseLevelLetter();
+    if (row.workFirst) {
+        s.EnterPlace(L"mag_tachki", "BExit", false);
+        s.Line(10, "click BExit");
+        s.WaitForMap();
+    }
     s.EnterPlace(L"galereya", "Check", false);   // the note's tick box at rest: the note is up
     s.Line(60, "absent BMenu");                   // the place's panels have slid in under it
     for (const std::string& line : row.underTheNote) s.Line(15, line);
@@ -68,6 +75,9 @@ TEST(FirstVisitNotePlay, TheGallerysNoteHoldsItsControlsUntilItsOkAndTheyAnswerA
         {"BMinus and the action button under the note",
          Joined({"click BMinus", "click BMinus", "click BMinus", "click BMinus"}, kGalleryVisitClick), {}, false},
         {"BCancel under the note", {"click BCancel"}, {}, false},
+        {"BMinus and the action button under the note, after a visit to her workplace",
+         Joined({"click BMinus", "click BMinus", "click BMinus", "click BMinus"}, kGalleryVisitClick), {}, false,
+         true},
     };
     int boughtFor = -1;   // what the tour in view after the note cost, the same in every row that buys
     for (const SFirstVisitNoteRow& row : rows) {

@@ -93,6 +93,9 @@ void CBlind::ShowAtAlpha(float alpha)
     m_targetAlpha = alpha;
     m_alpha = alpha;
     m_active = 1;
+    // Held until StartOpening: a hold left over from a timed run would open it at once.
+    m_hold = -1.0f;
+    m_opening = 0;
     SetAlpha(alpha);
     SetVisible(1);
 }

@@ -32,6 +32,7 @@ public:
     void StartOpening(float speed);
     using qelgame::CStaticObject3D::Update;   // the object's own update stays callable
     void Update(float dt);
+    // Dims at once and holds there until StartOpening.
     void ShowAtAlpha(float alpha);
     void RenderWithAlpha(float alpha);
     // Clears the curtain at once (used on the overlay when the city map closes).

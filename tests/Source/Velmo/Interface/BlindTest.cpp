@@ -249,6 +249,31 @@ TEST_F(BlindTest, ADimmingTheOpenedPlacePutsUpOutlivesTheMapsCloseUntilItIsOpene
     g_overlayBlind = nullptr;
 }
 
+// A dimming shown after a timed run (a hold of 0.1 spent), or while a run opens, stays until it is opened.
+TEST_F(BlindTest, ShowAtAlphaHoldsWhateverRunCameBefore)
+{
+    struct SShowAtAlphaHoldRow {
+        const char* what;
+        int framesAfterStart;   // of a (1.0, 7.0, 0.1) run before the dimming is shown
+    };
+    const SShowAtAlphaHoldRow rows[] = {{"the run over", 60}, {"the run opening", 14}, {"never started", 0}};
+    for (const SShowAtAlphaHoldRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        CBlind overlay(nullptr);
+        if (row.framesAfterStart > 0) {
+            overlay.Start(1.0f, 7.0f, 0.1f, nullptr);
+            Frames(overlay, row.framesAfterStart);
+        }
+        overlay.ShowAtAlpha(0.5f);
+        Frames(overlay, 100);
+        EXPECT_EQ(overlay.m_alpha, 0.5f);
+        EXPECT_EQ(overlay.GetVisible(), 1);
+        overlay.StartOpening(2.0f);
+        Frames(overlay, 20);
+        EXPECT_EQ(overlay.m_active, 0);
+    }
+}
+
 // A dimming the map's close cleared, whose owner's end then asks to open it.
 TEST_F(BlindTest, OpeningACurtainThatIsAlreadyClearLeavesItIdle)
 {
