@@ -89,9 +89,13 @@ void CBlind::StartOpening(float speed)
 
 void CBlind::ShowAtAlpha(float alpha)
 {
+    ++m_shows;
     m_targetAlpha = alpha;
     m_alpha = alpha;
     m_active = 1;
+    // Held until StartOpening: a hold left over from a timed run would open it at once.
+    m_hold = -1.0f;
+    m_opening = 0;
     SetAlpha(alpha);
     SetVisible(1);
 }
@@ -152,12 +156,13 @@ void CBlind::RunSlots()
     static constexpr int kOrder[kSlotCount] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 14};
     bool changed = false;
     bool shown[kSlotCount] = {};
+    const unsigned overlayShows = g_overlayBlind ? g_overlayBlind->m_shows : 0;
     for (int slot : kOrder) {
         ICurtainTarget* target = m_slots[slot];
         if (!target) continue;
         m_slots[slot] = nullptr;   // cleared first: a hook may fill it again for the next run
         shown[slot] = target->GetCurtainClosed() == 1 && slot != kSlotMenuMusic;
-        Toggle(slot, target);
+        Toggle(slot, target, overlayShows);
         changed = true;
     }
     if (changed) {
@@ -168,7 +173,7 @@ void CBlind::RunSlots()
     }
 }
 
-void CBlind::Toggle(int slot, ICurtainTarget* t)
+void CBlind::Toggle(int slot, ICurtainTarget* t, unsigned overlayShowsBefore)
 {
     if ((slot == kSlotPlace || slot == kSlotPlaceVisit) && s_onPlaceSlot) s_onPlaceSlot();
     const int closed = t->GetCurtainClosed();
@@ -190,7 +195,9 @@ void CBlind::Toggle(int slot, ICurtainTarget* t)
         case kSlotMainFrame:
             t->CurtainHide();
             t->CurtainUnLoad(2);
-            if (g_overlayBlind) g_overlayBlind->ResetClear();
+            // The map's dimming goes with it; one a screen opened in this run has just put up
+            // (a place's first-visit note, shown on its visit in slot 0) stays until its end.
+            if (g_overlayBlind && g_overlayBlind->m_shows == overlayShowsBefore) g_overlayBlind->ResetClear();
             break;
         default: t->CurtainHide(); t->CurtainUnLoad(2); break;
         }

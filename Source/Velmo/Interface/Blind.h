@@ -32,6 +32,7 @@ public:
     void StartOpening(float speed);
     using qelgame::CStaticObject3D::Update;   // the object's own update stays callable
     void Update(float dt);
+    // Dims at once and holds there until StartOpening.
     void ShowAtAlpha(float alpha);
     void RenderWithAlpha(float alpha);
     // Clears the curtain at once (used on the overlay when the city map closes).
@@ -55,7 +56,9 @@ public:
 private:
     bool Begin(float targetAlpha, float speed, float hold);
     void RunSlots();
-    void Toggle(int slot, ICurtainTarget* target);
+    void Toggle(int slot, ICurtainTarget* target, unsigned overlayShowsBefore);
+
+    unsigned m_shows = 0;   // ShowAtAlpha calls, so a run can tell a dimming its own screens put up
 };
 
 // Loads the curtain model; null (and the object deleted) when it fails.

@@ -212,8 +212,69 @@ TEST_F(BlindTest, ClosingTheCityMapClearsTheOverlayForGood)
     g_overlayBlind = nullptr;
 }
 
-// The first-visit hint dims through the overlay as a place opens, and the map's
-// close in the same curtain run clears it; the hint's end then asks to open it.
+// A place that dims the screen behind its first-visit note as it opens, in the same run that closes the map.
+class CDimmingPlace : public CFakeScreen {
+public:
+    CDimmingPlace() : CFakeScreen("place", 1) {}
+    void CurtainVisit() override
+    {
+        CFakeScreen::CurtainVisit();
+        if (g_overlayBlind) g_overlayBlind->ShowAtAlpha(0.5f);
+    }
+};
+
+TEST_F(BlindTest, ADimmingTheOpenedPlacePutsUpOutlivesTheMapsCloseUntilItIsOpened)
+{
+    CBlind overlay(nullptr);
+    g_overlayBlind = &overlay;
+    CDimmingPlace place;
+    CFakeScreen map("map", 0);
+    blind.m_slots[CBlind::kSlotMainFrame] = &map;
+    blind.Start(1.0f, 100.0f, 0.01f, &place);
+    Frames(blind, 5);
+    ASSERT_EQ(g_calls, (std::vector<std::string>{"place:create", "place:visit", "place:load2", "map:hide",
+                                                 "map:unload2"}));
+    for (int i = 0; i < 100; ++i) {   // the curtain opens over the place; the dimming stands
+        blind.Update(0.02f);
+        overlay.Update(0.02f);
+    }
+    EXPECT_EQ(blind.m_active, 0);
+    EXPECT_EQ(overlay.m_alpha, 0.5f);
+    EXPECT_EQ(overlay.GetVisible(), 1);
+    // The note's end opens it.
+    overlay.StartOpening(2.0f);
+    Frames(overlay, 20);
+    EXPECT_EQ(overlay.m_active, 0);
+    EXPECT_EQ(overlay.GetVisible(), 0);
+    g_overlayBlind = nullptr;
+}
+
+// A dimming shown after a timed run (a hold of 0.1 spent), or while a run opens, stays until it is opened.
+TEST_F(BlindTest, ShowAtAlphaHoldsWhateverRunCameBefore)
+{
+    struct SShowAtAlphaHoldRow {
+        const char* what;
+        int framesAfterStart;   // of a (1.0, 7.0, 0.1) run before the dimming is shown
+    };
+    const SShowAtAlphaHoldRow rows[] = {{"the run over", 60}, {"the run opening", 14}, {"never started", 0}};
+    for (const SShowAtAlphaHoldRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        CBlind overlay(nullptr);
+        if (row.framesAfterStart > 0) {
+            overlay.Start(1.0f, 7.0f, 0.1f, nullptr);
+            Frames(overlay, row.framesAfterStart);
+        }
+        overlay.ShowAtAlpha(0.5f);
+        Frames(overlay, 100);
+        EXPECT_EQ(overlay.m_alpha, 0.5f);
+        EXPECT_EQ(overlay.GetVisible(), 1);
+        overlay.StartOpening(2.0f);
+        Frames(overlay, 20);
+        EXPECT_EQ(overlay.m_active, 0);
+    }
+}
+
+// A dimming the map's close cleared, whose owner's end then asks to open it.
 TEST_F(BlindTest, OpeningACurtainThatIsAlreadyClearLeavesItIdle)
 {
     CBlind overlay(nullptr);
