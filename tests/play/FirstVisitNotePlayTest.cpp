@@ -39,7 +39,7 @@ std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<st
 }
 
 // Play, the level's letter, the gallery with its note; the row's clicks under the note, the
-// note's OK, the row's clicks after it; out through BCancel (her fifth place of the day) and Ctrl+S.
+// note's OK, the row's clicks after it; out through BCancel to the map and Ctrl+S.
 std::string FirstVisitNoteScript(const SFirstVisitNoteRow& row) {
     rwtest::CScriptWriter s(false);
     s.First("1 wait-log Game state 16 -> 8.");
@@ -59,7 +59,7 @@ std::string FirstVisitNoteScript(const SFirstVisitNoteRow& row) {
     s.Line(0, "wait-control BCancel");
     for (const std::string& line : row.afterTheNote) s.Line(15, line);
     s.Line(60, "click BCancel");
-    s.CloseAwardPopup();
+    s.WaitForMap();
     s.Save();
     return s.Text();
 }
