@@ -86,15 +86,12 @@ TEST(EndToEnd, AfterTheFirstShiftTheCityHallGivesAnotherJob) {
 }
 
 // The first job also opened the college and the pet store, which the tutorial kept from taking
-// clicks; after the first shift she walks into each (back from the college, the trophy of a busy
-// day closed; the pet store's first-visit note closed).
+// clicks; after the first shift she walks into each (the pet store's first-visit note closed).
 TEST(EndToEnd, AfterTheFirstShiftTheCollegeAndThePetStoreTakeVisitors) {
     rwtest::CPlayRun run;
     ASSERT_EQ(run.Run(rwtest::FirstDayScript(false), rwtest::FirstDayOptions()), 0) << run.Describe();
     rwtest::CScriptWriter s = NextMorningIn(L"ptu");
     s.Line(30, "click BCancel");
-    s.Line(0, "wait-control LTitle");
-    s.Line(5, "click BOk");
     s.WaitForMap();
     rwtest::WalkTo(s, L"mag_zveri");
     rwtest::CloseHint(s);

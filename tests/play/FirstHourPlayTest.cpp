@@ -48,6 +48,8 @@ void ExpectTheFirstHoursSave(const rwtest::CPlayRun& run) {
     EXPECT_FLOAT_EQ(d.jobExperience[0], 10.0f) << "one shift";
     EXPECT_EQ(d.tutorialStep, 17);
     EXPECT_EQ(d.money, 15 - rwtest::kFirstDayPurchase + 12) << "the start money, the pizza and one wage";
+    // A busy day (trophy 27) counts the places of one day: the third day saw only the home.
+    EXPECT_FLOAT_EQ(fields.Trophy(27), 100.0f / 5) << "distinct places counted over more than one day";
 }
 
 TEST(FirstHourPlay, ANewPlayersFirstHourAndASecondStart) {

@@ -23,9 +23,6 @@ inline void WardrobeAndNetwork(CScriptWriter& s) {
     s.Shot(5, "25_wardrobe");
     s.Line(1, "click BBack");
     s.Line(200, "click BExit");         // back to the city
-    // Its trophy (a busy day) is announced first: the map's buttons wait under the popup.
-    s.Line(0, "wait-control LTitle");
-    s.Line(5, "click BOk");
     s.WaitForMap();
     s.Line(10, "click BPacebook");
     s.Line(0, "wait-control BMap");
