@@ -113,7 +113,7 @@ TEST(PlacesPlay, AnnBuysAtTheCafeWithdrawsAtTheBankAndSaves) {
 TEST(PlacesPlay, TheCafeRefusesADishHerMoneyDoesNotPayFor) {
     const SPlacesRound poor =
         PlayPlacesRound(rwtest::FirstDaysSave(),
-                        rwtest::PlacesScript(false, {.dishes = 1, .refusedNext = true, .bank = false, .fifthPlaceOfTheDay = true}));
+                        rwtest::PlacesScript(false, {.dishes = 1, .refusedNext = true, .bank = false}));
     ASSERT_NE(poor.before, nullptr) << poor.describe;
     ASSERT_NE(poor.after, nullptr) << poor.describe;
     const int start = poor.before->Data().money;
@@ -127,7 +127,14 @@ TEST(PlacesPlay, TheCafeRefusesADishHerMoneyDoesNotPayFor) {
     bool refusedRightly = false;
     for (const auto& [cost, fills] : dishes) refusedRightly = refusedRightly || cost > left;
     EXPECT_TRUE(refusedRightly) << left << " pays for every dish";
-    EXPECT_EQ(CPersonageFields(poor.after->Data()).VisitState(kCafeType), 11);
+    SPersonageData began = poor.before->Data();
+    SPersonageData d = poor.after->Data();
+    CPersonageFields was(began), fields(d);
+    EXPECT_EQ(fields.VisitState(kCafeType), 11);
+    // The cafe is the first place of her day, not the fifth: "Busy day" moves by one place, with no award.
+    EXPECT_EQ(fields.DistinctVisits(), was.DistinctVisits() + 1);
+    EXPECT_LT(fields.DistinctVisits(), 5);
+    EXPECT_FLOAT_EQ(fields.Trophy(27), fields.DistinctVisits() / 5.0f * 100.0f);
 }
 
 // Once "Do not show tips" is ticked on a first-visit note, no other place shows one: the gallery,
@@ -156,6 +163,7 @@ TEST(PlacesPlay, AnnTicksDoNotShowTipsAtTheElectronicsStoreAndTheGalleryShowsNoN
     // Two new places, each a visit of the day.
     EXPECT_EQ(fields.NewLocations(), was.NewLocations() + 2);
     EXPECT_EQ(fields.DistinctVisits(), was.DistinctVisits() + 2);
+    EXPECT_FLOAT_EQ(fields.Trophy(27), fields.DistinctVisits() / 5.0f * 100.0f) << "places of her day, of five";
     EXPECT_FLOAT_EQ(fields.Trophy(9), fields.NewLocations() / 28.0f * 100.0f);
 }
 

@@ -116,7 +116,6 @@ struct SCafeOrder {
     int dishes = 1;
     bool refusedNext = false;
     bool bank = true;
-    bool fifthPlaceOfTheDay = false;   // the cafe's visit wins the award of five places in a day
 };
 
 // From the save Play loads: the level's letter closed, the cafe (the order),
@@ -141,8 +140,7 @@ inline std::string PlacesScript(bool shots, SCafeOrder order) {
         s.Line(0, "wait-control BCancel");
     }
     s.Line(40, "click BCancel");
-    if (order.fifthPlaceOfTheDay) s.CloseAwardPopup();
-    else s.WaitForMap();
+    s.WaitForMap();
     if (order.bank) {
         s.EnterPlace(L"bank", "BMoneyWithdrawal", false);
         s.Line(10, "click BMoneyWithdrawal");
@@ -176,7 +174,7 @@ inline std::string PlacesTipsOffScript() {
     s.Line(5, "click BOk");
     s.Line(0, "wait-control BCancel");
     s.Line(40, "click BCancel");
-    s.CloseAwardPopup();   // her fifth place of the day
+    s.WaitForMap();
     s.EnterPlace(L"galereya", "BCancel", false);
     for (int i = 0; i < 4; ++i) s.Line(15, "click BMinus");   // the first tour, the cheapest
     s.Line(15, "absent Check");                               // no note came with the place

@@ -28,7 +28,7 @@ TEST(PlacesPlayScreens, EachNewScreenIsDrawn) {
     run.InstallCheatConfig();
     ASSERT_TRUE(rwtest::InstallPlayerSave(run.Folder(), L"Ann", rwtest::FirstDaysSave()));
     rwtest::PlayAndExpectShots(
-        run, rwtest::PlacesScript(true, {.dishes = 1, .refusedNext = true, .bank = false, .fifthPlaceOfTheDay = true}),
+        run, rwtest::PlacesScript(true, {.dishes = 1, .refusedNext = true, .bank = false}),
         options, {"04_cafe_not_enough_money"});
 }
 

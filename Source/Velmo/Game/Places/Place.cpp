@@ -533,7 +533,8 @@ void CPlace::CountVisit()
         ++fields.DistinctVisits();
     }
     const int distinct = fields.DistinctVisits();
-    if (distinct < 6) ReportTrophy(27, distinct == 5 ? 100.0f : distinct / 5.0f * 100.0f);
+    // Once won it stays won: a record from a build that kept the day's count elsewhere starts again below five.
+    if (distinct < 6 && fields.Trophy(27) < 99.9f) ReportTrophy(27, distinct == 5 ? 100.0f : distinct / 5.0f * 100.0f);
     const int fresh = fields.NewLocations();
     // The fifth new place names no requirement (no task asks for it): only the tenth sets a flag.
     if (fresh == 10) g_pPersonage->SetFlagByName(L"SubTaskVisit10NewLocations");

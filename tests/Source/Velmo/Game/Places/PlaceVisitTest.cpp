@@ -83,6 +83,25 @@ TEST_F(PlaceVisit, BusyDayIsWonByFiveDistinctPlacesInOneDay)
     EXPECT_FLOAT_EQ(busyDay(), 100.0f) << "the places visited again today count again";
 }
 
+// A won "Busy day" stays won: a day's count that starts again below five (a record from a build
+// that kept the count elsewhere) reports nothing for it.
+TEST_F(PlaceVisit, AWonBusyDayIsNotReportedAgain)
+{
+    CPlace* cafe = MakePlace(5);
+    struct SBusyDayGateRow { float won; bool reported; } const rows[] = {{100.0f, false}, {40.0f, true}};
+    for (const SBusyDayGateRow& row : rows) {
+        SCOPED_TRACE(row.won);
+        trophies.clear();
+        Fields().Trophy(27) = row.won;
+        Fields().VisitState(5) = 1;
+        Fields().DistinctVisits() = 0;
+        Visit(cafe);
+        bool reported = false;
+        for (const auto& [id, value] : trophies) reported = reported || id == 27;
+        EXPECT_EQ(reported, row.reported);
+    }
+}
+
 // The fifth new place names no requirement: its visit files no warning of an unknown one.
 TEST_F(PlaceVisit, TheFifthNewPlaceFilesNoWarning)
 {
