@@ -21,6 +21,10 @@ the user at the front door and plays the tutorial's first day, which takes the f
                         until --until-endings N of their final screens have opened (5) and the level is reached
     --keep-careers DIR  with --careers: keep DIR/career-<branch>.vlm, the save before a branch's last shift
     --kept-career DIR   a kept career save (one each day, or --stretch N), played until its branch's ending
+    --lose              with --from-save: the level's days run out (she only eats and sleeps), the network opens
+                        the lost screen, then the level is won by playing on
+    --keep-lost DIR     with --lose: keep DIR/lost<NN>.vlm, the save the game wrote before the night that used up
+                        level NN's days
     --kept-end DIR      the last save kept in DIR (by --keep-wins, past the last level), played to the end of the game
 
 It prints one line per stretch: level, day, money, job and expert jobs. It ends with 0 when the level (or the number of
@@ -388,19 +392,26 @@ class Player:
             s.line(15, "click BPlus")
         s.line(30, "mouse 1 1")
 
-    def begin(self, save):
+    @staticmethod
+    def play_and_letter(save):
+        """Play, the awards the save holds pending, and before a level's end its letter, closed."""
         s = Script()
         s.line(40, "click BPlay")
         for pending in save["pending"][0::2]:
             if pending != -1:
                 s.line(30, "wait-control LTitle")
                 s.line(5, "click BOk")
+        if save["level"] < 21:
+            # The level's letter comes over the map (whose buttons wait under it) before anything else.
+            s.close_letter()
+        return s
+
+    def begin(self, save):
+        s = self.play_and_letter(save)
         level = save["level"]
         if level >= 21:
             s.wait_map()
             return s
-        # The level's letter comes over the map (whose buttons wait under it) before anything else.
-        s.close_letter()
         done = [t for t in self.tasks[level] if self.has(save, t)]
         if not done:
             s.wait_map()
@@ -1061,15 +1072,27 @@ class Player:
                 return self.fail(f"{self.args.max_stretches} stretches played", [])
             hungry = save["satiety"] < 35.0 and save["money"] >= 12 and save["dayTimeLeft"] >= 14.0
             script, what = self.errand_buy(save, "kafe", 3, what="eats") if hungry else self.errand_sleep(save)
+            with open(self.save_file, "rb") as f:
+                written = f.read()
             code, rows = self.run(script, 20000)
-            self.status(self.save(), f"{what} (exit {code})")
+            after = self.save()
+            self.status(after, f"{what} (exit {code})")
             self.show_rows(code, rows)
+            if self.args.keep_lost and self.out_of_days(after):
+                # The save the game wrote before the night that used up the level's days, as it was.
+                os.makedirs(self.args.keep_lost, exist_ok=True)
+                with open(os.path.join(self.args.keep_lost, f"lost{level:02d}.vlm"), "wb") as f:
+                    f.write(written)
         save = self.save()
-        s = self.begin(save)
-        s.line(10, "click BPacebook")
-        # The network opens on the tab last shown: the tasks tab decides (gone already when it was the one).
-        s.line(100, "click BMenuTasks")
-        tab_line = len(s.lines)
+        s = self.play_and_letter(save)
+        tab_line = None
+        if not any(self.has(save, t) for t in self.tasks[level]):
+            s.wait_map()
+            s.line(10, "click BPacebook")
+            # The network opens on the tab last shown: the tasks tab decides (gone already when it was the one).
+            s.line(100, "click BMenuTasks")
+            tab_line = len(s.lines)
+        # (With a task done the start's news opens the network itself, which decides at once.)
         # The lost screen has no suns: pointing at one finds nothing.
         s.line(300, "point Sun0")
         sun_line = len(s.lines)
@@ -1147,6 +1170,8 @@ def main():
     parser.add_argument("--timeout", type=int, default=600)
     parser.add_argument("--lose", action="store_true",
                         help="with --from-save: lets the level's days run out, sees the lost screen, then wins it")
+    parser.add_argument("--keep-lost", help="with --lose: keeps DIR/lost<NN>.vlm, the save before the night that "
+                        "uses up the level's days")
     parser.add_argument("--kept-stretch")
     parser.add_argument("--kept-end", help="the last save kept in DIR, played to the end of the game")
     parser.add_argument("--stretch", type=int, help="with --kept-stretch: which of the kept saves (default: by date)")
