@@ -61,18 +61,29 @@ TEST(LevelDecisionPlay, AMealDoesTheLevelsLastTaskTheWonScreenOpensAndTheNextFri
     EXPECT_FLOAT_EQ(d.taskBar, 0.0f) << "the next level starts with nothing done";
 }
 
+// From the save the game wrote on a level's last day: the night uses up its days and the network opens the lost
+// screen, which breaks a win streak whose trophy is not yet won.
 TEST(LevelDecisionPlay, DaysUsedUpOpenTheLostScreenWhichBreaksTheStreak) {
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
-    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnOutOfDays));
+    ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kLastDayOfALostLevelSave));
+    const auto before = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
+    ASSERT_NE(before, nullptr);
+    const SPersonageData start = before->Data();
+    ASSERT_GT(start.winStreak, 0);
+    ASSERT_EQ(start.keepStreak, 0) << "the streak's trophy is not yet won";
+    ASSERT_GT(start.trophies[3], 0.0f);
+    ASSERT_EQ(start.levelDaysUsed[start.level] + 1, start.levelDaysAllowed[start.level]) << "her level's last day";
     EXPECT_EQ(run.Run(rwtest::LostLevelScript(false), rwtest::LongPathOptions()), 0) << run.Describe();
     ExpectCleanLogs(run);
     const auto ann = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
     ASSERT_NE(ann, nullptr) << run.Describe();
-    EXPECT_EQ(ann->Data().winStreak, 0);
-    EXPECT_FLOAT_EQ(ann->Data().trophies[3], 0.0f);
-    EXPECT_EQ(ann->Data().level, 0);
-    EXPECT_FLOAT_EQ(ann->Data().trophies[0], 0.0f) << "nothing won";
+    const SPersonageData& d = ann->Data();
+    EXPECT_EQ(d.levelDaysUsed[start.level], d.levelDaysAllowed[start.level]) << "the night used up the days";
+    EXPECT_EQ(d.winStreak, 0);
+    EXPECT_EQ(d.keepStreak, 0);
+    EXPECT_FLOAT_EQ(d.trophies[3], 0.0f);
+    EXPECT_EQ(d.level, start.level) << "nothing won";
 }
 
 TEST(LevelDecisionPlay, WinningTheLastLevelWithEveryCareerEndsTheGame) {

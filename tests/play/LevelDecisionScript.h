@@ -3,9 +3,9 @@
 // The level decision as a player meets it: from a save the game wrote, the
 // level's letter from a friend, the news that opens the social network and
 // its tabs, a meal that does the level's last task, the won screen, and back
-// on the map the next friend's letter. The lost run opens the network with the days used
-// up; the last run makes level 20's tasks done through the keyword box and
-// ends the game.
+// on the map the next friend's letter. The lost run sleeps through a level's last
+// night and opens the network with the days used up; the last run makes level
+// 20's tasks done through the keyword box and ends the game.
 // With shots, each new screen is saved as shots/<n>_<screen>.png.
 #include <string>
 
@@ -24,14 +24,6 @@ inline void AnnBeforeTheDecision(SPersonageData& d) {
     d.levelDaysUsed[0] = 2;
     d.daySwitches[0] = 1;
     OpenPlaces(d, {4, 19});
-}
-
-// The same Ann on the last of level 0's days, three levels won in a row.
-inline void AnnOutOfDays(SPersonageData& d) {
-    AnnBeforeTheDecision(d);
-    d.levelDaysUsed[0] = d.levelDaysAllowed[0];
-    d.winStreak = 3;
-    d.trophies[3] = 60.0f;
 }
 
 // Ann before the decision with every career's ending already seen: the keyword that does
@@ -103,10 +95,22 @@ inline std::string WonLevelScript(bool shots) {
     return s.Text();
 }
 
+// The save the scripted player kept on level 2's last day, before the night that uses up its days: two
+// levels won in a row, the streak's trophy not yet won, one of the level's tasks done.
+constexpr const char* kLastDayOfALostLevelSave = "lost02.vlm";
+
 inline std::string LostLevelScript(bool shots) {
     CScriptWriter s(shots);
     PlayAndReadTheLetter(s);
-    s.Line(10, "click BPacebook");
+    // The task done before the letter brings the news: the network opens over the map, the level not yet decided.
+    s.Line(0, "wait-control BMap");
+    s.Line(20, "click BMap");
+    s.WaitForMap();
+    // Home to sleep: the night uses up the level's last day.
+    s.EnterPlace(L"dom_1", "BSleep", false);
+    s.Line(10, "click BSleep");
+    s.Line(0, "wait-log A new day begins:");
+    // The morning's news opens the network, whose tasks tab sees the rival's bar full: the lost screen.
     s.Line(0, "wait-control BNext");
     s.Shot(30, "04_lost_screen");
     s.Line(30, "click BNext");

@@ -22,7 +22,7 @@ TEST(LevelDecisionScreens, TheLettersAndTheWonScreenAreDrawn) {
 TEST(LevelDecisionScreens, TheLostScreenIsDrawn) {
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
-    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnOutOfDays));
+    ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kLastDayOfALostLevelSave));
     rwtest::PlayAndExpectShots(run, rwtest::LostLevelScript(true), rwtest::LongPathOptions(), {"04_lost_screen"});
 }
 
