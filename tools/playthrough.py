@@ -1081,8 +1081,12 @@ class Player:
             if self.args.keep_lost and self.out_of_days(after):
                 # The save the game wrote before the night that used up the level's days, as it was.
                 os.makedirs(self.args.keep_lost, exist_ok=True)
-                with open(os.path.join(self.args.keep_lost, f"lost{level:02d}.vlm"), "wb") as f:
+                kept = os.path.join(self.args.keep_lost, f"lost{level:02d}.vlm")
+                with open(kept, "wb") as f:
                     f.write(written)
+                last_day = read_save(kept)
+                if last_day["level"] != level or self.out_of_days(last_day):
+                    return self.fail(f"{kept} is not level {level} before its days ran out", rows)
         save = self.save()
         s = self.play_and_letter(save)
         tab_line = None
