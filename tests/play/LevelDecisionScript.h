@@ -27,7 +27,9 @@ inline void AnnBeforeTheDecision(SPersonageData& d) {
 }
 
 // Ann before the decision with every career's ending already seen: the keyword that does
-// all tasks also completes the careers, whose endings would otherwise come first.
+// all tasks also completes the careers, whose endings would otherwise come first. The kept saves
+// hold four at most: once the career tab shows every row, the last branch's title ends the
+// game there before the map shows that branch's final screen.
 inline void AnnBeforeTheLastDecision(SPersonageData& d) {
     AnnBeforeTheDecision(d);
     CPersonageFields f(d);
