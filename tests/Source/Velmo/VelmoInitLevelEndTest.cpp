@@ -3,6 +3,8 @@
 // the outcome screens and the endings to the curtain, wires them to the level
 // tasks, the map's shortcuts and the friends tab, and its release takes every
 // hook back.
+#include <filesystem>
+
 #include "VelmoFixture.h"
 #include "Blind.h"
 #include "EndOfGameWin.h"
@@ -164,12 +166,13 @@ TEST_P(DeferredEndScreens, TheCurtainsFirstOpeningMakesItOnceAndTheNextReuseIt) 
     ASSERT_EQ(CVelmo::Init(core.get()), 1);
     EXPECT_EQ(MadeCount(), 0) << "made by the start";
     CPersonage personage(core.get(), nullptr);
-    personage.ResetData();
-    personage.Data().gender = 1;
-    personage.Data().lookId = 1;
-    personage.Data().lookParts[CPersonageFields::kFace] = 5;
+    // The scripted player at level 2's start, loaded as Play loads her: two levels won in a row, the streak's
+    // trophy not yet won.
+    const std::filesystem::path save = std::filesystem::path(RW_SOURCE_DIR) / "tests/data/playthrough/level02.vlm";
+    ASSERT_EQ(personage.LoadFromFile(save.wstring(), 0), 1);
+    ASSERT_EQ(personage.Data().winStreak, 2);
+    ASSERT_EQ(personage.Data().keepStreak, 0);
     g_pPersonage = &personage;
-    personage.Data().winStreak = 2;
     CPersonageFields fields(personage.Data());
     ASSERT_EQ(fields.GameOver(), 0);
 
