@@ -144,10 +144,13 @@ TEST_F(SocialTest, TheLockedCareerTabSaysWhenItOpens) {
     auto hint = std::make_unique<CUniHint>(core.get());
     hint->Load();
     g_pUniHint = hint.get();
-    struct SCase { int chapter; const wchar_t* key; };
-    for (const SCase& c : {SCase{-1, L"t_hint_pacetab_career_locked"}, SCase{0, L"t_hint_about_pacetab_career"}}) {
-        SCOPED_TRACE(c.chapter);
-        personage->Data().careerChapters[0] = c.chapter;
+    // Level 2 has no chapter open yet; level 3 opened the first.
+    struct SCareerLockRow { const char* save; int chapter; const wchar_t* key; };
+    for (const SCareerLockRow& c : {SCareerLockRow{"playthrough/level02.vlm", -1, L"t_hint_pacetab_career_locked"},
+                                    SCareerLockRow{"playthrough/level03.vlm", 0, L"t_hint_about_pacetab_career"}}) {
+        SCOPED_TRACE(c.save);
+        ASSERT_NO_FATAL_FAILURE(PlaySave(c.save));
+        ASSERT_EQ(personage->Data().careerChapters[0], c.chapter);
         Open();
         Net().Update(0.02f, cursor.get());
         qelgame::CGUIBaseObject* career = Net().TabButton(CPacebook::kTabCareer);
@@ -172,7 +175,8 @@ TEST_F(SocialTest, TheLockedCareerReasonComesBackAfterTheNetworkReopens) {
     auto hint = std::make_unique<CUniHint>(core.get());
     hint->Load();
     g_pUniHint = hint.get();
-    personage->Data().careerChapters[0] = -1;
+    ASSERT_NO_FATAL_FAILURE(PlaySave("playthrough/level02.vlm"));   // no career chapter open yet
+    ASSERT_LT(personage->Data().careerChapters[0], 0);
     Open();
     Net().Update(0.02f, cursor.get());
     float l = 0, b = 0, r = 0, t = 0;
@@ -189,13 +193,21 @@ TEST_F(SocialTest, TheLockedCareerReasonComesBackAfterTheNetworkReopens) {
     g_pUniHint = nullptr;
 }
 
+// Her money at the start of level 20, then earned and paid through her wallet as shifts and offers do.
 TEST_F(SocialTest, TheMoneyShowsUpToSevenNines) {
+    ASSERT_NO_FATAL_FAILURE(PlaySave("playthrough/level20.vlm"));
+    const int32_t saved = Data().money;
+    ASSERT_GT(saved, 0);
     Open();
-    for (auto [money, shown] : {std::pair{100, L"$100"}, std::pair{12345678, L"$9999999"},
-                                std::pair{9999999, L"$9999999"}, std::pair{0, L"$0"}}) {
-        Data().money = money;
+    Frames(1);
+    EXPECT_EQ(Net().MoneyLabel()->GetText(), L"$" + std::to_wstring(saved));
+    struct SMoneyRow { int64_t earned; const wchar_t* shown; };
+    for (const SMoneyRow& row : {SMoneyRow{9999999 - saved, L"$9999999"}, SMoneyRow{12345678 - 9999999, L"$9999999"},
+                                 SMoneyRow{9999999 - 12345678, L"$9999999"}, SMoneyRow{-9999999, L"$0"}}) {
+        if (row.earned >= 0) personage->Wallet().Earn(row.earned);
+        else ASSERT_TRUE(personage->Wallet().Pay(static_cast<int32_t>(-row.earned)).Done());
         Frames(1);
-        EXPECT_EQ(Net().MoneyLabel()->GetText(), shown) << money;
+        EXPECT_EQ(Net().MoneyLabel()->GetText(), row.shown) << Data().money;
     }
 }
 
@@ -263,6 +275,7 @@ TEST_F(SocialTest, TheNewsDoesNothingWithoutTheNetworkItsTasksButtonOrTheCurtain
 }
 
 struct SStatesCase {
+    const char* save;
     int level;
     int met, current;   // cards below `met` are met; card `current` (if within 0..20) is current
 };
@@ -271,7 +284,14 @@ class FriendStates : public SocialTest, public ::testing::WithParamInterface<SSt
 
 TEST_P(FriendStates, FollowTheLevel) {
     const SStatesCase& c = GetParam();
-    Data().level = c.level;
+    if (c.save) {
+        ASSERT_NO_FATAL_FAILURE(PlaySave(c.save));
+    } else {
+        // Past the levels there are: only a damaged record holds one, the game stops at 21.
+        ASSERT_NO_FATAL_FAILURE(PlaySave("playthrough/level21.vlm"));
+        Data().level = c.level;
+    }
+    ASSERT_EQ(Data().level, c.level);
     Open();
     for (int i = 0; i < 21; ++i) {
         const int want = i < c.met ? CFriendCard::kMet : i == c.current ? CFriendCard::kCurrent : CFriendCard::kUnknown;
@@ -284,8 +304,11 @@ TEST_P(FriendStates, FollowTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FriendStates,
-                         ::testing::Values(SStatesCase{0, 0, 0}, SStatesCase{5, 5, 5}, SStatesCase{20, 20, 20},
-                                           SStatesCase{21, 21, -1}, SStatesCase{22, 21, -1}));
+                         ::testing::Values(SStatesCase{"playthrough/tutorial01.vlm", 0, 0, 0},
+                                           SStatesCase{"playthrough/level05.vlm", 5, 5, 5},
+                                           SStatesCase{"playthrough/level20.vlm", 20, 20, 20},
+                                           SStatesCase{"playthrough/level21.vlm", 21, 21, -1},
+                                           SStatesCase{nullptr, 22, 21, -1}));
 
 TEST_F(SocialTest, TheFriendsPortraitsAreHandedOutByLevelAndNothingOutsideTheTable) {
     for (int i : {0, 5, 20}) EXPECT_EQ(CVelmo::GetListEntryValue(i), g_FriendCards[static_cast<size_t>(i)]->LargeAvatar());
