@@ -14,6 +14,8 @@
 namespace social_test {
 namespace {
 
+constexpr int kVisitedPlaceType = 7;   // a place her first level opens
+
 // One of the network's two career letters as the game's start makes it, counting its updates.
 template <class TLetter>
 class CCountedLetter : public TLetter {
@@ -224,11 +226,13 @@ TEST_F(SocialTest, TheDayTimeBarMirrorsTheHudBar) {
 
 TEST_F(SocialTest, TheNewsClosesThePlaceAndOpensTheNetworkOnTheTasksTab) {
     auto place = std::make_unique<CPlace>(core.get(), nullptr);
+    place->m_buildingType = kVisitedPlaceType;
     Open();
     Click(Net().TabButton(CPacebook::kTabStats));
     Click(Net().MapButton());   // back to the map: the curtain runs and the news waits for its next check
     ASSERT_EQ(g_blind->m_active, 1);
-    Data().dayState = CPersonage::kDayInPlace;
+    place->CurtainShow();   // she is in the place the curtain opened
+    ASSERT_EQ(Data().dayState, CPersonage::kDayInPlace);
     Net().SetReturnMode(CPacebook::kReturnToHome);
     CVelmo::ShowPacebookNews(place.get());
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPlace], nullptr);
@@ -250,6 +254,8 @@ TEST_F(SocialTest, TheNewsClosesThePlaceAndOpensTheNetworkOnTheTasksTab) {
 // curtain is not started and the place stays open.
 TEST_F(SocialTest, TheNewsDoesNothingWithoutTheNetworkItsTasksButtonOrTheCurtain) {
     auto place = std::make_unique<CPlace>(core.get(), nullptr);
+    place->m_buildingType = kVisitedPlaceType;
+    place->CurtainShow();   // she is in the place the curtain opened
     CPacebook* const loaded = g_pPacebook;
     CBlind* const curtain = g_blind;
     CPacebook unloaded(core.get());   // a network whose layout gave no tasks button
@@ -262,7 +268,7 @@ TEST_F(SocialTest, TheNewsDoesNothingWithoutTheNetworkItsTasksButtonOrTheCurtain
                             SRow{"curtain", loaded, nullptr}}) {
         g_pPacebook = row.network;
         g_blind = row.blind;
-        Data().dayState = CPersonage::kDayInPlace;
+        ASSERT_EQ(Data().dayState, CPersonage::kDayInPlace) << row.missing;
         CVelmo::ShowPacebookNews(place.get());
         EXPECT_EQ(curtain->m_active, 0) << row.missing;
         EXPECT_EQ(curtain->m_slots[CBlind::kSlotPacebook], nullptr) << row.missing;
