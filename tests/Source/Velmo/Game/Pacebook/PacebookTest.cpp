@@ -213,11 +213,18 @@ TEST_F(SocialTest, TheMoneyShowsUpToSevenNines) {
     }
 }
 
+// Her day time from her save, on the HUD as the shown map puts it there. The capacity differs from the
+// layout's only after a sport course has lengthened her day: it is the test's.
 TEST_F(SocialTest, TheDayTimeBarMirrorsTheHudBar) {
+    ASSERT_NO_FATAL_FAILURE(PlaySave("playthrough/level05.vlm"));
     ASSERT_NE(personage->m_pDayTimeBar, nullptr);
     personage->m_pDayTimeBar->SetCapacity(20.0f);
-    personage->m_pDayTimeBar->m_phase = 0.0f;
-    personage->m_pDayTimeBar->SetProgress(12.5f);
+    {
+        CNightMap map;
+        personage->Update(0.05f, nullptr);
+    }
+    ASSERT_LT(Data().dayTimeLeft, 20.0f) << "her day time fits the capacity";
+    ASSERT_NEAR(personage->m_pDayTimeBar->GetProgress(), Data().dayTimeLeft, 1e-3f);
     Open();
     Frames(2);
     EXPECT_EQ(Net().DayTimeBar()->GetProgress(), personage->m_pDayTimeBar->GetProgress());
