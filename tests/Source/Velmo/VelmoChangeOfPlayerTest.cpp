@@ -4,6 +4,7 @@
 // map shows its figure and every visited place's offer row is back at rest,
 // not where the last player left it.
 #include "MainMenuFixture.h"
+#include "KeptSave.h"
 #include "Carousel.h"
 #include "ChangePlayerWin.h"
 #include "CreateUserWin.h"
@@ -21,7 +22,6 @@ namespace menu_test {
 
 namespace {
 constexpr int kCityHall = 4;
-constexpr int kCar = 11;
 } // namespace
 
 class ChangeOfPlayer : public MenuTest {
@@ -80,15 +80,21 @@ protected:
             if (place && place->m_buildingType == type) return place;
         return nullptr;
     }
-    // Bob on the map in his car, as his last Play left him.
+    // Bob on the map in his car, as his Play left him: his save is a copy of the scripted player's at the
+    // start of level 9, her first car bought.
     void BobInHisCar() {
-        g_pPersonage = new CPersonage(core.get(), nullptr);
-        qelcore::WriteUtf16Field(L"Bob", g_pPersonage->Data().name, 512);
-        g_pPersonage->Data().lookId = 3;
-        CPersonageFields(g_pPersonage->Data()).Vehicle(EVehicleKind::Car, kCar).owned = 1;
-        g_pPersonage->Data().vehicleId = kCar;
-        CVelmo::RefreshPlayerVehicleOnMap();
-        ASSERT_EQ(g_pCurrentMapFigure, g_MapFigures[kCar]);
+        std::error_code error;
+        fs::create_directories(SaveFile("Bob").parent_path(), error);
+        ASSERT_TRUE(fs::copy_file(rwtest::KeptSavePath("playthrough/level09.vlm"), SaveFile("Bob"),
+                                  fs::copy_options::overwrite_existing, error))
+            << error.message();
+        g_CurrentUser.name = L"Bob";
+        Click(L"BPlay");
+        ASSERT_NE(g_pPersonage, nullptr);
+        ASSERT_EQ(qelcore::ReadUtf16Field(g_pPersonage->Data().name, 512), L"Bob") << "the character is the user's";
+        const int car = g_pPersonage->Data().vehicleId;
+        ASSERT_GT(car, 0) << "the save has her car";
+        ASSERT_EQ(g_pCurrentMapFigure, g_MapFigures[static_cast<size_t>(car)]);
     }
     // Bob in the city hall, its offer row turned to the third card: the screen the curtain
     // made at his visit, and its row moving there.

@@ -330,14 +330,15 @@ TEST_F(Letters, TaskPlaceholdersTakeTheRecordsNumbers) {
         {L"NumJobs; AmountMoneySpentToFood", 0, 0.0f, false, L"20; AmountMoneySpentToFood"},
         {L"No numbers", 3, 3.0f, true, L"No numbers"},
     };
+    // The function's own input: a record as a save would bring it, not the fixture's character.
     for (const SCase& c : cases) {
         SCOPED_TRACE(qelcore::WideToUtf8(c.text));
-        for (float& e : Data().jobExperience) e = 0.0f;
-        for (int i = 0; i < c.mastered; ++i) Data().jobExperience[i] = 100.0f;
-        Data().jobExperience[99] = 99.9f;   // not yet mastered
-        Data().moneySpentOnFood = c.food;
+        SPersonageData record{};
+        for (int i = 0; i < c.mastered; ++i) record.jobExperience[i] = 100.0f;
+        record.jobExperience[99] = 99.9f;   // not yet mastered
+        record.moneySpentOnFood = c.food;
         std::wstring text = c.text;
-        FillTaskPlaceholders(text, c.record ? &Data() : nullptr);
+        FillTaskPlaceholders(text, c.record ? &record : nullptr);
         EXPECT_EQ(text, c.expected);
     }
 }

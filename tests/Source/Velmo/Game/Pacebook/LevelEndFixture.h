@@ -43,7 +43,6 @@ protected:
         ASSERT_GT(core->GetSound()->LoadSoundList(L"DataLoc\\Sounds\\Sounds.xml"), 0);
         personage = std::make_unique<CPersonage>(core.get(), nullptr);
         personage->ResetData();
-        qelcore::WriteUtf16Field(L"Ann", Data().name, std::size(Data().name));
         g_pPersonage = personage.get();
         g_pLevelTasks = new CLevelTasks(core.get());
         ASSERT_EQ(g_pLevelTasks->Load(L"Data\\Velmo\\XMLs\\Tasks.xml"), CLevelTasks::kLevels);

@@ -6,6 +6,7 @@
 #include "LevelEndFixture.h"
 #include "CurveMan.h"
 #include "CurveParticle.h"
+#include "KeptSave.h"
 #include "MaxAnim.h"
 #include "YouLoseScreen.h"
 #include "YouWinScreen.h"
@@ -47,6 +48,30 @@ protected:
         task->name = name;
         task->done = done;
         g_pLevelTasks->Level(level)->tasks.push_back(std::move(task));
+    }
+    // A save the scripted player kept (relative to tests/data), loaded as Play loads it, her level's tasks
+    // marked from her flags as the world update marks them.
+    void PlaySave(const char* relative) {
+        CVelmo::InitRequirementNames();
+        g_pLevelTasks->ResetDone();
+        ASSERT_EQ(rwtest::PlayKeptSave(*personage, relative, 0), 1) << relative;
+        g_pLevelTasks->CheckLevel(Data().level, nullptr, 1);
+    }
+    // The screen opened as the tasks tab's decision opens it: the curtain filled with it, run until it is shown.
+    void OpenByDecision(bool won) {
+        ICurtainTarget* screen = won ? static_cast<ICurtainTarget*>(win.get()) : lose.get();
+        ASSERT_EQ(screen->GetCurtainClosed(), 1);
+        ASSERT_TRUE(g_blind->FillAndStart({{won ? CBlind::kSlotYouWin : CBlind::kSlotYouLose, screen}}, 1.0f, 7.0f,
+                                          0.1f));
+        for (int i = 0; i < 200 && g_blind->m_active; ++i) g_blind->Update(kDt);
+        ASSERT_EQ(screen->GetCurtainClosed(), 0) << "the curtain showed the screen";
+    }
+    // NEXT clicked on the open screen, its curtain run to the city map.
+    void LeaveByNext(bool won) {
+        if (won) ClickControl(*win, *win->NextButton());
+        else ClickControl(*lose, *lose->NextButton());
+        for (int i = 0; i < 200 && g_blind->m_active; ++i) g_blind->Update(kDt);
+        ASSERT_EQ((won ? static_cast<ICurtainTarget*>(win.get()) : lose.get())->GetCurtainClosed(), 1);
     }
     std::wstring FriendName(int level) { return Text(L"k_messfromfriend", L"t_friend_name_" + Two(level)); }
     static std::wstring Two(int n) { return (n < 10 ? L"0" : L"") + std::to_wstring(n); }

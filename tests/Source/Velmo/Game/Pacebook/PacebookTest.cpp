@@ -14,6 +14,8 @@
 namespace social_test {
 namespace {
 
+constexpr int kVisitedPlaceType = 7;   // a place her first level opens
+
 // One of the network's two career letters as the game's start makes it, counting its updates.
 template <class TLetter>
 class CCountedLetter : public TLetter {
@@ -144,10 +146,13 @@ TEST_F(SocialTest, TheLockedCareerTabSaysWhenItOpens) {
     auto hint = std::make_unique<CUniHint>(core.get());
     hint->Load();
     g_pUniHint = hint.get();
-    struct SCase { int chapter; const wchar_t* key; };
-    for (const SCase& c : {SCase{-1, L"t_hint_pacetab_career_locked"}, SCase{0, L"t_hint_about_pacetab_career"}}) {
-        SCOPED_TRACE(c.chapter);
-        personage->Data().careerChapters[0] = c.chapter;
+    // Level 2 has no chapter open yet; level 3 opened the first.
+    struct SCareerLockRow { const char* save; int chapter; const wchar_t* key; };
+    for (const SCareerLockRow& c : {SCareerLockRow{"playthrough/level02.vlm", -1, L"t_hint_pacetab_career_locked"},
+                                    SCareerLockRow{"playthrough/level03.vlm", 0, L"t_hint_about_pacetab_career"}}) {
+        SCOPED_TRACE(c.save);
+        ASSERT_NO_FATAL_FAILURE(PlaySave(c.save));
+        ASSERT_EQ(personage->Data().careerChapters[0], c.chapter);
         Open();
         Net().Update(0.02f, cursor.get());
         qelgame::CGUIBaseObject* career = Net().TabButton(CPacebook::kTabCareer);
@@ -172,7 +177,8 @@ TEST_F(SocialTest, TheLockedCareerReasonComesBackAfterTheNetworkReopens) {
     auto hint = std::make_unique<CUniHint>(core.get());
     hint->Load();
     g_pUniHint = hint.get();
-    personage->Data().careerChapters[0] = -1;
+    ASSERT_NO_FATAL_FAILURE(PlaySave("playthrough/level02.vlm"));   // no career chapter open yet
+    ASSERT_LT(personage->Data().careerChapters[0], 0);
     Open();
     Net().Update(0.02f, cursor.get());
     float l = 0, b = 0, r = 0, t = 0;
@@ -189,21 +195,36 @@ TEST_F(SocialTest, TheLockedCareerReasonComesBackAfterTheNetworkReopens) {
     g_pUniHint = nullptr;
 }
 
+// Her money at the start of level 20, then earned and paid through her wallet as shifts and offers do.
 TEST_F(SocialTest, TheMoneyShowsUpToSevenNines) {
+    ASSERT_NO_FATAL_FAILURE(PlaySave("playthrough/level20.vlm"));
+    const int32_t saved = Data().money;
+    ASSERT_GT(saved, 0);
     Open();
-    for (auto [money, shown] : {std::pair{100, L"$100"}, std::pair{12345678, L"$9999999"},
-                                std::pair{9999999, L"$9999999"}, std::pair{0, L"$0"}}) {
-        Data().money = money;
+    Frames(1);
+    EXPECT_EQ(Net().MoneyLabel()->GetText(), L"$" + std::to_wstring(saved));
+    struct SMoneyRow { int64_t earned; const wchar_t* shown; };
+    for (const SMoneyRow& row : {SMoneyRow{9999999 - saved, L"$9999999"}, SMoneyRow{12345678 - 9999999, L"$9999999"},
+                                 SMoneyRow{9999999 - 12345678, L"$9999999"}, SMoneyRow{-9999999, L"$0"}}) {
+        if (row.earned >= 0) personage->Wallet().Earn(row.earned);
+        else ASSERT_TRUE(personage->Wallet().Pay(static_cast<int32_t>(-row.earned)).Done());
         Frames(1);
-        EXPECT_EQ(Net().MoneyLabel()->GetText(), shown) << money;
+        EXPECT_EQ(Net().MoneyLabel()->GetText(), row.shown) << Data().money;
     }
 }
 
+// Her day time from her save, on the HUD as the shown map puts it there. The capacity differs from the
+// layout's only after a sport course has lengthened her day: it is the test's.
 TEST_F(SocialTest, TheDayTimeBarMirrorsTheHudBar) {
+    ASSERT_NO_FATAL_FAILURE(PlaySave("playthrough/level05.vlm"));
     ASSERT_NE(personage->m_pDayTimeBar, nullptr);
     personage->m_pDayTimeBar->SetCapacity(20.0f);
-    personage->m_pDayTimeBar->m_phase = 0.0f;
-    personage->m_pDayTimeBar->SetProgress(12.5f);
+    {
+        CNightMap map;
+        personage->Update(0.05f, nullptr);
+    }
+    ASSERT_LT(Data().dayTimeLeft, 20.0f) << "her day time fits the capacity";
+    ASSERT_NEAR(personage->m_pDayTimeBar->GetProgress(), Data().dayTimeLeft, 1e-3f);
     Open();
     Frames(2);
     EXPECT_EQ(Net().DayTimeBar()->GetProgress(), personage->m_pDayTimeBar->GetProgress());
@@ -212,11 +233,13 @@ TEST_F(SocialTest, TheDayTimeBarMirrorsTheHudBar) {
 
 TEST_F(SocialTest, TheNewsClosesThePlaceAndOpensTheNetworkOnTheTasksTab) {
     auto place = std::make_unique<CPlace>(core.get(), nullptr);
+    place->m_buildingType = kVisitedPlaceType;
     Open();
     Click(Net().TabButton(CPacebook::kTabStats));
     Click(Net().MapButton());   // back to the map: the curtain runs and the news waits for its next check
     ASSERT_EQ(g_blind->m_active, 1);
-    Data().dayState = CPersonage::kDayInPlace;
+    place->CurtainShow();   // she is in the place the curtain opened
+    ASSERT_EQ(Data().dayState, CPersonage::kDayInPlace);
     Net().SetReturnMode(CPacebook::kReturnToHome);
     CVelmo::ShowPacebookNews(place.get());
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPlace], nullptr);
@@ -238,6 +261,8 @@ TEST_F(SocialTest, TheNewsClosesThePlaceAndOpensTheNetworkOnTheTasksTab) {
 // curtain is not started and the place stays open.
 TEST_F(SocialTest, TheNewsDoesNothingWithoutTheNetworkItsTasksButtonOrTheCurtain) {
     auto place = std::make_unique<CPlace>(core.get(), nullptr);
+    place->m_buildingType = kVisitedPlaceType;
+    place->CurtainShow();   // she is in the place the curtain opened
     CPacebook* const loaded = g_pPacebook;
     CBlind* const curtain = g_blind;
     CPacebook unloaded(core.get());   // a network whose layout gave no tasks button
@@ -250,7 +275,7 @@ TEST_F(SocialTest, TheNewsDoesNothingWithoutTheNetworkItsTasksButtonOrTheCurtain
                             SRow{"curtain", loaded, nullptr}}) {
         g_pPacebook = row.network;
         g_blind = row.blind;
-        Data().dayState = CPersonage::kDayInPlace;
+        ASSERT_EQ(Data().dayState, CPersonage::kDayInPlace) << row.missing;
         CVelmo::ShowPacebookNews(place.get());
         EXPECT_EQ(curtain->m_active, 0) << row.missing;
         EXPECT_EQ(curtain->m_slots[CBlind::kSlotPacebook], nullptr) << row.missing;
@@ -263,6 +288,7 @@ TEST_F(SocialTest, TheNewsDoesNothingWithoutTheNetworkItsTasksButtonOrTheCurtain
 }
 
 struct SStatesCase {
+    const char* save;
     int level;
     int met, current;   // cards below `met` are met; card `current` (if within 0..20) is current
 };
@@ -271,7 +297,14 @@ class FriendStates : public SocialTest, public ::testing::WithParamInterface<SSt
 
 TEST_P(FriendStates, FollowTheLevel) {
     const SStatesCase& c = GetParam();
-    Data().level = c.level;
+    if (c.save) {
+        ASSERT_NO_FATAL_FAILURE(PlaySave(c.save));
+    } else {
+        // Past the levels there are: only a damaged record holds one, the game stops at 21.
+        ASSERT_NO_FATAL_FAILURE(PlaySave("playthrough/level21.vlm"));
+        Data().level = c.level;
+    }
+    ASSERT_EQ(Data().level, c.level);
     Open();
     for (int i = 0; i < 21; ++i) {
         const int want = i < c.met ? CFriendCard::kMet : i == c.current ? CFriendCard::kCurrent : CFriendCard::kUnknown;
@@ -284,8 +317,11 @@ TEST_P(FriendStates, FollowTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FriendStates,
-                         ::testing::Values(SStatesCase{0, 0, 0}, SStatesCase{5, 5, 5}, SStatesCase{20, 20, 20},
-                                           SStatesCase{21, 21, -1}, SStatesCase{22, 21, -1}));
+                         ::testing::Values(SStatesCase{"playthrough/tutorial01.vlm", 0, 0, 0},
+                                           SStatesCase{"playthrough/level05.vlm", 5, 5, 5},
+                                           SStatesCase{"playthrough/level20.vlm", 20, 20, 20},
+                                           SStatesCase{"playthrough/level21.vlm", 21, 21, -1},
+                                           SStatesCase{nullptr, 22, 21, -1}));
 
 TEST_F(SocialTest, TheFriendsPortraitsAreHandedOutByLevelAndNothingOutsideTheTable) {
     for (int i : {0, 5, 20}) EXPECT_EQ(CVelmo::GetListEntryValue(i), g_FriendCards[static_cast<size_t>(i)]->LargeAvatar());

@@ -22,38 +22,40 @@ namespace {
 
 using SHintPlan = CParentForYouWinScreenAndYouLoseScreen::SHintPlan;
 
+// Her record as a kept save holds it; the screen opened by the curtain and left by NEXT.
 struct SStreakCase {
     const char* what;
+    const char* save;
     bool won;
     int streak, keep;
-    float trophy3;
+    float trophy3, trophy0;
     int streakAfter, keepAfter;
     float trophy3After, trophy0After;
 };
 
 const SStreakCase kStreakCases[] = {
-    {"first win", true, 0, 0, 0.0f, 1, 0, 20.0f, 100.0f},
-    {"fourth win in a row", true, 3, 0, 60.0f, 4, 0, 80.0f, 100.0f},
-    {"fifth win in a row wins the trophy", true, 4, 0, 80.0f, 5, 1, 100.0f, 100.0f},
-    {"a win after the trophy counts no more", true, 5, 1, 100.0f, 5, 1, 100.0f, 100.0f},
-    {"a loss at streak 3 breaks it", false, 3, 0, 60.0f, 0, 0, 0.0f, 0.0f},
-    {"a loss after the trophy changes nothing", false, 5, 1, 100.0f, 5, 1, 100.0f, 0.0f},
+    {"a loss before any win awards nothing", "playthrough/tutorial09.vlm", false, 0, 0, 0.0f, 0.0f, 0, 0, 0.0f, 0.0f},
+    {"first win", "playthrough/tutorial09.vlm", true, 0, 0, 0.0f, 0.0f, 1, 0, 20.0f, 100.0f},
+    {"third win in a row", "playthrough/level02.vlm", true, 2, 0, 40.0f, 100.0f, 3, 0, 60.0f, 100.0f},
+    {"fifth win in a row wins the trophy", "playthrough/level03.vlm", true, 4, 0, 80.0f, 100.0f, 5, 1, 100.0f,
+     100.0f},
+    {"a win after the trophy counts no more", "playthrough/level04.vlm", true, 5, 1, 100.0f, 100.0f, 5, 1, 100.0f,
+     100.0f},
+    {"a loss at streak 4 breaks it", "playthrough/level03.vlm", false, 4, 0, 80.0f, 100.0f, 0, 0, 0.0f, 100.0f},
+    {"a loss after the trophy changes nothing", "playthrough/level05.vlm", false, 5, 1, 100.0f, 100.0f, 5, 1, 100.0f,
+     100.0f},
 };
 
 TEST_F(OutcomeTest, TheStreakAndItsTrophyFollowWinsAndLosses) {
     for (const SStreakCase& c : kStreakCases) {
         SCOPED_TRACE(c.what);
-        Data().winStreak = c.streak;
-        Data().keepStreak = c.keep;
-        Data().trophies[3] = c.trophy3;
-        Data().trophies[0] = 0.0f;
-        if (c.won) {
-            win->Show();
-            win->Hide();
-        } else {
-            lose->Show();
-            lose->Hide();
-        }
+        ASSERT_NO_FATAL_FAILURE(PlaySave(c.save));
+        ASSERT_EQ(Data().winStreak, c.streak);
+        ASSERT_EQ(Data().keepStreak, c.keep);
+        ASSERT_FLOAT_EQ(Data().trophies[3], c.trophy3);
+        ASSERT_FLOAT_EQ(Data().trophies[0], c.trophy0);
+        ASSERT_NO_FATAL_FAILURE(OpenByDecision(c.won));
+        ASSERT_NO_FATAL_FAILURE(LeaveByNext(c.won));
         EXPECT_EQ(Data().winStreak, c.streakAfter);
         EXPECT_EQ(Data().keepStreak, c.keepAfter);
         EXPECT_FLOAT_EQ(Data().trophies[3], c.trophy3After);
@@ -62,9 +64,9 @@ TEST_F(OutcomeTest, TheStreakAndItsTrophyFollowWinsAndLosses) {
 }
 
 TEST_F(OutcomeTest, ALossListsExactlyTheOpenTasksMarkedNotMet) {
-    Data().level = 2;   // three tasks: the second is done
-    Data().moneySpentOnFood = 12.0f;
-    SetTaskDone(2, 1, 1);
+    ASSERT_NO_FATAL_FAILURE(PlaySave("playthrough/level02.vlm"));   // three tasks: her food spending did the third
+    ASSERT_EQ(Data().level, 2);
+    ASSERT_EQ(g_pLevelTasks->Level(2)->tasks[2]->done, 1);
     const SHintPlan plan{L"t_hint_str_about_lose", L"t_hint_str_about_lose_need_to_complete",
                          g_pLevelTasks->Level(2), true, 2};
     const auto lines = CParentForYouWinScreenAndYouLoseScreen::HintLines(core.get(), plan, 2);
@@ -74,9 +76,8 @@ TEST_F(OutcomeTest, ALossListsExactlyTheOpenTasksMarkedNotMet) {
     CVelmo::ReplaceFirst(opening, L"FriendName", FriendName(2));
     EXPECT_EQ(lines[0].text, opening);
     EXPECT_EQ(lines[1].text, Text(L"k_hint", L"t_hint_str_about_lose_need_to_complete"));
-    // The open tasks as the player reads them, the food task with what was spent so far.
-    const std::wstring open[] = {L"Watch a film at the film studio",
-                                 L"Spend $30 on food (spent so far: $12)"};
+    // The open tasks as the player reads them.
+    const std::wstring open[] = {L"Watch a film at the film studio", L"Buy some new clothes"};
     struct SExpect { size_t at; std::wstring text; int a, b, c, d; float width; };
     const SExpect expected[] = {
         {0, opening, 2, 0, 0, 1, 600.0f}, {1, lines[1].text, 2, 1, 0, 1, 600.0f}, {2, L"", 0, 0, 0, 1, 200.0f},
@@ -95,7 +96,7 @@ TEST_F(OutcomeTest, ALossListsExactlyTheOpenTasksMarkedNotMet) {
     }
 
     // The screen shows the same fifteen lines and puts its button under the panel.
-    lose->Show();
+    ASSERT_NO_FATAL_FAILURE(OpenByDecision(false));
     const auto shown = HintTexts();
     ASSERT_EQ(shown.size(), 15u);
     EXPECT_EQ(shown[4], open[0]);
@@ -123,17 +124,24 @@ TEST_F(OutcomeTest, ALossListsExactlyTheOpenTasksMarkedNotMet) {
 // The next level's tasks are still to do: a tick only on one already done, and the list reads from the
 // left. The last level has no next one: no task lines, and the friend announces none.
 TEST_F(OutcomeTest, AWinListsTheNextLevelsTasksToDoAndNoneAfterTheLastLevel) {
-    SetTaskDone(1, 1, 1);   // a task of level 1 already done when level 0 is won
-    struct SCase { int level; size_t tasks; const wchar_t* opening; std::vector<std::wstring> texts; };
-    const SCase cases[] = {
-        {0, 2, L"t_hint_str_about_win", {L"Take a job paying $14 or more", L"Buy a photo camera"}},
-        {19, 3, L"t_hint_str_about_win",
+    struct SWinListRow { const char* save; int level; size_t tasks; const wchar_t* opening; std::vector<std::wstring> texts; };
+    const SWinListRow cases[] = {
+        {"playthrough/tutorial11.vlm", 0, 2, L"t_hint_str_about_win",
+         {L"Take a job paying $14 or more", L"Buy a photo camera"}},
+        // Her first days' save: the food task with what she has spent so far.
+        {"saves/first-day/VelmoSaves/Ann.vlm", 1, 3, L"t_hint_str_about_win",
+         {L"Watch a film at the film studio", L"Buy some new clothes", L"Spend $30 on food (spent so far: $8)"}},
+        {"playthrough/level19.vlm", 19, 3, L"t_hint_str_about_win",
          {L"Keep $100,000 on deposit", L"Take a job paying $200 or more", L"Practicality 500"}},
-        {20, 0u, L"t_hint_str_about_last_win", {}}};
-    for (const SCase& c : cases) {
-        SCOPED_TRACE(c.level);
-        Data().level = c.level;
-        win->Show();
+        {"playthrough/level20.vlm", 20, 0u, L"t_hint_str_about_last_win", {}}};
+    for (const SWinListRow& c : cases) {
+        SCOPED_TRACE(c.save);
+        ASSERT_NO_FATAL_FAILURE(PlaySave(c.save));
+        ASSERT_EQ(Data().level, c.level);
+        // A task of level 1 already done when level 0 is won: the level tasks only mark the current
+        // level's, so no save holds one; the mark is the test's.
+        if (c.level == 0) SetTaskDone(1, 1, 1);
+        ASSERT_NO_FATAL_FAILURE(OpenByDecision(true));
         const auto shown = HintTexts();
         ASSERT_EQ(shown.size(), 15u);
         std::wstring opening = Text(L"k_hint", c.opening);
@@ -159,31 +167,40 @@ TEST_F(OutcomeTest, AWinListsTheNextLevelsTasksToDoAndNoneAfterTheLastLevel) {
             EXPECT_EQ(g_pUniHint->Lines()[3]->mark, 0) << "level 1's first task is still to do";
             EXPECT_EQ(g_pUniHint->Lines()[4]->mark, 1) << "its second is done";
         }
-        win->Hide();
+        ASSERT_NO_FATAL_FAILURE(LeaveByNext(true));
     }
     EXPECT_EQ(Text(L"k_hint", L"t_hint_str_about_last_win").find(L"next level"), std::wstring::npos);
 }
 
+// Before her last sport shift she has mastered more than twenty jobs, at level 19.
 TEST_F(OutcomeTest, PlaceholdersAreFilledOnceAndTasksBeyondTheFifteenthLineAreCut) {
-    Data().level = 4;
-    for (float& e : Data().jobExperience) e = 0.0f;
-    for (int i = 0; i < 25; ++i) Data().jobExperience[i] = 100.0f;   // more than twenty mastered
-    Data().moneySpentOnFood = 31.9f;
-    AddTask(5, L"TestTaskJobs");
-    AddTask(5, L"TestTaskFood");
-    for (int i = 0; i < 12; ++i) AddTask(5, L"TestTaskFood");
-    win->Show();
+    ASSERT_NO_FATAL_FAILURE(PlaySave("playthrough/career-sport.vlm"));
+    const int next = Data().level + 1;
+    ASSERT_GT(std::count_if(std::begin(Data().jobExperience), std::end(Data().jobExperience),
+                            [](float e) { return e >= 100.0f; }),
+              20);
+    AddTask(next, L"TestTaskJobs");
+    AddTask(next, L"TestTaskFood");
+    for (int i = 0; i < 12; ++i) AddTask(next, L"TestTaskFood");
+    ASSERT_NO_FATAL_FAILURE(OpenByDecision(true));
+    const std::wstring food = std::to_wstring(static_cast<int>(Data().moneySpentOnFood));
     const auto shown = HintTexts();
     ASSERT_EQ(shown.size(), 15u) << "no more than fifteen lines";
-    const size_t first = 3 + g_pLevelTasks->Level(5)->tasks.size() - 14;
+    const size_t first = 3 + g_pLevelTasks->Level(next)->tasks.size() - 14;
     EXPECT_EQ(shown[first], L"0 jobs still to master, NumJobs at most") << "never negative, the first one only";
-    EXPECT_EQ(shown[first + 1], L"Spend more than 31 on food");
-    EXPECT_EQ(shown[14], L"Spend more than 31 on food");
+    EXPECT_EQ(shown[first + 1], L"Spend more than " + food + L" on food");
+    EXPECT_EQ(shown[14], L"Spend more than " + food + L" on food");
+    ASSERT_NO_FATAL_FAILURE(LeaveByNext(true));
+    // The game spends whole dollars on food; a fraction comes only from a damaged record, and is cut.
+    Data().moneySpentOnFood = 31.9f;
+    ASSERT_NO_FATAL_FAILURE(OpenByDecision(true));
+    EXPECT_EQ(HintTexts().at(14), L"Spend more than 31 on food");
 }
 
 TEST_F(OutcomeTest, AfterTheLastLevelTheFriendHasNoName) {
-    Data().level = 21;
-    win->Show();
+    ASSERT_NO_FATAL_FAILURE(PlaySave("playthrough/level21.vlm"));
+    ASSERT_EQ(Data().level, 21);
+    ASSERT_NO_FATAL_FAILURE(OpenByDecision(true));
     std::wstring opening = Text(L"k_hint", L"t_hint_str_about_last_win");
     CVelmo::ReplaceFirst(opening, L"FriendName", L"");
     EXPECT_EQ(HintTexts().at(0), opening);
@@ -209,7 +226,7 @@ TEST_F(OutcomeTest, ADrawOfTheLargestNumberStillPicksOneOfTheThreeFireworks) {
 }
 
 TEST_F(OutcomeTest, TheWonScreenRunsItsSceneSunsFireworksAndSlidesAtTheirPaces) {
-    win->Show();
+    ASSERT_NO_FATAL_FAILURE(OpenByDecision(true));
     for (int i = 0; i < CYouWinScreen::kSceneParts; ++i) ASSERT_NE(win->ScenePart(i), nullptr) << i;
     qelgame::CGUIBaseObject* sun0 = win->GetChild(L"Sun0");
     qelgame::CGUIBaseObject* sun1 = win->GetChild(L"Sun1");
@@ -228,8 +245,8 @@ TEST_F(OutcomeTest, TheWonScreenRunsItsSceneSunsFireworksAndSlidesAtTheirPaces) 
     EXPECT_EQ(win->CardPoint(), qelmath::Vec3(-410.0f, 200.0f, -210.0f));
 
     // The scene's first second runs at three quarters of it.
-    win->Hide();
-    win->Show();
+    ASSERT_NO_FATAL_FAILURE(LeaveByNext(true));
+    ASSERT_NO_FATAL_FAILURE(OpenByDecision(true));
     win->Update(0.4f, nullptr);
     EXPECT_NEAR(win->ScenePart(0)->GetTime(), 0.3f, 1e-4f);
 }
@@ -240,22 +257,23 @@ TEST_F(OutcomeTest, BothScreensDrawTheFigureAndTheLevelsFriendCardWhereTheirCurv
     CParentForYouWinScreenAndYouLoseScreen::s_drawFriendCard = [](int i, const qelmath::Vec3& at) {
         drawn.emplace_back(i, at);
     };
-    Data().level = 6;
+    ASSERT_NO_FATAL_FAILURE(PlaySave("playthrough/level06.vlm"));
+    const int level = Data().level;
     for (CParentForYouWinScreenAndYouLoseScreen* screen :
          {static_cast<CParentForYouWinScreenAndYouLoseScreen*>(win.get()),
           static_cast<CParentForYouWinScreenAndYouLoseScreen*>(lose.get())}) {
         drawn.clear();
         if (screen == win.get()) {
-            win->Show();
+            ASSERT_NO_FATAL_FAILURE(OpenByDecision(true));
             win->Update(0.3f, nullptr);
             win->Render();
         } else {
-            lose->Show();
+            ASSERT_NO_FATAL_FAILURE(OpenByDecision(false));
             lose->Update(0.3f, nullptr);
             lose->Render();
         }
         ASSERT_EQ(drawn.size(), 1u);
-        EXPECT_EQ(drawn[0].first, 6);
+        EXPECT_EQ(drawn[0].first, level);
         EXPECT_EQ(drawn[0].second, screen->CardPoint());
         EXPECT_LT(drawn[0].second.x, -410.0f) << "still sliding in from the left";
         EXPECT_GT(screen->FigurePoint().x, 410.0f) << "the figure from the right";
@@ -279,7 +297,7 @@ TEST_F(OutcomeTest, BNextClosesTheScreenIntoTheCityMapOnlyThroughAnIdleCurtain) 
         ICurtainTarget* screen = c.won ? static_cast<ICurtainTarget*>(win.get()) : lose.get();
         qelgame::CGUIBaseObject* next = c.won ? win->NextButton() : lose->NextButton();
         ASSERT_NE(next, nullptr);
-        if (c.won) win->Show(); else lose->Show();
+        ASSERT_NO_FATAL_FAILURE(OpenByDecision(c.won));
 
         EscBCExit();
         ASSERT_EQ(g_blind->m_active, 1);
@@ -300,17 +318,18 @@ TEST_F(OutcomeTest, BNextClosesTheScreenIntoTheCityMapOnlyThroughAnIdleCurtain) 
 }
 
 TEST_F(OutcomeTest, EachScreenPlaysItsCueAndTheLostScreenGivesTheLevelItsMusicBack) {
-    win->Show();
+    ASSERT_NO_FATAL_FAILURE(OpenByDecision(true));
     EXPECT_TRUE(Playing(L"level_win"));
-    struct SCase { int level; const wchar_t* track; };
-    for (SCase c : {SCase{3, L"track_game01"}, SCase{4, L"track_game02"}}) {
-        SCOPED_TRACE(c.level);
+    struct SLevelMusicRow { const char* save; const wchar_t* track; };
+    for (SLevelMusicRow c : {SLevelMusicRow{"playthrough/level03.vlm", L"track_game01"},
+                             SLevelMusicRow{"playthrough/level04.vlm", L"track_game02"}}) {
+        SCOPED_TRACE(c.save);
         core->GetSound()->StopAll();
-        Data().level = c.level;
-        lose->Show();
+        ASSERT_NO_FATAL_FAILURE(PlaySave(c.save));
+        ASSERT_NO_FATAL_FAILURE(OpenByDecision(false));
         EXPECT_TRUE(Playing(L"level_lose"));
         EXPECT_FALSE(Playing(c.track));
-        lose->Hide();
+        ASSERT_NO_FATAL_FAILURE(LeaveByNext(false));
         EXPECT_TRUE(Playing(c.track));
         EXPECT_EQ(lose->IsClosed(), 1);
         EXPECT_FALSE(lose->GetVisible());
@@ -337,7 +356,7 @@ protected:
 TEST_F(OutcomeTutorialTest, TheTutorialsTasksHintWaitsForTheCurtain) {
     const rwtest::CTutorialPlay tutorial(core.get());
     ASSERT_NO_FATAL_FAILURE(PlayToTheTasksHint(tutorial));
-    win->Show();
+    ASSERT_NO_FATAL_FAILURE(OpenByDecision(true));
     EscBCExit();
     ASSERT_EQ(g_blind->m_active, 1);
     Run(*win, 5.0f);
@@ -345,7 +364,7 @@ TEST_F(OutcomeTutorialTest, TheTutorialsTasksHintWaitsForTheCurtain) {
     ASSERT_NO_FATAL_FAILURE(RunOutcomeCurtain());
     win->Update(kDt, nullptr);
     EXPECT_TRUE(g_TutorialHints.IsBusy()) << "once the curtain has gone";
-    win->Hide();
+    ASSERT_NO_FATAL_FAILURE(LeaveByNext(true));
 }
 
 // The first won level brings the tutorial's hint about a level's tasks: on this
@@ -355,9 +374,9 @@ TEST_F(OutcomeTutorialTest, TheTutorialsTasksHintWaitsForTheCurtain) {
 TEST_F(OutcomeTutorialTest, TheTutorialsTasksHintNamesTheNextLevelsTasksAndEndsWithTheScreen) {
     const rwtest::CTutorialPlay tutorial(core.get());
     CHintMenu* hints = tutorial.Menu();
-    Data().level = 0;
+    ASSERT_EQ(Data().level, 0) << "a new character";
     ASSERT_NO_FATAL_FAILURE(PlayToTheTasksHint(tutorial));
-    win->Show();
+    ASSERT_NO_FATAL_FAILURE(OpenByDecision(true));
     win->Update(0.05f, nullptr);
     EXPECT_FALSE(g_TutorialHints.IsBusy()) << "not while the LEVEL COMPLETE banner drops in";
     for (int i = 0; i < 100 && !g_TutorialHints.IsBusy(); ++i) win->Update(0.05f, nullptr);
@@ -382,7 +401,7 @@ TEST_F(OutcomeTutorialTest, TheTutorialsTasksHintNamesTheNextLevelsTasksAndEndsW
                                    {rwtest::RectOf(win->NextButton()), opening,
                                     rwtest::SRect{banner.left, banner.bottom, banner.right, banner.top}}))
         << "the box hides neither NEXT, nor the friend's opening, nor the banner";
-    win->Hide();
+    ASSERT_NO_FATAL_FAILURE(LeaveByNext(true));
     EXPECT_FALSE(g_TutorialHints.IsBusy()) << "the hint ends with the screen";
 }
 

@@ -17,11 +17,16 @@
 #include "Blind.h"
 #include "CurveMan.h"
 #include "Effect/ParticleEffect.h"
+#include "DayScreens.h"
 #include "FriendCard.h"
+#include "HomeInterface.h"
+#include "InstalledFake.h"
+#include "KeptSave.h"
 #include "LevelTasks.h"
 #include "MainFrame.h"
 #include "Pacebook.h"
 #include "Personage.h"
+#include "Place.h"
 #include "SharedTextures.h"
 #include "SimpleFrameAnim.h"
 #include "SilentWav.h"
@@ -33,6 +38,7 @@
 #include "VelmoRegistry.h"
 #include "qelcore/InputSystem.h"
 #include "qelgame/GUILabel.h"
+#include "qelgame/GUIButton.h"
 #include "qelgame/GameSoundSystem.h"
 #include "qelgame/MouseCursor.h"
 #include "qelgame/StaticObject3D.h"
@@ -56,12 +62,26 @@ inline CStandIn g_wonScreen;
 inline CStandIn g_lostScreen;
 inline CStandIn g_mapScreen;
 
+// The city map as far as a night asks for it: shown (the day runs on it), counting the news it opens.
+class CNightMap final : public rwtest::TInstalledFake<IDayScreens> {
+public:
+    int MapScreenState() const override { return CPersonage::kMapVisible; }
+    void ShowNews() override { ++news; }
+    void RenewDailyOffers() override {}
+    int FindBuildingById(int) const override { return -1; }
+    EEntry EnterPlaceAt(int) override { return kNoEntry; }
+    void SetPlayerVehicle(int, const CColorObj*) override {}
+    void AnimateMapFigure(float) override {}
+    int news = 0;
+};
+
 class SocialTest : public velmo_test::VelmoTest {
 protected:
     void SetUp() override {
         VelmoTest::SetUp();
         UseShippedData();
         CVelmo::InitTextSections();
+        CVelmo::InitRequirementNames();
         InstallSounds();
         qelgame::CalculateInterfaceKoef(core.get());
         ASSERT_EQ(core->GetInput()->Init(reinterpret_cast<qelcore::HWND>(1)), 0);
@@ -150,9 +170,61 @@ protected:
             Net().Update(0.02f, cursor.get());
         }
     }
-    // Every task of the level done or not.
-    void MarkTasks(int level, int done) {
-        for (auto& task : Level(level).tasks) task->done = done;
+    // A save the scripted player kept (relative to tests/data), loaded as Play loads it: the done marks
+    // forgotten, then the level's tasks marked from her flags and the task bar set, as the world update does.
+    void PlaySave(const char* relative) {
+        g_pLevelTasks->ResetDone();
+        ASSERT_EQ(rwtest::PlayKeptSave(*personage, relative, 0), 1) << relative;
+        MarkTasksFromFlags();
+    }
+    void MarkTasksFromFlags() {
+        g_pLevelTasks->CheckLevel(Data().level, nullptr, 1);
+        g_pLevelTasks->UpdateLevelProgress();
+    }
+    // A night as she sleeps it: SLEEP pressed on her home's screen, the evening and the night run on the
+    // shown map until the new day has begun and been counted against the level. Answers the news it opened.
+    int PassNight() {
+        CNightMap map;
+        CPlace home(core.get(), nullptr);
+        home.m_buildingType = Data().homeType;
+        CHomeInterface screen(core.get(), &home);
+        screen.LoadForm();
+        RunCurtain();
+        screen.Open();
+        for (int i = 0; i < 60; ++i) screen.Update(0.05f, cursor.get());   // the home's buttons come in
+        const qelgame::CGUIBaseObject* sleep = screen.Button(CHomeInterface::kSleep);
+        float l = 0, b = 0, r = 0, t = 0;
+        if (!sleep || !sleep->GetRect(l, b, r, t)) {
+            ADD_FAILURE() << "no SLEEP on the home's screen";
+            return 0;
+        }
+        core->GetInput()->OnMouseMove(static_cast<int>((l + r) / 2 + 512), static_cast<int>(384 - (b + t) / 2));
+        for (int step : {0, 1, 2}) {
+            if (step > 0) core->GetInput()->OnMouseButton(0, step == 1);
+            core->GetInput()->Update();
+            cursor->Update(0.05f);
+            screen.Update(0.05f, cursor.get());
+        }
+        MoveMouse(0.0f, -380.0f);
+        const int lived = Data().livedDays;
+        for (float time = 0.0f; time < 40.0f && !(Data().livedDays > lived && Data().dayState == CPersonage::kDayIdle);
+             time += 0.05f) {
+            personage->Update(0.05f, nullptr);
+            g_blind->Update(0.05f);
+        }
+        EXPECT_EQ(Data().livedDays, lived + 1) << "the night ended in a new day";
+        RunCurtain();
+        return map.news;
+    }
+    // The screen curtain runs until it is at rest.
+    void RunCurtain() {
+        for (int i = 0; i < 400 && (g_blind->m_active || g_blind->m_alpha != 0.0f); ++i) g_blind->Update(0.05f);
+    }
+    // The level's tasks done now, by the flags the save holds.
+    int TasksDone(int level) {
+        int done = 0;
+        for (const auto& task : Level(level).tasks) done += task->done ? 1 : 0;
+        return done;
     }
 
     std::unique_ptr<CPersonage> personage;

@@ -7,6 +7,7 @@
 
 #include "SharedTextures.h"
 #include "SocialFixture.h"
+#include "TaskScreens.h"
 #include "qelcore/StringUtil.h"
 #include "backend/headless/NullRenderDevice.h"
 #include "qelcore/RenderSystem.h"
@@ -18,8 +19,9 @@ class FriendsTab : public SocialTest {
 protected:
     void SetUp() override {
         SocialTest::SetUp();
-        qelcore::WriteUtf16Field(L"Ann", Data().name, std::size(Data().name));
-        Data().level = 5;
+        ASSERT_NO_FATAL_FAILURE(PlaySave("playthrough/level05.vlm"));   // Ann at level 5
+        ASSERT_EQ(qelcore::ReadUtf16Field(Data().name, std::size(Data().name)), L"Ann");
+        ASSERT_EQ(Data().level, 5);
         Net().SelectTab(CPacebook::kTabFriends);
         Net().Show();
     }
@@ -50,14 +52,36 @@ TEST_F(FriendsTab, OnlyFriendsAlreadyMetSpeakWithThePlayersNameInTheirMessage) {
     EXPECT_NE(Message().find(L"Ann"), std::wstring::npos);
 }
 
+// The friend letter's window, hidden: the level tasks check and advance as on the city map.
+class CHiddenFriendWindow final : public rwtest::TInstalledFake<ITaskScreens> {
+public:
+    int FriendWindowState() const override { return kWindowHidden; }
+    void ComposeTaskMessage(int, const std::wstring&, const std::wstring&) override {}
+    void DisableMapButtons() override {}
+    void OpenManOfTheYear() override {}
+    void ShowTaskNews(qelgame::CBaseObject*) override {}
+    void SavePlayer() override { ++saves; }
+    bool TutorialHintBusy() const override { return false; }
+    int saves = 0;
+};
+
+// Level 11's tasks done, 41 of its 42 days used: the level tasks advance her to level 12 as the world
+// update runs them (the done level arms the advance, the next update makes it).
 TEST_F(FriendsTab, ALevelUpOrAnotherPlayerWritesTheSelectedFriendAgain) {
-    Select(6);
-    EXPECT_EQ(Message(), L"") << "friend 6 is not met at level 5";
-    Data().level = 6;
+    ASSERT_NO_FATAL_FAILURE(PlaySave("playthrough/level11-day096.vlm"));
+    const int level = Data().level;
+    Net().Refresh();
+    Select(level + 1);
+    EXPECT_EQ(Message(), L"") << "the next level's friend is not met yet";
+    CHiddenFriendWindow window;
+    for (int update = 0; update < 2; ++update) g_pLevelTasks->Update(nullptr, 0);
+    ASSERT_EQ(Data().level, level + 1);
+    ASSERT_EQ(window.saves, 1) << "the advance was saved";
     Net().Refresh();
     EXPECT_NE(Message(), L"");
     EXPECT_NE(Message().find(L"Ann"), std::wstring::npos);
     const size_t obraz = Played("Obraz");
+    // Another user's character: her name as the new-user window writes it.
     qelcore::WriteUtf16Field(L"Bob", Data().name, std::size(Data().name));
     Net().ResetForUser();
     EXPECT_NE(Message().find(L"Bob"), std::wstring::npos);

@@ -3,6 +3,9 @@
 // the labels show the record's values, where a bar stops at its maximum.
 #include "BarRubber.h"
 #include "SocialFixture.h"
+#include "WorkingWin.h"
+
+#include <cmath>
 #include "qelcore/Xml.h"
 
 namespace social_test {
@@ -28,33 +31,37 @@ TEST_F(StatsTab, EveryBarAndLabelIsThereWithTheSkillsReachingAThousand) {
     EXPECT_EQ(Stats().Bar(CTabStats::kHappiness)->m_maximum, 100.0f);
 }
 
+// Past the last level her record has fractions, four-digit skills and a skill past its bar's maximum.
 TEST_F(StatsTab, LabelsShowTheRecordsValuesTruncated) {
+    ASSERT_NO_FATAL_FAILURE(PlaySave("playthrough/level21.vlm"));
     ASSERT_NE(personage->m_pDayTimeBar, nullptr);
     CBarRubber& hud = *personage->m_pDayTimeBar;
-    hud.m_maximum = 60.0f;
-    hud.SetCapacity(24.0f);
-    hud.m_phase = 0.0f;
-    hud.SetProgress(12.7f);
-    Data().happiness = 99.9f;
-    Data().fatigue = 0.4f;
-    Data().intelligence = 320.5f;
-    Data().practicality = 1000.0f;
-    Data().charm = 30.0f;
-    Data().charmBonus = 15.0f;
+    {
+        CNightMap map;                            // on the city map the HUD's bars show her record
+        personage->Update(0.05f, nullptr);
+    }
+    ASSERT_NEAR(hud.GetProgress(), Data().dayTimeLeft, 1e-3f);
+    ASSERT_NE(Data().fatigue, std::trunc(Data().fatigue)) << "a fraction to cut";
+    ASSERT_GT(Data().intelligence, 1000.0f) << "past the bar's maximum";
     Frames(1);
-    EXPECT_EQ(Value(CTabStats::kDayTime), L"12/24");
-    EXPECT_EQ(Value(CTabStats::kHappiness), L"99");
-    EXPECT_EQ(Value(CTabStats::kFatigue), L"0");
-    EXPECT_EQ(Value(CTabStats::kIntelligence), L"320");
+    auto whole = [](float v) { return std::to_wstring(static_cast<int>(v)); };
+    EXPECT_EQ(Value(CTabStats::kDayTime), whole(hud.GetProgress()) + L"/" + whole(hud.GetCapacity()));
+    EXPECT_EQ(Value(CTabStats::kHappiness), whole(Data().happiness));
+    EXPECT_EQ(Value(CTabStats::kFatigue), whole(Data().fatigue));
+    EXPECT_EQ(Value(CTabStats::kIntelligence), L"1 010");
     EXPECT_EQ(Value(CTabStats::kPractice), L"1 000");
-    EXPECT_EQ(Value(CTabStats::kCharisma), L"45");
+    EXPECT_EQ(Value(CTabStats::kCharisma), whole(Data().charm + Data().charmBonus)) << "the charm with its bonus";
     // The bar stops at its maximum; the label does not.
-    Data().charm = 1000.0f;
-    Data().charmBonus = 45.0f;
+    EXPECT_EQ(Stats().Bar(CTabStats::kIntelligence)->GetProgress(), 1000.0f);
+    EXPECT_FLOAT_EQ(Stats().Bar(CTabStats::kFatigue)->GetProgress(), Data().fatigue);
+    // A shift changes her needs: the labels follow at the next frame.
+    const float fatigue = Data().fatigue;
+    CWorkingWin work(core.get(), nullptr);
+    work.LoadForm();
+    work.WorkShift();
+    ASSERT_NE(static_cast<int>(Data().fatigue), static_cast<int>(fatigue));
     Frames(1);
-    EXPECT_EQ(Value(CTabStats::kCharisma), L"1 045");
-    EXPECT_EQ(Stats().Bar(CTabStats::kCharisma)->GetProgress(), 1000.0f);
-    EXPECT_FLOAT_EQ(Stats().Bar(CTabStats::kHappiness)->GetProgress(), 99.9f);
+    EXPECT_EQ(Value(CTabStats::kFatigue), whole(Data().fatigue));
 }
 
 TEST_F(StatsTab, BarNamesMatchInAnyLetterCase) {

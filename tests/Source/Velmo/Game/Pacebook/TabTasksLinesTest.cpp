@@ -4,6 +4,9 @@
 // the task texts, the line spacing, long lists, and the rival's portrait that
 // goes back to its own place after the tab drew it.
 #include "SocialFixture.h"
+#include "WorkingWin.h"
+
+#include <algorithm>
 
 namespace social_test {
 namespace {
@@ -18,14 +21,19 @@ protected:
               "<Text Key=\"TestJobsTwice\">NumJobs now, NumJobs later</Text>"
               "<Text Key=\"TestFood\">Spent $AmountMoneySpentToFood on food</Text></Section></Texts>");
         ASSERT_EQ(core->GetTextManager()->Load(Path("test_texts.xml")), 1);
-        Data().level = 0;
-        Data().levelDaysAllowed[0] = 9;
+        // Level 2 begun: her food spending already did its third task, the other two are still to do.
+        ASSERT_NO_FATAL_FAILURE(PlaySave("playthrough/level02.vlm"));
         Open();
     }
     // One frame of the open tab, drawn.
     void Frame(float dt = 0.02f) {
         Net().Update(dt, nullptr);
         Net().Render();
+    }
+    int Mastered() const {
+        return static_cast<int>(std::count_if(std::begin(personage->Data().jobExperience),
+                                              std::end(personage->Data().jobExperience),
+                                              [](float e) { return e >= 100.0f; }));
     }
     std::wstring Line(int index, const std::wstring& name) {
         Tasks().BuildTaskText(index, Tasks().TaskString(), Tasks().Cross(), name);
@@ -34,48 +42,83 @@ protected:
 };
 
 TEST_F(TaskLines, ADoneTaskShrinksItsTickInAndSparklesOnceWhenHalfFadedIn) {
-    ASSERT_GE(Level(0).tasks.size(), 2u);
-    SLevelTask& task = *Level(0).tasks[1];
-    task.done = 1;
-    task.fade = 0.0f;
+    const int level = Data().level;
+    ASSERT_EQ(Level(level).tasks.size(), 3u);
+    ASSERT_EQ(TasksDone(level), 1);
+    SLevelTask& task = *Level(level).tasks[2];
+    ASSERT_EQ(task.done, 1) << "her save holds the food task's flag";
+    ASSERT_EQ(task.fade, 0.0f);
     int fired = 0;
     for (int i = 0; i < 60; ++i) {
         Frame();
         const float fade = task.fade;
         EXPECT_NEAR(Tasks().Tick()->GetScale().x, 1.0f + 2.0f * (1.0f - fade), 1e-4f);
         EXPECT_NEAR(Tasks().Tick()->GetAlpha(), fade, 1e-4f);
-        if (Tasks().EffectFired(1) && !fired) {
+        if (Tasks().EffectFired(2) && !fired) {
             fired = 1;
             EXPECT_GT(fade, 0.5f);
             EXPECT_LE(fade, 0.5f + 2.0f * 0.02f + 1e-4f) << "the frame the fade passed a half";
-            EXPECT_NE(Tasks().Effect(1), nullptr);
+            EXPECT_NE(Tasks().Effect(2), nullptr);
         }
     }
     EXPECT_EQ(task.fade, 1.0f);
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(Played("Vm_radost_up"), 1u);
-    EXPECT_EQ(Tasks().EffectFired(0), 0) << "the task not done has no sparkle";
-    // Undone again: the cross, the fade back to 0, and the line armed for the next time.
-    task.done = 0;
+    EXPECT_EQ(Tasks().EffectFired(0), 0) << "the tasks not done have no sparkle";
+    EXPECT_EQ(Tasks().EffectFired(1), 0);
+    // A load forgets the done marks: the cross, the fade back to 0, and the line armed for the next time.
+    g_pLevelTasks->ResetDone();
     Frame();
     EXPECT_EQ(task.fade, 0.0f);
-    EXPECT_EQ(Tasks().EffectFired(1), 0);
-    task.done = 1;
+    EXPECT_EQ(Tasks().EffectFired(2), 0);
+    MarkTasksFromFlags();   // her flags mark it done again
+    ASSERT_EQ(task.done, 1);
     for (int i = 0; i < 400 && Played("Vm_radost_up") < 2; ++i) Frame();
     EXPECT_EQ(Played("Vm_radost_up"), 2u) << "once the first sparkle has ended";
 }
 
 TEST_F(TaskLines, PlaceholdersAreFilledOnceWithTheirValuesNow) {
-    for (int j = 0; j < 25; ++j) Data().jobExperience[j] = 100.0f;
-    EXPECT_EQ(CTabTasks::JobsStillToMaster(Data()), 0) << "25 mastered jobs leave none, not -5";
+    // Past the last level she has mastered more jobs than the task asks.
+    ASSERT_NO_FATAL_FAILURE(PlaySave("playthrough/level21.vlm"));
+    ASSERT_GT(Mastered(), CTabTasks::kJobsToMaster);
+    EXPECT_EQ(CTabTasks::JobsStillToMaster(Data()), 0) << Mastered() << " mastered jobs leave none, not fewer";
     EXPECT_EQ(Line(0, L"TestJobsTwice"), L"1. 0 now, NumJobs later");
-    Data().jobExperience[3] = 99.9f;
-    for (int j = 5; j < 25; ++j) Data().jobExperience[j] = 0.0f;
-    EXPECT_EQ(Line(0, L"TestJobsTwice"), L"1. 16 now, NumJobs later") << "composed again when the value changes";
+    // Her first day's job, a shift in: shifts through the working window master it, and change the count alone.
+    ASSERT_NO_FATAL_FAILURE(PlaySave("playthrough/tutorial16.vlm"));
+    const int before = Mastered();
+    const float food = Data().moneySpentOnFood;
+    EXPECT_EQ(Line(0, L"TestJobsTwice"), L"1. " + std::to_wstring(20 - before) + L" now, NumJobs later");
+    CWorkingWin work(core.get(), nullptr);
+    work.LoadForm();
+    for (int day = 0; day < 3 && Mastered() == before; ++day) {
+        if (day > 0) PassNight();
+        while (Mastered() == before && Data().dayTimeLeft > Data().jobLossOfTime) work.WorkShift();
+    }
+    ASSERT_EQ(Mastered(), before + 1) << "her shifts mastered the job";
+    ASSERT_EQ(Data().moneySpentOnFood, food);
+    EXPECT_EQ(Line(0, L"TestJobsTwice"), L"1. " + std::to_wstring(19 - before) + L" now, NumJobs later")
+        << "composed again when the count changes";
+    // At level 5 she has mastered a few: the lines are composed again with the new values.
+    ASSERT_NO_FATAL_FAILURE(PlaySave("playthrough/level05.vlm"));
+    const int left = 20 - Mastered();
+    ASSERT_GT(left, 0);
+    EXPECT_EQ(Line(0, L"TestJobsTwice"), L"1. " + std::to_wstring(left) + L" now, NumJobs later");
+    EXPECT_NE(Line(0, L"SubTaskStayProfyAtLeastIn20Jobs").find(std::to_wstring(left) + L" jobs still to master"),
+              std::wstring::npos);
+    // Level 3 and level 4 began with the same jobs mastered and more spent on food: only the food changed.
+    ASSERT_NO_FATAL_FAILURE(PlaySave("playthrough/level03.vlm"));
+    const int mastered = Mastered();
+    const std::wstring foodAt3 = std::to_wstring(static_cast<int>(Data().moneySpentOnFood));
+    EXPECT_EQ(Line(2, L"TestFood"), L"3. Spent $" + foodAt3 + L" on food");
+    EXPECT_NE(Line(1, L"SubTaskSpendToFood30").find(L"$" + foodAt3), std::wstring::npos);
+    ASSERT_NO_FATAL_FAILURE(PlaySave("playthrough/level04.vlm"));
+    ASSERT_EQ(Mastered(), mastered);
+    const std::wstring foodAt4 = std::to_wstring(static_cast<int>(Data().moneySpentOnFood));
+    ASSERT_NE(foodAt4, foodAt3);
+    EXPECT_EQ(Line(2, L"TestFood"), L"3. Spent $" + foodAt4 + L" on food") << "composed again for the food alone";
+    // The game spends whole dollars on food; a fraction comes only from a damaged record, and is cut.
     Data().moneySpentOnFood = 31.9f;
     EXPECT_EQ(Line(2, L"TestFood"), L"3. Spent $31 on food");
-    EXPECT_NE(Line(0, L"SubTaskStayProfyAtLeastIn20Jobs").find(L"16 jobs still to master"), std::wstring::npos);
-    EXPECT_NE(Line(1, L"SubTaskSpendToFood30").find(L"$31"), std::wstring::npos);
 }
 
 TEST_F(TaskLines, LinesStand20UnitsApartAndTheIconFollowsTheText) {
@@ -91,13 +134,16 @@ TEST_F(TaskLines, LinesStand20UnitsApartAndTheIconFollowsTheText) {
     }
 }
 
+// A tasks file whose level 2 asks nine times for what her save has done: the game's loader reads it.
 TEST_F(TaskLines, ALongListDrawsEveryLineButSparklesOnlyTheFirstSeven) {
-    auto& tasks = Level(0).tasks;
-    while (tasks.size() < 9) {
-        tasks.push_back(std::make_unique<SLevelTask>());
-        tasks.back()->name = L"SubTaskGetJob";
-    }
-    for (auto& task : tasks) task->done = 1;
+    ASSERT_EQ(Data().level, 2);
+    std::string file = "<Tasks><Level0><Task Name=\"SubTaskGetJob\"/></Level0>"
+                       "<Level1><Task Name=\"SubTaskGetJob\"/></Level1><Level2>";
+    for (int i = 0; i < 9; ++i) file += "<Task Name=\"SubTaskSpendToFood30\"/>";
+    Write("long_tasks.xml", file + "</Level2></Tasks>");
+    ASSERT_EQ(g_pLevelTasks->Load(Path("long_tasks.xml")), 3);
+    MarkTasksFromFlags();
+    ASSERT_EQ(TasksDone(2), 9);
     for (int i = 0; i < 60; ++i) Frame();
     for (int line = 0; line < CTabTasks::kEffectLines; ++line) EXPECT_EQ(Tasks().EffectFired(line), 1) << line;
     EXPECT_EQ(Played("Vm_radost_up"), 7u);
@@ -106,10 +152,11 @@ TEST_F(TaskLines, ALongListDrawsEveryLineButSparklesOnlyTheFirstSeven) {
 }
 
 TEST_F(TaskLines, TheRivalsPortraitGoesBackToItsPlaceAndAlpha) {
-    Data().level = 3;
-    qelgame::CStaticObject3D* avatar = g_FriendAvatars[3];
+    ASSERT_NO_FATAL_FAILURE(PlaySave("playthrough/level03.vlm"));
+    const size_t level = static_cast<size_t>(Data().level);
+    qelgame::CStaticObject3D* avatar = g_FriendAvatars[level];
     ASSERT_NE(avatar, nullptr);
-    ASSERT_EQ(avatar, g_FriendCards[3]->LargeAvatar());
+    ASSERT_EQ(avatar, g_FriendCards[level]->LargeAvatar());
     const qelmath::Vec3 home = avatar->GetPosition3D();
     avatar->SetAlpha(0.25f);
     Frame();
