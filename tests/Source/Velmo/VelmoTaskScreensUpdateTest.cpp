@@ -139,7 +139,6 @@ TEST_F(TasksWorld, EachLevelsLetterIsShownOnceAndAgainAfterALoad) {
     EXPECT_EQ(Tasks().Level(level)->tasks[1]->done, 0);
     EXPECT_EQ(Tasks().Level(level + 1)->tasks[0]->done, 0);
     EXPECT_EQ(g_LevelAdvanceArmed, 0);
-    g_pPersonage->RemoveFlagByName(L"TV");   // the loaded character has not bought one
     ASSERT_TRUE(LettersRead(3));
     EXPECT_EQ(letters[2].level, level + 1);
     EXPECT_EQ(Tasks().Level(level + 1)->done, 0);
