@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole game loaded over the shipped data as its start loads it, and the
-// user "Tess" whose save the game wrote (a save the scripted player kept, the
-// tutorial over): Play on
-// the main menu takes her to the city map through the curtain. The level tasks
-// then meet the game's own screens: the friend's letter, the map's buttons, the
-// trophy popup, the man-of-the-year letter, the network's news and the main
-// menu's save. Each window over the map is read and closed by its OK.
+// user "Tess" whose save the game wrote (one the scripted player kept, the
+// tutorial over): Play on the main menu takes her to the city map through the
+// curtain. The level tasks then meet the game's own screens: the friend's
+// letter, the map's buttons, the trophy popup, the man-of-the-year letter, the
+// network's news and the main menu's save. Each window over the map is read and
+// closed by its OK.
 #include <gtest/gtest.h>
 
 #include <filesystem>
