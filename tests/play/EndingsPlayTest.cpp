@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every way the desktop can end a running game keeps what the player did: Ann's
-// money changes on the map (the "money" keyword), then the game is ended by a
+// Every way the desktop can end a running game keeps what the player did: Ann,
+// from a save the scripted player kept, has her money changed on the map (the
+// "money" keyword), then the game is ended by a
 // signal (one, or a second one while the first quit is saving) or by the
 // window's destruction, playing or paused, and her save is read back with the
 // new money in it.
@@ -8,14 +9,15 @@
 
 #include <filesystem>
 
+#include "KeptPlayer.h"
 #include "LevelDecisionScript.h"
+#include "PacebookScript.h"
 #include "Personage.h"
 #include "PlayPlayer.h"
 #include "PlayRun.h"
 
 namespace {
 
-constexpr int kMoneyBefore = 100;
 constexpr int kMoneyKeyword = 1000000;
 
 struct SEnding {
@@ -42,7 +44,10 @@ TEST(EndingsPlay, EveryEndingSavesThePlayerAndTheProfile) {
     for (const SEnding& ending : kEndings) {
         rwtest::CPlayRun run;
         run.InstallCheatConfig();
-        ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", [](SPersonageData& d) { d.money = kMoneyBefore; }));
+        ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kAnnPastTheTutorial));
+        const auto kept = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
+        ASSERT_TRUE(kept) << ending.name;
+        const int moneyBefore = kept->Data().money;
         rwtest::CScriptWriter s(false);
         rwtest::PlayAndReadTheLetter(s);
         rwtest::Keyword(s, "money");
@@ -54,7 +59,7 @@ TEST(EndingsPlay, EveryEndingSavesThePlayerAndTheProfile) {
 
         const auto ann = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
         ASSERT_TRUE(ann) << ending.name;
-        EXPECT_EQ(ann->Data().money, kMoneyBefore + kMoneyKeyword) << ending.name << "\n" << run.Describe();
+        EXPECT_EQ(ann->Data().money, moneyBefore + kMoneyKeyword) << ending.name << "\n" << run.Describe();
         // Long before the frame limit, and the quit is no failure.
         EXPECT_FALSE(run.HasRowContaining("4000 frames presented")) << ending.name;
         EXPECT_TRUE(run.RowsOfLevel("error").empty()) << ending.name << "\n" << run.Describe();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saves the front door cannot use, played on the real program from the start
-// to the exit question's Yes: every byte a player made is still on disk after
+// to the exit question's Yes, the players' saves kept by the scripted player: every byte a player made is still on disk after
 // the quit (where it was, or set aside under a name of its own), nothing new
 // is written under the name of a player whose save was not read, and the
 // player is told in a message box over the main menu.
@@ -9,13 +9,14 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <string>
 
+#include "KeptPlayer.h"
+#include "PacebookScript.h"
 #include "PlayPlayer.h"
 #include "PlayRun.h"
 #include "Personage.h"
@@ -59,14 +60,9 @@ void ShortenBob(const fs::path& folder) {
     fs::resize_file(bob, fs::file_size(bob) - 1);
 }
 
-// What an earlier refusal left: Bob's level-3 save and profile kept aside.
+// What an earlier refusal left: Bob's level-3 save (another than the one he plays) and profile kept aside.
 void KeepBobAside(const fs::path& folder) {
-    fs::copy_file(folder / "VelmoSaves" / "Bob.vlm", folder / "VelmoSaves" / "Bob.bad");
-    std::fstream level(folder / "VelmoSaves" / "Bob.bad", std::ios::in | std::ios::out | std::ios::binary);
-    const int three = 3;
-    level.seekp(offsetof(SPersonageData, level));
-    level.write(reinterpret_cast<const char*>(&three), sizeof three);
-    level.close();
+    fs::copy_file(rwtest::KeptSave("level03.vlm"), folder / "VelmoSaves" / "Bob.bad");
     fs::copy_file(folder / "Users" / "Bob.dat", folder / "Users" / "Bob.bad");
     ShortenBob(folder);
 }
@@ -119,17 +115,21 @@ TEST(KeptSavesPlay, NoSaveThatWasNotReadIsWrittenOverAndThePlayerIsTold) {
     for (const SKeptCase& c : kCases) {
         rwtest::CPlayRun run;
         const fs::path folder = run.Folder();
-        const auto setup = [](SPersonageData& d) { d.money = 4321; };
+        const auto install = [&](const wchar_t* name) {
+            return rwtest::InstallKeptPlayer(folder, name, rwtest::kAnnPastTheTutorial);
+        };
         // game.ini names the last one written.
         if (c.bobPlays) {
             if (!c.alone) {
-                ASSERT_TRUE(rwtest::WritePlayPlayer(folder, L"Ann", setup));
+                ASSERT_TRUE(install(L"Ann"));
             }
-            ASSERT_TRUE(rwtest::WritePlayPlayer(folder, L"Bob", setup));
+            ASSERT_TRUE(install(L"Bob"));
         } else {
-            ASSERT_TRUE(rwtest::WritePlayPlayer(folder, L"Bob", setup));
-            ASSERT_TRUE(rwtest::WritePlayPlayer(folder, L"Ann", setup));
+            ASSERT_TRUE(install(L"Bob"));
+            ASSERT_TRUE(install(L"Ann"));
         }
+        const auto kept = rwtest::ReadPlayerSave(folder, L"Bob");
+        ASSERT_TRUE(kept && kept->Data().money > 0) << c.name << ": progress to keep";
         c.spoil(folder);
         const auto before = PlayerFiles(folder);
 
@@ -163,7 +163,7 @@ TEST(KeptSavesPlay, NoSaveThatWasNotReadIsWrittenOverAndThePlayerIsTold) {
             // The player who plays on is saved again by the quit: the progress reads back.
             if (c.playsOn && file == std::string("VelmoSaves/") + c.playsOn + ".vlm") {
                 const auto player = rwtest::ReadPlayerSave(folder, qelcore::Utf8ToWide(c.playsOn));
-                EXPECT_TRUE(player && player->Data().money == 4321) << c.name << ": " << file;
+                EXPECT_TRUE(player && player->Data().money == kept->Data().money) << c.name << ": " << file;
                 continue;
             }
             EXPECT_TRUE(found->second == bytes) << c.name << ": " << now << " changed";

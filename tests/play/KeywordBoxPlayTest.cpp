@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The developer's keyword box over the main menu, on the real program with the
-// cheat configuration: Enter, "money", Enter, then Ctrl+S keeps the money,
+// cheat configuration and a save the scripted player kept: Enter, "money", Enter, then Ctrl+S keeps the money,
 // whether or not the city map was opened before in the run.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "KeptPlayer.h"
 #include "LevelDecisionScript.h"
+#include "PacebookScript.h"
 #include "Personage.h"
 #include "PlayPlayer.h"
 #include "PlayRun.h"
@@ -23,7 +25,9 @@ class KeywordBoxPlay : public testing::TestWithParam<SMenuKeywordCase> {};
 TEST_P(KeywordBoxPlay, MoneyTypedOverTheMainMenuIsEarned) {
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
-    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", [](SPersonageData& d) { d.money = 100; }));
+    ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kAnnPastTheTutorial));
+    const auto kept = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
+    ASSERT_NE(kept, nullptr);
     rwtest::CScriptWriter s(false);
     s.First("1 wait-log Game state 16 -> 8.");
     if (GetParam().mapOpenedFirst) {
@@ -45,7 +49,7 @@ TEST_P(KeywordBoxPlay, MoneyTypedOverTheMainMenuIsEarned) {
     ASSERT_EQ(run.Run(s.Text(), options), 0) << run.Describe();
     const auto ann = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
     ASSERT_NE(ann, nullptr) << run.Describe();
-    EXPECT_EQ(ann->Data().money, 1000100) << run.Describe();
+    EXPECT_EQ(ann->Data().money, kept->Data().money + 1000000) << run.Describe();
 }
 
 INSTANTIATE_TEST_SUITE_P(MapOpenedOrNot, KeywordBoxPlay,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A level's win is saved the main menu's way, played on the real program: with
-// the disk under the saves full, the advance's save that cannot be written is
+// A level's win is saved the main menu's way, played on the real program from
+// the save the scripted player kept at a level's start: with the disk under
+// the saves full, the advance's save that cannot be written is
 // told to the player at once, not only when the game ends. The folder is a
 // 1 MiB tmpfs filled up (root only).
 #include <gtest/gtest.h>
@@ -8,8 +9,9 @@
 #include <unistd.h>
 
 #include "FullFolder.h"
+#include "KeptPlayer.h"
 #include "LevelDecisionScript.h"
-#include "PlayPlayer.h"
+#include "PacebookScript.h"
 #include "PlayRun.h"
 #include "SkipOrFail.h"
 
@@ -19,7 +21,7 @@ TEST(LevelSavePlay, AnAdvanceThatCannotBeSavedIsToldAtOnce) {
     if (geteuid() != 0) GTEST_SKIP() << "mounting the small tmpfs needs root";
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
-    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnBeforeTheDecision));
+    ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kAnnPastTheTutorial));
     const std::filesystem::path folder = run.Folder() / "VelmoSaves";
     rwtest::CFullFolder full(folder);
     if (!full.Mounted()) RW_SKIP_OR_FAIL_IN_CI("a tmpfs cannot be mounted here: " << full.Error());
@@ -27,7 +29,7 @@ TEST(LevelSavePlay, AnAdvanceThatCannotBeSavedIsToldAtOnce) {
 
     rwtest::CScriptWriter s(false);
     rwtest::PlayAndReadTheLetter(s);
-    rwtest::Keyword(s, "totalsatisfaction");   // level 0's tasks done
+    rwtest::Keyword(s, "totalsatisfaction");   // the level's tasks done
     s.Line(0, "wait-control Sun0");              // the won screen
     s.Line(30, "click BNext");                   // back to the map, where the level advances
     s.Line(0, "wait-log " + told);

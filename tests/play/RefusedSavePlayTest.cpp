@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A save that cannot be read at start-up, played on the real program: Bob's
-// save is one byte short. The front door tells the player, in a message box
+// A save that cannot be read at start-up, played on the real program: Ann and
+// Bob start from the same save the scripted player kept, and Bob's copy is one
+// byte short. The front door tells the player, in a message box
 // over the main menu, that Bob's save could not be read and where it now lies;
 // the log says it as a warning. Ann, the last player, plays on.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "PlayPlayer.h"
+#include "KeptPlayer.h"
+#include "PacebookScript.h"
 #include "PlayRun.h"
 
 namespace fs = std::filesystem;
@@ -17,8 +19,8 @@ namespace {
 TEST(RefusedSavePlay, ASaveThatCannotBeReadIsToldOnTheFrontDoor) {
     rwtest::CPlayRun run;
     // Bob first: game.ini names the last one written, Ann.
-    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Bob", [](SPersonageData&) {}));
-    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", [](SPersonageData&) {}));
+    ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Bob", rwtest::kAnnPastTheTutorial));
+    ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kAnnPastTheTutorial));
     const fs::path bob = run.Folder() / "VelmoSaves" / "Bob.vlm";
     fs::resize_file(bob, fs::file_size(bob) - 1);
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A full disk under the saves, played on the real program: Ann's money
-// changes, and every save that cannot be written is told. The escape menu's
+// A full disk under the saves, played on the real program from a save the
+// scripted player kept: Ann's money changes, and every save that cannot be written is told. The escape menu's
 // way out to the main menu shows a message box and leaves her on the map; the
 // game's end (the exit question, a stop signal, the window destroyed) files an
 // error row and a line on standard error, where a desktop would show its box,
@@ -14,9 +14,9 @@
 #include <fstream>
 
 #include "FullFolder.h"
+#include "KeptPlayer.h"
 #include "LevelDecisionScript.h"
-#include "Personage.h"
-#include "PlayPlayer.h"
+#include "PacebookScript.h"
 #include "PlayRun.h"
 #include "QuitSaveFailure.h"
 #include "SkipOrFail.h"
@@ -54,7 +54,7 @@ TEST(SaveFailurePlay, AFullDiskIsToldAndTheEscMenuDoesNotLeave) {
     if (geteuid() != 0) GTEST_SKIP() << "mounting the small tmpfs needs root";
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
-    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", [](SPersonageData& d) { d.money = 100; }));
+    ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kAnnPastTheTutorial));
     rwtest::CFullFolder full(run.Folder() / "VelmoSaves");
     if (!full.Mounted()) RW_SKIP_OR_FAIL_IN_CI("a tmpfs cannot be mounted here: " << full.Error());
     const std::string before = ReadAll(run.Folder() / "VelmoSaves" / "Ann.vlm");
@@ -97,7 +97,7 @@ TEST(SaveFailurePlay, EveryEndingThatCannotSaveIsToldWithItsExitCode) {
     for (const SUnsavedEnding& ending : kUnsavedEndings) {
         rwtest::CPlayRun run;
         run.InstallCheatConfig();
-        ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", [](SPersonageData& d) { d.money = 100; }));
+        ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kAnnPastTheTutorial));
         const fs::path folder = run.Folder() / ending.fullFolder;
         rwtest::CFullFolder full(folder);
         if (!full.Mounted()) RW_SKIP_OR_FAIL_IN_CI("a tmpfs cannot be mounted here: " << full.Error());

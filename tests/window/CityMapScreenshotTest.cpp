@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The city map opened directly and drawn by the OpenGL device on a real display
-// (Xvfb in CI) as the world render draws it: by day at noon and at half the
-// night. Kept as build/map_day_direct.png and build/map_night_direct.png.
+// (Xvfb in CI) as the world render draws it, with Ann of the save the scripted
+// player kept at level 15's start: by day at about noon, as she saved, and at
+// half the night. Kept as build/map_day_direct.png and build/map_night_direct.png.
 // Without a display the test skips.
 #include <gtest/gtest.h>
 
@@ -13,12 +14,12 @@
 #include "AppConfig.h"
 #include "Blind.h"
 #include "GameDataWindow.h"
+#include "KeptSave.h"
 #include "MainFrame.h"
 #include "Palm.h"
 #include "NightCalculations.h"
 #include "PixelProbe.h"
 #include "Personage.h"
-#include "PersonageFields.h"
 #include "Place.h"
 #include "UniHint.h"
 #include "Velmo.h"
@@ -52,17 +53,10 @@ protected:
         g_pNightCalculations = new CNightCalculations(core.get());
         g_pNightCalculations->Load();
         g_pPersonage = new CPersonage(core.get(), nullptr);
-        g_pPersonage->ResetData();
-        g_pPersonage->Load();
-        CPersonageFields fields(g_pPersonage->Data());
-        for (int type = 1; type <= kBuildingTypeCount; ++type)
-            if (type % 5 != 4) fields.PlaceOpen(type) = 1;   // a few still greyed
+        // Her home, her job and most places open; a few still greyed.
+        ASSERT_EQ(rwtest::PlayKeptSave(*g_pPersonage, "playthrough/level15.vlm", g_pMainFrame->Graph().Count()), 1);
         // The map shows the unlocked ones one by one, as it does in play.
         for (int second = 0; second < 2 * kBuildingTypeCount + 2; ++second) g_pMainFrame->UpdateEffects(1.0f);
-        g_pPersonage->Data().homeType = 1;
-        fields.JobSlot(0) = 20;
-        g_pPersonage->Data().currentWayPoint = 0;
-        g_pPersonage->PlaceAtCurrentWayPoint();
         g_pMainFrame->Show();
         g_pMainFrame->Load(2);
     }
@@ -108,8 +102,9 @@ protected:
 };
 
 TEST_F(CityMapScreenshot, TheMapByDayShowsTheSeaTheStreetsAndTheBuildings) {
-    SPersonageData& d = g_pPersonage->Data();
-    d.dayTimeLeft = d.dayLength * 0.6f;
+    const SPersonageData& d = g_pPersonage->Data();
+    ASSERT_EQ(d.dayState, CPersonage::kDayIdle);
+    ASSERT_NEAR(d.dayTimeLeft / d.dayLength, 0.6f, 0.05f) << "about noon";
     Shoot("map_day_direct.png");
     const auto sea = [](const Rgb& c) { return c[2] > 150 && c[2] > c[0] + 60; };
     const auto grass = [](const Rgb& c) { return c[1] > c[0] + 30 && c[1] > c[2] + 30; };

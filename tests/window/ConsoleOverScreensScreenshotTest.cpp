@@ -9,10 +9,10 @@
 #include <filesystem>
 
 #include "KeptPicture.h"
-#include "PlayPlayer.h"
+#include "KeptPlayer.h"
 #include "PlayRun.h"
 #include "qelcore/TextureLoader.h"
-#include "../play/LevelDecisionScript.h"
+#include "../play/PacebookScript.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ TEST(ConsoleOverScreens, TheScreenBehindIsDimmedAndThePanelDrawn) {
         SCOPED_TRACE(screen.name);
         rwtest::CPlayRun run;
         run.InstallCheatConfig();
-        ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnBeforeTheDecision));
+        ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kAnnPastTheTutorial));
         const std::string before = std::string("console_") + screen.name + "_before.png";
         const std::string after = std::string("console_") + screen.name + "_after.png";
         const std::string script = std::string("1 wait-log Game state 16 -> 8.\n") + screen.reach + "+1 screenshot " +

@@ -2,7 +2,8 @@
 // Place screens drawn by the OpenGL device on a real display (Xvfb in CI): the
 // cafe with its scene, carousel, offer hint and status bars; the bank with its
 // deposit panel after a withdrawal; the electronics store in a group with its
-// offer bar; every place type's room. Kept as build/place_<name>.png. Without a display the test skips.
+// offer bar; every place type's room. Ann is the save the scripted player kept
+// at level 7's start. Kept as build/place_<name>.png. Without a display the test skips.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,12 +18,12 @@
 #include "Carousel.h"
 #include "GLTestWindow.h"
 #include "GlobalCurves.h"
+#include "KeptSave.h"
 #include "MessageBox.h"
 #include "MessageBoxQueue.h"
 #include "OfferHintLayout.h"
 #include "PixelProbe.h"
 #include "Personage.h"
-#include "PersonageFields.h"
 #include "Place.h"
 #include "PlaceInterface.h"
 #include "SoaringDigits.h"
@@ -81,10 +82,8 @@ protected:
         CMessageBox::SetCore(core.get());
         g_soaringDigits.SetCore(core.get());
         personage = std::make_unique<CPersonage>(nullptr, nullptr);
+        ASSERT_EQ(personage->LoadFromFile(rwtest::KeptSavePath(kLevelSevenSave).wstring(), 0), 1);
         g_pPersonage = personage.get();
-        CPersonageFields(personage->Data()).OpenAllGates();
-        personage->Data().money = 1234;
-        personage->Data().dayTimeLeft = 25.0f;
         g_pPlaceUniHint = new CUniHint(core.get());
         g_pPlaceUniHint->Load();
         g_pPlaceUniHint->m_maxWidth = 300.0f;
@@ -176,6 +175,10 @@ protected:
     }
     static bool NotBlack(const Rgb& c) { return c[0] + c[1] + c[2] > 40; }
 
+    // Level 7's start: the tutorial long over, some money, a job paying less than the dearer
+    // television asks for, and a deposit of 100 at 0.5% in the bank.
+    static constexpr const char* kLevelSevenSave = "playthrough/level07.vlm";
+
     std::filesystem::path oldCwd;
     rwtest::CGLTestWindow window;
     std::unique_ptr<qelgame::CGameCore> core;
@@ -197,14 +200,16 @@ TEST_F(PlaceScreenshot, TheCafeWithItsSceneOffersHintAndBars)
 
 TEST_F(PlaceScreenshot, TheBankAfterAWithdrawal)
 {
-    personage->Data().deposit = 1500.0f;
-    personage->Data().depositRate = 2.5f;
+    const SPersonageData& d = personage->Data();
+    ASSERT_EQ(d.deposit, 100.0f);
+    ASSERT_EQ(d.depositRate, 0.5f);
+    const int money = d.money;
     CPlaceInterface* screen = Open(26);
     ASSERT_NE(screen, nullptr);
     const std::wstring text = static_cast<qelgame::CGUILabel*>(screen->Child(L"LBankText1"))->GetText();
-    EXPECT_NE(text.find(L"37.50"), std::wstring::npos);
+    EXPECT_NE(text.find(L"0.50"), std::wstring::npos) << "a day's interest";
     Click(screen->Child(L"BMoneyWithdrawal"));
-    EXPECT_EQ(personage->Data().money, 1234 + 1500);
+    EXPECT_EQ(d.money, money + 100);
     EXPECT_EQ(MessageBoxQueue().size(), 1u);
     Shoot("bank");
     EXPECT_GT(Share(-480, 140, -260, 160, NotBlack), 0.9f);
@@ -212,12 +217,16 @@ TEST_F(PlaceScreenshot, TheBankAfterAWithdrawal)
 
 TEST_F(PlaceScreenshot, TheCafeRefusesWithoutTheMoney)
 {
-    personage->Data().money = 2;
-    personage->Data().satiety = 10.0f;
+    SPersonageData& d = personage->Data();
+    ASSERT_LT(d.satiety, 60.0f) << "room to eat";
+    // Her money spent down, as purchases spend it, to less than the first dish.
+    ASSERT_GT(d.money, 2);
+    personage->Wallet().Pay(d.money - 2);
+    ASSERT_EQ(d.money, 2);
     CPlaceInterface* screen = Open(5);
     ASSERT_NE(screen, nullptr);
     Click(screen->Child(L"BOk"));
-    EXPECT_EQ(personage->Data().money, 2);
+    EXPECT_EQ(d.money, 2);
     EXPECT_EQ(MessageBoxQueue().size(), 1u);
     Shoot("not_enough_money");
 }
@@ -238,6 +247,7 @@ TEST_F(PlaceScreenshot, TheElectronicsStoreInAGroup)
 // requirement. With the real fonts every line stands inside the offer's panel, off the buttons.
 TEST_F(PlaceScreenshot, AnOfferWithAnUnmetRequirementKeepsItsHintInThePanel)
 {
+    ASSERT_EQ(personage->HasFlagByName(L"WageAbove100"), 0);
     CPlaceInterface* screen = Open(15);
     ASSERT_NE(screen, nullptr);
     screen->Carousel()->MoveTo(2);   // the televisions

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The real program on a desktop, as a session ends it: Ann's save folder is
-// full, the game sits in the main menu with no test hook driving it, and
+// The real program on a desktop, as a session ends it: Ann, from a save the
+// scripted player kept, has her save folder full, the game sits in the main menu with no test hook driving it, and
 // SIGTERM quits it. The save cannot be written, so once the window is gone the
 // desktop's box says so; a second SIGTERM, as a session manager sends when the
 // program is slow to leave, ends the box with the program.
@@ -18,7 +18,8 @@
 #include <vector>
 
 #include "FullFolder.h"
-#include "PlayPlayer.h"
+#include "KeptPlayer.h"
+#include "../play/PacebookScript.h"
 #include "PlayRun.h"
 #include "ProcessTree.h"
 #include "SkipOrFail.h"
@@ -52,7 +53,7 @@ TEST(SaveFailureBox, TheBoxOfALostSaveEndsWithTheSessionsSecondSignal) {
     if (!std::getenv("DISPLAY")) RW_SKIP_OR_FAIL_IN_CI("no display");
     if (geteuid() != 0) GTEST_SKIP() << "mounting the small tmpfs needs root";
     rwtest::CPlayRun run;
-    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", [](SPersonageData& d) { d.money = 100; }));
+    ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kAnnPastTheTutorial));
     rwtest::CFullFolder full(run.Folder() / "VelmoSaves");
     if (!full.Mounted()) RW_SKIP_OR_FAIL_IN_CI("a tmpfs cannot be mounted here: " << full.Error());
 

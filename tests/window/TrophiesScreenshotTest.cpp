@@ -2,10 +2,13 @@
 // The trophies window and the trophy-awarded popup drawn by the OpenGL device
 // on a real display (Xvfb in CI): the cards stand in the view with their
 // icons, texts and bars, won ones bright and missing ones faded in "all", and
-// the popup shows the trophy's icon on its plate. The pictures are kept in
-// the build folder as trophies_*.png.
+// the popup shows the trophy's icon on its plate. Ann's trophies are those of
+// the save the scripted player kept at level 5's start. The pictures are kept
+// in the build folder as trophies_*.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "KeptPicture.h"
@@ -14,6 +17,7 @@
 #include "BootyWin.h"
 #include "GiveTrophyWin.h"
 #include "InterfaceShot.h"
+#include "KeptSave.h"
 #include "Personage.h"
 #include "Velmo.h"
 #include "VelmoRegistry.h"
@@ -35,6 +39,7 @@ protected:
         core->GetFileSystem()->InsertPath(qelcore::ToWide(src / "Data/Models"), kinds);
         CVelmo::InitTextSections();
         personage = std::make_unique<CPersonage>(core.get(), nullptr);
+        ASSERT_EQ(personage->LoadFromFile(rwtest::KeptSavePath(kLevelFiveSave).wstring(), 0), 1);
         g_pPersonage = personage.get();
         win = std::make_unique<CBootyWin>(core.get());
         win->LoadForm();
@@ -57,6 +62,11 @@ protected:
     // The picture's place in the build folder.
     std::wstring Picture(const char* name) const { return qelcore::ToWide(rwtest::KeptPicture(name)); }
 
+    // Level 5's start: a level won (trophy 0) and "Well fed" half won (trophy 5), the second
+    // trophy not won.
+    static constexpr const char* kLevelFiveSave = "playthrough/level05.vlm";
+    const float* Trophies() const { return personage->Data().trophies; }
+
     std::filesystem::path buildDir;
     std::unique_ptr<CPersonage> personage;
     std::unique_ptr<CBootyWin> win;
@@ -64,8 +74,8 @@ protected:
 };
 
 TEST_F(TrophiesScreenshot, AllShowsWonCardsBrightAndMissingOnesFaded) {
-    personage->Data().trophies[0] = 100.0f;
-    personage->Data().trophies[5] = 50.0f;
+    ASSERT_EQ(Trophies()[0], 100.0f);
+    ASSERT_LT(Trophies()[1], 100.0f);
     ASSERT_GE(win->Cards().size(), 28u);
     win->Show();
     Frames(*win, 40);   // the bars fill
@@ -80,25 +90,32 @@ TEST_F(TrophiesScreenshot, AllShowsWonCardsBrightAndMissingOnesFaded) {
     // Nothing of the cards below the view shows beside the slider.
     EXPECT_LT(Share(320, -300, 390, -250, NotDark), 0.01f);
 
+    // "have" holds the won ones alone: the second row is the next won card, not the faded second.
+    const auto won = std::count_if(Trophies(), Trophies() + win->Cards().size(), [](float t) { return t >= 100.0f; });
+    ASSERT_GE(won, 2) << "two won cards to show";
     win->SetFilter(CBootyWin::kHave);
     win->ApplyFilter();
     Frames(*win, 2);
     Shoot([&] { win->Render(); }, Picture("trophies_have.png").c_str());
+    EXPECT_EQ(static_cast<long>(win->HaveCards().size()), won);
     EXPECT_GT(Share(-230, 180, 200, 205, Bright), 0.02f) << "the won card first";
-    EXPECT_LT(Share(-230, 72, 200, 97, Bright), 0.005f) << "nothing else";
+    EXPECT_GT(Share(-230, 72, 200, 97, Bright), first * 0.5f) << "a won card second, at full alpha";
 }
 
 TEST_F(TrophiesScreenshot, AProgressCardShowsItsCountAndBar) {
-    personage->Data().trophies[5] = 50.0f;   // "Well fed": 15 of 30 days
+    ASSERT_EQ(Trophies()[5], 50.0f);   // "Well fed": 15 of 30 days
     win->Show();
     win->SetFilter(CBootyWin::kMissed);
     win->ApplyFilter();
-    ASSERT_EQ(win->MissedCards()[5], win->Card(5));
-    win->Slider()->SetPos(2.0f * win->Slider()->GetSliderStep());   // two rows down: the card is the fourth
+    const auto& missed = win->MissedCards();
+    const auto at = std::find(missed.begin(), missed.end(), win->Card(5)) - missed.begin();
+    ASSERT_GE(at, 1) << "a missed card above it";
+    ASSERT_LT(at, static_cast<long>(missed.size()));
+    win->Slider()->SetPos(win->Slider()->GetSliderStep());   // a row down: the card one row higher
     Frames(*win, 40);
     Shoot([&] { win->Render(); }, Picture("trophies_missed.png").c_str());
     EXPECT_EQ(win->Card(5)->Progress()->GetText(), L"15 of 30");
-    const float z = 165.0f - 3.0f * 108.0f;
+    const float z = 165.0f - static_cast<float>(at - 1) * 108.0f;
     EXPECT_GT(Share(180, z - 42, 360, z - 22, Bright), 0.02f) << "the count";
     const auto yellow = [](Rgb c) { return c[0] > 200 && c[1] > 150 && c[2] < 110; };
     EXPECT_GT(Share(-220, z - 36, -20, z - 28, yellow), 0.6f) << "the filled half of the bar";

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole game loaded over the shipped data as its start loads it, and the
-// user "Tess" whose save the game's own code wrote (the tutorial over): Play on
-// the main menu takes her to the city map through the curtain. The level tasks
-// then meet the game's own screens: the friend's letter, the map's buttons, the
-// trophy popup, the man-of-the-year letter, the network's news and the main
-// menu's save. Each window over the map is read and closed by its OK.
+// user "Tess" whose save the game wrote (one the scripted player kept, the
+// tutorial over): Play on the main menu takes her to the city map through the
+// curtain. The level tasks then meet the game's own screens: the friend's
+// letter, the map's buttons, the trophy popup, the man-of-the-year letter, the
+// network's news and the main menu's save. Each window over the map is read and
+// closed by its OK.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "Game.h"
 #include "GameApp.h"
 #include "GiveTrophyWin.h"
+#include "KeptPlayer.h"
 #include "LevelTasks.h"
 #include "LogCount.h"
 #include "MainFrame.h"
@@ -103,10 +105,30 @@ protected:
         Write("tasks.xml", xml + "</Tasks>");
         ASSERT_EQ(Tasks().Load(Path("tasks.xml")), static_cast<int>(levels.size()));
     }
-    // Tess's save, written by the game's own code and then shaped by `setup`; Play on the main
-    // menu, and frames until the map is up and its curtain gone.
+    // The task lists from the level a kept save stands at (read as the game reads it) on, in
+    // `savedLevel`; the levels before it, won on the way there, have none.
+    void UseLevelsFrom(const fs::path& save, const std::vector<std::vector<std::string>>& levels) {
+        CPersonage kept(nullptr, nullptr);
+        ASSERT_EQ(kept.LoadFromFile(save.wstring(), 0), 1) << save;
+        savedLevel = kept.Data().level;
+        std::vector<std::vector<std::string>> all(static_cast<size_t>(savedLevel));
+        all.insert(all.end(), levels.begin(), levels.end());
+        UseLevels(all);
+    }
+    // A save the scripted player kept, installed as Tess's; Play on the main menu goes on with her
+    // where the game saved her, frames until the map is up and its curtain gone.
+    void PlayAsTessFrom(const fs::path& save) {
+        ASSERT_TRUE(rwtest::InstallPlayerSave(dir, L"Tess", save));
+        PlayTess();
+        ASSERT_EQ(Data().tutorialStep, 20) << "a save past the tutorial";
+    }
+    // Tess's save, written by the game's own code and then shaped by `setup`, then played as above.
     void PlayAsTess(const std::function<void(SPersonageData&)>& setup = nullptr) {
         ASSERT_TRUE(rwtest::WritePlayPlayer(dir, L"Tess", setup));
+        PlayTess();
+    }
+    // Play on the main menu with Tess's save in place, and frames until the map is up.
+    void PlayTess() {
         ASSERT_TRUE(g_pWelcomeScreen->GetVisible());
         Click(g_pWelcomeScreen->GetChild(L"BPlay"));
         ASSERT_NE(g_pPersonage, nullptr);
@@ -192,6 +214,7 @@ protected:
 
     std::vector<SReadLetter> letters;   // every letter read, in order
     int manOfTheYearRead = 0;   // the man-of-the-year letters read and closed
+    int savedLevel = 0;         // the level of the kept save the task lists start from
     std::unique_ptr<qelgame::CMouseCursor> cursor;
     std::optional<rwtest::CShellUserProfilesScope> profiles;
     std::optional<rwtest::CShellDisplaySettingsScope> display;

@@ -4,11 +4,13 @@
 // level and again after a load, and the network's news of each task done.
 #include "TasksNewPlayerFixture.h"
 
+#include <filesystem>
 #include <functional>
 
 #include "Bar.h"
 #include "HintMenu.h"
 #include "JobBoard.h"
+#include "KeptPlayer.h"
 #include "Pacebook.h"
 #include "PersonageFields.h"
 #include "Place.h"
@@ -19,9 +21,14 @@
 namespace tasks_world {
 namespace {
 
+// Tess where the scripted player kept her at a level's start, the tutorial over; none of the tasks
+// the tests give her level is done in it (she has a job and a photo camera already).
+std::filesystem::path TessKeptSave() { return rwtest::KeptSave("level02.vlm"); }
+
 TEST_F(TasksWorld, TheTaskBarCountsDoneTasksOfTheCurrentLevel) {
-    UseLevels({{"SubTaskGetJob", "PhotoCamera", "SubTaskBuyClothes", "TV"}, {}});
-    PlayAsTess();
+    UseLevelsFrom(TessKeptSave(), {{"SubTaskOpenDeposit", "SubTaskBuyAnyHomePet", "SubTaskBuyClothes", "TV"}, {}});
+    PlayAsTessFrom(TessKeptSave());
+    const int level = savedLevel;
     ASSERT_TRUE(LettersRead(1));
     Frame();
     EXPECT_FLOAT_EQ(Data().taskBar, 0.0f);
@@ -29,7 +36,7 @@ TEST_F(TasksWorld, TheTaskBarCountsDoneTasksOfTheCurrentLevel) {
         const wchar_t* flag;
         float bar;
     };
-    for (const SBarStep& s : {SBarStep{L"TV", 0.25f}, SBarStep{L"PhotoCamera", 0.5f},
+    for (const SBarStep& s : {SBarStep{L"TV", 0.25f}, SBarStep{L"SubTaskBuyAnyHomePet", 0.5f},
                               SBarStep{L"SubTaskBuyClothes", 0.75f}}) {
         SetFlag(s.flag);
         Frame();
@@ -38,43 +45,44 @@ TEST_F(TasksWorld, TheTaskBarCountsDoneTasksOfTheCurrentLevel) {
         ASSERT_TRUE(PlayUntil([&] { return MapUp() && !g_blind->m_active; }));
     }
     // The last task: the bar is full on the update that arms the advance.
-    SetFlag(L"SubTaskGetJob");
+    SetFlag(L"SubTaskOpenDeposit");
     Frame();
-    EXPECT_EQ(Data().level, 0);
+    EXPECT_EQ(Data().level, level);
     EXPECT_EQ(g_LevelAdvanceArmed, 1);
     EXPECT_FLOAT_EQ(Data().taskBar, 1.0f);
-    // The update that advances: level 1, which has no tasks: bar 0.
-    ASSERT_TRUE(PlayUntil([&] { return Data().level == 1; }));
+    // The update that advances: the next level, which has no tasks: bar 0.
+    ASSERT_TRUE(PlayUntil([&] { return Data().level == level + 1; }));
     EXPECT_FLOAT_EQ(Data().taskBar, 0.0f);
 }
 
 TEST_F(TasksWorld, ALevelAlreadyDoneAdvancesOneUpdateLaterNotInTheSameOne) {
-    UseLevels({{"SubTaskGetJob"}, {"PhotoCamera"}, {}});
-    PlayAsTess();
+    UseLevelsFrom(TessKeptSave(), {{"SubTaskOpenDeposit"}, {"SubTaskBuyAnyHomePet"}, {}});
+    PlayAsTessFrom(TessKeptSave());
+    const int level = savedLevel;
     ASSERT_TRUE(PlayUntil([&] { return LetterUp(); }));
-    SetFlag(L"SubTaskGetJob");   // done while the letter is read
+    SetFlag(L"SubTaskOpenDeposit");   // done while the letter is read
     ReadLetter();
     Frame();
-    EXPECT_EQ(Tasks().Level(0)->done, 1);
-    EXPECT_EQ(Data().level, 0) << "not in the update that found it done";
+    EXPECT_EQ(Tasks().Level(level)->done, 1);
+    EXPECT_EQ(Data().level, level) << "not in the update that found it done";
     EXPECT_EQ(g_LevelAdvanceArmed, 1);
-    ASSERT_TRUE(PlayUntil([&] { return Data().level == 1; }));
+    ASSERT_TRUE(PlayUntil([&] { return Data().level == level + 1; }));
     EXPECT_EQ(g_LevelAdvanceArmed, 0);
-    // Level 1 is not done: no further advance.
+    // The next level is not done: no further advance.
     ASSERT_TRUE(LettersRead(2));
     Frames(30);
-    EXPECT_EQ(Data().level, 1);
-    // Level 2 has no tasks: done at its first check, one update later level 3.
-    SetFlag(L"PhotoCamera");
-    ASSERT_TRUE(PlayUntil([&] { return Data().level == 2; }));
+    EXPECT_EQ(Data().level, level + 1);
+    // The level after it has no tasks: done at its first check, one update later the one after.
+    SetFlag(L"SubTaskBuyAnyHomePet");
+    ASSERT_TRUE(PlayUntil([&] { return Data().level == level + 2; }));
     ASSERT_TRUE(LettersRead(3));
     Frame();
-    EXPECT_EQ(Data().level, 2);
+    EXPECT_EQ(Data().level, level + 2);
     Frame();
-    EXPECT_EQ(Data().level, 3);
+    EXPECT_EQ(Data().level, level + 3);
     // Past the levels read: the update does nothing at all.
     Frames(30);
-    EXPECT_EQ(Data().level, 3);
+    EXPECT_EQ(Data().level, level + 3);
     EXPECT_FALSE(LetterUp());
     EXPECT_EQ(letters.size(), 3u);
 }
@@ -82,40 +90,42 @@ TEST_F(TasksWorld, ALevelAlreadyDoneAdvancesOneUpdateLaterNotInTheSameOne) {
 // While the friend's letter is up, or with no task screens at all (before the game's objects are
 // made and after they are released), no task is checked.
 TEST_F(TasksWorld, NoTaskIsCheckedWhileTheFriendLetterIsOpenOrWithoutThatWindow) {
-    UseLevels({{"SubTaskGetJob"}, {}});
-    PlayAsTess();
+    UseLevelsFrom(TessKeptSave(), {{"SubTaskOpenDeposit"}, {}});
+    PlayAsTessFrom(TessKeptSave());
+    const int level = savedLevel;
     ASSERT_TRUE(PlayUntil([&] { return LetterUp(); }));
-    SetFlag(L"SubTaskGetJob");
+    SetFlag(L"SubTaskOpenDeposit");
     EXPECT_EQ(ITaskScreens::Current().FriendWindowState(), ITaskScreens::kWindowVisible);
     Frames(60);
-    EXPECT_EQ(Tasks().Level(0)->tasks[0]->done, 0) << "the letter open";
+    EXPECT_EQ(Tasks().Level(level)->tasks[0]->done, 0) << "the letter open";
     ITaskScreens& game = ITaskScreens::Current();
     ITaskScreens::Install(nullptr);
     ASSERT_EQ(ITaskScreens::Current().FriendWindowState(), ITaskScreens::kWindowAbsent);
     ReadLetter();
     Frames(30);
-    EXPECT_EQ(Tasks().Level(0)->tasks[0]->done, 0) << "no friend window";
-    EXPECT_EQ(Data().level, 0);
+    EXPECT_EQ(Tasks().Level(level)->tasks[0]->done, 0) << "no friend window";
+    EXPECT_EQ(Data().level, level);
     ITaskScreens::Install(&game);
     ASSERT_EQ(ITaskScreens::Current().FriendWindowState(), ITaskScreens::kWindowHidden);
     Frame();
-    EXPECT_EQ(Tasks().Level(0)->tasks[0]->done, 1) << "the letter closed";
-    ASSERT_TRUE(PlayUntil([&] { return Data().level == 1; }));
+    EXPECT_EQ(Tasks().Level(level)->tasks[0]->done, 1) << "the letter closed";
+    ASSERT_TRUE(PlayUntil([&] { return Data().level == level + 1; }));
 }
 
 TEST_F(TasksWorld, EachLevelsLetterIsShownOnceAndAgainAfterALoad) {
-    UseLevels({{"SubTaskGetJob", "PhotoCamera"}, {"TV"}});
-    PlayAsTess();
+    UseLevelsFrom(TessKeptSave(), {{"SubTaskOpenDeposit", "SubTaskBuyAnyHomePet"}, {"TV"}});
+    PlayAsTessFrom(TessKeptSave());
+    const int level = savedLevel;
     ASSERT_TRUE(LettersRead(1));
-    EXPECT_EQ(letters[0].level, 0);
+    EXPECT_EQ(letters[0].level, level);
     EXPECT_EQ(letters[0].title, L"Tasks for the new level");
-    EXPECT_EQ(letters[0].text, L"Get a job\nBuy a photo camera");
+    EXPECT_EQ(letters[0].text, L"Open a bank deposit\nGet a pet");
     EXPECT_TRUE(letters[0].mapButtonsOff);
-    SetFlag(L"SubTaskGetJob");
-    SetFlag(L"PhotoCamera");
-    ASSERT_TRUE(PlayUntil([&] { return Data().level == 1; }));
+    SetFlag(L"SubTaskOpenDeposit");
+    SetFlag(L"SubTaskBuyAnyHomePet");
+    ASSERT_TRUE(PlayUntil([&] { return Data().level == level + 1; }));
     ASSERT_TRUE(LettersRead(2));
-    EXPECT_EQ(letters[1].level, 1);
+    EXPECT_EQ(letters[1].level, level + 1);
     EXPECT_EQ(letters[1].text, L"Buy a TV set");
     Frames(30);
     EXPECT_EQ(letters.size(), 2u) << "once per level";
@@ -123,24 +133,23 @@ TEST_F(TasksWorld, EachLevelsLetterIsShownOnceAndAgainAfterALoad) {
     // A save is loaded: the letter of the current level comes again and the marks are derived anew.
     SetFlag(L"TV");
     Frame();
-    ASSERT_EQ(Tasks().Level(1)->done, 1);
+    ASSERT_EQ(Tasks().Level(level + 1)->done, 1);
     ASSERT_EQ(g_pWelcomeScreen->LoadPersonage(), 1);
-    EXPECT_EQ(Tasks().Level(0)->done, 0);
-    EXPECT_EQ(Tasks().Level(0)->tasks[1]->done, 0);
-    EXPECT_EQ(Tasks().Level(1)->tasks[0]->done, 0);
+    EXPECT_EQ(Tasks().Level(level)->done, 0);
+    EXPECT_EQ(Tasks().Level(level)->tasks[1]->done, 0);
+    EXPECT_EQ(Tasks().Level(level + 1)->tasks[0]->done, 0);
     EXPECT_EQ(g_LevelAdvanceArmed, 0);
-    g_pPersonage->RemoveFlagByName(L"TV");   // the loaded character has not bought one
     ASSERT_TRUE(LettersRead(3));
-    EXPECT_EQ(letters[2].level, 1);
-    EXPECT_EQ(Tasks().Level(1)->done, 0);
-    EXPECT_EQ(Data().level, 1);
+    EXPECT_EQ(letters[2].level, level + 1);
+    EXPECT_EQ(Tasks().Level(level + 1)->done, 0);
+    EXPECT_EQ(Data().level, level + 1);
 }
 
 TEST_F(TasksWorld, WithoutTheFriendWindowNoLetterIsComposed) {
-    UseLevels({{"SubTaskGetJob"}});
+    UseLevelsFrom(TessKeptSave(), {{"SubTaskOpenDeposit"}});
     ITaskScreens& game = ITaskScreens::Current();
     ITaskScreens::Install(nullptr);
-    PlayAsTess();
+    PlayAsTessFrom(TessKeptSave());
     Frames(30);
     EXPECT_FALSE(LetterUp());
     EXPECT_TRUE(MapButtonsOn());
@@ -153,7 +162,7 @@ TEST_F(TasksWorld, WithoutTheFriendWindowNoLetterIsComposed) {
 // A task newly done takes the player to the network's tasks tab through the curtain, closing what
 // asked (a place, or else the map); a task already done brings no news again, nor one with news off.
 TEST_F(TasksWorld, EachNewlyDoneTaskBringsTheNetworksNewsUnlessNewsIsOff) {
-    PlayAsTess();
+    PlayAsTessFrom(TessKeptSave());
     ASSERT_TRUE(LettersRead(1));
     ASSERT_FALSE(g_Places.empty());
     CPlace* place = g_Places.front();
@@ -168,12 +177,13 @@ TEST_F(TasksWorld, EachNewlyDoneTaskBringsTheNetworksNewsUnlessNewsIsOff) {
                              {"from a place", place, 0, CBlind::kSlotPlace}};
     for (const SNewsRow& row : rows) {
         SCOPED_TRACE(row.what);
-        UseLevels({{"SubTaskGetJob", "PhotoCamera", "TV"}});
-        SetFlag(L"SubTaskGetJob");
-        SetFlag(L"PhotoCamera");
+        UseLevelsFrom(TessKeptSave(), {{"SubTaskOpenDeposit", "SubTaskBuyAnyHomePet", "TV"}});
+        const int level = savedLevel;
+        SetFlag(L"SubTaskOpenDeposit");
+        SetFlag(L"SubTaskBuyAnyHomePet");
         ASSERT_FALSE(g_blind->m_active);
-        Tasks().CheckLevel(0, row.caller, row.noNews);
-        EXPECT_EQ(Tasks().Level(0)->tasks[1]->done, 1);
+        Tasks().CheckLevel(level, row.caller, row.noNews);
+        EXPECT_EQ(Tasks().Level(level)->tasks[1]->done, 1);
         EXPECT_EQ(g_blind->m_active != 0, row.closedSlot >= 0);
         if (row.closedSlot >= 0) {
             EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPacebook], static_cast<ICurtainTarget*>(g_pPacebook));
@@ -181,12 +191,12 @@ TEST_F(TasksWorld, EachNewlyDoneTaskBringsTheNetworksNewsUnlessNewsIsOff) {
                                                                      : static_cast<ICurtainTarget*>(g_pMainFrame));
             if (row.caller) break;   // the last row: the place is not open to be closed
             ASSERT_TRUE(PlayUntil([&] { return NetworkUp() && !g_blind->m_active; }, 400));
-            Tasks().CheckLevel(0, row.caller, row.noNews);
+            Tasks().CheckLevel(level, row.caller, row.noNews);
             EXPECT_FALSE(g_blind->m_active) << "already done: no news again";
             ASSERT_TRUE(PlayUntil([&] { return MapUp() && !g_blind->m_active; }));
         }
-        g_pPersonage->RemoveFlagByName(L"SubTaskGetJob");
-        g_pPersonage->RemoveFlagByName(L"PhotoCamera");
+        g_pPersonage->RemoveFlagByName(L"SubTaskOpenDeposit");
+        g_pPersonage->RemoveFlagByName(L"SubTaskBuyAnyHomePet");
     }
 }
 
@@ -194,8 +204,9 @@ TEST_F(TasksWorld, EachNewlyDoneTaskBringsTheNetworksNewsUnlessNewsIsOff) {
 // its sparkle starts on the frame the fade passes a half, once, not again when it has burnt out; the
 // line of a task not done has none.
 TEST_F(TasksWorld, ADoneTasksLineSparklesOnceWhenItsTickIsHalfFadedIn) {
-    UseLevels({{"SubTaskGetJob", "TV"}, {}});
-    PlayAsTess();
+    UseLevelsFrom(TessKeptSave(), {{"SubTaskOpenDeposit", "TV"}, {}});
+    PlayAsTessFrom(TessKeptSave());
+    const int level = savedLevel;
     ASSERT_TRUE(LettersRead(1));
     Frame();
     SetFlag(L"TV");
@@ -218,7 +229,7 @@ TEST_F(TasksWorld, ADoneTasksLineSparklesOnceWhenItsTickIsHalfFadedIn) {
             const bool now = tab->Effect(rows[r].line) != nullptr;
             if (now && !sparkled[r]) {
                 ++starts[r];
-                fadeAtStart[r] = Tasks().Level(0)->tasks[static_cast<size_t>(rows[r].line)]->fade;
+                fadeAtStart[r] = Tasks().Level(level)->tasks[static_cast<size_t>(rows[r].line)]->fade;
             }
             sparkled[r] = now;
         }
@@ -228,7 +239,7 @@ TEST_F(TasksWorld, ADoneTasksLineSparklesOnceWhenItsTickIsHalfFadedIn) {
     ASSERT_EQ(g_pPacebook->GetCurrentTab(), CPacebook::kTabTasks);
     for (size_t r = 0; r < std::size(rows); ++r) {
         SCOPED_TRACE(rows[r].what);
-        EXPECT_EQ(Tasks().Level(0)->tasks[static_cast<size_t>(rows[r].line)]->done, rows[r].done ? 1 : 0);
+        EXPECT_EQ(Tasks().Level(level)->tasks[static_cast<size_t>(rows[r].line)]->done, rows[r].done ? 1 : 0);
         EXPECT_EQ(starts[r], rows[r].done ? 1 : 0);
         EXPECT_FALSE(sparkled[r]) << "the sparkle burns out";
         if (!rows[r].done) continue;
@@ -241,8 +252,10 @@ TEST_F(TasksWorld, ADoneTasksLineSparklesOnceWhenItsTickIsHalfFadedIn) {
 // them only when it closes on a level whose tasks are all done: the next level's bar climbs from
 // nothing and its win is decided (and shown) again.
 TEST_F(TasksWorld, TheTasksTabEmptiesItsBarsOnlyWhenTheNetworkClosesOnALevelDone) {
-    UseLevels({{"SubTaskGetJob", "TV"}, {"PhotoCamera"}, {}});
-    PlayAsTess([](SPersonageData& d) { CPersonageFields(d).SocialNetworkButton() = 1; });
+    UseLevelsFrom(TessKeptSave(), {{"SubTaskOpenDeposit", "TV"}, {"SubTaskBuyAnyHomePet"}, {}});
+    PlayAsTessFrom(TessKeptSave());
+    const int first = savedLevel;
+    ASSERT_EQ(CPersonageFields(Data()).SocialNetworkButton(), 1) << "the tutorial turned the network's button on";
     ASSERT_TRUE(LettersRead(1));
     Frame();
     CTabTasks* tab = g_pPacebook->TasksTab();
@@ -265,13 +278,13 @@ TEST_F(TasksWorld, TheTasksTabEmptiesItsBarsOnlyWhenTheNetworkClosesOnALevelDone
     struct SBarResetRow {
         const char* what;
         const wchar_t* flag;   // the task she does on the map; its news opens the network
-        int level;             // the level she then stands on
+        int level;             // the level she then stands on, from the save's
         bool won;              // the won screen opens
         float fromShare;       // where the bar stands when the news opens the network
     };
     const SBarResetRow rows[] = {{"one task of two done", L"TV", 0, false, 0.0f},
-                                 {"the level's last task", L"SubTaskGetJob", 1, true, 0.5f},
-                                 {"the next level's only task", L"PhotoCamera", 2, true, 0.0f}};
+                                 {"the level's last task", L"SubTaskOpenDeposit", 1, true, 0.5f},
+                                 {"the next level's only task", L"SubTaskBuyAnyHomePet", 2, true, 0.0f}};
     for (const SBarResetRow& row : rows) {
         SCOPED_TRACE(row.what);
         const int level = Data().level;
@@ -288,10 +301,10 @@ TEST_F(TasksWorld, TheTasksTabEmptiesItsBarsOnlyWhenTheNetworkClosesOnALevelDone
         bool wonSeen = false;
         ASSERT_TRUE(PlayUntil([&] {
             wonSeen = wonSeen || WonScreenUp();
-            return Data().level == level + 1 && letters.size() == static_cast<size_t>(level + 2) && !LetterUp() &&
-                   MapUp() && !g_blind->m_active;
+            return Data().level == level + 1 && letters.size() == static_cast<size_t>(level - first + 2) &&
+                   !LetterUp() && MapUp() && !g_blind->m_active;
         }));
-        EXPECT_EQ(Data().level, row.level);
+        EXPECT_EQ(Data().level, first + row.level);
         EXPECT_TRUE(wonSeen) << "the level's win was decided and shown";
     }
 }

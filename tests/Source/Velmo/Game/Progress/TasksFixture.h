@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A headless core working in a temporary folder that sees the game's data,
-// the game's texts and requirement names, and a named player character; no
-// task screens (the model alone: no letter window, no news, no save).
+// the game's texts and requirement names, and the player character of a save
+// the scripted player kept, read by the game's loader; no task screens (the
+// model alone: no letter window, no news, no save).
 #include "LogCount.h"
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "KeptSave.h"
 #include "ToolkitFixture.h"
 #include "Item.h"
 #include "LevelTasks.h"
@@ -39,8 +41,8 @@ protected:
         CVelmo::InitRequirementNames();
         personage = std::make_unique<CPersonage>(nullptr, nullptr);
         g_pPersonage = personage.get();
-        qelcore::WriteUtf16Field(L"Tess", Data().name, std::size(Data().name));
-        Data().daySwitches[0] = 1;
+        // Her first morning: no task's flag held yet, only the one a new game starts with.
+        ASSERT_EQ(personage->LoadFromFile(rwtest::KeptSavePath(kFirstMorningSave).wstring(), 0), 1);
         g_LevelAdvanceArmed = 0;
         logStart = qelcore::GetLogEntries().size();
     }
@@ -52,6 +54,8 @@ protected:
         g_pGameCore = nullptr;
         ToolkitTest::TearDown();
     }
+
+    static constexpr const char* kFirstMorningSave = "playthrough/tutorial01.vlm";
 
     SPersonageData& Data() { return personage->Data(); }
     // Level tasks read from a file of the given levels (each a list of task names).
