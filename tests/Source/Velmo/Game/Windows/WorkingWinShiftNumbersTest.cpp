@@ -84,9 +84,8 @@ TEST_F(ShiftNumbers, StayClearOfTheStatusBarsTheMoneyPanelTheTitleAndEachOther) 
     // Seconds from the first shift to the second; 0: one shift.
     for (const float secondAfter : {0.0f, 0.2f, 1.0f, 3.0f}) {
         SCOPED_TRACE(secondAfter);
+        if (Data().dayTimeLeft <= 2.0f * Data().jobLossOfTime) SleepTheNight();   // room for both shifts
         g_soaringDigits.Clear();
-        Data().happiness = 50.0f;
-        Data().dayTimeLeft = Data().dayLength;
         working->WorkShift();
         const auto& digits = g_soaringDigits.Digits();
         ASSERT_EQ(digits.size(), 5u) << "the time, three needs and the pay";
@@ -137,8 +136,10 @@ TEST_F(ShiftNumbers, TheExpertsConfettiFallsUnderTheStatusBarsAndTheMoney) {
     SDrawnBox money;
     Grow(money, Hud().MoneyBack()->GetModel());
     hudBottom = std::min(hudBottom, money.b);
-    Data().expert = 1;
-    working->WorkShift();
+    for (int shift = 1; shift < 10; ++shift) Shift();
+    ASSERT_FALSE(MessageQueued(L"YouStayProfy"));
+    MakeTimeForAShift();
+    working->WorkShift();   // the tenth
     ASSERT_TRUE(MessageQueued(L"YouStayProfy"));
     // A confetto is 16 units across: its top stands half of that above its point.
     constexpr float kHalfPiece = 8.0f;
