@@ -32,24 +32,45 @@ TEST_F(WorkTest, ThePopupShowsThePictureOfItsPlace) {
     }
 }
 
-TEST_F(WorkTest, DuringTheTutorialOnlyWorkCanBeChosen) {
-    CPersonageFields(Data()).TutorialGate(CDoYouWantWorkWin::kSomethingElseGate) = 0;
-    CPersonageFields(Data()).TutorialGate(CDoYouWantWorkWin::kLeaveGate) = 0;
-    g_pOverlayBlind = CreateBlind(core.get());
-    OpenPopup();
-    popup->Render();
-    EXPECT_FLOAT_EQ(popup->Button(CDoYouWantWorkWin::kBDoSomethingElse)->GetAlpha(), 0.5f);
-    EXPECT_FLOAT_EQ(popup->Button(CDoYouWantWorkWin::kBExit)->GetAlpha(), 0.5f);
-    Click(*popup, 140.0f, -100.0f);   // BDoSomethingElse
-    Click(*popup, 250.0f, 215.0f);    // BExit
-    EXPECT_EQ(popup->GetChoice(), CDoYouWantWorkWin::kNone);
-    EXPECT_EQ(g_pOverlayBlind->m_slots[CBlind::kSlotPlace], nullptr);
-    Click(*popup, -140.0f, -100.0f);  // BWork
-    EXPECT_EQ(popup->GetChoice(), CDoYouWantWorkWin::kWork);
-    Settle(*popup);
-    EXPECT_FALSE(popup->GetVisible());
-    EXPECT_TRUE(working->GetVisible());
-    EXPECT_EQ(owner.calls, std::vector<std::string>{"work"});
+// The tutorial's gates as she has them at its steps: before her first job (both choices held back),
+// at her first job before its first shift (only the leave held back), and after the tutorial.
+struct SPopupGateRow { const char* save; bool somethingElse, leave; };
+constexpr SPopupGateRow kPopupGateRows[] = {{"playthrough/tutorial06.vlm", false, false},
+                                            {"playthrough/tutorial13.vlm", true, false},
+                                            {"playthrough/level02.vlm", true, true}};
+
+TEST_F(WorkTest, DuringTheTutorialOnlyTheOpenChoicesCanBeChosen) {
+    for (const SPopupGateRow& c : kPopupGateRows) {
+        SCOPED_TRACE(c.save);
+        StartFrom(c.save);
+        ASSERT_EQ(CPersonageFields(Data()).TutorialGate(CDoYouWantWorkWin::kSomethingElseGate) != 0, c.somethingElse);
+        ASSERT_EQ(CPersonageFields(Data()).TutorialGate(CDoYouWantWorkWin::kLeaveGate) != 0, c.leave);
+        delete g_pOverlayBlind;
+        g_pOverlayBlind = CreateBlind(core.get());
+        owner.calls.clear();
+        OpenPopup();
+        popup->Render();
+        EXPECT_FLOAT_EQ(popup->Button(CDoYouWantWorkWin::kBDoSomethingElse)->GetAlpha(), c.somethingElse ? 1.0f : 0.5f);
+        EXPECT_FLOAT_EQ(popup->Button(CDoYouWantWorkWin::kBExit)->GetAlpha(), c.leave ? 1.0f : 0.5f);
+        Click(*popup, 250.0f, 215.0f);    // BExit
+        EXPECT_EQ(g_pOverlayBlind->m_slots[CBlind::kSlotPlace], c.leave ? &owner.place : nullptr);
+        EXPECT_EQ(popup->GetChoice(), CDoYouWantWorkWin::kNone);
+        Click(*popup, 140.0f, -100.0f);   // BDoSomethingElse
+        if (c.somethingElse) {
+            EXPECT_EQ(popup->GetChoice(), CDoYouWantWorkWin::kSomethingElse);
+            Settle(*popup);
+            EXPECT_EQ(owner.calls, std::vector<std::string>{"offers"});
+            EXPECT_FALSE(popup->GetVisible());
+            continue;
+        }
+        EXPECT_EQ(popup->GetChoice(), CDoYouWantWorkWin::kNone);
+        Click(*popup, -140.0f, -100.0f);  // BWork
+        EXPECT_EQ(popup->GetChoice(), CDoYouWantWorkWin::kWork);
+        Settle(*popup);
+        EXPECT_FALSE(popup->GetVisible());
+        EXPECT_TRUE(working->GetVisible());
+        EXPECT_EQ(owner.calls, std::vector<std::string>{"work"});
+    }
 }
 
 // The choices the tutorial holds back say why while the cursor is on them, and the reason goes
@@ -70,8 +91,7 @@ TEST_F(WorkTest, AHeldBackChoiceSaysWhyWhilePointedAt) {
     };
     for (bool locked : {true, false}) {
         SCOPED_TRACE(locked);
-        CPersonageFields(Data()).TutorialGate(CDoYouWantWorkWin::kSomethingElseGate) = locked ? 0 : 1;
-        CPersonageFields(Data()).TutorialGate(CDoYouWantWorkWin::kLeaveGate) = locked ? 0 : 1;
+        StartFrom(locked ? kPopupGateRows[0].save : kKeptSave);   // both choices held back, or none
         OpenPopup();
         for (auto button : {CDoYouWantWorkWin::kBExit, CDoYouWantWorkWin::kBDoSomethingElse}) {
             hint->Hide();
@@ -152,7 +172,8 @@ TEST_F(WorkTest, ClosingTheShiftWindowAsksTheQuestionAgain) {
 }
 
 TEST_F(WorkTest, TheBackButtonWaitsForItsTutorialGate) {
-    CPersonageFields(Data()).TutorialGate(2) = 0;
+    StartFrom("playthrough/tutorial13.vlm");   // her first job, before its first shift
+    ASSERT_EQ(CPersonageFields(Data()).TutorialGate(2), 0);
     OpenWorkingWin();
     EXPECT_FLOAT_EQ(working->BackButton()->GetAlpha(), 0.5f);
     Click(*working, 400.0f, -320.0f);
@@ -258,7 +279,8 @@ TEST_F(WorkTest, TheShiftsCoinBurstCoversNoRowTitleBarNorTheWorkButton) {
     coins->SetPosition3D(qelmath::Vec3(307.0f, 200.0f, 344.0f));
     coins->Start(1);
     coins->Update(0.1f, nullptr);
-    Data().jobExperience[Data().currentJob] = 100.0f;   // an expert: the bonus row shows with the other two
+    StartFrom(kKeptSave);   // her own job, in which she is an expert: the bonus row shows with the other two
+    ASSERT_FLOAT_EQ(Experience(), CWorkingWin::kExpert);
     OpenWorkingWin();
     ASSERT_NE(working->CoinEffect(), nullptr);
     auto& dev = *static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
