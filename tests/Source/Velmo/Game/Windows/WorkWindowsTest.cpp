@@ -7,12 +7,12 @@
 
 #include "DrawnBoxes.h"
 #include "EscMenu.h"
+#include "Job.h"
 #include "Effect/ParticleEffect.h"
 #include "Velmo.h"
 #include "WorkFixture.h"
 #include "qelcore/Random.h"
 #include "qelcore/StringUtil.h"
-#include "qelcore/Xml.h"
 #include "qelgame/GUIButton.h"
 #include "qelgame/InterfaceView.h"
 #include "qelgame/StaticObject3D.h"
@@ -206,11 +206,9 @@ TEST_F(WorkTest, AtTheOfficeClosingReturnsToTheMapEvenWhenTheCurtainIsBusyAtFirs
 // Each row of the shift window reads "name ... value" inside its bar: every job of the catalogue, a
 // five-digit wage and an expert's bonus, the title inside the panel.
 TEST_F(WorkTest, EachRowOfTheShiftWindowKeepsItsNameAndValueApartInsideItsBar) {
-    qelxml::CXmlDocument doc;
-    ASSERT_TRUE(doc.Load(L"Data\\Velmo\\XMLs\\Stuff\\EmploymentCenter.xml")) << doc.Error();
-    const std::wstring group = qelxml::AttrText(doc.Root(), L"GroupName");
-    Data().jobWage = 99999;
-    Data().jobExperience[Data().currentJob] = 100.0f;
+    // Near the game's end the businesswoman is an expert at most jobs: each taken again at its card.
+    StartFrom("playthrough/career-business.vlm");
+    const rwtest::CJobBoard board(core.get());
     // Interface pixels (x right, y down): a control's box, a label's text.
     struct SBox { float left, top, right, bottom; };
     auto box = [&](const wchar_t* name) {
@@ -227,13 +225,7 @@ TEST_F(WorkTest, EachRowOfTheShiftWindowKeepsItsNameAndValueApartInsideItsBar) {
     auto inside = [](const SBox& in, const SBox& out) {
         return in.left >= out.left && in.right <= out.right && in.top >= out.top && in.bottom <= out.bottom;
     };
-    int jobs = 0;
-    for (TiXmlElement* job = qelxml::FirstChildElementAny(doc.Root()); job; job = qelxml::NextSiblingElementAny(job)) {
-        const std::wstring name = core->GetTextManager()->GetText(group, qelxml::AttrText(job, L"Name"));
-        SCOPED_TRACE(qelcore::WideToUtf8(name));
-        ASSERT_LT(name.size(), std::size(Data().jobName));
-        std::fill(std::begin(Data().jobName), std::end(Data().jobName), u'\0');
-        std::copy(name.begin(), name.end(), Data().jobName);
+    const auto openAndMeasure = [&] {
         if (working->GetVisible()) {
             // BBack, and WORK in the popup it gives back: the window opens again with this job.
             Click(*working, 400.0f, -320.0f);
@@ -242,7 +234,6 @@ TEST_F(WorkTest, EachRowOfTheShiftWindowKeepsItsNameAndValueApartInsideItsBar) {
             Settle(*popup);
         }
         OpenWorkingWin();
-        ++jobs;
         EXPECT_TRUE(inside(text(CWorkingWin::kLTitle), box(L"MiniWinBack")));
         const std::pair<CWorkingWin::ELabel, CWorkingWin::ELabel> rows[] = {{CWorkingWin::kLJob, CWorkingWin::kLJobName},
                                             {CWorkingWin::kLWage, CWorkingWin::kLWageVal},
@@ -259,8 +250,27 @@ TEST_F(WorkTest, EachRowOfTheShiftWindowKeepsItsNameAndValueApartInsideItsBar) {
             EXPECT_GE(value.left - key.right, 10.0f) << "the name and its value stay apart";
             EXPECT_NEAR(key.left - bar.left, bar.right - value.right, 1.0f) << "as far in from either end";
         }
+    };
+    int jobs = 0;
+    for (int id = 0; id < kJobCount; ++id) {
+        CJob* job = board.Job(id);
+        if (!job || Data().jobExperience[id] < CWorkingWin::kExpert) continue;   // the bonus row shows
+        SCOPED_TRACE(qelcore::WideToUtf8(job->m_name));
+        if (id != Data().currentJob && board.Take(id) != 1) {
+            DeleteMessageBoxes();
+            continue;
+        }
+        DeleteMessageBoxes();
+        ASSERT_EQ(Data().currentJob, id);
+        openAndMeasure();
+        ++jobs;
     }
-    EXPECT_GT(jobs, 5);
+    EXPECT_GT(jobs, 20);
+    // No job pays five digits: the widest wage the row must still hold is written in, the one field
+    // this test sets.
+    Data().jobWage = 99999;
+    SCOPED_TRACE("a five-digit wage");
+    openAndMeasure();
 }
 
 // Each shift's coin burst, and only a shift's, flies where it covers nothing the player reads or presses: over its whole flight,
