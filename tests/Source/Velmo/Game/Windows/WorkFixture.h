@@ -13,7 +13,6 @@
 #include "DoYouWantWorkWin.h"
 #include "HomeInterface.h"
 #include "JobBoard.h"
-#include "KeptSave.h"
 #include "MessageBoxQueue.h"
 #include "PersonageDayCycle.h"
 #include "PersonageFields.h"
@@ -95,12 +94,6 @@ protected:
         delete g_pOverlayBlind;
         g_pOverlayBlind = nullptr;
         TrophyTest::TearDown();
-    }
-    // A save the scripted player kept, loaded over a new character as the main menu's Play loads it.
-    void StartFrom(const char* relative) {
-        personage = std::make_unique<CPersonage>(core.get(), nullptr);
-        g_pPersonage = personage.get();
-        ASSERT_EQ(rwtest::PlayKeptSave(*personage, relative, 0), 1) << relative;
     }
     // The job's card at the employment centre taken as its action takes it, and its news box closed.
     void TakeJob(int itemId) {
