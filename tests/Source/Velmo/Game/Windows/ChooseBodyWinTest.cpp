@@ -264,9 +264,9 @@ TEST_F(Chooser, TheFigureIsDrawnInTheColoursItWillHaveInPlay) {
         const int bodyType = CVelmo::BodyTypeFromLook(3);
         for (int slot : {kOutfitTop, kOutfitBottom}) {
             const SItemColors& worn = g_pPersonage->Data().lookColors[slot];
-            CColorObj* piece = FindImagePart(&g_PersImageClothes[c.gender][{bodyType, kClothesTop + slot - kOutfitTop}], worn.itemId);
-            ASSERT_NE(piece, nullptr) << slot;
-            EXPECT_EQ(rgba(piece->GetColor(0)), std::vector<float>(worn.colors, worn.colors + 4)) << slot;
+            CColorObj* garment = FindImagePart(&g_PersImageClothes[c.gender][{bodyType, kClothesTop + slot - kOutfitTop}], worn.itemId);
+            ASSERT_NE(garment, nullptr) << slot;
+            EXPECT_EQ(rgba(garment->GetColor(0)), std::vector<float>(worn.colors, worn.colors + 4)) << slot;
         }
     }
 }

@@ -142,15 +142,15 @@ TEST_F(ShiftNumbers, TheExpertsConfettiFallsUnderTheStatusBarsAndTheMoney) {
     working->WorkShift();   // the tenth
     ASSERT_TRUE(MessageQueued(L"YouStayProfy"));
     // A confetto is 16 units across: its top stands half of that above its point.
-    constexpr float kHalfPiece = 8.0f;
+    constexpr float kHalfConfetto = 8.0f;
     size_t seen = 0;
     for (int frame = 0; frame < 300; ++frame) {
         working->Update(0.02f, nullptr);
         for (int e = 0; e < fx->Count(); ++e)
-            for (const Embervane::CParticle* piece : (*fx)[e]->GetLiveParticles()) {
+            for (const Embervane::CParticle* confetto : (*fx)[e]->GetLiveParticles()) {
                 ++seen;
-                ASSERT_LE(piece->Position.z + kHalfPiece, hudBottom)
-                    << "a piece at z " << piece->Position.z << " over the status bars at frame " << frame;
+                ASSERT_LE(confetto->Position.z + kHalfConfetto, hudBottom)
+                    << "a confetto at z " << confetto->Position.z << " over the status bars at frame " << frame;
             }
     }
     EXPECT_GT(seen, 0u) << "the celebration ran";
