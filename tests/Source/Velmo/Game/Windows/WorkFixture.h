@@ -42,6 +42,7 @@ public:
     int WorkBuildingType() const override { return type; }
     ICurtainTarget* WorkPlaceTarget() override { return &place; }
     ICurtainTarget* CityMapTarget() override { return &map; }
+    // As the place screens do it (CClothesStoreInterface::ShowWorkPopup / ShowWorkingWin).
     void ShowWorkPopup() override { calls.push_back("popup"); if (popup) popup->SetVisible(1); }
     void ShowWorkingWin() override { calls.push_back("work"); if (working) working->SetVisible(1); }
     void OpenOffers() override { calls.push_back("offers"); }
@@ -181,12 +182,18 @@ protected:
             if (state == CManipulator::kAtEnd || (state == CManipulator::kIdle && i > 0)) break;
         }
     }
+    // Opened as the place screen opens them (its ShowWorkingWin / ShowWorkPopup, which the stand-in
+    // keeps to what the place screens do); the stand-in's note of that call is not the window's.
     void OpenWorkingWin() {
-        working->SetVisible(1);
+        const size_t noted = owner.calls.size();
+        owner.ShowWorkingWin();
+        owner.calls.resize(noted);
         Settle(*working);
     }
     void OpenPopup() {
-        popup->SetVisible(1);
+        const size_t noted = owner.calls.size();
+        owner.ShowWorkPopup();
+        owner.calls.resize(noted);
         Settle(*popup);
     }
 
