@@ -124,7 +124,8 @@ TEST_F(WorkTest, ReachingTenThousandWinsTheMoneyTrophy) {
 
 TEST_F(WorkTest, ShiftsThatCannotHappenPayAndPlayNothing) {
     // "no job": before the tutorial's job step; "day over": the day spent on shifts until one no
-    // longer fits. A job id outside the catalogue comes only from a damaged record: no play makes one.
+    // longer fits. A job id outside the catalogue is written: no play makes one and the loader puts a
+    // saved one back to none, so only a record damaged in memory holds it.
     struct SNoShiftRow { const char* name; const char* save; int badJob; };
     for (const SNoShiftRow& c : {SNoShiftRow{"no job", "playthrough/tutorial09.vlm", 0},
                                  SNoShiftRow{"day over", kKeptSave, 0},
