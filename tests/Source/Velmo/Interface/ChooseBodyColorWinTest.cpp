@@ -5,6 +5,7 @@
 #include "CharacterColors.h"
 #include "BodyColorPlates.h"
 #include "ChooseBodyColorWin.h"
+#include "ChooseGender.h"
 #include "qelgame/GUILabel.h"
 #include "ColorWinFixture.h"
 #include "ColorWinMoreFlex.h"
@@ -56,6 +57,23 @@ protected:
     void SetBody(int i, const SColorRGBA& c) {
         float* out = g_pPersonage->Data().bodyColors + 4 * i;
         out[0] = c.r; out[1] = c.g; out[2] = c.b; out[3] = c.a;
+    }
+    // Her gender as the gender window's button gives it (no curtain here: the click only stores it).
+    void ChooseGenderByClick(int gender) {
+        CChooseGender genders(core.get());
+        genders.LoadForm();
+        genders.Show();
+        const qelgame::CGUIBaseObject* button = genders.GetChild(gender ? L"BMale" : L"BFemale");
+        ASSERT_NE(button, nullptr);
+        float l = 0, b = 0, r = 0, t = 0;
+        ASSERT_TRUE(button->GetRect(l, b, r, t));
+        MoveTo((l + r) / 2, (b + t) / 2);
+        for (int step : {0, 1, 2}) {
+            if (step > 0) Button(step == 1);
+            NextInput();
+            genders.Update(0.02f, cursor.get());
+        }
+        ASSERT_EQ(g_pPersonage->Data().gender, gender);
     }
     void SetSliders(float h, float s, float l) {
         win->GetSliderHue()->SetValue(h);
@@ -164,12 +182,12 @@ TEST_F(PickerTest, TheThreeColourLayoutSkipsBodyColourTwo) {
 }
 
 TEST_F(PickerTest, PlatesFollowTheLayoutOfTheCharactersGender) {
-    g_pPersonage->Data().gender = 1;
+    ChooseGenderByClick(1);
     win->Show();
     EXPECT_FLOAT_EQ(win->GetChild(L"Substrate0")->GetPosition3D().z, 105.0f + 45.0f);
     EXPECT_FLOAT_EQ(win->GetChild(L"Name1")->GetPosition3D().z, 105.0f);
     EXPECT_FLOAT_EQ(win->GetChild(L"Substrate3")->GetPosition3D().z, 60.0f);
-    g_pPersonage->Data().gender = 0;
+    ChooseGenderByClick(0);
     win->Show();
     const float b = win->GetChild(L"Substrate0")->GetPosition3D().z;
     EXPECT_FLOAT_EQ(win->GetChild(L"Name3")->GetPosition3D().z, b - 96.0f);

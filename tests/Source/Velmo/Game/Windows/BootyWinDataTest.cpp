@@ -66,8 +66,7 @@ TEST_F(TrophyTest, TheTextsSoundsAndFlagOfTrophiesAndWorkExist) {
     for (const wchar_t* key : {L"t_title_YouStayProfy", L"t_mess_YouStayProfy"})
         EXPECT_TRUE(HasText(*core, L"k_messbox", key)) << key;
     CVelmo::InitRequirementNames();
-    personage->SetFlagByName(L"SubTaskStayProfyAtLeastIn20Jobs");
-    EXPECT_TRUE(personage->HasFlagByName(L"SubTaskStayProfyAtLeastIn20Jobs")) << "a known requirement name";
+    EXPECT_NE(CVelmo::GetRequirementId(L"SubTaskStayProfyAtLeastIn20Jobs"), 0) << "a known requirement name";
     qelxml::CXmlDocument sounds;
     ASSERT_TRUE(sounds.Load(L"DataLoc\\Sounds\\Sounds.xml"));
     std::set<std::wstring> names;

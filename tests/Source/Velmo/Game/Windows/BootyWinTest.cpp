@@ -54,6 +54,7 @@ TEST_F(TrophyTest, TheShippedWindowHasEveryControlAndACardPerCatalogueEntry) {
 }
 
 struct SLayoutCase {
+    const char* save;   // a kept save with that many trophies won
     int won;            // trophies at 100: the "have" view's cards
     float wantStep;
     float sliderPos;
@@ -64,7 +65,7 @@ class CardColumn : public TrophyTest, public ::testing::WithParamInterface<SLayo
 
 TEST_P(CardColumn, ScrollsOnlyWhatDoesNotFitTheView) {
     const SLayoutCase& c = GetParam();
-    for (int id = 0; id < c.won; ++id) Data().trophies[id] = 100.0f;
+    StartFrom(c.save);
     Win().Show();
     Win().SetFilter(CBootyWin::kHave);
     Win().ApplyFilter();
@@ -80,12 +81,17 @@ TEST_P(CardColumn, ScrollsOnlyWhatDoesNotFitTheView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CardColumn,
-                         ::testing::Values(SLayoutCase{4, 0.0f, 1.0f, 165.0f},
-                                           SLayoutCase{5, 108.0f / 78.0f, 0.0f, 165.0f},
-                                           SLayoutCase{5, 108.0f / 78.0f, 1.0f, 165.0f + 78.0f}));
+                         ::testing::Values(SLayoutCase{"playthrough/level04.vlm", 4, 0.0f, 1.0f, 165.0f},
+                                           SLayoutCase{"playthrough/level19-day191.vlm", 9, 108.0f / 510.0f, 0.0f, 165.0f},
+                                           SLayoutCase{"playthrough/level19-day191.vlm", 9, 108.0f / 510.0f, 1.0f,
+                                                       165.0f + 510.0f}),
+                         [](const ::testing::TestParamInfo<SLayoutCase>& info) {
+                             return "Won" + std::to_string(info.param.won) + "SliderAt" +
+                                    std::to_string(static_cast<int>(info.param.sliderPos));
+                         });
 
 TEST_F(TrophyTest, EachFilterKeepsItsSliderPosition) {
-    Data().trophies[0] = 100.0f;
+    StartFrom("playthrough/tutorial11.vlm");   // her first trophy won, the job's step of the tutorial
     Win().Show();
     ASSERT_EQ(Win().GetFilter(), CBootyWin::kAll);
     EXPECT_EQ(Win().FilterButton(CBootyWin::kAll)->GetEnable(), 0) << "the shown filter's button is off";
@@ -102,7 +108,8 @@ TEST_F(TrophyTest, EachFilterKeepsItsSliderPosition) {
 }
 
 TEST_F(TrophyTest, AProgressChangeWhileOpenKeepsTheViews) {
-    Data().trophies[2] = 100.0f;
+    StartFrom("playthrough/tutorial11.vlm");   // one trophy won
+    ASSERT_LT(Trophy(7), 100.0f);
     Win().Show();
     Win().SetFilter(CBootyWin::kMissed);
     Win().ApplyFilter();

@@ -87,7 +87,8 @@ TEST_F(ChangePlayer, DeletingTheCurrentUserDropsItsCharacterUnsavedAndItsName) {
     OpenWindows();
     g_CurrentUser.name = L"Bob";
     g_pPersonage = new CPersonage(nullptr, nullptr);
-    g_pPersonage->Data().money = 777;   // would show in a save
+    ASSERT_EQ(g_pPersonage->LoadFromFile(SavePath(L"Bob"), 0), 1);   // as the menu's Play loads her
+    g_pPersonage->Wallet().Earn(777);   // a shift's pay: would show in a save
     List()->SetSelected(1);
     CChangePlayerWin::DeleteSelectedUser();
     EXPECT_EQ(g_pPersonage, nullptr);
@@ -137,8 +138,9 @@ TEST_F(ChangePlayer, OkSwitchesToAnotherPlayerAndKeepsTheCharacterOnTheSameLine)
     for (const SCase& c : cases) {
         g_CurrentUser.name = L"Ann";
         if (!g_pPersonage) g_pPersonage = new CPersonage(nullptr, nullptr);
-        qelcore::WriteUtf16Field(L"Ann", g_pPersonage->Data().name, 512);
-        g_pPersonage->Data().money = 4321;   // what only the character in play has
+        ASSERT_EQ(g_pPersonage->LoadFromFile(SavePath(L"Ann"), 0), 1);   // as the menu's Play loads her
+        const int saved = g_pPersonage->Data().money;
+        g_pPersonage->Wallet().Earn(4321);   // a shift's pay: what only the character in play has
         g_pChangePlayerWin->Show();
         Frames(30);
         List()->SetSelected(c.line);
@@ -147,7 +149,7 @@ TEST_F(ChangePlayer, OkSwitchesToAnotherPlayerAndKeepsTheCharacterOnTheSameLine)
         // Another player's character comes from its file, through the menu.
         ASSERT_NE(g_pPersonage, nullptr);
         EXPECT_EQ(qelcore::ReadUtf16Field(g_pPersonage->Data().name, 512), c.current) << c.line;
-        EXPECT_EQ(g_pPersonage->Data().money == 4321, c.keeps) << c.line;
+        EXPECT_EQ(g_pPersonage->Data().money == saved + 4321, c.keeps) << c.line;
         Frames(30);   // slid out
         EXPECT_FALSE(g_pChangePlayerWin->GetVisible());
     }

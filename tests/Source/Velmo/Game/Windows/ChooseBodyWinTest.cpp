@@ -65,6 +65,13 @@ protected:
         WindowTest::TearDown();
     }
     CChooseBodyWin& Win() { return *g_pChooseBodyWin; }
+    // Her gender as the gender window's button gives it, the curtain's change to the body chooser run.
+    void ChooseGenderByClick(int gender) {
+        g_pChooseGender->Show();
+        ClickOn(g_pChooseGender->GetChild(gender ? L"BMale" : L"BFemale"));
+        ASSERT_EQ(g_pPersonage->Data().gender, gender);
+        RunCurtain();
+    }
     // The screen curtain runs its change to the end (at most 4 s).
     void RunCurtain() {
         for (int i = 0; i < 200 && g_blind->m_active; ++i) g_blind->Update(0.02f);
@@ -123,7 +130,7 @@ TEST_F(Chooser, OkStoresTheFrontBodyAndHeadAndGoesToTheColourWindow) {
     };
     for (const SCase& c : cases) {
         g_pPersonage->ResetData();
-        g_pPersonage->Data().gender = c.gender;
+        ChooseGenderByClick(c.gender);
         Win().Show();
         Front(c.gender ? CChooseBodyWin::kMaleBodies : CChooseBodyWin::kFemaleBodies, c.body);
         Front(c.gender ? CChooseBodyWin::kMaleHeads : CChooseBodyWin::kFemaleHeads, c.head);
@@ -166,7 +173,7 @@ TEST_F(Chooser, BackReturnsToTheGenderWindow) {
 }
 
 TEST_F(Chooser, StepsAroundAWholeTurntableComeBackToTheFirstStand) {
-    g_pPersonage->Data().gender = 0;
+    ChooseGenderByClick(0);
     Win().Show();
     for (auto t : {CChooseBodyWin::kFemaleHeads, CChooseBodyWin::kFemaleBodies, CChooseBodyWin::kMaleHeads,
                    CChooseBodyWin::kMaleBodies}) {
@@ -189,7 +196,7 @@ TEST_F(Chooser, StepsAroundAWholeTurntableComeBackToTheFirstStand) {
 }
 
 TEST_F(Chooser, TheFrontFigureFadesWithItsStandAndIsNotDrawnAtATenthOrLess) {
-    g_pPersonage->Data().gender = 0;
+    ChooseGenderByClick(0);
     Win().Show();
     Front(CChooseBodyWin::kFemaleBodies, 2);
     qelgame::CTriangleObject3D* stand = Win().Bodies(0)[2]->stand;
@@ -209,7 +216,7 @@ TEST_F(Chooser, EveryHeadSitsOnEveryBodysNeck) {
     constexpr float s = CChooseBodyWin::kCloseUp;
     constexpr float kNeckSlack = 3.0f * s;
     for (int g : {0, 1}) {
-        g_pPersonage->Data().gender = g;
+        ChooseGenderByClick(g);
         Win().Show();
         std::array<float, 20> riseOnFirstBody{};
         for (int b = 0; b < 6; ++b)
@@ -237,7 +244,7 @@ TEST_F(Chooser, TheFigureIsDrawnInTheColoursItWillHaveInPlay) {
     for (const SCase c : {SCase{0, false}, SCase{1, false}, SCase{0, true}}) {
         SCOPED_TRACE(::testing::Message() << "gender " << c.gender << (c.ownColours ? " own colours" : ""));
         g_pPersonage->ResetData();
-        g_pPersonage->Data().gender = c.gender;
+        ChooseGenderByClick(c.gender);
         SColorRGBA skin = kDefaultBodyColors[0], hair = kDefaultBodyColors[3];
         if (c.ownColours) {
             skin = {0.9f, 0.7f, 0.6f, 1.0f};
@@ -257,9 +264,9 @@ TEST_F(Chooser, TheFigureIsDrawnInTheColoursItWillHaveInPlay) {
         const int bodyType = CVelmo::BodyTypeFromLook(3);
         for (int slot : {kOutfitTop, kOutfitBottom}) {
             const SItemColors& worn = g_pPersonage->Data().lookColors[slot];
-            CColorObj* piece = FindImagePart(&g_PersImageClothes[c.gender][{bodyType, kClothesTop + slot - kOutfitTop}], worn.itemId);
-            ASSERT_NE(piece, nullptr) << slot;
-            EXPECT_EQ(rgba(piece->GetColor(0)), std::vector<float>(worn.colors, worn.colors + 4)) << slot;
+            CColorObj* garment = FindImagePart(&g_PersImageClothes[c.gender][{bodyType, kClothesTop + slot - kOutfitTop}], worn.itemId);
+            ASSERT_NE(garment, nullptr) << slot;
+            EXPECT_EQ(rgba(garment->GetColor(0)), std::vector<float>(worn.colors, worn.colors + 4)) << slot;
         }
     }
 }
@@ -279,7 +286,7 @@ TEST_F(Chooser, ANewCharacterHasOneSkinAndHairOnEveryScreenAndInHerSave) {
         SCOPED_TRACE(::testing::Message() << "gender " << gender);
         g_pPersonage->ResetData();
         for (float& c : g_pPersonage->Data().bodyColors) c = 0.0f;   // as a new character has them
-        g_pPersonage->Data().gender = gender;
+        ChooseGenderByClick(gender);
         CPersonageFields fields(g_pPersonage->Data());
         fields.LookId() = kLook;
         for (int i = 0; i < CPersonageFields::kHeadFieldCount; ++i) fields.HeadField(i) = kHead;
@@ -419,7 +426,7 @@ TEST_F(Chooser, TheFigureStandsOnTheStageAndFillsTheSpaceUpToTheTitle) {
                left = Rect(Win().GetChild(L"LeftPan")), right = Rect(Win().GetChild(L"RightPan"));
     for (const SCase c : {SCase{0, 0, 0}, SCase{0, 5, 19}, SCase{1, 0, 0}, SCase{1, 4, 7}, SCase{1, 5, 12}}) {
         SCOPED_TRACE(::testing::Message() << "gender " << c.gender << " body " << c.body + 1 << " head " << c.head + 1);
-        g_pPersonage->Data().gender = c.gender;
+        ChooseGenderByClick(c.gender);
         Win().Show();
         Front(c.gender ? CChooseBodyWin::kMaleBodies : CChooseBodyWin::kFemaleBodies, c.body);
         Front(c.gender ? CChooseBodyWin::kMaleHeads : CChooseBodyWin::kFemaleHeads, c.head);
@@ -446,7 +453,7 @@ TEST_F(Chooser, TheLiftedMaleHeadFollowsTheFifthBody) {
 TEST_F(Chooser, AGenderButtonStoresTheGenderAndOpensTheBodyChooser) {
     struct SCase { const wchar_t* button; int gender; };
     for (const SCase c : {SCase{L"BFemale", 0}, SCase{L"BMale", 1}}) {
-        g_pPersonage->Data().gender = 1 - c.gender;
+        ChooseGenderByClick(1 - c.gender);
         g_pChooseGender->Show();
         ClickOn(g_pChooseGender->GetChild(c.button));
         EXPECT_EQ(g_pPersonage->Data().gender, c.gender);
@@ -458,10 +465,10 @@ TEST_F(Chooser, AGenderButtonStoresTheGenderAndOpensTheBodyChooser) {
 }
 
 TEST_F(Chooser, AHiddenGenderWindowTakesNoChoice) {
+    ChooseGenderByClick(0);
     g_pChooseGender->Show();
     qelgame::CGUIBaseObject* male = g_pChooseGender->GetChild(L"BMale");
     g_pChooseGender->Hide();
-    g_pPersonage->Data().gender = 0;
     ClickOn(male);
     EXPECT_EQ(g_pPersonage->Data().gender, 0);
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotChooseBody], nullptr);
@@ -473,6 +480,7 @@ TEST_F(Chooser, AHiddenGenderWindowTakesNoChoice) {
 }
 
 TEST_F(Chooser, BothGenderButtonsInOneFrameGiveMale) {
+    ChooseGenderByClick(0);   // with the shipped buttons apart
     // Both buttons on one place: one click reaches both in the same frame.
     Write("Data/Velmo/XMLs/ChooseGender.xml",
           "<Form Name=\"ChooseGender\"><BaseProperty Default_FileName_Model=\"Vm_user_windows_01.QELM\" "
@@ -486,7 +494,6 @@ TEST_F(Chooser, BothGenderButtonsInOneFrameGiveMale) {
     g_pChooseGender->LoadForm();
     fs::current_path(old);
     g_pChooseGender->Show();
-    g_pPersonage->Data().gender = 0;
     ClickOn(g_pChooseGender->GetChild(L"BFemale"));
     EXPECT_EQ(g_pPersonage->Data().gender, 1);
 }

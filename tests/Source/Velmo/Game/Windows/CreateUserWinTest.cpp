@@ -115,8 +115,9 @@ TEST_F(CreateUser, ANewUserReplacesTheCharacterWithoutSavingTheOldOne) {
     OpenWindows();
     g_CurrentUser.name = L"Ann";
     g_pPersonage = new CPersonage(nullptr, nullptr);
-    qelcore::WriteUtf16Field(L"Ann", g_pPersonage->Data().name, 512);
-    g_pPersonage->Data().money = 4321;
+    ASSERT_EQ(g_pPersonage->LoadFromFile(SavePath(L"Ann"), 0), 1);   // as the menu's Play loads her
+    const int saved = g_pPersonage->Data().money;
+    g_pPersonage->Wallet().Earn(4321);   // a shift's pay, not yet saved
     const auto annBefore = fs::file_size(qelcore::ResolvePath(SavePath(L"Ann")));
     g_pCreateUserWin->Show(0);
     Frames(30);
@@ -125,7 +126,7 @@ TEST_F(CreateUser, ANewUserReplacesTheCharacterWithoutSavingTheOldOne) {
     EXPECT_EQ(g_pPersonage->Data().money, 15);   // a fresh character
     CPersonage ann(nullptr, nullptr);
     ASSERT_EQ(ann.LoadFromFile(SavePath(L"Ann"), 0), 1);
-    EXPECT_NE(ann.Data().money, 4321);
+    EXPECT_EQ(ann.Data().money, saved) << "the pay in play is not written";
     EXPECT_EQ(fs::file_size(qelcore::ResolvePath(SavePath(L"Ann"))), annBefore);
 }
 

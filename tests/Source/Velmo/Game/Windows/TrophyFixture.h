@@ -12,6 +12,7 @@
 #include "BootyCard.h"
 #include "BootyWin.h"
 #include "GiveTrophyWin.h"
+#include "KeptSave.h"
 #include "Item.h"
 #include "OfferScreens.h"
 #include "Personage.h"
@@ -53,6 +54,12 @@ protected:
         VelmoTest::TearDown();
     }
 
+    // A save the game kept (tests/data), loaded over a new character as the main menu's Play loads it.
+    void StartFrom(const char* relative) {
+        personage = std::make_unique<CPersonage>(core.get(), nullptr);
+        g_pPersonage = personage.get();
+        ASSERT_EQ(rwtest::PlayKeptSave(*personage, relative, 0), 1) << relative;
+    }
     CBootyWin& Win() { return *g_pBootyWin; }
     CGiveTrophyWin& Popup() { return *g_pGiveTrophyWin; }
     SPersonageData& Data() { return personage->Data(); }

@@ -28,7 +28,21 @@ protected:
         g_pPersonage = nullptr;
         HintMenuTest::TearDown();
     }
-    static int& Step() { return g_pPersonage->Data().tutorialStep; }
+    static int Step() { return g_pPersonage->Data().tutorialStep; }
+    // A new character (step -1) played on to `step`: each hint of the chain shown by the game's call
+    // and closed by its OK.
+    void PlayTo(int step) {
+        g_pPersonage->ResetData();
+        ASSERT_EQ(Step(), -1);
+        for (int i = 0; i < 25 && Step() < step; ++i) {
+            hints.ShowNextHint(0, 0, 0, 0, 0, 0);
+            ASSERT_EQ(hints.IsBusy(), 1) << "at step " << Step();
+            FadeIn();
+            Click(L"BOk");
+            ASSERT_EQ(hints.IsBusy(), 0);
+        }
+        ASSERT_EQ(Step(), step);
+    }
     // Lets the shown hint fade in until it takes clicks.
     void FadeIn() {
         for (int i = 0; i < 10; ++i) hints.Update(0.1f, cursor.get());
@@ -89,7 +103,7 @@ TEST_F(TutorialHintsTest, AZeroPositionTakesTheHintsOwnPlaceAndPlacement) {
         {{-100, 200, 50}, 0, 2, 8, {-100, 200, 50}, 0, 2, 8},    // the caller's place and alignment
     };
     for (const SCase& c : cases) {
-        Step() = -1;
+        PlayTo(-1);
         hints.ShowNextHint(c.given.x, c.given.y, c.given.z, c.a, c.b, c.c);
         ASSERT_EQ(Hint().GetQueue().size(), 1u);
         const SHintRequest& r = Hint().GetQueue()[0];
@@ -109,9 +123,22 @@ TEST_F(TutorialHintsTest, AZeroPositionTakesTheHintsOwnPlaceAndPlacement) {
 
 TEST_F(TutorialHintsTest, ThereIsNoHintAfterTheLastOne) {
     struct SCase { int step; int shown; int stepAfter; };
+    // 20: the tutorial ended by the box; -5: no save holds it (the loader puts such a step to 20), so
+    // it is the one step written.
     const SCase cases[] = {{-1, 0, 0}, {18, 19, 19}, {19, -1, 19}, {20, -1, 20}, {-5, -1, -5}};
     for (const SCase& c : cases) {
-        Step() = c.step;
+        if (c.step == 20) {
+            PlayTo(5);
+            hints.ShowNextHint(0, 0, 0, 0, 0, 0);
+            FadeIn();
+            Click(L"Check");
+            Click(L"BOk");
+        } else if (c.step < -1) {
+            g_pPersonage->Data().tutorialStep = c.step;
+        } else {
+            PlayTo(c.step);
+        }
+        ASSERT_EQ(Step(), c.step);
         const size_t logged = qelcore::GetLogEntries().size();
         hints.ShowNextHint(0, 0, 0, 0, 0, 0);
         EXPECT_EQ(Step(), c.stepAfter) << "step " << c.step;
@@ -135,15 +162,19 @@ TEST_F(TutorialHintsTest, TheHintsThatSendThePlayerToABuildingOpenIt) {
     struct SCase { int stepBefore; int cafe; int cityHall; };
     const SCase cases[] = {{1, 0, 0}, {2, 1, 0}, {3, 0, 0}, {8, 0, 0}, {9, 0, 1}, {10, 0, 0}};
     for (const SCase& c : cases) {
-        g_pPersonage->ResetData();
+        PlayTo(c.stepBefore);
         CPersonageFields fields(g_pPersonage->Data());
-        Step() = c.stepBefore;
+        // The hint before may have opened a building already: this hint opens its own or leaves it be.
+        const int cafeBefore = fields.PlaceOpen(5), cityHallBefore = fields.PlaceOpen(4);
+        const int cafeLitBefore = fields.PlaceHighlight(5), cityHallLitBefore = fields.PlaceHighlight(4);
+        EXPECT_EQ(cafeBefore + cityHallBefore, c.stepBefore > 9 ? 2 : c.stepBefore > 2 ? 1 : 0)
+            << "as the hints before left them";
         hints.ShowNextHint(0, 0, 0, 0, 0, 0);
         ASSERT_EQ(hints.IsBusy(), 1) << "step " << c.stepBefore;
-        EXPECT_EQ(fields.PlaceOpen(5), c.cafe) << "step " << c.stepBefore;
-        EXPECT_EQ(fields.PlaceHighlight(5), c.cafe) << "step " << c.stepBefore;
-        EXPECT_EQ(fields.PlaceOpen(4), c.cityHall) << "step " << c.stepBefore;
-        EXPECT_EQ(fields.PlaceHighlight(4), c.cityHall) << "step " << c.stepBefore;
+        EXPECT_EQ(fields.PlaceOpen(5), c.cafe ? 1 : cafeBefore) << "step " << c.stepBefore;
+        EXPECT_EQ(fields.PlaceHighlight(5), c.cafe ? 1 : cafeLitBefore) << "step " << c.stepBefore;
+        EXPECT_EQ(fields.PlaceOpen(4), c.cityHall ? 1 : cityHallBefore) << "step " << c.stepBefore;
+        EXPECT_EQ(fields.PlaceHighlight(4), c.cityHall ? 1 : cityHallLitBefore) << "step " << c.stepBefore;
         EXPECT_EQ(fields.PlaceOpen(26), 0) << "no other building";
         hints.FinishHint();
     }
@@ -151,11 +182,13 @@ TEST_F(TutorialHintsTest, TheHintsThatSendThePlayerToABuildingOpenIt) {
 
 TEST_F(TutorialHintsTest, ClosingWithTheBoxTickedEndsTheTutorialUntickedKeepsTheStep) {
     for (bool ticked : {false, true}) {
-        Step() = 5;
+        PlayTo(5);
         CPersonageFields fields(g_pPersonage->Data());
-        for (int i = 0; i < CPersonageFields::kGateWords; ++i) fields.GateWord(i) = 0;
-        g_pPersonage->Data().gender = 1;
-        g_pPersonage->Data().lookId = 3;
+        int gatesBefore[CPersonageFields::kGateWords] = {};
+        for (int i = 0; i < CPersonageFields::kGateWords; ++i) gatesBefore[i] = fields.GateWord(i);
+        const int gender = g_pPersonage->Data().gender, lookId = g_pPersonage->Data().lookId;
+        const int openBefore[] = {fields.PlaceOpen(4), fields.PlaceOpen(5)};
+        const int litBefore[] = {fields.PlaceHighlight(4), fields.PlaceHighlight(5)};
         hints.ShowNextHint(0, 0, 0, 0, 0, 0);
         FadeIn();
         if (ticked) Click(L"Check");
@@ -163,14 +196,14 @@ TEST_F(TutorialHintsTest, ClosingWithTheBoxTickedEndsTheTutorialUntickedKeepsThe
         EXPECT_EQ(hints.IsBusy(), 0);
         EXPECT_EQ(Step(), ticked ? 20 : 6);
         for (int i = 0; i < CPersonageFields::kGateWords; ++i)
-            EXPECT_EQ(fields.GateWord(i), ticked ? 1 : 0) << "gate " << i << (ticked ? " ticked" : " unticked");
+            EXPECT_EQ(fields.GateWord(i), ticked ? 1 : gatesBefore[i]) << "gate " << i << (ticked ? " ticked" : " unticked");
         // The gates are the words before the step: the gender and the look behind it are untouched.
-        EXPECT_EQ(g_pPersonage->Data().gender, 1);
-        EXPECT_EQ(g_pPersonage->Data().lookId, 3);
+        EXPECT_EQ(g_pPersonage->Data().gender, gender);
+        EXPECT_EQ(g_pPersonage->Data().lookId, lookId);
         // Without the tips the first level's buildings must still be reachable.
         for (int type : {4, 5}) {
-            EXPECT_EQ(fields.PlaceOpen(type), ticked ? 1 : 0) << "type " << type;
-            EXPECT_EQ(fields.PlaceHighlight(type), ticked ? 1 : 0) << "type " << type;
+            EXPECT_EQ(fields.PlaceOpen(type), ticked ? 1 : openBefore[type - 4]) << "type " << type;
+            EXPECT_EQ(fields.PlaceHighlight(type), ticked ? 1 : litBefore[type - 4]) << "type " << type;
         }
         hints.Update(1.0f, cursor.get());   // the fade-out is over
     }
@@ -193,7 +226,7 @@ TEST_F(TutorialHintsTest, TheCallbackRunsOnceInTheFrameTheHintCloses) {
 }
 
 TEST_F(TutorialHintsTest, AHintByKeyKeepsTheStepAndStandsAtTheHintDepth) {
-    Step() = 3;
+    PlayTo(3);
     EXPECT_TRUE(hints.ShowHintByKey(L"t_hint_kafe", -120, 7, 80));
     EXPECT_EQ(Step(), 3);
     EXPECT_EQ(hints.IsBusy(), 1);
@@ -210,8 +243,8 @@ TEST_F(TutorialHintsTest, RequestsWithoutMenuCharacterOrKnownNameAreIgnored) {
     EXPECT_FALSE(hints.ShowHintByKey(L"t_hint_nosuchhint", 0, 0, 0));
     EXPECT_EQ(hints.IsBusy(), 0);
     EXPECT_TRUE(qelcore::LogHasText(L"Tutorial hint t_hint_nosuchhint is not in the hint menu."));
-    hints.AddHint(L"t_hint_nosuchhint", 0, 200, 0);
-    Step() = 19;   // the next record is the unknown one
+    PlayTo(19);
+    hints.AddHint(L"t_hint_nosuchhint", 0, 200, 0);   // the next record is the unknown one
     hints.ShowNextHint(0, 0, 0, 0, 0, 0);
     EXPECT_EQ(hints.IsBusy(), 0);
     EXPECT_EQ(Step(), 19);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "KeptSave.h"
 #include "MainMenuFixture.h"
 #include "Velmo.h"
 #include "Blind.h"
@@ -25,7 +26,7 @@ protected:
         CVelmo::InitTextSections();
         g_blind = CreateBlind(core.get());
         ASSERT_NE(g_blind, nullptr);
-        SaveAnn(2);   // the user folder the windows find at the game's start holds Ann's file
+        SaveAnn(kKeptAnn);   // the user folder the windows find at the game's start holds Ann's file
         windows.emplace(core.get());
         gender = windows->gender.get();
         createUser = windows->createUser.get();
@@ -74,15 +75,25 @@ protected:
         WorldFrame();
     }
     void RunCurtain() { WorldFrames(150); }
-    void SaveAnn(int lookId) {
+    // Ann's file. Kept: the save the game wrote after her first days (tests/data), read and written by
+    // the game's own loader and writer with nothing changed between. The other two are made up, as no
+    // kept save has them: a named character who never reached the body chooser (no look), and one with
+    // a look who has never pressed Play (every kept save has).
+    enum EAnnFile { kKeptAnn, kAnnWithoutLook, kAnnBeforePlay };
+    void SaveAnn(EAnnFile which) {
         CPersonage p(nullptr, nullptr);
+        if (which == kKeptAnn) {
+            ASSERT_EQ(p.LoadFromFile(rwtest::KeptSavePath("saves/first-day/VelmoSaves/Ann.vlm").wstring(), 0), 1);
+            ASSERT_EQ(p.SaveToFile(SavePath(L"Ann")), 1);
+            return;
+        }
         qelcore::WriteUtf16Field(std::wstring(L"Ann"), p.Data().name, std::size(p.Data().name));
-        p.Data().lookId = lookId;
+        p.Data().lookId = which == kAnnBeforePlay ? 2 : -1;
         ASSERT_EQ(p.SaveToFile(SavePath(L"Ann")), 1);
     }
     // Ann's saved character loaded as the game's start loads the ini's player.
-    void LoadAnn(int lookId) {
-        SaveAnn(lookId);
+    void LoadAnn(EAnnFile which) {
+        SaveAnn(which);
         g_CurrentUser.name = L"Ann";
         ASSERT_EQ(menu->LoadPersonage(), 1);
     }
@@ -134,7 +145,7 @@ TEST_F(MenuFrameGates, TheNewsMarkIsDrawnOnlyUntilTheUsersCharacterPressesPlay) 
     };
     const SMenuNewsRow rows[] = {
         {"nobody's character yet", [] {}, false},
-        {"Ann's character, news unseen", [&] { LoadAnn(2); }, true},
+        {"Ann's character, news unseen", [&] { LoadAnn(kAnnBeforePlay); }, true},
         {"after Ann's Play", [&] { WorldClick(Child(L"BPlay")); }, false},
     };
     for (const SMenuNewsRow& row : rows) {
@@ -160,7 +171,7 @@ TEST_F(MenuFrameGates, TheTrophiesTripKeepsTheMenuMusicWhilePlayStartsTheGameTra
         qelgame::CGUIForm* opens;
         bool gameTrack;
     };
-    LoadAnn(-1);   // without a look Play opens the gender window through the curtain
+    LoadAnn(kAnnWithoutLook);   // without a look Play opens the gender window through the curtain
     const SMenuMusicRow rows[] = {
         {"Awards to the trophies", L"BAwards", trophies.get(), false},
         {"Play to the gender window", L"BPlay", gender, true},
@@ -188,7 +199,7 @@ TEST_F(MenuFrameGates, TheTrophiesTripKeepsTheMenuMusicWhilePlayStartsTheGameTra
 // The hidden change-player window leaves the menu's buttons as another window set them; once it
 // has been opened and cancelled, its last frame gives the menu back.
 TEST_F(MenuFrameGates, TheHiddenChangePlayerWindowLeavesTheMenuButtonsAlone) {
-    LoadAnn(2);
+    LoadAnn(kKeptAnn);
     struct SMenuChangeRow {
         const char* what;
         std::function<void()> reach;
@@ -214,7 +225,7 @@ TEST_F(MenuFrameGates, TheHiddenChangePlayerWindowLeavesTheMenuButtonsAlone) {
 // The new-player window opened from the change-player window closes by Cancel only once it has come
 // in whole: a Cancel while it still grows leaves it opening.
 TEST_F(MenuFrameGates, TheNewPlayerWindowClosesOnlyOnceItHasComeIn) {
-    LoadAnn(2);
+    LoadAnn(kKeptAnn);
     WorldClick(Child(L"BChangeUser"));
     WorldFrames(60);
     ASSERT_TRUE(changePlayer->GetVisible());
@@ -258,7 +269,7 @@ TEST_F(MenuFrameGates, TheNewPlayerWindowClosesOnlyOnceItHasComeIn) {
 
 // The change-player window's buttons wait while the new-player window it opened is up over it.
 TEST_F(MenuFrameGates, TheChangePlayerButtonsWaitUnderTheNewPlayerWindow) {
-    LoadAnn(2);
+    LoadAnn(kKeptAnn);
     WorldClick(Child(L"BChangeUser"));
     WorldFrames(60);
     WorldClick(changePlayer->GetChild(L"BCreate"));
@@ -308,7 +319,7 @@ TEST_F(MenuFrameGates, EachCreationWindowTakesItsClicksOnlyOnceItIsUp) {
     CChooseBodyWin chooser(core.get(), nullptr);
     ASSERT_EQ(chooser.LoadForm(), 0);
     g_pChooseBodyWin = &chooser;
-    LoadAnn(-1);
+    LoadAnn(kAnnWithoutLook);
     const int before = g_pPersonage->Data().gender;
     ASSERT_NE(before, 0);
     struct SCreationChainRow {

@@ -2,6 +2,7 @@
 // The main menu: its layout and scene, the buttons and what each one asks of
 // the shell, the drifting scene, the music, and the hidden editor code.
 #include "CityWayEditor.h"
+#include "KeptSave.h"
 #include "MaxAnim.h"
 #include "MainMenuFixture.h"
 #include "PersonageFields.h"
@@ -129,16 +130,22 @@ TEST_F(MenuTest, TheWavesAndTheNewsMarkKeepTime) {
 }
 
 TEST_F(MenuTest, HidePicksTheGameTrackByLevelAndShowTheMenuTrack) {
-    struct SCase {
+    // Kept saves of the scripted player at those levels, loaded as the menu's Play loads them.
+    struct SMenuTrackRow {
         int level;   // -1: no character
+        const char* save;
         const wchar_t* track;
-    } cases[] = {{-1, L"track_game02"}, {1, L"track_game01"}, {2, L"track_game02"}, {7, L"track_game01"}};
+    } cases[] = {{-1, nullptr, L"track_game02"},
+                 {1, "playthrough/tutorial13.vlm", L"track_game01"},
+                 {2, "playthrough/level02.vlm", L"track_game02"},
+                 {7, "playthrough/level07.vlm", L"track_game01"}};
     auto* sound = core->GetSound();
-    for (const SCase& c : cases) {
+    for (const SMenuTrackRow& c : cases) {
         SCOPED_TRACE(c.level);
-        if (c.level >= 0) {
+        if (c.save) {
             g_pPersonage = new CPersonage(nullptr, nullptr);
-            g_pPersonage->Data().level = c.level;
+            ASSERT_EQ(g_pPersonage->LoadFromFile(rwtest::KeptSavePath(c.save).wstring(), 0), 1);
+            ASSERT_EQ(g_pPersonage->Data().level, c.level);
         }
         menu->Show();
         sound->Update(1.0f);

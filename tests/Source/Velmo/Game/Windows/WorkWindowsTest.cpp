@@ -7,12 +7,12 @@
 
 #include "DrawnBoxes.h"
 #include "EscMenu.h"
+#include "Job.h"
 #include "Effect/ParticleEffect.h"
 #include "Velmo.h"
 #include "WorkFixture.h"
 #include "qelcore/Random.h"
 #include "qelcore/StringUtil.h"
-#include "qelcore/Xml.h"
 #include "qelgame/GUIButton.h"
 #include "qelgame/InterfaceView.h"
 #include "qelgame/StaticObject3D.h"
@@ -32,24 +32,45 @@ TEST_F(WorkTest, ThePopupShowsThePictureOfItsPlace) {
     }
 }
 
-TEST_F(WorkTest, DuringTheTutorialOnlyWorkCanBeChosen) {
-    CPersonageFields(Data()).TutorialGate(CDoYouWantWorkWin::kSomethingElseGate) = 0;
-    CPersonageFields(Data()).TutorialGate(CDoYouWantWorkWin::kLeaveGate) = 0;
-    g_pOverlayBlind = CreateBlind(core.get());
-    OpenPopup();
-    popup->Render();
-    EXPECT_FLOAT_EQ(popup->Button(CDoYouWantWorkWin::kBDoSomethingElse)->GetAlpha(), 0.5f);
-    EXPECT_FLOAT_EQ(popup->Button(CDoYouWantWorkWin::kBExit)->GetAlpha(), 0.5f);
-    Click(*popup, 140.0f, -100.0f);   // BDoSomethingElse
-    Click(*popup, 250.0f, 215.0f);    // BExit
-    EXPECT_EQ(popup->GetChoice(), CDoYouWantWorkWin::kNone);
-    EXPECT_EQ(g_pOverlayBlind->m_slots[CBlind::kSlotPlace], nullptr);
-    Click(*popup, -140.0f, -100.0f);  // BWork
-    EXPECT_EQ(popup->GetChoice(), CDoYouWantWorkWin::kWork);
-    Settle(*popup);
-    EXPECT_FALSE(popup->GetVisible());
-    EXPECT_TRUE(working->GetVisible());
-    EXPECT_EQ(owner.calls, std::vector<std::string>{"work"});
+// The tutorial's gates as she has them at its steps: before her first job (both choices held back),
+// at her first job before its first shift (only the leave held back), and after the tutorial.
+struct SPopupGateRow { const char* save; bool somethingElse, leave; };
+constexpr SPopupGateRow kPopupGateRows[] = {{"playthrough/tutorial06.vlm", false, false},
+                                            {"playthrough/tutorial13.vlm", true, false},
+                                            {"playthrough/level02.vlm", true, true}};
+
+TEST_F(WorkTest, DuringTheTutorialOnlyTheOpenChoicesCanBeChosen) {
+    for (const SPopupGateRow& c : kPopupGateRows) {
+        SCOPED_TRACE(c.save);
+        StartFrom(c.save);
+        ASSERT_EQ(CPersonageFields(Data()).TutorialGate(CDoYouWantWorkWin::kSomethingElseGate) != 0, c.somethingElse);
+        ASSERT_EQ(CPersonageFields(Data()).TutorialGate(CDoYouWantWorkWin::kLeaveGate) != 0, c.leave);
+        delete g_pOverlayBlind;
+        g_pOverlayBlind = CreateBlind(core.get());
+        owner.calls.clear();
+        OpenPopup();
+        popup->Render();
+        EXPECT_FLOAT_EQ(popup->Button(CDoYouWantWorkWin::kBDoSomethingElse)->GetAlpha(), c.somethingElse ? 1.0f : 0.5f);
+        EXPECT_FLOAT_EQ(popup->Button(CDoYouWantWorkWin::kBExit)->GetAlpha(), c.leave ? 1.0f : 0.5f);
+        Click(*popup, 250.0f, 215.0f);    // BExit
+        EXPECT_EQ(g_pOverlayBlind->m_slots[CBlind::kSlotPlace], c.leave ? &owner.place : nullptr);
+        EXPECT_EQ(popup->GetChoice(), CDoYouWantWorkWin::kNone);
+        Click(*popup, 140.0f, -100.0f);   // BDoSomethingElse
+        if (c.somethingElse) {
+            EXPECT_EQ(popup->GetChoice(), CDoYouWantWorkWin::kSomethingElse);
+            Settle(*popup);
+            EXPECT_EQ(owner.calls, std::vector<std::string>{"offers"});
+            EXPECT_FALSE(popup->GetVisible());
+            continue;
+        }
+        EXPECT_EQ(popup->GetChoice(), CDoYouWantWorkWin::kNone);
+        Click(*popup, -140.0f, -100.0f);  // BWork
+        EXPECT_EQ(popup->GetChoice(), CDoYouWantWorkWin::kWork);
+        Settle(*popup);
+        EXPECT_FALSE(popup->GetVisible());
+        EXPECT_TRUE(working->GetVisible());
+        EXPECT_EQ(owner.calls, std::vector<std::string>{"work"});
+    }
 }
 
 // The choices the tutorial holds back say why while the cursor is on them, and the reason goes
@@ -70,8 +91,7 @@ TEST_F(WorkTest, AHeldBackChoiceSaysWhyWhilePointedAt) {
     };
     for (bool locked : {true, false}) {
         SCOPED_TRACE(locked);
-        CPersonageFields(Data()).TutorialGate(CDoYouWantWorkWin::kSomethingElseGate) = locked ? 0 : 1;
-        CPersonageFields(Data()).TutorialGate(CDoYouWantWorkWin::kLeaveGate) = locked ? 0 : 1;
+        StartFrom(locked ? kPopupGateRows[0].save : kKeptSave);   // both choices held back, or none
         OpenPopup();
         for (auto button : {CDoYouWantWorkWin::kBExit, CDoYouWantWorkWin::kBDoSomethingElse}) {
             hint->Hide();
@@ -152,7 +172,8 @@ TEST_F(WorkTest, ClosingTheShiftWindowAsksTheQuestionAgain) {
 }
 
 TEST_F(WorkTest, TheBackButtonWaitsForItsTutorialGate) {
-    CPersonageFields(Data()).TutorialGate(2) = 0;
+    StartFrom("playthrough/tutorial13.vlm");   // her first job, before its first shift
+    ASSERT_EQ(CPersonageFields(Data()).TutorialGate(2), 0);
     OpenWorkingWin();
     EXPECT_FLOAT_EQ(working->BackButton()->GetAlpha(), 0.5f);
     Click(*working, 400.0f, -320.0f);
@@ -185,11 +206,9 @@ TEST_F(WorkTest, AtTheOfficeClosingReturnsToTheMapEvenWhenTheCurtainIsBusyAtFirs
 // Each row of the shift window reads "name ... value" inside its bar: every job of the catalogue, a
 // five-digit wage and an expert's bonus, the title inside the panel.
 TEST_F(WorkTest, EachRowOfTheShiftWindowKeepsItsNameAndValueApartInsideItsBar) {
-    qelxml::CXmlDocument doc;
-    ASSERT_TRUE(doc.Load(L"Data\\Velmo\\XMLs\\Stuff\\EmploymentCenter.xml")) << doc.Error();
-    const std::wstring group = qelxml::AttrText(doc.Root(), L"GroupName");
-    Data().jobWage = 99999;
-    Data().jobExperience[Data().currentJob] = 100.0f;
+    // Near the game's end the businesswoman is an expert at most jobs: each taken again at its card.
+    StartFrom("playthrough/career-business.vlm");
+    const rwtest::CJobBoard board(core.get());
     // Interface pixels (x right, y down): a control's box, a label's text.
     struct SBox { float left, top, right, bottom; };
     auto box = [&](const wchar_t* name) {
@@ -206,13 +225,7 @@ TEST_F(WorkTest, EachRowOfTheShiftWindowKeepsItsNameAndValueApartInsideItsBar) {
     auto inside = [](const SBox& in, const SBox& out) {
         return in.left >= out.left && in.right <= out.right && in.top >= out.top && in.bottom <= out.bottom;
     };
-    int jobs = 0;
-    for (TiXmlElement* job = qelxml::FirstChildElementAny(doc.Root()); job; job = qelxml::NextSiblingElementAny(job)) {
-        const std::wstring name = core->GetTextManager()->GetText(group, qelxml::AttrText(job, L"Name"));
-        SCOPED_TRACE(qelcore::WideToUtf8(name));
-        ASSERT_LT(name.size(), std::size(Data().jobName));
-        std::fill(std::begin(Data().jobName), std::end(Data().jobName), u'\0');
-        std::copy(name.begin(), name.end(), Data().jobName);
+    const auto openAndMeasure = [&] {
         if (working->GetVisible()) {
             // BBack, and WORK in the popup it gives back: the window opens again with this job.
             Click(*working, 400.0f, -320.0f);
@@ -221,7 +234,6 @@ TEST_F(WorkTest, EachRowOfTheShiftWindowKeepsItsNameAndValueApartInsideItsBar) {
             Settle(*popup);
         }
         OpenWorkingWin();
-        ++jobs;
         EXPECT_TRUE(inside(text(CWorkingWin::kLTitle), box(L"MiniWinBack")));
         const std::pair<CWorkingWin::ELabel, CWorkingWin::ELabel> rows[] = {{CWorkingWin::kLJob, CWorkingWin::kLJobName},
                                             {CWorkingWin::kLWage, CWorkingWin::kLWageVal},
@@ -238,8 +250,27 @@ TEST_F(WorkTest, EachRowOfTheShiftWindowKeepsItsNameAndValueApartInsideItsBar) {
             EXPECT_GE(value.left - key.right, 10.0f) << "the name and its value stay apart";
             EXPECT_NEAR(key.left - bar.left, bar.right - value.right, 1.0f) << "as far in from either end";
         }
+    };
+    int jobs = 0;
+    for (int id = 0; id < kJobCount; ++id) {
+        CJob* job = board.Job(id);
+        if (!job || Data().jobExperience[id] < CWorkingWin::kExpert) continue;   // the bonus row shows
+        SCOPED_TRACE(qelcore::WideToUtf8(job->m_name));
+        if (id != Data().currentJob && board.Take(id) != 1) {
+            DeleteMessageBoxes();
+            continue;
+        }
+        DeleteMessageBoxes();
+        ASSERT_EQ(Data().currentJob, id);
+        openAndMeasure();
+        ++jobs;
     }
-    EXPECT_GT(jobs, 5);
+    EXPECT_GT(jobs, 20);
+    // No job pays five digits: the widest wage the row must still hold is written in, the one field
+    // this test sets.
+    Data().jobWage = 99999;
+    SCOPED_TRACE("a five-digit wage");
+    openAndMeasure();
 }
 
 // Each shift's coin burst, and only a shift's, flies where it covers nothing the player reads or presses: over its whole flight,
@@ -258,7 +289,8 @@ TEST_F(WorkTest, TheShiftsCoinBurstCoversNoRowTitleBarNorTheWorkButton) {
     coins->SetPosition3D(qelmath::Vec3(307.0f, 200.0f, 344.0f));
     coins->Start(1);
     coins->Update(0.1f, nullptr);
-    Data().jobExperience[Data().currentJob] = 100.0f;   // an expert: the bonus row shows with the other two
+    StartFrom(kKeptSave);   // her own job, in which she is an expert: the bonus row shows with the other two
+    ASSERT_FLOAT_EQ(Experience(), CWorkingWin::kExpert);
     OpenWorkingWin();
     ASSERT_NE(working->CoinEffect(), nullptr);
     auto& dev = *static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());

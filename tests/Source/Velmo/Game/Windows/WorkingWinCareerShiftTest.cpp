@@ -20,20 +20,24 @@ protected:
         ASSERT_NE(g_pPacebook->CareerTab(), nullptr);
         g_blind = CreateBlind(core.get());
         ASSERT_NE(g_blind, nullptr);
-        Data().careerChapters[0] = 0;
+        // Level 10's start: the careers' first chapter, a car salesman's course and charm had, the
+        // mechanic's job held.
+        StartFrom("playthrough/level10.vlm");
+        ASSERT_EQ(Data().careerChapters[0], 0);
     }
     void TearDown() override {
         delete g_pPacebook;
         g_pPacebook = nullptr;
         WorkTest::TearDown();
     }
-    // The job's shifts worked in the shift window up to one short of expert; the tailor's is the
-    // fashion branch's first card.
-    void OneShiftShortIn(const wchar_t* expertJob) {
-        Data().jobRequirement = CVelmo::GetRequirementId(expertJob);
+    // The job taken at its card and its shifts worked in the shift window up to one short of expert;
+    // the car salesman's is the business branch's first card, the college guard's is no card's.
+    void OneShiftShortIn(int job) {
+        TakeJob(job);
         OpenWorkingWin();
-        for (int shift = 0; shift < 9; ++shift) working->WorkShift();
+        for (int shift = 0; shift < 10 && Experience() < 90.0f; ++shift) Shift();
         ASSERT_FLOAT_EQ(Experience(), 90.0f);
+        MakeTimeForAShift();
     }
     // The screen curtain runs until it is idle again (at most 4 s).
     void RunCurtain() {
@@ -49,15 +53,16 @@ protected:
         Settle(*working);
         if (popup->GetVisible()) Settle(*popup);
     }
-    CCareerCard& TailorCard() { return g_pPacebook->CareerTab()->Card(0, 3); }
+    static constexpr int kCarSalesman = 13;
+    CCareerCard& SalesmanCard() { return g_pPacebook->CareerTab()->Card(0, 1); }
 };
 
 TEST_F(CareerShiftTest, BackAtThePopupTheCardCountsAndTheNetworkOpensOnTheCareerTab) {
-    OneShiftShortIn(L"ExpertTailor");
+    OneShiftShortIn(kCarSalesman);
     g_pPacebook->SelectTab(CPacebook::kTabTasks);
     WorkTheLastShiftAndGoBack();
     EXPECT_TRUE(popup->GetVisible());
-    EXPECT_EQ(TailorCard().m_done, 1);
+    EXPECT_EQ(SalesmanCard().m_done, 1);
     EXPECT_FLOAT_EQ(Trophy(25), 100.0f);
     EXPECT_EQ(g_blind->m_active, 1);
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPlace], &owner.place) << "the place closes";
@@ -68,9 +73,9 @@ TEST_F(CareerShiftTest, BackAtThePopupTheCardCountsAndTheNetworkOpensOnTheCareer
 
 TEST_F(CareerShiftTest, AtTheOfficeTheNetworkOpensInsteadOfTheMap) {
     owner.type = CWorkingWin::kOfficeType;
-    OneShiftShortIn(L"ExpertTailor");
+    OneShiftShortIn(kCarSalesman);
     WorkTheLastShiftAndGoBack();
-    EXPECT_EQ(TailorCard().m_done, 1);
+    EXPECT_EQ(SalesmanCard().m_done, 1);
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPacebook], g_pPacebook);
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPlace], &owner.place);
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotMainFrame], nullptr) << "not the map as well";
@@ -83,7 +88,7 @@ TEST_F(CareerShiftTest, AtTheOfficeTheNetworkOpensInsteadOfTheMap) {
 // under a busy curtain (she leaves for the main menu as the shift ends) is not taken as
 // reached: the popup's next check, with the curtain idle, opens the network for it.
 TEST_F(CareerShiftTest, OtherShiftsAndABusyCurtainOpenNothing) {
-    OneShiftShortIn(L"ExpertJanitorShowroom");
+    OneShiftShortIn(kNewJob);
     WorkTheLastShiftAndGoBack();
     EXPECT_TRUE(popup->GetVisible());
     EXPECT_EQ(g_blind->m_active, 0);
@@ -93,18 +98,17 @@ TEST_F(CareerShiftTest, OtherShiftsAndABusyCurtainOpenNothing) {
     Settle(*popup);
     ASSERT_FALSE(popup->GetVisible());
     ASSERT_TRUE(working->GetVisible());
-    TakeJob(1, 55);
-    OneShiftShortIn(L"ExpertTailor");
+    OneShiftShortIn(kCarSalesman);
     EscBCExit();
     ASSERT_EQ(g_blind->m_active, 1);
     WorkTheLastShiftAndGoBack();
     ASSERT_TRUE(popup->GetVisible());
-    EXPECT_EQ(TailorCard().m_done, 0) << "taken as reached while the network could not open";
+    EXPECT_EQ(SalesmanCard().m_done, 0) << "taken as reached while the network could not open";
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPacebook], nullptr);
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPlace], nullptr);
     RunCurtain();
     popup->Update(0.02f, cursor.get());
-    EXPECT_EQ(TailorCard().m_done, 1);
+    EXPECT_EQ(SalesmanCard().m_done, 1);
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPacebook], g_pPacebook) << "the network opens for it at the next check";
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPlace], &owner.place);
 }

@@ -84,9 +84,8 @@ TEST_F(ShiftNumbers, StayClearOfTheStatusBarsTheMoneyPanelTheTitleAndEachOther) 
     // Seconds from the first shift to the second; 0: one shift.
     for (const float secondAfter : {0.0f, 0.2f, 1.0f, 3.0f}) {
         SCOPED_TRACE(secondAfter);
+        if (Data().dayTimeLeft <= 2.0f * Data().jobLossOfTime) SleepTheNight();   // room for both shifts
         g_soaringDigits.Clear();
-        Data().happiness = 50.0f;
-        Data().dayTimeLeft = Data().dayLength;
         working->WorkShift();
         const auto& digits = g_soaringDigits.Digits();
         ASSERT_EQ(digits.size(), 5u) << "the time, three needs and the pay";
@@ -137,19 +136,21 @@ TEST_F(ShiftNumbers, TheExpertsConfettiFallsUnderTheStatusBarsAndTheMoney) {
     SDrawnBox money;
     Grow(money, Hud().MoneyBack()->GetModel());
     hudBottom = std::min(hudBottom, money.b);
-    Data().expert = 1;
-    working->WorkShift();
+    for (int shift = 1; shift < 10; ++shift) Shift();
+    ASSERT_FALSE(MessageQueued(L"YouStayProfy"));
+    MakeTimeForAShift();
+    working->WorkShift();   // the tenth
     ASSERT_TRUE(MessageQueued(L"YouStayProfy"));
     // A confetto is 16 units across: its top stands half of that above its point.
-    constexpr float kHalfPiece = 8.0f;
+    constexpr float kHalfConfetto = 8.0f;
     size_t seen = 0;
     for (int frame = 0; frame < 300; ++frame) {
         working->Update(0.02f, nullptr);
         for (int e = 0; e < fx->Count(); ++e)
-            for (const Embervane::CParticle* piece : (*fx)[e]->GetLiveParticles()) {
+            for (const Embervane::CParticle* confetto : (*fx)[e]->GetLiveParticles()) {
                 ++seen;
-                ASSERT_LE(piece->Position.z + kHalfPiece, hudBottom)
-                    << "a piece at z " << piece->Position.z << " over the status bars at frame " << frame;
+                ASSERT_LE(confetto->Position.z + kHalfConfetto, hudBottom)
+                    << "a confetto at z " << confetto->Position.z << " over the status bars at frame " << frame;
             }
     }
     EXPECT_GT(seen, 0u) << "the celebration ran";
