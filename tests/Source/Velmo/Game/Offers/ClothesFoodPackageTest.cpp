@@ -2,6 +2,7 @@
 // Clothes into the wardrobe, and food packages into the fridge.
 #include <cstring>
 
+#include "BankAccount.h"
 #include "Clothes.h"
 #include "FoodPackage.h"
 #include "ItemCatalogue.h"
@@ -24,19 +25,32 @@ protected:
         Attach(piece);
         return piece.Use();
     }
+    // Ann after her first days: as happy as can be, nothing spent on clothes, 19 in her purse.
+    static constexpr const char* kAnnSave = "saves/first-day/VelmoSaves/Ann.vlm";
+    // Money lent through the bank's offer.
+    void Borrow(int amount) {
+        CBankAccount loan;
+        loan.m_operation = CBankAccount::kLoan;
+        loan.m_amount = amount;
+        Attach(loan);
+        ASSERT_EQ(loan.Use(), 1);
+        ClearReports();
+    }
 };
 
 TEST_F(ClothesTest, ABoughtPieceIsKeptAndWorn) {
-    Data().happiness = 98.0f;
-    ASSERT_EQ(Buy(102, 21010, 40, 6), 1);
-    EXPECT_EQ(Data().money, 960);
+    ASSERT_NO_FATAL_FAILURE(PlaySave(kAnnSave));
+    ASSERT_GT(saved.happiness + 4.0f, 100.0f);
+    ASSERT_EQ(Data().ownedClothes[1][0].itemId, -1) << "her wardrobe's first torso slot is free";
+    ASSERT_EQ(Buy(102, 21010, 10, 6), 1);
+    EXPECT_EQ(Data().money, saved.money - 10);
     EXPECT_FLOAT_EQ(Data().happiness, 100.0f) << "clothes change happiness through the clamped needs";
     EXPECT_EQ(Data().ownedClothes[1][0].itemId, 21010);
     EXPECT_EQ(Data().ownedClothes[1][0].value, 6);
     EXPECT_FLOAT_EQ(Data().ownedClothes[1][0].colors[0], 1.0f) << "no image part: white";
     EXPECT_EQ(Data().lookColors[1].itemId, 21010);
     EXPECT_TRUE(Has(L"SubTaskBuyClothes"));
-    EXPECT_EQ(Data().goodsCounters[0], 40);
+    EXPECT_EQ(Data().goodsCounters[0], saved.goodsCounters[0] + 10);
     ASSERT_EQ(feed.size(), 1u);
     EXPECT_EQ(feed[0].type, 4);
     EXPECT_EQ(feed[0].item, L"a hat");
@@ -70,6 +84,9 @@ TEST_F(ClothesTest, NamedPiecesSetTheirFlagsByGender) {
 }
 
 TEST_F(ClothesTest, SpendingAndFiveOutfits) {
+    ASSERT_NO_FATAL_FAILURE(PlaySave(kAnnSave));
+    ASSERT_EQ(saved.goodsCounters[0], 0);
+    ASSERT_NO_FATAL_FAILURE(Borrow(400));
     ASSERT_EQ(Buy(101, 20001, 300), 1);
     EXPECT_FALSE(Has(L"SubTaskSpentToClothes300")) << "300 is not above 300";
     for (int i = 0; i < 5; ++i) {
@@ -85,10 +102,10 @@ TEST_F(ClothesTest, SpendingAndFiveOutfits) {
     EXPECT_TRUE(Has(L"FiveOutfits"));
 }
 
+// The piece costs a unit more than she has.
 TEST_F(ClothesTest, RefusedPaymentKeepsEverything) {
-    Data().money = 9;
     const SPersonageData before = Data();
-    EXPECT_EQ(Buy(102, 21004), 0);
+    EXPECT_EQ(Buy(102, 21004, saved.money + 1), 0);
     EXPECT_EQ(std::memcmp(&before, &Data(), sizeof before), 0);
     EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"NotEnoughMoney"});
 }
@@ -134,7 +151,7 @@ TEST_F(FoodTest, PackagesFillFreeFridgeSlotsWithFood) {
     Data().kitchenFoodCount = 2;
     ASSERT_EQ(Buy(2), 1);
     EXPECT_EQ(Data().kitchenFoodCount, 4);
-    EXPECT_EQ(Data().money, 995);
+    EXPECT_EQ(Data().money, saved.money - 5);
     EXPECT_EQ(Data().fridge4[0], 2);
     EXPECT_EQ(Data().fridge4[2], 3);
     for (int slot : {1, 3}) {
