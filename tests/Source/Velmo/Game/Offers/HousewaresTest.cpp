@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Housewares: appliance counting, the fridge fill, the television trade-in and the refusals.
+#include <algorithm>
+
 #include "GoodsFixture.h"
 #include "Housewares.h"
 #include "OfferSteps.h"
@@ -34,8 +36,8 @@ TEST_F(HousewaresTest, TheThirdApplianceSetsTheTaskFlagAndTheFourthNothingMore) 
         EXPECT_EQ(Has(L"SubTaskBuyThreeUnitsOfHouseholdAppliances"), i >= 2) << "after appliance " << i + 1;
         EXPECT_EQ(FlagCopies(L"SubTaskBuyThreeUnitsOfHouseholdAppliances"), i >= 2 ? 1 : 0);
     }
-    EXPECT_EQ(Data().money, 960);
-    EXPECT_FLOAT_EQ(Data().happiness, 70.0f);
+    EXPECT_EQ(Data().money, purse - 40);
+    EXPECT_FLOAT_EQ(Data().happiness, std::min(100.0f, saved.happiness + 20.0f)) << "clamped at the top";
     EXPECT_EQ(Data().homeStuff[42].itemId, 101);
     EXPECT_EQ(goods[3]->m_ticket->m_state, kTicketAvailable) << "group 32 is not recorded as owned";
     EXPECT_EQ(goods[0]->m_ticket->m_state, kTicketOwned);
@@ -50,12 +52,12 @@ TEST_F(HousewaresTest, CardAndApplianceRefusalsTakeNothing) {
                           {26, kTicketAvailable, 0, L"NotEnoughMoney"}};
     for (const Case& c : cases) {
         ClearReports();
-        auto h = Make(7, c.group, c.box && std::wstring(c.box) == L"NotEnoughMoney" ? 5000 : 10);
+        auto h = Make(7, c.group, c.box && std::wstring(c.box) == L"NotEnoughMoney" ? purse + 1 : 10);
         Shelve(*h, c.state);
         const int money = Data().money;
         EXPECT_EQ(h->Use(), c.result);
         EXPECT_EQ(Data().money, money);
-        EXPECT_EQ(Data().visitCounters[6], 0);
+        EXPECT_EQ(Data().visitCounters[6], saved.visitCounters[6]);
         EXPECT_EQ(Keys(), c.box ? std::vector<std::wstring>{c.box} : std::vector<std::wstring>{}) << c.group;
     }
 }
@@ -93,12 +95,12 @@ TEST_F(HousewaresTest, ASecondTelevisionTradesTheFirstIn) {
     Shelve(*first);
     Shelve(*second);
     ASSERT_EQ(first->Use(), 1);
-    EXPECT_EQ(Data().money, 667);
+    EXPECT_EQ(Data().money, purse - 333);
     EXPECT_TRUE(Has(L"TV"));
     ASSERT_EQ(second->Use(), 1);
     EXPECT_EQ(first->m_ticket->m_state, kTicketAvailable);
     EXPECT_EQ(second->m_ticket->m_state, kTicketOwned);
-    EXPECT_EQ(Data().money, 667 - 500 + 99) << "30 % of 333 is 99.9, paid as 99";
+    EXPECT_EQ(Data().money, purse - 333 - 500 + 99) << "30 % of 333 is 99.9, paid as 99";
     EXPECT_EQ(personage->HasMemForPurchasedItem(7, 301), 0);
     EXPECT_EQ(personage->HasMemForPurchasedItem(7, 302), 1);
     EXPECT_EQ(FlagCopies(L"TV"), 1);

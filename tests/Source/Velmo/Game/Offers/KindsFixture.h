@@ -17,6 +17,7 @@
 #include "ModelRegistry.h"
 #include "NightCalculations.h"
 #include "Ticket.h"
+#include "Vehicle.h"
 
 namespace kinds1_test {
 
@@ -28,7 +29,8 @@ public:
     void RenewDailyOffers() override {}
     int FindBuildingById(int) const override { return 0; }
     EEntry EnterPlaceAt(int) override { return kNoEntry; }
-    void SetPlayerVehicle(int, const CColorObj*) override {}
+    // The record kept as the game's map keeps it.
+    void SetPlayerVehicle(int vehicleId, const CColorObj* item) override { CVehicle::MakeCurrent(vehicleId, item); }
     void AnimateMapFigure(float) override {}
 };
 
