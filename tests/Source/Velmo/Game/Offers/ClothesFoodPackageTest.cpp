@@ -5,6 +5,9 @@
 #include "BankAccount.h"
 #include "Clothes.h"
 #include "FoodPackage.h"
+#include "GoodsFixture.h"
+#include "Housewares.h"
+#include "PersonageFields.h"
 #include "ItemCatalogue.h"
 #include "KindsFixture.h"
 
@@ -132,72 +135,94 @@ TEST_F(ClothesTest, AClothesCatalogueLoadsThroughTheFactory) {
     EXPECT_EQ(static_cast<const CClothes&>(*goods[1]).m_charm, 9);
 }
 
-class FoodTest : public KindsTest {
+// From the start of level 3 (no fridge at home yet), the loan in her purse: the fridge is bought at the
+// electronics store, the food in packages.
+class FoodTest : public kinds2_test::GoodsTest {
 protected:
     int Buy(int amount, int state = kTicketAvailable) {
-        CFoodPackage pack;
+        auto& pack = *packs.emplace_back(std::make_unique<CFoodPackage>());
         pack.m_cost = 5;
         pack.m_amountOfFood = amount;
         pack.m_happiness = 2.0f;
-        Attach(pack, state);
+        Shelve(pack, state);
         return pack.Use();
     }
+    void BuyFridge(int model) {
+        auto& fridge = *fridges.emplace_back(std::make_unique<CHousewares>());
+        fridge.m_itemId = model;
+        fridge.m_groupId = 44;
+        fridge.m_cost = 10;
+        fridge.m_stuffType = kStuffKitchen;
+        fridge.m_applianceMark = 1;
+        Shelve(fridge);
+        ASSERT_EQ(fridge.Use(), 1);
+        ASSERT_EQ(Data().kitchenStuff[44].itemId, model);
+        ClearReports();
+    }
+    // The food in its slots, as the fridge model keeps it.
+    std::vector<int32_t> Slots(int model) {
+        int capacity = 0;
+        const int32_t* slots = CPersonageFields(Data()).FridgeSlots(model, &capacity);
+        return slots ? std::vector<int32_t>(slots, slots + capacity) : std::vector<int32_t>{};
+    }
+    std::vector<std::unique_ptr<CFoodPackage>> packs;
+    std::vector<std::unique_ptr<CHousewares>> fridges;
 };
 
 TEST_F(FoodTest, PackagesFillFreeFridgeSlotsWithFood) {
-    Data().kitchenStuff[44].itemId = 5001;
-    Data().fridge4[0] = 2;
-    Data().fridge4[2] = 3;
-    Data().kitchenFoodCount = 2;
+    ASSERT_EQ(Data().kitchenStuff[44].itemId, -1) << "no fridge in her save";
+    ASSERT_NO_FATAL_FAILURE(BuyFridge(5001));
+    ASSERT_EQ(Data().kitchenFoodCount, 0);
+    ASSERT_EQ(Buy(2), 1);
+    const std::vector<int32_t> first = Slots(5001);
+    const int money = Data().money;
     ASSERT_EQ(Buy(2), 1);
     EXPECT_EQ(Data().kitchenFoodCount, 4);
-    EXPECT_EQ(Data().money, saved.money - 5);
-    EXPECT_EQ(Data().fridge4[0], 2);
-    EXPECT_EQ(Data().fridge4[2], 3);
-    for (int slot : {1, 3}) {
-        EXPECT_GE(Data().fridge4[slot], 1);
-        EXPECT_LE(Data().fridge4[slot], 3);
+    EXPECT_EQ(Data().money, money - 5);
+    const std::vector<int32_t> now = Slots(5001);
+    ASSERT_EQ(now.size(), 4u);
+    EXPECT_EQ(now[0], first[0]) << "food already there stays as it was";
+    EXPECT_EQ(now[1], first[1]);
+    for (int32_t portion : now) {
+        EXPECT_GE(portion, 1);
+        EXPECT_LE(portion, 3);
     }
     EXPECT_TRUE(feed.empty());
 }
 
 TEST_F(FoodTest, RefusalsByCardAndRoom) {
-    struct SCase { const char* what; int model, stored, amount, state, result; std::vector<std::wstring> boxes; };
-    const SCase cases[] = {
+    struct SFridgeRefusalRow { const char* what; int model, stored, amount, state, result; std::vector<std::wstring> boxes; };
+    const SFridgeRefusalRow cases[] = {
         {"no fridge on the card", 5001, 0, 1, kTicketUnqualified, 0, {L"YouMustHaveFridge"}},
         {"already stocked today", 5001, 0, 1, kTicketOwned, 1, {}},
         {"three of four used, two more", 5001, 3, 2, kTicketAvailable, 0, {L"NoPlaceAtFridge"}},
         {"no fridge at home", 0, 0, 1, kTicketAvailable, 0, {L"NoPlaceAtFridge"}},
         {"eight-place fridge full", 5002, 8, 1, kTicketAvailable, 0, {L"NoPlaceAtFridge"}},
     };
-    for (const SCase& c : cases) {
+    for (const SFridgeRefusalRow& c : cases) {
         SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(StartShopping());
+        if (c.model) ASSERT_NO_FATAL_FAILURE(BuyFridge(c.model));
+        if (c.stored) ASSERT_EQ(Buy(c.stored), 1);
+        ASSERT_EQ(Data().kitchenFoodCount, c.stored);
         ClearReports();
-        Data().kitchenStuff[44].itemId = c.model;
-        Data().kitchenFoodCount = c.stored;
         const SPersonageData before = Data();
         EXPECT_EQ(Buy(c.amount, c.state), c.result);
         EXPECT_EQ(std::memcmp(&before, &Data(), sizeof before), 0);
-        EXPECT_EQ(Boxes(), c.boxes);
+        EXPECT_EQ(Keys(), c.boxes);
     }
 }
 
 TEST_F(FoodTest, TheLastPlaceOfEachFridgeIsFilled) {
-    struct SCase { int model, capacity; int32_t* (*slots)(SPersonageData&); };
-    const SCase cases[] = {
-        {5001, 4, [](SPersonageData& d) { return d.fridge4; }},
-        {5002, 8, [](SPersonageData& d) { return d.fridge8; }},
-        {5003, 15, [](SPersonageData& d) { return d.fridge15; }},
-    };
-    for (const SCase& c : cases) {
-        personage->ResetData();
-        Data().money = 100;
-        Data().kitchenStuff[44].itemId = c.model;
-        int32_t* slots = c.slots(Data());
-        for (int i = 0; i < c.capacity - 1; ++i) slots[i] = 1;
-        Data().kitchenFoodCount = c.capacity - 1;
-        ASSERT_EQ(Buy(1), 1) << c.model;
-        EXPECT_NE(slots[c.capacity - 1], 0);
+    struct SFridgeRow { int model, capacity; };
+    for (const SFridgeRow& c : {SFridgeRow{5001, 4}, SFridgeRow{5002, 8}, SFridgeRow{5003, 15}}) {
+        SCOPED_TRACE(c.model);
+        ASSERT_NO_FATAL_FAILURE(StartShopping());
+        ASSERT_NO_FATAL_FAILURE(BuyFridge(c.model));
+        ASSERT_EQ(Buy(c.capacity - 1), 1);
+        ASSERT_EQ(Slots(c.model).at(c.capacity - 1), 0);
+        ASSERT_EQ(Buy(1), 1);
+        EXPECT_NE(Slots(c.model).at(c.capacity - 1), 0);
         EXPECT_EQ(Data().kitchenFoodCount, c.capacity);
     }
 }
