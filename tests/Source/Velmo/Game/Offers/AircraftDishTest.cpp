@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "Aircraft.h"
-#include "BankAccount.h"
 #include "Dish.h"
 #include "KindsFixture.h"
 
@@ -124,11 +123,7 @@ TEST_F(DishTest, FoodSpendingFlagAtThirty) {
     ASSERT_NO_FATAL_FAILURE(PlaySave("saves/first-day/VelmoSaves/Ann.vlm"));
     ASSERT_LT(saved.moneySpentOnFood, 10.0f);
     ASSERT_FALSE(Has(L"SubTaskSpendToFood30"));
-    CBankAccount loan;
-    loan.m_operation = CBankAccount::kLoan;
-    loan.m_amount = 100;
-    Attach(loan);
-    ASSERT_EQ(loan.Use(), 1);
+    ASSERT_NO_FATAL_FAILURE(Borrow(100));
     // Two meals up to one short of 30, then one of a unit.
     const int first = static_cast<int>(30.0f - saved.moneySpentOnFood) - 1;
     for (int cost : {first / 2, first - first / 2, 1}) {

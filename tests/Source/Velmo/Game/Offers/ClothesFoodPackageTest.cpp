@@ -2,7 +2,6 @@
 // Clothes into the wardrobe, and food packages into the fridge.
 #include <cstring>
 
-#include "BankAccount.h"
 #include "Clothes.h"
 #include "FoodPackage.h"
 #include "GoodsFixture.h"
@@ -30,15 +29,6 @@ protected:
     }
     // Ann after her first days: as happy as can be, nothing spent on clothes, 19 in her purse.
     static constexpr const char* kAnnSave = "saves/first-day/VelmoSaves/Ann.vlm";
-    // Money lent through the bank's offer.
-    void Borrow(int amount) {
-        CBankAccount loan;
-        loan.m_operation = CBankAccount::kLoan;
-        loan.m_amount = amount;
-        Attach(loan);
-        ASSERT_EQ(loan.Use(), 1);
-        ClearReports();
-    }
 };
 
 TEST_F(ClothesTest, ABoughtPieceIsKeptAndWorn) {

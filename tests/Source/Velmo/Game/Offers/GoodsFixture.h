@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "KindsFixture.h"
-#include "BankAccount.h"
 #include "Carousel.h"
 #include "Velmo.h"
 
@@ -25,12 +24,7 @@ protected:
     // Her save, and the bank's loan in her hand.
     void StartShopping() {
         ASSERT_NO_FATAL_FAILURE(PlaySave(kGoodsSave));
-        CBankAccount loan;
-        loan.m_operation = CBankAccount::kLoan;
-        loan.m_amount = kLoan;
-        Attach(loan);
-        ASSERT_EQ(loan.Use(), 1);
-        ClearReports();
+        ASSERT_NO_FATAL_FAILURE(Borrow(kLoan));
         purse = Data().money;
         ASSERT_EQ(purse, saved.money + kLoan);
     }

@@ -11,6 +11,7 @@
 
 #include "ItemsFixture.h"
 #include "Article.h"
+#include "BankAccount.h"
 #include "DayScreens.h"
 #include "InstalledFake.h"
 #include "KeptSave.h"
@@ -74,6 +75,15 @@ protected:
             night->Update(0.05f);
         }
         ASSERT_EQ(Data().dayState, CPersonage::kDayIdle) << "she is up";
+    }
+    // Money lent by the bank: its loan taken through the bank's operation on the test's card.
+    void Borrow(int amount) {
+        CBankAccount loan;
+        loan.m_operation = CBankAccount::kLoan;
+        loan.m_amount = amount;
+        Attach(loan);
+        ASSERT_EQ(loan.Use(), 1);
+        ClearReports();
     }
     // Puts the offer on the test's card.
     void Attach(CArticle& offer, int state = kTicketAvailable) {
