@@ -129,7 +129,7 @@ TEST(HousewaresTable, GroupFilesAndOwnedTypes) {
 }
 
 // The colour step paints the home's object of the piece: the slot keeps its two colours;
-// a piece without an object keeps the slot's colours as they were.
+// a piece without an object keeps the slot's colours as they were, the first piece's.
 TEST_F(HousewaresTest, AnAppartmentPieceIsRecordedInTheColoursOfItsHomeObject) {
     CColorObj painted(nullptr);
     painted.SetColor(0.2f, 0.4f, 0.6f, 1.0f);
@@ -137,13 +137,15 @@ TEST_F(HousewaresTest, AnAppartmentPieceIsRecordedInTheColoursOfItsHomeObject) {
     g_StuffObjects[19001] = &painted;
     struct Case { int itemId; float expected[8]; } const cases[] = {
         {19001, {0.2f, 0.4f, 0.6f, 1.0f, 0.9f, 0.8f, 0.7f, 0.5f}},
-        {19002, {0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f}}};
+        {19002, {0.2f, 0.4f, 0.6f, 1.0f, 0.9f, 0.8f, 0.7f, 0.5f}}};
     std::vector<std::unique_ptr<CHousewares>> shelf;   // the second purchase trades the first in
     for (const Case& c : cases) {
-        std::fill(std::begin(Data().homeStuff[19].colors), std::end(Data().homeStuff[19].colors), 0.3f);
         shelf.push_back(Make(c.itemId, 19, 10));
         Shelve(*shelf.back());
         EXPECT_EQ(shelf.back()->Use(), 1) << c.itemId;
+        // Painted anew: a second piece that took any object's colours would show these.
+        painted.SetColor(0.05f, 0.05f, 0.05f, 0.05f);
+        painted.SetColor2(0.05f, 0.05f, 0.05f, 0.05f);
         EXPECT_EQ(Data().homeStuff[19].itemId, c.itemId);
         for (int i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(Data().homeStuff[19].colors[i], c.expected[i]) << c.itemId << " " << i;
     }
