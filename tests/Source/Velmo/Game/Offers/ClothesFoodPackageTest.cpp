@@ -192,8 +192,12 @@ TEST_F(FoodTest, RefusalsByCardAndRoom) {
     for (const SFridgeRefusalRow& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_NO_FATAL_FAILURE(StartShopping());
-        if (c.model) ASSERT_NO_FATAL_FAILURE(BuyFridge(c.model));
-        if (c.stored) ASSERT_EQ(Buy(c.stored), 1);
+        if (c.model) {
+            ASSERT_NO_FATAL_FAILURE(BuyFridge(c.model));
+        }
+        if (c.stored) {
+            ASSERT_EQ(Buy(c.stored), 1);
+        }
         ASSERT_EQ(Data().kitchenFoodCount, c.stored);
         ClearReports();
         const SPersonageData before = Data();

@@ -35,7 +35,9 @@ protected:
     }
     // A class, after a night when the day has no time left for one.
     void Attend(CCollegeCourse& course) {
-        if (Data().dayTimeLeft <= 10.0f) ASSERT_NO_FATAL_FAILURE(Sleep());
+        if (Data().dayTimeLeft <= 10.0f) {
+            ASSERT_NO_FATAL_FAILURE(Sleep());
+        }
         ASSERT_EQ(course.Use(), 1);
     }
 };
@@ -90,7 +92,9 @@ TEST_F(CourseTest, RefusalsByCardAndTime) {
         ASSERT_NO_FATAL_FAILURE(PlaySave(kKindsSave));
         auto course = Course(2);
         for (int i = 0; i < c.classesFirst; ++i) ASSERT_NO_FATAL_FAILURE(Attend(*course));
-        if (c.dayOver) ASSERT_NO_FATAL_FAILURE(SpendTheDay());
+        if (c.dayOver) {
+            ASSERT_NO_FATAL_FAILURE(SpendTheDay());
+        }
         course = Course(2);
         card->m_state = c.state;
         ASSERT_EQ(Data().collegeClasses[2], c.classes);

@@ -81,7 +81,9 @@ TEST_F(KindsHintTest, CourseShowsPositiveGainsAndClassesLeft) {
     struct SCase { int attended; bool left; };
     for (const SCase& c : {SCase{0, false}, SCase{2, true}, SCase{5, false}}) {
         while (Data().collegeClasses[4] < c.attended) {
-            if (Data().dayTimeLeft <= 10.0f) ASSERT_NO_FATAL_FAILURE(Sleep());
+            if (Data().dayTimeLeft <= 10.0f) {
+                ASSERT_NO_FATAL_FAILURE(Sleep());
+            }
             ASSERT_EQ(course.Use(), 1);
         }
         ASSERT_EQ(Data().collegeClasses[4], c.attended);
