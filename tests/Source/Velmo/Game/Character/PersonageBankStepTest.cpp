@@ -4,7 +4,10 @@
 #include <cstring>
 #include <limits>
 
+#include "BankAccount.h"
 #include "CoreAccess.h"
+#include "KeptSave.h"
+#include "ModelRegistry.h"
 #include "Effect/ParticleEffect.h"
 #include "ModuleEffects.h"
 #include "PersonageSaveFile.h"
@@ -112,10 +115,22 @@ protected:
     std::unique_ptr<CPersonage> pers;
 };
 
+// From the start of level 3 (242 in her purse, no deposit) she puts 150 on deposit at half a percent a day
+// through the bank's operation.
 TEST_F(BankEffect, TheMoneyEffectPlaysOnPayingDaysAtTheBankPanel) {
     Embervane::CParticleEffect* fx = g_ModuleEffects[kFxMoney2];
-    pers->Data().deposit = 150.0f;
-    pers->Data().depositRate = 0.5f;
+    ASSERT_EQ(rwtest::PlayKeptSave(*pers, "playthrough/level03.vlm", 0), 1);
+    ASSERT_FLOAT_EQ(pers->Data().deposit, 0.0f);
+    CPersonage* before = g_pPersonage;
+    g_pPersonage = pers.get();
+    CBankAccount deposit;
+    deposit.m_operation = CBankAccount::kDeposit;
+    deposit.m_amount = 150;
+    deposit.m_rate = 0.5f;
+    const bool paid = deposit.Run().Done();
+    g_pPersonage = before;
+    ASSERT_TRUE(paid);
+    ASSERT_FLOAT_EQ(pers->Data().deposit, 150.0f);
     const qelmath::Vec3 panel(386.0f, 200.0f, 364.0f);
     for (bool pays : {false, true, true, true, false, true}) {
         fx->SetPosition3D(qelmath::Vec3(0.0f, 0.0f, 0.0f));

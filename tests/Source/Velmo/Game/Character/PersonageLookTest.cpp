@@ -8,6 +8,7 @@
 
 #include "Article.h"
 #include "ColorObj.h"
+#include "KeptSave.h"
 #include "LookEditing.h"
 #include "PersImageLook.h"
 #include "Personage.h"
@@ -81,14 +82,14 @@ TEST(PersonageLook, TheArticleShowsItsPreviewAndIsBoughtForTheCharacter) {
     CPersonage* saved = g_pPersonage;
     auto p = std::make_unique<CPersonage>(nullptr, nullptr);
     g_pPersonage = p.get();
-    p->Data().money = 1000;
-    p->Data().dayTimeLeft = 60.0f;
+    ASSERT_EQ(rwtest::PlayKeptSave(*p, "playthrough/level03.vlm", 0), 1);   // 242 in her purse
+    const int money = p->Data().money;
     CArticle article;
     article.m_cost = 150;
     EXPECT_EQ(ILookEditing::Current().ArticlePreview(article), nullptr);
     article.m_preview = std::make_unique<CColorObj>();
     EXPECT_EQ(ILookEditing::Current().ArticlePreview(article), article.m_preview.get());
     ILookEditing::Current().BuyArticle(article);
-    EXPECT_EQ(p->Data().money, 850);
+    EXPECT_EQ(p->Data().money, money - 150);
     g_pPersonage = saved;
 }

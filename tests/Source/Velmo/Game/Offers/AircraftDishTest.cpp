@@ -24,11 +24,15 @@ protected:
     }
 };
 
+// At the start of level 3 she is happy and owns no aircraft.
 TEST_F(AircraftTest, BuyingRaisesHappinessPastTheTopAndOwnsTheRecord) {
-    Data().happiness = 90.0f;
+    ASSERT_NO_FATAL_FAILURE(PlaySave("playthrough/level03.vlm"));
+    ASSERT_GT(saved.happiness + 30.0f, 100.0f);
+    ASSERT_EQ(Data().aircraft[1].owned, 0);
+    ASSERT_FALSE(Has(L"Airplane"));
     Buy(1);
-    EXPECT_EQ(Data().money, 900);
-    EXPECT_FLOAT_EQ(Data().happiness, 120.0f) << "the aircraft's happiness is not clamped";
+    EXPECT_EQ(Data().money, saved.money - 100);
+    EXPECT_FLOAT_EQ(Data().happiness, saved.happiness + 30.0f) << "the aircraft's happiness is not clamped";
     EXPECT_EQ(Data().aircraft[1].owned, 1);
     EXPECT_EQ(personage->HasMemForPurchasedItem(28, 1), 1);
     EXPECT_TRUE(Has(L"Airplane"));
@@ -88,41 +92,59 @@ protected:
     }
 };
 
+// Dishes sized to her hunger (the test's own offers) bring her to 99 or 100 from her save's satiety.
 TEST_F(DishTest, HungerDecidesAndSatietyMayPassTheTop) {
-    struct SCase { float satiety; int result; float after; std::vector<std::wstring> boxes; };
-    const SCase cases[] = {{99.0f, 1, 129.0f, {}}, {100.0f, 0, 100.0f, {L"YouAreNotHungry"}},
-                           {20.0f, 1, 50.0f, {}}};
-    for (const SCase& c : cases) {
+    struct SHungerRow { float first; float second; int result; float after; std::vector<std::wstring> boxes; };
+    const SHungerRow cases[] = {{99.0f, 30.0f, 1, 129.0f, {}}, {100.0f, 30.0f, 0, 100.0f, {L"YouAreNotHungry"}}};
+    for (const SHungerRow& c : cases) {
+        SCOPED_TRACE(c.first);
+        ASSERT_NO_FATAL_FAILURE(PlaySave(kKindsSave));
+        auto first = Make(0, 10, false);
+        first->m_satiety = c.first - saved.satiety;
+        Attach(*first);
+        ASSERT_EQ(first->Use(), 1) << "hungry at " << saved.satiety;
+        EXPECT_FLOAT_EQ(Data().satiety, c.first);
+        EXPECT_EQ(Data().money, saved.money - 10);
+        EXPECT_TRUE(Playing(L"Vm_eat"));
         ClearReports();
-        Data().satiety = c.satiety;
-        Data().money = 100;
         auto dish = Make(0, 10, false);
+        dish->m_satiety = c.second;
         Attach(*dish);
-        EXPECT_EQ(dish->Use(), c.result) << c.satiety;
+        EXPECT_EQ(dish->Use(), c.result);
         EXPECT_FLOAT_EQ(Data().satiety, c.after);
-        EXPECT_EQ(Data().money, c.result ? 90 : 100);
+        EXPECT_EQ(Data().money, saved.money - 10 - (c.result ? 10 : 0));
         EXPECT_EQ(Boxes(), c.boxes);
-        if (c.result) { EXPECT_TRUE(Playing(L"Vm_eat")); }
     }
     EXPECT_TRUE(feed.empty()) << "fast food posts nothing";
 }
 
+// Ann after her first days has spent 8 on food and has 19: a loan at the bank pays for the meals.
 TEST_F(DishTest, FoodSpendingFlagAtThirty) {
-    for (int i = 0; i < 3; ++i) {
-        Data().satiety = 10.0f;
-        auto dish = Make(0, 10, false);
+    ASSERT_NO_FATAL_FAILURE(PlaySave("saves/first-day/VelmoSaves/Ann.vlm"));
+    ASSERT_LT(saved.moneySpentOnFood, 10.0f);
+    ASSERT_FALSE(Has(L"SubTaskSpendToFood30"));
+    ASSERT_NO_FATAL_FAILURE(Borrow(100));
+    // Two meals up to one short of 30, then one of a unit.
+    const int first = static_cast<int>(30.0f - saved.moneySpentOnFood) - 1;
+    for (int cost : {first / 2, first - first / 2, 1}) {
+        auto dish = Make(0, cost, false);
+        dish->m_satiety = 1.0f;
+        Attach(*dish);
         ASSERT_EQ(dish->Use(), 1);
-        EXPECT_EQ(Has(L"SubTaskSpendToFood30"), i == 2) << "after " << (i + 1) * 10;
+        EXPECT_EQ(Has(L"SubTaskSpendToFood30"), cost == 1) << "after " << Data().moneySpentOnFood;
     }
     EXPECT_FLOAT_EQ(Data().moneySpentOnFood, 30.0f);
 }
 
+// Ann after her first days has eaten at no restaurant.
 TEST_F(DishTest, RestaurantDishesMarkTheirIdAndTheTrophyPassesOneHundred) {
+    ASSERT_NO_FATAL_FAILURE(PlaySave("saves/first-day/VelmoSaves/Ann.vlm"));
+    for (int id = 0; id < 12; ++id) ASSERT_EQ(Data().dishValues[id], 0) << id;
     for (int id = 0; id < 12; ++id) {
         trophies.clear();
         feed.clear();
-        Data().satiety = 10.0f;
         auto dish = Make(id, 1, true);
+        dish->m_satiety = 1.0f;   // she stays hungry
         Attach(*dish);
         ASSERT_EQ(dish->Use(), 1);
         EXPECT_EQ(Data().dishValues[id], 1);
@@ -136,8 +158,8 @@ TEST_F(DishTest, RestaurantDishesMarkTheirIdAndTheTrophyPassesOneHundred) {
     EXPECT_TRUE(Has(L"SubTaskEatAtRestaurant"));
     // The same dish again counts once.
     trophies.clear();
-    Data().satiety = 10.0f;
     auto again = Make(3, 1, true);
+    again->m_satiety = 1.0f;
     ASSERT_EQ(again->Use(), 1);
     EXPECT_NEAR(trophies.at(0).second, 12 / 11.0f * 100.0f, 0.01f);
 }

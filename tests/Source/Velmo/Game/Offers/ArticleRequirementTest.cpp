@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Requirement checks and the skill-threshold flags.
 #include "ItemsFixture.h"
+#include "KeptSave.h"
 #include "RequirementNames.h"
 #include "SourceNames.h"
 
@@ -34,17 +35,19 @@ TEST_F(RequirementTest, EveryKeyTheCodeSearchesForHasAText) {
     for (const std::wstring& key : keys) EXPECT_FALSE(CVelmo::GetText(key).empty()) << qelcore::WideToUtf8(key);
 }
 
+// A new character has no charm yet; at the start of level 9 her courses have taken it past 50.
 TEST_F(RequirementTest, SatisfiedOnlyByAHeldFlagBeforeTheFirstFreeSlot) {
     EXPECT_EQ(IsRequirementSatisfied(L"Charm50"), 2);
-    personage->SetFlagByName(L"Charm50");
+    // A flag stored past a free slot is not seen (the scan ends at the first free slot): a damaged record.
+    Data().flags[5] = CVelmo::GetRequirementId(L"Practice50");
+    EXPECT_EQ(IsRequirementSatisfied(L"Practice50"), 2);
+
+    ASSERT_EQ(rwtest::PlayKeptSave(*personage, "playthrough/level09.vlm", 0), 1);
+    ASSERT_GE(Data().charm, 50.0f);
     EXPECT_EQ(IsRequirementSatisfied(L"Charm50"), 1);
     EXPECT_EQ(IsRequirementSatisfied(L"charm50"), 2) << "names match exactly";
     EXPECT_EQ(IsRequirementSatisfied(L"NoSuchRequirement"), 2);
     EXPECT_EQ(IsRequirementSatisfied(L""), 2);
-
-    // A flag stored past a free slot is not seen (the scan ends at the first free slot).
-    Data().flags[5] = CVelmo::GetRequirementId(L"Practice50");
-    EXPECT_EQ(IsRequirementSatisfied(L"Practice50"), 2);
 
     g_pPersonage = nullptr;
     EXPECT_EQ(IsRequirementSatisfied(L"Charm50"), 2);
@@ -55,6 +58,8 @@ TEST_F(RequirementTest, ZeroedFlagSlotsDoNotSatisfyUnknownNames) {
     EXPECT_EQ(IsRequirementSatisfied(L"NoSuchRequirement"), 2);
 }
 
+// The rule itself on skills at and around its thresholds, and a stale flag no play leaves: a model
+// test of the refresh on the record it is given.
 TEST_F(RequirementTest, SkillFlagsFollowTheSkillsExactly) {
     Data().charm = 600.0f;
     Data().charmBonus = 200.0f;

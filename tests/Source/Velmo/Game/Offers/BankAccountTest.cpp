@@ -25,11 +25,14 @@ protected:
     }
 };
 
+// From the start of level 3: no loan, no deposit.
+constexpr const char* kBankSave = "playthrough/level03.vlm";
+
 TEST_F(BankTest, LoanIsGrantedOnceUntilRepaid) {
-    Data().money = 100;
-    personage->SetFlagByName(L"HaveNotLoans");
+    ASSERT_NO_FATAL_FAILURE(PlaySave(kBankSave));
+    ASSERT_FLOAT_EQ(saved.loan, 0.0f);
     ASSERT_EQ(Run(Op(CBankAccount::kLoan, 500, 2.0f, 50)), 1);
-    EXPECT_EQ(Data().money, 600);
+    EXPECT_EQ(Data().money, saved.money + 500);
     EXPECT_FLOAT_EQ(Data().loan, 500.0f);
     EXPECT_FLOAT_EQ(Data().loanRate, 2.0f);
     EXPECT_EQ(Data().loanInstalment, 50);
@@ -46,78 +49,97 @@ TEST_F(BankTest, LoanIsGrantedOnceUntilRepaid) {
     EXPECT_TRUE(Boxes().empty());
 
     ASSERT_EQ(Run(Op(CBankAccount::kRepay, 0)), 1);
-    EXPECT_EQ(Data().money, 100);
+    EXPECT_EQ(Data().money, saved.money);
     EXPECT_FLOAT_EQ(Data().loan, 0.0f);
     EXPECT_TRUE(Has(L"HaveNotLoans"));
     EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"YouAreRepayLoan"});
 
     ClearReports();
     ASSERT_EQ(Run(Op(CBankAccount::kLoan, 300)), 1);
-    EXPECT_EQ(Data().money, 400);
+    EXPECT_EQ(Data().money, saved.money + 300);
+    EXPECT_FALSE(Has(L"HaveNotLoans")) << "the repaid loan's flag goes with the next loan";
 }
 
 TEST_F(BankTest, OperationsThatDoNotApplyChangeNothing) {
-    struct SCase { const char* what; int operation; int money; float loan, deposit; std::vector<std::wstring> boxes; };
-    const SCase cases[] = {
-        {"repay with too little money", CBankAccount::kRepay, 99, 100.0f, 0.0f, {}},
-        {"repay without a loan", CBankAccount::kRepay, 99, 0.0f, 0.0f, {}},
-        {"withdraw without a deposit", CBankAccount::kWithdrawal, 99, 0.0f, 0.0f, {}},
-        {"deposit beyond the money", CBankAccount::kDeposit, 99, 0.0f, 0.0f, {L"NotEnoughMoneyForDepositOpen"}},
+    struct SIdleBankRow {
+        const char* what;
+        bool loanThenDeposit;   // a loan of 100, then all but 99 of her money on deposit
+        int operation;
+        int amountOverMoney;    // the operation's amount: her money and this much more
+        std::vector<std::wstring> boxes;
     };
-    for (const SCase& c : cases) {
+    const SIdleBankRow cases[] = {
+        {"repay with too little money", true, CBankAccount::kRepay, 0, {}},
+        {"repay without a loan", false, CBankAccount::kRepay, 0, {}},
+        {"withdraw without a deposit", false, CBankAccount::kWithdrawal, 0, {}},
+        {"deposit beyond the money", false, CBankAccount::kDeposit, 1, {L"NotEnoughMoneyForDepositOpen"}},
+    };
+    for (const SIdleBankRow& c : cases) {
         SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(PlaySave(kBankSave));
+        if (c.loanThenDeposit) {
+            ASSERT_EQ(Run(Op(CBankAccount::kLoan, 100)), 1);
+            ASSERT_EQ(Run(Op(CBankAccount::kDeposit, Data().money - 99)), 1);
+            ASSERT_EQ(Data().money, 99);
+            ASSERT_FLOAT_EQ(Data().loan, 100.0f);
+        }
         ClearReports();
-        Data().money = c.money;
-        Data().loan = c.loan;
-        Data().deposit = c.deposit;
         const SPersonageData before = Data();
-        EXPECT_EQ(Run(Op(c.operation, 100)), 1);
+        EXPECT_EQ(Run(Op(c.operation, Data().money + c.amountOverMoney)), 1);
         EXPECT_EQ(std::memcmp(&before, &Data(), sizeof before), 0);
         EXPECT_EQ(Boxes(), c.boxes);
     }
 }
 
 TEST_F(BankTest, DepositOpensThenTopsUpAndKeepsTheBestRate) {
-    Data().money = 1000;
-    ASSERT_EQ(Run(Op(CBankAccount::kDeposit, 300, 1.5f)), 1);
+    ASSERT_NO_FATAL_FAILURE(PlaySave(kBankSave));
+    ASSERT_FLOAT_EQ(saved.deposit, 0.0f);
+    ASSERT_FALSE(Has(L"SubTaskOpenDeposit"));
+    ASSERT_EQ(Run(Op(CBankAccount::kDeposit, 120, 1.5f)), 1);
     EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"YouJustOpenDeposit"});
     EXPECT_TRUE(Has(L"SubTaskOpenDeposit"));
     ClearReports();
     personage->RemoveFlagByName(L"SubTaskOpenDeposit");
-    ASSERT_EQ(Run(Op(CBankAccount::kDeposit, 200, 0.5f)), 1);
+    ASSERT_EQ(Run(Op(CBankAccount::kDeposit, 80, 0.5f)), 1);
     EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"YouJustReplenishAccount"});
     EXPECT_FALSE(Has(L"SubTaskOpenDeposit"));
-    EXPECT_EQ(Data().money, 500);
-    EXPECT_FLOAT_EQ(Data().deposit, 500.0f);
+    EXPECT_EQ(Data().money, saved.money - 200);
+    EXPECT_FLOAT_EQ(Data().deposit, 200.0f);
     EXPECT_FLOAT_EQ(Data().depositRate, 1.5f);
 
     ClearReports();
     ASSERT_EQ(Run(Op(CBankAccount::kWithdrawal, 0)), 1);
-    EXPECT_EQ(Data().money, 1000);
+    EXPECT_EQ(Data().money, saved.money);
     EXPECT_FLOAT_EQ(Data().deposit, 0.0f);
     EXPECT_FLOAT_EQ(Data().depositRate, 1.5f) << "the rate stays";
     EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"YouAreWithdrawalDeposit"});
 }
 
+// The money for the deposit is lent by the bank.
 TEST_F(BankTest, AHundredThousandOnDepositIsTheMillionFlag) {
     struct SCase { int amount; bool flag; };
     for (const SCase& c : {SCase{99999, false}, SCase{100000, true}}) {
-        personage->ResetData();
-        Data().money = 200000;
+        ASSERT_NO_FATAL_FAILURE(PlaySave(kBankSave));
+        ASSERT_EQ(Run(Op(CBankAccount::kLoan, 200000)), 1);
         ASSERT_EQ(Run(Op(CBankAccount::kDeposit, c.amount)), 1);
+        EXPECT_FLOAT_EQ(Data().deposit, static_cast<float>(c.amount));
         EXPECT_EQ(Has(L"OneMillionDollars"), c.flag) << c.amount;
     }
 }
 
+// Loans that bring her money to one short of ten thousand, then to ten thousand.
 TEST_F(BankTest, TenThousandInHandAfterALoanOrWithdrawalIsTheTrophy) {
-    Data().money = 9000;
-    ASSERT_EQ(Run(Op(CBankAccount::kLoan, 999)), 1);
+    ASSERT_NO_FATAL_FAILURE(PlaySave(kBankSave));
+    ASSERT_LT(saved.money, 9999);
+    ASSERT_EQ(Run(Op(CBankAccount::kLoan, 9999 - saved.money)), 1);
     EXPECT_TRUE(trophies.empty());
     ASSERT_EQ(Run(Op(CBankAccount::kRepay, 0)), 1);
-    ASSERT_EQ(Run(Op(CBankAccount::kLoan, 1000)), 1);
+    ASSERT_EQ(Run(Op(CBankAccount::kLoan, 10000 - saved.money)), 1);
     EXPECT_EQ(trophies, (std::vector<std::pair<int, float>>{{11, 100.0f}}));
 }
 
+// The answer of each operation on the record it is given (a debt read from a save, a loan's part of a
+// unit from days of interest): a model test of the operation itself.
 TEST_F(BankTest, EachOperationAnswersWhatItMovedOrWhyNot) {
     struct SCase {
         const char* what;

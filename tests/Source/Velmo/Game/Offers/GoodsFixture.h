@@ -2,6 +2,8 @@
 #pragma once
 // The offers fixture for the kept goods: a carousel whose cards the goods of
 // one group share (for the trade-in), flag counting and the message-box keys.
+// She starts from the start of level 3 (a home without goods) with a loan
+// taken at the bank for her shopping.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -16,7 +18,15 @@ class GoodsTest : public kinds1_test::KindsTest {
 protected:
     void SetUp() override {
         KindsTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(StartShopping());
         carousel = std::make_unique<CCarousel>(core.get(), nullptr);
+    }
+    // Her save, and the bank's loan in her hand.
+    void StartShopping() {
+        ASSERT_NO_FATAL_FAILURE(PlaySave(kGoodsSave));
+        ASSERT_NO_FATAL_FAILURE(Borrow(kLoan));
+        purse = Data().money;
+        ASSERT_EQ(purse, saved.money + kLoan);
     }
     void TearDown() override {
         carousel.reset();
@@ -56,7 +66,10 @@ protected:
         for (int32_t& f : Data().flags) f = 999999;
     }
 
+    static constexpr const char* kGoodsSave = "playthrough/level03.vlm";
+    static constexpr int kLoan = 1000;
     std::unique_ptr<CCarousel> carousel;
+    int purse = 0;   // her money once the loan is in her hand
 };
 
 } // namespace kinds2_test

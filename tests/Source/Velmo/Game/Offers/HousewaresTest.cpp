@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Housewares: appliance counting, the fridge fill, the television trade-in and the refusals.
+#include <algorithm>
+
 #include "GoodsFixture.h"
 #include "Housewares.h"
 #include "OfferSteps.h"
@@ -34,8 +36,8 @@ TEST_F(HousewaresTest, TheThirdApplianceSetsTheTaskFlagAndTheFourthNothingMore) 
         EXPECT_EQ(Has(L"SubTaskBuyThreeUnitsOfHouseholdAppliances"), i >= 2) << "after appliance " << i + 1;
         EXPECT_EQ(FlagCopies(L"SubTaskBuyThreeUnitsOfHouseholdAppliances"), i >= 2 ? 1 : 0);
     }
-    EXPECT_EQ(Data().money, 960);
-    EXPECT_FLOAT_EQ(Data().happiness, 70.0f);
+    EXPECT_EQ(Data().money, purse - 40);
+    EXPECT_FLOAT_EQ(Data().happiness, std::min(100.0f, saved.happiness + 20.0f)) << "clamped at the top";
     EXPECT_EQ(Data().homeStuff[42].itemId, 101);
     EXPECT_EQ(goods[3]->m_ticket->m_state, kTicketAvailable) << "group 32 is not recorded as owned";
     EXPECT_EQ(goods[0]->m_ticket->m_state, kTicketOwned);
@@ -50,12 +52,12 @@ TEST_F(HousewaresTest, CardAndApplianceRefusalsTakeNothing) {
                           {26, kTicketAvailable, 0, L"NotEnoughMoney"}};
     for (const Case& c : cases) {
         ClearReports();
-        auto h = Make(7, c.group, c.box && std::wstring(c.box) == L"NotEnoughMoney" ? 5000 : 10);
+        auto h = Make(7, c.group, c.box && std::wstring(c.box) == L"NotEnoughMoney" ? purse + 1 : 10);
         Shelve(*h, c.state);
         const int money = Data().money;
         EXPECT_EQ(h->Use(), c.result);
         EXPECT_EQ(Data().money, money);
-        EXPECT_EQ(Data().visitCounters[6], 0);
+        EXPECT_EQ(Data().visitCounters[6], saved.visitCounters[6]);
         EXPECT_EQ(Keys(), c.box ? std::vector<std::wstring>{c.box} : std::vector<std::wstring>{}) << c.group;
     }
 }
@@ -93,12 +95,12 @@ TEST_F(HousewaresTest, ASecondTelevisionTradesTheFirstIn) {
     Shelve(*first);
     Shelve(*second);
     ASSERT_EQ(first->Use(), 1);
-    EXPECT_EQ(Data().money, 667);
+    EXPECT_EQ(Data().money, purse - 333);
     EXPECT_TRUE(Has(L"TV"));
     ASSERT_EQ(second->Use(), 1);
     EXPECT_EQ(first->m_ticket->m_state, kTicketAvailable);
     EXPECT_EQ(second->m_ticket->m_state, kTicketOwned);
-    EXPECT_EQ(Data().money, 667 - 500 + 99) << "30 % of 333 is 99.9, paid as 99";
+    EXPECT_EQ(Data().money, purse - 333 - 500 + 99) << "30 % of 333 is 99.9, paid as 99";
     EXPECT_EQ(personage->HasMemForPurchasedItem(7, 301), 0);
     EXPECT_EQ(personage->HasMemForPurchasedItem(7, 302), 1);
     EXPECT_EQ(FlagCopies(L"TV"), 1);
@@ -127,7 +129,7 @@ TEST(HousewaresTable, GroupFilesAndOwnedTypes) {
 }
 
 // The colour step paints the home's object of the piece: the slot keeps its two colours;
-// a piece without an object keeps the slot's colours as they were.
+// a piece without an object keeps the slot's colours as they were, the first piece's.
 TEST_F(HousewaresTest, AnAppartmentPieceIsRecordedInTheColoursOfItsHomeObject) {
     CColorObj painted(nullptr);
     painted.SetColor(0.2f, 0.4f, 0.6f, 1.0f);
@@ -135,13 +137,15 @@ TEST_F(HousewaresTest, AnAppartmentPieceIsRecordedInTheColoursOfItsHomeObject) {
     g_StuffObjects[19001] = &painted;
     struct Case { int itemId; float expected[8]; } const cases[] = {
         {19001, {0.2f, 0.4f, 0.6f, 1.0f, 0.9f, 0.8f, 0.7f, 0.5f}},
-        {19002, {0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f}}};
+        {19002, {0.2f, 0.4f, 0.6f, 1.0f, 0.9f, 0.8f, 0.7f, 0.5f}}};
     std::vector<std::unique_ptr<CHousewares>> shelf;   // the second purchase trades the first in
     for (const Case& c : cases) {
-        std::fill(std::begin(Data().homeStuff[19].colors), std::end(Data().homeStuff[19].colors), 0.3f);
         shelf.push_back(Make(c.itemId, 19, 10));
         Shelve(*shelf.back());
         EXPECT_EQ(shelf.back()->Use(), 1) << c.itemId;
+        // Painted anew: a second piece that took any object's colours would show these.
+        painted.SetColor(0.05f, 0.05f, 0.05f, 0.05f);
+        painted.SetColor2(0.05f, 0.05f, 0.05f, 0.05f);
         EXPECT_EQ(Data().homeStuff[19].itemId, c.itemId);
         for (int i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(Data().homeStuff[19].colors[i], c.expected[i]) << c.itemId << " " << i;
     }

@@ -33,7 +33,7 @@ TEST_F(KindsHintTest, DishShowsHappinessAndSatiety) {
     dish.m_happiness = 8.9f;
     dish.m_satiety = 25.0f;
     dish.m_requirements = {L"Charm50"};
-    personage->SetFlagByName(L"Charm50");
+    ASSERT_TRUE(Has(L"Charm50")) << "her save's charm has reached it";
     const auto lines = Lines(dish);
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[1].text, L"$12");
@@ -76,9 +76,17 @@ TEST_F(KindsHintTest, CourseShowsPositiveGainsAndClassesLeft) {
     course.m_addCharm = 0.0f;
     course.m_addIntelligence = 12.7f;
     course.m_addPracticality = 30.0f;
+    Attach(course);
+    // Course 4 not begun in her save; classes sat by the course's own action, a night when the day is spent.
     struct SCase { int attended; bool left; };
     for (const SCase& c : {SCase{0, false}, SCase{2, true}, SCase{5, false}}) {
-        Data().collegeClasses[4] = c.attended;
+        while (Data().collegeClasses[4] < c.attended) {
+            if (Data().dayTimeLeft <= 10.0f) {
+                ASSERT_NO_FATAL_FAILURE(Sleep());
+            }
+            ASSERT_EQ(course.Use(), 1);
+        }
+        ASSERT_EQ(Data().collegeClasses[4], c.attended);
         const auto lines = Lines(course);
         ASSERT_EQ(lines.size(), c.left ? 5u : 4u) << c.attended;
         EXPECT_EQ(lines[2].text, L"Intelligence +12");

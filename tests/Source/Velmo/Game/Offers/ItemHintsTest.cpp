@@ -3,6 +3,7 @@
 #include "Article.h"
 #include "ItemHints.h"
 #include "ItemsFixture.h"
+#include "KeptSave.h"
 #include "Job.h"
 #include "UniHint.h"
 
@@ -32,14 +33,16 @@ protected:
     std::wstring Req(const wchar_t* key) { return CVelmo::GetText(key); }
 };
 
+// At the start of level 9 her charm is 140: Charm50 is hers, Charm150 not yet.
 TEST_F(HintTest, ArticlePlanWithValueAndMarkedRequirements) {
     ASSERT_FALSE(Hint(L"t_default_req").empty());
-    personage->SetFlagByName(L"Charm50");
+    ASSERT_EQ(rwtest::PlayKeptSave(*personage, "playthrough/level09.vlm", 0), 1);
+    ASSERT_FLOAT_EQ(Data().charm + Data().charmBonus, 140.0f);
     CArticle a;
     a.m_name = L"Lamp";
     a.m_costText = L"$40";
     a.m_happiness = 7.9f;
-    a.m_requirements = {L"Charm50", L"Charm100", L"NoSuchRequirement"};
+    a.m_requirements = {L"Charm50", L"Charm150", L"NoSuchRequirement"};
     CItemHints hints;
     a.BuildHint(hints);
     const std::vector<SLine> want = {
@@ -48,7 +51,7 @@ TEST_F(HintTest, ArticlePlanWithValueAndMarkedRequirements) {
         {L"+7 " + Hint(L"t_hint_happiness"), 2, 1, 0, 1, 200.0f},
         {Hint(L"t_default_req"), 0, 0, 0, 1, 200.0f},
         {Req(L"Charm50"), 1, 1, 1, 1, 300.0f},
-        {Req(L"Charm100"), 1, 1, 2, 1, 300.0f},
+        {Req(L"Charm150"), 1, 1, 2, 1, 300.0f},
         {L"", 1, 1, 2, 1, 300.0f},
     };
     EXPECT_EQ(Lines(hints), want);

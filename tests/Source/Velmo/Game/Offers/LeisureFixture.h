@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The kinds fixture with flag copies counted and a fresh day for each visit.
+// The kinds fixture from the start of level 3 (no classes taken at the
+// stadium or the university), with flag copies counted and a new day, slept
+// into, for each visit.
 #include <string>
 #include <vector>
 
@@ -10,6 +12,11 @@ namespace kinds3_test {
 
 class VisitsTest : public kinds1_test::KindsTest {
 protected:
+    void SetUp() override {
+        KindsTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(PlaySave(kLeisureSave));
+    }
+    static constexpr const char* kLeisureSave = "playthrough/level03.vlm";
     // How many entries of the flag list hold the flag.
     int Copies(const wchar_t* flag) const {
         const int id = CVelmo::GetRequirementId(flag);
@@ -17,10 +24,9 @@ protected:
         for (int32_t f : personage->Data().flags) n += f == id;
         return n;
     }
+    // A night slept through; the card is offered again.
     void Refresh() {
-        Data().dayTimeLeft = 60.0f;
-        Data().happiness = Data().satiety = 80.0f;
-        Data().fatigue = 0.0f;
+        ASSERT_NO_FATAL_FAILURE(Sleep());
         card->m_state = kTicketAvailable;
     }
 };

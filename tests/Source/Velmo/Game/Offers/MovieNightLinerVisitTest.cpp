@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Films, night-club parties and liner trips: one a day, counters and flags.
+#include <algorithm>
 #include <cstring>
 
+#include "Dish.h"
 #include "LeisureFixture.h"
 #include "LinerCruise.h"
 #include "Movie.h"
@@ -17,25 +19,28 @@ TEST_F(VisitsTest, FilmsCountAndFlagTheSecondOnce) {
     film.m_happiness = 7.0f;
     film.m_name = L"Comedy";
     Attach(film);
-    struct SStep { int visit; int twoTickets; };
-    for (SStep s : {SStep{1, 0}, SStep{2, 1}, SStep{3, 1}, SStep{4, 1}}) {
-        SCOPED_TRACE(s.visit);
+    // Her save has seen one film: the next is the second.
+    ASSERT_EQ(saved.visitCounters[1], 1);
+    ASSERT_EQ(Copies(L"TwoMovieThetreTickets"), 0);
+    for (int visit = 2; visit <= 4; ++visit) {
+        SCOPED_TRACE(visit);
         Refresh();
         ClearReports();
+        const SPersonageData morning = Data();
         ASSERT_EQ(film.Use(), 1);
-        EXPECT_EQ(Data().visitCounters[1], s.visit);
-        EXPECT_EQ(Copies(L"TwoMovieThetreTickets"), s.twoTickets) << "never a second copy";
+        EXPECT_EQ(Data().visitCounters[1], visit);
+        EXPECT_EQ(Copies(L"TwoMovieThetreTickets"), 1) << "never a second copy";
         EXPECT_EQ(card->m_state, kTicketOwned);
-        EXPECT_FLOAT_EQ(Data().dayTimeLeft, 55.0f);
-        EXPECT_FLOAT_EQ(Data().happiness, 87.0f);
-        EXPECT_FLOAT_EQ(Data().satiety, 77.0f);
-        EXPECT_FLOAT_EQ(Data().fatigue, 1.0f);
+        EXPECT_FLOAT_EQ(Data().dayTimeLeft, morning.dayTimeLeft - 5.0f);
+        EXPECT_FLOAT_EQ(Data().happiness, std::min(100.0f, morning.happiness + 7.0f));
+        EXPECT_FLOAT_EQ(Data().satiety, morning.satiety - 3.0f);
+        EXPECT_FLOAT_EQ(Data().fatigue, morning.fatigue + 1.0f);
         EXPECT_TRUE(Has(L"SubTaskWatchMovieInCinema"));
         ASSERT_EQ(feed.size(), 1u);
         EXPECT_EQ(feed[0].type, 18);
         EXPECT_EQ(feed[0].item, L"Comedy");
     }
-    EXPECT_EQ(Data().money, 1000 - 40);
+    EXPECT_EQ(Data().money, saved.money - 30);
     // Removed by name, the flag is gone for good.
     personage->RemoveFlagByName(L"TwoMovieThetreTickets");
     EXPECT_FALSE(Has(L"TwoMovieThetreTickets"));
@@ -47,18 +52,20 @@ TEST_F(VisitsTest, NightClubFlagsTheFifthParty) {
     party.m_happiness = 12.0f;
     party.m_name = L"Disco";
     Attach(party);
+    ASSERT_EQ(saved.visitCounters[8], 0) << "no party in her save";
     for (int visit = 1; visit <= 6; ++visit) {
         SCOPED_TRACE(visit);
         Refresh();
         ClearReports();
+        const SPersonageData morning = Data();
         ASSERT_EQ(party.Use(), 1);
         EXPECT_EQ(Data().visitCounters[8], visit);
         EXPECT_EQ(Has(L"TenNightClubVisits"), visit >= 5) << "given at the fifth party";
         EXPECT_TRUE(Has(L"SubTaskVisitNightClub"));
-        EXPECT_FLOAT_EQ(Data().dayTimeLeft, 55.0f);
-        EXPECT_FLOAT_EQ(Data().happiness, 92.0f);
-        EXPECT_FLOAT_EQ(Data().satiety, 70.0f);
-        EXPECT_FLOAT_EQ(Data().fatigue, 3.0f);
+        EXPECT_FLOAT_EQ(Data().dayTimeLeft, morning.dayTimeLeft - 5.0f);
+        EXPECT_FLOAT_EQ(Data().happiness, std::min(100.0f, morning.happiness + 12.0f));
+        EXPECT_FLOAT_EQ(Data().satiety, morning.satiety - 10.0f);
+        EXPECT_FLOAT_EQ(Data().fatigue, morning.fatigue + 3.0f);
         ASSERT_EQ(feed.size(), 1u);
         EXPECT_EQ(feed[0].type, 15);
     }
@@ -66,25 +73,31 @@ TEST_F(VisitsTest, NightClubFlagsTheFifthParty) {
 }
 
 TEST_F(VisitsTest, FilmAndPartyRefusals) {
-    struct SCase { const char* what; int state; int money; float dayLeft; int result; std::vector<std::wstring> keys; };
+    // "no money": the offer costs a unit more than she has; "no time": films of a unit each until the
+    // day has less than a visit's five hours.
+    struct SCase { const char* what; int state; bool beyondPurse; bool dayOver; int result; std::vector<std::wstring> keys; };
     const SCase cases[] = {
-        {"made today", kTicketOwned, 1000, 40.0f, 0, {L"YouAlreadyAcquiredThisItem"}},
-        {"unqualified, quietly", kTicketUnqualified, 1000, 40.0f, 1, {}},
-        {"no money", kTicketAvailable, 5, 40.0f, 0, {L"NotEnoughMoney"}},
-        {"no time", kTicketAvailable, 1000, 5.0f, 0, {L"DayTimeIsOver"}},
+        {"made today", kTicketOwned, false, false, 0, {L"YouAlreadyAcquiredThisItem"}},
+        {"unqualified, quietly", kTicketUnqualified, false, false, 1, {}},
+        {"no money", kTicketAvailable, true, false, 0, {L"NotEnoughMoney"}},
+        {"no time", kTicketAvailable, false, true, 0, {L"DayTimeIsOver"}},
     };
     for (const SCase& c : cases) {
         for (int kind = 0; kind < 2; ++kind) {
             SCOPED_TRACE(std::string(c.what) + (kind ? " (party)" : " (film)"));
-            personage->ResetData();
+            ASSERT_NO_FATAL_FAILURE(PlaySave(kLeisureSave));
+            for (int i = 0; c.dayOver && i < 20 && Data().dayTimeLeft > 5.0f; ++i) {
+                CMovie earlier;
+                earlier.m_cost = 1;
+                Attach(earlier);
+                ASSERT_EQ(earlier.Use(), 1);
+            }
             ClearReports();
             CMovie film;
             CNightAdventure party;
             CArticle& offer = kind ? static_cast<CArticle&>(party) : film;
-            offer.m_cost = 10;
+            offer.m_cost = c.beyondPurse ? Data().money + 1 : 10;
             Attach(offer, c.state);
-            Data().money = c.money;
-            Data().dayTimeLeft = c.dayLeft;
             const SPersonageData before = Data();
             EXPECT_EQ(offer.Use(), c.result);
             EXPECT_EQ(std::memcmp(&before, &Data(), sizeof before), 0);
@@ -96,15 +109,27 @@ TEST_F(VisitsTest, FilmAndPartyRefusals) {
 
 TEST_F(VisitsTest, LinerTripsAndOutingsEarnTheirFlagsAtFixedCounts) {
     CLinerCruise trip, outing;
-    trip.m_cost = outing.m_cost = 30;
+    trip.m_cost = 30;
+    outing.m_cost = 5;
     trip.m_happiness = outing.m_happiness = 5.0f;
     trip.m_nameWithArticle = L"a cruise";
     outing.m_outIntoSea = 1;
     // A completed trip still answers 0.
+    SPersonageData morning{};
+    int meals = 0;
     for (int n = 1; n <= 5; ++n) {
-        Attach(trip);
         Refresh();
+        if (Data().satiety < 25.0f) {   // a meal at the fast food first
+            CDish meal;
+            meal.m_cost = 1;
+            meal.m_satiety = 40.0f;
+            Attach(meal);
+            ASSERT_EQ(meal.Use(), 1);
+            ++meals;
+        }
+        Attach(trip);
         ClearReports();
+        morning = Data();
         EXPECT_EQ(trip.Use(), 0);
         EXPECT_EQ(card->m_state, kTicketOwned);
         ASSERT_EQ(feed.size(), 1u);
@@ -113,38 +138,36 @@ TEST_F(VisitsTest, LinerTripsAndOutingsEarnTheirFlagsAtFixedCounts) {
     }
     EXPECT_EQ(Data().placeOpen[0], 5);
     EXPECT_TRUE(Has(L"FiveWalksOnLiner"));
-    EXPECT_FLOAT_EQ(Data().satiety, 60.0f);
-    EXPECT_FLOAT_EQ(Data().fatigue, 0.0f);
-    EXPECT_EQ(Data().money, 1000 - 5 * 30);
-    struct SStep { int outing; bool tenSail; bool tenEscapes; };
-    for (SStep s : {SStep{4, false, false}, SStep{5, true, false}, SStep{9, true, false}, SStep{10, true, true}}) {
-        SCOPED_TRACE(s.outing);
-        Data().placeOpen[29] = s.outing - 1;
+    EXPECT_FLOAT_EQ(Data().satiety, morning.satiety - 20.0f);
+    EXPECT_FLOAT_EQ(Data().fatigue, std::max(0.0f, morning.fatigue - 10.0f));
+    EXPECT_EQ(Data().money, saved.money - 5 * 30 - meals);
+    // Outings, one a day, up to the tenth.
+    ASSERT_LT(saved.placeOpen[29], 4);
+    for (int n = saved.placeOpen[29] + 1; n <= 10; ++n) {
+        SCOPED_TRACE(n);
         Attach(outing);
         Refresh();
         EXPECT_EQ(outing.Use(), 0);
-        EXPECT_EQ(Data().placeOpen[29], s.outing);
+        EXPECT_EQ(Data().placeOpen[29], n);
         EXPECT_EQ(Data().placeOpen[0], 5) << "outings are not trips";
-        EXPECT_EQ(Has(L"TenSail"), s.tenSail);
-        EXPECT_EQ(Has(L"SubTaskTakeTenSeaEscape"), s.tenEscapes);
+        EXPECT_EQ(Has(L"TenSail"), n >= 5);
+        EXPECT_EQ(Has(L"SubTaskTakeTenSeaEscape"), n >= 10);
     }
 }
 
 TEST_F(VisitsTest, LinerRefusals) {
-    struct SCase { const char* what; int state; int money; int result; std::vector<std::wstring> keys; };
+    struct SCase { const char* what; int state; bool beyondPurse; int result; std::vector<std::wstring> keys; };
     const SCase cases[] = {
-        {"no boat", kTicketUnqualified, 1000, 0, {L"YouAreNeedBoat"}},
-        {"made today", kTicketOwned, 1000, 0, {L"YouCanDoThisTommorow"}},
-        {"no money", kTicketAvailable, 29, 0, {L"NotEnoughMoney"}},
+        {"no boat", kTicketUnqualified, false, 0, {L"YouAreNeedBoat"}},
+        {"made today", kTicketOwned, false, 0, {L"YouCanDoThisTommorow"}},
+        {"no money", kTicketAvailable, true, 0, {L"NotEnoughMoney"}},   // a unit more than she has
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
-        personage->ResetData();
         ClearReports();
         CLinerCruise trip;
-        trip.m_cost = 30;
+        trip.m_cost = c.beyondPurse ? Data().money + 1 : 30;
         Attach(trip, c.state);
-        Data().money = c.money;
         const SPersonageData before = Data();
         EXPECT_EQ(trip.Use(), c.result);
         EXPECT_EQ(std::memcmp(&before, &Data(), sizeof before), 0);

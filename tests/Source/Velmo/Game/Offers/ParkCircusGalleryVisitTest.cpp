@@ -7,11 +7,12 @@
 #include "ArtGalleryTour.h"
 #include "CircusProgram.h"
 #include "DolphinariumProgram.h"
-#include "KindsFixture.h"
+#include "LeisureFixture.h"
+#include "Movie.h"
 
 namespace {
 
-using kinds1_test::KindsTest;
+using kinds3_test::VisitsTest;
 
 struct SVisit {
     const char* what;
@@ -34,30 +35,27 @@ const SVisit kVisits[] = {
      L"SubTaskGotAnyGalleryTour", 17, false},
 };
 
-class VisitTest : public KindsTest {};
+// From the start of level 3: she has been to none of the four.
+class VisitTest : public VisitsTest {};
 
 TEST_F(VisitTest, AVisitPaysSpendsTheDayAndMarksTheCard) {
     for (const SVisit& v : kVisits) {
         SCOPED_TRACE(v.what);
-        personage->ResetData();
-        Data().money = 100;
-        Data().dayTimeLeft = 30.0f;
-        Data().happiness = 40.0f;
-        Data().satiety = 50.0f;
-        Data().fatigue = 20.0f;
+        ASSERT_NO_FATAL_FAILURE(PlaySave(kLeisureSave));
         ClearReports();
         auto offer = v.make();
         offer->m_cost = 25;
-        offer->m_happiness = 15.0f;
+        offer->m_happiness = 10.0f;   // below the top from her save's happiness
         offer->m_name = L"Show";
         Attach(*offer);
         EXPECT_EQ(offer->Kind(), v.kind);
         ASSERT_EQ(offer->Use(), 1);
-        EXPECT_EQ(Data().money, 75);
-        EXPECT_FLOAT_EQ(Data().dayTimeLeft, 30.0f - v.hours);
-        EXPECT_FLOAT_EQ(Data().happiness, 55.0f);
-        EXPECT_FLOAT_EQ(Data().satiety, 50.0f + v.satiety);
-        EXPECT_FLOAT_EQ(Data().fatigue, 20.0f + v.fatigue);
+        ASSERT_LT(saved.happiness + 10.0f, 100.0f);
+        EXPECT_EQ(Data().money, saved.money - 25);
+        EXPECT_FLOAT_EQ(Data().dayTimeLeft, saved.dayTimeLeft - v.hours);
+        EXPECT_FLOAT_EQ(Data().happiness, saved.happiness + 10.0f);
+        EXPECT_FLOAT_EQ(Data().satiety, saved.satiety + v.satiety);
+        EXPECT_FLOAT_EQ(Data().fatigue, saved.fatigue + v.fatigue);
         EXPECT_EQ(card->m_state, kTicketOwned);
         EXPECT_TRUE(Has(v.flag));
         ASSERT_EQ(feed.size(), 1u);
@@ -69,21 +67,28 @@ TEST_F(VisitTest, AVisitPaysSpendsTheDayAndMarksTheCard) {
 }
 
 TEST_F(VisitTest, CardAndPayRefusals) {
-    struct SCase { const char* what; int state; int money; float dayLeft; int result; std::vector<std::wstring> boxes; };
+    // "one short": the visit costs a unit more than she has; "no hours": films of an hour's cost
+    // and five hours each until the day has no more than the visit's hours.
+    struct SCase { const char* what; int state; bool beyondPurse; bool dayOver; int result; std::vector<std::wstring> boxes; };
     const SCase cases[] = {
-        {"already visited today", kTicketOwned, 100, 30.0f, 0, {L"YouAlreadyAcquiredThisItem"}},
-        {"unqualified: quietly done", kTicketUnqualified, 100, 30.0f, 1, {}},
-        {"one short of the price", kTicketAvailable, 24, 30.0f, 0, {L"NotEnoughMoney"}},
-        {"the visit's hours are all that is left", kTicketAvailable, 100, 10.0f, 0, {L"DayTimeIsOver"}},
+        {"already visited today", kTicketOwned, false, false, 0, {L"YouAlreadyAcquiredThisItem"}},
+        {"unqualified: quietly done", kTicketUnqualified, false, false, 1, {}},
+        {"one short of the price", kTicketAvailable, true, false, 0, {L"NotEnoughMoney"}},
+        {"the visit's hours are all that is left", kTicketAvailable, false, true, 0, {L"DayTimeIsOver"}},
     };
     for (const SVisit& v : kVisits) {
         for (const SCase& c : cases) {
             SCOPED_TRACE(std::string(v.what) + ": " + c.what);
+            ASSERT_NO_FATAL_FAILURE(PlaySave(kLeisureSave));
+            for (int i = 0; c.dayOver && i < 20 && Data().dayTimeLeft > v.hours; ++i) {
+                CMovie film;
+                film.m_cost = 1;
+                Attach(film);
+                ASSERT_EQ(film.Use(), 1);
+            }
             ClearReports();
-            Data().money = c.money;
-            Data().dayTimeLeft = c.dayLeft == 10.0f ? v.hours : c.dayLeft;
             auto offer = v.make();
-            offer->m_cost = 25;
+            offer->m_cost = c.beyondPurse ? Data().money + 1 : 25;
             Attach(*offer, c.state);
             const SPersonageData before = Data();
             EXPECT_EQ(offer->Use(), c.result);
@@ -99,8 +104,7 @@ TEST_F(VisitTest, CircusCountsVisitsAndFlagsTheSecond) {
     CCircusProgram show;
     Attach(show);
     for (int visit = 1; visit <= 3; ++visit) {
-        card->m_state = kTicketAvailable;   // a new day
-        Data().dayTimeLeft = 40.0f;
+        Refresh();   // a new day
         personage->RemoveFlagByName(L"TwoCircusTickets");
         ASSERT_EQ(show.Use(), 1);
         EXPECT_EQ(Data().visitCounters[0], visit);
@@ -112,8 +116,7 @@ TEST_F(VisitTest, GalleryTrophyGrowsToFiveVisitsThenStays) {
     CArtGalleryTour tour;
     Attach(tour);
     for (int visit = 1; visit <= 6; ++visit) {
-        card->m_state = kTicketAvailable;
-        Data().dayTimeLeft = 40.0f;
+        Refresh();
         trophies.clear();
         personage->RemoveFlagByName(L"TwoGalleryTickets");
         ASSERT_EQ(tour.Use(), 1);

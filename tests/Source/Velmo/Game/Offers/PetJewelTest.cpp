@@ -76,14 +76,14 @@ TEST_F(PetTest, CardStatesAndMissingMoney) {
     struct Case { int state; int cost; int result; const wchar_t* box; };
     const Case cases[] = {{kTicketOwned, 10, 0, L"YouAlreadyAcquiredThisItem"},
                           {kTicketUnqualified, 10, 1, nullptr},
-                          {kTicketAvailable, 5000, 0, L"NotEnoughMoney"}};
+                          {kTicketAvailable, 0, 0, L"NotEnoughMoney"}};   // 0: a unit more than she has
     for (const Case& c : cases) {
         ClearReports();
-        auto pet = Make(35001, 35, c.cost);
+        auto pet = Make(35001, 35, c.cost ? c.cost : purse + 1);
         Shelve(*pet, c.state);
         EXPECT_EQ(pet->Use(), c.result);
-        EXPECT_EQ(Data().money, 1000);
-        EXPECT_EQ(Data().visitCounters[7], 0);
+        EXPECT_EQ(Data().money, purse);
+        EXPECT_EQ(Data().visitCounters[7], saved.visitCounters[7]);
         EXPECT_EQ(Keys(), c.box ? std::vector<std::wstring>{c.box} : std::vector<std::wstring>{});
     }
 }
@@ -111,8 +111,8 @@ TEST_F(JewelTest, OnlyTheMostExpensiveJewelMakesTheTrophy) {
         EXPECT_EQ(feed[0].item, L"a ring");
         EXPECT_EQ(jewel.Use(), 0) << "an owned jewel is not sold twice";
     }
-    EXPECT_EQ(Data().money, 800);
-    EXPECT_FLOAT_EQ(Data().happiness, 58.0f);
+    EXPECT_EQ(Data().money, purse - 200);
+    EXPECT_FLOAT_EQ(Data().happiness, saved.happiness + 8.0f);
 }
 
 } // namespace

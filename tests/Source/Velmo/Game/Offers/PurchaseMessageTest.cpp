@@ -25,17 +25,17 @@ protected:
         const CMessageBox* box = queue.front();
         return {box->m_title ? box->m_title->GetText() : L"", box->m_message ? box->m_message->GetText() : L""};
     }
-    // A fresh offer of the kind, named so (or not), bought from a full purse on a carousel of its
-    // own (no earlier good to trade in); kept in offers, whose cards outlive the purchase.
+    // A fresh offer of the kind, named so (or not), bought with the loan in her purse on a carousel of
+    // its own (no earlier good to trade in); kept in offers, whose cards outlive the purchase.
     CArticle& Buy(const std::function<std::unique_ptr<CArticle>()>& make, const wchar_t* name) {
         ClearReports();
         carousel = std::make_unique<CCarousel>(core.get(), nullptr);
-        Data().money = 1000;
+        const int money = Data().money;
         CArticle& offer = *offers.emplace_back(make());
         if (name) offer.m_nameWithArticle = name;
         Shelve(offer);
         EXPECT_EQ(offer.Use(), 1);
-        EXPECT_EQ(Data().money, 900) << "the purchase went through";
+        EXPECT_EQ(Data().money, money - 100) << "the purchase went through";
         return offer;
     }
     std::vector<std::unique_ptr<CArticle>> offers;

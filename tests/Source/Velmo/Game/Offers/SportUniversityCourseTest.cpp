@@ -20,16 +20,12 @@ protected:
         card->m_bar = new CBar(core.get());
         card->m_bar->m_maximum = 100.0f;
     }
-    // Fresh day and needs; the card keeps its state.
-    void Rest() {
-        Data().dayTimeLeft = 60.0f;
-        Data().happiness = Data().satiety = 80.0f;
-        Data().fatigue = 0.0f;
-    }
+    // A night slept through; the card keeps its state.
+    void Rest() { ASSERT_NO_FATAL_FAILURE(Sleep()); }
     template <class TCourse>
-    void Prepare(TCourse& course, int id, int classes) {
+    void Prepare(TCourse& course, int id, int classes, int cost = 40) {
         course.m_itemId = id;
-        course.m_cost = 40;
+        course.m_cost = cost;
         course.m_numOfClasses = classes;
         course.m_name = L"Course";
         course.m_satisfiedReq = L"YogaClass";
@@ -57,14 +53,13 @@ TEST_F(SportUniversityCourseTest, ThreeClassesFromEnteringToCompletion) {
     for (int kind = 0; kind < 2; ++kind) {
         SCOPED_TRACE(kind ? "university" : "sport");
         CUniversityCourse& course = kind ? uni : static_cast<CUniversityCourse&>(sport);
-        personage->ResetData();
+        ASSERT_NO_FATAL_FAILURE(PlaySave(kLeisureSave));
         int32_t* classes = kind ? Data().universityClasses : Data().sportClasses;
+        ASSERT_EQ(classes[3], 0);
         Prepare(course, 3, 3);
-        Data().money = 100;
-        Rest();
         ClearReports();
         ASSERT_EQ(course.Use(), 1);
-        EXPECT_EQ(Data().money, 60);
+        EXPECT_EQ(Data().money, saved.money - 40);
         EXPECT_EQ(classes[3], 1) << "entering is the first class";
         EXPECT_EQ(card->m_state, kTicketOwned);
         EXPECT_EQ(card->m_worked, 1) << "the card shows its bar";
@@ -74,13 +69,14 @@ TEST_F(SportUniversityCourseTest, ThreeClassesFromEnteringToCompletion) {
 
         Rest();
         ClearReports();
+        const SPersonageData morning = Data();
         ASSERT_EQ(course.Use(), 1);
         EXPECT_EQ(classes[3], 2);
-        EXPECT_EQ(Data().money, 60) << "classes after the first are free";
-        EXPECT_FLOAT_EQ(Data().dayTimeLeft, 50.0f);
-        EXPECT_FLOAT_EQ(Data().happiness, 70.0f);
-        EXPECT_FLOAT_EQ(Data().satiety, 70.0f);
-        EXPECT_FLOAT_EQ(Data().fatigue, 10.0f);
+        EXPECT_EQ(Data().money, saved.money - 40) << "classes after the first are free";
+        EXPECT_FLOAT_EQ(Data().dayTimeLeft, morning.dayTimeLeft - 10.0f);
+        EXPECT_FLOAT_EQ(Data().happiness, morning.happiness - 10.0f);
+        EXPECT_FLOAT_EQ(Data().satiety, morning.satiety - 10.0f);
+        EXPECT_FLOAT_EQ(Data().fatigue, morning.fatigue + 10.0f);
         EXPECT_NEAR(card->m_bar->GetProgressClamped(), 66.67f, 0.01f);
         EXPECT_TRUE(Boxes().empty());
         EXPECT_EQ(ClassesLeftLine(course), CVelmo::GetText(L"t_tocomplete") + L" 1");
@@ -109,19 +105,18 @@ TEST_F(SportUniversityCourseTest, ThreeClassesFromEnteringToCompletion) {
 
 TEST_F(SportUniversityCourseTest, EnteringNeverCompletesAndAFeeRefusalKeepsTheClassSpent) {
     CUniversityCourse course;
-    Prepare(course, 0, 1);
-    Data().money = 39;
-    Rest();
+    Prepare(course, 0, 1, saved.money + 1);   // a unit more than she has
     EXPECT_EQ(course.Use(), 0);
-    EXPECT_EQ(Data().money, 39);
-    EXPECT_FLOAT_EQ(Data().dayTimeLeft, 50.0f) << "the class is spent before the fee is refused";
+    EXPECT_EQ(Data().money, saved.money);
+    EXPECT_FLOAT_EQ(Data().dayTimeLeft, saved.dayTimeLeft - 10.0f) << "the class is spent before the fee is refused";
     EXPECT_EQ(Data().universityClasses[0], 0);
     EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"NotEnoughMoney"});
     EXPECT_EQ(card->m_state, kTicketAvailable);
 
-    Data().money = 40;
+    course.m_cost = Data().money;   // all she has
     ClearReports();
     ASSERT_EQ(course.Use(), 1);
+    EXPECT_EQ(Data().money, 0);
     EXPECT_EQ(Data().universityClasses[0], 1);
     EXPECT_FALSE(Has(L"YogaClass"));
     // Entering was the only class, so the next press finds the course done
@@ -181,14 +176,21 @@ TEST_F(SportUniversityCourseTest, SportCompletionLengthensTheDayUpToTheBar) {
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.dayLength);
-        personage->ResetData();
-        ClearReports();
+        ASSERT_NO_FATAL_FAILURE(PlaySave(kLeisureSave));
+        ASSERT_FLOAT_EQ(Data().dayLength, 60.0f);
         CBarRubber* bar = DayBar(c.barMax);
-        Data().expert = 1;
-        Data().money = 1000;
-        Data().dayLength = c.dayLength;
+        if (c.dayLength > 60.0f) {   // an earlier course of two classes brought her day to this length
+            CSportClass earlier;
+            Prepare(earlier, 1, 2, 0);
+            earlier.m_addToDayTime = c.dayLength - 60.0f;
+            ASSERT_EQ(earlier.Use(), 1);
+            Rest();
+            ASSERT_EQ(earlier.Use(), 1);
+            ASSERT_FLOAT_EQ(Data().dayLength, c.dayLength);
+        }
+        ClearReports();
         CSportClass course;
-        Prepare(course, 0, 2);
+        Prepare(course, 0, 2, 0);
         course.m_addToDayTime = c.add;
         Rest();
         ASSERT_EQ(course.Use(), 1);
@@ -204,11 +206,11 @@ TEST_F(SportUniversityCourseTest, SportCompletionLengthensTheDayUpToTheBar) {
 }
 
 TEST_F(SportUniversityCourseTest, SportCompletionsCountToNine) {
-    Data().expert = 1;
+    ASSERT_EQ(Data().reserved210, 0) << "no sport course done in her save";
     for (int n = 1; n <= 10; ++n) {
         SCOPED_TRACE(n);
         CSportClass course;
-        Prepare(course, n, 2);
+        Prepare(course, n, 2, 10);
         Rest();
         ASSERT_EQ(course.Use(), 1);
         Rest();
@@ -233,8 +235,7 @@ TEST_F(SportUniversityCourseTest, UniversityCompletionsByItemId) {
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.id);
-        personage->ResetData();
-        Data().money = 1000;
+        ASSERT_NO_FATAL_FAILURE(PlaySave(kLeisureSave));
         ClearReports();
         CUniversityCourse course;
         Prepare(course, c.id, 2);

@@ -29,13 +29,12 @@ TEST_F(ThingTest, TheCardIsOwnedOnlyWhenTheRequirementFoundRoom) {
                           {false, L"", kTicketOwned, 0}};   // grants nothing: no flag, still owned
     for (const Case& c : cases) {
         ClearReports();
-        personage->ResetData();
-        Data().money = 1000;
-        if (c.full) FillFlags();
+        ASSERT_NO_FATAL_FAILURE(StartShopping());
+        if (c.full) FillFlags();   // a list with no room left: no save comes near it
         thing.m_satisfiedReq = c.req;
         Shelve(thing);
         ASSERT_EQ(thing.Use(), 1);
-        EXPECT_EQ(Data().money, 950);
+        EXPECT_EQ(Data().money, purse - 50);
         EXPECT_EQ(thing.m_ticket->m_state, c.state) << "full " << c.full;
         EXPECT_EQ(FlagCopies(L"TV"), c.copies);
         EXPECT_EQ(personage->HasMemForPurchasedItem(1, 4), 1) << "paid goods are recorded";
@@ -53,7 +52,7 @@ TEST_F(ThingTest, RepeatedPurchasesKeepOneFlag) {
     EXPECT_EQ(FlagCopies(L"TV"), 1);
     thing.m_ticket->m_state = kTicketUnqualified;
     EXPECT_EQ(thing.Use(), 1) << "an unqualified card ends quietly";
-    EXPECT_EQ(Data().money, 850);
+    EXPECT_EQ(Data().money, purse - 150);
 }
 
 class VehicleTest : public GoodsTest {
@@ -75,9 +74,7 @@ TEST_F(VehicleTest, SpeedDecidesTheFastestCarFlag) {
     // The cards stay in the showroom, so their cars must outlive the loop.
     std::vector<std::unique_ptr<CVehicle>> cars;
     for (auto [speed, fast] : cases) {
-        personage->ResetData();
-        Data().money = 1000;
-        Data().happiness = 50.0f;
+        ASSERT_NO_FATAL_FAILURE(StartShopping());
         auto& car = cars.emplace_back(Make(11, speed));
         Shelve(*car);
         ASSERT_EQ(car->Use(), 1);
@@ -85,7 +82,7 @@ TEST_F(VehicleTest, SpeedDecidesTheFastestCarFlag) {
         EXPECT_TRUE(Has(L"SubTaskBuyAnyVehicle"));
         EXPECT_TRUE(Has(L"Car"));
         EXPECT_FLOAT_EQ(Data().walkSpeed, speed);
-        EXPECT_FLOAT_EQ(Data().happiness, 110.0f) << "not clamped";
+        EXPECT_FLOAT_EQ(Data().happiness, saved.happiness + 60.0f) << "not clamped";
     }
 }
 
@@ -108,7 +105,7 @@ TEST_F(VehicleTest, PreviewMakesTheCurrentVehicleAndCountsForTheTrophy) {
     EXPECT_EQ(trophies[1].first, 6);
     EXPECT_NEAR(trophies[1].second, 100.0f / 6.0f, 0.01f);
     EXPECT_EQ(first->m_ticket->m_state, kTicketAvailable) << "the first car is traded in";
-    EXPECT_EQ(Data().money, 1000 - 300 - 500 + 90);
+    EXPECT_EQ(Data().money, purse - 300 - 500 + 90);
     ASSERT_FALSE(feed.empty());
     EXPECT_EQ(feed.back().type, 6);
     EXPECT_EQ(feed.back().item, L"Roadster");
@@ -124,7 +121,7 @@ TEST_F(VehicleTest, RefusalsByCard) {
         auto car = Make(12, 60.0f);
         if (c.ticket) Shelve(*car, c.state);
         EXPECT_EQ(car->Use(), 0);
-        EXPECT_EQ(Data().money, 1000);
+        EXPECT_EQ(Data().money, purse);
         EXPECT_EQ(Keys(), c.box ? std::vector<std::wstring>{c.box} : std::vector<std::wstring>{});
     }
 }
@@ -152,8 +149,9 @@ protected:
 };
 
 TEST_F(YachtTest, YachtsOwnTheirRecordsAndLiftHappinessPastTheTop) {
-    // A new character's record 0 starts owned, so it counts from the start.
+    // A new character's record 0 starts owned, so it counts from the start; she has bought none.
     ASSERT_EQ(Data().yachts[0].owned, 1);
+    for (int id = 1; id < 5; ++id) ASSERT_EQ(Data().yachts[id].owned, 0) << id;
     const float steps[] = {40.0f, 60.0f, 80.0f};
     std::vector<std::unique_ptr<CYacht>> yachts;
     for (int id = 0; id < 3; ++id) {
@@ -165,7 +163,7 @@ TEST_F(YachtTest, YachtsOwnTheirRecordsAndLiftHappinessPastTheTop) {
         EXPECT_EQ(trophies[0].first, 8);
         EXPECT_NEAR(trophies[0].second, steps[id], 0.001f);
     }
-    EXPECT_FLOAT_EQ(Data().happiness, 260.0f);
+    EXPECT_FLOAT_EQ(Data().happiness, saved.happiness + 210.0f) << "not clamped";
     EXPECT_EQ(Data().yachts[3].owned, 1);
     EXPECT_TRUE(Has(L"SubTaskBuyYacht")) << "yacht 3 sets the task";
     EXPECT_EQ(personage->HasMemForPurchasedItem(27, 4), 1);
@@ -195,7 +193,7 @@ TEST_F(YachtTest, UnqualifiedAndOwnedRefusals) {
         auto y = Make(1);
         Shelve(*y, state);
         EXPECT_EQ(y->Use(), 0);
-        EXPECT_EQ(Data().money, 1000);
+        EXPECT_EQ(Data().money, purse);
         EXPECT_EQ(Keys(), std::vector<std::wstring>{state == kTicketOwned ? L"YouAlreadyAcquiredThisItem"
                                                                            : L"YouAreNotCompleteAllRequirements"});
     }
