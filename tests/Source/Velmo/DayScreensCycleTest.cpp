@@ -3,6 +3,7 @@
 #include "NightFixture.h"
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "BarRubber.h"
@@ -167,41 +168,50 @@ TEST_F(DayCycle, EndlessDayRefillsEveryFrame) {
 }
 
 // The news opens on the level's last allowed day and every third lived day,
-// twice when both fall on the same morning.
+// twice when both fall on the same morning. Each row sleeps her save's nights
+// at home (SLEEP, the night, the morning it costs) and counts the last morning's news.
 struct SNewsCase {
     const char* name;
-    int level, daysUsedBefore, livedDays;
-    int wantNews, wantDaysUsed;
+    const char* save;
+    int nights;
+    bool thirdDay, lastAllowedDay;   // what the last morning is, read off her record
+    int wantNews;
 };
 
 const SNewsCase kNewsCases[] = {
-    {"SecondDayNothing", 0, 0, 2, 0, 1},
-    {"ThirdLivedDay", 0, 1, 3, 1, 2},
-    {"SixthLivedDay", 0, 4, 6, 1, 5},
-    {"NinthLivedDay", 9, 2, 9, 1, 3},
-    {"FirstLivedDayNever", 0, 0, 1, 0, 1},
-    {"LevelFiveFifthMorning", 5, 4, 5, 1, 5},
-    {"LevelFivePastItsDays", 5, 5, 7, 0, 6},
-    {"BothReasonsTwoOpenings", 8, 5, 6, 2, 6},
-    {"AllLevelsDoneCountsNothing", 21, 0, 4, 0, -1},
+    {"SecondNightNothing", "playthrough/level08.vlm", 2, false, false, 0},
+    {"ThirdLivedDay", "playthrough/level08.vlm", 3, true, false, 1},
+    {"LevelFiveLastAllowedDay", "playthrough/level05.vlm", 5, false, true, 1},
+    {"LevelFivePastItsDays", "playthrough/level05.vlm", 7, false, false, 0},
+    {"BothReasonsTwoOpenings", "playthrough/level08.vlm", 6, true, true, 2},
+    {"FirstLivedDayNever", "playthrough/tutorial07.vlm", 1, false, false, 0},
+    {"AllLevelsDoneCountsOnlyTheThirdDay", "playthrough/level21.vlm", 3, true, false, 1},
 };
 
 class DayNews : public DayCycle, public ::testing::WithParamInterface<SNewsCase> {};
 
 TEST_P(DayNews, AtTheEndOfTheMorning) {
     const SNewsCase& c = GetParam();
-    Data().level = c.level;
-    if (c.level < kLevelCount) Data().levelDaysUsed[c.level] = c.daysUsedBefore;
-    Data().livedDays = c.livedDays;
-    Data().dayState = CPersonage::kDayMorning;
-    Data().morningTimer = 0.01f;
-    Data().dayTimeLeft = 50.0f;
+    ASSERT_NO_FATAL_FAILURE(PlaySave(c.save));
     const SPersonageData before = Data();
-    personage->Update(0.1f, nullptr);
-    EXPECT_EQ(Data().dayState, CPersonage::kDayIdle);
-    EXPECT_EQ(dayScreens.news, c.wantNews);
-    if (c.wantDaysUsed >= 0) EXPECT_EQ(Data().levelDaysUsed[c.level], c.wantDaysUsed);
-    else EXPECT_EQ(std::memcmp(before.levelDaysUsed, Data().levelDaysUsed, sizeof before.levelDaysUsed), 0);
+    int news = 0;
+    for (int night = 1; night <= c.nights; ++night) {
+        SCOPED_TRACE(night);
+        news = dayScreens.news;
+        ASSERT_NO_FATAL_FAILURE(SleepFromHome());
+        ASSERT_EQ(Data().dayState, CPersonage::kDayFallingAsleep);
+        ASSERT_TRUE(RunUntil(CPersonage::kDayIdle, 60.0f));
+    }
+    const int lived = Data().livedDays;
+    ASSERT_EQ(lived, before.livedDays + c.nights);
+    ASSERT_EQ(lived % 3 == 0, c.thirdDay);
+    if (before.level < kLevelCount) {
+        ASSERT_EQ(Data().levelDaysUsed[before.level], before.levelDaysUsed[before.level] + c.nights);
+        ASSERT_EQ(Data().levelDaysUsed[before.level] == Data().levelDaysAllowed[before.level], c.lastAllowedDay);
+    } else {
+        EXPECT_EQ(std::memcmp(before.levelDaysUsed, Data().levelDaysUsed, sizeof before.levelDaysUsed), 0);
+    }
+    EXPECT_EQ(dayScreens.news - news, c.wantNews);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DayNews, ::testing::ValuesIn(kNewsCases),
