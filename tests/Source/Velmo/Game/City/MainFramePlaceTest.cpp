@@ -260,19 +260,34 @@ TEST_F(MapPlaces, AVehicleSwapsTheFigureInTheDrawListAndTurnsItTheWayItDrives) {
     EXPECT_EQ(std::find(g_MapObjects.begin(), g_MapObjects.end(), g_MapFigures[0]), g_MapObjects.end());
     EXPECT_FLOAT_EQ(car->GetColor(0).g, 0.2f);
     EXPECT_EQ(Fields().Vehicle(EVehicleKind::Car, 11).owned, 1);
-    // Turning: more than half a unit to the right faces right.
-    D().walkPos[0] = 0.0f;
-    map->PlacePlayerFigure();
-    D().walkPos[0] = 0.4f;
-    map->PlacePlayerFigure();
-    const float before = car->GetModel()->GetScale().x;
-    EXPECT_EQ(before, 1.0f) << "0.4 is no turn";
-    D().walkPos[0] = 1.0f;
-    map->PlacePlayerFigure();
-    EXPECT_EQ(car->GetModel()->GetScale().x, -1.0f);
-    D().walkPos[0] = -1.0f;
-    map->PlacePlayerFigure();
-    EXPECT_EQ(car->GetModel()->GetScale().x, 1.0f);
+    // Turning, as she drives to the film studio in small steps: the car keeps its facing until it is
+    // more than half a unit across the map from where it last turned, then faces the way it went
+    // (right: -1).
+    {
+        map->PlacePlayerFigure();   // where she stands
+        float from = D().walkPos[0];
+        float facing = car->GetModel()->GetScale().x;
+        Frame(PlaceOfType(12)->GetPosition(), true);
+        ASSERT_EQ(D().dayState, CPersonage::kDayWalkToPlace);
+        int turns = 0, shortMoves = 0;
+        for (int i = 0; i < 40000 && D().dayState == CPersonage::kDayWalkToPlace; ++i) {
+            person->UpdateWalk(0.0005f, 0);
+            map->PlacePlayerFigure();
+            const float x = D().walkPos[0];
+            const float scale = car->GetModel()->GetScale().x;
+            if (std::fabs(x - from) <= 0.5f) {
+                shortMoves += x != from ? 1 : 0;
+                ASSERT_EQ(scale, facing) << "no turn within half a unit, at " << x;
+                continue;
+            }
+            ASSERT_EQ(scale, x > from ? -1.0f : 1.0f) << "from " << from << " to " << x;
+            from = x;
+            facing = scale;
+            ++turns;
+        }
+        EXPECT_GT(turns, 0);
+        EXPECT_GT(shortMoves, 0);
+    }
     // After a load: the kept colours come back on the figure.
     car->SetColor(1, 1, 1, 1);
     CVelmo::RefreshPlayerVehicleOnMap();
