@@ -11,14 +11,12 @@
 #include "ColorObj.h"
 #include "DayScreens.h"
 #include "HintMenu.h"
-#include "HomeInterface.h"
 #include "JobBoard.h"
 #include "PlaceTutorial.h"
 #include "SimpleFrameAnim.h"
 #include "TutorialHints.h"
 #include "TutorialPlay.h"
 #include "Vehicle.h"
-#include "qelgame/GUIButton.h"
 #include "qelgame/GUIMessageBox.h"
 #include "qelgame/StaticObject3D.h"
 
@@ -33,19 +31,10 @@ protected:
         for (int type : {12, 26}) ASSERT_EQ(Fields().PlaceHighlight(type), 1) << "the film studio and the bank open";
     }
     virtual const char* Save() const { return "playthrough/level18.vlm"; }
-    // SLEEP in her home (a click on it walks her there) and world frames until she wakes, her lost
-    // morning begun: the map's clicks are blocked while it runs.
+    // SLEEP in her home and world frames until she wakes, her lost morning begun: the map's clicks are
+    // blocked while it runs.
     void SleepIntoTheMorning() {
-        CVelmo::InitTextSections();
-        MakeCurtains();
-        UseHomes();
-        UseNight();
-        map->Show();
-        CPlace* home = PlaceOfType(D().homeType);
-        ASSERT_NO_FATAL_FAILURE(GoInAtTheDoor(home));
-        for (int i = 0; i < 60; ++i) WorldFrame();   // the home's buttons come in
-        ASSERT_NE(home->m_pHomeInterface, nullptr);
-        ClickInWorld(home->m_pHomeInterface->Button(CHomeInterface::kSleep));
+        ASSERT_NO_FATAL_FAILURE(SleepAtHome());
         for (int i = 0; i < 3000 && D().dayState != CPersonage::kDayMorning; ++i) WorldFrame();
         ASSERT_EQ(D().dayState, CPersonage::kDayMorning);
     }
