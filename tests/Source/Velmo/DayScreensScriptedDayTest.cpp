@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "WalkCityFixture.h"
+#include "KeptSave.h"
 #include "Blind.h"
 #include "MainFrame.h"
 #include "Place.h"
@@ -52,18 +53,21 @@ TEST_F(ScriptedDay, MorningToMorning) {
     const int cafe = g_Places[4]->m_wayPointIndex;   // kafe
     ASSERT_GE(home, 0);
     ASSERT_GE(cafe, 0);
+    // Her save at the start of level 2: her first home, the tutorial over, part of the day gone.
+    ASSERT_EQ(rwtest::PlayKeptSave(*personage, "playthrough/level02.vlm", g_pWayGraph->Count()), 1);
     SPersonageData& d = Data();
-    d.homeType = 1;
-    d.dayTimeLeft = 40.0f;
-    ASSERT_EQ(d.currentWayPoint, 61);
+    const SPersonageData start = d;
+    ASSERT_EQ(d.homeType, 1);
+    ASSERT_NE(d.currentWayPoint, cafe);
+    ASSERT_GT(d.satiety, 0.0f);
 
     // To the cafe: walking costs time and Satiety and tires.
     ASSERT_EQ(personage->WalkToWayPoint(cafe), 1);
     ASSERT_TRUE(RunUntil(CPersonage::kDayInPlace));
     EXPECT_EQ(d.currentWayPoint, cafe);
-    EXPECT_LT(d.dayTimeLeft, 40.0f);
-    EXPECT_LT(d.satiety, 45.0f);
-    EXPECT_GT(d.fatigue, 0.0f);
+    EXPECT_LT(d.dayTimeLeft, start.dayTimeLeft);
+    EXPECT_LT(d.satiety, start.satiety);
+    EXPECT_GT(d.fatigue, start.fatigue);
 
     // Inside: a meal.
     const float hoursBefore = d.dayTimeLeft;
@@ -72,7 +76,8 @@ TEST_F(ScriptedDay, MorningToMorning) {
     const float fatigueAtBedtime = d.fatigue;
 
     // Home and to bed.
-    d.dayState = CPersonage::kDayIdle;   // the place screen lets the character out
+    g_Places[4]->CurtainLeave();   // the curtain takes her out of the cafe
+    ASSERT_EQ(d.dayState, CPersonage::kDayIdle);
     personage->GoHome();
     ASSERT_EQ(d.dayState, CPersonage::kDayWalkHome);
     ASSERT_TRUE(RunUntil(CPersonage::kDayNight));
@@ -81,11 +86,11 @@ TEST_F(ScriptedDay, MorningToMorning) {
 
     // The night and whatever morning it costs, then the new day.
     ASSERT_TRUE(RunUntil(CPersonage::kDayIdle));
-    EXPECT_EQ(d.livedDays, 1);
-    EXPECT_EQ(d.daysCounter, 1);
+    EXPECT_EQ(d.livedDays, start.livedDays + 1);
+    EXPECT_EQ(d.daysCounter, start.daysCounter + 1);
     EXPECT_EQ(d.daySwitches[0], 1);
-    EXPECT_EQ(d.levelDaysUsed[0], 1);
-    EXPECT_EQ(d.wellFedDays, 1);
+    EXPECT_EQ(d.levelDaysUsed[d.level], start.levelDaysUsed[start.level] + 1);
+    EXPECT_EQ(d.wellFedDays, start.wellFedDays + 1);
     EXPECT_FALSE(night->IsActive());
     const SNightPlan& plan = night->Plan();
     EXPECT_FLOAT_EQ(plan.startFatigue, fatigueAtBedtime);

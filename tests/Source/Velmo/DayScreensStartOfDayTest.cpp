@@ -2,10 +2,12 @@
 // The events at the start of every day.
 #include "DayFixture.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "Carousel.h"
 #include "DailyOffers.h"
+#include "KeptSave.h"
 #include "PersonageFields.h"
 #include "Place.h"
 #include "PlaceInterface.h"
@@ -96,45 +98,44 @@ TEST_F(StartOfDay, DailyTrophyResetsUntilComplete) {
     EXPECT_EQ(CPersonageFields(d).DistinctVisits(), 4);
 }
 
-struct SFedCase {
-    const char* name;
-    float satiety;
-    int runBefore;
-    float trophyBefore;
-    int wantRun;
-    float wantTrophy;
-    bool hungrySound;
-};
-
-const SFedCase kFedCases[] = {
-    {"FirstWellFedDay", 10.0f, 0, 0.0f, 1, 100.0f / 30.0f, false},
-    {"FifteenthDayHalfway", 10.0f, 14, 0.0f, 15, 50.0f, false},
-    {"ThirtiethDayCompletes", 0.5f, 29, 96.0f, 30, 100.0f, false},
-    {"ThirtyFirstChangesNothing", 10.0f, 30, 77.0f, 31, 77.0f, false},
-    {"HungryMorningResetsTheRun", 0.0f, 29, 96.0f, 0, 96.0f, true},
-};
-
-class WellFedRun : public StartOfDay, public ::testing::WithParamInterface<SFedCase> {};
-
-TEST_P(WellFedRun, Trophy5) {
-    const SFedCase& c = GetParam();
-    Data().satiety = c.satiety;
-    Data().wellFedDays = c.runBefore;
-    Data().trophies[5] = c.trophyBefore;
-    personage->StartNewDay();
-    EXPECT_EQ(Data().wellFedDays, c.wantRun);
-    EXPECT_NEAR(Data().trophies[5], c.wantTrophy, 1e-4);
-    EXPECT_EQ(Playing(L"Golod"), c.hungrySound);
+// Ann after her first days (fed) starts one day after another: the run grows a day each morning
+// and the trophy follows it to 30 days; after that nothing changes.
+TEST_F(StartOfDay, WellFedDaysCountTowardTrophy5) {
+    ASSERT_EQ(rwtest::PlayKeptSave(*personage, "saves/first-day/VelmoSaves/Ann.vlm", 0), 1);
+    ASSERT_GT(Data().satiety, 0.0f);
+    const int runBefore = Data().wellFedDays;
+    ASSERT_LT(runBefore, 14);
+    for (int day = 1; runBefore + day <= 31; ++day) {
+        SCOPED_TRACE(day);
+        personage->StartNewDay();
+        const int run = runBefore + day;
+        EXPECT_EQ(Data().wellFedDays, run);
+        EXPECT_NEAR(Data().trophies[5], 100.0f * static_cast<float>(std::min(run, 30)) / 30.0f, 1e-4);
+        if (run == 15) EXPECT_NEAR(Data().trophies[5], 50.0f, 1e-4);
+        EXPECT_FALSE(Playing(L"Golod"));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WellFedRun, ::testing::ValuesIn(kFedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+// Hungry on her first evening (nothing eaten since the morning): the morning resets the run, the
+// trophy keeps what it had.
+TEST_F(StartOfDay, AHungryMorningResetsTheWellFedRun) {
+    ASSERT_EQ(rwtest::PlayKeptSave(*personage, "playthrough/tutorial16.vlm", 0), 1);
+    ASSERT_FLOAT_EQ(Data().satiety, 0.0f);
+    const float trophy = Data().trophies[5];
+    personage->StartNewDay();
+    EXPECT_EQ(Data().wellFedDays, 0);
+    EXPECT_FLOAT_EQ(Data().trophies[5], trophy);
+    EXPECT_TRUE(Playing(L"Golod"));
+}
 
+// Ann after her first days, two days lived: the fifth sets the flag, once.
 TEST_F(StartOfDay, FifthLivedDaySetsItsFlagOnce) {
     const int id = CVelmo::GetRequirementId(L"LiveInTownAbove5Days");
     ASSERT_GT(id, 0);
-    Data().livedDays = 3;
-    personage->StartNewDay();
+    ASSERT_EQ(rwtest::PlayKeptSave(*personage, "saves/first-day/VelmoSaves/Ann.vlm", 0), 1);
+    ASSERT_LT(Data().livedDays, 4);
+    ASSERT_FALSE(personage->HasFlag(id));
+    while (Data().livedDays < 4) personage->StartNewDay();
     EXPECT_FALSE(personage->HasFlag(id));
     personage->StartNewDay();
     EXPECT_TRUE(personage->HasFlag(id));
@@ -143,15 +144,20 @@ TEST_F(StartOfDay, FifthLivedDaySetsItsFlagOnce) {
     EXPECT_FALSE(personage->HasFlag(id)) << "only the fifth day sets it";
 }
 
-// The bank books one day of interest per start of day.
+// The bank books one day of interest per start of day: her deposit deep in level 20 at its rate,
+// the fractions carried over.
 TEST_F(StartOfDay, BankStepRunsOncePerDay) {
-    Data().money = 10;
-    Data().deposit = 100.0f;
-    Data().depositRate = 1.0f;
-    personage->StartNewDay();
-    EXPECT_EQ(Data().money, 11);
-    personage->StartNewDay();
-    EXPECT_EQ(Data().money, 12);
+    ASSERT_EQ(rwtest::PlayKeptSave(*personage, "playthrough/level20-day237.vlm", 0), 1);
+    const SPersonageData before = Data();
+    ASSERT_GT(before.deposit, 0.0f);
+    const float income = before.depositRate * before.deposit / 100.0f;
+    ASSERT_GE(income, 1.0f);
+    for (int day = 1; day <= 2; ++day) {
+        personage->StartNewDay();
+        EXPECT_EQ(Data().money, before.money + static_cast<int>(before.depositCarry + income * static_cast<float>(day)))
+            << day;
+        EXPECT_FLOAT_EQ(Data().deposit, before.deposit);
+    }
 }
 
 } // namespace day_test

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "Game.h"
+#include "KeptSave.h"
 #include "Personage.h"
 #include "Place.h"
 #include "SoaringDigits.h"
@@ -83,11 +84,15 @@ TEST_F(CheatCommands, OtherLetterCaseOrUnknownTextDoesNothingAndIsNotStored)
     EXPECT_EQ(g_CheatCommands.size(), 58u);
 }
 
+// Her save at the start of level 9: not fed full, tired, unhappy, a quarter of the day left.
 TEST_F(CheatCommands, NeedsAndDayTime)
 {
-    D().satiety = 10.0f;
-    D().fatigue = 90.0f;
-    D().happiness = 5.0f;
+    ASSERT_EQ(person->LoadFromFile(rwtest::KeptSavePath("playthrough/level09.vlm").wstring(), 0), 1);
+    ASSERT_LT(D().satiety, 100.0f);
+    ASSERT_GT(D().fatigue, 0.0f);
+    ASSERT_LT(D().happiness, 100.0f);
+    ASSERT_LT(D().dayTimeLeft, D().dayLength);
+    ASSERT_EQ(D().endlessDay, 0);
     Run(L"satiety");
     Run(L"fatigue");
     Run(L"happiness");
@@ -97,7 +102,6 @@ TEST_F(CheatCommands, NeedsAndDayTime)
 
     Run(L"infinity");
     EXPECT_EQ(D().endlessDay, 1);
-    D().dayTimeLeft = 1.0f;
     Run(L"time");   // clears the endless day again
     EXPECT_EQ(D().endlessDay, 0);
     EXPECT_EQ(D().dayTimeLeft, D().dayLength);

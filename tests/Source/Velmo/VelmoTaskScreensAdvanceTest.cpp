@@ -5,6 +5,7 @@
 // write told.
 #include <algorithm>
 
+#include "KeptPlayer.h"
 #include "LevelTasksWorldFixture.h"
 #include "MessList.h"
 #include "OfferReports.h"
@@ -20,6 +21,16 @@ protected:
     void SetUp() override {
         TasksWorld::SetUp();
         UseLevels(std::vector<std::vector<std::string>>(21));
+    }
+    // A save the scripted player kept, made Tess's; Play on the main menu, and frames until the map is
+    // up and its curtain gone.
+    void PlayKeptTess(const std::string& save) {
+        ASSERT_TRUE(rwtest::InstallKeptPlayer(dir, L"Tess", save));
+        ASSERT_TRUE(g_pWelcomeScreen->GetVisible());
+        Click(g_pWelcomeScreen->GetChild(L"BPlay"));
+        ASSERT_NE(g_pPersonage, nullptr);
+        for (int i = 0; i < 600 && !(MapUp() && !g_blind->m_active); ++i) Frame();
+        ASSERT_TRUE(MapUp());
     }
 };
 
@@ -65,7 +76,8 @@ TEST_F(TasksAdvance, TheMusicFollowsTheParityOfTheNewLevel) {
 }
 
 TEST_F(TasksAdvance, FinishingLevelTwentyEndsTheTasksWithoutNewMusic) {
-    PlayAsTess([](SPersonageData& d) { d.level = 20; });
+    ASSERT_NO_FATAL_FAILURE(PlayKeptTess("level20.vlm"));
+    ASSERT_EQ(Data().level, 20);
     ASSERT_TRUE(LettersRead(1));
     core->GetSound()->StopAll();
     ASSERT_TRUE(PlayUntil([&] { return Data().level == 21; }));
@@ -138,10 +150,9 @@ TEST_F(TasksAdvance, ArrivingAtLevelEighteenOpensTheManOfTheYearWithTheMapButton
 // stand and the feed go into the file (the play test's jobs put lines in it); nothing is written
 // before the advance, and a write that fails is told in a box.
 TEST_F(TasksAdvance, EveryAdvanceIsSavedThroughTheMainMenuWithTheCardsAndTheFeed) {
-    PlayAsTess([](SPersonageData& d) {
-        d.level = 3;
-        CPersonageFields(d).CareerChapter() = 0;   // the chapter level 3 brought
-    });
+    ASSERT_NO_FATAL_FAILURE(PlayKeptTess("level03.vlm"));   // her first career chapter reached
+    ASSERT_EQ(Data().level, 3);
+    ASSERT_EQ(CPersonageFields(Data()).CareerChapter(), 0);
     CMessList* feed = CMessList::OffersFeed();
     ASSERT_NE(feed, nullptr);
     ASSERT_TRUE(LettersRead(1));

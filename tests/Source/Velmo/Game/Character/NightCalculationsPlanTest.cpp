@@ -4,9 +4,14 @@
 #include "NightFixture.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
+#include <vector>
 
+#include "Dish.h"
+#include "ItemCatalogue.h"
 #include "backend/headless/NullRenderDevice.h"
+#include "qelcore/StringUtil.h"
 
 namespace day_test {
 
@@ -46,50 +51,69 @@ TEST_P(NightPlan, Make) {
 INSTANTIATE_TEST_SUITE_P(Cases, NightPlan, ::testing::ValuesIn(kPlanCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A whole night through the state machine, from going to bed to the first
-// idle frame of the next day.
+// A whole night through the state machine, from SLEEP in her home to the
+// first idle frame of the next day, with the needs the scripted player left.
 struct SNightCase {
     const char* name;
-    float happiness, fatigue, satiety, hoursLeft;
-    float wantDayTime, wantFatigue;
+    const char* save;
     bool hungerLine, hungrySound;
     bool fatigueLine;   // "fatigue costs time": only when the remainder takes part of the morning
+    bool morningLost;
 };
 
 const SNightCase kNightCases[] = {
-    // 5 % of 60 hours lost; Fatigue 60 - 10 (evening) - 50 (happiness) - 20 (waking).
-    {"ThreeHoursLost", 100, 60, 10, 20, 57, 0, false, false, true},
-    // 25 % lost: the hunger penalty on top.
-    {"HungryLosesFifteenHours", 100, 60, 0, 20, 45, 0, true, true, true},
-    // Tired in the evening, but Happiness rests it all: no line about fatigue.
-    {"RestedWakesAtOnce", 100, 40, 10, 20, 60, 0, false, false, false},
-    // (80 - 20) x 0.5 = 30 % = 18 hours; Fatigue 80 - 0 - 20 - 20 = 40.
-    {"SadAndTired", 40, 80, 10, 0.01f, 42, 40, false, false, true},
+    // Tired (71) and not very happy (41): what Happiness and her bed leave of the fatigue costs a morning.
+    {"TiredLosesPartOfTheMorning", "playthrough/level08.vlm", false, false, true, true},
+    // Nothing eaten since the morning, rested by Happiness: the hunger alone costs a morning.
+    {"HungryLosesTheHungerHours", "playthrough/tutorial16.vlm", true, true, false, true},
+    // Fatigue 0 and Happiness full: no line, up at once.
+    {"RestedWakesAtOnce", "playthrough/level19.vlm", false, false, false, false},
+    // Exhausted (96) and sad (11): most of the morning is lost.
+    {"ExhaustedAndSad", "playthrough/level09.vlm", false, false, true, true},
 };
+
+// Fatigue the evening's last frame would rest: 7 hours a second at 0.05 s, half of them.
+constexpr float kLastEveningFrame = 7.0f * 0.05f * 0.5f + 1e-3f;
 
 class WholeNight : public NightTest, public ::testing::WithParamInterface<SNightCase> {};
 
 TEST_P(WholeNight, FromBedToMorning) {
     const SNightCase& c = GetParam();
-    FallAsleep(c.happiness, c.fatigue, c.satiety, c.hoursLeft);
+    ASSERT_NO_FATAL_FAILURE(GoToBedFrom(c.save));
+    const SPersonageData bed = Data();
     ASSERT_TRUE(RunUntil(CPersonage::kDayNight));
     EXPECT_TRUE(night->IsActive());
     EXPECT_EQ(night->LineOn(CNightCalculations::kLineHunger), c.hungerLine);
     EXPECT_EQ(night->LineOn(CNightCalculations::kLineFatigue), c.fatigueLine);
+    // While the evening runs out Fatigue falls by half of its hours; the night takes her Fatigue as the
+    // evening's last frame (0.35 hours at 0.05 s) runs out, before that frame has rested her.
+    const float evening = night->Plan().startFatigue;
+    EXPECT_NEAR(evening, std::max(0.0f, bed.fatigue - bed.dayTimeLeft * 0.5f), kLastEveningFrame);
+    // The night counts with the needs she went to bed with.
+    const SNightPlan plan = SNightPlan::Make(bed.fatigue, bed.happiness, bed.satiety, bed.dayTimeLeft,
+                                             night->Plan().bonusSum, true);
+    EXPECT_FLOAT_EQ(night->Plan().morningLoss, plan.morningLoss);
+    EXPECT_EQ(plan.morningLoss > 0.0f, c.morningLost);
     ASSERT_TRUE(RunUntil(CPersonage::kDayIdle));
-    EXPECT_EQ(Data().livedDays, 1);
-    EXPECT_EQ(Data().levelDaysUsed[0], 1);
+    EXPECT_EQ(Data().livedDays, bed.livedDays + 1);
+    EXPECT_EQ(Data().levelDaysUsed[bed.level], bed.levelDaysUsed[bed.level] + 1);
     // The morning is lost frame by frame: its last frame (3 hours a second at
     // 0.05 s) may run past the loss, and that is lost too.
-    EXPECT_LE(Data().dayTimeLeft, c.wantDayTime + 1e-3f);
-    EXPECT_GT(Data().dayTimeLeft, c.wantDayTime - 3.0f * 0.05f - 1e-3f);
-    EXPECT_NEAR(Data().fatigue, c.wantFatigue, 1e-3);
+    const float wantDayTime = bed.dayLength - plan.morningLoss / 100.0f * bed.dayLength;
+    EXPECT_LE(Data().dayTimeLeft, wantDayTime + 1e-3f);
+    EXPECT_GT(Data().dayTimeLeft, wantDayTime - 3.0f * 0.05f - 1e-3f);
+    // Happiness rests her over the night, the bonus furnishings after it, and waking up takes 20 more.
+    // (The night's last frame, 0.0075 of it, may end before the furnishings' last share has rested her.)
+    const float bonus = night->Plan().bonusSum;
+    const float rested = std::max(0.0f, evening - plan.halfHappiness - bonus);
+    EXPECT_NEAR(Data().fatigue, std::max(0.0f, rested - CNightCalculations::kWakeUpRest),
+                bonus * 0.15f * 0.05f * 2.0f + 1e-3f);
     EXPECT_FLOAT_EQ(Data().nightProgress, 0.0f);
     EXPECT_FALSE(night->IsActive());
     EXPECT_EQ(Playing(L"Golod"), c.hungrySound);
     EXPECT_TRUE(Playing(L"nachalo_dnya"));
     for (int i = 0; i < 40; ++i) Frame();
-    EXPECT_EQ(Data().livedDays, 1) << "an idle character stays in its day";
+    EXPECT_EQ(Data().livedDays, bed.livedDays + 1) << "an idle character stays in its day";
     EXPECT_FLOAT_EQ(night->ScreenAlpha(), 0.0f);
 }
 
@@ -98,65 +122,85 @@ INSTANTIATE_TEST_SUITE_P(Cases, WholeNight, ::testing::ValuesIn(kNightCases),
 
 // While the rest of the day runs out Fatigue falls by half the hours that
 // pass; over the night Happiness works first and the bonus furnishings second.
+// Her save from level 8 has one bonus furnishing, in record 36.
 TEST_F(NightTest, FatigueFallsAsTheNightGoesOn) {
-    SPersonageData& d = Data();
-    d.homeStuff[34].itemId = 4001;
-    d.homeStuff[34].value = 10.0f;
-    d.homeStuff[36].itemId = 4002;
-    d.homeStuff[36].value = 6.0f;
-    FallAsleep(40.0f, 90.0f, 10.0f, 20.0f);
-    night->Start();
-    EXPECT_FLOAT_EQ(night->Plan().bonusSum, 16.0f);
-    EXPECT_TRUE(night->LineOn(0));
+    ASSERT_NO_FATAL_FAILURE(GoToBedFrom("playthrough/level08.vlm"));
+    const SPersonageData bed = Data();
+    const float bonus = bed.homeStuff[36].value;
+    ASSERT_NE(bed.homeStuff[36].itemId, -1);
+    ASSERT_GT(bonus, 0.0f);
+    ASSERT_GT(bed.dayTimeLeft, 8.0f);
+    Frame();
+    ASSERT_TRUE(night->IsActive()) << "going to bed opens the night";
+    EXPECT_FLOAT_EQ(night->Plan().bonusSum, bonus);
+    EXPECT_FALSE(night->LineOn(0));
     EXPECT_TRUE(night->LineOn(3)) << "record 36 is the fourth bonus slot";
     EXPECT_FALSE(night->LineOn(2));
     EXPECT_TRUE(night->LineOn(CNightCalculations::kLineAnyBonus));
 
-    d.dayTimeLeft = 12.0f;   // 8 of the 20 hours have passed
-    night->Step(0.0f);
-    EXPECT_FLOAT_EQ(d.fatigue, 86.0f);
+    while (Data().dayTimeLeft > bed.dayTimeLeft - 8.0f && Data().dayState == CPersonage::kDayFallingAsleep) Frame();
+    ASSERT_EQ(Data().dayState, CPersonage::kDayFallingAsleep);
+    EXPECT_NEAR(Data().fatigue, bed.fatigue - (bed.dayTimeLeft - Data().dayTimeLeft) * 0.5f, 1e-3);
 
-    d.dayState = CPersonage::kDayNight;
-    night->SetStartFatigue(80.0f);
-    d.nightProgress = 0.25f;
-    night->Step(0.0f);
-    EXPECT_FLOAT_EQ(d.fatigue, 80.0f - 20.0f * 0.5f);
-    d.nightProgress = 0.75f;
-    night->Step(0.0f);
-    EXPECT_FLOAT_EQ(d.fatigue, 80.0f - 20.0f - 16.0f * 0.5f);
+    ASSERT_TRUE(RunUntil(CPersonage::kDayNight));
+    const float start = night->Plan().startFatigue;
+    const float halfHappiness = std::min(bed.happiness, 100.0f) * 0.5f;
+    ASSERT_NEAR(start, bed.fatigue - bed.dayTimeLeft * 0.5f, kLastEveningFrame) << "the night starts where the evening left her";
+    while (Data().nightProgress < 0.25f && Data().dayState == CPersonage::kDayNight) Frame();
+    ASSERT_LT(Data().nightProgress, 0.5f);
+    EXPECT_NEAR(Data().fatigue, start - halfHappiness * Data().nightProgress * 2.0f, 1e-3);
+    while (Data().nightProgress < 0.75f && Data().dayState == CPersonage::kDayNight) Frame();
+    ASSERT_LT(Data().nightProgress, 1.0f);
+    EXPECT_NEAR(Data().fatigue, start - halfHappiness - bonus * (Data().nightProgress - 0.5f) * 2.0f, 1e-3);
 }
 
 // The night's row reports Happiness within its 100, while the evening's own
 // value above it comes back untouched when a save closes the night.
+// Full at the start of level 19, she eats the restaurant's soup before bed.
 TEST_F(NightTest, HappinessAboveItsFullCountsAsFull) {
-    FallAsleep(106.0f, 70.0f, 10.0f, 20.0f);
-    Data().dayState = CPersonage::kDayNight;
+    ASSERT_NO_FATAL_FAILURE(PlaySave("playthrough/level19.vlm"));
+    std::vector<std::unique_ptr<CItem>> dishes;
+    ASSERT_GT(LoadGoods(dishes, L"Data\\Velmo\\XMLs\\Stuff\\Restaurant.xml", std::make_unique<CDish>(), core.get()), 0);
+    CDish& soup = static_cast<CDish&>(*dishes[0]);
+    const float before = Data().happiness;
+    const int money = Data().money;
+    ASSERT_EQ(soup.Purchase(0.0f, 1), 1) << "the soup is paid for and eaten";
+    EXPECT_EQ(Data().money, money - soup.Cost());
+    ASSERT_GT(Data().happiness, 100.0f);
+    const float overjoyed = Data().happiness;
+    const int livedDays = Data().livedDays;
+    EXPECT_FLOAT_EQ(overjoyed, before + soup.m_happiness);
+    ASSERT_NO_FATAL_FAILURE(SleepFromHome());
+    ASSERT_EQ(Data().dayState, CPersonage::kDayFallingAsleep);
     const size_t start = qelcore::GetLogEntries().size();
-    night->Start();
-    EXPECT_EQ(rwtest::CountLogSince(start, std::nullopt,
-                                    L"The night begins: fatigue 70.0, happiness 100.0, bonus 0.0, morning loss 10.0."),
-              1u);
-    EXPECT_EQ(rwtest::CountLogSince(start, std::nullopt, L"happiness 106.0"), 0u);
-    Data().happiness = 80.0f;
-    night->Finish();
-    EXPECT_FLOAT_EQ(Data().happiness, 106.0f);
+    Frame();
+    ASSERT_TRUE(night->IsActive());
+    EXPECT_EQ(rwtest::CountLogSince(start, std::nullopt, L"happiness 100.0, bonus"), 1u);
+    EXPECT_EQ(rwtest::CountLogSince(start, std::nullopt, qelcore::FormatWide(L"happiness %.1f", overjoyed)), 0u);
+    EXPECT_FLOAT_EQ(night->Plan().happiness, 100.0f);
+    ASSERT_TRUE(RunUntil(CPersonage::kDayNight));
+    night->Finish();   // a save before the new day: back to the evening
+    EXPECT_EQ(Data().livedDays, livedDays);
+    EXPECT_FLOAT_EQ(Data().happiness, overjoyed);
 }
 
 // The lines fade toward their switches at 8 per second; the screen fades in
-// while the night runs and out once it has closed.
+// while the night runs and out once it has closed. Hungry on her first day, she sleeps.
 TEST_F(NightTest, LinesAndScreenFade) {
-    FallAsleep(100.0f, 60.0f, 0.0f, 20.0f);
-    night->Start();
-    night->Update(0.05f);
+    ASSERT_NO_FATAL_FAILURE(GoToBedFrom("playthrough/tutorial16.vlm"));
+    Frame(0.05f);   // her first evening frame opens the night
+    ASSERT_TRUE(night->IsActive());
     EXPECT_NEAR(night->LineAlpha(CNightCalculations::kLineHunger), 0.4f, 1e-6);
     EXPECT_FLOAT_EQ(night->LineAlpha(CNightCalculations::kLineAnyBonus), 0.0f);
-    night->Update(0.1f);
+    Frame(0.1f);
     EXPECT_FLOAT_EQ(night->LineAlpha(CNightCalculations::kLineHunger), 1.0f);
     EXPECT_FLOAT_EQ(night->ScreenAlpha(), 1.0f);
-    night->Close();
-    night->Update(0.05f);
+    // The lost morning ends and closes the night; the screen fades from that frame on.
+    for (int i = 0; i < 2000 && night->IsActive(); ++i) Frame(0.05f);
+    ASSERT_FALSE(night->IsActive());
+    ASSERT_EQ(Data().dayState, CPersonage::kDayIdle);
     EXPECT_NEAR(night->ScreenAlpha(), 0.6f, 1e-6);
-    night->Update(0.1f);
+    Frame(0.1f);
     EXPECT_FLOAT_EQ(night->ScreenAlpha(), 0.0f);
 }
 
@@ -186,16 +230,15 @@ TEST_F(NightTest, TheLinesFadeOutWithTheScreen) {
         }
         return most;
     };
-    FallAsleep(100.0f, 60.0f, 0.0f, 20.0f);   // hungry: the hunger line is on
-    night->Start();
-    night->Update(0.2f);
+    ASSERT_NO_FATAL_FAILURE(GoToBedFrom("playthrough/tutorial16.vlm"));   // hungry: the hunger line is on
+    Frame(0.2f);
     ASSERT_FLOAT_EQ(night->ScreenAlpha(), 1.0f);
     ASSERT_FLOAT_EQ(night->LineAlpha(CNightCalculations::kLineHunger), 1.0f);
     const auto full = drawn();
     ASSERT_GT(full.second, 0) << "the lines' text is drawn";
     EXPECT_FLOAT_EQ(full.first, 1.0f);
-    night->Close();
-    night->Update(0.05f);
+    for (int i = 0; i < 2000 && night->IsActive(); ++i) Frame(0.05f);   // up again: the night closes
+    ASSERT_FALSE(night->IsActive());
     ASSERT_NEAR(night->ScreenAlpha(), 0.6f, 1e-6);
     const auto fading = drawn();
     ASSERT_GT(fading.second, 0);

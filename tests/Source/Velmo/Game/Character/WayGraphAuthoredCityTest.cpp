@@ -110,8 +110,12 @@ TEST_F(AuthoredCity, ANewCharacterWalksFromTheStationToTheStadiumAndHome) {
     EXPECT_EQ(D().walkPos[0], door.x);
     EXPECT_EQ(D().walkPos[1], door.z);
 
-    // Leaving the stadium, the character goes home to the first apartment.
-    D().dayState = CPersonage::kDayIdle;
+    // Leaving the stadium (the curtain takes her out), the character goes home to the first apartment.
+    CPersonage* const game = g_pPersonage;
+    g_pPersonage = pers.get();   // the game's character, as the place reads her
+    g_Places[10]->CurtainLeave();
+    g_pPersonage = game;
+    ASSERT_EQ(D().dayState, CPersonage::kDayIdle);
     D().homeType = 1;
     const float before = D().dayTimeLeft;
     pers->GoHome();

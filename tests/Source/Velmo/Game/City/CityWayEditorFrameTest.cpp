@@ -33,9 +33,7 @@ protected:
         map->DeferScreen();
         map->SetVisible(0);
         g_pMainFrame = map.get();
-        editor = std::make_unique<CCityWayEditor>(core.get());
-        editor->LoadForm(map->Graph());
-        editor->SetVisible(0);
+        editor = CCityWayEditor::MakeForMap(core.get(), map->Graph());
         g_pCityWayEditor = editor.get();
         CCityWayEditor::s_menuScreen = menu.get();
     }

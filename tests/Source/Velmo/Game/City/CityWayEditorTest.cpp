@@ -208,8 +208,11 @@ TEST_F(WayEditor, ADoorGivenWithTheKeyAndAClickIsSaved) {
     }
 }
 
+// Her save at the start of level 3 stands away from the map's start.
 TEST_F(WayEditor, AFailedWriteIsLoggedAndToldAndTheCharacterStaysWhereItIs) {
-    D().currentWayPoint = 40;
+    ASSERT_NO_FATAL_FAILURE(PlaySave("playthrough/level03.vlm"));
+    const int standing = D().currentWayPoint;
+    ASSERT_NE(standing, 0);
     Write("readonly", "a file where the folder should be");
     editor->m_saveFile = Path("readonly/city.map");
     auto* save = editor->GetChild(L"BSave");
@@ -220,7 +223,7 @@ TEST_F(WayEditor, AFailedWriteIsLoggedAndToldAndTheCharacterStaysWhereItIs) {
     EXPECT_FALSE(fs::is_directory(dir / "readonly"));
     EXPECT_FALSE(NewEntries(qelcore::LogLevel::Error).empty());
     EXPECT_FALSE(MessageBoxQueue().empty());
-    EXPECT_EQ(D().currentWayPoint, 40);
+    EXPECT_EQ(D().currentWayPoint, standing);
     // A good write puts the character back at the start of the map.
     editor->m_saveFile = Path("city.map");
     Frame((l + r) / 2, (b + t) / 2, true);
@@ -229,13 +232,16 @@ TEST_F(WayEditor, AFailedWriteIsLoggedAndToldAndTheCharacterStaysWhereItIs) {
 }
 
 TEST_F(WayEditor, LeavingResumesTheGameMusicOfTheLevel) {
-    const struct { const char* what; bool character; int level; const wchar_t* track; } cases[] = {
-        {"level 0", true, 0, L"track_game02"}, {"level 3", true, 3, L"track_game01"},
-        {"no character", false, 0, L"track_game02"}};
+    // Her first day's save is at level 0, the start of level 3's at 3.
+    const struct { const char* what; bool character; const char* save; int level; const wchar_t* track; } cases[] = {
+        {"level 0", true, "playthrough/tutorial07.vlm", 0, L"track_game02"},
+        {"level 3", true, "playthrough/level03.vlm", 3, L"track_game01"},
+        {"no character", false, "playthrough/tutorial07.vlm", 0, L"track_game02"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         core->GetSound()->StopAll();
-        D().level = c.level;
+        ASSERT_NO_FATAL_FAILURE(PlaySave(c.save));
+        ASSERT_EQ(D().level, c.level);
         g_pPersonage = c.character ? person : nullptr;
         editor->ShowWithMenuMusic();
         EXPECT_TRUE(Playing(L"track_menu"));

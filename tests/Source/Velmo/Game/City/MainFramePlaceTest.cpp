@@ -24,22 +24,28 @@ namespace city_test {
 
 class MapPlaces : public CityMap {
 protected:
+    // Her save at the start of level 18: every building of the city opened and answering the mouse.
     void SetUp() override {
         CityMap::SetUp();
-        LightEveryBuilding();
-        D().currentWayPoint = 0;
-        person->PlaceAtCurrentWayPoint();
+        ASSERT_NO_FATAL_FAILURE(PlaySave(Save()));
+        for (int type : {12, 26}) ASSERT_EQ(Fields().PlaceHighlight(type), 1) << "the film studio and the bank open";
     }
-    void LightEveryBuilding() {
-        for (int type = 1; type <= kBuildingTypeCount; ++type) Fields().PlaceHighlight(type) = 1;
+    virtual const char* Save() const { return "playthrough/level18.vlm"; }
+    // SLEEP in her home and world frames until she wakes, her lost morning begun: the map's clicks are
+    // blocked while it runs.
+    void SleepIntoTheMorning() {
+        ASSERT_NO_FATAL_FAILURE(SleepAtHome());
+        for (int i = 0; i < 3000 && D().dayState != CPersonage::kDayMorning; ++i) WorldFrame();
+        ASSERT_EQ(D().dayState, CPersonage::kDayMorning);
     }
-    // A new player's character, as the game makes one, every building answering the mouse.
+    // A new player's character, as the game makes one. The tutorial's rows below click buildings her
+    // step has not opened yet (the game opens them later): every building lit answers the mouse.
     void NewCharacter() {
         g_pPersonage = nullptr;
         delete person;
         person = new CPersonage(core.get(), nullptr);
         g_pPersonage = person;
-        LightEveryBuilding();
+        for (int type = 1; type <= kBuildingTypeCount; ++type) Fields().PlaceHighlight(type) = 1;
     }
     // One frame of the places as the map's block runs them, the mouse at `at`.
     void Frame(const qelmath::Vec3& at, bool click = false) {
@@ -51,6 +57,12 @@ protected:
         if (click) Button(0, false);
     }
     qelmath::Vec3 Off() const { return {0.0f, 200.0f, 370.0f}; }   // over no building
+};
+
+// Her save at the start of level 8, before her first car: she walks.
+class MapPlacesOnFoot : public MapPlaces {
+protected:
+    const char* Save() const override { return "playthrough/level08.vlm"; }
 };
 
 TEST_F(MapPlaces, PointingAtABuildingShowsItsNameAboveItAndLeavingHidesIt) {
@@ -67,26 +79,39 @@ TEST_F(MapPlaces, PointingAtABuildingShowsItsNameAboveItAndLeavingHidesIt) {
     EXPECT_TRUE(g_pUniHint->m_hiding || !g_pUniHint->m_shown);
 }
 
+// Level 3 has not opened the bank; level 18's is open, but her lost morning after a tired night blocks
+// the map's clicks until it has run.
 TEST_F(MapPlaces, ABuildingThatIsNotClickableOrAClickBlockIgnoresTheMouse) {
     CPlace* bank = PlaceOfType(26);
-    Fields().PlaceHighlight(26) = 0;
+    ASSERT_NO_FATAL_FAILURE(PlaySave("playthrough/level03.vlm"));
+    ASSERT_EQ(Fields().PlaceHighlight(26), 0);
     Frame(bank->GetPosition(), true);
     EXPECT_EQ(bank->m_hovered, 0);
     EXPECT_EQ(D().dayState, CPersonage::kDayIdle);
-    Fields().PlaceHighlight(26) = 1;
-    Fields().ClickBlockTime() = 0.001f;
+    ASSERT_NO_FATAL_FAILURE(PlaySave("playthrough/level18.vlm"));
+    ASSERT_NO_FATAL_FAILURE(SleepIntoTheMorning());
+    ASSERT_GE(Fields().ClickBlockTime(), 0.001f);
     Frame(bank->GetPosition(), true);
     EXPECT_EQ(bank->m_hovered, 0);
-    EXPECT_EQ(D().dayState, CPersonage::kDayIdle);
+    EXPECT_EQ(D().dayState, CPersonage::kDayMorning);
+    EXPECT_TRUE(person->Path().empty()) << "no walk planned";
+    // Once the morning has run the bank answers again.
+    for (int i = 0; i < 3000 && D().dayState != CPersonage::kDayIdle; ++i) WorldFrame();
+    ASSERT_LT(Fields().ClickBlockTime(), 0.001f);
+    for (int i = 0; i < 3; ++i) Frame(Off());
+    Frame(bank->GetPosition(), true);
+    EXPECT_EQ(bank->m_hovered, 1);
 }
 
 TEST_F(MapPlaces, AClickWalksToTheDoorWithTheClickSoundAndAClickWhileWalkingReplans) {
     CPlace* film = PlaceOfType(12);
+    const int start = D().currentWayPoint;   // where her save left her
+    ASSERT_NE(start, film->m_wayPointIndex);
     Frame(film->GetPosition(), true);
     EXPECT_EQ(D().dayState, CPersonage::kDayWalkToPlace);
     ASSERT_GT(person->Path().size(), 2u);
     EXPECT_EQ(static_cast<int>(person->Path().front()), film->m_wayPointIndex);
-    EXPECT_EQ(static_cast<int>(person->Path().back()), 0);
+    EXPECT_EQ(static_cast<int>(person->Path().back()), start);
     EXPECT_TRUE(Playing(film->GetClickSound()));
     // Under way, a click on another building: the walk turns from the point ahead.
     for (int i = 0; i < 3; ++i) person->UpdateWalk(0.05f, 0);
@@ -98,11 +123,15 @@ TEST_F(MapPlaces, AClickWalksToTheDoorWithTheClickSoundAndAClickWhileWalkingRepl
     EXPECT_EQ(person->Path().back(), leaving);
 }
 
+// Her save leaves her standing at a building's door: a click on it enters at once, no walk.
 TEST_F(MapPlaces, AtTheDoorAClickEntersThePlaceThroughTheCurtain) {
-    CPlace* bank = PlaceOfType(26);
+    CPlace* bank = nullptr;
+    for (CPlace* place : g_Places)
+        if (place->m_wayPointIndex == D().currentWayPoint) bank = place;
+    ASSERT_NE(bank, nullptr) << "her save stands at a door";
     MakeCurtains();
-    D().currentWayPoint = bank->m_wayPointIndex;
     Frame(bank->GetPosition(), true);
+    EXPECT_NE(D().dayState, CPersonage::kDayWalkToPlace);
     EXPECT_GT(g_blind->m_alpha, 0.0f);
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotPlace], static_cast<ICurtainTarget*>(bank));
 }
@@ -117,7 +146,9 @@ TEST_F(MapPlaces, ThePulseOfAPointedBuildingDecaysToItsRestingScale) {
     EXPECT_FLOAT_EQ(bank->m_pMapObject->GetScale().z, 1.1f);
 }
 
+// No job's place is a home: the record is given as the icons' input.
 TEST_F(MapPlaces, AHomeThatIsAlsoTheWorkPlaceShowsBothIcons) {
+    NewCharacter();
     CPlace* home = PlaceOfType(2);
     D().homeType = 2;
     Fields().JobSlot(3) = 2;
@@ -132,7 +163,9 @@ TEST_F(MapPlaces, AHomeThatIsAlsoTheWorkPlaceShowsBothIcons) {
 
 // A building's name is on a sign in the lower three quarters of its picture; the home and work pins
 // and their halos (at rest) stand above that, over every building of the city.
+// (Her home and her job at every building: the icons' input given as a record.)
 TEST_F(MapPlaces, TheHomeAndWorkPinsLeaveEveryBuildingsSignClear) {
+    NewCharacter();
     for (CPlace* place : g_Places) {
         if (!place->m_pMapObject) continue;
         SCOPED_TRACE(place->m_buildingType);
@@ -152,21 +185,26 @@ TEST_F(MapPlaces, TheHomeAndWorkPinsLeaveEveryBuildingsSignClear) {
     }
 }
 
-TEST_F(MapPlaces, TheFigureStandsAtTheWalkPositionWithItsIconAbove) {
-    D().walkPos[0] = 12.0f;
-    D().walkPos[1] = -40.0f;
+// Part of the way to the film studio, walked after a click on it.
+TEST_F(MapPlacesOnFoot, TheFigureStandsAtTheWalkPositionWithItsIconAbove) {
+    const float fromX = D().walkPos[0], fromZ = D().walkPos[1];
+    Frame(PlaceOfType(12)->GetPosition(), true);
+    ASSERT_EQ(D().dayState, CPersonage::kDayWalkToPlace);
+    for (int i = 0; i < 20; ++i) person->UpdateWalk(0.05f, 0);
+    const float x = D().walkPos[0], z = D().walkPos[1];
+    ASSERT_GT(std::hypot(x - fromX, z - fromZ), 1.0f) << "she walked";
     map->PlacePlayerFigure();
     auto* legs = dynamic_cast<CSimpleFrameAnim*>(g_MapFigures[0]);
     ASSERT_NE(legs, nullptr);
-    EXPECT_EQ(legs->GetPosition3D().x, 12.0f);
-    EXPECT_EQ(legs->GetPosition3D().z, -40.0f);
-    EXPECT_FLOAT_EQ(map->m_icons.m_pIconPlayer->GetPosition3D().z, -39.8f);
-    EXPECT_FLOAT_EQ(map->m_icons.m_pHaloPlayer->GetPosition3D().z, -39.9f);
+    EXPECT_EQ(legs->GetPosition3D().x, x);
+    EXPECT_EQ(legs->GetPosition3D().z, z);
+    EXPECT_FLOAT_EQ(map->m_icons.m_pIconPlayer->GetPosition3D().z, z + 0.2f);
+    EXPECT_FLOAT_EQ(map->m_icons.m_pHaloPlayer->GetPosition3D().z, z + 0.1f);
 }
 
 // On the way to a building the walking legs play their frames and face the way they move, each
 // frame of the game's update; standing, they keep still.
-TEST_F(MapPlaces, WalkingTheLegsStepAndFaceTheWayTheyGo) {
+TEST_F(MapPlacesOnFoot, WalkingTheLegsStepAndFaceTheWayTheyGo) {
     MakeCurtains();
     map->Show();
     auto* legs = dynamic_cast<CSimpleFrameAnim*>(g_MapFigures[0]);
@@ -211,19 +249,34 @@ TEST_F(MapPlaces, AVehicleSwapsTheFigureInTheDrawListAndTurnsItTheWayItDrives) {
     EXPECT_EQ(std::find(g_MapObjects.begin(), g_MapObjects.end(), g_MapFigures[0]), g_MapObjects.end());
     EXPECT_FLOAT_EQ(car->GetColor(0).g, 0.2f);
     EXPECT_EQ(Fields().Vehicle(EVehicleKind::Car, 11).owned, 1);
-    // Turning: more than half a unit to the right faces right.
-    D().walkPos[0] = 0.0f;
-    map->PlacePlayerFigure();
-    D().walkPos[0] = 0.4f;
-    map->PlacePlayerFigure();
-    const float before = car->GetModel()->GetScale().x;
-    EXPECT_EQ(before, 1.0f) << "0.4 is no turn";
-    D().walkPos[0] = 1.0f;
-    map->PlacePlayerFigure();
-    EXPECT_EQ(car->GetModel()->GetScale().x, -1.0f);
-    D().walkPos[0] = -1.0f;
-    map->PlacePlayerFigure();
-    EXPECT_EQ(car->GetModel()->GetScale().x, 1.0f);
+    // Turning, as she drives to the film studio in small steps: the car keeps its facing until it is
+    // more than half a unit across the map from where it last turned, then faces the way it went
+    // (right: -1).
+    {
+        map->PlacePlayerFigure();   // where she stands
+        float from = D().walkPos[0];
+        float facing = car->GetModel()->GetScale().x;
+        Frame(PlaceOfType(12)->GetPosition(), true);
+        ASSERT_EQ(D().dayState, CPersonage::kDayWalkToPlace);
+        int turns = 0, shortMoves = 0;
+        for (int i = 0; i < 40000 && D().dayState == CPersonage::kDayWalkToPlace; ++i) {
+            person->UpdateWalk(0.0005f, 0);
+            map->PlacePlayerFigure();
+            const float x = D().walkPos[0];
+            const float scale = car->GetModel()->GetScale().x;
+            if (std::fabs(x - from) <= 0.5f) {
+                shortMoves += x != from ? 1 : 0;
+                ASSERT_EQ(scale, facing) << "no turn within half a unit, at " << x;
+                continue;
+            }
+            ASSERT_EQ(scale, x > from ? -1.0f : 1.0f) << "from " << from << " to " << x;
+            from = x;
+            facing = scale;
+            ++turns;
+        }
+        EXPECT_GT(turns, 0);
+        EXPECT_GT(shortMoves, 0);
+    }
     // After a load: the kept colours come back on the figure.
     car->SetColor(1, 1, 1, 1);
     CVelmo::RefreshPlayerVehicleOnMap();

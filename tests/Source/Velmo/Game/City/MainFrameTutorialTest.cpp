@@ -235,13 +235,16 @@ TEST_F(MapTutorial, OtherStepsABusyHintAWalkAndTheirConditionsShowNothing) {
     D().daysCounter = 3;
     EXPECT_TRUE(FrameAt(17));
     EXPECT_FALSE(FrameAt(9)) << "no trophies window";
-    D().dayState = 1;
-    EXPECT_FALSE(FrameAt(1)) << "walking";
-    D().dayState = 0;
     g_TutorialHints.ShowHintByKey(L"t_hint_kafe", 0, 0, 0);
     Step() = 1;
     map->Update(0.0f, cursor.get());
     EXPECT_EQ(Step(), 1) << "one hint at a time";
+    g_TutorialHints.FinishHint();
+    for (int i = 0; i < 40 && g_TutorialHints.IsBusy(); ++i) g_TutorialHints.Update(0.05f, nullptr);
+    // On her way to the cafe (the walk a click on it plans).
+    ASSERT_EQ(person->WalkToWayPoint(PlaceOfType(5)->m_wayPointIndex), 1);
+    ASSERT_EQ(D().dayState, CPersonage::kDayWalkToPlace);
+    EXPECT_FALSE(FrameAt(1)) << "walking";
 }
 
 // A won level closes the network into the won screen, not into the map: the
@@ -251,7 +254,7 @@ TEST_F(MapTutorial, TheWorkplaceHintOfAWonLevelComesBackOnTheMapAfterTheLevelsNe
     CLevelTasks tasks(core.get());
     ASSERT_EQ(tasks.Load(L"Data\\Velmo\\XMLs\\Tasks.xml"), 21);
     g_pLevelTasks = &tasks;
-    D().level = 0;
+    ASSERT_EQ(D().level, 0) << "a new player's first level";
     tasks.Level(0)->done = 1;
     EXPECT_FALSE(FrameAt(12)) << "the won level has not advanced yet";
     tasks.Level(0)->done = 0;
@@ -269,7 +272,7 @@ TEST_F(MapTutorial, TheWorkplaceHintOfAWonLevelComesBackOnTheMapAfterTheLevelsNe
 // shown at once, it stood over the letter.
 TEST_F(MapTutorial, TheMorningHintWaitsForTheLevelsLetter) {
     LoadTrophiesAndTasks();
-    D().level = 0;
+    ASSERT_EQ(D().level, 0) << "a new player's first level";
     EXPECT_FALSE(FrameAt(9)) << "the level's letter has not come yet";
     tasks->Update(nullptr, 1);   // the letter handed out
     EXPECT_TRUE(FrameAt(9));
@@ -277,7 +280,8 @@ TEST_F(MapTutorial, TheMorningHintWaitsForTheLevelsLetter) {
 }
 
 TEST_F(MapTutorial, TheEndOfTheGameOpensItsWindowThroughTheCurtainOnlyWhenItExists) {
-    Step() = 20;
+    ASSERT_NO_FATAL_FAILURE(PlaySave("playthrough/level03.vlm"));   // the tutorial over
+    ASSERT_EQ(Step(), 20);
     Fields().GameOver() = 1;
     map->Update(0.0f, cursor.get());
     EXPECT_EQ(g_blind->m_active, 0) << "no end-of-game window: nothing starts";
@@ -293,7 +297,8 @@ TEST_F(MapTutorial, TheEndOfTheGameOpensItsWindowThroughTheCurtainOnlyWhenItExis
 // A career already complete when the map comes (Play on a save) waits for the hint up there:
 // its final screen's own hint would find that one up and be skipped.
 TEST_F(MapTutorial, ACompleteCareerWaitsForTheHintOnTheMapToClose) {
-    Step() = 20;
+    ASSERT_NO_FATAL_FAILURE(PlaySave("playthrough/level03.vlm"));   // the tutorial over
+    ASSERT_EQ(Step(), 20);
     CVelmo::InitRequirementNames();
     for (const wchar_t* job : {L"ExpertArtistGallery", L"ExpertActressLeadRole", L"ExpertProducer"})
         ASSERT_LT(person->SetFlagByName(job), kFlagSlots);
@@ -315,7 +320,8 @@ TEST_F(MapTutorial, ACompleteCareerWaitsForTheHintOnTheMapToClose) {
 // Ctrl+M takes the level tasks' way to the letter, through the game's task screens: the map's
 // buttons off, then the man-of-the-year letter.
 TEST_F(MapTutorial, CtrlMOpensTheLetterAndDisablesTheMapButtonsOnlyWithCheats) {
-    Step() = 20;
+    ASSERT_NO_FATAL_FAILURE(PlaySave("playthrough/level03.vlm"));   // the tutorial over
+    ASSERT_EQ(Step(), 20);
     const rwtest::TInstalledReal<ITaskScreens, CVelmoTaskScreens> screens;
     CManOfTheYearWin letter(core.get());
     letter.LoadForm();

@@ -5,6 +5,7 @@
 #include "CityMapFixture.h"
 
 #include <cmath>
+#include <functional>
 
 #include "qelgame/GUIBaseObject.h"
 #include "qelgame/StaticObject3D.h"
@@ -58,25 +59,39 @@ TEST_F(CityMap, CloudsDriftAndWrapAndFastTimeSpeedsTheCityUp) {
     cloud->SetPositionX3D(0.0f);
     map->Update(1.0f, nullptr);
     EXPECT_FLOAT_EQ(cloud->GetPosition3D().x, 3.5f);
-    const struct { const char* what; int state; float night; float time, clouds, water; } cases[] = {
-        {"by day", CPersonage::kDayIdle, 0.0f, 1.0f, 3.5f, 0.25f},
-        {"falling asleep", CPersonage::kDayFallingAsleep, 0.0f, 20.0f, 70.0f, 5.0f},
-        {"the morning bonus", CPersonage::kDayMorning, 0.0f, 20.0f, 70.0f, 5.0f},
-        {"in the night", CPersonage::kDayNight, 0.002f, 20.0f, 70.0f, 5.0f},
-        {"the night's first moment", CPersonage::kDayNight, 0.001f, 1.0f, 3.5f, 0.25f},
+    // Her save at the start of level 18 (tired: her night costs part of a morning), slept through at home.
+    ASSERT_NO_FATAL_FAILURE(PlaySave("playthrough/level18.vlm"));
+    const auto runUntil = [&](int state) {
+        for (int i = 0; i < 3000 && D().dayState != state; ++i) WorldFrame();
+        return D().dayState == state;
+    };
+    const struct { const char* what; std::function<void()> reach; float time, clouds, water; } cases[] = {
+        {"by day", [] {}, 1.0f, 3.5f, 0.25f},
+        {"falling asleep", [&] { ASSERT_NO_FATAL_FAILURE(SleepAtHome()); }, 20.0f, 70.0f, 5.0f},
+        {"the night's first moment",
+         [&] {
+             ASSERT_TRUE(runUntil(CPersonage::kDayNight));
+             ASSERT_FLOAT_EQ(D().nightProgress, 0.001f);
+         },
+         1.0f, 3.5f, 0.25f},
+        {"in the night",
+         [&] {
+             WorldFrame();
+             ASSERT_GT(D().nightProgress, 0.001f);
+         },
+         20.0f, 70.0f, 5.0f},
+        {"the morning bonus", [&] { ASSERT_TRUE(runUntil(CPersonage::kDayMorning)); }, 20.0f, 70.0f, 5.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        D().dayState = c.state;
-        D().nightProgress = c.night;
+        ASSERT_NO_FATAL_FAILURE(c.reach());
         map->Update(0.0f, nullptr);
         EXPECT_EQ(map->m_pace.timeScale, c.time);
         EXPECT_EQ(map->m_pace.cloudSpeed, c.clouds);
         EXPECT_EQ(map->m_pace.waterRate, c.water);
     }
-    // The pace a frame sets moves the clouds and the water of the next.
-    D().dayState = CPersonage::kDayFallingAsleep;
-    map->Update(0.0f, nullptr);
+    // The pace a frame sets moves the clouds and the water of the next (her morning's fast time).
+    ASSERT_EQ(D().dayState, CPersonage::kDayMorning);
     cloud->SetPositionX3D(599.0f);
     map->Update(0.1f, nullptr);   // 70 a second: past the edge, back to the other side
     EXPECT_FLOAT_EQ(cloud->GetPosition3D().x, -600.0f);
@@ -110,10 +125,14 @@ TEST_F(CityMap, TheMessageIconsBlinkAndTheMenuButtonOpensTheEscapeMenu) {
 
 namespace city_test {
 
+// Her save at the start of level 18, SLEEP at home and the night's frames.
 TEST_F(CityMap, EnteringTheNightPlaysItsSoundOnceAndTheDayFadesTheCityIn) {
+    ASSERT_NO_FATAL_FAILURE(PlaySave("playthrough/level18.vlm"));
     map->Show();
     EXPECT_TRUE(Playing(L"Gorod_den"));
-    D().nightProgress = 0.2f;
+    ASSERT_NO_FATAL_FAILURE(SleepAtHome());
+    for (int i = 0; i < 3000 && D().nightProgress < 0.2f; ++i) WorldFrame();
+    ASSERT_GE(D().nightProgress, 0.2f);
     map->Update(0.0f, nullptr);
     EXPECT_TRUE(Playing(L"Noch"));
     core->GetSound()->Stop(L"Noch", 0.0f);
