@@ -167,6 +167,7 @@ TEST_F(PlaceWidgetGates, TheHintPanelRunsAndIsDrawnOnlyWhileShown) {
 // At the city hall the job bar under the cards is drawn only while the job in view is one the player
 // has worked: not for a job never taken, yes once its button has taken it, not for the next job.
 TEST_F(PlaceWidgetGates, TheJobBarIsDrawnOnlyUnderAJobWorked) {
+    StartWithoutHistory();   // no job worked yet
     Data().placeOpen[19] = 1; // a save in which the first job's showroom is open
     CPlaceInterface* hall = Enter(MakePlace(4));
     ASSERT_NE(hall, nullptr);
@@ -227,6 +228,7 @@ TEST_F(PlaceWidgetGates, TheScenesCloudsWrapAtTheRightEdge) {
 // pointed at as the show began stays as it was; once shown, the step runs again and the hint goes
 // with the cursor. At the stadium the last fitness class opens the five-sports pass.
 TEST_F(PlaceWidgetGates, TheCarouselsHintRestsWhileItShowsANewlyOpenedCard) {
+    StartWithoutHistory();   // a card she comes to qualify for
     CCarousel* carousel = OpenTheFiveSportsPass();
     ASSERT_NE(carousel, nullptr);
     ASSERT_NE(carousel->m_mode, CCarousel::kShowChange);
@@ -268,6 +270,7 @@ TEST_F(PlaceWidgetGates, TheCarouselsHintRestsWhileItShowsANewlyOpenedCard) {
 // has been shown, a click on a card sends the carousel to it. (While it is shown the place gives
 // the carousel no cursor at all.)
 TEST_F(PlaceWidgetGates, TheCarouselTakesNoClickWhileANewlyOpenedCardWaits) {
+    StartWithoutHistory();   // a card she comes to qualify for
     CCarousel* carousel = OpenTheFiveSportsPass();
     ASSERT_NE(carousel, nullptr);
     const SStepRow rows[] = {
