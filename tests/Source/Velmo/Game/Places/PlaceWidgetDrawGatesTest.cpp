@@ -84,7 +84,7 @@ protected:
 TEST_F(PlaceWidgetGates, TheRefusalBoxIsDrawnOnlyWhileItsFadeIsAboveNothing) {
     CPlaceInterface* cafe = Enter(MakePlace(5));
     ASSERT_NE(cafe, nullptr);
-    Data().money = 0; // an empty purse
+    SpendAllBut(0); // an empty purse
     PointAt(cafe->Child(L"BOk"));
     Frame();
     Press(true);
@@ -318,7 +318,6 @@ TEST_F(PlaceWidgetGates, TheColourWindowsCardsStirOnlyWhileItIsOpen) {
         {"open at the loudspeakers' colour step",
          [&] {
              EnterGroup(store, 1);
-             Data().money = 100000;
              Click(store->Child(L"BNext"));
              for (int i = 0; i < 300 && store->State() == CPlaceInterface::kColourLeaving; ++i) Frame();
              ASSERT_EQ(store->State(), CPlaceInterface::kColourOpen);
@@ -347,7 +346,7 @@ TEST_F(PlaceWidgetGates, TheColourWindowsCardsStirOnlyWhileItIsOpen) {
 TEST_F(PlaceWidgetGates, TheOverlayStaysDimUnderARefusalUntilItsOK) {
     CPlaceInterface* cafe = Enter(MakePlace(5));
     ASSERT_NE(cafe, nullptr);
-    Data().money = 0; // an empty purse
+    SpendAllBut(0); // an empty purse
     Click(cafe->Child(L"BOk"));
     ASSERT_EQ(Boxes(), std::vector<std::wstring>{L"NotEnoughMoney"});
     const SStepRow rows[] = {
