@@ -73,11 +73,9 @@ TEST_F(PlaceScreen, TheCarouselsAreDrawnOnlyOnceTheirPanelsAreUp)
 // none of the screen; the other choice shows the screen, which is drawn again.
 TEST_F(PlaceScreen, AHiddenPlaceScreenDrawsOnlyItsWorkWindows)
 {
-    Fields().JobPlaceType() = 5;
-    Data().currentJob = 0;
-    Data().jobWage = 10;
-    CPlace* cafe = MakePlace(5);
-    CPlaceInterface* screen = Enter(cafe);
+    PlaySave("playthrough/level03.vlm");   // she works at the gallery
+    ASSERT_EQ(Fields().JobPlaceType(), 25);
+    CPlaceInterface* screen = Enter(MakePlace(25));
     ASSERT_NE(screen, nullptr);
     CDoYouWantWorkWin* popup = screen->Work().Popup();
     qelcore::CDrawnControls& drawn = core->GetRender()->GetDrawnControls();
