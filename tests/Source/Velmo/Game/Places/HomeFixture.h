@@ -54,27 +54,6 @@ protected:
         PlaceTest::TearDown();
     }
 
-    // Stands in the dialog of a home that is not the character's, and confirms its purchase.
-    void Buy(int type)
-    {
-        CPlace* place = MakePlace(type);
-        Enter(place);
-        ASSERT_NE(place->m_pBuyAppartmentWin, nullptr);
-        ASSERT_TRUE(place->m_pBuyAppartmentWin->GetVisible());
-        Click(place->m_pBuyAppartmentWin->GetChild(L"BBuyAppartment"));
-        ASSERT_EQ(CBuyAppartmentWin::ChosenHome(), type);
-        CBuyAppartmentWin::OnBuyConfirmed();
-        DeleteMessageBoxes();
-    }
-    // Buys that home and lives in it: the curtain has brought it back, the places are gone.
-    void MoveInto(int type)
-    {
-        ASSERT_NO_FATAL_FAILURE(Buy(type));
-        ASSERT_EQ(Data().homeType, type);
-        Frames(100);
-        g_Places.clear();
-        places.clear();
-    }
     // The character's home of a type (bought first when she lives elsewhere), entered until its
     // panel has slid in. A tutorial character played on by hints has no home yet: the map's click
     // on the flat, which makes it hers, is not among the hints, so the flat is written hers.

@@ -414,8 +414,8 @@ TEST_F(PlaceWidgetGates, ASceneFigureHoldsStillBetweenItsPlays) {
 // undrawn behind the question while it fades out, and takes its first step in the very frame the
 // question leaves, drawn in that frame.
 TEST_F(PlaceWidgetGates, TheRefusalAfterTheBuyQuestionWaitsAndFollowsInTheFrameItLeaves) {
-    Data().homeType = 2;
-    Data().money = 499; // short of the first home's price
+    MoveInto(2);
+    SpendAllBut(499); // short of the first home's price
     CPlace* onSale = MakePlace(1);
     Enter(onSale);
     ASSERT_TRUE(onSale->m_pBuyAppartmentWin && onSale->m_pBuyAppartmentWin->GetVisible());

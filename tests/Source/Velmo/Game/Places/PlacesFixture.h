@@ -19,6 +19,7 @@
 
 #include "ToolkitFixture.h"
 #include "Blind.h"
+#include "BuyAppartmentWin.h"
 #include "Carousel.h"
 #include "Item.h"
 #include "MessageBox.h"
@@ -204,6 +205,28 @@ protected:
         return rwtest::SamplesPlayed(*core, name);
     }
     void ClearSounds() { static_cast<qelgame::CSilentSoundBackend*>(core->GetSound()->GetBackend())->ClearCalls(); }
+
+    // Stands in the dialog of a home that is not the character's, and confirms its purchase.
+    void Buy(int type)
+    {
+        CPlace* place = MakePlace(type);
+        Enter(place);
+        ASSERT_NE(place->m_pBuyAppartmentWin, nullptr);
+        ASSERT_TRUE(place->m_pBuyAppartmentWin->GetVisible());
+        Click(place->m_pBuyAppartmentWin->GetChild(L"BBuyAppartment"));
+        ASSERT_EQ(CBuyAppartmentWin::ChosenHome(), type);
+        CBuyAppartmentWin::OnBuyConfirmed();
+        DeleteMessageBoxes();
+    }
+    // Buys that home and lives in it: the curtain has brought it back, the places are gone.
+    void MoveInto(int type)
+    {
+        ASSERT_NO_FATAL_FAILURE(Buy(type));
+        ASSERT_EQ(Data().homeType, type);
+        Frames(100);
+        g_Places.clear();
+        places.clear();
+    }
 
     // The message keys of the queued boxes, read back from their texts.
     std::vector<std::wstring> Boxes() const
