@@ -15,10 +15,10 @@ protected:
             AddArticle(L"Offer " + std::to_wstring(i), L"$10",
                        (i == 2 || i == 6) ? std::vector<std::wstring>{L"ExpertWaiter"} : std::vector<std::wstring>{});
         CCarousel& c = MakeCarousel(9);
-        SetFlags({});
+        MeetOnly({});
         for (CTicket* t : c.Tickets()) t->UpdateRequirementState(0);
         c.Update(0.0f, nullptr);
-        SetFlags({L"ExpertWaiter"});
+        MeetOnly({L"ExpertWaiter"});
         c.Tickets()[2]->UpdateRequirementState(0);
         c.Tickets()[6]->UpdateRequirementState(0);
         return c;

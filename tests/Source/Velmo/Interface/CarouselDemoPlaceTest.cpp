@@ -3,6 +3,7 @@
 // clicked with a scripted mouse, and the chosen show bought as the place
 // screen's action button does it (the current card's offer is used).
 #include "ItemCatalogue.h"
+#include "KeptSave.h"
 #include "CarouselFixture.h"
 #include "MessageBoxQueue.h"
 #include "SoaringDigits.h"
@@ -17,6 +18,9 @@ protected:
     {
         CarouselTest::SetUp();
         CMessageBox::SetCore(core.get());
+        // Her character at the third level's start: a couple of hundred to spend, no charm yet.
+        ASSERT_EQ(rwtest::PlayKeptSave(*personage, "playthrough/level03.vlm", 0), 1);
+        ASSERT_EQ(personage->HasFlagByName(L"Charm50"), 0);
         std::vector<std::unique_ptr<CItem>> loaded;
         ASSERT_GE(LoadGoods(loaded, L"Data\\Velmo\\XMLs\\Stuff\\Circus.xml", std::make_unique<CArticle>(), core.get()),
                   4);
@@ -28,10 +32,7 @@ protected:
         carousel->Load(CCarousel::kOfferLayout, ItemPointers(), kRow);
         carousel->ResetMotion();
         // The place opens: every card is checked against the player.
-        SetFlags({});
         for (CTicket* t : carousel->Tickets()) t->UpdateRequirementState(0);
-        Data().money = 100;
-        Data().dayTimeLeft = 30.0f;
     }
     void TearDown() override
     {
@@ -108,14 +109,17 @@ TEST_F(DemoPlaceTest, DragSelectAndBuyAShow)
     // Buy them: money through the character, no day time for a plain show.
     const int cost = static_cast<CArticle*>(items[acrobats].get())->Cost();
     ASSERT_EQ(cost, 30);
+    const int32_t money = Data().money;
+    const float day = Data().dayTimeLeft;
     EXPECT_EQ(PressTake(), 1);
-    EXPECT_EQ(Data().money, 70);
-    EXPECT_FLOAT_EQ(Data().dayTimeLeft, 30.0f);
+    EXPECT_EQ(Data().money, money - 30);
+    EXPECT_FLOAT_EQ(Data().dayTimeLeft, day);
 
     // At the end of the day the same purchase is refused and takes nothing.
-    Data().dayTimeLeft = 0.0f;
+    personage->ChangeNeeds(-Data().dayTimeLeft, 0.0f, 0.0f, 0.0f);   // the day's hours spent
+    ASSERT_EQ(Data().dayTimeLeft, 0.0f);
     EXPECT_EQ(PressTake(), 0);
-    EXPECT_EQ(Data().money, 70);
+    EXPECT_EQ(Data().money, money - 30);
 }
 
 TEST_F(DemoPlaceTest, MeetingTheRequirementLightsTheCardAndFreesIt)
@@ -123,7 +127,7 @@ TEST_F(DemoPlaceTest, MeetingTheRequirementLightsTheCardAndFreesIt)
     CCarousel& c = *carousel;
     const int animals = CardOf(2), gala = CardOf(3);
     PlaceFrame();
-    SetFlags({L"Charm50"});
+    ASSERT_LT(personage->SetFlagByName(L"Charm50"), kFlagSlots);   // as her charm reaching 50 sets it
     for (CTicket* t : c.Tickets()) t->UpdateRequirementState(0);
     ASSERT_TRUE(c.IsChangeQueued());
     for (int i = 0; i < 400 && c.Tickets()[animals]->m_newlyQualified; ++i) PlaceFrame();
@@ -143,8 +147,9 @@ TEST_F(DemoPlaceTest, TakingAJobTurnsItsCardGreenWithItsBar)
     for (auto& job : jobs) items.push_back(std::move(job));
     carousel->Load(CCarousel::kOfferLayout, ItemPointers(), kRow);
     CCarousel& c = *carousel;
+    personage = std::make_unique<CPersonage>(nullptr, nullptr);   // a new player's: no job worked yet
+    g_pPersonage = personage.get();
     for (auto& open : Data().placeOpen) open = 1;
-    SetFlags({});
     int goldCards = 0;
     for (CTicket* t : c.Tickets()) {
         t->UpdateRequirementState(0);

@@ -9,6 +9,7 @@
 #include "SoundCalls.h"
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "Effect/ParticleEffect.h"
 #include "Job.h"
 #include "Personage.h"
+#include "RequirementNames.h"
 #include "Ticket.h"
 #include "TicketCourse.h"
 #include "UniHint.h"
@@ -91,11 +93,15 @@ protected:
 
     SPersonageData& Data() { return personage->Data(); }
 
-    // The player's flags become exactly these requirement names.
-    void SetFlags(const std::vector<std::wstring>& names)
+    // She meets exactly these requirement names: each set or taken away by the character's own calls,
+    // the ones her shifts and purchases make.
+    void MeetOnly(const std::vector<std::wstring>& names)
     {
-        for (auto& f : Data().flags) f = -1;
-        for (size_t i = 0; i < names.size(); ++i) Data().flags[i] = CVelmo::GetRequirementId(names[i]);
+        for (const auto& entry : g_RequirementIds)
+            if (personage->HasFlagByName(entry.first) &&
+                std::find(names.begin(), names.end(), entry.first) == names.end())
+                personage->RemoveFlagByName(entry.first);
+        for (const std::wstring& name : names) ASSERT_LT(personage->SetFlagByName(name), kFlagSlots);
     }
 
     CArticle* AddArticle(const std::wstring& name, const std::wstring& cost, std::vector<std::wstring> req = {})

@@ -2,6 +2,7 @@
 // The owner screen kept up to date: labels, action button and bar.
 #include "Bar.h"
 #include "CarouselFixture.h"
+#include "KeptSave.h"
 #include "qelcore/Xml.h"
 #include "qelgame/GUIButton.h"
 #include "qelgame/GUILabel.h"
@@ -53,10 +54,12 @@ TEST_F(CarouselOwnerTest, CurrentOfferNameAndDescriptionGoToTheOwner)
 TEST_F(CarouselOwnerTest, CaptionAndBarFollowTheCurrentJob)
 {
     ASSERT_FALSE(Text(L"t_bok_engage").empty());
-    AddJob(L"Waiter", 7, L"$100");
+    // Her character at the ninth level's start: forty of experience in the job of id 13, left for another.
+    ASSERT_EQ(rwtest::PlayKeptSave(*personage, "playthrough/level09.vlm", 0), 1);
+    ASSERT_FLOAT_EQ(Data().jobExperience[13], 40.0f);
+    AddJob(L"Waiter", 13, L"$100");
     CCarousel& c = MakeCarousel(1, &owner);
     CTicket* t = c.Tickets()[0];
-    Data().jobExperience[7] = 40.0f;
     t->UpdateJobState();
     t->UpdateJobBar();
     struct Case { int place, worked; const wchar_t* caption; int barShown; } cases[] = {

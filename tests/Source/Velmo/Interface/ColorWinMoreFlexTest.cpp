@@ -199,16 +199,17 @@ TEST_F(FlexTest, OkOnAnArticleBuysOncePerClickThenSlidesOut) {
     CArticle article;
     article.m_cost = 150;
     article.m_preview = std::make_unique<CColorObj>();
+    const int32_t before = Money();
     win->ShowForArticle(&article, 1, 1);
     EXPECT_EQ(win->GetObject(), article.m_preview.get());
     EXPECT_EQ(win->GetDrawObject(), 1);
     EXPECT_EQ(win->GetCurve(CColorWinMoreFlex::kObject)->GetState(), CCurveMan::kForward);
     SlideIn();
     ClickOk();
-    EXPECT_EQ(g_pPersonage->Data().money, 850);
+    EXPECT_EQ(Money(), before - 150);
     EXPECT_EQ(win->GetCurve(CColorWinMoreFlex::kMain)->GetState(), CCurveMan::kBackward);
     Frames(60);
-    EXPECT_EQ(g_pPersonage->Data().money, 850);
+    EXPECT_EQ(Money(), before - 150);
     EXPECT_FALSE(win->GetVisible());
 }
 
@@ -219,12 +220,13 @@ TEST_F(FlexTest, WithAnOwnerOkOnlyCloses) {
     article.m_cost = 150;
     CColorObj object;
     int owner = 0;
+    const int32_t before = Money();
     win->ShowForPlace(&object, &article, &owner, 0, 1);
     EXPECT_EQ(win->GetDrawObject(), 1);
     EXPECT_EQ(win->GetCurve(CColorWinMoreFlex::kTickets)->GetState(), CCurveMan::kIdle);   // no slide flag
     SlideIn();
     ClickOk();
-    EXPECT_EQ(g_pPersonage->Data().money, 1000);
+    EXPECT_EQ(Money(), before);
     EXPECT_EQ(win->GetCurve(CColorWinMoreFlex::kMain)->GetState(), CCurveMan::kBackward);
 }
 
@@ -234,10 +236,11 @@ TEST_F(FlexTest, WithoutAnOwnerAPlaceWindowBuysOnOk) {
     CArticle article;
     article.m_cost = 400;
     CColorObj object;
+    const int32_t before = Money();
     win->ShowForPlace(&object, &article, nullptr, 0, 1);
     SlideIn();
     ClickOk();
-    EXPECT_EQ(g_pPersonage->Data().money, 600);
+    EXPECT_EQ(Money(), before - 400);
 }
 
 TEST_F(FlexTest, BackSlidesOutWithoutBuying) {
@@ -246,11 +249,12 @@ TEST_F(FlexTest, BackSlidesOutWithoutBuying) {
     CArticle article;
     article.m_cost = 400;
     article.m_preview = std::make_unique<CColorObj>();
+    const int32_t before = Money();
     win->ShowForArticle(&article, 1, 1);
     SlideIn();
     ClickBack();
     EXPECT_EQ(win->GetCurve(CColorWinMoreFlex::kMain)->GetState(), CCurveMan::kBackward);
-    EXPECT_EQ(g_pPersonage->Data().money, 1000);
+    EXPECT_EQ(Money(), before);
 }
 
 TEST_F(FlexTest, ACloseDuringCardFlightsFinishesThem) {

@@ -13,6 +13,8 @@
 #include "ColorPresetEx.h"
 #include "ColorWinMoreFlex.h"
 #include "ColorWinFixture.h"
+#include "ChooseGender.h"
+#include "KeptSave.h"
 #include "Personage.h"
 #include "SoaringDigits.h"
 #include "VelmoRegistry.h"
@@ -104,12 +106,28 @@ protected:
     void ClickGetPreset() { ClickOn(L"BGetPreset"); }
     void ClickBack() { ClickOn(L"BBack"); }
     CColorPreset* Taken() { return win->GetPreset(win->GetTaken()); }
+    // Her character as the scripted player kept it past the last level (thousands in the purse, most
+    // of the day left), of the gender chosen as the new player's gender screen chooses it.
     void MakePersonage(int gender = 1) {
         g_pPersonage = new CPersonage(nullptr, nullptr);
-        g_pPersonage->Data().gender = gender;
-        g_pPersonage->Data().money = 1000;
-        g_pPersonage->Data().dayTimeLeft = 60.0f;
+        ASSERT_EQ(rwtest::PlayKeptSave(*g_pPersonage, "playthrough/career-business.vlm", 0), 1);
+        // Her gender as a new player picks it: the gender screen's button clicked.
+        CChooseGender chooser(core.get());
+        chooser.LoadForm();
+        chooser.Show();
+        float l = 0, b = 0, r = 0, t = 0;
+        qelgame::CGUIBaseObject* pick = chooser.GetChild(gender ? L"BMale" : L"BFemale");
+        ASSERT_TRUE(pick && pick->GetRect(l, b, r, t));
+        MoveTo((l + r) / 2, (b + t) / 2);
+        for (int step = 0; step < 3; ++step) {
+            if (step) Button(step == 1);
+            NextInput();
+            chooser.Update(0.02f, cursor.get());
+        }
+        MoveTo(0, 380);
+        ASSERT_EQ(g_pPersonage->Data().gender, gender);
     }
+    int32_t Money() const { return g_pPersonage->Data().money; }
     SColorRGBA BodyColor(int i) const {
         const float* c = g_pPersonage->Data().bodyColors + 4 * i;
         return {c[0], c[1], c[2], c[3]};

@@ -25,7 +25,7 @@ TEST_F(CarouselTest, RequirementStateFollowsThePlayersFlags)
         items.clear();
         AddArticle(L"Offer", L"$1", k.requirements);
         CCarousel& c = MakeCarousel(1);
-        SetFlags(k.flags);
+        MeetOnly(k.flags);
         CTicket* t = c.Tickets()[0];
         t->UpdateRequirementState(1);
         EXPECT_EQ(t->m_state, k.expected) << k.what;
@@ -37,7 +37,7 @@ TEST_F(CarouselTest, AZeroedFlagSlotDoesNotMeetAnUnknownRequirement)
 {
     AddArticle(L"Offer", L"$1", {L"NoSuchRequirement"});
     CCarousel& c = MakeCarousel(1);
-    SetFlags({L"ExpertWaiter"});
+    MeetOnly({L"ExpertWaiter"});
     Data().flags[1] = 0;   // a slot a zeroed record would hold
     c.Tickets()[0]->UpdateRequirementState(1);
     EXPECT_EQ(c.Tickets()[0]->m_state, CTicket::kUnqualified);
@@ -48,12 +48,12 @@ TEST_F(CarouselTest, BecomingQualifiedIsQueuedNotApplied)
     AddArticle(L"Offer", L"$1", {L"ExpertWaiter"});
     CCarousel& c = MakeCarousel(2);
     CTicket* t = c.Tickets()[0];
-    SetFlags({});
+    MeetOnly({});
     t->UpdateRequirementState(0);
     ASSERT_EQ(t->m_state, CTicket::kUnqualified);
     EXPECT_FALSE(c.IsChangeQueued());
 
-    SetFlags({L"ExpertWaiter"});
+    MeetOnly({L"ExpertWaiter"});
     t->UpdateRequirementState(1);   // silent: nothing reported
     EXPECT_EQ(t->m_state, CTicket::kUnqualified);
     EXPECT_EQ(t->m_newlyQualified, 0);
@@ -82,7 +82,7 @@ TEST_F(CarouselTest, CardWithoutOwnNumberLogsAndStillWaitsForItsFirework)
     CTicket t(core.get(), nullptr);
     t.m_subject = items[0].get();
     t.m_state = CTicket::kUnqualified;
-    SetFlags({L"ExpertWaiter"});
+    MeetOnly({L"ExpertWaiter"});
     t.UpdateRequirementState(0);
     EXPECT_EQ(t.m_newlyQualified, 1);
     EXPECT_EQ(LogCount(L"OwnNumInCarousel == -1, some error occuired, some of Tickets do not get own num"), 1u);

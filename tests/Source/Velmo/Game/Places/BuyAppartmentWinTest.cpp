@@ -7,18 +7,6 @@ namespace home_test {
 
 class BuyHome : public HomeTest {
 protected:
-    // Stands in the dialog of a home that is not the character's, and confirms its purchase.
-    void Buy(int type)
-    {
-        CPlace* place = MakePlace(type);
-        Enter(place);
-        ASSERT_NE(place->m_pBuyAppartmentWin, nullptr);
-        ASSERT_TRUE(place->m_pBuyAppartmentWin->GetVisible());
-        Click(place->m_pBuyAppartmentWin->GetChild(L"BBuyAppartment"));
-        ASSERT_EQ(CBuyAppartmentWin::ChosenHome(), type);
-        CBuyAppartmentWin::OnBuyConfirmed();
-        DeleteMessageBoxes();
-    }
     bool Colour(int record, float r, float g, float b)
     {
         const float* c = Fields().HomeStuff(record).colors;
@@ -28,8 +16,8 @@ protected:
 
 TEST_F(BuyHome, ExactlyTheHotelsPriceBuysItWithItsWallsWindowAndPlinth)
 {
-    Data().homeType = 1;
-    Data().money = 1500;
+    ASSERT_EQ(Data().homeType, 1);   // the save's first home
+    SpendAllBut(1500);
     Buy(2);
     EXPECT_EQ(Data().money, 0);
     EXPECT_EQ(Data().homeType, 2);
@@ -52,8 +40,8 @@ TEST_F(BuyHome, ExactlyTheHotelsPriceBuysItWithItsWallsWindowAndPlinth)
 
 TEST_F(BuyHome, TheLowHouseAfterTheHouseTakesTheHousingFlagsAndTheHousesFurnishingAway)
 {
-    Data().homeType = 2;
-    Data().money = 6000;
+    MoveInto(2);
+    SpendAllBut(6000);
     Buy(3);
     ASSERT_EQ(Fields().HomeStuff(21).itemId, 10001);
     ASSERT_NE(personage->HasFlagByName(L"HouseInThePrivateSector"), 0);
@@ -71,8 +59,9 @@ TEST_F(BuyHome, TheLowHouseAfterTheHouseTakesTheHousingFlagsAndTheHousesFurnishi
 
 TEST_F(BuyHome, RefusalsAndAConfirmationWithNothingPendingChangeNothing)
 {
-    Data().homeType = 2;
-    Data().money = 499;
+    MoveInto(2);
+    SpendAllBut(499);
+    ClearSounds();
     Buy(1);
     EXPECT_EQ(Data().money, 499);
     EXPECT_EQ(Data().homeType, 2);
@@ -88,8 +77,9 @@ TEST_F(BuyHome, ThePurchaseAnswersThePriceOrTheRefusal)
     struct SCase { int money; ERefusal refusal; int paid; int homeAfter; };
     for (const SCase c : {SCase{499, ERefusal::NotEnoughMoney, 0, 2}, SCase{500, ERefusal::None, 500, 1}}) {
         SCOPED_TRACE(c.money);
-        Data().homeType = 2;
-        Data().money = c.money;
+        PlaySave(kRichSave);
+        MoveInto(2);
+        SpendAllBut(c.money);
         CPlace* place = MakePlace(1);
         Enter(place);
         Click(place->m_pBuyAppartmentWin->GetChild(L"BBuyAppartment"));
@@ -108,8 +98,8 @@ TEST_F(BuyHome, ThePurchaseAnswersThePriceOrTheRefusal)
 
 TEST_F(BuyHome, TheNotEnoughMoneyBoxIsShown)
 {
-    Data().homeType = 2;
-    Data().money = 499;
+    MoveInto(2);
+    SpendAllBut(499);
     CPlace* place = MakePlace(1);
     Enter(place);
     Click(place->m_pBuyAppartmentWin->GetChild(L"BBuyAppartment"));
@@ -121,7 +111,7 @@ TEST_F(BuyHome, TheNotEnoughMoneyBoxIsShown)
 // its plate and its buttons cover none of them.
 TEST_F(BuyHome, TheDialogLiesClearOfTheStatusBarsAndTheMoney)
 {
-    Data().homeType = 3;
+    MoveInto(3);
     CPlaceInterface::LoadBars(core.get());
     auto& dev = *static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
     const qelgame::CInterfaceViewScope view(core->GetRender(), true);

@@ -102,7 +102,7 @@ TEST_F(CartTest, CheckoutPaysWithJustEnoughMoneyAndRefusesOneLess) {
         Add(21003);
         Add(22001);
         const int total = g_clothesCartTotal;
-        Data().money = total + c.extra;
+        HaveExactly(total + c.extra);
         g_soaringDigits.Clear();
         g_pCart->Checkout();
         EXPECT_EQ(Boxes(), c.bought ? std::vector<std::wstring>{} : std::vector<std::wstring>{L"NotEnoughMoney"});
@@ -125,7 +125,7 @@ TEST_F(CartTest, APieceAnswersItsPriceOrTheRefusalAndShowsNoDigitOfItsOwn) {
     struct Case { int extra; ERefusal refusal; };
     for (const Case c : {Case{-1, ERefusal::NotEnoughMoney}, Case{0, ERefusal::None}}) {
         SCOPED_TRACE(c.extra);
-        Data().money = piece->m_cost + c.extra;
+        HaveExactly(piece->m_cost + c.extra);
         g_soaringDigits.Clear();
         const SPurchase bought = piece->BuyPiece();
         EXPECT_EQ(bought.refusal, c.refusal);
@@ -199,7 +199,7 @@ TEST_F(CartTest, APieceWithoutAnIconStillCounts) {
     EXPECT_EQ(g_clothesCartTotal, Piece(21004)->m_cost);
     Open();
     EXPECT_EQ(g_pCart->Render(), 1);
-    Data().money = 1000;
+    ASSERT_GE(Data().money, g_clothesCartTotal);
     g_pCart->Checkout();
     EXPECT_EQ(Data().lookColors[1].itemId, 21004);
 }

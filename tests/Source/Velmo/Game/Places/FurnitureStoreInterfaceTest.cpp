@@ -160,7 +160,6 @@ TEST_F(FurnitureStore, TheHintOfAHoveredCardLeavesTheCartFree)
             EXPECT_FALSE(overlaps(hint, part)) << "the hint covers " << qelcore::WideToUtf8(name);
         }
     };
-    Data().money = 10000;
     ShowGroup(40);
     Next();
     Next();   // a flower, straight into the cart
@@ -359,16 +358,16 @@ TEST_F(FurnitureStore, ASecondPieceOfATypeReplacesTheFirstAndItsPrice)
 
 TEST_F(FurnitureStore, PayingWithExactlyTheTotalLeavesNothingAndRecordsThePieces)
 {
-    Data().money = 82 + 90;
-    Data().dayTimeLeft = 0.0f;   // a purchase takes no time
-    Data().happiness = 50.0f;
+    SpendAllBut(82 + 90);
+    PassDayTimeTo(0.0f);   // a purchase takes no time
+    const float happiness = Data().happiness;
     Put(5004);   // 82, happiness 2
     Put(7001);   // 90, happiness 1
     Pay();
     EXPECT_EQ(Data().money, 0);
     EXPECT_EQ(g_CartTotal, 0);
     EXPECT_TRUE(store->Cart().empty());
-    EXPECT_FLOAT_EQ(Data().happiness, 53.0f);
+    EXPECT_FLOAT_EQ(Data().happiness, happiness + 3.0f);
     EXPECT_EQ(Fields().HomeStuff(22).itemId, 5004);
     EXPECT_EQ(Fields().HomeStuff(23).itemId, 7001);
     EXPECT_NE(personage->HasFlagByName(L"SubTaskBuyAnyDivan"), 0);
@@ -380,7 +379,7 @@ TEST_F(FurnitureStore, PayingAnswersTheTotalOrRefusesOneShortAndKeepsTheCart)
 {
     Put(5004);
     Put(7001);
-    Data().money = 82 + 90 - 1;
+    SpendAllBut(82 + 90 - 1);
     const SPurchase refused = store->Pay();
     EXPECT_EQ(refused.refusal, ERefusal::NotEnoughMoney);
     EXPECT_EQ(refused.paid, 0);
@@ -389,7 +388,7 @@ TEST_F(FurnitureStore, PayingAnswersTheTotalOrRefusesOneShortAndKeepsTheCart)
     EXPECT_EQ(g_CartTotal, 82 + 90);
     EXPECT_EQ(Fields().HomeStuff(22).itemId, -1);
 
-    Data().money = 82 + 90;
+    Earn(1);
     const SPurchase paid = store->Pay();
     EXPECT_TRUE(paid.Done());
     EXPECT_EQ(paid.paid, 82 + 90);
@@ -404,9 +403,10 @@ TEST_F(FurnitureStore, FivePiecesAtLevelSeventeenAskForTheInteriorSubTask)
     int round = 0;
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pieces * 100 + c.level);
-        personage->RemoveFlagByName(L"SubTaskButFiveItemOfInteriorElement");
-        Data().level = c.level;
-        Data().money = 100000;
+        PlaySave(c.level == 17 ? "playthrough/level17.vlm" : "playthrough/level16.vlm");   // at the level's start
+        ASSERT_EQ(Data().level, c.level);
+        ASSERT_EQ(personage->HasFlagByName(L"SubTaskButFiveItemOfInteriorElement"), 0);
+        Earn(20000);
         ++round;
         for (int i = 0; i < c.pieces; ++i) Put(kGroups[i] * 1000 + round);
         Pay();
@@ -422,7 +422,6 @@ TEST_F(FurnitureStore, EveryDivanMeetsTheAnyDivanTaskAndTheDearestFilesNoWarning
 {
     const std::wstring dearest = L"SubTaskPurchaseDearestSofa";
     ASSERT_EQ(g_RequirementIds.count(dearest), 0u);
-    Data().money = 10000;
     Put(5007);
     Pay();
     EXPECT_EQ(LogCount(L"Unknown requirement name"), 0u);
@@ -435,7 +434,6 @@ TEST_F(FurnitureStore, EveryDivanMeetsTheAnyDivanTaskAndTheDearestFilesNoWarning
     for (const int id : cases) {
         SCOPED_TRACE(id);
         for (const wchar_t* flag : {L"SubTaskPurchaseDearestSofa", L"SubTaskBuyAnyDivan"}) personage->RemoveFlagByName(flag);
-        Data().money = 10000;
         Put(id);
         Pay();
         EXPECT_EQ(personage->HasFlagByName(dearest), 0);
@@ -446,7 +444,6 @@ TEST_F(FurnitureStore, EveryDivanMeetsTheAnyDivanTaskAndTheDearestFilesNoWarning
 
 TEST_F(FurnitureStore, ACabinetWithoutPedestalTakesThePedestalFlagAway)
 {
-    Data().money = 10000;
     Put(9002);
     Pay();
     EXPECT_NE(personage->HasFlagByName(L"YouNeedCabinetWithPedestal"), 0);
@@ -457,26 +454,26 @@ TEST_F(FurnitureStore, ACabinetWithoutPedestalTakesThePedestalFlagAway)
 
 TEST_F(FurnitureStore, ResaleIsKeptAtThirtyPercentAndATypeWithoutSlotIsOnlyRecorded)
 {
-    Data().money = 10000;
+    const int32_t before = Data().money;
     Put(5004);   // 82
     Put(8001);   // flooring, 120: no resale record
     Pay();
     EXPECT_TRUE(personage->HasMemForPurchasedItem(20, 5004));
     EXPECT_FLOAT_EQ(personage->RemMemForPurchasedItem(20, 5004), 82 * 0.3f);
     EXPECT_EQ(Fields().HomeStuff(8).itemId, 8001);
-    EXPECT_EQ(Data().money, 10000 - 82 - 120);
+    EXPECT_EQ(Data().money, before - 82 - 120);
 }
 
 TEST_F(FurnitureStore, TheReplacedPieceIsSoldBackTruncated)
 {
-    Data().money = 10000;
+    const int32_t before = Data().money;
     Put(5004);
     Pay();
     store->Open();   // the owned divan is marked on its card
     Frames(5);
     Put(5006);
     Pay();
-    EXPECT_EQ(Data().money, 10000 - 82 - 310 + 24);   // 82 x 0.3 = 24.6
+    EXPECT_EQ(Data().money, before - 82 - 310 + 24);   // 82 x 0.3 = 24.6
     EXPECT_EQ(Fields().HomeStuff(22).itemId, 5006);
 }
 
@@ -514,12 +511,12 @@ protected:
 // the rest of the cart is recorded.
 TEST_F(FurnitureStoreOfAWiderCatalogue, AnEntryOfNoFurnishingRecordIsSkipped)
 {
-    Data().money = 1000;
+    const int32_t before = Data().money;
     Put(5004);
     Put(600001);
     ASSERT_EQ(store->Cart().size(), 2u);
     Pay();
-    EXPECT_EQ(Data().money, 1000 - 82 - 10);
+    EXPECT_EQ(Data().money, before - 82 - 10);
     EXPECT_EQ(Fields().HomeStuff(22).itemId, 5004);
     EXPECT_GE(LogCount(L"Cart entry of goods type 600 skipped."), 1u);
     EXPECT_TRUE(store->Cart().empty());
@@ -701,6 +698,7 @@ TEST_F(FurnitureStore, PayingShowsTheHappinessOfThePiecesBesideTheBar)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dayTimeLeft);
         SCOPED_TRACE(c.extraMoney);
+        PlaySave(kRichSave);   // each round from her purse and her day as the save left them
         ShowGroup(c.group);
         Next();
         for (int step = 0; step < c.steps; ++step) {
@@ -711,9 +709,9 @@ TEST_F(FurnitureStore, PayingShowsTheHappinessOfThePiecesBesideTheBar)
         ASSERT_EQ(store->Cart().size(), 1u);
         const int happiness = static_cast<int>(store->Cart().front().happiness);
         ASSERT_GE(happiness, 1);
-        Data().money = g_CartTotal + c.extraMoney;
-        Data().dayTimeLeft = c.dayTimeLeft;
-        Data().happiness = 50.0f;
+        SpendAllBut(g_CartTotal + c.extraMoney);
+        PassDayTimeTo(c.dayTimeLeft);
+        const float before = Data().happiness;
         Frames(150);   // back among the goods, the pay button in place
         g_soaringDigits.Clear();
         Pay();
@@ -722,11 +720,11 @@ TEST_F(FurnitureStore, PayingShowsTheHappinessOfThePiecesBesideTheBar)
             if (digit->icon == 5) shown.push_back(digit->label ? digit->label->GetText() : L"");
         EXPECT_EQ(shown, c.paid ? std::vector<std::wstring>{L"+ " + std::to_wstring(happiness)}
                                 : std::vector<std::wstring>{});
-        EXPECT_FLOAT_EQ(Data().happiness, c.paid ? 50.0f + static_cast<float>(happiness) : 50.0f);
+        EXPECT_FLOAT_EQ(Data().happiness, c.paid ? before + static_cast<float>(happiness) : before);
         EXPECT_EQ(Boxes().empty(), c.paid);
         DeleteMessageBoxes();
         if (!c.paid) {
-            Data().money = g_CartTotal;
+            Earn(-c.extraMoney);
             Pay();
         }
         Frames(20);

@@ -54,10 +54,15 @@ protected:
         PlaceTest::TearDown();
     }
 
-    // The character's home of a type, entered until its panel has slid in.
+    // The character's home of a type (bought first when she lives elsewhere), entered until its
+    // panel has slid in. A tutorial character played on by hints has no home yet: the map's click
+    // on the flat, which makes it hers, is not among the hints, so the flat is written hers.
     CHomeInterface* EnterHome(int type = 1)
     {
-        Data().homeType = type;
+        if (Data().homeType < 0)
+            Data().homeType = type;
+        else if (Data().homeType != type)
+            MoveInto(type);
         CPlace* place = MakePlace(type);
         Enter(place);
         return place->m_pHomeInterface;

@@ -22,9 +22,13 @@ TEST_F(HomeTest, RestTurnsUpToTenHoursOfTheDayIntoHappinessWithinTheNeedsRange)
     ASSERT_NE(home, nullptr);
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.day);
-        Data().dayTimeLeft = c.day;
-        Data().happiness = c.happiness;
-        Data().fatigue = c.fatigue;
+        PlaySave(kRichSave);   // each row from her day as the save left it
+        PassDayTimeTo(c.day);
+        // Her mood and tiredness moved as an offer moves them.
+        personage->ChangeNeeds(0.0f, c.happiness - Data().happiness, 0.0f, c.fatigue - Data().fatigue);
+        ASSERT_FLOAT_EQ(Data().happiness, c.happiness);
+        ASSERT_FLOAT_EQ(Data().fatigue, c.fatigue);
+        ASSERT_EQ(personage->HasFlagByName(L"SubTaskRelaxAtHome"), 0);
         ClearSounds();
         Click(home->Button(CHomeInterface::kRest));
         EXPECT_FLOAT_EQ(Data().dayTimeLeft, c.dayAfter);
@@ -32,17 +36,18 @@ TEST_F(HomeTest, RestTurnsUpToTenHoursOfTheDayIntoHappinessWithinTheNeedsRange)
         EXPECT_FLOAT_EQ(Data().fatigue, c.fatigueAfter);
         EXPECT_EQ(Boxes(), c.refused ? std::vector<std::wstring>{L"DayTimeIsOver"} : std::vector<std::wstring>{});
         EXPECT_EQ(Played("Konec_dnya"), c.refused ? 1u : 0u);
+        EXPECT_EQ(personage->HasFlagByName(L"SubTaskRelaxAtHome") != 0, !c.refused);
         DeleteMessageBoxes();
     }
-    EXPECT_NE(personage->HasFlagByName(L"SubTaskRelaxAtHome"), 0);
 }
 
 TEST_F(HomeTest, SleepGoesToTheNightOrToFallingAsleepAndLeavesForTheMap)
 {
     for (float day : {0.0f, 5.0f}) {
         SCOPED_TRACE(day);
+        PlaySave(kRichSave);
         CHomeInterface* home = EnterHome();
-        Data().dayTimeLeft = day;
+        PassDayTimeTo(day);
         Click(home->Button(CHomeInterface::kSleep));
         EXPECT_EQ(Data().dayState, day <= 0.0f ? CPersonage::kDayNight : CPersonage::kDayFallingAsleep);
         Frames(100);
@@ -69,7 +74,7 @@ TEST_F(HomeTest, AGreyedButtonIsDrawnAtHalfAlphaAndCannotBePressed)
 // its REST button lies does nothing; she leaves by the dialog's way out and goes home.
 TEST_F(HomeTest, AHiddenHomeNeitherSlidesItsPanelNorTakesAPress)
 {
-    Data().homeType = 1;
+    ASSERT_EQ(Data().homeType, 1);   // the save's flat
     const struct {
         int type;
         const char* what;
@@ -160,6 +165,7 @@ TEST_F(HomeTest, EatSlidesThePanelOutAndTheKitchensBackBringsItIn)
 // A home without a fridge has nothing to eat: EAT says so and leaves the panel where it is.
 TEST_F(HomeTest, EatWithoutAFridgeSaysWhy)
 {
+    StartWithoutHistory();   // no fridge bought
     ASSERT_EQ(CKitchen::FridgeLevel(Fields().FridgeModel()), -1);
     CHomeInterface* home = EnterHome();
     OpenKitchen(home);

@@ -173,6 +173,7 @@ protected:
     void SetUp() override
     {
         PlaceTest::SetUp();
+        StartWithoutHistory();   // no building's firework played yet
         effect = std::make_unique<Embervane::CParticleEffect>(core.get());
         ASSERT_NE(effect->LoadEffect(L"Data\\Velmo\\ParticleEffects\\Vm_prosto_fx_01", 0, 11), 0);
         g_ModuleEffects[kFxProsto1] = effect.get();

@@ -43,7 +43,7 @@ class DeferredScreens : public PlaceTest, public ::testing::WithParamInterface<S
 TEST_P(DeferredScreens, TheFirstOpenMakesThemAndTheNextReusesThem)
 {
     const SCase& c = GetParam();
-    if (IsHomeType(c.type)) Data().homeType = c.type;
+    if (IsHomeType(c.type)) ASSERT_EQ(Data().homeType, c.type);   // the save's flat
     CPlace* place = MakePlace(c.type);
     place->DeferScreens();
     EXPECT_EQ(Screen(*place), nullptr);
@@ -75,19 +75,19 @@ INSTANTIATE_TEST_SUITE_P(Places, DeferredScreens, ::testing::ValuesIn(kCases),
 TEST_F(PlaceTest, ADeferredScreenTakesTheMenusRefreshesItMissed)
 {
     constexpr int kType = 6;
+    StartWithoutHistory();   // none of the restaurant's requirements met yet
     CPlace* early = MakePlace(kType);
     early->CreateInterface();
     CPlace* late = MakePlace(kType);
     late->DeferScreens();
     ASSERT_NE(early->m_pPlaceInterface, nullptr);
 
-    std::fill(std::begin(Data().flags), std::end(Data().flags), -1);
     CPlace::RefreshOfferRequirements();
-    size_t slot = 0;
+    size_t earned = 0;   // each set as her shifts and purchases set them
     for (CTicket* ticket : early->m_pPlaceInterface->Carousel()->Tickets())
         for (const std::wstring& name : ticket->m_subject->CardRequirements())
-            if (slot < std::size(Data().flags)) Data().flags[slot++] = CVelmo::GetRequirementId(name);
-    ASSERT_GT(slot, 0u) << "the place's offers need requirements";
+            earned += personage->SetFlagByName(name) < kFlagSlots ? 1u : 0u;
+    ASSERT_GT(earned, 0u) << "the place's offers need requirements";
 
     Enter(early);
     early->OnLeave();

@@ -47,7 +47,7 @@ TEST_F(PlaceBank, ThePanelShowsTheDepositAndADaysInterestWithTwoDecimals)
 TEST_F(PlaceBank, AWithdrawalPaysTheWholeAmountAndClearsTheDeposit)
 {
     CPlaceInterface* screen = EnterBank(99.9f, 2.5f);
-    Data().money = 10;
+    SpendAllBut(10);
     trophies.clear();
     ClearSounds();
     Click(screen->Child(L"BMoneyWithdrawal"));
@@ -69,8 +69,9 @@ TEST_F(PlaceBank, AWithdrawalPaysTheWholeAmountAndClearsTheDeposit)
 
 TEST_F(PlaceBank, AWithdrawalThatReachesTenThousandCompletesTheMoneyTrophy)
 {
+    StartWithoutHistory();   // the money trophy not won yet
+    Earn(9990 - Data().money);
     CPlaceInterface* screen = EnterBank(60.0f, 1.0f);
-    Data().money = 9990;
     trophies.clear();
     Click(screen->Child(L"BMoneyWithdrawal"));
     EXPECT_EQ(Data().money, 10050);
@@ -84,7 +85,7 @@ TEST_F(PlaceBank, ADepositPastTheIntRangePaysUpToTheRangesEnd)
 {
     CPlaceInterface* screen = EnterBank(1.0e12f, 1.0f);
     EXPECT_EQ(Text(L"LBankText0", screen), CVelmo::FormatBigNumber(Keyed(L"t_deposit_amount") + L"2147483647"));
-    Data().money = 5;
+    SpendAllBut(5);
     Click(screen->Child(L"BMoneyWithdrawal"));
     EXPECT_EQ(Data().money, std::numeric_limits<int32_t>::max());
     EXPECT_EQ(Data().deposit, 0.0f);
@@ -100,7 +101,7 @@ TEST_F(PlaceBank, TheStatusBarsFollowTheCharacterAndGroupTheMoney)
     personage->m_pHappinessBar->m_maximum = 100.0f;
     personage->m_pHappinessBar->SetProgress(64.0f);
     Hud().Satiety()->SetProgress(33.0f);
-    Data().money = 1234567;
+    Earn(1234567 - Data().money);   // her wages of many years
     CPlaceInterface::UpdateHudBars(0.02f, nullptr);
     EXPECT_FLOAT_EQ(Hud().Happiness()->GetProgress(), 64.0f);
     EXPECT_FLOAT_EQ(Hud().Satiety()->GetProgress(), 33.0f);   // the character has no satiety bar: kept
@@ -250,7 +251,7 @@ TEST_F(PlaceBank, AGalleryTourWithTheDayAlmostOverIsRefusedAndChangesNothing)
     CItem* tour = ItemOf(screen->Carousel()->CurrentTicket()->m_subject);
     ASSERT_NE(dynamic_cast<CArtGalleryTour*>(tour), nullptr);
     ASSERT_TRUE(tour->m_requirements.empty());
-    Data().dayTimeLeft = 4.0f;
+    PassDayTimeTo(4.0f);
     const SPersonageData before = Data();
     ClearSounds();
     Click(screen->Child(L"BOk"));

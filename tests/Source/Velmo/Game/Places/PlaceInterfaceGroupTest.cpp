@@ -21,7 +21,7 @@ TEST_F(PlaceScreen, NextInAGroupGoesToTheColourStepWhenTheMoneyIsEnough)
     EnterGroup(screen, 0);
     const int cost = dynamic_cast<CArticle*>(GroupItem())->Cost();
 
-    Data().money = cost - 1;
+    SpendAllBut(cost - 1);
     ClearSounds();
     Click(screen->Child(L"BNext"));
     EXPECT_EQ(screen->State(), CPlaceInterface::kGroup);
@@ -29,7 +29,7 @@ TEST_F(PlaceScreen, NextInAGroupGoesToTheColourStepWhenTheMoneyIsEnough)
     EXPECT_EQ(Played("Error_Pokypki"), 1u);
     DeleteMessageBoxes();
 
-    Data().money = cost;
+    Earn(1);
     Click(screen->Child(L"BNext"));
     EXPECT_EQ(screen->State(), CPlaceInterface::kColourLeaving);
     EXPECT_TRUE(Boxes().empty());
@@ -38,20 +38,23 @@ TEST_F(PlaceScreen, NextInAGroupGoesToTheColourStepWhenTheMoneyIsEnough)
 // An offer whose requirement is unmet says so and stays in view; it does not slide back to the groups.
 TEST_F(PlaceScreen, NextInAGroupOnAnOfferWithAnUnmetRequirementSaysWhy)
 {
+    PlaySave("playthrough/level03.vlm");   // her wage never above 100 yet
+    ASSERT_EQ(personage->HasFlagByName(L"WageAbove100"), 0);
+    Earn(1000);   // the price is not what stops her
     MakeColourWindow();
     CPlaceInterface* screen = Enter(MakePlace(15));
     EnterGroup(screen, 2);   // the televisions: the second asks for a wage above 100
     ShowOffer(g_pSubCarousel, 1);
     ASSERT_FALSE(GroupItem()->m_requirements.empty());
     ASSERT_NE(IsRequirementSatisfied(GroupItem()->m_requirements.front()), 1);
-    Data().money = 100000;
+    const int32_t before = Data().money;
     ClearSounds();
     Click(screen->Child(L"BNext"));
     Frames(30);
     EXPECT_EQ(screen->State(), CPlaceInterface::kGroup);
     EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"YouAreNotCompleteAllRequirements"});
     EXPECT_EQ(Played("Error_Pokypki"), 1u);
-    EXPECT_EQ(Data().money, 100000);
+    EXPECT_EQ(Data().money, before);
 }
 
 TEST_F(PlaceScreen, AJobInAGroupHasNoPriceToCompare)
@@ -60,7 +63,7 @@ TEST_F(PlaceScreen, AJobInAGroupHasNoPriceToCompare)
     EnterGroup(screen, 0);
     CJob job;
     g_pSubCarousel->CurrentTicket()->m_subject = &job;
-    Data().money = 0;
+    SpendAllBut(0);
     Click(screen->Child(L"BNext"));
     EXPECT_EQ(screen->State(), CPlaceInterface::kColourLeaving);
     EXPECT_TRUE(Boxes().empty());
@@ -88,7 +91,6 @@ TEST_F(PlaceScreen, StatesRunZeroThreeFourZeroAndFourOneTwoZero)
     auto* player = dynamic_cast<CArticle*>(GroupItem());
     ASSERT_NE(player, nullptr);
     player->m_preview = std::make_unique<CColorObj>(core.get());
-    Data().money = 100000;
     Click(screen->Child(L"BNext"));
     EXPECT_EQ(screen->State(), CPlaceInterface::kColourLeaving);
     for (int i = 0; i < 300 && screen->State() == CPlaceInterface::kColourLeaving; ++i) Frame();
@@ -107,9 +109,10 @@ TEST_F(PlaceScreen, AnOfferWithAColourToChooseOpensTheColourWindowFirst)
     CPlaceInterface* screen = Enter(MakePlace(5));
     CItem* offer = ItemOf(screen->Carousel()->CurrentTicket()->m_subject);
     offer->m_needChooseColor = 1;
+    const int32_t before = Data().money;
     Click(screen->Child(L"BOk"));
     EXPECT_EQ(screen->State(), CPlaceInterface::kColourLeaving);
-    EXPECT_EQ(Data().money, 1000);   // the colour window buys, not the button
+    EXPECT_EQ(Data().money, before);   // the colour window buys, not the button
     for (int i = 0; i < 300 && screen->State() == CPlaceInterface::kColourLeaving; ++i) Frame();
     EXPECT_EQ(screen->State(), CPlaceInterface::kColourOpen);
     EXPECT_TRUE(g_pColorWinMoreFlex->GetVisible());
@@ -125,7 +128,6 @@ TEST_F(PlaceScreen, AMissingPreviewObjectSkipsTheColourStep)
     ASSERT_NE(speaker, nullptr);
     ASSERT_EQ(speaker->GroupID(), 19);
     ASSERT_EQ(speaker->m_preview, nullptr);
-    Data().money = 100000;
     Click(screen->Child(L"BNext"));
     for (int i = 0; i < 300 && screen->State() == CPlaceInterface::kColourLeaving; ++i) Frame();
     EXPECT_EQ(screen->State(), CPlaceInterface::kBrowse);
@@ -204,13 +206,15 @@ TEST_F(PlaceScreen, TheCardsOfGroupsShowNoPrice)
 // while the group's next button stands in its place) buys no fridge for nothing.
 TEST_F(PlaceScreen, TheActionButtonOnAGroupsCardBuysNothing)
 {
+    StartWithoutHistory();   // no fridge bought
     CPlaceInterface* screen = Enter(MakePlace(15));
     ShowOffer(screen->Carousel(), 3);   // the fridges
     ASSERT_NE(InView(screen->Carousel()), nullptr);
     ASSERT_NE(InView(screen->Carousel())->m_ownCarousel, nullptr);
+    const int32_t before = Data().money;
     Click(screen->Child(L"BOk"));
     Frames(5);
-    EXPECT_EQ(Data().money, 1000);
+    EXPECT_EQ(Data().money, before);
     EXPECT_TRUE(MessageBoxQueue().empty());
     EXPECT_EQ(screen->Carousel()->CurrentTicket()->m_state, CTicket::kAvailable);
     EXPECT_EQ(Fields().KitchenStuff(44).itemId, -1);
@@ -221,6 +225,7 @@ TEST_F(PlaceScreen, TheActionButtonOnAGroupsCardBuysNothing)
 // home yet), the grocery's cards show it met, and their food is sold.
 TEST_F(PlaceScreen, AFridgeBoughtBeforeAnyHomeLetsTheGroceryFillIt)
 {
+    StartWithoutHistory();   // no fridge bought
     CPlace* store = MakePlace(15);
     CPlaceInterface* screen = Enter(store);
     EnterGroup(screen, 3);
@@ -344,6 +349,7 @@ TEST_F(PlaceScreen, TheHomePieceIsPaintedInItsPlaceWithNoBackdropOnScreen)
 // offer's panel, clear of its border, and none lies under a button.
 TEST_F(PlaceScreen, EveryLineOfAnOffersHintStandsInsideItsPanelClearOfTheButtons)
 {
+    StartWithoutHistory();   // the wage requirement shown unmet
     CPlaceInterface* screen = Enter(MakePlace(15));
     EnterGroup(screen, 2);
     ShowOffer(g_pSubCarousel, 1);

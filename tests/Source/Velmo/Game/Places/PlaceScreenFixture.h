@@ -52,7 +52,6 @@ protected:
         g_StuffObjects = {{19001, &pair90}, {19002, &pair380}};
         CPlaceInterface* screen = Enter(MakePlace(15));
         EnterGroup(screen, 1);
-        Data().money = 100000;
         Click(screen->Child(L"BNext"));
         for (int i = 0; i < 300 && screen->State() == CPlaceInterface::kColourLeaving; ++i) Frame();
         EXPECT_EQ(screen->State(), CPlaceInterface::kColourOpen);

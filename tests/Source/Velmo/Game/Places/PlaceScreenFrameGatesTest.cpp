@@ -73,11 +73,9 @@ TEST_F(PlaceScreen, TheCarouselsAreDrawnOnlyOnceTheirPanelsAreUp)
 // none of the screen; the other choice shows the screen, which is drawn again.
 TEST_F(PlaceScreen, AHiddenPlaceScreenDrawsOnlyItsWorkWindows)
 {
-    Fields().JobPlaceType() = 5;
-    Data().currentJob = 0;
-    Data().jobWage = 10;
-    CPlace* cafe = MakePlace(5);
-    CPlaceInterface* screen = Enter(cafe);
+    PlaySave("playthrough/level03.vlm");   // she works at the gallery
+    ASSERT_EQ(Fields().JobPlaceType(), 25);
+    CPlaceInterface* screen = Enter(MakePlace(25));
     ASSERT_NE(screen, nullptr);
     CDoYouWantWorkWin* popup = screen->Work().Popup();
     qelcore::CDrawnControls& drawn = core->GetRender()->GetDrawnControls();
@@ -137,6 +135,7 @@ TEST_F(PlaceScreen, OnlyTheBankDrawsItsPanelOverTheCards)
 // cards would stay shut); once the changes are shown, + steps again.
 TEST_F(PlaceScreen, TheButtonsWaitWhileTheCarouselShowsAChange)
 {
+    StartWithoutHistory();   // a card she comes to qualify for
     CPlaceInterface* stadium = Enter(MakePlace(11));
     ASSERT_NE(stadium, nullptr);
     CCarousel* carousel = stadium->Carousel();

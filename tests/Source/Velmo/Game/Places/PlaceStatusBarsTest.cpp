@@ -63,13 +63,13 @@ TEST_F(PlaceStatusBars, TheMoneyLabelIsRebuiltOnlyForANewSum)
     bars.Load(core.get());
     qelgame::CGUILabel* money = bars.Money();
     ASSERT_NE(money, nullptr);
-    Data().money = 1500;
+    HaveExactly(1500);
     bars.Update(0.02f, nullptr, personage.get());
     EXPECT_EQ(money->GetText(), CVelmo::FormatBigNumber(L"1500"));
     money->SetText(L"kept");
     bars.Update(0.02f, nullptr, personage.get());
     EXPECT_EQ(money->GetText(), L"kept") << "the same sum: the label is left alone";
-    Data().money = 2750000;
+    HaveExactly(2750000);
     bars.Update(0.02f, nullptr, personage.get());
     EXPECT_EQ(money->GetText(), CVelmo::FormatBigNumber(L"2750000"));
     // A new load shows the sum again though it did not change.
@@ -77,7 +77,7 @@ TEST_F(PlaceStatusBars, TheMoneyLabelIsRebuiltOnlyForANewSum)
     bars.Update(0.02f, nullptr, personage.get());
     EXPECT_EQ(bars.Money()->GetText(), CVelmo::FormatBigNumber(L"2750000"));
     // Past the counters' cap the label shows the cap, as the map's counter does.
-    Data().money = 12345678;
+    HaveExactly(12345678);
     bars.Update(0.02f, nullptr, personage.get());
     EXPECT_EQ(bars.Money()->GetText(), CVelmo::FormatBigNumber(L"9999999"));
 }

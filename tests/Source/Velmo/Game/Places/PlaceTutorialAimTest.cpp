@@ -17,6 +17,7 @@
 #include "UniHint.h"
 #include "VelmoRegistry.h"
 #include "qelgame/StaticObject3D.h"
+#include "JobBoard.h"
 #include "WorkingWin.h"
 
 namespace home_test {
@@ -77,6 +78,17 @@ protected:
     void PlayTutorialTo(int step)
     {
         tutorial->PlayTo(step, [this] { Frame(); }, [this](const qelgame::CGUIBaseObject& ok) { Click(&ok); });
+    }
+    // Her first job, taken at the tutorial's job step from the employment centre's first card: the
+    // janitor's at the car showroom.
+    void TakeTheFirstJob()
+    {
+        constexpr int kJobStep = 11, kJanitor = 0, kCarDealer = 19;
+        PlayTutorialTo(kJobStep);
+        const rwtest::CJobBoard jobs(core.get());
+        ASSERT_EQ(jobs.Take(kJanitor), 1);
+        DeleteMessageBoxes();
+        ASSERT_EQ(Fields().JobSlot(0), kCarDealer);
     }
     std::unique_ptr<rwtest::CTutorialPlay> tutorial;
     CHintMenu* hints = nullptr;
@@ -218,7 +230,7 @@ TEST_F(TutorialAim, ClosingAHintOverTheCafesExitKeepsTheCafeOpen)
 TEST_F(TutorialAim, TheWorkPopupsHintWaitsForItsSlideAndItsStep)
 {
     constexpr int kCarDealer = 19;
-    Fields().JobSlot(0) = kCarDealer;
+    ASSERT_NO_FATAL_FAILURE(TakeTheFirstJob());
     const struct {
         int step;
         bool slidIn, hint;
@@ -252,7 +264,7 @@ TEST_F(TutorialAim, TheWorkPopupsHintWaitsForItsSlideAndItsStep)
 TEST_F(TutorialAim, TheWorkHintsPointAtWorkAndLeaveTheOtherButtonsFree)
 {
     constexpr int kCarDealer = 19;
-    Fields().JobSlot(0) = kCarDealer;
+    ASSERT_NO_FATAL_FAILURE(TakeTheFirstJob());
     PlayTutorialTo(14);
     CPlace* dealer = MakePlace(kCarDealer);
     Enter(dealer);

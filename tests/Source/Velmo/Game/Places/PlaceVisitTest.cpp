@@ -10,6 +10,11 @@ namespace places_test {
 
 class PlaceVisit : public PlaceTest {
 protected:
+    void SetUp() override
+    {
+        PlaceTest::SetUp();
+        StartWithoutHistory();   // the visit counters and first-visit hints of a character who went nowhere yet
+    }
     // Visits without a place screen: only the bookkeeping runs.
     void Visit(CPlace* place)
     {

@@ -84,7 +84,7 @@ protected:
 TEST_F(PlaceWidgetGates, TheRefusalBoxIsDrawnOnlyWhileItsFadeIsAboveNothing) {
     CPlaceInterface* cafe = Enter(MakePlace(5));
     ASSERT_NE(cafe, nullptr);
-    Data().money = 0; // an empty purse
+    SpendAllBut(0); // an empty purse
     PointAt(cafe->Child(L"BOk"));
     Frame();
     Press(true);
@@ -167,6 +167,7 @@ TEST_F(PlaceWidgetGates, TheHintPanelRunsAndIsDrawnOnlyWhileShown) {
 // At the city hall the job bar under the cards is drawn only while the job in view is one the player
 // has worked: not for a job never taken, yes once its button has taken it, not for the next job.
 TEST_F(PlaceWidgetGates, TheJobBarIsDrawnOnlyUnderAJobWorked) {
+    StartWithoutHistory();   // no job worked yet
     Data().placeOpen[19] = 1; // a save in which the first job's showroom is open
     CPlaceInterface* hall = Enter(MakePlace(4));
     ASSERT_NE(hall, nullptr);
@@ -227,6 +228,7 @@ TEST_F(PlaceWidgetGates, TheScenesCloudsWrapAtTheRightEdge) {
 // pointed at as the show began stays as it was; once shown, the step runs again and the hint goes
 // with the cursor. At the stadium the last fitness class opens the five-sports pass.
 TEST_F(PlaceWidgetGates, TheCarouselsHintRestsWhileItShowsANewlyOpenedCard) {
+    StartWithoutHistory();   // a card she comes to qualify for
     CCarousel* carousel = OpenTheFiveSportsPass();
     ASSERT_NE(carousel, nullptr);
     ASSERT_NE(carousel->m_mode, CCarousel::kShowChange);
@@ -268,6 +270,7 @@ TEST_F(PlaceWidgetGates, TheCarouselsHintRestsWhileItShowsANewlyOpenedCard) {
 // has been shown, a click on a card sends the carousel to it. (While it is shown the place gives
 // the carousel no cursor at all.)
 TEST_F(PlaceWidgetGates, TheCarouselTakesNoClickWhileANewlyOpenedCardWaits) {
+    StartWithoutHistory();   // a card she comes to qualify for
     CCarousel* carousel = OpenTheFiveSportsPass();
     ASSERT_NE(carousel, nullptr);
     const SStepRow rows[] = {
@@ -315,7 +318,6 @@ TEST_F(PlaceWidgetGates, TheColourWindowsCardsStirOnlyWhileItIsOpen) {
         {"open at the loudspeakers' colour step",
          [&] {
              EnterGroup(store, 1);
-             Data().money = 100000;
              Click(store->Child(L"BNext"));
              for (int i = 0; i < 300 && store->State() == CPlaceInterface::kColourLeaving; ++i) Frame();
              ASSERT_EQ(store->State(), CPlaceInterface::kColourOpen);
@@ -344,7 +346,7 @@ TEST_F(PlaceWidgetGates, TheColourWindowsCardsStirOnlyWhileItIsOpen) {
 TEST_F(PlaceWidgetGates, TheOverlayStaysDimUnderARefusalUntilItsOK) {
     CPlaceInterface* cafe = Enter(MakePlace(5));
     ASSERT_NE(cafe, nullptr);
-    Data().money = 0; // an empty purse
+    SpendAllBut(0); // an empty purse
     Click(cafe->Child(L"BOk"));
     ASSERT_EQ(Boxes(), std::vector<std::wstring>{L"NotEnoughMoney"});
     const SStepRow rows[] = {
@@ -412,8 +414,8 @@ TEST_F(PlaceWidgetGates, ASceneFigureHoldsStillBetweenItsPlays) {
 // undrawn behind the question while it fades out, and takes its first step in the very frame the
 // question leaves, drawn in that frame.
 TEST_F(PlaceWidgetGates, TheRefusalAfterTheBuyQuestionWaitsAndFollowsInTheFrameItLeaves) {
-    Data().homeType = 2;
-    Data().money = 499; // short of the first home's price
+    MoveInto(2);
+    SpendAllBut(499); // short of the first home's price
     CPlace* onSale = MakePlace(1);
     Enter(onSale);
     ASSERT_TRUE(onSale->m_pBuyAppartmentWin && onSale->m_pBuyAppartmentWin->GetVisible());

@@ -2,12 +2,14 @@
 #pragma once
 // A headless core in the source tree with the game's texts, message boxes, the
 // two curtains, the place screens' hint panel, a silent sound list with one
-// file per sound name (so plays can be counted by name) and a player character
-// past the tutorial. Places are made by type and entered through the curtain's
-// place slot; frames run the real world update.
+// file per sound name (so plays can be counted by name) and the player character
+// of a late save the scripted player kept (every place open, the tutorial done,
+// thousands in the purse, most of a day left). Places are made by type and
+// entered through the curtain's place slot; frames run the real world update.
 #include "LogCount.h"
 #include "SilentWav.h"
 #include "FakeOfferReports.h"
+#include "KeptSave.h"
 #include "SoundCalls.h"
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@
 
 #include "ToolkitFixture.h"
 #include "Blind.h"
+#include "BuyAppartmentWin.h"
 #include "Carousel.h"
 #include "Item.h"
 #include "MessageBox.h"
@@ -54,12 +57,7 @@ protected:
         InstallSounds();
         personage = std::make_unique<CPersonage>(nullptr, nullptr);
         g_pPersonage = personage.get();
-        Fields().OpenAllGates();
-        Data().money = 1000;
-        Data().dayTimeLeft = 40.0f;
-        Data().happiness = 50.0f;
-        Data().satiety = 50.0f;
-        Data().fatigue = 20.0f;
+        ASSERT_EQ(rwtest::PlayKeptSave(*personage, kRichSave, 0), 1);
         g_pPlaceUniHint = new CUniHint(core.get());
         g_pPlaceUniHint->Load();
         g_pUniHint = new CUniHint(core.get());
@@ -94,7 +92,53 @@ protected:
         ToolkitTest::TearDown();
     }
 
+    // Past the last level but one, before a shift: over twenty thousand, over forty of sixty
+    // day units left.
+    static constexpr const char* kRichSave = "playthrough/career-sport.vlm";
+
     SPersonageData& Data() { return personage->Data(); }
+    // Her character as another kept save left it, loaded as Play loads it.
+    void PlaySave(const char* relative)
+    {
+        g_pPersonage = nullptr;
+        personage = std::make_unique<CPersonage>(nullptr, nullptr);
+        g_pPersonage = personage.get();
+        ASSERT_EQ(rwtest::PlayKeptSave(*personage, relative, 0), 1);
+    }
+    // She spends all but that much, as an offer's price is paid out of her purse.
+    void SpendAllBut(int32_t left)
+    {
+        ASSERT_GE(Data().money, left);
+        ASSERT_TRUE(personage->Wallet().Pay(Data().money - left).Done());
+    }
+    // A character with no past: nothing owned, no place visited, no hint seen, no requirement met,
+    // the tutorial's end having opened every gate. No save the game writes holds one (the tutorial
+    // itself is a past), so her purse, day and needs are written; only the subjects that need a
+    // character without a past start so, before any place is made.
+    void StartWithoutHistory()
+    {
+        NewCharacter();
+        Fields().OpenAllGates();
+        Data().money = 1000;
+        Data().dayTimeLeft = 40.0f;
+        Data().happiness = 50.0f;
+        Data().satiety = 50.0f;
+        Data().fatigue = 20.0f;
+    }
+    // That much more in her purse, paid in as a shift's wage is.
+    void Earn(int32_t amount) { personage->Wallet().Earn(amount); }
+    // Exactly that sum in her purse: the rest paid out, or the lack earned.
+    void HaveExactly(int32_t sum)
+    {
+        if (Data().money > sum) SpendAllBut(sum);
+        else Earn(sum - Data().money);
+    }
+    // The day's hours go down to that many, as an offer's hours are taken.
+    void PassDayTimeTo(float left)
+    {
+        ASSERT_LE(left, Data().dayTimeLeft);
+        personage->ChangeNeeds(left - Data().dayTimeLeft, 0.0f, 0.0f, 0.0f);
+    }
     CPersonageFields Fields() { return CPersonageFields(personage->Data()); }
     // A new player's character in place of the fixture's, as the game makes one: the tutorial not
     // begun, its gates shut.
@@ -161,6 +205,28 @@ protected:
         return rwtest::SamplesPlayed(*core, name);
     }
     void ClearSounds() { static_cast<qelgame::CSilentSoundBackend*>(core->GetSound()->GetBackend())->ClearCalls(); }
+
+    // Stands in the dialog of a home that is not the character's, and confirms its purchase.
+    void Buy(int type)
+    {
+        CPlace* place = MakePlace(type);
+        Enter(place);
+        ASSERT_NE(place->m_pBuyAppartmentWin, nullptr);
+        ASSERT_TRUE(place->m_pBuyAppartmentWin->GetVisible());
+        Click(place->m_pBuyAppartmentWin->GetChild(L"BBuyAppartment"));
+        ASSERT_EQ(CBuyAppartmentWin::ChosenHome(), type);
+        CBuyAppartmentWin::OnBuyConfirmed();
+        DeleteMessageBoxes();
+    }
+    // Buys that home and lives in it: the curtain has brought it back, the places are gone.
+    void MoveInto(int type)
+    {
+        ASSERT_NO_FATAL_FAILURE(Buy(type));
+        ASSERT_EQ(Data().homeType, type);
+        Frames(100);
+        g_Places.clear();
+        places.clear();
+    }
 
     // The message keys of the queued boxes, read back from their texts.
     std::vector<std::wstring> Boxes() const
