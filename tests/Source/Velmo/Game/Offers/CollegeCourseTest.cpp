@@ -220,9 +220,14 @@ TEST_F(CourseTest, TheShippedCoursesSatToTheEndReachTheTopSkills) {
         auto& course = static_cast<CCollegeCourse&>(*item);
         SCOPED_TRACE(qelcore::WideToUtf8(course.m_satisfiedReq));
         Attach(course);
+        const SPersonageData before = Data();
         for (int cls = 1; cls <= course.m_numOfClasses; ++cls)
             ASSERT_NO_FATAL_FAILURE(Attend(course)) << "class " << cls;
         EXPECT_TRUE(Has(course.m_satisfiedReq.c_str()));
+        // The last class gives the whole of what the catalogue lists, nothing of it lost or doubled.
+        EXPECT_FLOAT_EQ(Data().charm - before.charm, course.m_addCharm);
+        EXPECT_FLOAT_EQ(Data().intelligence - before.intelligence, course.m_addIntelligence);
+        EXPECT_FLOAT_EQ(Data().practicality - before.practicality, course.m_addPracticality);
     }
     EXPECT_EQ(Data().goodsCounters[1], 23);
     for (const wchar_t* flag : {L"Charm500", L"Intelligence1000", L"Practice1000"})
