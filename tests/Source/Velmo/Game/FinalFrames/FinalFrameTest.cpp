@@ -9,7 +9,11 @@
 #include "CareersFixture.h"
 #include "FinalFrame.h"
 #include "FinalFrameMovie.h"
+#include "KeptSave.h"
+#include "MapEndings.h"
+#include "MessageBox.h"
 #include "VelmoEndings.h"
+#include "WorkingWin.h"
 #include "ColorObj.h"
 #include "qelgame/GUIBaseObject.h"
 #include "qelgame/GUIMessageBox.h"
@@ -25,6 +29,7 @@ protected:
         for (int i = 0; i < kFinalFrameCount; ++i) LoadFinalFrame(core.get(), i);
         savedTab = CFinalFrame::s_careerTabTarget;
         savedCards = CFinalFrame::s_reachedCardsInBestBranch;
+        InstallEndingHooks();   // the map's way to the final screens
         CFinalFrame::s_careerTabTarget = [] { return static_cast<ICurtainTarget*>(&s_careerTab); };
         s_careerTab = SScreen{};
         Data().gender = 1;
@@ -51,18 +56,56 @@ protected:
         }
     }
     bool BackOnCareerTab(CFinalFrame& frame) { return frame.IsClosed() && s_careerTab.closed == 0; }
+    int Endings() {
+        return static_cast<int>(std::count(std::begin(Data().careerEndings), std::end(Data().careerEndings), 1));
+    }
+    // The scripted player as she stood before a branch's last shifts: they are worked in the shift
+    // window until she is its job's expert, then the map's career update opens the branch's final
+    // screen and marks its ending.
+    void EndTheBranchFrom(const char* keptSave, ECareer branch) {
+        const std::string relative = std::string("playthrough/") + keptSave;
+        ASSERT_EQ(personage->LoadFromFile(rwtest::KeptSavePath(relative.c_str()).wstring(), 0), 1);
+        const int before = Endings();
+        CMessageBox::SetCore(core.get());
+        CWorkingWin shift(core.get(), nullptr);
+        ASSERT_EQ(shift.LoadForm(), 0);
+        const float* experience = CWorkingWin::JobExperience(Data(), false);
+        ASSERT_NE(experience, nullptr);
+        for (int i = 0; i < 10 && *experience < CWorkingWin::kExpert; ++i) shift.WorkShift();   // what its BWork does
+        ASSERT_GE(*experience, CWorkingWin::kExpert);
+        MakeCurtains();
+        SScreen map;
+        CMapEndings endings(map);
+        endings.UpdateCareers();
+        EXPECT_EQ(g_blind->m_slots[CBlind::kSlotFinal], g_FinalFrames[static_cast<size_t>(branch)]);
+        EXPECT_EQ(Fields().CareerEnding(branch), 1);
+        EXPECT_EQ(Endings(), before + 1);
+        TearDownRound();
+    }
 
     static inline SScreen s_careerTab;
     ICurtainTarget* (*savedTab)() = nullptr;
     int (*savedCards)() = nullptr;
 };
 
+// Each row's endings as play reaches them: a branch's last shift from the save kept before it.
+// Five endings no play leaves in the record with the final screen to come: the career tab ends
+// the game at the fifth, so that row writes them.
 TEST_F(FinalFrameTest, TrophiesFollowTheFinishedBranchesAndTheBestBranchsCards) {
-    const struct { int endings; int cards; float trophy1, trophy2; } cases[] = {
-        {3, 2, 60.0f, 66.67f}, {1, 0, 20.0f, 0.0f}, {5, 3, 100.0f, 100.0f},
+    const struct { const char* save; ECareer branch; int endings; int cards; float trophy1, trophy2; } cases[] = {
+        {"career-fashion.vlm", ECareer::Fashion, 3, 2, 60.0f, 66.67f},
+        {"career-sport.vlm", ECareer::Sport, 1, 0, 20.0f, 0.0f},
+        {"career-movie.vlm", ECareer::Movie, 4, 1, 80.0f, 33.33f},
+        {nullptr, ECareer::Movie, 5, 3, 100.0f, 100.0f},
     };
     for (const auto& c : cases) {
-        for (int b = 0; b < 5; ++b) Data().careerEndings[b] = b < c.endings;
+        SCOPED_TRACE(c.save ? c.save : "five endings");
+        if (c.save) {
+            ASSERT_NO_FATAL_FAILURE(EndTheBranchFrom(c.save, c.branch));
+        } else {
+            for (int b = 0; b < 5; ++b) Data().careerEndings[b] = 1;
+        }
+        ASSERT_EQ(Endings(), c.endings);
         static int cards;
         cards = c.cards;
         CFinalFrame::s_reachedCardsInBestBranch = [] { return cards; };
