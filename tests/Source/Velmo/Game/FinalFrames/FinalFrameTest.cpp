@@ -4,14 +4,19 @@
 // way back to the career tab whatever the hint and the curtain do.
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "CareersFixture.h"
+#include "ChooseBodyWin.h"
+#include "ChooseGender.h"
+#include "ColorWinMoreFlex.h"
 #include "FinalFrame.h"
 #include "FinalFrameMovie.h"
 #include "KeptSave.h"
 #include "MapEndings.h"
 #include "MessageBox.h"
+#include "Velmo.h"
 #include "VelmoEndings.h"
 #include "WorkingWin.h"
 #include "ColorObj.h"
@@ -32,11 +37,12 @@ protected:
         InstallEndingHooks();   // the map's way to the final screens
         CFinalFrame::s_careerTabTarget = [] { return static_cast<ICurtainTarget*>(&s_careerTab); };
         s_careerTab = SScreen{};
-        Data().gender = 1;
-        Data().lookId = 1;
-        Data().lookParts[CPersonageFields::kFace] = 5;
+        // The scripted player past the last level, four branches finished: the character the final
+        // screens show unless a test makes another.
+        ASSERT_EQ(personage->LoadFromFile(rwtest::KeptSavePath("playthrough/level21.vlm").wstring(), 0), 1);
     }
     void TearDown() override {
+        DropCharacterWindows();
         CFinalFrame::s_careerTabTarget = savedTab;
         CFinalFrame::s_reachedCardsInBestBranch = savedCards;
         DeleteEndings();
@@ -83,6 +89,70 @@ protected:
         TearDownRound();
     }
 
+    // A new character made in the character windows as a player makes one: the gender window's
+    // button, the arrows until the wanted body and head (the choosers' indices) stand in front, OK.
+    void MakeCharacter(int gender, int body, int head) {
+        if (!g_pChooseBodyWin) {
+            const std::filesystem::path old = std::filesystem::current_path();
+            std::filesystem::current_path(RW_SOURCE_DIR);
+            CVelmo::LoadPersImageStuff();
+            CVelmo::LoadPersImageClothes();
+            std::filesystem::current_path(old);
+            g_pGameCore = core.get();
+            g_pColorWinMoreFlex = new CColorWinMoreFlex(core.get());
+            g_pBodyColorWinMoreFlex = new CColorWinMoreFlex(core.get());
+            g_pChooseGender = new CChooseGender(core.get());
+            g_pChooseGender->LoadForm();
+            g_pChooseBodyWin = new CChooseBodyWin(core.get(), nullptr);
+            ASSERT_EQ(g_pChooseBodyWin->LoadForm(), 0);
+        }
+        MakeCurtains();
+        personage->ResetData();
+        g_pChooseGender->Show();
+        ClickControl(g_pChooseGender->GetChild(gender ? L"BMale" : L"BFemale"));
+        RunCurtain();
+        ASSERT_TRUE(g_pChooseBodyWin->GetVisible());
+        ASSERT_EQ(Data().gender, gender);
+        const bool man = gender == 1;
+        const struct { CChooseBodyWin::ETurntable table; const wchar_t* arrow; int front; } turns[] = {
+            {man ? CChooseBodyWin::kMaleBodies : CChooseBodyWin::kFemaleBodies, L"BBodyLeft", body},
+            {man ? CChooseBodyWin::kMaleHeads : CChooseBodyWin::kFemaleHeads, L"BHeadLeft", head},
+        };
+        for (const auto& t : turns) {
+            CTurntable& table = g_pChooseBodyWin->Turntable(t.table);
+            for (int i = 0; i < 30 && table.m_front != t.front; ++i) {
+                ClickControl(g_pChooseBodyWin->GetChild(t.arrow));
+                for (int f = 0; f < 100; ++f) g_pChooseBodyWin->Update(0.02f, cursor.get());
+            }
+            ASSERT_EQ(table.m_front, t.front);
+        }
+        ClickControl(g_pChooseBodyWin->GetChild(L"BOk"));
+        RunCurtain();
+        TearDownRound();
+    }
+    void ClickControl(const qelgame::CGUIBaseObject* control) {
+        ASSERT_NE(control, nullptr);
+        float l = 0, b = 0, r = 0, t = 0;
+        ASSERT_TRUE(control->GetRect(l, b, r, t));
+        MoveMouse((l + r) / 2, (b + t) / 2);
+        Click([&] {
+            if (g_pChooseGender->GetVisible()) g_pChooseGender->Update(0.02f, cursor.get());
+            g_pChooseBodyWin->Update(0.02f, cursor.get());
+        });
+    }
+    void DropCharacterWindows() {
+        if (!g_pChooseBodyWin) return;
+        delete g_pChooseBodyWin;
+        delete g_pChooseGender;
+        delete g_pColorWinMoreFlex;
+        delete g_pBodyColorWinMoreFlex;
+        g_pChooseBodyWin = nullptr;
+        g_pChooseGender = nullptr;
+        g_pColorWinMoreFlex = g_pBodyColorWinMoreFlex = nullptr;
+        CVelmo::ReleasePersImages();
+        g_pGameCore = nullptr;
+    }
+
     static inline SScreen s_careerTab;
     ICurtainTarget* (*savedTab)() = nullptr;
     int (*savedCards)() = nullptr;
@@ -118,12 +188,14 @@ TEST_F(FinalFrameTest, TrophiesFollowTheFinishedBranchesAndTheBestBranchsCards) 
 }
 
 TEST_F(FinalFrameTest, TheHeadStandsOnTheFacePlateOrAtTheBranchDefault) {
+    ASSERT_NO_FATAL_FAILURE(MakeCharacter(1, 0, 4));
+    ASSERT_EQ(Data().lookParts[CPersonageFields::kFace], 5);
     qelgame::CTriangleObject3D* plate = Movie().FacePlate(1, 5);
     ASSERT_NE(plate, nullptr);
     ASSERT_NE(Movie().FacePlate(0, 20), nullptr);
     EXPECT_EQ(Movie().FacePlate(1, 21), nullptr);
     plate->SetPosition3D(40.0f, 0.0f, -90.0f);   // somewhere else than the default
-    Data().lookParts[CPersonageFields::kFace] = 21;
+    Data().lookParts[CPersonageFields::kFace] = 21;   // only a damaged file holds a face past the choosers' 20
     const size_t errors = NewEntries(qelcore::LogLevel::Error).size();
     Open(Movie());
     EXPECT_EQ(NewEntries(qelcore::LogLevel::Error).size(), errors + 1);
@@ -137,19 +209,26 @@ TEST_F(FinalFrameTest, TheHeadStandsOnTheFacePlateOrAtTheBranchDefault) {
     EXPECT_EQ(Movie().HeadPosition(CFinalFrame::kHeadWoman), qelmath::Vec3(30.0f, 0.0f, -108.0f));
 }
 
+// Each figure's character made in the character windows; look 33 (a shoe form, no body the
+// chooser offers) is written. The skin is written: the colour window is not driven here.
 TEST_F(FinalFrameTest, TheFigureIsDrawnInTheCharactersBuildAndSkin) {
     const float skin[4] = {0.8f, 0.6f, 0.4f, 1.0f};
-    std::copy(skin, skin + 4, Data().bodyColors);
-    const struct { int gender, look; int skin, outfit, never; } cases[] = {
-        {1, 3, CFinalFrame::kSkinManMuscular, CFinalFrame::kManMuscular, CFinalFrame::kSkinMan},
-        {1, 33, CFinalFrame::kSkinManMuscular, CFinalFrame::kManMuscular, CFinalFrame::kSkinMan},
-        {1, 1, CFinalFrame::kSkinMan, CFinalFrame::kMan, CFinalFrame::kSkinManMuscular},
-        {0, 5, CFinalFrame::kSkinWoman, CFinalFrame::kWoman, CFinalFrame::kSkinMan},
+    const struct { int gender, body, look; int skin, outfit, never; } cases[] = {
+        {1, 2, 3, CFinalFrame::kSkinManMuscular, CFinalFrame::kManMuscular, CFinalFrame::kSkinMan},
+        {1, -1, 33, CFinalFrame::kSkinManMuscular, CFinalFrame::kManMuscular, CFinalFrame::kSkinMan},
+        {1, 0, 1, CFinalFrame::kSkinMan, CFinalFrame::kMan, CFinalFrame::kSkinManMuscular},
+        {0, 4, 5, CFinalFrame::kSkinWoman, CFinalFrame::kWoman, CFinalFrame::kSkinMan},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.look);
-        Data().gender = c.gender;
-        Data().lookId = c.look;
+        if (c.body >= 0) {
+            ASSERT_NO_FATAL_FAILURE(MakeCharacter(c.gender, c.body, 4));
+        } else {
+            Data().gender = c.gender;
+            Data().lookId = c.look;
+        }
+        ASSERT_EQ(Data().lookId, c.look);
+        std::copy(skin, skin + 4, Data().bodyColors);
         for (int i = 0; i < kFinalFrameCount; ++i) {
             CFinalFrame& frame = *g_FinalFrames[i];
             Open(frame);
