@@ -209,8 +209,9 @@ TEST_F(FinalFrameTest, TheHeadStandsOnTheFacePlateOrAtTheBranchDefault) {
     EXPECT_EQ(Movie().HeadPosition(CFinalFrame::kHeadWoman), qelmath::Vec3(30.0f, 0.0f, -108.0f));
 }
 
-// Each figure's character made in the character windows; look 33 (a shoe form, no body the
-// chooser offers) is written. The skin is written: the colour window is not driven here.
+// Each figure's character made in the character windows; look 33 (a shoe form) is written: the
+// game sets a look only in the chooser (1 to 6), so only a file holds it. The skin is written: the
+// colour window is not driven here.
 TEST_F(FinalFrameTest, TheFigureIsDrawnInTheCharactersBuildAndSkin) {
     const float skin[4] = {0.8f, 0.6f, 0.4f, 1.0f};
     const struct { int gender, body, look; int skin, outfit, never; } cases[] = {
