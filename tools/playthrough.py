@@ -62,12 +62,13 @@ FIELDS = {
     "intelligence": (1744, "f"), "practicality": (1748, "f"), "charm": (1752, "f"), "charmBonus": (1756, "f"),
     "currentJob": (19596, "i"), "jobWage": (23624, "i"), "level": (23684, "i"), "livedDays": (25052, "i"),
     "dayLength": (25060, "f"), "moneySpentOnFood": (23880, "f"), "gameFinished": (8, "i"),
+    "gender": (532, "i"), "lookId": (536, "i"),
 }
 ARRAYS = {   # offset, format, count
     "placeOpen": (240, "i", 30), "jobExperience": (17984, "f", 100), "flags": (19620, "i", 1000),
     "careerEndings": (23664, "i", 5), "careerChapters": (23688, "i", 2), "careerCards": (23696, "i", 15), "placeStates": (23904, "i", 28), "levelDaysUsed": (71780, "i", 21),
     "levelDaysAllowed": (71864, "i", 21), "collegeClasses": (18384, "i", 100), "universityClasses": (18784, "i", 100), "sportClasses": (19184, "i", 100),
-    "pending": (71740, "i", 10),
+    "pending": (71740, "i", 10), "lookParts": (544, "i", 9),
 }
 
 

@@ -4,12 +4,21 @@
 // way back to the career tab whatever the hint and the curtain do.
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "CareersFixture.h"
+#include "ChooseBodyWin.h"
+#include "ChooseGender.h"
+#include "ColorWinMoreFlex.h"
 #include "FinalFrame.h"
 #include "FinalFrameMovie.h"
+#include "KeptSave.h"
+#include "MapEndings.h"
+#include "MessageBox.h"
+#include "Velmo.h"
 #include "VelmoEndings.h"
+#include "WorkingWin.h"
 #include "ColorObj.h"
 #include "qelgame/GUIBaseObject.h"
 #include "qelgame/GUIMessageBox.h"
@@ -25,13 +34,15 @@ protected:
         for (int i = 0; i < kFinalFrameCount; ++i) LoadFinalFrame(core.get(), i);
         savedTab = CFinalFrame::s_careerTabTarget;
         savedCards = CFinalFrame::s_reachedCardsInBestBranch;
+        InstallEndingHooks();   // the map's way to the final screens
         CFinalFrame::s_careerTabTarget = [] { return static_cast<ICurtainTarget*>(&s_careerTab); };
         s_careerTab = SScreen{};
-        Data().gender = 1;
-        Data().lookId = 1;
-        Data().lookParts[CPersonageFields::kFace] = 5;
+        // The scripted player past the last level, four branches finished: the character the final
+        // screens show unless a test makes another.
+        ASSERT_EQ(personage->LoadFromFile(rwtest::KeptSavePath("playthrough/level21.vlm").wstring(), 0), 1);
     }
     void TearDown() override {
+        DropCharacterWindows();
         CFinalFrame::s_careerTabTarget = savedTab;
         CFinalFrame::s_reachedCardsInBestBranch = savedCards;
         DeleteEndings();
@@ -51,18 +62,120 @@ protected:
         }
     }
     bool BackOnCareerTab(CFinalFrame& frame) { return frame.IsClosed() && s_careerTab.closed == 0; }
+    int Endings() {
+        return static_cast<int>(std::count(std::begin(Data().careerEndings), std::end(Data().careerEndings), 1));
+    }
+    // The scripted player as she stood before a branch's last shifts: they are worked in the shift
+    // window until she is its job's expert, then the map's career update opens the branch's final
+    // screen and marks its ending.
+    void EndTheBranchFrom(const char* keptSave, ECareer branch) {
+        const std::string relative = std::string("playthrough/") + keptSave;
+        ASSERT_EQ(personage->LoadFromFile(rwtest::KeptSavePath(relative.c_str()).wstring(), 0), 1);
+        const int before = Endings();
+        CMessageBox::SetCore(core.get());
+        CWorkingWin shift(core.get(), nullptr);
+        ASSERT_EQ(shift.LoadForm(), 0);
+        const float* experience = CWorkingWin::JobExperience(Data(), false);
+        ASSERT_NE(experience, nullptr);
+        for (int i = 0; i < 10 && *experience < CWorkingWin::kExpert; ++i) shift.WorkShift();   // what its BWork does
+        ASSERT_GE(*experience, CWorkingWin::kExpert);
+        MakeCurtains();
+        SScreen map;
+        CMapEndings endings(map);
+        endings.UpdateCareers();
+        EXPECT_EQ(g_blind->m_slots[CBlind::kSlotFinal], g_FinalFrames[static_cast<size_t>(branch)]);
+        EXPECT_EQ(Fields().CareerEnding(branch), 1);
+        EXPECT_EQ(Endings(), before + 1);
+        TearDownRound();
+    }
+
+    // A new character made in the character windows as a player makes one: the gender window's
+    // button, the arrows until the wanted body and head (the choosers' indices) stand in front, OK.
+    void MakeCharacter(int gender, int body, int head) {
+        if (!g_pChooseBodyWin) {
+            const std::filesystem::path old = std::filesystem::current_path();
+            std::filesystem::current_path(RW_SOURCE_DIR);
+            CVelmo::LoadPersImageStuff();
+            CVelmo::LoadPersImageClothes();
+            std::filesystem::current_path(old);
+            g_pGameCore = core.get();
+            g_pColorWinMoreFlex = new CColorWinMoreFlex(core.get());
+            g_pBodyColorWinMoreFlex = new CColorWinMoreFlex(core.get());
+            g_pChooseGender = new CChooseGender(core.get());
+            g_pChooseGender->LoadForm();
+            g_pChooseBodyWin = new CChooseBodyWin(core.get(), nullptr);
+            ASSERT_EQ(g_pChooseBodyWin->LoadForm(), 0);
+        }
+        MakeCurtains();
+        personage->ResetData();
+        g_pChooseGender->Show();
+        ClickControl(g_pChooseGender->GetChild(gender ? L"BMale" : L"BFemale"));
+        RunCurtain();
+        ASSERT_TRUE(g_pChooseBodyWin->GetVisible());
+        ASSERT_EQ(Data().gender, gender);
+        const bool man = gender == 1;
+        const struct { CChooseBodyWin::ETurntable table; const wchar_t* arrow; int front; } turns[] = {
+            {man ? CChooseBodyWin::kMaleBodies : CChooseBodyWin::kFemaleBodies, L"BBodyLeft", body},
+            {man ? CChooseBodyWin::kMaleHeads : CChooseBodyWin::kFemaleHeads, L"BHeadLeft", head},
+        };
+        for (const auto& t : turns) {
+            CTurntable& table = g_pChooseBodyWin->Turntable(t.table);
+            for (int i = 0; i < 30 && table.m_front != t.front; ++i) {
+                ClickControl(g_pChooseBodyWin->GetChild(t.arrow));
+                for (int f = 0; f < 100; ++f) g_pChooseBodyWin->Update(0.02f, cursor.get());
+            }
+            ASSERT_EQ(table.m_front, t.front);
+        }
+        ClickControl(g_pChooseBodyWin->GetChild(L"BOk"));
+        RunCurtain();
+        TearDownRound();
+    }
+    void ClickControl(const qelgame::CGUIBaseObject* control) {
+        ASSERT_NE(control, nullptr);
+        float l = 0, b = 0, r = 0, t = 0;
+        ASSERT_TRUE(control->GetRect(l, b, r, t));
+        MoveMouse((l + r) / 2, (b + t) / 2);
+        Click([&] {
+            if (g_pChooseGender->GetVisible()) g_pChooseGender->Update(0.02f, cursor.get());
+            g_pChooseBodyWin->Update(0.02f, cursor.get());
+        });
+    }
+    void DropCharacterWindows() {
+        if (!g_pChooseBodyWin) return;
+        delete g_pChooseBodyWin;
+        delete g_pChooseGender;
+        delete g_pColorWinMoreFlex;
+        delete g_pBodyColorWinMoreFlex;
+        g_pChooseBodyWin = nullptr;
+        g_pChooseGender = nullptr;
+        g_pColorWinMoreFlex = g_pBodyColorWinMoreFlex = nullptr;
+        CVelmo::ReleasePersImages();
+        g_pGameCore = nullptr;
+    }
 
     static inline SScreen s_careerTab;
     ICurtainTarget* (*savedTab)() = nullptr;
     int (*savedCards)() = nullptr;
 };
 
+// Each row's endings as play reaches them: a branch's last shift from the save kept before it.
+// Five endings no play leaves in the record with the final screen to come: the career tab ends
+// the game at the fifth, so that row writes them.
 TEST_F(FinalFrameTest, TrophiesFollowTheFinishedBranchesAndTheBestBranchsCards) {
-    const struct { int endings; int cards; float trophy1, trophy2; } cases[] = {
-        {3, 2, 60.0f, 66.67f}, {1, 0, 20.0f, 0.0f}, {5, 3, 100.0f, 100.0f},
+    const struct { const char* save; ECareer branch; int endings; int cards; float trophy1, trophy2; } cases[] = {
+        {"career-fashion.vlm", ECareer::Fashion, 3, 2, 60.0f, 66.67f},
+        {"career-sport.vlm", ECareer::Sport, 1, 0, 20.0f, 0.0f},
+        {"career-movie.vlm", ECareer::Movie, 4, 1, 80.0f, 33.33f},
+        {nullptr, ECareer::Movie, 5, 3, 100.0f, 100.0f},
     };
     for (const auto& c : cases) {
-        for (int b = 0; b < 5; ++b) Data().careerEndings[b] = b < c.endings;
+        SCOPED_TRACE(c.save ? c.save : "five endings");
+        if (c.save) {
+            ASSERT_NO_FATAL_FAILURE(EndTheBranchFrom(c.save, c.branch));
+        } else {
+            for (int b = 0; b < 5; ++b) Data().careerEndings[b] = 1;
+        }
+        ASSERT_EQ(Endings(), c.endings);
         static int cards;
         cards = c.cards;
         CFinalFrame::s_reachedCardsInBestBranch = [] { return cards; };
@@ -75,12 +188,14 @@ TEST_F(FinalFrameTest, TrophiesFollowTheFinishedBranchesAndTheBestBranchsCards) 
 }
 
 TEST_F(FinalFrameTest, TheHeadStandsOnTheFacePlateOrAtTheBranchDefault) {
+    ASSERT_NO_FATAL_FAILURE(MakeCharacter(1, 0, 4));
+    ASSERT_EQ(Data().lookParts[CPersonageFields::kFace], 5);
     qelgame::CTriangleObject3D* plate = Movie().FacePlate(1, 5);
     ASSERT_NE(plate, nullptr);
     ASSERT_NE(Movie().FacePlate(0, 20), nullptr);
     EXPECT_EQ(Movie().FacePlate(1, 21), nullptr);
     plate->SetPosition3D(40.0f, 0.0f, -90.0f);   // somewhere else than the default
-    Data().lookParts[CPersonageFields::kFace] = 21;
+    Data().lookParts[CPersonageFields::kFace] = 21;   // only a damaged file holds a face past the choosers' 20
     const size_t errors = NewEntries(qelcore::LogLevel::Error).size();
     Open(Movie());
     EXPECT_EQ(NewEntries(qelcore::LogLevel::Error).size(), errors + 1);
@@ -94,19 +209,27 @@ TEST_F(FinalFrameTest, TheHeadStandsOnTheFacePlateOrAtTheBranchDefault) {
     EXPECT_EQ(Movie().HeadPosition(CFinalFrame::kHeadWoman), qelmath::Vec3(30.0f, 0.0f, -108.0f));
 }
 
+// Each figure's character made in the character windows; look 33 (a shoe form) is written: the
+// game sets a look only in the chooser (1 to 6), so only a file holds it. The skin is written: the
+// colour window is not driven here.
 TEST_F(FinalFrameTest, TheFigureIsDrawnInTheCharactersBuildAndSkin) {
     const float skin[4] = {0.8f, 0.6f, 0.4f, 1.0f};
-    std::copy(skin, skin + 4, Data().bodyColors);
-    const struct { int gender, look; int skin, outfit, never; } cases[] = {
-        {1, 3, CFinalFrame::kSkinManMuscular, CFinalFrame::kManMuscular, CFinalFrame::kSkinMan},
-        {1, 33, CFinalFrame::kSkinManMuscular, CFinalFrame::kManMuscular, CFinalFrame::kSkinMan},
-        {1, 1, CFinalFrame::kSkinMan, CFinalFrame::kMan, CFinalFrame::kSkinManMuscular},
-        {0, 5, CFinalFrame::kSkinWoman, CFinalFrame::kWoman, CFinalFrame::kSkinMan},
+    const struct { int gender, body, look; int skin, outfit, never; } cases[] = {
+        {1, 2, 3, CFinalFrame::kSkinManMuscular, CFinalFrame::kManMuscular, CFinalFrame::kSkinMan},
+        {1, -1, 33, CFinalFrame::kSkinManMuscular, CFinalFrame::kManMuscular, CFinalFrame::kSkinMan},
+        {1, 0, 1, CFinalFrame::kSkinMan, CFinalFrame::kMan, CFinalFrame::kSkinManMuscular},
+        {0, 4, 5, CFinalFrame::kSkinWoman, CFinalFrame::kWoman, CFinalFrame::kSkinMan},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.look);
-        Data().gender = c.gender;
-        Data().lookId = c.look;
+        if (c.body >= 0) {
+            ASSERT_NO_FATAL_FAILURE(MakeCharacter(c.gender, c.body, 4));
+        } else {
+            Data().gender = c.gender;
+            Data().lookId = c.look;
+        }
+        ASSERT_EQ(Data().lookId, c.look);
+        std::copy(skin, skin + 4, Data().bodyColors);
         for (int i = 0; i < kFinalFrameCount; ++i) {
             CFinalFrame& frame = *g_FinalFrames[i];
             Open(frame);
