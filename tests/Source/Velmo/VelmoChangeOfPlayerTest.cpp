@@ -126,7 +126,7 @@ protected:
 };
 
 TEST_F(ChangeOfPlayer, PlayForAnotherUserLoadsItsCharacterWithItsFigureAndThePlacesAtRest) {
-    SaveCharacter(L"Ann", 2);
+    InstallKeptCharacter(L"Ann", "level02.vlm");
     BobInHisCar();
     CCarousel* row = BobTurnsTheCityHallsRow();
     ASSERT_NE(row, nullptr);

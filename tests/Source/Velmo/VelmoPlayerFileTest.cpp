@@ -362,7 +362,7 @@ TEST_F(PlayerFile, NoUserNoCharacterAndNoNamelessFile) {
     EXPECT_EQ(menu->SavePersonage(), 0);
     EXPECT_FALSE(fs::exists(dir / "VelmoSaves" / ".vlm"));
 
-    SaveCharacter(L"Ann");
+    InstallKeptCharacter(L"Ann", "level02.vlm");
     WriteAll(dir / "VelmoSaves" / ".vlm", ReadAll(SaveFile("Ann")));
     EXPECT_EQ(CVelmo::FindSaveGames(), 1);
     EXPECT_EQ(g_SaveNames, std::vector<std::wstring>{L"Ann"});
@@ -458,7 +458,7 @@ protected:
 };
 
 TEST_F(MainMenuEntry, ListsTheSavesTakesTheIniPlayerAndLoadsTheCharacter) {
-    SaveCharacter(L"Ann", 5);
+    InstallKeptCharacter(L"Ann", "level02.vlm");
     ASSERT_TRUE(IniWriteString(GetIniPath(), L"Game", L"PlayerName", L"Ann"));
     EXPECT_EQ(CVelmo::EnterMainMenu(), 1);
     EXPECT_EQ(g_CurrentUser.name, L"Ann");
@@ -466,7 +466,7 @@ TEST_F(MainMenuEntry, ListsTheSavesTakesTheIniPlayerAndLoadsTheCharacter) {
     EXPECT_EQ(g_SaveNames, std::vector<std::wstring>{L"Ann"});
     EXPECT_EQ(g_bAskNewUser, 0);
     ASSERT_NE(g_pPersonage, nullptr);
-    EXPECT_EQ(g_pPersonage->Data().lookId, 5);
+    EXPECT_EQ(g_pPersonage->Data().lookId, 4);   // the kept save's look
 
     // Without any save the new-user window is asked for.
     DropCharacter();
@@ -541,7 +541,7 @@ TEST_F(MenuDoors, PlayWithoutALookOpensTheGenderWindowThroughTheCurtain) {
 }
 
 TEST_F(MenuDoors, PlayWithALookStaysInTheMenuUntilTheMapExists) {
-    SaveCharacter(L"Ann", 2);
+    InstallKeptCharacter(L"Ann", "level02.vlm");
     g_CurrentUser.name = L"Ann";
     Click(L"BPlay");
     Click(L"BPlay");   // the first made the character, this one is its Play
@@ -555,7 +555,7 @@ TEST_F(MenuDoors, PlayWithALookStaysInTheMenuUntilTheMapExists) {
 // The world frame over the main menu opens the new-player window only when the load asked for a
 // new user, and clears the request.
 TEST_F(MenuDoors, TheWorldFrameOpensTheNewPlayerWindowOnlyWhenTheLoadAskedForIt) {
-    SaveCharacter(L"Ann");
+    InstallKeptCharacter(L"Ann", "level02.vlm");
     struct SRow {
         const char* what;
         const wchar_t* user;
@@ -575,7 +575,7 @@ TEST_F(MenuDoors, TheWorldFrameOpensTheNewPlayerWindowOnlyWhenTheLoadAskedForIt)
 // The world's render over the main menu dims the menu behind the new-player window only while the
 // window is up.
 TEST_F(MenuDoors, TheNewPlayerWindowDimsTheMenuOnlyWhileItIsUp) {
-    SaveCharacter(L"Ann");
+    InstallKeptCharacter(L"Ann", "level02.vlm");
     auto* dev = static_cast<qelcore::CNullRenderDevice*>(core->GetRender()->GetDevice());
     struct SRow {
         const char* what;
@@ -605,7 +605,7 @@ TEST_F(MenuDoors, PlayWithoutAUserAsksForANewOneThatCannotBeCancelled) {
 // Options takes the frame: a button under it that the same click reaches does nothing that frame,
 // Change user (before Options in the layout) included; without an options menu they act.
 TEST_F(MenuDoors, OptionsTakesTheFrameFromTheButtonsUnderIt) {
-    SaveCharacter(L"Ann");
+    InstallKeptCharacter(L"Ann", "level02.vlm");
     MakeWindows();   // a game started with Ann's file lists her: the window's Cancel answers
     struct SCase {
         const wchar_t* under;
@@ -644,7 +644,7 @@ TEST_F(MenuDoors, OptionsTakesTheFrameFromTheButtonsUnderIt) {
 }
 
 TEST_F(MenuDoors, ChangePlayerOpensOnlyAfterTheCharacterIsSafe) {
-    SaveCharacter(L"Ann");
+    InstallKeptCharacter(L"Ann", "level02.vlm");
     MakeWindows();   // a game started with Ann's file lists her: the window's Cancel answers
     struct SCase {
         const char* what;

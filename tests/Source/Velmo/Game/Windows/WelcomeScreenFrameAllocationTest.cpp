@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(MenuFrameTest, ASteadyFrameAllocatesNothing) {
-    SaveCharacter(L"Ann", 3);
+    InstallKeptCharacter(L"Ann", "level02.vlm");
     g_CurrentUser.name = L"Ann";
     menu->LoadPersonage();
     ASSERT_NE(g_pPersonage, nullptr);
