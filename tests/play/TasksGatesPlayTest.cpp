@@ -100,13 +100,18 @@ const SGateRow kRows[] = {
          s.Line(0, "wait-log A new day begins:");
          s.Line(0, "wait-control QuestText");
      }},
-    {"a message box is up", false, WrittenGatePlayer(rwtest::AnnBeforeTheDecision),
+    // Her first morning as the tutorial left it: the city hall's hint comes after the letter.
+    {"a message box is up", false, KeptGatePlayer("tutorial09.vlm"),
      [](CScriptWriter& s) {
-         rwtest::PlayAndReadTheLetter(s);
+         rwtest::PlayOn(s);
+         rwtest::CloseHint(s);   // the city hall opens
+         rwtest::WalkTo(s, L"meria");
+         rwtest::CloseHint(s);   // how to take a job
          // The janitor's job at the city hall does both of level 0's tasks; its message stays up.
-         s.EnterPlace(L"meria", "BCancel", false);
          for (int i = 0; i < 5; ++i) s.Line(15, "click BMinus");
-         s.Line(30, "click BOk");
+         // Taken by its place: the closed hint's OK is still drawn over it, faded out.
+         s.Line(30, "mouse 512 494");
+         s.Line(2, "button click 0");
          s.Line(0, "wait-control Message");
          s.Line(kHeld, "absent BMenuFriends");   // no news has closed the place for the network
          s.Line(0, "click BOk");
