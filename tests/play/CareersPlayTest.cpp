@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The careers played on the real program: level 18 through the keyword box,
+// The careers played on the real program from the kept start of level 18:
 // the career tab with its cards, the advisor and the letter, then each
 // branch's expert jobs, its final screen and back to the career tab, and after
 // the fifth the end of the game, the main menu and the end of the game again

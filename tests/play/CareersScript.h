@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The careers as a player meets them at the top of the game: the keyword box
-// takes Ann to level 18 (the last career chapter), the network opens on the
-// career tab and its fifteen cards slide in; the branch's hint, a card's
+// The careers as a player meets them at the top of the game: from the start of
+// level 18 (the last career chapter) the scripted player kept, the level's
+// letter and its news; the network opens on the career tab and its fifteen
+// cards slide in; the branch's hint, a card's
 // advisor and an envelope's letter are read. Then, branch by branch, the three
 // expert jobs of the branch through the keyword box: the map opens the
 // branch's final screen, whose end-of-chapter hint leads back to the career
