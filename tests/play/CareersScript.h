@@ -104,6 +104,7 @@ inline void FinishBranch(CScriptWriter& s, const SCareerKeywords& branch, int sh
 inline std::string CareersScript(bool shots) {
     CScriptWriter s(shots);
     PlayAndReadTheLetter(s);
+    // The level's wage task, done before the letter, brings its news: the network over the map, closed.
     s.Line(0, "wait-control BMap");
     s.Shot(30, "00_news");
     s.Line(10, "click BMap");
