@@ -175,16 +175,12 @@ const SGateRow kRows[] = {
          s.Line(0, "wait-log A new day begins:");
          s.Line(0, "wait-control Sun0");
      }},
-    {"past the last level", true, WrittenGatePlayer(rwtest::AnnBeforeTheLastDecision),
+    // The scripted player's save past the last level, won by play: no letter comes, nor any news.
+    {"past the last level", false, KeptGatePlayer("level21.vlm"),
      [](CScriptWriter& s) {
-         rwtest::PlayAndReadTheLetter(s);
-         rwtest::Keyword(s, "level20");
-         rwtest::Keyword(s, "totalsatisfaction");
-         s.Line(0, "wait-control Sun0");
-         s.Line(30, "click BNext");
-         rwtest::CloseLevelTrophies(s, {}, 3);
-         s.WaitForMap();
+         PlayToTheMap(s);
          s.Line(kHeld, "absent QuestText");
+         s.Line(0, "absent BMenuFriends");
      }},
 };
 
