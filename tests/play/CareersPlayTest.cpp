@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The careers played on the real program: level 18 through the keyword box,
+// The careers played on the real program from the kept start of level 18:
 // the career tab with its cards, the advisor and the letter, then each
 // branch's expert jobs, its final screen and back to the career tab, and after
 // the fifth the end of the game, the main menu and the end of the game again
@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "CareersScript.h"
+#include "KeptPlayer.h"
 #include "PlayPlayer.h"
 #include "PlayRun.h"
 #include "Personage.h"
@@ -32,7 +33,12 @@ int RowsContaining(const std::vector<rwtest::SLogRow>& rows, const std::string& 
 TEST(CareersPlay, EveryBranchEndsInItsFinalScreenAndTheFifthEndsTheGame) {
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
-    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnBeforeTheCareers));
+    ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kLastChapterSave));
+    const auto before = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
+    ASSERT_NE(before, nullptr);
+    SPersonageData start = before->Data();
+    ASSERT_EQ(CPersonageFields(start).GameOver(), 0);
+    ASSERT_LT(std::count(std::begin(start.careerEndings), std::end(start.careerEndings), 1), 5) << "a branch to finish";
     EXPECT_EQ(run.Run(rwtest::CareersScript(false), rwtest::LongPathOptions()), 0) << run.Describe();
     EXPECT_TRUE(run.RowsOfLevel("error").empty()) << run.Describe();
 
@@ -44,7 +50,7 @@ TEST(CareersPlay, EveryBranchEndsInItsFinalScreenAndTheFifthEndsTheGame) {
     const auto ann = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
     ASSERT_NE(ann, nullptr) << run.Describe();
     SPersonageData& d = ann->Data();
-    EXPECT_EQ(d.level, 18);
+    EXPECT_EQ(d.level, start.level) << "the careers done by keyword leave the level where it was";
     for (int i = 0; i < 5; ++i) EXPECT_EQ(d.careerEndings[i], 1) << "branch " << i;
     for (int i = 0; i < 15; ++i) EXPECT_EQ(d.careerCards[i], 1) << "card " << i;
     EXPECT_EQ(CPersonageFields(d).GameOver(), 1);

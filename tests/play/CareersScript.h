@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The careers as a player meets them at the top of the game: the keyword box
-// takes Ann to level 18 (the last career chapter), the network opens on the
-// career tab and its fifteen cards slide in; the branch's hint, a card's
+// The careers as a player meets them at the top of the game: from the start of
+// level 18 (the last career chapter) the scripted player kept, the level's
+// letter and its news; the network opens on the career tab and its fifteen
+// cards slide in; the branch's hint, a card's
 // advisor and an envelope's letter are read. Then, branch by branch, the three
 // expert jobs of the branch through the keyword box: the map opens the
 // branch's final screen, whose end-of-chapter hint leads back to the career
@@ -41,22 +42,21 @@ constexpr const char* kMovieBranchPixel = "300 224";
 constexpr const char* kMovieCardPixel = "300 300";
 constexpr const char* kMovieEnvelopePixel = "300 460";
 
-// Ann past the tutorial at the railway station, level 0, nothing of the careers yet; a
-// face and hair of her own and a skin colour, as the creation windows would give her.
-inline void AnnBeforeTheCareers(SPersonageData& d) {
+// The start of level 18, the last career chapter, as the scripted player kept it: two cards of the
+// chapters before reached, no branch finished.
+inline constexpr const char* kLastChapterSave = "level18.vlm";
+
+// The same Ann as a muscular man, for the sport ending's figure: no kept save holds a man, whom only
+// a new user's creation windows make.
+inline void MuscularAnnBeforeTheCareers(SPersonageData& d) {
     AnnBeforeTheDecision(d);
+    d.gender = 1;
+    d.lookId = 3;
     CPersonageFields f(d);
     f.HeadField(1) = 4;
     f.HeadField(2) = 6;
     const float skin[4] = {0.86f, 0.66f, 0.5f, 1.0f};
     std::copy(skin, skin + 4, f.BodyColor(0));
-}
-
-// The same Ann as a muscular man, for the sport ending's figure.
-inline void MuscularAnnBeforeTheCareers(SPersonageData& d) {
-    AnnBeforeTheCareers(d);
-    d.gender = 1;
-    d.lookId = 3;
 }
 
 // A click somewhere on a screen that takes any click.
@@ -104,7 +104,11 @@ inline void FinishBranch(CScriptWriter& s, const SCareerKeywords& branch, int sh
 inline std::string CareersScript(bool shots) {
     CScriptWriter s(shots);
     PlayAndReadTheLetter(s);
-    Keyword(s, "level18");
+    // The level's wage task, done before the letter, brings its news: the network over the map, closed.
+    s.Line(0, "wait-control BMap");
+    s.Shot(30, "00_news");
+    s.Line(10, "click BMap");
+    s.WaitForMap();
     ReadTheCareerTab(s);
     const auto& all = CareerKeywords();
     for (size_t b = 0; b < all.size(); ++b) {

@@ -36,6 +36,8 @@ SGatePlayer WrittenGatePlayer(const std::function<void(SPersonageData&)>& setup)
 // Frames a held condition is watched for: longer than a curtain, a walk
 // across the map's centre or a letter's fade-in.
 constexpr int kHeld = 120;
+// A rested player's night is short: held for what is left of it after the keyword.
+constexpr int kHeldAsleep = 20;
 
 // Play, and the map drawn: the curtain that brought it still runs over it.
 void PlayToTheMap(CScriptWriter& s) {
@@ -51,6 +53,27 @@ void AnnWithCareersSeen(SPersonageData& d) {
     CPersonageFields f(d);
     for (ECareer c : {ECareer::Movie, ECareer::Business, ECareer::Sport, ECareer::Fashion, ECareer::Science})
         f.CareerEnding(c) = 1;
+}
+
+// The start of level 14: no jewel bought, no night club visited, her charm 240.
+constexpr const char* kCharmShortSave = "level14.vlm";
+// Their offers, all passed by as many BMinus clicks on the way to the first: the jeweller's, the night club's.
+constexpr int kJewels = 7, kParties = 4;
+
+// The place's first offer, one of the level's tasks, taken by its button (a fading hint may keep another of the
+// name on top), its message (a purchase's) closed; the task's news opens the network, which goes back to the map.
+void TakeFirstOffer(CScriptWriter& s, const std::wstring& building, int offers, bool message) {
+    s.EnterPlace(building, "BCancel", false);
+    for (int i = 0; i < offers; ++i) s.Line(15, "click BMinus");
+    s.Line(30, "mouse 512 494");
+    s.Line(2, "button click 0");
+    if (message) {   // what she bought
+        s.Line(0, "wait-control Message");
+        s.Line(5, "click BOk");
+    }
+    s.Line(0, "wait-control BMap");   // a task done: its news closes the place for the network
+    s.Line(10, "click BMap");
+    s.WaitForMap();
 }
 
 struct SGateRow {
@@ -100,26 +123,36 @@ const SGateRow kRows[] = {
          s.Line(0, "wait-log A new day begins:");
          s.Line(0, "wait-control QuestText");
      }},
-    {"a message box is up", false, WrittenGatePlayer(rwtest::AnnBeforeTheDecision),
+    // Her first morning as the tutorial left it: the city hall's hint comes after the letter.
+    {"a message box is up", false, KeptGatePlayer("tutorial09.vlm"),
      [](CScriptWriter& s) {
-         rwtest::PlayAndReadTheLetter(s);
+         rwtest::PlayOn(s);
+         rwtest::CloseHint(s);   // the city hall opens
+         rwtest::WalkTo(s, L"meria");
+         rwtest::CloseHint(s);   // how to take a job
          // The janitor's job at the city hall does both of level 0's tasks; its message stays up.
-         s.EnterPlace(L"meria", "BCancel", false);
          for (int i = 0; i < 5; ++i) s.Line(15, "click BMinus");
-         s.Line(30, "click BOk");
+         // Taken by its place: the closed hint's OK is still drawn over it, faded out.
+         s.Line(30, "mouse 512 494");
+         s.Line(2, "button click 0");
          s.Line(0, "wait-control Message");
          s.Line(kHeld, "absent BMenuFriends");   // no news has closed the place for the network
          s.Line(0, "click BOk");
          s.Line(0, "wait-control Sun0");
      }},
-    {"asleep on the map", true, WrittenGatePlayer(AnnWithCareersSeen),
+    // Level 14's jewel and night club done by day; its charm, short of 250, the keyword raises while she sleeps.
+    {"asleep on the map", true, KeptGatePlayer(kCharmShortSave),
      [](CScriptWriter& s) {
          rwtest::PlayAndReadTheLetter(s);
+         TakeFirstOffer(s, L"mag_juvelir", kJewels, true);
+         TakeFirstOffer(s, L"disko", kParties, false);
          s.EnterPlace(L"dom_1", "BSleep", false);
          s.Line(10, "click BSleep");
          s.Line(0, "wait-log The night begins:");
-         rwtest::Keyword(s, "totalsatisfaction");   // level 0's tasks done while she sleeps
-         s.Line(kHeld, "absent BMenuFriends");
+         rwtest::Keyword(s, "stats");   // the level's last task done while she sleeps
+         s.Line(0, "wait-control LTitle");   // the skills' trophy, which holds the night until it is closed
+         s.Line(5, "click BOk");
+         s.Line(kHeldAsleep, "absent BMenuFriends");
          s.Line(0, "wait-log A new day begins:");
          s.Line(0, "wait-control Sun0");
      }},
@@ -142,16 +175,12 @@ const SGateRow kRows[] = {
          s.Line(0, "wait-log A new day begins:");
          s.Line(0, "wait-control Sun0");
      }},
-    {"past the last level", true, WrittenGatePlayer(rwtest::AnnBeforeTheLastDecision),
+    // The scripted player's save past the last level, won by play: no letter comes, nor any news.
+    {"past the last level", false, KeptGatePlayer("level21.vlm"),
      [](CScriptWriter& s) {
-         rwtest::PlayAndReadTheLetter(s);
-         rwtest::Keyword(s, "level20");
-         rwtest::Keyword(s, "totalsatisfaction");
-         s.Line(0, "wait-control Sun0");
-         s.Line(30, "click BNext");
-         rwtest::CloseLevelTrophies(s, {}, 3);
-         s.WaitForMap();
+         PlayToTheMap(s);
          s.Line(kHeld, "absent QuestText");
+         s.Line(0, "absent BMenuFriends");
      }},
 };
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "../play/CareersScript.h"
+#include "KeptPlayer.h"
 #include "PlayPlayer.h"
 #include "PlayRun.h"
 
@@ -17,7 +18,7 @@ TEST(CareersPlayScreens, TheCareerTabItsLettersTheFinalScreensAndTheEndAreDrawn)
     if (!rwtest::PlayShotsWanted()) GTEST_SKIP() << "set RW_PLAY_SHOTS=1 to take the pictures";
     rwtest::CPlayRun run;
     run.InstallCheatConfig();
-    ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::AnnBeforeTheCareers));
+    ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kLastChapterSave));
     rwtest::PlayAndExpectShots(run, rwtest::CareersScript(true), rwtest::LongPathOptions(),
                                {"01_career_tab", "02_branch_hint", "03_card_hovered", "04_advisor", "05_career_letter",
                                 "06_final_movie", "07_career_tab_movie", "14_final_science", "15_end_of_game"});

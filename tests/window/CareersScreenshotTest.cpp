@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "KeptPicture.h"
+#include "KeptSave.h"
 #include "qelcore/Path.h"
 #include "AppConfig.h"
 #include "Blind.h"
@@ -91,15 +92,15 @@ protected:
 
 };
 
-TEST_F(CareersScreenshot, TheCareerTabTheSportEndingAndTheEndOfTheGame) {
+// Ann at the start of level 20 as the scripted player kept her: the last chapter, the sport branch finished,
+// cards of the others reached.
+TEST_F(CareersScreenshot, TheCareerTabOfAKeptSave) {
     g_pPacebook = new CPacebook(core.get());
     g_pPacebook->LoadForm();
+    ASSERT_EQ(rwtest::PlayKeptSave(*g_pPersonage, "playthrough/level20.vlm", 0), 1);
+    ASSERT_EQ(g_pPersonage->Data().careerChapters[0], 2);
     g_pPacebook->Show();
-    g_pPersonage->Data().careerChapters[0] = 2;
     g_pPacebook->OpenNewCareerChapter();
-    for (const wchar_t* job : {L"ExpertSwimmingInstructorAquapark", L"ExpertTestPilot", L"ExpertDirectorOfStadium",
-                               L"ExpertTailor"})
-        g_pPersonage->SetFlagByName(job);
     g_pPacebook->CheckCareerCards();
     for (int i = 0; i < 200; ++i) g_pPacebook->Update(0.02f, nullptr);
     Shoot([] { g_pPacebook->Render(); }, "careers_tab.png");
@@ -117,7 +118,11 @@ TEST_F(CareersScreenshot, TheCareerTabTheSportEndingAndTheEndOfTheGame) {
     float l = 0, b = 0, r = 0, t = 0;
     ASSERT_TRUE(tab->BranchControl(2)->GetRect(l, b, r, t));
     EXPECT_GT(Share(l, b, r, t, Gold), 0.05f);
+}
 
+// The muscular man the creation windows would make (no kept save holds a man): his sport ending, then the end of
+// the game.
+TEST_F(CareersScreenshot, TheSportEndingAndTheEndOfTheGame) {
     for (int i = 0; i < kFinalFrameCount; ++i) LoadFinalFrame(core.get(), i);
     CFinalFrame& sport = *g_FinalFrames[kFinalSport];
     sport.CurtainShowFinal();

@@ -4,6 +4,7 @@
 // cards, and the cards' saved states.
 #include "CareersFixture.h"
 #include "EndOfGameWin.h"
+#include "KeptSave.h"
 #include "Pacebook.h"
 #include "TabCareer.h"
 #include "UniHint.h"
@@ -30,6 +31,11 @@ protected:
         CareersTest::TearDown();
     }
     CTabCareer* Tab() { return g_pPacebook->CareerTab(); }
+    // A save the scripted player kept, loaded as Play loads it, and the network set for her as the load does.
+    void PlayKept(const char* save) {
+        ASSERT_EQ(rwtest::PlayKeptSave(*personage, save, 0), 1) << save;
+        g_pPacebook->ResetForUser();
+    }
     void Finish(int branch) {
         for (int r = 0; r < CTabCareer::kRows; ++r) Tab()->Card(r, branch).RestoreDone();
     }
@@ -60,7 +66,9 @@ TEST_F(TabCareerTest, AClickedCardSelectsItsBranchAndIsDrawnLast) {
 // taken as reached: it stays open to the next check, which opens the network for it.
 TEST_F(TabCareerTest, ACardReachedUnderABusyCurtainOpensTheNetworkAtTheNextCheck) {
     MakeCurtains();
-    Data().careerChapters[0] = 0;   // the first chapter's cards revealed, as a save from level 3 on holds it
+    // The first chapter's cards revealed, none reached yet.
+    ASSERT_NO_FATAL_FAILURE(PlayKept("playthrough/level05.vlm"));
+    ASSERT_EQ(Data().careerChapters[0], 0);
     CCareerCard& card = Tab()->Card(0, 1);
     ASSERT_FALSE(card.JobName().empty());
     personage->SetFlagByName(card.JobName());
@@ -76,14 +84,19 @@ TEST_F(TabCareerTest, ACardReachedUnderABusyCurtainOpensTheNetworkAtTheNextCheck
     EXPECT_FALSE(g_pPacebook->OnJobChanged(nullptr)) << "a card opens the network once";
 }
 
+// From the save before the business branch's last shift: four branches finished, that one's last card to reach.
 TEST_F(TabCareerTest, FiveFinishedBranchesEndTheGameThroughTheCurtainOnceItIsIdle) {
     MakeCurtains();
+    ASSERT_NO_FATAL_FAILURE(PlayKept("playthrough/career-business.vlm"));
     g_pPacebook->Show();
-    for (int b = 0; b < 4; ++b) Finish(b);
     Tab()->Update(0.0f, nullptr);
+    for (int b = 0; b < CTabCareer::kBranches; ++b)
+        EXPECT_EQ(Tab()->BranchState(b) == CTabCareer::kFinished, b != 1) << b;
     EXPECT_NEAR(Trophy(26), 80.0f, 1e-3f);
     EXPECT_EQ(g_blind->m_slots[CBlind::kSlotEndOfGame], nullptr);
-    Finish(4);
+    // The shift's expert title, and the network's check that finds the card.
+    personage->SetFlagByName(Tab()->Card(CTabCareer::kRows - 1, 1).JobName());
+    g_pPacebook->Refresh();
     ASSERT_NO_FATAL_FAILURE(BusyCurtain());
     Tab()->Update(0.0f, nullptr);
     EXPECT_EQ(Trophy(26), 100.0f);
@@ -156,9 +169,11 @@ TEST_F(TabCareerTest, AReachedCardCountsOnTheNextOpening) {
     EXPECT_EQ(Tab()->ReachedInBestBranch(), 2);
 }
 
+// The start of level 12 brings the second chapter, not yet shown.
 TEST_F(TabCareerTest, ANewChapterOpensTheCareerTabWithItsCardsOnce) {
-    Data().careerChapters[0] = 1;
-    Data().careerChapters[1] = 0;
+    ASSERT_EQ(rwtest::PlayKeptSave(*personage, "playthrough/level12.vlm", 0), 1);
+    ASSERT_EQ(Data().careerChapters[0], 1);
+    ASSERT_LT(Data().careerChapters[1], 1);
     EXPECT_TRUE(g_pPacebook->OpenNewCareerChapter());
     EXPECT_EQ(g_pPacebook->GetCurrentTab(), CPacebook::kTabCareer);
     EXPECT_EQ(Data().careerChapters[1], 1);
@@ -174,8 +189,8 @@ TEST_F(TabCareerTest, TheBranchHintCoversNothingOfTheTab) {
     hint.Load();
     g_pUniHint = &hint;
     CTabCareer::s_hintedBranch = -1;
-    Data().careerChapters[0] = 2;
-    g_pPacebook->ResetForUser();
+    ASSERT_NO_FATAL_FAILURE(PlayKept("playthrough/level18.vlm"));   // the last chapter: every row revealed
+    ASSERT_EQ(Data().careerChapters[0], 2);
     g_pPacebook->SelectTab(CPacebook::kTabCareer);
     for (int i = 0; i < 300; ++i) Tab()->Update(0.02f, nullptr);
     struct SBox { float l, b, r, t; std::string name; };
