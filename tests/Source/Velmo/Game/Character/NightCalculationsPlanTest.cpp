@@ -27,6 +27,8 @@ struct SPlanCase {
 const SPlanCase kPlanCases[] = {
     {"TiredButHappy", 60, 100, 10, 20, 0, true, 5, 0, 5, 10, 100},
     {"TiredHappyAndHungry", 60, 100, 0, 20, 0, true, 5, 20, 25, 10, 100},
+    // Half a point of Satiety left is fed: no hunger hours.
+    {"BarelyFedHasNoHungerHours", 60, 100, 0.5f, 20, 0, true, 5, 0, 5, 10, 100},
     {"RestedWakesOnTime", 40, 100, 10, 20, 0, true, 0, 0, 0, 10, 100},
     {"BonusItemsHelp", 80, 40, 10, 0, 30, false, 15, 0, 15, 0, 40},
     {"ExhaustedAndSad", 100, 0, 0.01f, 0, 0, false, 50, 0, 50, 0, 0},
