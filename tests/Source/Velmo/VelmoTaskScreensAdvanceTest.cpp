@@ -116,9 +116,11 @@ TEST_F(TasksAdvance, EachNewLevelOpensItsPlaces) {
 
 TEST_F(TasksAdvance, ArrivingAtLevelEighteenOpensTheManOfTheYearWithTheMapButtonsOff) {
     std::vector<std::vector<std::string>> levels(21);
-    levels[18] = {"TV"};   // level 18 waits while its letters are read
+    levels[18] = {"SubTaskPurchaseRaccoon"};   // level 18 waits while its letters are read
     UseLevels(levels);
-    PlayAsTess([](SPersonageData& d) { d.level = 16; });
+    ASSERT_NO_FATAL_FAILURE(PlayAsTessFrom(rwtest::KeptSave("level16.vlm")));
+    ASSERT_EQ(Data().level, 16);
+    ASSERT_EQ(g_pPersonage->HasFlagByName(L"SubTaskPurchaseRaccoon"), 0) << "no raccoon yet: level 18 waits for one";
     AdvanceOnce();   // 17
     ASSERT_TRUE(LettersRead(2));
     EXPECT_EQ(manOfTheYearRead, 0);
@@ -129,7 +131,7 @@ TEST_F(TasksAdvance, ArrivingAtLevelEighteenOpensTheManOfTheYearWithTheMapButton
     ASSERT_TRUE(PlayUntil([&] { return manOfTheYearRead == 1 && !LetterUp(); }));
     EXPECT_EQ(letters.size(), 3u);
     EXPECT_TRUE(MapButtonsOn()) << "both letters read";
-    SetFlag(L"TV");
+    SetFlag(L"SubTaskPurchaseRaccoon");   // what buying the raccoon ends in
     AdvanceOnce();   // 19
     ASSERT_TRUE(LettersRead(4));
     EXPECT_EQ(manOfTheYearRead, 1) << "once, at level 18";
