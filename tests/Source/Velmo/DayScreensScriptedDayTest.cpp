@@ -105,4 +105,41 @@ TEST_F(ScriptedDay, MorningToMorning) {
     EXPECT_EQ(std::memcmp(&loaded.Data(), &d, sizeof d), 0);
 }
 
+// Walking takes Satiety without a floor: her save deep in level 20 walks between the cafe and the
+// market until less than one point is left. A morning after that evening still counts as well fed.
+TEST_F(ScriptedDay, AMorningAfterABarelyFedWalkCountsAsWellFed) {
+    ASSERT_EQ(rwtest::PlayKeptSave(*personage, "playthrough/level20-day254.vlm", g_pWayGraph->Count()), 1);
+    SPersonageData& d = Data();
+    const SPersonageData start = d;
+    ASSERT_GT(d.satiety, 1.0f);
+    const int stops[] = {4, 15};
+    CPlace* inside = nullptr;
+    int leg = 0;
+    for (int i = 0; i < 4000 && d.satiety >= 1.0f; ++i) {
+        if (d.dayState == CPersonage::kDayIdle) {
+            CPlace* to = g_Places[static_cast<size_t>(stops[leg++ % 2])];
+            if (to->m_wayPointIndex == d.currentWayPoint) continue;
+            ASSERT_EQ(personage->WalkToWayPoint(to->m_wayPointIndex), 1);
+            inside = to;
+        } else if (d.dayState == CPersonage::kDayInPlace) {
+            ASSERT_NE(inside, nullptr);
+            inside->CurtainLeave();   // the curtain takes her out again
+        } else {
+            ASSERT_EQ(d.dayState, CPersonage::kDayWalkToPlace);
+            Frame();
+            curtain.Update(0.05f);   // the curtain of the last visit runs on as she walks
+        }
+    }
+    ASSERT_GT(leg, 1) << "more than one walk";
+    ASSERT_GT(d.satiety, 0.0f);
+    ASSERT_LT(d.satiety, 1.0f) << "barely fed";
+    ASSERT_LT(d.dayTimeLeft, start.dayTimeLeft);
+    personage->StartNewDay();
+    const int run = start.wellFedDays + 1;
+    EXPECT_EQ(d.wellFedDays, run);
+    if (run <= 30) EXPECT_NEAR(d.trophies[5], 100.0f * static_cast<float>(run) / 30.0f, 1e-4);
+    else EXPECT_FLOAT_EQ(d.trophies[5], start.trophies[5]);
+    EXPECT_FALSE(Playing(L"Golod"));
+}
+
 } // namespace day_test

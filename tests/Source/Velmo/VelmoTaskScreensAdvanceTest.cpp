@@ -22,16 +22,6 @@ protected:
         TasksWorld::SetUp();
         UseLevels(std::vector<std::vector<std::string>>(21));
     }
-    // A save the scripted player kept, made Tess's; Play on the main menu, and frames until the map is
-    // up and its curtain gone.
-    void PlayKeptTess(const std::string& save) {
-        ASSERT_TRUE(rwtest::InstallKeptPlayer(dir, L"Tess", save));
-        ASSERT_TRUE(g_pWelcomeScreen->GetVisible());
-        Click(g_pWelcomeScreen->GetChild(L"BPlay"));
-        ASSERT_NE(g_pPersonage, nullptr);
-        for (int i = 0; i < 600 && !(MapUp() && !g_blind->m_active); ++i) Frame();
-        ASSERT_TRUE(MapUp());
-    }
 };
 
 struct SQuickLevelRow {
@@ -76,7 +66,7 @@ TEST_F(TasksAdvance, TheMusicFollowsTheParityOfTheNewLevel) {
 }
 
 TEST_F(TasksAdvance, FinishingLevelTwentyEndsTheTasksWithoutNewMusic) {
-    ASSERT_NO_FATAL_FAILURE(PlayKeptTess("level20.vlm"));
+    ASSERT_NO_FATAL_FAILURE(PlayAsTessFrom(rwtest::KeptSave("level20.vlm")));
     ASSERT_EQ(Data().level, 20);
     ASSERT_TRUE(LettersRead(1));
     core->GetSound()->StopAll();
@@ -126,9 +116,11 @@ TEST_F(TasksAdvance, EachNewLevelOpensItsPlaces) {
 
 TEST_F(TasksAdvance, ArrivingAtLevelEighteenOpensTheManOfTheYearWithTheMapButtonsOff) {
     std::vector<std::vector<std::string>> levels(21);
-    levels[18] = {"TV"};   // level 18 waits while its letters are read
+    levels[18] = {"SubTaskPurchaseRaccoon"};   // level 18 waits while its letters are read
     UseLevels(levels);
-    PlayAsTess([](SPersonageData& d) { d.level = 16; });
+    ASSERT_NO_FATAL_FAILURE(PlayAsTessFrom(rwtest::KeptSave("level16.vlm")));
+    ASSERT_EQ(Data().level, 16);
+    ASSERT_EQ(g_pPersonage->HasFlagByName(L"SubTaskPurchaseRaccoon"), 0) << "no raccoon yet: level 18 waits for one";
     AdvanceOnce();   // 17
     ASSERT_TRUE(LettersRead(2));
     EXPECT_EQ(manOfTheYearRead, 0);
@@ -139,7 +131,7 @@ TEST_F(TasksAdvance, ArrivingAtLevelEighteenOpensTheManOfTheYearWithTheMapButton
     ASSERT_TRUE(PlayUntil([&] { return manOfTheYearRead == 1 && !LetterUp(); }));
     EXPECT_EQ(letters.size(), 3u);
     EXPECT_TRUE(MapButtonsOn()) << "both letters read";
-    SetFlag(L"TV");
+    SetFlag(L"SubTaskPurchaseRaccoon");   // what buying the raccoon ends in
     AdvanceOnce();   // 19
     ASSERT_TRUE(LettersRead(4));
     EXPECT_EQ(manOfTheYearRead, 1) << "once, at level 18";
@@ -150,7 +142,7 @@ TEST_F(TasksAdvance, ArrivingAtLevelEighteenOpensTheManOfTheYearWithTheMapButton
 // stand and the feed go into the file (the play test's jobs put lines in it); nothing is written
 // before the advance, and a write that fails is told in a box.
 TEST_F(TasksAdvance, EveryAdvanceIsSavedThroughTheMainMenuWithTheCardsAndTheFeed) {
-    ASSERT_NO_FATAL_FAILURE(PlayKeptTess("level03.vlm"));   // her first career chapter reached
+    ASSERT_NO_FATAL_FAILURE(PlayAsTessFrom(rwtest::KeptSave("level03.vlm")));   // her first career chapter reached
     ASSERT_EQ(Data().level, 3);
     ASSERT_EQ(CPersonageFields(Data()).CareerChapter(), 0);
     CMessList* feed = CMessList::OffersFeed();

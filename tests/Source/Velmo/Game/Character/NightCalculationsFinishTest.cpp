@@ -7,6 +7,10 @@
 // night does is read off the same nights slept through to the morning.
 #include "NightFixture.h"
 
+#include "FakeGameFlow.h"
+#include "VelmoCheats.h"
+#include "VelmoRegistry.h"
+
 namespace day_test {
 
 namespace {
@@ -114,6 +118,22 @@ TEST_F(NightFinish, DuringTheNightBackToTheEvening) {
     const SNightEnd again = SleepThrough();
     EXPECT_EQ(again.livedDays, oneNight.livedDays) << "the night slept again is the first one";
     EXPECT_EQ(again.money, oneNight.money);
+}
+
+// The console's "happiness" in the middle of the night fills the need; a save then takes her back to
+// the evening, the Happiness she went to bed with included.
+TEST_F(NightFinish, TheConsolesHappinessInTheNightGoesBackWithTheEvening) {
+    ASSERT_LT(saved.happiness, 100.0f);
+    if (g_CheatCommands.empty()) CVelmo::InitCheatCommands();
+    rwtest::CFakeGameFlow flow;
+    ASSERT_TRUE(flow.ReadCheatConfig());
+    ASSERT_TRUE(RunUntil(CPersonage::kDayNight));
+    for (int i = 0; i < 20; ++i) Frame();
+    ASSERT_EQ(Data().livedDays, saved.livedDays);
+    ASSERT_EQ(CVelmo::RunCheatKeyword(L"happiness"), kCheatHappiness);
+    ASSERT_FLOAT_EQ(Data().happiness, 100.0f);
+    night->Finish();
+    ExpectBackInTheEvening();
 }
 
 // Right after the day change: forward to the end of the lost morning.

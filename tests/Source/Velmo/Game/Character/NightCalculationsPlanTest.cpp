@@ -10,6 +10,7 @@
 
 #include "Dish.h"
 #include "ItemCatalogue.h"
+#include "Pet.h"
 #include "backend/headless/NullRenderDevice.h"
 #include "qelcore/StringUtil.h"
 
@@ -26,6 +27,8 @@ struct SPlanCase {
 const SPlanCase kPlanCases[] = {
     {"TiredButHappy", 60, 100, 10, 20, 0, true, 5, 0, 5, 10, 100},
     {"TiredHappyAndHungry", 60, 100, 0, 20, 0, true, 5, 20, 25, 10, 100},
+    // Half a point of Satiety left is fed: no hunger hours.
+    {"BarelyFedHasNoHungerHours", 60, 100, 0.5f, 20, 0, true, 5, 0, 5, 10, 100},
     {"RestedWakesOnTime", 40, 100, 10, 20, 0, true, 0, 0, 0, 10, 100},
     {"BonusItemsHelp", 80, 40, 10, 0, 30, false, 15, 0, 15, 0, 40},
     {"ExhaustedAndSad", 100, 0, 0.01f, 0, 0, false, 50, 0, 50, 0, 0},
@@ -152,6 +155,36 @@ TEST_F(NightTest, FatigueFallsAsTheNightGoesOn) {
     while (Data().nightProgress < 0.75f && Data().dayState == CPersonage::kDayNight) Frame();
     ASSERT_LT(Data().nightProgress, 1.0f);
     EXPECT_NEAR(Data().fatigue, start - halfHappiness - bonus * (Data().nightProgress - 0.5f) * 2.0f, 1e-3);
+}
+
+// A cat lives in the first bonus slot (record 34): bought in the pet store at the start of level 10
+// (no cat yet), it lights the first line and rests her with its bonus beside her other furnishings.
+TEST_F(NightTest, ACatFromThePetStoreRestsHerFromTheFirstBonusSlot) {
+    ASSERT_NO_FATAL_FAILURE(PlaySave("playthrough/level10.vlm"));
+    ASSERT_EQ(Data().homeStuff[34].itemId, -1) << "no cat at home yet";
+    std::vector<std::unique_ptr<CItem>> cats;
+    ASSERT_GT(LoadGoods(cats, L"Data\\Velmo\\XMLs\\ZooStoreStuff\\Cats.xml", std::make_unique<CPet>(), core.get()), 0);
+    CPet& cat = static_cast<CPet&>(*cats.back());
+    ASSERT_GT(cat.m_relaxationBonus, 0.0f);
+    float others = 0.0f;
+    for (int record : CNightCalculations::kBonusRecords)
+        if (Data().homeStuff[record].itemId != -1) others += Data().homeStuff[record].value;
+    const int money = Data().money;
+    ASSERT_EQ(cat.Purchase(0.0f, 1), 1) << "the cat is paid for";
+    EXPECT_EQ(Data().money, money - cat.Cost());
+    ASSERT_EQ(Data().homeStuff[34].itemId, cat.ItemID());
+    ASSERT_NO_FATAL_FAILURE(SleepFromHome());
+    ASSERT_EQ(Data().dayState, CPersonage::kDayFallingAsleep);
+    const SPersonageData bed = Data();
+    Frame();
+    ASSERT_TRUE(night->IsActive());
+    EXPECT_TRUE(night->LineOn(0)) << "record 34 is the first bonus slot";
+    EXPECT_FLOAT_EQ(night->BonusValue(0), cat.m_relaxationBonus);
+    EXPECT_TRUE(night->LineOn(CNightCalculations::kLineAnyBonus));
+    EXPECT_FLOAT_EQ(night->Plan().bonusSum, others + cat.m_relaxationBonus);
+    const SNightPlan plan = SNightPlan::Make(bed.fatigue, bed.happiness, bed.satiety, bed.dayTimeLeft,
+                                             others + cat.m_relaxationBonus, true);
+    EXPECT_FLOAT_EQ(night->Plan().morningLoss, plan.morningLoss);
 }
 
 // The night's row reports Happiness within its 100, while the evening's own

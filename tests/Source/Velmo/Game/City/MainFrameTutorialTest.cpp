@@ -53,6 +53,10 @@ protected:
     // One map frame from the given step; whether a hint came up.
     bool FrameAt(int step) {
         Step() = step;
+        return MapFrame();
+    }
+    // One map frame from the step her record stands at; whether a hint came up.
+    bool MapFrame() {
         map->Update(0.0f, cursor.get());
         const bool shown = g_TutorialHints.IsBusy() != 0;
         g_TutorialHints.FinishHint();
@@ -269,13 +273,16 @@ TEST_F(MapTutorial, TheWorkplaceHintOfAWonLevelComesBackOnTheMapAfterTheLevelsNe
 }
 
 // The morning's hint waits for the new day's letter, whose OK shows it too:
-// shown at once, it stood over the letter.
+// shown at once, it stood over the letter. Her tutorial kept at its morning hint.
 TEST_F(MapTutorial, TheMorningHintWaitsForTheLevelsLetter) {
     LoadTrophiesAndTasks();
-    ASSERT_EQ(D().level, 0) << "a new player's first level";
-    EXPECT_FALSE(FrameAt(9)) << "the level's letter has not come yet";
+    ASSERT_NO_FATAL_FAILURE(PlaySave("playthrough/tutorial09.vlm"));
+    ASSERT_EQ(D().level, 0) << "her first level";
+    ASSERT_EQ(Step(), 9) << "the morning's hint is next";
+    EXPECT_FALSE(MapFrame()) << "the level's letter has not come yet";
+    EXPECT_EQ(Step(), 9);
     tasks->Update(nullptr, 1);   // the letter handed out
-    EXPECT_TRUE(FrameAt(9));
+    EXPECT_TRUE(MapFrame());
     EXPECT_EQ(Step(), 10);
 }
 
