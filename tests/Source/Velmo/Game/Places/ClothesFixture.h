@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         PlaceTest::SetUp();
-        StartWithoutHistory();   // her clothes, her charm and the store's first visit are what these check
+        StartAsNewPlayer();   // her clothes, her charm and the store's first visit are what these check
         CVelmo::LoadPersImageStuff();
         CVelmo::LoadPersImageClothes();
         CVelmo::LoadPersImageAccessories();

@@ -165,7 +165,7 @@ TEST_F(HomeTest, EatSlidesThePanelOutAndTheKitchensBackBringsItIn)
 // A home without a fridge has nothing to eat: EAT says so and leaves the panel where it is.
 TEST_F(HomeTest, EatWithoutAFridgeSaysWhy)
 {
-    StartWithoutHistory();   // no fridge bought
+    StartAsNewPlayer();   // no fridge bought
     ASSERT_EQ(CKitchen::FridgeLevel(Fields().FridgeModel()), -1);
     CHomeInterface* home = EnterHome();
     OpenKitchen(home);

@@ -173,7 +173,10 @@ protected:
     void SetUp() override
     {
         PlaceTest::SetUp();
-        StartWithoutHistory();   // no building's firework played yet
+        StartAsNewPlayer();
+        // The buildings the tutorial opened have had their fireworks, as the map launches them, one
+        // an interval (no effect loaded yet: only marked shown).
+        for (int i = 0; i < 2000; ++i) CPlace::LaunchFireworks(0.02f);
         effect = std::make_unique<Embervane::CParticleEffect>(core.get());
         ASSERT_NE(effect->LoadEffect(L"Data\\Velmo\\ParticleEffects\\Vm_prosto_fx_01", 0, 11), 0);
         g_ModuleEffects[kFxProsto1] = effect.get();
@@ -200,10 +203,11 @@ TEST_F(Fireworks, OneBuildingOpensPerIntervalInTypeOrder)
     CPlace* bank = MakePlace(26);
     bank->m_pMapObject = new qelgame::CStaticObject3D(core.get());
     bank->m_pMapObject->SetPosition3D(qelmath::Vec3(120.0f, 200.0f, -40.0f));
+    ASSERT_EQ(Fields().PlaceShown(6), 0);   // a building the tutorial did not open
     Fields().PlaceOpen(26) = 1;
-    Fields().PlaceOpen(5) = 1;
+    Fields().PlaceOpen(6) = 1;
     CPlace::LaunchFireworks(0.02f);
-    EXPECT_EQ(Fields().PlaceShown(5), 1);
+    EXPECT_EQ(Fields().PlaceShown(6), 1);
     EXPECT_EQ(Fields().PlaceShown(26), 0);
     EXPECT_EQ(Taken().size(), 1u);
     EXPECT_EQ(Played("Vm_Salyut"), 1u);

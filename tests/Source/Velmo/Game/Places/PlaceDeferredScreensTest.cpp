@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Places, DeferredScreens, ::testing::ValuesIn(kCases),
 TEST_F(PlaceTest, ADeferredScreenTakesTheMenusRefreshesItMissed)
 {
     constexpr int kType = 6;
-    StartWithoutHistory();   // none of the restaurant's requirements met yet
+    StartAsNewPlayer();   // none of the restaurant's requirements met yet
     CPlace* early = MakePlace(kType);
     early->CreateInterface();
     CPlace* late = MakePlace(kType);

@@ -69,7 +69,7 @@ TEST_F(PlaceBank, AWithdrawalPaysTheWholeAmountAndClearsTheDeposit)
 
 TEST_F(PlaceBank, AWithdrawalThatReachesTenThousandCompletesTheMoneyTrophy)
 {
-    StartWithoutHistory();   // the money trophy not won yet
+    StartAsNewPlayer();   // the money trophy not won yet
     Earn(9990 - Data().money);
     CPlaceInterface* screen = EnterBank(60.0f, 1.0f);
     trophies.clear();

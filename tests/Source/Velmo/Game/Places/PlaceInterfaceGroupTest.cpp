@@ -206,7 +206,7 @@ TEST_F(PlaceScreen, TheCardsOfGroupsShowNoPrice)
 // while the group's next button stands in its place) buys no fridge for nothing.
 TEST_F(PlaceScreen, TheActionButtonOnAGroupsCardBuysNothing)
 {
-    StartWithoutHistory();   // no fridge bought
+    StartAsNewPlayer();   // no fridge bought
     CPlaceInterface* screen = Enter(MakePlace(15));
     ShowOffer(screen->Carousel(), 3);   // the fridges
     ASSERT_NE(InView(screen->Carousel()), nullptr);
@@ -225,7 +225,7 @@ TEST_F(PlaceScreen, TheActionButtonOnAGroupsCardBuysNothing)
 // home yet), the grocery's cards show it met, and their food is sold.
 TEST_F(PlaceScreen, AFridgeBoughtBeforeAnyHomeLetsTheGroceryFillIt)
 {
-    StartWithoutHistory();   // no fridge bought
+    StartAsNewPlayer();   // no fridge bought
     CPlace* store = MakePlace(15);
     CPlaceInterface* screen = Enter(store);
     EnterGroup(screen, 3);
@@ -349,7 +349,7 @@ TEST_F(PlaceScreen, TheHomePieceIsPaintedInItsPlaceWithNoBackdropOnScreen)
 // offer's panel, clear of its border, and none lies under a button.
 TEST_F(PlaceScreen, EveryLineOfAnOffersHintStandsInsideItsPanelClearOfTheButtons)
 {
-    StartWithoutHistory();   // the wage requirement shown unmet
+    StartAsNewPlayer();   // the wage requirement shown unmet
     CPlaceInterface* screen = Enter(MakePlace(15));
     EnterGroup(screen, 2);
     ShowOffer(g_pSubCarousel, 1);

@@ -174,7 +174,7 @@ TEST_F(NewPlayerPlaceScreen, TheShutExitSaysWhyWhilePointedAt)
 // qualified for what this one cannot take).
 TEST_F(PlaceScreen, HidingTheMainMenuMarksTheKeptTicketsForTheCharacter)
 {
-    StartWithoutHistory();   // cards whose requirements she does not meet yet
+    StartAsNewPlayer();   // cards whose requirements she does not meet yet
     CPlace* hall = MakePlace(4);
     hall->CreateInterface();
     CCarousel* carousel = hall->m_pPlaceInterface->Carousel();

@@ -135,7 +135,7 @@ TEST_F(PlaceScreen, OnlyTheBankDrawsItsPanelOverTheCards)
 // cards would stay shut); once the changes are shown, + steps again.
 TEST_F(PlaceScreen, TheButtonsWaitWhileTheCarouselShowsAChange)
 {
-    StartWithoutHistory();   // a card she comes to qualify for
+    StartAsNewPlayer(kAfterFirstNight);   // a card she comes to qualify for, three classes' hours
     CPlaceInterface* stadium = Enter(MakePlace(11));
     ASSERT_NE(stadium, nullptr);
     CCarousel* carousel = stadium->Carousel();

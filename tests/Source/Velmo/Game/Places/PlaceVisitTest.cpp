@@ -13,7 +13,7 @@ protected:
     void SetUp() override
     {
         PlaceTest::SetUp();
-        StartWithoutHistory();   // the visit counters and first-visit hints of a character who went nowhere yet
+        StartAsNewPlayer();   // the visit counters and first-visit hints of a character who went nowhere yet
     }
     // Visits without a place screen: only the bookkeeping runs.
     void Visit(CPlace* place)

@@ -165,27 +165,28 @@ TEST_F(PlaceWidgetGates, TheHintPanelRunsAndIsDrawnOnlyWhileShown) {
 }
 
 // At the city hall the job bar under the cards is drawn only while the job in view is one the player
-// has worked: not for a job never taken, yes once its button has taken it, not for the next job.
+// has worked: yes for the tutorial's job, not for a job never taken, yes once its button has taken
+// it, not for the job after it.
 TEST_F(PlaceWidgetGates, TheJobBarIsDrawnOnlyUnderAJobWorked) {
-    StartWithoutHistory();   // no job worked yet
-    Data().placeOpen[19] = 1; // a save in which the first job's showroom is open
+    StartAsNewPlayer();   // only the tutorial's job worked
     CPlaceInterface* hall = Enter(MakePlace(4));
     ASSERT_NE(hall, nullptr);
     CCarousel* carousel = hall->Carousel();
-    ASSERT_GE(carousel->Count(), 2);
+    ASSERT_GE(carousel->Count(), 3);
     CBar* bar = hall->BankBar();
     ASSERT_TRUE(bar && bar->m_background);
     const auto background = [bar] { bar->m_background->Render(); };
     const SStepRow rows[] = {
-        {"the first job, never taken", [&] { ShowOffer(carousel, 0); }, 0},
-        {"the first job, taken by its button",
+        {"the tutorial's job, taken at its step", [&] { ShowOffer(carousel, 0); }, 1},
+        {"the next job, never taken", [&] { ShowOffer(carousel, 1); }, 0},
+        {"the next job, taken by its button",
          [&] {
              Click(hall->Child(L"BOk"));
              CloseBoxes();
              Frames(40);
          },
          1},
-        {"the next job, never taken", [&] { ShowOffer(carousel, 1); }, 0},
+        {"the job after it, never taken", [&] { ShowOffer(carousel, 2); }, 0},
     };
     for (const SStepRow& row : rows) {
         SCOPED_TRACE(row.what);
@@ -228,7 +229,7 @@ TEST_F(PlaceWidgetGates, TheScenesCloudsWrapAtTheRightEdge) {
 // pointed at as the show began stays as it was; once shown, the step runs again and the hint goes
 // with the cursor. At the stadium the last fitness class opens the five-sports pass.
 TEST_F(PlaceWidgetGates, TheCarouselsHintRestsWhileItShowsANewlyOpenedCard) {
-    StartWithoutHistory();   // a card she comes to qualify for
+    StartAsNewPlayer(kAfterFirstNight);   // a card she comes to qualify for, three classes' hours
     CCarousel* carousel = OpenTheFiveSportsPass();
     ASSERT_NE(carousel, nullptr);
     ASSERT_NE(carousel->m_mode, CCarousel::kShowChange);
@@ -270,7 +271,7 @@ TEST_F(PlaceWidgetGates, TheCarouselsHintRestsWhileItShowsANewlyOpenedCard) {
 // has been shown, a click on a card sends the carousel to it. (While it is shown the place gives
 // the carousel no cursor at all.)
 TEST_F(PlaceWidgetGates, TheCarouselTakesNoClickWhileANewlyOpenedCardWaits) {
-    StartWithoutHistory();   // a card she comes to qualify for
+    StartAsNewPlayer(kAfterFirstNight);   // a card she comes to qualify for, three classes' hours
     CCarousel* carousel = OpenTheFiveSportsPass();
     ASSERT_NE(carousel, nullptr);
     const SStepRow rows[] = {

@@ -13,11 +13,18 @@
 #include "SoundCalls.h"
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ToolkitFixture.h"
+#include "HintMenu.h"
+#include "HintMenuSlot.h"
+#include "JobBoard.h"
+#include "TutorialHints.h"
+#include "TutorialPlay.h"
+#include "qelgame/GUIMessageBox.h"
 #include "Blind.h"
 #include "BuyAppartmentWin.h"
 #include "Carousel.h"
@@ -111,20 +118,51 @@ protected:
         ASSERT_GE(Data().money, left);
         ASSERT_TRUE(personage->Wallet().Pay(Data().money - left).Done());
     }
-    // A character with no past: nothing owned, no place visited, no hint seen, no requirement met,
-    // the tutorial's end having opened every gate. No save the game writes holds one (the tutorial
-    // itself is a past), so her purse, day and needs are written; only the subjects that need a
-    // character without a past start so, before any place is made.
-    void StartWithoutHistory()
+    // A new player at the tutorial's end: nothing owned, no requirement met, no place visited but
+    // those the tutorial sends her to. Each hint is shown as the game shows it and closed with its
+    // OK; the last is closed with its box ticked, which ends the tutorial and opens every gate. From a
+    // new character she takes the employment centre's first card at the job step, as its hint asks,
+    // and stands in her first day's 25 hours; from the scripted player's first-day save
+    // (kAfterFirstNight) the job is hers and the night behind her. Her purse is then paid up to a
+    // thousand as a shift's wage is paid, her day and needs moved as an offer moves them; before any
+    // place is made.
+    void StartAsNewPlayer(const char* firstDaySave = nullptr)
     {
-        NewCharacter();
-        Fields().OpenAllGates();
-        Data().money = 1000;
-        Data().dayTimeLeft = 40.0f;
-        Data().happiness = 50.0f;
-        Data().satiety = 50.0f;
-        Data().fatigue = 20.0f;
+        constexpr int kJobStep = 11, kJanitor = 0;
+        constexpr int kLastHint = CTutorialHints::kHintCount - 1;
+        ASSERT_EQ(g_pHintMenu, nullptr);
+        if (firstDaySave) ASSERT_NO_FATAL_FAILURE(PlaySave(firstDaySave));
+        else NewCharacter();
+        {
+            rwtest::CTutorialPlay tutorial(core.get());
+            const auto frame = [this] { Frame(); };
+            const auto click = [this](const qelgame::CGUIBaseObject& ok) { Click(&ok); };
+            if (Data().tutorialStep < kJobStep) {
+                ASSERT_NO_FATAL_FAILURE(tutorial.PlayTo(kJobStep, frame, click));
+                const rwtest::CJobBoard jobs(core.get());
+                ASSERT_EQ(jobs.Take(kJanitor), 1);
+                DeleteMessageBoxes();
+            }
+            ASSERT_NO_FATAL_FAILURE(tutorial.PlayTo(kLastHint - 1, frame, click));
+            g_TutorialHints.ShowNextHint(0.0f, 0.0f, 0.0f, 1, 1, 4);
+            ASSERT_EQ(Data().tutorialStep, kLastHint);
+            Frames(30);
+            qelgame::CGUIMessageBox* box = tutorial.Menu()->GetMessageBox();
+            Click(box->GetChild(L"Check"));
+            ASSERT_EQ(box->GetCheck(), 1);
+            Click(box->GetChild(L"BOk"));
+            for (int i = 0; i < 100 && !tutorial.Menu()->GetQueue().empty(); ++i) Frame();
+            ASSERT_FALSE(g_TutorialHints.IsBusy());
+        }
+        ASSERT_EQ(Data().tutorialStep, kTutorialDone);
+        HaveExactly(1000);
+        PassDayTimeTo(std::min(40.0f, Data().dayTimeLeft));
+        personage->ChangeNeeds(0.0f, 50.0f - Data().happiness, 50.0f - Data().satiety, 20.0f - Data().fatigue);
     }
+    // Her first day's last hints still to come, the first night behind her, the first job taken:
+    // for a subject that needs more than a first day's hours.
+    static constexpr const char* kAfterFirstNight = "playthrough/tutorial16.vlm";
+    static constexpr int kTutorialDone = 20;
     // That much more in her purse, paid in as a shift's wage is.
     void Earn(int32_t amount) { personage->Wallet().Earn(amount); }
     // Exactly that sum in her purse: the rest paid out, or the lack earned.
