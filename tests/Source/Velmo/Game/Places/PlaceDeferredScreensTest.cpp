@@ -43,7 +43,9 @@ class DeferredScreens : public PlaceTest, public ::testing::WithParamInterface<S
 TEST_P(DeferredScreens, TheFirstOpenMakesThemAndTheNextReusesThem)
 {
     const SCase& c = GetParam();
-    if (IsHomeType(c.type)) ASSERT_EQ(Data().homeType, c.type);   // the save's flat
+    if (IsHomeType(c.type)) {
+        ASSERT_EQ(Data().homeType, c.type);   // the save's flat
+    }
     CPlace* place = MakePlace(c.type);
     place->DeferScreens();
     EXPECT_EQ(Screen(*place), nullptr);

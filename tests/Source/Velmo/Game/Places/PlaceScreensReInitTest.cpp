@@ -37,7 +37,9 @@ TEST_F(PlaceTest, TheDevicesReInitReachesEveryScreenOfAVisitedPlace)
 {
     for (const SReInitCase& c : kReInitCases) {
         SCOPED_TRACE(c.name);
-        if (IsHomeType(c.type)) ASSERT_EQ(Data().homeType, c.type);   // the save's flat
+        if (IsHomeType(c.type)) {
+            ASSERT_EQ(Data().homeType, c.type);   // the save's flat
+        }
         CPlace* place = MakePlace(c.type);
         Enter(place);
         const qelgame::CGUIForm* screen = place->m_pHomeInterface
