@@ -32,4 +32,16 @@ TEST(CareersPlayScreens, AMuscularManStandsOnTheSportScreen) {
     rwtest::PlayAndExpectShots(run, rwtest::SportEndingScript(), rwtest::LongPathOptions(), {"16_final_sport"});
 }
 
+// The career tab of a kept save loaded by Play, opened by its button: every revealed row is drawn.
+TEST(CareersPlayScreens, TheCareerTabOfALoadedSaveDrawsItsRows) {
+    if (!rwtest::PlayShotsWanted()) GTEST_SKIP() << "set RW_PLAY_SHOTS=1 to take the pictures";
+    for (const rwtest::SLoadedCareerSave& at : rwtest::LoadedCareerSaves()) {
+        SCOPED_TRACE(at.save);
+        rwtest::CPlayRun run;
+        ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", at.save));
+        rwtest::PlayAndExpectShots(run, rwtest::CareerTabAfterLoadScript(true, at, {}), rwtest::LongPathOptions(),
+                                   {"21_career_tab_after_load"});
+    }
+}
+
 } // namespace
