@@ -5,7 +5,8 @@
 // the fifth the end of the game, the main menu and the end of the game again
 // on Play. The save and the logs are checked. The keywords make it a quick check
 // of the screens; the endings a player reaches by working the jobs are played by
-// Playthrough.AKeptCareerEndsInItsFinalScreenWithoutKeywords.
+// Playthrough.AKeptCareerEndsInItsFinalScreenWithoutKeywords. And the career tab
+// after the load of a later kept save: every revealed row takes a click.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -4,7 +4,8 @@
 // branch's hint, the advisor's message, the career letter, each final screen
 // with the end-of-chapter hint, the career tab after each branch and the end
 // of the game with a firework; and the sport screen with a muscular man
-// standing in it. Kept with RW_KEEP_PLAY_FOLDERS=1.
+// standing in it; and the career tab of a later kept save after its load.
+// Kept with RW_KEEP_PLAY_FOLDERS=1.
 #include <gtest/gtest.h>
 
 #include "../play/CareersScript.h"
