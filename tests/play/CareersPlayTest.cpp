@@ -5,7 +5,8 @@
 // the fifth the end of the game, the main menu and the end of the game again
 // on Play. The save and the logs are checked. The keywords make it a quick check
 // of the screens; the endings a player reaches by working the jobs are played by
-// Playthrough.AKeptCareerEndsInItsFinalScreenWithoutKeywords.
+// Playthrough.AKeptCareerEndsInItsFinalScreenWithoutKeywords. And the career tab
+// after the load of a later kept save: every revealed row takes a click.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,6 +58,24 @@ TEST(CareersPlay, EveryBranchEndsInItsFinalScreenAndTheFifthEndsTheGame) {
     for (int t : {1, 2, 25, 26}) EXPECT_FLOAT_EQ(d.trophies[t], 100.0f) << "trophy " << t;
     CVelmo::InitRequirementNames();
     EXPECT_TRUE(HasFlag(d, L"SubTaskGetSuccessInOneOfCareerBranch"));
+}
+
+// Every revealed row of the career tab takes a click after a load, whichever level's save it is: a
+// card drawn nowhere asks no advisor, and its row would be lost.
+TEST(CareersPlay, EveryRevealedRowOfALoadedSaveAnswersAClick) {
+    for (const rwtest::SLoadedCareerSave& at : rwtest::LoadedCareerSaves()) {
+        SCOPED_TRACE(at.save);
+        rwtest::CPlayRun run;
+        ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", at.save));
+        const auto kept = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
+        ASSERT_NE(kept, nullptr);
+        ASSERT_EQ(kept->Data().careerChapters[0], 2) << "every row revealed";
+        const std::vector<rwtest::SMapPixel> cards = rwtest::CardsToAskAbout(kept->Data());
+        ASSERT_GE(cards.size(), 2u);
+        EXPECT_EQ(run.Run(rwtest::CareerTabAfterLoadScript(false, at, cards), rwtest::LongPathOptions()), 0)
+            << run.Describe();
+        EXPECT_TRUE(run.RowsOfLevel("error").empty()) << run.Describe();
+    }
 }
 
 } // namespace

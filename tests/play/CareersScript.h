@@ -143,3 +143,67 @@ inline std::string SportEndingScript() {
 }
 
 } // namespace rwtest
+
+namespace rwtest {
+
+// The career tab's card pixels (interface pixels) at the last chapter: the columns by branch, the
+// rows by career level (the first level lowest, the newest on top).
+constexpr int kCareerColumnPixel[5] = {300, 450, 600, 750, 900};
+constexpr int kCareerRowPixel[3] = {399, 343, 294};
+
+// What a kept save meets after Play: its level's letter, the news of tasks done before it.
+struct SLoadedCareerSave {
+    const char* save;
+    bool letter;
+    bool news;
+};
+
+// The kept saves of the last chapter, and the load of a later one: a fresh start leaves the
+// chapter's news unread, so the network's button shows the tab by a new chapter's opening.
+inline const std::vector<SLoadedCareerSave>& LoadedCareerSaves() {
+    static const std::vector<SLoadedCareerSave> saves = {
+        {"level19.vlm", true, false}, {"level20.vlm", true, true}, {"level21.vlm", false, false}};
+    return saves;
+}
+
+// In each row, the first card not yet reached (a reached card takes no click); a row all reached has none.
+inline std::vector<SMapPixel> CardsToAskAbout(const SPersonageData& d) {
+    std::vector<SMapPixel> cards;
+    for (int row = 0; row < 3; ++row)
+        for (int b = 0; b < 5; ++b)
+            if (!d.careerCards[row * 5 + b]) {
+                cards.push_back({kCareerColumnPixel[b], kCareerRowPixel[row]});
+                break;
+            }
+    return cards;
+}
+
+// A kept save of the last chapter loaded by Play: the letter and the news closed, the network
+// opened by its button on the career tab, then a click on each given card asks the advisor,
+// whose message is closed.
+inline std::string CareerTabAfterLoadScript(bool shots, const SLoadedCareerSave& at, const std::vector<SMapPixel>& cards) {
+    CScriptWriter s(shots);
+    s.First("1 wait-log Game state 16 -> 8.");
+    s.Line(40, "click BPlay");
+    s.WaitForMap();
+    if (at.letter) s.CloseLevelLetter();
+    if (at.news) {
+        s.Line(0, "wait-control BMap");
+        s.Line(20, "click BMap");
+        s.WaitForMap();
+    }
+    s.Line(10, "click BPacebook");
+    s.Line(0, "wait-control BMap");
+    s.Shot(80, "21_career_tab_after_load");
+    for (const SMapPixel& card : cards) {
+        s.Line(1, "mouse " + std::to_string(card.x) + " " + std::to_string(card.y));
+        s.Line(10, "button click 0");
+        s.Line(0, "wait-control BOk");
+        s.Line(1, "click BOk");
+        s.Line(40, "mouse 600 700");
+    }
+    s.Quit();
+    return s.Text();
+}
+
+} // namespace rwtest

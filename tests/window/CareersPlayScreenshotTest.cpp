@@ -4,7 +4,8 @@
 // branch's hint, the advisor's message, the career letter, each final screen
 // with the end-of-chapter hint, the career tab after each branch and the end
 // of the game with a firework; and the sport screen with a muscular man
-// standing in it. Kept with RW_KEEP_PLAY_FOLDERS=1.
+// standing in it; and the career tab of a later kept save after its load.
+// Kept with RW_KEEP_PLAY_FOLDERS=1.
 #include <gtest/gtest.h>
 
 #include "../play/CareersScript.h"
@@ -30,6 +31,18 @@ TEST(CareersPlayScreens, AMuscularManStandsOnTheSportScreen) {
     run.InstallCheatConfig();
     ASSERT_TRUE(rwtest::WritePlayPlayer(run.Folder(), L"Ann", rwtest::MuscularAnnBeforeTheCareers));
     rwtest::PlayAndExpectShots(run, rwtest::SportEndingScript(), rwtest::LongPathOptions(), {"16_final_sport"});
+}
+
+// The career tab of a kept save loaded by Play, opened by its button: every revealed row is drawn.
+TEST(CareersPlayScreens, TheCareerTabOfALoadedSaveDrawsItsRows) {
+    if (!rwtest::PlayShotsWanted()) GTEST_SKIP() << "set RW_PLAY_SHOTS=1 to take the pictures";
+    for (const rwtest::SLoadedCareerSave& at : rwtest::LoadedCareerSaves()) {
+        SCOPED_TRACE(at.save);
+        rwtest::CPlayRun run;
+        ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", at.save));
+        rwtest::PlayAndExpectShots(run, rwtest::CareerTabAfterLoadScript(true, at, {}), rwtest::LongPathOptions(),
+                                   {"21_career_tab_after_load"});
+    }
 }
 
 } // namespace

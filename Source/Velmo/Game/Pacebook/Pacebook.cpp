@@ -570,9 +570,11 @@ void CPacebook::ResetForUser()
             const int i = r * CTabCareer::kBranches + b;
             CCareerCard& card = career->Card(r, b);
             // A record written before the career tab existed keeps the chapter's places.
+            // A saved card that had arrived still slides its last step: only a slide puts its picture,
+            // trigger and envelope in place, and a card left at rest would be drawn nowhere.
             if (d.careerCardValuesA[i] > 0.0f) {
                 card.m_targetPosition = d.careerCardValuesA[i];
-                card.m_currentPosition = d.careerCardValuesB[i];
+                card.m_currentPosition = std::min(d.careerCardValuesB[i], card.m_targetPosition - 0.01f);
             }
             if (d.careerCards[i]) card.RestoreDone();
         }
