@@ -16,6 +16,7 @@
 #include "KeptSave.h"
 #include "MapEndings.h"
 #include "MessageBox.h"
+#include "MessageBoxQueue.h"
 #include "Velmo.h"
 #include "VelmoEndings.h"
 #include "WorkingWin.h"
@@ -46,6 +47,8 @@ protected:
         CFinalFrame::s_careerTabTarget = savedTab;
         CFinalFrame::s_reachedCardsInBestBranch = savedCards;
         DeleteEndings();
+        DeleteMessageBoxes();   // the expert messages the shifts queued
+        CMessageBox::ClearCore();
         CareersTest::TearDown();
     }
     CFinalFrame& Movie() { return *g_FinalFrames[kFinalMovie]; }
