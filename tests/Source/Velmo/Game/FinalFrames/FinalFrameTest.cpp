@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CareersFixture.h"
+#include "CharacterWindows.h"
 #include "ChooseBodyWin.h"
 #include "ChooseGender.h"
 #include "ColorWinMoreFlex.h"
@@ -96,18 +97,7 @@ protected:
     // button, the arrows until the wanted body and head (the choosers' indices) stand in front, OK.
     void MakeCharacter(int gender, int body, int head) {
         if (!g_pChooseBodyWin) {
-            const std::filesystem::path old = std::filesystem::current_path();
-            std::filesystem::current_path(RW_SOURCE_DIR);
-            CVelmo::LoadPersImageStuff();
-            CVelmo::LoadPersImageClothes();
-            std::filesystem::current_path(old);
-            g_pGameCore = core.get();
-            g_pColorWinMoreFlex = new CColorWinMoreFlex(core.get());
-            g_pBodyColorWinMoreFlex = new CColorWinMoreFlex(core.get());
-            g_pChooseGender = new CChooseGender(core.get());
-            g_pChooseGender->LoadForm();
-            g_pChooseBodyWin = new CChooseBodyWin(core.get(), nullptr);
-            ASSERT_EQ(g_pChooseBodyWin->LoadForm(), 0);
+            ASSERT_TRUE(rwtest::MakeCharacterWindows(core.get()));
         }
         MakeCurtains();
         personage->ResetData();

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "UserWinsFixture.h"
+#include "CharacterWindows.h"
 #include "DrawnBoxes.h"
 #include "Blind.h"
 #include "CharacterColors.h"
@@ -32,20 +33,9 @@ class Chooser : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        g_pGameCore = core.get();
-        const fs::path old = fs::current_path();
-        fs::current_path(RW_SOURCE_DIR);
-        CVelmo::LoadPersImageStuff();
-        CVelmo::LoadPersImageClothes();
-        fs::current_path(old);
         g_blind = CreateBlind(core.get());
         ASSERT_NE(g_blind, nullptr);
-        g_pColorWinMoreFlex = new CColorWinMoreFlex(core.get());
-        g_pBodyColorWinMoreFlex = new CColorWinMoreFlex(core.get());
-        g_pChooseGender = new CChooseGender(core.get());
-        g_pChooseGender->LoadForm();
-        g_pChooseBodyWin = new CChooseBodyWin(core.get(), nullptr);
-        ASSERT_EQ(g_pChooseBodyWin->LoadForm(), 0);
+        ASSERT_TRUE(rwtest::MakeCharacterWindows(core.get()));
         g_pPersonage = new CPersonage(nullptr, nullptr);
     }
     void TearDown() override {
