@@ -78,4 +78,22 @@ TEST(CareersPlay, EveryRevealedRowOfALoadedSaveAnswersAClick) {
     }
 }
 
+// A shift that gives an expert title opens the network on the career tab by itself: from a save
+// that kept every card at the first chapter's place, each revealed row stands at its own place and
+// takes a click, as after the network's button.
+TEST(CareersPlay, EveryRevealedRowAnswersAClickWhenATitleOpensTheCareerTab) {
+    rwtest::CPlayRun run;
+    ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kBeforeSportTitleSave));
+    const auto kept = rwtest::ReadPlayerSave(run.Folder(), L"Ann");
+    ASSERT_NE(kept, nullptr);
+    ASSERT_EQ(kept->Data().careerChapters[0], 2) << "every row revealed";
+    ASSERT_GT(kept->Data().careerChapters[0], kept->Data().careerChapters[1]) << "the chapter not yet shown";
+    const std::vector<rwtest::SMapPixel> cards = rwtest::CardsToAskAbout(kept->Data());
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_EQ(run.Run(rwtest::CareerTabAfterTitleScript(false, cards),
+                      rwtest::LongPathOptions()), 0)
+        << run.Describe();
+    EXPECT_TRUE(run.RowsOfLevel("error").empty()) << run.Describe();
+}
+
 } // namespace

@@ -206,4 +206,41 @@ inline std::string CareerTabAfterLoadScript(bool shots, const SLoadedCareerSave&
     return s.Text();
 }
 
+// The sport branch's last expert title, one shift from it (the kept save before that shift): the
+// network opens over the stadium on the career tab by itself, the map's button never pressed.
+inline constexpr const char* kBeforeSportTitleSave = "career-sport.vlm";
+
+// That save loaded by Play: the level's letter and the lost screen closed, the stadium entered by its building on the
+// map, the shift worked to the title, then on the career tab that opens a click on each given card
+// asks the advisor, whose message is closed.
+inline std::string CareerTabAfterTitleScript(bool shots, const std::vector<SMapPixel>& cards) {
+    CScriptWriter s(shots);
+    s.First("1 wait-log Game state 16 -> 8.");
+    s.Line(40, "click BPlay");
+    s.WaitForMap();
+    s.CloseLevelLetter();
+    // Her level's days are used up: its news opens the lost screen, whose button leads on to the map.
+    s.Line(0, "wait-control BNext");
+    s.Line(10, "click BNext");
+    s.WaitForMap();
+    s.EnterPlace(L"stadion", "BWork", false);
+    s.Line(10, "click BWork");
+    s.Line(0, "wait-control BBack");
+    s.Line(25, "click BWork");
+    s.Line(0, "wait-control Message");
+    s.Line(5, "click BOk");
+    s.Line(40, "click BBack");
+    s.Line(0, "wait-control BMap");
+    s.Shot(80, "22_career_tab_after_title");
+    for (const SMapPixel& card : cards) {
+        s.Line(1, "mouse " + std::to_string(card.x) + " " + std::to_string(card.y));
+        s.Line(10, "button click 0");
+        s.Line(0, "wait-control BOk");
+        s.Line(1, "click BOk");
+        s.Line(40, "mouse 600 700");
+    }
+    s.Quit();
+    return s.Text();
+}
+
 } // namespace rwtest

@@ -45,4 +45,13 @@ TEST(CareersPlayScreens, TheCareerTabOfALoadedSaveDrawsItsRows) {
     }
 }
 
+// The career tab a title's shift opens from a save that kept the first chapter's places.
+TEST(CareersPlayScreens, TheCareerTabATitlesShiftOpensDrawsItsRows) {
+    if (!rwtest::PlayShotsWanted()) GTEST_SKIP() << "set RW_PLAY_SHOTS=1 to take the pictures";
+    rwtest::CPlayRun run;
+    ASSERT_TRUE(rwtest::InstallKeptPlayer(run.Folder(), L"Ann", rwtest::kBeforeSportTitleSave));
+    rwtest::PlayAndExpectShots(run, rwtest::CareerTabAfterTitleScript(true, {}), rwtest::LongPathOptions(),
+                               {"22_career_tab_after_title"});
+}
+
 } // namespace

@@ -545,7 +545,9 @@ bool CPacebook::OnJobChanged(ICurtainTarget* place)
                                 {CBlind::kSlotPacebook, this}},
                                1.0f, 7.0f, 0.1f))
         return false;
-    ShowCareerTab();
+    // A chapter not yet shown brings its cards to their places first, as the network's button does: a
+    // loaded record may still hold an earlier chapter's places, and its rows would stand on each other.
+    if (!OpenNewCareerChapter()) ShowCareerTab();
     return true;
 }
 
