@@ -6,7 +6,7 @@
 // on Play. The save and the logs are checked. The keywords make it a quick check
 // of the screens; the endings a player reaches by working the jobs are played by
 // Playthrough.AKeptCareerEndsInItsFinalScreenWithoutKeywords. And the career tab
-// after the load of a later kept save: every revealed row takes a click.
+// after the load of a later kept save, and opened by a title's shift: every revealed row takes a click.
 #include <gtest/gtest.h>
 
 #include <algorithm>

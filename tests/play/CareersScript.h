@@ -178,6 +178,18 @@ inline std::vector<SMapPixel> CardsToAskAbout(const SPersonageData& d) {
     return cards;
 }
 
+// A click on each given card asks the advisor, whose message is closed; a card that takes no click
+// leaves its message waited for in vain.
+inline void AskTheAdvisorAbout(CScriptWriter& s, const std::vector<SMapPixel>& cards) {
+    for (const SMapPixel& card : cards) {
+        s.Line(1, "mouse " + std::to_string(card.x) + " " + std::to_string(card.y));
+        s.Line(10, "button click 0");
+        s.Line(0, "wait-control BOk");
+        s.Line(1, "click BOk");
+        s.Line(40, "mouse 600 700");
+    }
+}
+
 // A kept save of the last chapter loaded by Play: the letter and the news closed, the network
 // opened by its button on the career tab, then a click on each given card asks the advisor,
 // whose message is closed.
@@ -195,13 +207,7 @@ inline std::string CareerTabAfterLoadScript(bool shots, const SLoadedCareerSave&
     s.Line(10, "click BPacebook");
     s.Line(0, "wait-control BMap");
     s.Shot(80, "21_career_tab_after_load");
-    for (const SMapPixel& card : cards) {
-        s.Line(1, "mouse " + std::to_string(card.x) + " " + std::to_string(card.y));
-        s.Line(10, "button click 0");
-        s.Line(0, "wait-control BOk");
-        s.Line(1, "click BOk");
-        s.Line(40, "mouse 600 700");
-    }
+    AskTheAdvisorAbout(s, cards);
     s.Quit();
     return s.Text();
 }
@@ -232,13 +238,7 @@ inline std::string CareerTabAfterTitleScript(bool shots, const std::vector<SMapP
     s.Line(40, "click BBack");
     s.Line(0, "wait-control BMap");
     s.Shot(80, "22_career_tab_after_title");
-    for (const SMapPixel& card : cards) {
-        s.Line(1, "mouse " + std::to_string(card.x) + " " + std::to_string(card.y));
-        s.Line(10, "button click 0");
-        s.Line(0, "wait-control BOk");
-        s.Line(1, "click BOk");
-        s.Line(40, "mouse 600 700");
-    }
+    AskTheAdvisorAbout(s, cards);
     s.Quit();
     return s.Text();
 }
